@@ -1,0 +1,16 @@
+#pragma once
+
+// Small helpers to write the fixture files a test needs, and to read results back.
+
+#include <string>
+#include <vector>
+
+// Writes the bytes as they are, creating missing folders.
+void WriteFixture(const std::string& path, const std::string& bytes);
+// Writes the lines, each ended by CR LF, as data files are written.
+void WriteLinesCrLf(const std::string& path, const std::vector<std::string>& lines);
+// The whole file; empty when it does not exist.
+std::string ReadFixture(const std::string& path);
+// The file's lines with CR LF or LF removed.
+std::vector<std::string> ReadLines(const std::string& path);
+bool FixtureExists(const std::string& path);
