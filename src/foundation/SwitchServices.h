@@ -1,1 +1,39 @@
 #pragma once
+
+// What the core asks of the main window's general command switch and of the download switch.
+// Those switches implement these interfaces and install themselves at start-up; until then (and
+// in tests) a minimal default answers.
+
+#include <utility>
+
+class TGenSwitchServices {
+public:
+    virtual ~TGenSwitchServices() = default;
+
+    // A document changed itself: mark the file of the kind modified and refresh its windows.
+    // The default marks FileSaved[kind] false.
+    virtual void FileChanged(int kind);
+    // True when "firstdate.dt2" exists in the settings folder; its absence means the first run
+    // of a new installation.
+    virtual bool FirstDateFileExists();
+    virtual void SetToolBarStyle(int style) { (void)style; }
+    virtual void SetFileBarPosition(int position) { (void)position; }
+    virtual void LinkRecentFiles() {}
+    // Width and height of the screen in pixels (the main window's presets depend on them).
+    virtual std::pair<int, int> ScreenSize() { return {1024, 768}; }
+    // True while the program runs an automatic download or a batch that must not ask.
+    virtual bool AutomaticMode() { return false; }
+};
+
+class TDownSwitchServices {
+public:
+    virtual ~TDownSwitchServices() = default;
+    virtual void NotifySourcesChanged() {}
+    virtual void NotifySourceChanged() {}
+};
+
+// The installed switches; nullptr restores the defaults.
+void SetGenSwitch(TGenSwitchServices* services);
+TGenSwitchServices& GenSwitch();
+void SetDownSwitch(TDownSwitchServices* services);
+TDownSwitchServices& DownSwitch();

@@ -1,0 +1,28 @@
+#include "SwitchServices.h"
+
+#include <filesystem>
+
+#include "VarGlo.h"
+
+namespace {
+
+TGenSwitchServices defaultGen;
+TDownSwitchServices defaultDown;
+TGenSwitchServices* gen = nullptr;
+TDownSwitchServices* down = nullptr;
+
+} // namespace
+
+void TGenSwitchServices::FileChanged(int kind) {
+    if (kind >= 1 && kind <= KindCount) FileSaved[static_cast<size_t>(kind)] = false;
+}
+
+bool TGenSwitchServices::FirstDateFileExists() {
+    std::error_code ec;
+    return std::filesystem::exists(AddBackslash(IniFilePath()) + "firstdate.dt2", ec);
+}
+
+void SetGenSwitch(TGenSwitchServices* services) { gen = services; }
+TGenSwitchServices& GenSwitch() { return gen ? *gen : defaultGen; }
+void SetDownSwitch(TDownSwitchServices* services) { down = services; }
+TDownSwitchServices& DownSwitch() { return down ? *down : defaultDown; }
