@@ -1,0 +1,3 @@
+#include "ModelStart.h"
+
+void ModelStartUp() {}

@@ -1,0 +1,5 @@
+#include <gtest/gtest.h>
+
+#include "ModelStart.h"
+
+TEST(ModelStart, StartsWithoutADisplay) { ModelStartUp(); }
