@@ -10,6 +10,8 @@
 #include <thread>
 
 #include "Beep.h"
+#include "FileUtil.h"
+#include "Numbers.h"
 #include "PriceCodes.h"
 #include "VarGlo.h"
 
@@ -32,10 +34,6 @@ std::string_view MonthName(int month) {
     return MonthNames.substr((month - 1) * 3, 3);
 }
 
-char UpperAscii(char c) {
-    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
-}
-
 // The month 1..12 whose abbreviation the three characters are, or 0.
 int MonthOfName(std::string_view name, bool ignoreCase) {
     if (name.size() != 3) return 0;
@@ -43,7 +41,8 @@ int MonthOfName(std::string_view name, bool ignoreCase) {
         const std::string_view abbrev = MonthName(m);
         bool same = true;
         for (size_t i = 0; i < 3 && same; ++i)
-            same = ignoreCase ? UpperAscii(name[i]) == UpperAscii(abbrev[i]) : name[i] == abbrev[i];
+            same =
+                ignoreCase ? LowCaseChar(name[i]) == LowCaseChar(abbrev[i]) : name[i] == abbrev[i];
         if (same) return m;
     }
     return 0;
@@ -67,19 +66,9 @@ std::string_view Part(std::string_view text, size_t position, size_t count) {
     return position - 1 < text.size() ? text.substr(position - 1, count) : std::string_view();
 }
 
-void AppendTwoDigits(std::string& text, int value) {
-    text += static_cast<char>('0' + value / 10 % 10);
-    text += static_cast<char>('0' + value % 10);
-}
-
 // The caller gives a day 1..31, a month 1..12 and a year 0..99.
 std::string DateText(int day, int month, int year) {
-    std::string text;
-    text.reserve(7);
-    AppendTwoDigits(text, day);
-    text += MonthName(month);
-    AppendTwoDigits(text, year);
-    return text;
+    return TwoDigits(day).append(MonthName(month)).append(TwoDigits(year));
 }
 
 int YearModulo100(long long year) {
@@ -123,12 +112,7 @@ int DaysInMonth(int month, int year) {
 
 // "hh:mm"; the caller gives hours 0..24 and minutes 0..59.
 std::string TimeText(int hours, int minutes) {
-    std::string text;
-    text.reserve(5);
-    AppendTwoDigits(text, hours);
-    text += ':';
-    AppendTwoDigits(text, minutes);
-    return text;
+    return TwoDigits(hours) + ':' + TwoDigits(minutes);
 }
 
 TDateTime FractionOfDay(TDateTime value) {
@@ -285,7 +269,9 @@ std::string FileDateText(const std::string& fileName) {
     namespace fs = std::filesystem;
     using namespace std::chrono;
     std::error_code error;
-    const fs::file_time_type written = fs::last_write_time(fileName, error);
+    const std::string found = FindFileNoCase(fileName);
+    if (found.empty()) return {};
+    const fs::file_time_type written = fs::last_write_time(found, error);
     if (error) return {};
     const std::time_t seconds = system_clock::to_time_t(
         time_point_cast<system_clock::duration>(file_clock::to_sys(written)));
@@ -355,10 +341,7 @@ std::string NextMonthFirstText(int month) {
 
 std::string MonthEndText(int month, int year) {
     if (!ValidMonth(month)) return {};
-    std::string text;
-    AppendTwoDigits(text, DaysInMonth(month, year));
-    text += MonthName(month);
-    return text;
+    return TwoDigits(DaysInMonth(month, year)).append(MonthName(month));
 }
 
 std::string MonthEndCode(int month, int year) {
@@ -376,21 +359,19 @@ int TimeTextToCode(std::string_view text) {
 }
 
 std::string TidyTimeText(std::string_view text) {
-    const size_t start = text.find_first_not_of(' ');
-    if (start == std::string_view::npos) return {};
-    text = text.substr(start, text.find_last_not_of(' ') - start + 1);
-
+    const std::string trimmed = TrimBlanks(std::string(text));
+    const std::string_view s = trimmed;
     std::optional<int> hours;
     std::optional<int> minutes = 0;
-    const size_t separator = text.find_first_of(Separators);
+    const size_t separator = s.find_first_of(Separators);
     if (separator != std::string_view::npos) {
-        hours = ReadWhole(text.substr(0, separator));
-        minutes = ReadWhole(text.substr(separator + 1));
-    } else if (text.size() > 2) {
-        hours = ReadWhole(text.substr(0, text.size() - 2));
-        minutes = ReadWhole(text.substr(text.size() - 2));
+        hours = ReadWhole(s.substr(0, separator));
+        minutes = ReadWhole(s.substr(separator + 1));
+    } else if (s.size() > 2) {
+        hours = ReadWhole(s.substr(0, s.size() - 2));
+        minutes = ReadWhole(s.substr(s.size() - 2));
     } else {
-        hours = ReadWhole(text);
+        hours = ReadWhole(s);
     }
     // 24:00 closes the day; no time lies beyond it.
     if (!hours || !minutes || *hours > 24 || *minutes > 59 || (*hours == 24 && *minutes > 0))

@@ -228,6 +228,8 @@ TEST_F(Dates, FileDateTextGivesTheLocalDateOfTheLastWrite) {
     const auto written = std::chrono::system_clock::from_time_t(std::mktime(&noon));
     std::filesystem::last_write_time(path, std::chrono::file_clock::from_sys(written));
     EXPECT_EQ(FileDateText(path), "06Apr98");
+    // Names from Windows may differ in case.
+    EXPECT_EQ(FileDateText(home.Sub("PRICES.TXT")), "06Apr98");
 }
 
 TEST_F(Dates, AddingDaysAndWeekdays) {
