@@ -66,12 +66,12 @@ std::string FixedColumnsLine(const std::string& line, const TColumnWidths& width
             out += ' ' + RepeatChar(IsDoubleRule(cell.Kind) ? '=' : '-', cell.Width - 1);
         } else if (IsRightKind(cell.Kind)) {
             if (cell.Kind == 'M') text += ' ';
-            if (text.size() < width) out += std::string(width - text.size(), ' ');
+            if (text.size() < width) out += Blanks(static_cast<int>(width - text.size()));
             out += text;
         } else {
             if (cell.Kind == 'g') text += ':';
             out += text;
-            if (text.size() < width) out += std::string(width - text.size(), ' ');
+            if (text.size() < width) out += Blanks(static_cast<int>(width - text.size()));
         }
     }
     return out;
