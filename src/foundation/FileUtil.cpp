@@ -1,1 +1,190 @@
+#include "FileUtil.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include "Numbers.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string UserName() {
+    if (const passwd* pw = getpwuid(geteuid()); pw && pw->pw_name) return pw->pw_name;
+    const char* user = std::getenv("USER");
+    return user ? user : "";
+}
+
+// The mount folder of the removable volume the path lies on; empty for any other path.
+std::string RemovableMount(const std::string& path) {
+    if (path.empty() || path[0] != '/') return "";
+    std::vector<std::string> parts;
+    for (const auto& part : fs::path(path).lexically_normal().relative_path())
+        if (!part.empty()) parts.push_back(part.string());
+    const auto mount = [&](size_t levels) {
+        std::string m;
+        for (size_t i = 0; i < levels; ++i)
+            m += "/" + parts[i];
+        return m;
+    };
+    const size_t n = parts.size();
+    if (n >= 2 && parts[0] == "media") return mount(n >= 3 && parts[1] == UserName() ? 3 : 2);
+    if (n >= 4 && parts[0] == "run" && parts[1] == "media") return mount(4);
+    if (n >= 2 && parts[0] == "mnt") return mount(2);
+    return "";
+}
+
+std::string WithoutFinalSlash(const std::string& path) {
+    std::string s = path;
+    while (s.size() > 1 && s.back() == '/')
+        s.pop_back();
+    return s;
+}
+
+std::string FileNameOf(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+bool SameNameNoCase(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (LowCaseChar(a[i]) != LowCaseChar(b[i])) return false;
+    return true;
+}
+
+} // namespace
+
+bool ReadTextLine(std::istream& in, std::string& line) {
+    if (!std::getline(in, line)) {
+        line.clear();
+        return false;
+    }
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return true;
+}
+
+void WriteTextLine(std::ostream& out, const std::string& line) {
+    out << line << "\r\n";
+}
+
+bool ReadCountLine(std::istream& in, int& count, int maximum) {
+    count = 0;
+    std::string line;
+    if (!ReadTextLine(in, line)) return false;
+    std::string s = TrimBlanks(line);
+    if (!s.empty() && s[0] == '+') s.erase(0, 1);
+    long long value = 0;
+    const char* end = s.data() + s.size();
+    const auto [ptr, ec] = std::from_chars(s.data(), end, value);
+    if (s.empty() || ec != std::errc() || ptr != end) return false;
+    if (value < 0 || value > 5LL * maximum) return false;
+    count = static_cast<int>(std::min<long long>(value, maximum));
+    return value <= maximum;
+}
+
+void ReadBoolLine(std::istream& in, bool& flag) {
+    std::string line;
+    ReadTextLine(in, line);
+    flag = line == "TRUE";
+}
+
+void SkipLines(int n, std::istream& in) {
+    std::string line;
+    for (int i = 0; i < n && ReadTextLine(in, line); ++i) {
+    }
+}
+
+void WriteBlankLines(int n, std::ostream& out) {
+    for (int i = 0; i < n; ++i)
+        out << "\r\n";
+}
+
+bool DiskIsFull(const std::string& path) {
+    if (path.empty() || path[0] != '/') return false;
+    std::error_code ec;
+    fs::path p = fs::path(path).lexically_normal();
+    while (!fs::exists(p, ec) && p.has_relative_path())
+        p = p.parent_path();
+    const fs::space_info info = fs::space(p, ec);
+    return ec || info.available < 2000;
+}
+
+std::string FileNameNoExt(const std::string& path) {
+    const std::string name = FileNameOf(path);
+    const size_t dot = name.rfind('.');
+    if (dot == std::string::npos) return name;
+    return name.substr(0, name.find(name.substr(dot, 4)));
+}
+
+std::string ExtNoDot(const std::string& path) {
+    const std::string name = FileNameOf(path);
+    const size_t dot = name.rfind('.');
+    return dot == std::string::npos ? "" : name.substr(dot + 1);
+}
+
+bool DeleteFileForced(const std::string& path) {
+    std::error_code ec;
+    if (path.empty() || fs::is_directory(fs::symlink_status(path, ec))) return false;
+    fs::permissions(path, fs::perms::owner_write, fs::perm_options::add, ec);
+    return fs::remove(path, ec) && !ec;
+}
+
+bool FolderOrDriveExists(const std::string& path) {
+    if (path.empty()) return false;
+    const std::string folder = WithoutFinalSlash(path);
+    if (RemovableMount(folder) == folder) return true;
+    std::error_code ec;
+    return fs::is_directory(folder, ec) && !ec;
+}
+
+bool MakeFolder(const std::string& path) {
+    std::error_code ec;
+    return !path.empty() && fs::create_directory(path, ec) && !ec;
+}
+
+bool IsMissingDrive(const std::string& path) {
+    const std::string mount = RemovableMount(path);
+    std::error_code ec;
+    return !mount.empty() && !fs::is_directory(mount, ec);
+}
+
+bool IsRemovableDrive(const std::string& path) {
+    return !RemovableMount(path).empty();
+}
+
+bool IsFixedDrive(const std::string& path) {
+    return !path.empty() && path[0] == '/' && RemovableMount(path).empty();
+}
+
+std::string FindFileNoCase(const std::string& path) {
+    std::error_code ec;
+    if (path.empty()) return "";
+    if (fs::is_regular_file(path, ec)) return path;
+    const fs::path p(path);
+    const std::string name = p.filename().string();
+    if (name.empty()) return "";
+    const fs::path folder = p.parent_path();
+    std::string found;
+    for (fs::directory_iterator it(folder.empty() ? "." : folder, ec), end; !ec && it != end;
+         it.increment(ec)) {
+        const std::string candidate = it->path().filename().string();
+        if (SameNameNoCase(candidate, name) && (found.empty() || candidate < found) &&
+            it->is_regular_file(ec))
+            found = candidate;
+    }
+    if (found.empty()) return "";
+    return folder.empty() ? found : (folder / found).string();
+}
+
+bool IsPlainFileName(const std::string& name) {
+    return !name.empty() && name != "." && name != ".." &&
+           name.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
+}

@@ -5,6 +5,7 @@
 // question the program asks can be answered headless.
 
 #include <string>
+#include <vector>
 
 // Buttons, as a set of bits.
 enum TMsgDlgBtn : unsigned {
@@ -62,9 +63,44 @@ public:
 // Installs the service; nullptr restores the default, which shows nothing and answers as a box
 // closed without a choice would.
 void SetMessageBoxService(TMessageBoxService* service);
+// The service in use: the installed one, or the default. Never nullptr.
 TMessageBoxService* MessageBoxService();
 
 int ShowTaskMessage(const std::string& heading, const std::string& message, bool messageOnly,
                     TMsgDlgButtons buttons, int kind);
 
+// One of the eight shared warnings, codes 0 to 7, with the OK button; other codes show nothing.
 void ShowStandardMessage(int code);
+
+// ---- What every box shows, whatever draws it ----
+
+// The application's title, the window title of kind 4; "Quintrel 4" until set.
+const std::string& ApplicationTitle();
+void SetApplicationTitle(const std::string& title);
+
+// "Warning", "Error", "Information", "Confirmation", or for kind 4 the application's title;
+// empty for any other kind.
+std::string TaskWindowTitle(int kind);
+
+// The text of the plain message dialog when the heading goes in front of the message: the
+// heading, "." unless it already ends with one, a blank line and the message. An empty heading
+// gets no "." and the text starts with the blank line.
+std::string MessageDialogText(const std::string& heading, const std::string& message);
+
+// A button the box shows: its objectName, its caption and the result it gives.
+struct TTaskButton {
+    std::string Name;
+    std::string Caption;
+    int Result;
+};
+
+// The buttons the box shows for a set, in this order: OK, Yes, No, Cancel, Retry, and "Close"
+// for Abort (giving the Abort result). Ignore, All, No to all, Yes to all and Help have no
+// button and are dropped.
+std::vector<TTaskButton> TaskDialogButtons(TMsgDlgButtons buttons);
+
+// The answer of a box that could not be shown or was closed without a choice (Esc, the window's
+// close button): Cancel when the box has Cancel, else No, else Abort (its "Close" button); OK
+// only when OK is the box's one button. Any other box answers mrNone, which no caller takes
+// for agreement. Never OK by default: a box that did not ask must not say yes.
+int ClosedWithoutChoiceResult(TMsgDlgButtons buttons);

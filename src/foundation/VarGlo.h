@@ -58,12 +58,12 @@ constexpr int KindRpi = 101;
 constexpr int KindCpi = 102;
 
 struct TKindsTable {
-    std::array<const char*, KindCount + 1> Extension;  // 1..10, three characters
-    std::array<const char*, KindCount + 1> SubVersion; // 1..10
+    std::array<const char*, KindCount + 1> Extension;    // 1..10, three characters
+    std::array<const char*, KindCount + 1> SubVersion;   // 1..10
     std::array<const char*, FolderKindCount> FolderName; // 0..11
-    std::array<const char*, 8> ChartPeriod;      // 0..7, padded to 8 characters
-    std::array<const char*, 9> RefreshInterval;  // 1..8
-    std::array<const char*, 3> StopLossMethod;   // 0..2
+    std::array<const char*, 8> ChartPeriod;              // 0..7, padded to 8 characters
+    std::array<const char*, 9> RefreshInterval;          // 1..8
+    std::array<const char*, 3> StopLossMethod;           // 0..2
 };
 extern const TKindsTable KindsTable;
 
@@ -97,15 +97,24 @@ struct TOptDataPaths {
 extern TOptDataPaths DataPaths;
 extern std::string BackupPath;
 
+// Folders use "/" and carry no trailing separator (except the root). The program folder is the
+// folder of the executable, as its file system spells it. Settings live under
+// $XDG_CONFIG_HOME (default ~/.config) + "/Corvanta/": the edition folder for a program in
+// UsualProgPath or UsualProgPathX86, else the program folder's path + "/" + edition folder, so
+// each installation has its own. Documents are $XDG_DOCUMENTS_DIR, else ~/Documents. A folder
+// whose base cannot be had (no home) is empty. "created" folders are made with their parents;
+// a failure is silent, the first file operation in it reports.
 std::string ProgPath();
 std::string ProgFolder();
-std::string UsualProgPath();
-std::string UsualProgPathX86();
-std::string AppDataPath(); // created
+std::string UsualProgPath();    // "/opt/Corvanta/" + edition folder
+std::string UsualProgPathX86(); // "/usr/local/Corvanta/" + edition folder
+std::string AppDataPath();      // created
 std::string IniFilePath();
 std::string DLLFilePath();
 std::string PassFilePath();
 std::string MainDataPath();
+// The backup folder until the operation settings give one: MainDataPath() + "/Backup".
+std::string PresetBackupPath();
 std::string PortfolioDataPath(); // created
 std::string CompaniesDataPath(); // created
 std::string BankDataPath();      // created
@@ -121,10 +130,13 @@ std::string WindowsAppDataLocalPath();
 
 // Appends the separator unless the path has at most one character or already ends with it.
 std::string AddBackslash(const std::string& path);
+// There are no drives: the root is "/", and the path after it drops the leading "/".
 std::string DriveRoot(const std::string& path);
 std::string PathAfterDrive(const std::string& path);
 void ForceFolders(const std::string& path);
-// For display only: file systems here are case-sensitive, so never open a file by its result.
+// A path typed all in capitals is lowered, keeping capitals at its start and after every
+// separator; any other path is unchanged. For display only: file systems here are
+// case-sensitive, so never open a file by its result.
 std::string TidyPathCase(const std::string& path);
 
 // ---- Fonts, the active security, command-line parameters ----

@@ -1,0 +1,129 @@
+#include "TextCompare.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+int Sign(int v) {
+    return (v > 0) - (v < 0);
+}
+
+TEST(TextCompare, OrderOfPairs) {
+    const struct {
+        const char* A;
+        const char* B;
+        int Expected;
+    } cases[] = {
+        // case alone makes no difference, for accented letters too
+        {"marks & spencer", "MARKS & SPENCER", 0},
+        {"\x8A\x8C\x8E\x9F\xC9", "\x9A\x9C\x9E\xFF\xE9", 0}, // ŠŒŽŸÉ, šœžÿé
+        {"Abc", "abcd", -1},
+        // an accented letter sorts with its base letter, then by accent
+        {"Ema", "\xC9mile", -1}, // Émile
+        {"\xC9mile", "Emz", -1},
+        {"resume", "r\xE9sum\xE9", -1},       // résumé
+        {"r\xE9sum\xE9", "r\xE8sum\xE9", -1}, // acute before grave
+        {"Zurich", "Z\xFCrich", -1},          // Zürich
+        {"\xD8sterberg", "Ot", -1},           // Østerberg
+        {"\xFFork", "Zed", -1},               // ÿork
+        // joined letters count as two
+        {"Aegis", "\xC6gis", -1}, // Ægis
+        {"\xC6gis", "Af", -1},
+        {"Strasse",
+         "Stra\xDF"
+         "e",
+         -1}, // Straße
+        {"Stra\xDF"
+         "e",
+         "Strasz", -1},
+        // hyphens and apostrophes are passed over, then still tell texts apart
+        {"Oak", "O'Brien", -1},
+        {"O'Brien", "Obz", -1},
+        {"O\x92"
+         "Brien",
+         "Obz", -1},
+        {"Rolls-Royce", "Rollsroyce", -1},
+        // blanks and punctuation, then digits, then letters
+        {"a b",
+         "a\xA0"
+         "b",
+         -1}, // the no-break space after the blank
+        {"a\xA0"
+         "b",
+         "a!b", -1},
+        {"!", "&", -1},
+        {"@", "\xA3", -1}, // £
+        {"\x80", "0", -1}, // €
+        {"9", "A", -1},
+        {"Fund 10", "Fund 2", -1},
+        {"x\xB2", "x2", 1}, // x²
+        {"x\xB2", "x3", -1},
+        {"", "", 0},
+        {"", "-", -1},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Sign(CompareTextNoCase(c.A, c.B)), c.Expected) << c.A << " | " << c.B;
+        EXPECT_EQ(Sign(CompareTextNoCase(c.B, c.A)), -c.Expected) << c.B << " | " << c.A;
+    }
+}
+
+std::string Lower(std::string s) {
+    for (char& ch : s) {
+        const auto c = static_cast<unsigned char>(ch);
+        if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7))
+            ch = static_cast<char>(c + 0x20);
+        else if (c == 0x8A || c == 0x8C || c == 0x8E)
+            ch = static_cast<char>(c + 0x10);
+        else if (c == 0x9F)
+            ch = static_cast<char>(0xFF);
+    }
+    return s;
+}
+
+// Every single character and a mix of tricky texts must fall into one consistent order, or a
+// quicksort over them could run past its range.
+TEST(TextCompare, IsAConsistentOrder) {
+    std::vector<std::string> texts = {"ae",
+                                      "\xC6",
+                                      "\xE6",
+                                      "AE",
+                                      "a-e",
+                                      "a'e",
+                                      "\xE1"
+                                      "e",
+                                      "ss",
+                                      "\xDF",
+                                      "s-s",
+                                      "th",
+                                      "\xDE",
+                                      "\xFE",
+                                      "co-op",
+                                      "coop",
+                                      "Co-op",
+                                      "o'neill",
+                                      "oneill",
+                                      "1\xBD",
+                                      "12",
+                                      "\xB9",
+                                      "a\xA0",
+                                      "a ",
+                                      "a",
+                                      ""};
+    for (int c = 0; c < 256; ++c)
+        texts.emplace_back(1, static_cast<char>(c));
+    std::stable_sort(texts.begin(), texts.end(), [](const std::string& a, const std::string& b) {
+        return CompareTextNoCase(a, b) < 0;
+    });
+    for (size_t i = 0; i < texts.size(); ++i)
+        for (size_t j = i + 1; j < texts.size(); ++j) {
+            const int r = CompareTextNoCase(texts[i], texts[j]);
+            ASSERT_LE(r, 0) << i << " " << j;
+            ASSERT_EQ(r == 0, Lower(texts[i]) == Lower(texts[j])) << i << " " << j;
+        }
+}
+
+} // namespace
