@@ -2,25 +2,19 @@
 
 #include <charconv>
 #include <cmath>
-#include <limits>
 #include <system_error>
 
+#include "Numbers.h"
 #include "SafeFile.h"
+#include "TextCompare.h"
 
 namespace {
 
 constexpr const char* Blanks = " \t";
 
-char foldCase(char c) {
-    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
 // Section and key names match without regard to case, as the Windows profile files do.
 bool sameName(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (foldCase(a[i]) != foldCase(b[i])) return false;
-    return true;
+    return CompareTextNoCase(a, b) == 0;
 }
 
 std::string trimmed(const std::string& s) {
@@ -208,14 +202,7 @@ std::vector<std::string> TIniFile::KeyNames(const std::string& section) const {
 }
 
 std::string IniRealText(int decimals, double value) {
-    if (decimals < 0) decimals = 0;
-    // Room for any double in fixed notation: 309 digits, sign, point and the decimals.
-    std::string buf(static_cast<size_t>(decimals) + 320, '\0');
-    const auto [ptr, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), value,
-                                         std::chars_format::fixed, decimals);
-    std::string text(buf.data(), ptr);
-    // A value that rounds to zero carries no sign.
-    if (text.front() == '-' && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);
+    std::string text = FloatToFixed(value, 0, decimals < 0 ? 0 : decimals);
     const size_t point = text.find('.');
     if (point != std::string::npos)
         while (text.size() - point > 2 && text.back() == '0')
