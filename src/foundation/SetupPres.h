@@ -56,7 +56,7 @@ constexpr int AverageCount = 5;
 template <class T> using TPerAverage = std::array<T, AverageCount>;
 
 // One field per key of the "Chart Defaults" section, in key order and named after the key,
-// with the presets as initial values; then the defaults that the file does not store.
+// with the presets as initial values.
 struct TOptChartDefaults {
     int BackColor = 11;
     int BackStrength = 10;
@@ -200,83 +200,6 @@ struct TOptChartDefaults {
     // Chart printing: 1 landscape, 0 portrait; 1 colour, 0 monochrome.
     int Landscape = 1;
     int Color = 1;
-
-    // Not stored in the settings file: these keep their presets.
-    int RSIPeriod = 14;
-    int RSIHiTrig = 70;
-    int RSILoTrig = 30;
-    bool RSIShowHiTrig = true;
-    bool RSIShowLoTrig = true;
-    int RSIColor = 12;
-    int RSIStyle = 0;
-    int RSIHiTrigColor = 2;
-    int RSIHiTrigStyle = 0;
-    int RSILoTrigColor = 9;
-    int RSILoTrigStyle = 0;
-
-    int MeiselsPeriod = 10;
-    int MeiselsHiTrig = 6;
-    int MeiselsLoTrig = -6;
-    bool MeiselsShowHiTrig = true;
-    bool MeiselsShowLoTrig = true;
-    int MeiselsColor = 12;
-    int MeiselsStyle = 0;
-    int MeiselsHiTrigColor = 2;
-    int MeiselsHiTrigStyle = 0;
-    int MeiselsLoTrigColor = 9;
-    int MeiselsLoTrigStyle = 0;
-
-    int TrixPeriod = 15;
-    int TrixSignalPeriod = 9;
-    bool TrixShowSignal = true;
-    int TrixColor = 12;
-    int TrixStyle = 0;
-    int TrixSignalColor = 9;
-    int TrixSignalStyle = 0;
-
-    // Levels are positive here; the chart draws them below zero.
-    int WilliamsPeriod = 14;
-    int WilliamsHiTrig = 80;
-    int WilliamsLoTrig = 20;
-    bool WilliamsShowHiTrig = true;
-    bool WilliamsShowLoTrig = true;
-    int WilliamsColor = 12;
-    int WilliamsStyle = 0;
-    int WilliamsHiTrigColor = 2;
-    int WilliamsHiTrigStyle = 0;
-    int WilliamsLoTrigColor = 9;
-    int WilliamsLoTrigStyle = 0;
-
-    std::uint8_t StochasticKind = 1; // the fast or slow choice, 0..2
-    int StochasticKPeriod = 14;
-    int StochasticSmoothing = 3; // 1 fast, 3 slow
-    int StochasticDPeriod = 3;
-    bool StochasticShowD = true;
-    int StochasticKColor = 12;
-    int StochasticKStyle = 0;
-    int StochasticDColor = 9;
-    int StochasticDStyle = 0;
-
-    int AroonPeriod = 25;
-    int AroonUpColor = 2;
-    int AroonUpStyle = 0;
-    int AroonDownColor = 9;
-    int AroonDownStyle = 0;
-
-    int AccumDistColor = 12;
-    int AccumDistStyle = 0;
-
-    int ChaikinPeriod = 21;
-    int ChaikinColor = 12;
-    int ChaikinStyle = 0;
-
-    std::array<int, 5> IchimokuPeriod{26, 9, 26, 52, 26};
-    std::array<int, 5> IchimokuColor{12, 9, 2, 13, 7};
-    std::array<int, 3> IchimokuStyle{};
-
-    int FibonacciColor = 13;
-    int GannColor = 5;
-    int SpeedLineColor = 6;
 
     bool operator==(const TOptChartDefaults&) const = default;
 };

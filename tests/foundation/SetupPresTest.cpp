@@ -178,7 +178,6 @@ TEST(SetupPres, WrittenFileReadsBackAsTheSameRecords) {
 TEST(SetupPres, MissingChartDefaultsSectionGivesExactlyThePresets) {
     ChartDefaults.BackColor = 3;
     ChartDefaults.AveOf = {1, 2, 3, 4, 5};
-    ChartDefaults.RSIPeriod = 99; // not stored: a reload restores it too
     ChartDefaults.Landscape = 0;
     ChartDefaults.Color = 0;
 
@@ -204,7 +203,6 @@ TEST(SetupPres, PresetChartDefaultsLeavesThePrintChoices) {
     EXPECT_EQ(0, d.Color);
     EXPECT_TRUE(d.KagiThick);
     EXPECT_EQ("B", d.HiTrigText);
-    EXPECT_EQ((std::array<int, 5>{26, 9, 26, 52, 26}), d.IchimokuPeriod);
 }
 
 TEST(SetupPres, ChartDesignReadingRules) {
