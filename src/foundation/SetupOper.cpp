@@ -196,7 +196,7 @@ template <class F> void ForEachMiscOperKey(TOptMiscOper& m, F&& f) {
     f("Port Window", m.InitialPortfolioWindow);
     f("Bank Window", m.InitialBankWindow);
     f("Comp Window", m.InitialCompaniesWindow);
-    f("Always open window", m.AlwaysOpenWindow);
+    f("Always open window", m.OnlyIfNoWindow);
     f("Update count", m.UpdateCount);
     f("Update date", m.UpdateDate);
     f("Show trans time", m.ShowTransactionTime);

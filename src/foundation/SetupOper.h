@@ -107,9 +107,9 @@ struct TOptMiscOper {
     int InitialBankWindow = 1;
     int InitialTipsWindow = 1; // other editions, not stored
     int InitialClubWindow = 1; // other editions, not stored
-    // Stored as "Always open window": on opens the initial window even when another window
-    // of the area is showing; off opens it only when none is.
-    bool AlwaysOpenWindow = false;
+    // Stored as "Always open window", whatever its name says: on opens the initial window only
+    // when no other window of its area is showing.
+    bool OnlyIfNoWindow = false;
     int UpdateCount = 0;
     std::string UpdateDate;
     bool ShowTransactionTime = false;

@@ -108,7 +108,7 @@ TEST_F(SetupOper, WrittenFileReadsBackAsTheSameRecords) {
                 .InitialPortfolioWindow = 4,
                 .InitialCompaniesWindow = 3,
                 .InitialBankWindow = 2,
-                .AlwaysOpenWindow = true,
+                .OnlyIfNoWindow = true,
                 .UpdateCount = 8,
                 .UpdateDate = "12Apr21",
                 .ShowTransactionTime = true,
