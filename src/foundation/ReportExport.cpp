@@ -289,7 +289,7 @@ int MarginTwips(double centimetres) {
     return Twips(RoundPosition(centimetres * 10 + 6));
 }
 
-void WriteRtfHeader(std::string& out, const TMyReport& report, const TReportMargins& margins) {
+void WriteRtfHeader(std::string& out, const TMyReport& report, const TOptReportMargins& layout) {
     static constexpr std::array<const char*, 16> Colours = {
         "\\red0\\green0\\blue0;",       "\\red0\\green0\\blue255;",
         "\\red0\\green255\\blue255;",   "\\red0\\green255\\blue0;",
@@ -322,10 +322,10 @@ void WriteRtfHeader(std::string& out, const TMyReport& report, const TReportMarg
     AddLine(out, "{\\nofpages1}{\\nofwords0}{\\nofchars0}{\\vern1}");
     AddLine(out, "}");
     AddLine(out, "\\paperw" + std::to_string(Twips(210)) + "\\paperh" + std::to_string(Twips(297)) +
-                     "\\margl" + std::to_string(MarginTwips(margins.Left)) + "\\margr" +
-                     std::to_string(MarginTwips(margins.Right)) + "\\margt" +
-                     std::to_string(MarginTwips(margins.Top)) + "\\margb" +
-                     std::to_string(MarginTwips(margins.Bottom)) + " ");
+                     "\\margl" + std::to_string(MarginTwips(layout.LeftMargin)) + "\\margr" +
+                     std::to_string(MarginTwips(layout.RightMargin)) + "\\margt" +
+                     std::to_string(MarginTwips(layout.TopMargin)) + "\\margb" +
+                     std::to_string(MarginTwips(layout.BottomMargin)) + " ");
     AddLine(out, "\\widowctrl");
     AddLine(out, "\\pard\\plain \\widctlpar\\adjustright \\fs20\\lang2057\\cgrid {");
 }
@@ -514,9 +514,9 @@ std::string ReportText(const TMyReport& report, int separatorKind) {
     return Win1252ToUtf8(out);
 }
 
-std::string ReportRtf(const TMyReport& report, const TReportMargins& margins) {
+std::string ReportRtf(const TMyReport& report, const TOptReportMargins& layout) {
     std::string out;
-    WriteRtfHeader(out, report, margins);
+    WriteRtfHeader(out, report, layout);
     TRtfWriter rtf(out);
     const TRunStyle normal{0, false, false, false, report.NormalSize()};
     if (report.ShowDateToday) rtf.SingleText("\\ql", TodayText(), normal);
@@ -570,7 +570,7 @@ int SaveReportFile(const TMyReport& report, int separatorKind, const std::string
     const std::string extension = LowerExtension(fileName);
     std::string bytes;
     if (extension == ".rtf")
-        bytes = ReportRtf(report, {});
+        bytes = ReportRtf(report, ReportMargins);
     else if (extension == ".htm")
         bytes = ReportHtml(report);
     else
@@ -588,6 +588,6 @@ int TMyReport::PrintOrSave(int separatorKind, const std::string& fileName, int c
         ShowTaskMessage("Cannot Save File",
                         std::string(status == ReportDiskFull ? "Disc Full: " : "") +
                             "Cannot save report file\r\r" + fileName,
-                        false, mbOK, mtWarning);
+                        true, mbOK, mtWarning);
     return status;
 }

@@ -9,6 +9,7 @@
 
 #include "FileUtil.h"
 #include "MyReport.h"
+#include "SetupPres.h"
 
 // Separator kinds of the text writer.
 constexpr int SeparatorFixed = 0;
@@ -20,24 +21,17 @@ constexpr int ReportSaved = 0;
 constexpr int ReportNotSaved = 1;
 constexpr int ReportDiskFull = 2;
 
-// Page margins in centimetres, as the report-layout settings hold them.
-struct TReportMargins {
-    double Left = 0;
-    double Right = 0;
-    double Top = 0;
-    double Bottom = 0;
-};
-
-// The bytes of each kind of file.
+// The bytes of each kind of file. The RTF page takes the margins of the report layout.
 std::string ReportText(const TMyReport& report, int separatorKind);
-std::string ReportRtf(const TMyReport& report, const TReportMargins& margins);
+std::string ReportRtf(const TMyReport& report, const TOptReportMargins& layout);
 std::string ReportHtml(const TMyReport& report);
 
 // Writes the report safely (a temporary file, then a rename over the target) in the kind its
-// file name's extension selects, compared in lower case: ".rtf", ".htm", anything else text with
-// the separator kind. Returns ReportSaved, ReportNotSaved when the file could not be created or
-// written, or ReportDiskFull when the place that receives it has less than 2000 bytes free. A
-// failure leaves any previous file as it was. The free-space test can be replaced (tests).
+// file name's extension selects, compared in lower case: ".rtf" (with the margins of
+// ReportMargins), ".htm", anything else text with the separator kind. Returns ReportSaved,
+// ReportNotSaved when the file could not be created or written, or ReportDiskFull when the place
+// that receives it has less than 2000 bytes free. A failure leaves any previous file as it was. The
+// free-space test can be replaced (tests).
 using TDiskFullTest = bool (*)(const std::string& path);
 int SaveReportFile(const TMyReport& report, int separatorKind, const std::string& fileName,
                    TDiskFullTest diskIsFull = DiskIsFull);

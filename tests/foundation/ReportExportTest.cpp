@@ -165,7 +165,7 @@ TEST_F(ReportExportTest, Rtf) {
     BuildSample(sample_);
     const std::string cells = "\\par }\\pard \\ql";
     EXPECT_EQ(
-        ReportRtf(sample_, {2.0, 0.7, 2.0, 0.8}),
+        ReportRtf(sample_, TOptReportMargins{}), // margins 2.0, 0.7, 2.0 and 0.8 cm
         Crlf({
             "{\\rtf1\\ansi\\ansicpg1252\\uc1 \\deff0\\deflang1033\\deflangfe1033",
             "{\\fonttbl",
@@ -380,7 +380,7 @@ TEST_F(ReportExportTest, DataOnlyReportsHaveNoHeadingAndOptionalTop) {
                         "  <tr>\r\n"
                         "    <td width=\"3%\"><small><font face=\"Arial\" color=\"#000000\">x"),
               std::string::npos);
-    const std::string rtf = ReportRtf(report, {});
+    const std::string rtf = ReportRtf(report, TOptReportMargins{});
     EXPECT_EQ(rtf.find("dropped"), std::string::npos);
     EXPECT_EQ(rtf.substr(rtf.find("\\cgrid {\r\n")),
               "\\cgrid {\r\n}\\pard \\ql\\tqr\\tx1089{\\f1\\cf1\\fs20 x\\tab }"
@@ -390,16 +390,21 @@ TEST_F(ReportExportTest, DataOnlyReportsHaveNoHeadingAndOptionalTop) {
 TEST_F(ReportExportTest, TheExtensionChoosesTheKindOfFile) {
     TTempHome home;
     BuildSample(sample_);
+    const TOptReportMargins saved = ReportMargins;
+    ReportMargins.LeftMargin = 1.0;
+    TOptReportMargins layout;
+    layout.LeftMargin = 1.0;
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"a.HTM", ReportHtml(sample_)},
         {"a.html", ReportText(sample_, SeparatorTab)},
-        {"a.Rtf", ReportRtf(sample_, {})},
+        {"a.Rtf", ReportRtf(sample_, layout)},
         {"a.tsv", ReportText(sample_, SeparatorTab)},
     };
     for (const auto& [name, bytes] : cases) {
         EXPECT_EQ(SaveReportFile(sample_, SeparatorTab, home.Sub(name)), ReportSaved) << name;
         EXPECT_EQ(ReadFixture(home.Sub(name)), bytes) << name;
     }
+    ReportMargins = saved;
 }
 
 TEST_F(ReportExportTest, AFailedSaveKeepsThePreviousFileAndIsReported) {
