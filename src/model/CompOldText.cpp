@@ -148,7 +148,7 @@ void TCompanies::ReadTextHeader(TTextIn& in) {
 void TDatePrices::ReadCompanyHead(TTextIn& in, int record) {
     const int r = std::clamp(record, 0, MaxCompanies);
     TCompanyRec& rec = Company[r];
-    rec = TCompanyRec();
+    rec.Clear();
     if (OldFileVersion >= 6) rec.Code = in.Line().substr(0, 16);
     rec.Name = in.Line().substr(0, 24);
     rec.PriceDecimals = in.Int(1);

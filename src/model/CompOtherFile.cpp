@@ -216,7 +216,7 @@ void TCompanies::ReadFileLinks(const std::string& fileName, std::string& next,
 void TCompanies::ReadEntryFromFile(const std::string& fileName, const std::string& name,
                                    const std::string& code, TCompanyRec& record, TCodeRows& dates,
                                    int& dateCount) {
-    record = TCompanyRec();
+    record.Clear();
     TDatePrices::GetDateRows(dates);
     dateCount = 0;
     const bool byCode = DownloadListServices().UpdateByCode() && !code.empty();

@@ -74,6 +74,16 @@ TCompanyRec::TCompanyRec() {
     Series.fill(TemplateRows());
 }
 
+void TCompanyRec::Clear() {
+    Code.clear();
+    Name.clear();
+    PriceDecimals = 1;
+    VolumeDecimals = -2;
+    PriceScale = 10;
+    VolumeScale = 0.01;
+    Series.fill(TemplateRows());
+}
+
 int SeriesBlock(int series) {
     switch (series) {
     case SeriesClose:
@@ -115,7 +125,7 @@ void TDatePrices::Clear() {
     // Records above the count are kept cleared (deleting a name clears the freed record), so
     // only the scratch record and the names held need it.
     for (int c = 0; c <= CompanyCount; ++c)
-        Company[c] = TCompanyRec();
+        Company[c].Clear();
     for (int a = 1; a <= 2; ++a)
         for (int i = 0; i <= MaxCompanies; ++i)
             Order[a][i] = i;
@@ -348,7 +358,7 @@ void TDatePrices::RescaleVolume(int company, int oldDecimals, int newDecimals) {
 void TDatePrices::InsertCompany(int position) {
     if (CompanyCount >= MaxCompanies) return;
     const int record = ++CompanyCount;
-    Company[record] = TCompanyRec();
+    Company[record].Clear();
     const int at = std::clamp(position, 1, record);
     for (int a = 1; a <= 2; ++a) {
         for (int p = record; p > at; --p)
@@ -361,7 +371,7 @@ void TDatePrices::DeleteCompany(int record) {
     if (!ValidCompany(record)) return;
     for (int c = record; c < CompanyCount; ++c)
         Company[c] = std::move(Company[c + 1]);
-    Company[CompanyCount] = TCompanyRec();
+    Company[CompanyCount].Clear();
     const int count = --CompanyCount;
     for (int a = 1; a <= 2; ++a) {
         auto& order = Order[a];
@@ -379,7 +389,7 @@ void TDatePrices::DeleteCompany(int record) {
 }
 
 void TDatePrices::ClearCompany(int record) {
-    if (record >= 0 && record <= MaxCompanies) Company[record] = TCompanyRec();
+    if (record >= 0 && record <= MaxCompanies) Company[record].Clear();
 }
 
 void TDatePrices::SortOrder(int array, int& position) {

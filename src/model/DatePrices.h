@@ -39,6 +39,8 @@ inline const std::string EmptyCode(2, EmptyCodeByte);
 // A cleared record: empty code and name, price decimals 1, volume decimals -2, empty series.
 struct TCompanyRec {
     TCompanyRec();
+    // Clears the record in place.
+    void Clear();
 
     std::string Code; // at most 16 characters
     std::string Name; // at most 24 characters; unique in the file without regard to case
