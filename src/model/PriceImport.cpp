@@ -91,7 +91,8 @@ bool ReadLineValues(std::string rest, std::array<double, 5>& values) {
         if (cut == std::string::npos) cut = rest.find(' ', 1);
         double x = 0;
         if (cut == std::string::npos) {
-            // The last piece is the close when it stands alone, the volume after four values.
+            // The text left at the end is the close when it stands alone, the volume after four
+            // values.
             if ((k == 0 || k == 4) && ReadReal(rest, x)) {
                 values[k == 0 ? 1 : 4] = x;
                 anyRead = true;
