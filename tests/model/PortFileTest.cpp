@@ -5,6 +5,7 @@
 
 #include "Dates.h"
 #include "FileUtil.h"
+#include "KindSave.h"
 #include "Fixtures.h"
 #include "PortFile.h"
 #include "ScriptedMessageBox.h"
@@ -615,6 +616,30 @@ TEST_F(PortFileTest, AFullDriveLeavesNoFile) {
     EXPECT_EQ(p.SaveToFile(path), 0);
     EXPECT_EQ(p.SaveToFile(""), 1);
     EXPECT_EQ(p.SaveToFile(Path("no folder/x.ac7")), 1);
+}
+
+TEST_F(PortFileTest, TheSaveCommandKeepsTheBackupAndAGoodFileOnAFullDrive) {
+    const bool keep = MiscOper.KeepBackup;
+    MiscOper.KeepBackup = true;
+    const auto writer = [&](const std::string& path) { return p.SaveToFile(path); };
+    const std::string path = Path("kept.ac7");
+    p.InitEmpty();
+    FileDescription[KindPortfolio] = "First";
+    ASSERT_TRUE(SaveFileOfKind(KindPortfolio, path, writer));
+    FileDescription[KindPortfolio] = "Second";
+    ASSERT_TRUE(SaveFileOfKind(KindPortfolio, path, writer));
+    EXPECT_EQ(ReadLines(Path("kept.acx"))[2], "First");
+    EXPECT_EQ(ReadLines(path)[2], "Second");
+
+    TScriptedMessageBox box({mrOk});
+    SetFreeSpaceQuery([](const std::string&) -> std::uintmax_t { return 100; });
+    FileDescription[KindPortfolio] = "Third";
+    EXPECT_FALSE(SaveFileOfKind(KindPortfolio, path, writer));
+    EXPECT_EQ(ReadLines(path)[2], "Second");
+    EXPECT_EQ(ReadLines(Path("kept.acx"))[2], "First");
+    ASSERT_EQ(box.Count(), 1u);
+    EXPECT_EQ(box.Last().Message.rfind("Disc Full: ", 0), 0u);
+    MiscOper.KeepBackup = keep;
 }
 
 TEST_F(PortFileTest, WriterSortsTablesWaitingForIt) {
