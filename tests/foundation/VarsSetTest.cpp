@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Clock.h"
 #include "Fixtures.h"
 #include "IniFile.h"
 #include "ScriptedMessageBox.h"
@@ -259,4 +260,15 @@ TEST_F(SetupFileTest, TheDownloadFolderRenameMarksTheDownloadPartChanged) {
     renamed = true;
     setup.LoadAllSetupParts();
     EXPECT_TRUE(setup.Changed[SetupPartDown]);
+}
+
+TEST(FirstDateFile, WrittenOnceWithTodaysDateAndEndsTheFirstRun) {
+    TTempHome home;
+    TFixedClock clock(36524.0 + 2 + 100); // 10 April 2000
+    SetClock(&clock);
+    EXPECT_FALSE(GenSwitch().FirstDateFileExists());
+    ASSERT_TRUE(EnsureFirstDateFile());
+    EXPECT_EQ(ReadFixture(AddBackslash(IniFilePath()) + "firstdate.dt2"), "10Apr00\r\n");
+    EXPECT_TRUE(GenSwitch().FirstDateFileExists());
+    SetClock(nullptr);
 }
