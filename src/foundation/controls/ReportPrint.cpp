@@ -61,7 +61,7 @@ private:
     bool CheckRoom() const;
     void PrintCopy();
     bool PrintPage(QPainter& painter, int& printed);
-    bool MayContinue();
+    bool MayContinue(bool toFront = false);
     void ShowPrinterError(const std::string& what) const;
     std::string PrinterName() const;
 
@@ -177,7 +177,7 @@ void TPrintRun::PrintCopy() {
     for (int page = 1;; ++page) {
         dlg_.ShowPageNumber(page);
         if (!PrintPage(painter, printed)) break;
-        if (printed >= counts_.Total() || !MayContinue()) break;
+        if (printed >= counts_.Total() || !MayContinue(true)) break;
         if (!printer_.newPage()) {
             ShowPrinterError("Cannot start a new page on ");
             break;
@@ -221,10 +221,11 @@ bool TPrintRun::PrintPage(QPainter& painter, int& printed) {
     return true;
 }
 
-// Lets the Cancel button and repainting work between lines and pages.
-bool TPrintRun::MayContinue() {
+// Lets the Cancel button and repainting work between lines and pages; between pages the Printing
+// window comes back to the front.
+bool TPrintRun::MayContinue(bool toFront) {
     QApplication::processEvents();
-    dlg_.raise();
+    if (toFront) dlg_.raise();
     if (view_ != nullptr) view_->update();
     return !dlg_.Aborted();
 }
