@@ -117,8 +117,6 @@ void TReportView::ApplyBars() {
                           layout_.VertBarHeight);
     horzBar_->setGeometry(layout_.HorzBarLeft, layout_.PageHeight + 1, layout_.HorzBarWidth,
                           PanelSize - 2);
-    if (!layout_.VertNeeded) vertBar_->hide();
-    if (!layout_.HorzNeeded) horzBar_->hide();
 }
 
 // ---- Scrolling ----
