@@ -1,7 +1,5 @@
 #include "ReportView.h"
 
-#include <filesystem>
-
 #include <gtest/gtest.h>
 
 #include <QApplication>
