@@ -292,10 +292,10 @@ void ConvertOldIniSources(const TIniFile& oldIni) {
         source.Password = LoadPassword(sec, oldIni.ReadString(sec, "Address", ""));
         source.User = oldIni.ReadString(sec, "User", "");
     }
-    if (MasterFiles.SourceCount == 0) return;
-    MasterFiles.CurrentSource = 1;
-    MasterFiles.StartSource = 1;
-    MiscDown.UpdateByCode = true;
+    // The current source must name a source held.
+    MasterFiles.CurrentSource = MasterFiles.SourceCount > 0 ? 1 : 0;
+    MasterFiles.StartSource = MasterFiles.CurrentSource;
+    if (MasterFiles.SourceCount > 0) MiscDown.UpdateByCode = true;
 }
 
 void RecomputeSourceFolders() {

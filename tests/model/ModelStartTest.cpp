@@ -2,4 +2,6 @@
 
 #include "ModelStart.h"
 
-TEST(ModelStart, StartsWithoutADisplay) { ModelStartUp(); }
+TEST(ModelStart, StartsWithoutADisplay) {
+    ModelStartUp();
+}
