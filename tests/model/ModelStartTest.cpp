@@ -2,6 +2,4 @@
 
 #include "ModelStart.h"
 
-TEST(ModelStart, StartsWithoutADisplay) {
-    ModelStartUp();
-}
+TEST(ModelStart, StartsWithoutADisplay) { ModelStartUp(); }
