@@ -6,6 +6,7 @@
 #include "DealCosts.h"
 #include "IniFile.h"
 #include "SetupKeys.h"
+#include "VarsSet.h"
 
 TOptTaxRates TaxRates;
 
@@ -86,4 +87,8 @@ void WriteCostSetup(TIniFile& ini) {
         else
             ini.EraseSection(BrokerSection(n));
     }
+}
+
+void InstallCostSetup(TSetupFile& setup) {
+    setup.SetPartHandler(SetupPartCost, {ReadCostSetup, WriteCostSetup});
 }

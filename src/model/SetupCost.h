@@ -6,6 +6,7 @@
 #include <array>
 
 class TIniFile;
+class TSetupFile;
 
 // Percentages unless said otherwise.
 struct TOptTaxRates {
@@ -26,3 +27,5 @@ extern TOptTaxRates TaxRates;
 void ReadCostSetup(const TIniFile& ini);
 // Writes the tax rates and brokers 1..Count; the other brokers' sections are erased.
 void WriteCostSetup(TIniFile& ini);
+// Lets the settings file read and write the cost part.
+void InstallCostSetup(TSetupFile& setup);

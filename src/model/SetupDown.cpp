@@ -8,6 +8,7 @@
 #include "Phonebook.h"
 #include "SetupKeys.h"
 #include "VarsMast.h"
+#include "VarsSet.h"
 
 TOptInternet InternetConnection1;
 TOptInternet InternetConnection2;
@@ -278,6 +279,11 @@ void WriteDownSetup(TIniFile& ini) {
     WriteConnection(ini, SecConnection1, InternetConnection1);
     WriteConnection(ini, SecConnection2, InternetConnection2);
     ForEachMiscDownKey(MiscDown, TSectionWriter(ini, SecMiscDown));
+}
+
+void InstallDownSetup(TSetupFile& setup) {
+    setup.SetPartHandler(SetupPartDown, {ReadDownSetup, WriteDownSetup});
+    setup.SetDataSourceSteps({ConvertOldIniSources, RecomputeSourceFolders, RenameDownloadFolders});
 }
 
 void ConvertOldIniSources(const TIniFile& oldIni) {

@@ -9,6 +9,7 @@
 #include "SecretStore.h"
 
 class TIniFile;
+class TSetupFile;
 
 struct TOptInternet {
     std::string DialupName = "-"; // "-" for none: the existing connection is used
@@ -55,6 +56,10 @@ void UseInternetConnection(int n);
 void ReadDownSetup(const TIniFile& ini);
 // Writes every section, in file order; the sources' sections 1..SourceCount, the others erased.
 void WriteDownSetup(TIniFile& ini);
+
+// Lets the settings file read and write the download part, and run the data sources' steps of
+// loading (the three below).
+void InstallDownSetup(TSetupFile& setup);
 
 // First run of a new installation: each source of an older settings file that used the
 // maker's closing-price service becomes that service's preset, keeping its intervals and login.

@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "DealCosts.h"
+#include "Fixtures.h"
 #include "IniFile.h"
+#include "TempHome.h"
+#include "VarGlo.h"
+#include "VarsSet.h"
 
 namespace {
 
@@ -105,4 +109,24 @@ TEST_F(SetupCost, HandEditedBrokersCloseUpAndTheRestAreErased) {
     EXPECT_FALSE(ini.SectionExists("Broker 4"));
     EXPECT_FALSE(ini.SectionExists("Broker 5"));
     EXPECT_FALSE(ini.SectionExists("Broker 20"));
+}
+
+TEST_F(SetupCost, SettingsFileLoadsAndSavesThePart) {
+    TTempHome home;
+    VarGloStartUp();
+    TSetupFile setup;
+    InstallCostSetup(setup);
+    const std::string path = AddBackslash(IniFilePath()) + "qnt4_cost.ini";
+    WriteFixture(AddBackslash(IniFilePath()) + "firstdate.dt2", "");
+    WriteFixture(path, "[Tax Rates]\r\nVAT=17.5\r\n[Broker 3]\r\nName=C\r\n");
+    setup.LoadSetupPart(SetupPartCost);
+    EXPECT_EQ(17.5, TaxRates.Vat);
+    EXPECT_EQ(1, DealCosts.Count);
+
+    ASSERT_TRUE(setup.SaveSetupPart(SetupPartCost));
+    TIniFile saved;
+    ASSERT_TRUE(saved.LoadFromFile(path));
+    EXPECT_EQ("17.5", saved.ReadString("Tax Rates", "VAT", ""));
+    EXPECT_EQ("C", saved.ReadString("Broker 1", "Name", ""));
+    EXPECT_FALSE(saved.SectionExists("Broker 3"));
 }

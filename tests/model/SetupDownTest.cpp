@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "Dates.h"
+#include "Fixtures.h"
 #include "IniFile.h"
 #include "Phonebook.h"
 #include "SecretStoreMemory.h"
 #include "TempHome.h"
 #include "VarGlo.h"
 #include "VarsMast.h"
+#include "VarsSet.h"
 
 namespace {
 
@@ -410,4 +412,43 @@ TEST_F(SetupDown, SourceFoldersAndLocationsFollowMovedFolders) {
     EXPECT_EQ("datadownloads", MasterFiles.Source(3).HistsLocation);
     a.LoginLocation = "../downdata/close";
     EXPECT_FALSE(RenameDownloadFolders());
+}
+
+TEST_F(SetupDown, SettingsFileLoadsAndSavesThePart) {
+    TSetupFile setup;
+    InstallDownSetup(setup);
+    const std::string folder = AddBackslash(IniFilePath());
+    WriteFixture(folder + "firstdate.dt2", "");
+    WriteFixture(folder + "qnt4_down.ini", "[Download Source 2]\r\nName=B\r\n"
+                                           "Hists location=../datadownloads/h\r\n"
+                                           "[Download lists]\r\nInitial list=2\r\n");
+    setup.LoadAllSetupParts();
+    EXPECT_EQ(1, MasterFiles.SourceCount);
+    EXPECT_EQ(1, MasterFiles.CurrentSource);
+    EXPECT_EQ("../downdata/h", MasterFiles.Source(1).HistsLocation);
+    EXPECT_TRUE(setup.Changed[SetupPartDown]);
+
+    ASSERT_TRUE(setup.SaveChangedSetupParts());
+    TIniFile saved;
+    ASSERT_TRUE(saved.LoadFromFile(folder + "qnt4_down.ini"));
+    EXPECT_EQ("B", saved.ReadString("Download Source 1", "Name", ""));
+    EXPECT_EQ("../downdata/h", saved.ReadString("Download Source 1", "Hists location", ""));
+    EXPECT_FALSE(saved.SectionExists("Download Source 2"));
+}
+
+TEST_F(SetupDown, FirstRunTakesTheSourcesOfAnOlderSettingsFile) {
+    TSetupFile setup;
+    InstallDownSetup(setup);
+    const std::string folder = AddBackslash(IniFilePath());
+    WriteFixture(folder + "old.ini", "[Download Source 1]\r\nName=CorvantaData\r\nUser=bob\r\n");
+    setup.LoadSetupPart(SetupPartDown);
+    EXPECT_EQ(1, MasterFiles.SourceCount);
+    EXPECT_EQ("CorvantaClose", MasterFiles.Source(1).Name);
+    EXPECT_EQ(1, MasterFiles.CurrentSource);
+
+    TIniFile saved;
+    ASSERT_TRUE(saved.LoadFromFile(folder + "qnt4_down.ini"));
+    EXPECT_EQ("CorvantaClose", saved.ReadString("Download Source 1", "Name", ""));
+    EXPECT_EQ("bob", saved.ReadString("Download Source 1", "User", ""));
+    EXPECT_EQ("1", saved.ReadString("Download Miscell", "Update by code", ""));
 }
