@@ -1,5 +1,8 @@
 #include "SourceFiles.h"
 
+#include <climits>
+#include <random>
+
 #include <gtest/gtest.h>
 
 #include "Dates.h"
@@ -211,4 +214,28 @@ TEST_F(SourceFiles, ReadSourceFileParsesTheFile) {
     EXPECT_TRUE(sources_.ReadSourceFile(path, FileOfClose, 1, date));
     EXPECT_EQ("16Mar12", date);
     EXPECT_EQ((Lines{"ABC\t2"}), sources_.ParsedLines);
+}
+
+TEST_F(SourceFiles, GarbageAndWildColumnsNeverReadPastALine) {
+    std::mt19937 random(7);
+    static constexpr char Alphabet[] = "\"\",\t :/-0123456789aZ\r\0\xff";
+    std::string bytes;
+    for (int line = 0; line < 300; ++line) {
+        const size_t length = random() % 40;
+        for (size_t i = 0; i < length; ++i)
+            bytes += Alphabet[random() % (sizeof Alphabet - 1)];
+        bytes += '\n';
+    }
+    const int columns[] = {INT_MIN, -1, 0, 1, 2, 3, 39, 40, 41, INT_MAX};
+    for (int layout = 0; layout <= 4; ++layout)
+        for (int kind = FileOfNames; kind <= FileOfOCHLV; ++kind)
+            for (int from : columns) {
+                TMasterDetails& l = kind == FileOfNames ? sources_.Source(1).NameFile
+                                                        : sources_.Source(1).PriceFile;
+                l.Layout = layout;
+                l.NameFrom = l.OpenFrom = l.PriceFrom = l.HighFrom = l.LowFrom = l.VolumeFrom =
+                    from;
+                l.NameTo = l.OpenTo = l.PriceTo = l.HighTo = l.LowTo = l.VolumeTo = INT_MAX;
+                Parse("120316.c", bytes, kind);
+            }
 }
