@@ -65,7 +65,9 @@ TEST(KindSave, AFailedWriterLeavesFileAndBackupAsTheyWereAndSaysSo) {
         TScriptedMessageBox box({mrOk});
         EXPECT_FALSE(SaveFileOfKind(KindPortfolio, f.file, Writes("partial", c.status)));
         EXPECT_EQ(ReadFixture(f.file), "second");
-        if (c.keepBackup) EXPECT_EQ(ReadFixture(f.backup), "first");
+        if (c.keepBackup) {
+            EXPECT_EQ(ReadFixture(f.backup), "first");
+        }
         EXPECT_FALSE(FixtureExists(f.temp));
         ASSERT_EQ(box.Count(), 1u);
         EXPECT_EQ(box.Last().Heading, "Cannot Save File");

@@ -5,7 +5,8 @@
 #include <QStyledItemDelegate>
 #include <QStylePainter>
 
-#include "QtColor.h"
+#include "NamedColors.h"
+#include "ReportDraw.h"
 
 const std::array<TNamedColor, 17> ColorTable = {{
     {"Black", 0x000000},

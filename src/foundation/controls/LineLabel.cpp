@@ -4,7 +4,8 @@
 
 #include <QPainter>
 
-#include "QtColor.h"
+#include "NamedColors.h"
+#include "ReportDraw.h"
 
 namespace {
 

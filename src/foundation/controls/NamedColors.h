@@ -1,10 +1,7 @@
 #pragma once
 
-// Colours are kept as 0x00BBGGRR integers, as the data and settings files store them.
-
-#include <QColor>
-
-QColor ToQColor(int colour);
+// The named colours the controls draw with, as 0x00BBGGRR values like every colour of the
+// program (ToQColor in ReportDraw.h turns them into Qt's).
 
 constexpr int clBlack = 0x000000;
 constexpr int clMaroon = 0x000080;
