@@ -107,16 +107,24 @@ void TDataGrid::CountsChanged() {
 }
 
 void TDataGrid::SetFixedCols(int count) {
-    FixedColumnCount = std::clamp(count, 0, ColumnCount - 1);
-    CurrentCol = std::max(CurrentCol, FixedColumnCount);
-    FirstShownCol = std::max(FirstShownCol, FixedColumnCount);
-    SetSelection();
-    viewport()->update();
+    count = std::clamp(count, 0, ColumnCount - 1);
+    if (count == FixedColumnCount) return;
+    FixedColumnCount = count;
+    StartAtFirstCell();
 }
 
 void TDataGrid::SetFixedRows(int count) {
-    FixedRowCount = std::clamp(count, 0, RowCount() - 1);
-    CurrentRow = std::max(CurrentRow, FixedRowCount);
+    count = std::clamp(count, 0, RowCount() - 1);
+    if (count == FixedRowCount) return;
+    FixedRowCount = count;
+    StartAtFirstCell();
+}
+
+// New fixed counts: the grid shows and selects its first scrollable cell.
+void TDataGrid::StartAtFirstCell() {
+    HideEditor();
+    FirstShownCol = CurrentCol = FixedColumnCount;
+    CurrentRow = FixedRowCount;
     SetSelection();
     viewport()->update();
 }
@@ -492,6 +500,9 @@ void TDataGrid::EndCellEdit() {
     if (!CellEdited) return;
     ValidateEditedCell();
     CellEdited = false;
+    // The closed value is the owner's now: Escape and failed edits come back to it, not to the
+    // text from before it.
+    SavedText = Cell(CurrentCol, CurrentRow);
     if (OnEditOver) OnEditOver(this, CurrentCol, CurrentRow);
 }
 

@@ -267,6 +267,7 @@ private:
     TColumnDescriptor Descriptor(int col) const;
     int TextWidth(const std::string& text) const;
     void CountsChanged();
+    void StartAtFirstCell();
     void LoadCells();
     bool SelectionTest(int col, int row);
     void MoveCurrent(int col, int row);

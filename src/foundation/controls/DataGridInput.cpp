@@ -244,25 +244,15 @@ bool TDataGrid::eventFilter(QObject* watched, QEvent* event) {
     return QAbstractScrollArea::eventFilter(watched, event);
 }
 
-// Keys in the editor: moves leave the cell, characters pass through the grid's key press.
+// Keys in the editor: paging keys go to the grid, characters through the grid's key press;
+// the caret keys stay in the editor.
 bool TDataGrid::EditorKeyEvent(QKeyEvent* event) {
     const int key = event->key();
-    const bool caretAtStart = Editor->cursorPosition() == 0 && !Editor->hasSelectedText();
-    const bool caretAtEnd =
-        Editor->cursorPosition() == Editor->text().size() && !Editor->hasSelectedText();
     switch (key) {
     case Qt::Key_Up:
     case Qt::Key_Down:
     case Qt::Key_PageUp:
     case Qt::Key_PageDown:
-        KeyDown(key, event->modifiers());
-        return true;
-    case Qt::Key_Left:
-        if (!caretAtStart) return false;
-        KeyDown(key, event->modifiers());
-        return true;
-    case Qt::Key_Right:
-        if (!caretAtEnd) return false;
         KeyDown(key, event->modifiers());
         return true;
     case Qt::Key_Return:
