@@ -1,10 +1,48 @@
 #include <QApplication>
-#include <QMainWindow>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "SetupOper.h"
+#include "StartWindow.h"
+#include "SwitchServices.h"
+#include "TaskDlgQt.h"
+#include "VarGlo.h"
+#include "VarRep.h"
+#include "VarsSet.h"
+
+namespace {
+
+// What the main window answers for the core until the general command switch arrives.
+class TAppSwitch : public TGenSwitchServices {
+public:
+    std::pair<int, int> ScreenSize() override {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        if (!screen) return TGenSwitchServices::ScreenSize();
+        return {screen->size().width(), screen->size().height()};
+    }
+};
+
+} // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle("Quintrel 4");
-    window.show();
-    return app.exec();
+    VarGloStartUp();
+    VarRepStartUp();
+    CmdParams.ReadParams(argc, argv);
+    app.setApplicationName(QString::fromStdString(EditionShortTitle));
+    InstallQtMessageBox();
+
+    TAppSwitch appSwitch;
+    SetGenSwitch(&appSwitch);
+
+    SetupFile.LoadAllSetupParts();
+
+    TStartWindow window;
+    if (MainFormMaximized)
+        window.showMaximized();
+    else
+        window.show();
+    const int result = app.exec();
+    SetGenSwitch(nullptr);
+    return result;
 }

@@ -107,8 +107,19 @@ void WriteBlankLines(int n, std::ostream& out) {
         out << "\r\n";
 }
 
+namespace {
+
+TFreeSpaceQuery freeSpaceQuery = nullptr;
+
+} // namespace
+
+void SetFreeSpaceQuery(TFreeSpaceQuery query) {
+    freeSpaceQuery = query;
+}
+
 bool DiskIsFull(const std::string& path) {
     if (path.empty() || path[0] != '/') return false;
+    if (freeSpaceQuery) return freeSpaceQuery(path) < 2000;
     std::error_code ec;
     fs::path p = fs::path(path).lexically_normal();
     while (!fs::exists(p, ec) && p.has_relative_path())

@@ -8,6 +8,7 @@
 // desktops mount for the logged-in user), /run/media/<user>/x, /mnt/x. That drive is missing
 // when its mount folder does not exist. Every other absolute path lies on a fixed drive.
 
+#include <cstdint>
 #include <istream>
 #include <ostream>
 #include <string>
@@ -33,6 +34,10 @@ void WriteBlankLines(int n, std::ostream& out);
 // otherwise true when the volume of the path (or of its nearest existing folder) has fewer
 // than 2000 bytes free, or when its free space cannot be read.
 bool DiskIsFull(const std::string& path);
+// Tests stand in for the volumes' free space: the query gives the bytes available for an
+// absolute path. nullptr restores the real query.
+using TFreeSpaceQuery = std::uintmax_t (*)(const std::string& path);
+void SetFreeSpaceQuery(TFreeSpaceQuery query);
 
 // The file name without folder, cut before the first occurrence of its extension (counted to
 // at most 4 characters with its point).

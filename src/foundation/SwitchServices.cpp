@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "Dates.h"
+#include "SafeFile.h"
 #include "VarGlo.h"
 
 namespace {
@@ -22,7 +24,20 @@ bool TGenSwitchServices::FirstDateFileExists() {
     return std::filesystem::exists(AddBackslash(IniFilePath()) + "firstdate.dt2", ec);
 }
 
-void SetGenSwitch(TGenSwitchServices* services) { gen = services; }
-TGenSwitchServices& GenSwitch() { return gen ? *gen : defaultGen; }
-void SetDownSwitch(TDownSwitchServices* services) { down = services; }
-TDownSwitchServices& DownSwitch() { return down ? *down : defaultDown; }
+bool EnsureFirstDateFile() {
+    if (GenSwitch().FirstDateFileExists()) return true;
+    return WriteFileSafely(AddBackslash(IniFilePath()) + "firstdate.dt2", TodayText() + "\r\n");
+}
+
+void SetGenSwitch(TGenSwitchServices* services) {
+    gen = services;
+}
+TGenSwitchServices& GenSwitch() {
+    return gen ? *gen : defaultGen;
+}
+void SetDownSwitch(TDownSwitchServices* services) {
+    down = services;
+}
+TDownSwitchServices& DownSwitch() {
+    return down ? *down : defaultDown;
+}

@@ -32,6 +32,10 @@ public:
     virtual void NotifySourceChanged() {}
 };
 
+// Writes the first-run marker "firstdate.dt2" (today's date text) into the settings folder when
+// it is missing; the program does this at shut-down. False when it could not be written.
+bool EnsureFirstDateFile();
+
 // The installed switches; nullptr restores the defaults.
 void SetGenSwitch(TGenSwitchServices* services);
 TGenSwitchServices& GenSwitch();

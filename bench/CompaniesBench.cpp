@@ -1,0 +1,97 @@
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include "Dates.h"
+#include "PriceCodes.h"
+#include "VarsComp.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A full companies file, written once: 500 names x 2600 dates, five series, 2500 results.
+class TFullFile {
+public:
+    TFullFile() {
+        std::string pattern = (fs::temp_directory_path() / "q4bench-XXXXXX").string();
+        folder_ = mkdtemp(pattern.data());
+        TDatePrices& p = Companies.Prices;
+        const double first = TextToDay("01Jan50");
+        for (int n = 0; n < MaxDates; ++n)
+            p.AddDate(DayToText(first + n));
+        for (int c = 1; c <= MaxCompanies; ++c) {
+            p.InsertCompany(c);
+            p.Company[c].Name = std::string("Name ").append(std::to_string(c));
+            p.Company[c].Code = std::string("C").append(std::to_string(c));
+            for (auto& series : p.Company[c].Series)
+                for (int n = 0; n < MaxDates; ++n)
+                    NumberToCode((c * 31 + n) % 64009, &series[2 * n]);
+        }
+        TResults& r = Companies.Results;
+        for (int i = 1; i <= MaxResults; ++i) {
+            r.InsertEntry(i);
+            r.Result[i].Company = 1 + i % MaxCompanies;
+            r.Result[i].Date = DayToText(first + i);
+            r.Result[i].Day = first + i;
+        }
+        Path = folder_ + "/full.oc1";
+        SavePath = folder_ + "/saved.oc1";
+        Companies.SaveToFile(Path);
+    }
+    ~TFullFile() {
+        std::error_code ec;
+        fs::remove_all(folder_, ec);
+    }
+
+    std::string Path;
+    std::string SavePath;
+
+private:
+    std::string folder_;
+};
+
+TFullFile& FullFile() {
+    static TFullFile file;
+    return file;
+}
+
+} // namespace
+
+// The floor for loading: the same bytes read in one block, nothing decoded.
+static void BM_CompaniesRawRead(benchmark::State& state) {
+    const std::string& path = FullFile().Path;
+    const auto size = static_cast<std::streamsize>(fs::file_size(path));
+    std::string bytes;
+    for (auto _ : state) {
+        std::ifstream in(path, std::ios::binary);
+        bytes.resize(static_cast<size_t>(size));
+        in.read(bytes.data(), size);
+        benchmark::DoNotOptimize(bytes.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                            static_cast<int64_t>(fs::file_size(path)));
+}
+BENCHMARK(BM_CompaniesRawRead)->Unit(benchmark::kMillisecond);
+
+static void BM_CompaniesLoad(benchmark::State& state) {
+    const std::string& path = FullFile().Path;
+    for (auto _ : state)
+        if (!Companies.LoadFromFile(path)) state.SkipWithError("not loaded");
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                            static_cast<int64_t>(fs::file_size(path)));
+}
+BENCHMARK(BM_CompaniesLoad)->Unit(benchmark::kMillisecond);
+
+static void BM_CompaniesSave(benchmark::State& state) {
+    const TFullFile& file = FullFile();
+    Companies.LoadFromFile(file.Path);
+    for (auto _ : state)
+        if (Companies.SaveToFile(file.SavePath) != 0) state.SkipWithError("not saved");
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                            static_cast<int64_t>(fs::file_size(file.Path)));
+}
+BENCHMARK(BM_CompaniesSave)->Unit(benchmark::kMillisecond);

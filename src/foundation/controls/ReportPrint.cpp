@@ -1,0 +1,342 @@
+#include "ReportPrint.h"
+
+#include <array>
+#include <string>
+
+#include <QApplication>
+#include <QPainter>
+#include <QPrinter>
+
+#include "Dates.h"
+#include "PrintingDlg.h"
+#include "QtText.h"
+#include "ReportDraw.h"
+#include "SetupPres.h"
+#include "TaskDlg.h"
+
+namespace {
+
+constexpr int MinimumPageLines = 5;
+constexpr std::array<TReportSection, 3> HeaderSections = {
+    TReportSection::Header1, TReportSection::Header2, TReportSection::Header3};
+
+QPrinter* printer = nullptr;
+bool printing = false; // a run lets the message loop work; a second run must wait for it
+
+int HeaderCount(const TPrintCounts& counts, TReportSection section) {
+    switch (section) {
+    case TReportSection::Header1:
+        return counts.Header1;
+    case TReportSection::Header2:
+        return counts.Header2;
+    default:
+        return counts.Header3;
+    }
+}
+
+int BodyStart(const TPrintCounts& counts) {
+    if (counts.NoHeading) return 0;
+    return counts.TitleLines + counts.Header1 + counts.Header2 + counts.Header3 + counts.Headings;
+}
+
+std::string Percent(double value) {
+    return std::to_string(RoundPosition(value));
+}
+
+// ---- The print run ----
+
+class TPrintRun {
+public:
+    TPrintRun(const TMyReport& report, QPrinter& printer, QWidget* view)
+        : report_(report), printer_(printer), view_(view), dlg_(PrintingDlg()) {}
+
+    // Margins, metrics and the questions; false when nothing is to be printed.
+    bool Prepare();
+    void PrintCopies(int copies);
+
+private:
+    void SetMargins();
+    void Measure(double scale);
+    bool AskAboutWidth();
+    bool CheckRoom() const;
+    void PrintCopy();
+    bool PrintPage(QPainter& painter, int& printed);
+    bool MayContinue(bool toFront = false);
+    void ShowPrinterError(const std::string& what) const;
+    std::string PrinterName() const;
+
+    const TMyReport& report_;
+    QPrinter& printer_;
+    QWidget* view_;
+    TPrintingDlg& dlg_;
+    QRect page_;
+    TReportMetrics metrics_;
+    TPrintCounts counts_;
+    int linesPerPage_ = 0;
+};
+
+bool TPrintRun::Prepare() {
+    SetMargins();
+    Measure(1.0);
+    if (!AskAboutWidth()) return false;
+    return CheckRoom();
+}
+
+// Margins in centimetres become printer pixels; a margin that leaves no page becomes 0.
+void TPrintRun::SetMargins() {
+    const TOptReportMargins& m = ReportMargins;
+    const int width = printer_.width(), height = printer_.height();
+    const auto pixels = [](double cm, int dpi) { return RoundPosition(cm / 2.54 * dpi); };
+    int left = pixels(m.LeftMargin, printer_.logicalDpiX());
+    int right = pixels(m.RightMargin, printer_.logicalDpiX());
+    int top = pixels(m.TopMargin, printer_.logicalDpiY());
+    int bottom = pixels(m.BottomMargin, printer_.logicalDpiY());
+    if (left > width) left = 0;
+    if (right > width - left) right = 0;
+    if (top > height) top = 0;
+    if (bottom > height - top) bottom = 0;
+    page_ = QRect(left, top, width - left - right, height - top - bottom);
+}
+
+void TPrintRun::Measure(double scale) {
+    metrics_ = PrinterReportMetrics(report_, &printer_, scale);
+    linesPerPage_ = page_.height() / metrics_.LineHeight;
+    counts_ = PrintCountsOf(report_, metrics_.TitleLines);
+}
+
+// A report wider than the page is printed cut off at the right, or shrunk to the page's width.
+bool TPrintRun::AskAboutWidth() {
+    const int reportPixels = std::max(1, (report_.ReportWidth + 4) * metrics_.CharWidth);
+    double ratio = double(page_.width()) / reportPixels;
+    const double overflow = double(reportPixels - page_.width()) / reportPixels * 100;
+    const std::string tooWide = "This report is " + Percent(overflow + 0.5) +
+                                "% too wide for the paper with the orientation, "
+                                "font size and margins as set.\r\r";
+    if (ratio < 0.5) {
+        if (ShowTaskMessage("Report Too Wide",
+                            tooWide + "Only the left of the report will be visible.\r\r"
+                                      "Do you still want to print the report?",
+                            false, mbYesNo, mtConfirmation) != mrYes)
+            return false;
+        ratio = 1.0001;
+    }
+    if (ratio < 1.0) {
+        const int answer =
+            ShowTaskMessage("Report Too Wide",
+                            tooWide + "Do you want report size reduced to fit page width?\r\r"
+                                      "[NB: This option may not work with all printers.]",
+                            false, mbYesNoCancel, mtConfirmation);
+        if (answer == mrCancel || answer == mrNone) return false;
+        if (answer == mrYes) Measure(ratio);
+    }
+    return true;
+}
+
+bool TPrintRun::CheckRoom() const {
+    const std::string asSet =
+        " with the paper size, font size and margins as set.\r\rNothing has been printed.";
+    switch (PageRoom(counts_, linesPerPage_)) {
+    case TPageRoom::Enough:
+        return true;
+    case TPageRoom::TooFewLines:
+        ShowTaskMessage("Page Too Small",
+                        "Fewer than " + std::to_string(MinimumPageLines) +
+                            " lines of the report fit on a page" + asSet,
+                        false, mbOK, mtWarning);
+        return false;
+    case TPageRoom::NoLineRoom:
+        ShowTaskMessage("Page Too Small",
+                        "The rows repeated on every page (date, file name, title and column "
+                        "headings) leave no room for the report's lines on a page" +
+                            asSet,
+                        false, mbOK, mtWarning);
+        return false;
+    }
+    return false;
+}
+
+void TPrintRun::PrintCopies(int copies) {
+    dlg_.ShowPages = true;
+    dlg_.ShowCopyCount(copies);
+    dlg_.ShowCopyNumber(1);
+    dlg_.ShowPageCount(CountReportPages(counts_, linesPerPage_));
+    dlg_.ShowPageNumber(1);
+    dlg_.StartPrinting(&printer_, view_);
+    for (int copy = 1; copy <= copies && !dlg_.Aborted(); ++copy) {
+        dlg_.ShowCopyNumber(copy);
+        PrintCopy();
+    }
+    dlg_.StopPrinting();
+}
+
+// One copy is one print job; an error of the printer ends the copy, not the run.
+void TPrintRun::PrintCopy() {
+    QPainter painter;
+    if (!painter.begin(&printer_)) return ShowPrinterError("Cannot start printing on ");
+    int printed = 0;
+    for (int page = 1;; ++page) {
+        dlg_.ShowPageNumber(page);
+        if (!PrintPage(painter, printed)) break;
+        if (printed >= counts_.Total() || !MayContinue(true)) break;
+        if (!printer_.newPage()) {
+            ShowPrinterError("Cannot start a new page on ");
+            break;
+        }
+    }
+    painter.end();
+}
+
+// Returns false when the run was cancelled part way.
+bool TPrintRun::PrintPage(QPainter& painter, int& printed) {
+    TLineCanvas canvas;
+    canvas.Device = &printer_;
+    canvas.Metrics = &metrics_;
+    canvas.NormalColour = ToQColor(report_.NormalColor());
+    canvas.HeadingColour = ToQColor(report_.HeadingColor());
+    canvas.OriginX = page_.left();
+    canvas.Clip = page_;
+    const TColumnWidths& plain = report_.Widths(TReportSection::Header1);
+    for (const TPrintRow& row : PlanReportPage(counts_, linesPerPage_, printed)) {
+        if (!MayContinue()) return false;
+        const int top = page_.top() + row.Row * metrics_.LineHeight;
+        switch (row.Kind) {
+        case TPrintRow::Date:
+            DrawReportLine(painter, canvas, TodayText(), top, plain, TReportSection::Header1);
+            break;
+        case TPrintRow::Identifier:
+            DrawReportLine(painter, canvas, report_.Identifier, top, plain,
+                           TReportSection::Header1);
+            break;
+        case TPrintRow::Title:
+            DrawReportTitle(painter, canvas, report_.Title, top, counts_.TitleLines,
+                            report_.ReportWidth, ToQColor(report_.TitleColor()));
+            break;
+        case TPrintRow::Line:
+            DrawReportLine(painter, canvas,
+                           report_.Lines(row.Section)[static_cast<size_t>(row.Index)], top,
+                           report_.Widths(row.Section), row.Section);
+            break;
+        }
+    }
+    return true;
+}
+
+// Lets the Cancel button and repainting work between lines and pages; between pages the Printing
+// window comes back to the front.
+bool TPrintRun::MayContinue(bool toFront) {
+    QApplication::processEvents();
+    if (toFront) dlg_.raise();
+    if (view_ != nullptr) view_->update();
+    return !dlg_.Aborted();
+}
+
+std::string TPrintRun::PrinterName() const {
+    const QString name = printer_.outputFormat() == QPrinter::PdfFormat ? printer_.outputFileName()
+                                                                        : printer_.printerName();
+    return FromQString(name);
+}
+
+void TPrintRun::ShowPrinterError(const std::string& what) const {
+    ShowTaskMessage("Error", what + PrinterName(), false, mbOK, mtError);
+}
+
+} // namespace
+
+QPrinter& Printer() {
+    if (printer == nullptr) {
+        printer = new QPrinter(QPrinter::HighResolution);
+        qAddPostRoutine([] {
+            delete printer;
+            printer = nullptr;
+        });
+    }
+    return *printer;
+}
+
+int TPrintCounts::DateRows() const {
+    return (ShowDate ? 1 : 0) + (ShowIdentifier ? 1 : 0) + (ShowDate || ShowIdentifier ? 1 : 0);
+}
+
+int TPrintCounts::RepeatedRows() const {
+    return DateRows() + (NoHeading ? 0 : TitleLines + Headings);
+}
+
+int TPrintCounts::Total() const {
+    return BodyStart(*this) + Body;
+}
+
+TPrintCounts PrintCountsOf(const TMyReport& report, int titleLines) {
+    TPrintCounts counts;
+    counts.TitleLines = titleLines;
+    counts.Header1 = static_cast<int>(report.Header1Lines().size());
+    counts.Header2 = static_cast<int>(report.Header2Lines().size());
+    counts.Header3 = static_cast<int>(report.Header3Lines().size());
+    counts.Headings = static_cast<int>(report.HeadingLines().size());
+    counts.Body = static_cast<int>(report.BodyLines().size());
+    counts.NoHeading = report.NoHeading;
+    counts.ShowDate = report.ShowDateToday;
+    counts.ShowIdentifier = report.ShowIdentifier;
+    return counts;
+}
+
+std::vector<TPrintRow> PlanReportPage(const TPrintCounts& counts, int linesPerPage, int& printed) {
+    std::vector<TPrintRow> rows;
+    int row = 0;
+    const auto add = [&](TPrintRow::TKind kind, TReportSection section, int index) {
+        rows.push_back({kind, row++, section, index});
+    };
+    if (counts.ShowDate) add(TPrintRow::Date, TReportSection::Body, 0);
+    if (counts.ShowIdentifier) add(TPrintRow::Identifier, TReportSection::Body, 0);
+    row = counts.DateRows();
+    if (!counts.NoHeading) {
+        if (row + counts.TitleLines > linesPerPage) return rows;
+        // The title is printed once; later pages keep its rows blank.
+        if (printed == 0) {
+            rows.push_back({TPrintRow::Title, row, TReportSection::Body, 0});
+            printed = counts.TitleLines;
+        }
+        row += counts.TitleLines;
+        int number = counts.TitleLines;
+        for (TReportSection section : HeaderSections)
+            for (int i = 0; i < HeaderCount(counts, section); ++i)
+                if (++number > printed && row < linesPerPage) {
+                    add(TPrintRow::Line, section, i);
+                    ++printed;
+                }
+        if (row + counts.Headings > linesPerPage || printed < number) return rows;
+        for (int i = 0; i < counts.Headings; ++i) {
+            add(TPrintRow::Line, TReportSection::Heading, i);
+            if (++number > printed) ++printed;
+        }
+    }
+    for (int i = printed - BodyStart(counts); i < counts.Body && row < linesPerPage; ++i) {
+        add(TPrintRow::Line, TReportSection::Body, i);
+        ++printed;
+    }
+    return rows;
+}
+
+TPageRoom PageRoom(const TPrintCounts& counts, int linesPerPage) {
+    if (linesPerPage < MinimumPageLines) return TPageRoom::TooFewLines;
+    if (counts.RepeatedRows() + 1 > linesPerPage) return TPageRoom::NoLineRoom;
+    return TPageRoom::Enough;
+}
+
+int CountReportPages(const TPrintCounts& counts, int linesPerPage) {
+    if (PageRoom(counts, linesPerPage) != TPageRoom::Enough) return 0;
+    int printed = 0, pages = 0;
+    do {
+        PlanReportPage(counts, linesPerPage, printed);
+        ++pages;
+    } while (printed < counts.Total());
+    return pages;
+}
+
+void PrintReport(const TMyReport& report, QPrinter& printer, int copies, QWidget* view) {
+    if (printing) return;
+    printing = true;
+    if (view != nullptr) view->repaint();
+    TPrintRun run(report, printer, view);
+    if (run.Prepare()) run.PrintCopies(copies);
+    printing = false;
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+// The older companies text files (".pr7" back to the first tagged files): one value a line,
+// rows of packed codes on lines of their own. They are still read, and converted to the binary
+// file on the next save; the RPI and CPI tables use the same line layout.
+
+#include <fstream>
+#include <string>
+
+struct TCompaniesImage;
+
+// A text file read line by line. Reading past the end or a number line that is not a number is
+// an input error; reading goes on, so every line is consumed as laid out, and the error is
+// reported at the end.
+class TTextIn {
+public:
+    explicit TTextIn(const std::string& fileName);
+
+    bool IsOpen() const { return open_; }
+    bool Error() const { return error_; }
+
+    // A line ended by CR LF or LF.
+    std::string Line();
+    // A row of packed codes: it ends only at CR directly followed by LF, since a code may hold
+    // a lone LF; at most 104 characters are kept.
+    std::string Row();
+    // An integer line; an empty line gives the default.
+    int Int(int emptyValue);
+    // A real number line; an empty line gives 0.
+    double Real();
+    // A count: negative or above five times the maximum gives 0, above the maximum the maximum.
+    int Count(int maximum);
+    // True only for a line that is exactly "TRUE".
+    bool Bool();
+    void Skip(int lines);
+
+private:
+    // Characters up to CR LF, at most keep of them kept; false at the end of the file.
+    bool ReadTo(std::string& text, size_t keep);
+
+    std::ifstream in_;
+    bool open_ = false;
+    bool error_ = false;
+};
+
+// The version of the last text file whose header was read (1 to 7) and its kind tag in lower
+// case.
+extern int OldFileVersion;
+extern std::string OldFileTag;
+
+// Rows a series by version: 50 for version 7, 15 for 6, 10 for 5, 5 below.
+int RowsPerSeries(int version);
+// The inflation tables count rows this way instead: 15 from version 6, 10 for 5, 5 below.
+int IndexRowsPerSeries(int version);
+// The version a kind tag stands for: "pri" 1, "pr2" to "pr6" 2 to 6, any other tag 7.
+int OldTagVersion(const std::string& tag);
+
+// Reads a whole text file into an image (its header, store and results); true when it was read
+// without an input error.
+bool ReadOldCompaniesText(const std::string& fileName, TCompaniesImage& image);
+
+// Reads a text file into the companies document; on failure the open document stays as it was.
+bool ReadOldCompaniesFile(const std::string& fileName);
+
+// The head of a text file: tag, description, locked line and links.
+struct TOldTextHead {
+    std::string Tag;
+    int Version = 0;
+    std::string Description;
+    bool Locked = false;
+    std::string NextFile;
+    std::string PrevFile;
+};
+// False when the file cannot be opened.
+bool ReadOldTextHead(const std::string& fileName, TOldTextHead& head);

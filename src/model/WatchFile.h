@@ -1,0 +1,50 @@
+#pragma once
+
+// The watch list: securities watched for price alarms, each with the date it was added and a
+// high and a low alarm price. It lives in "watch.wt1" of the Watch data folder, and every change
+// is written back at once.
+
+#include <string>
+#include <vector>
+
+struct TWatchEntry {
+    std::string Name;     // at most 24 characters; the key of the list
+    std::string Code;     // the first 4 characters of the code
+    std::string Date;     // date text of the day the entry was added
+    double HighAlarm = 0; // 0 for none
+    double LowAlarm = 0;  // 0 for none
+};
+
+class TWatchFile {
+public:
+    // Reads the file (its backup when the file cannot be opened) and sorts the list by name;
+    // with no file at all, the list in memory is saved first.
+    void Load();
+    // Writes the list; the previous file becomes the backup and the one before it "data.tmp".
+    // A failed save leaves the files as they were and says so.
+    void Save();
+    // Loads the file, then gives the number of entries.
+    int EntryCount();
+    // A cleared entry for an index outside the list.
+    void GetEntry(int index, TWatchEntry& entry) const;
+    void SetEntry(int index, const TWatchEntry& entry);
+    // Appends the entry and saves, unless the name is empty or already listed.
+    void AddEntry(const TWatchEntry& entry);
+    bool NameInUse(const std::string& name, const std::string& except) const;
+    int IndexOfName(const std::string& name, const std::string& except) const;
+    static void ClearEntry(TWatchEntry& entry);
+
+    int Count() const { return static_cast<int>(entries_.size()); }
+
+private:
+    bool ReadFrom(const std::string& path);
+
+    std::vector<TWatchEntry> entries_;
+};
+
+extern TWatchFile WatchList;
+
+// The watch file and its backups in the Watch data folder.
+std::string WatchFilePath();
+std::string WatchBackupPath();
+std::string WatchOlderPath();
