@@ -82,7 +82,10 @@ void TDataGrid::SetColCount(int count) {
         row.resize(static_cast<size_t>(count));
     ColumnWidths.resize(static_cast<size_t>(count), DefaultColumnWidth);
     FixedColumnCount = std::min(FixedColumnCount, count - 1);
-    CurrentCol = std::min(CurrentCol, count - 1);
+    if (CurrentCol > count - 1) {
+        HideEditor();
+        CurrentCol = count - 1;
+    }
     FirstShownCol = std::clamp(FirstShownCol, FixedColumnCount, count - 1);
     CountsChanged();
 }
@@ -94,13 +97,15 @@ void TDataGrid::SetRowCount(int count) {
                 std::vector<std::string>(static_cast<size_t>(ColumnCount)));
     RowHeights.resize(static_cast<size_t>(count), DefaultRowPixels);
     FixedRowCount = std::min(FixedRowCount, count - 1);
-    CurrentRow = std::min(CurrentRow, count - 1);
+    if (CurrentRow > count - 1) {
+        HideEditor();
+        CurrentRow = count - 1;
+    }
     CountsChanged();
 }
 
 // Both counts feed the sort buttons and the rows the owner fills.
 void TDataGrid::CountsChanged() {
-    if (EditorMode() && (CurrentCol >= ColumnCount || CurrentRow >= RowCount())) HideEditor();
     SetSelection();
     AdjustSortButtons();
     LoadCells();

@@ -105,8 +105,8 @@ public:
     int TopOffset = 0;     // entries above the first data row; SetTopOffset, GotoEntry
     int EntriesInUse = 0;  // the owner's real entries; the grid never reads it
     bool EditMode = false; // in-cell editing; SetEditMode
-    unsigned char EnterDirection =
-        0;                      // after Enter closes a cell: 0 stay, 1 next entry, 2 next column
+    // Where Enter moves after closing a cell in EditMode: 0 nowhere, 1 next entry, 2 next column.
+    unsigned char EnterDirection = 0;
     bool PlainKeyDown = false;  // no entry paging by keys
     bool PlainKeyPress = false; // no key filters, no Enter or Escape handling
     bool ShowSelection = true;
