@@ -467,6 +467,8 @@ void ReadInstrument(TLineReader& in, TInstrumentRec& rec) {
     if (PortFileVersion < 7 && rec.TaxRate == 3) rec.TaxRate = 4;
 }
 
+} // namespace
+
 void ReadInstruments(TLineReader& in, TInstruments& types) {
     types.Count = in.Count(MaxInstruments);
     for (int i = 1; i <= types.Count; ++i)
@@ -509,6 +511,8 @@ void ReadCurrency(TLineReader& in, TCurrencies& currencies) {
     in.State(currencies.SortState, false);
     in.Skip(2);
 }
+
+namespace {
 
 void ReadAssocFiles(TLineReader& in, TAssocFiles& files) {
     files.Count = in.Count(MaxAssocFiles);
