@@ -71,7 +71,7 @@ int ImportTests(const std::string& fileName) {
 } // namespace
 
 int TOpenWithFile::Classify(std::string& fileName) {
-    if (fileName.empty() || SameTextNoCase(DottedExtension(fileName), ".ocv")) return ClassNoFile;
+    if (fileName.empty() || LowerCaseText(DottedExtension(fileName)) == ".ocv") return ClassNoFile;
     const int kind = KindOfExtension(fileName);
     if (kind != 0) {
         fileName = FindKindFile(fileName, kind);
@@ -83,12 +83,12 @@ int TOpenWithFile::Classify(std::string& fileName) {
         }
         return kind;
     }
-    if (SameTextNoCase(DottedExtension(fileName), ".qif")) return KindPortfolio;
+    if (LowerCaseText(DottedExtension(fileName)) == ".qif") return KindPortfolio;
     return ImportTests(fileName);
 }
 
 bool IsAutomaticRun(const TCmdParams& params) {
-    return SameTextNoCase(params.Param(1), "/a");
+    return LowerCaseText(params.Param(1)) == "/a";
 }
 
 int AutomaticRunSource(const TCmdParams& params) {

@@ -216,7 +216,7 @@ void TMerge::CopyIntoCompanies(const TSecurityRec& rec) {
         finished_ = true;
         return;
     }
-    Companies.AddName(rec.Name.Str(), rec.Code.Str(), rec.Price);
+    Companies.AddName(rec.Name.Str(), rec.Code.Str(), 0);
     companiesIndexed_ = true;
     if (!all_ || prices.CompanyCount >= MaxCompanies) finished_ = true;
 }
