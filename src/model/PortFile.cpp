@@ -722,6 +722,10 @@ void AfterLoad(TPortfolio& p, const TLoadState& state) {
     p.SortTransactions();
     ShareTotals().RecalcAll(99999, 0);
     p.Dividends->CountOlder();
+    if (MiscOper.UpdatePortfolioOnOpening) {
+        p.UpdatePricesFromDownloadList();
+        p.CheckPortfolioTotal(false);
+    }
 }
 
 } // namespace

@@ -12,24 +12,33 @@ namespace {
 
 // The quicksort of every table here: the pivot is the entry in the middle, both scans stop at
 // entries equal to it, and swapped pairs move both scans on. Equal entries may change places.
+// The smaller part is sorted first by recursion and the larger one in the loop, so that no
+// order of entries, however unlucky, can make the recursion deep.
 template <typename T, typename Compare>
 void QuickSort(std::vector<T>& items, int first, int last, const Compare& compare) {
-    int i = first;
-    int j = last;
-    const T pivot = items[static_cast<size_t>((first + last) / 2)];
-    do {
-        while (compare(items[static_cast<size_t>(i)], pivot) < 0)
-            ++i;
-        while (compare(items[static_cast<size_t>(j)], pivot) > 0)
-            --j;
-        if (i <= j) {
-            std::swap(items[static_cast<size_t>(i)], items[static_cast<size_t>(j)]);
-            ++i;
-            --j;
+    while (first < last) {
+        int i = first;
+        int j = last;
+        const T pivot = items[static_cast<size_t>((first + last) / 2)];
+        do {
+            while (compare(items[static_cast<size_t>(i)], pivot) < 0)
+                ++i;
+            while (compare(items[static_cast<size_t>(j)], pivot) > 0)
+                --j;
+            if (i <= j) {
+                std::swap(items[static_cast<size_t>(i)], items[static_cast<size_t>(j)]);
+                ++i;
+                --j;
+            }
+        } while (i <= j);
+        if (j - first < last - i) {
+            if (first < j) QuickSort(items, first, j, compare);
+            first = i;
+        } else {
+            if (i < last) QuickSort(items, i, last, compare);
+            last = j;
         }
-    } while (i <= j);
-    if (first < j) QuickSort(items, first, j, compare);
-    if (i < last) QuickSort(items, i, last, compare);
+    }
 }
 
 // Dates are compared as texts, character by character: "01Feb99" comes before "02Jan99".

@@ -155,7 +155,10 @@ void TDownloadList::OpenList(int n) {
     // The list's name comes from the settings file; it must not lead out of its folder.
     const std::string file = listName + ".ms3";
     if (!folder.empty() && !listName.empty() && IsPlainFileName(file)) {
+        // Lists come from Windows, where the case of a name did not matter.
         fileName_ = AddBackslash(folder) + file;
+        const std::string found = FindFileNoCase(fileName_);
+        if (!found.empty()) fileName_ = found;
         ForceFolders(folder);
         CopyShippedList(fileName_, AddBackslash(ProgPath()) + file);
     }
@@ -543,30 +546,38 @@ void TDownloadList::ReportSortProgress(int last, int step) {
         sortingProgress->SetPosition(static_cast<int>(std::lround(last * 100.0 / count_)));
 }
 
-// The records are sorted where they lie, one read or write at a time.
+// The records are sorted where they lie, one read or write at a time. The smaller part is
+// sorted by recursion and the larger one in the loop, which keeps the recursion shallow.
 void TDownloadList::QuickSortRecords(int first, int last, int step) {
-    ReportSortProgress(last, step);
-    TRecord pivot{};
-    ReadRecord((first + last) / 2, pivot.data());
-    const TDownloadEntry key = Decode(pivot);
-    TRecord ri{};
-    TRecord rj{};
-    int i = first;
-    int j = last;
-    do {
-        while (ReadRecord(i, ri.data()) && CompareForOrder(Decode(ri), key) < 0)
-            ++i;
-        while (ReadRecord(j, rj.data()) && CompareForOrder(Decode(rj), key) > 0)
-            --j;
-        if (i <= j) {
-            WriteRecord(i, rj.data());
-            WriteRecord(j, ri.data());
-            ++i;
-            --j;
+    while (first < last) {
+        ReportSortProgress(last, step);
+        TRecord pivot{};
+        ReadRecord((first + last) / 2, pivot.data());
+        const TDownloadEntry key = Decode(pivot);
+        TRecord ri{};
+        TRecord rj{};
+        int i = first;
+        int j = last;
+        do {
+            while (ReadRecord(i, ri.data()) && CompareForOrder(Decode(ri), key) < 0)
+                ++i;
+            while (ReadRecord(j, rj.data()) && CompareForOrder(Decode(rj), key) > 0)
+                --j;
+            if (i <= j) {
+                WriteRecord(i, rj.data());
+                WriteRecord(j, ri.data());
+                ++i;
+                --j;
+            }
+        } while (i <= j);
+        if (j - first < last - i) {
+            if (first < j) QuickSortRecords(first, j, step);
+            first = i;
+        } else {
+            if (i < last) QuickSortRecords(i, last, step);
+            last = j;
         }
-    } while (i <= j);
-    if (first < j) QuickSortRecords(first, j, step);
-    if (i < last) QuickSortRecords(i, last, step);
+    }
 }
 
 void TDownloadList::SortEntries(int& position) {

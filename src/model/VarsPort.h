@@ -153,7 +153,8 @@ public:
     // portfolio file; with kind 5 also the transactions and dividends of the securities copied
     // when asked. With CopyIntoCompanies set the securities become names of the open companies
     // file instead, and the flag is cleared. False when nothing could be copied: a named entry
-    // already in use, or a file that cannot be read (each reported).
+    // already in use or a file that cannot be opened (both reported), or a file of an older
+    // layout, which offers nothing to copy.
     bool MergeFromFileEx(const std::string& fileName, int kind, bool withTransactions,
                          bool withDividends, const std::string& name);
     // Stores the total value at the price date as a close in the companies file named by the

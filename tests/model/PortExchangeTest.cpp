@@ -13,6 +13,7 @@
 #include "Fixtures.h"
 #include "ScriptedMessageBox.h"
 #include "SetupDown.h"
+#include "SetupOper.h"
 #include "SwitchServices.h"
 #include "TempHome.h"
 #include "VarGlo.h"
@@ -444,6 +445,18 @@ TEST_F(ListPricesTest, ALaterListGivesItsClosesAndDate) {
     EXPECT_EQ(p->Securities->Records[1].StopMaximum, 120.5);
     EXPECT_EQ(p->Securities->Records[2].Price, 40);
     EXPECT_FALSE(FileSaved[KindPortfolio]);
+}
+
+TEST_F(ListPricesTest, OpeningAPortfolioCanTakeTheListPrices) {
+    MakeList(4, "05Mar24");
+    const std::string path = home.Sub("mine.ac7");
+    p->TotalFile = "-";
+    ASSERT_EQ(p->SaveToFile(path), 0);
+    MiscOper.UpdatePortfolioOnOpening = true;
+    ASSERT_TRUE(p->LoadFromFile(path));
+    MiscOper.UpdatePortfolioOnOpening = false;
+    EXPECT_EQ(p->PriceDate, "05Mar24");
+    EXPECT_EQ(p->Securities->Records[1].Price, 120.5);
 }
 
 TEST_F(ListPricesTest, AnEarlierOrUndatedListChangesNothing) {
