@@ -37,7 +37,8 @@ bool IsTotalOrIndexName(std::string_view name) {
 // The companies files of the folder, in name order.
 std::vector<std::string> CompaniesFiles(const std::string& folder) {
     std::vector<std::string> files;
-    const std::string extension = "." + LowerCaseText(KindsTable.Extension[KindCompanies]);
+    const std::string extension =
+        LowerCaseText(std::string(".").append(KindsTable.Extension[KindCompanies]));
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         const fs::path& path = it->path();
