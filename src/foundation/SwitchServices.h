@@ -4,6 +4,7 @@
 // Those switches implement these interfaces and install themselves at start-up; until then (and
 // in tests) a minimal default answers.
 
+#include <string>
 #include <utility>
 
 class TGenSwitchServices {
@@ -35,6 +36,10 @@ public:
 // Writes the first-run marker "firstdate.dt2" (today's date text) into the settings folder when
 // it is missing; the program does this at shut-down. False when it could not be written.
 bool EnsureFirstDateFile();
+
+// True when a file can be created in the folder: "savetest.tmp" is created there and deleted
+// again. Asked before a file is rewritten in place of another through renames in that folder.
+bool FolderWritable(const std::string& folder);
 
 // The installed switches; nullptr restores the defaults.
 void SetGenSwitch(TGenSwitchServices* services);
