@@ -1,3 +1,10 @@
 #include "ModelStart.h"
 
-void ModelStartUp() {}
+#include "SetupCost.h"
+#include "SetupDown.h"
+#include "VarsSet.h"
+
+void ModelStartUp() {
+    InstallDownSetup(SetupFile);
+    InstallCostSetup(SetupFile);
+}
