@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "CompText.h"
 #include "Dates.h"
 #include "FileUtil.h"
 #include "KindSave.h"
@@ -88,7 +89,7 @@ char FirstLetter(const std::string& orderLine) {
 std::string WriteImage(const TBankFileImage& image, TBankTransactions& scratch) {
     std::ostringstream bytes;
     TLineWriter out(bytes);
-    out.Line("BA3");
+    out.Line(UpperCaseText(KindsTable.Extension[KindBank]));
     out.Line(KindsTable.SubVersion[KindBank]);
     for (const std::string& line : image.Lines3To7)
         out.Line(line);

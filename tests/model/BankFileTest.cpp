@@ -310,7 +310,9 @@ TEST_F(BankFileTest, ChangingAndRemovingEntriesOfAClosedFile) {
     EXPECT_EQ(BankAccount.FindEntryInFile("current", Entry(2, "Barclays", "01Mar10", -26)), 0);
     EXPECT_EQ(BankAccount.FindEntryInFile("missing", barclays), 0);
 
-    // The salary keeps its reference when it is changed.
+    // The salary keeps its reference when it is changed; the open bank file stays the open one.
+    FileOpen[KindBank] = true;
+    FileShortName[KindBank] = "open";
     ASSERT_TRUE(BankAccount.UpdateFileOnDisk("current", 1, Entry(8, "Salary", "28Feb10", 120),
                                              Entry(8, "Salary", "28Feb10", 100)));
     std::vector<std::string> lines = ReadLines(path);
@@ -318,6 +320,7 @@ TEST_F(BankFileTest, ChangingAndRemovingEntriesOfAClosedFile) {
     EXPECT_EQ(lines[16], "REF1");
     EXPECT_EQ(lines[18], "120.00");
     EXPECT_EQ(lines[14 + 3 * 7], "AS");
+    EXPECT_EQ(FileShortName[KindBank], "open");
 
     // Removing one that is not the last.
     ASSERT_TRUE(BankAccount.UpdateFileOnDisk("current", 2, TBankEntry{}, barclays));

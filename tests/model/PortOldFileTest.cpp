@@ -13,6 +13,7 @@
 #include "PortFile.h"
 #include "PortOldFile.h"
 #include "ScriptedMessageBox.h"
+#include "SetupCost.h"
 #include "SetupOper.h"
 #include "TempHome.h"
 #include "Totals.h"
@@ -172,8 +173,9 @@ private:
 class PortOldFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        saved = {DelDates, PortStop, MiscOper};
+        saved = {DelDates, PortStop, MiscOper, TaxRates};
         DefaultDeletionDates(DelDates);
+        TaxRates.SameForAllFiles = false;
         DelDates.SameDividends = false;
         PortStop.SameForAllFiles = false;
         MiscOper.SameDelay = false;
@@ -192,7 +194,7 @@ protected:
         SetOldFileServices(&conversion);
     }
     void TearDown() override {
-        std::tie(DelDates, PortStop, MiscOper) = saved;
+        std::tie(DelDates, PortStop, MiscOper, TaxRates) = saved;
         SetOldFileServices(nullptr);
         SetShareTotals(nullptr);
         SetDownloadListServices(nullptr);
@@ -222,7 +224,7 @@ protected:
     }
 
     TTempHome home;
-    std::tuple<TOptDelDates, TOptPortStop, TOptMiscOper> saved;
+    std::tuple<TOptDelDates, TOptPortStop, TOptMiscOper, TOptTaxRates> saved;
     TScriptedConversion conversion;
     TPortfolio p;
 };
@@ -381,6 +383,24 @@ TEST_F(PortOldFileTest, AVersionFourFileWithoutBankEntriesKeepsItsTotals) {
     ASSERT_TRUE(p.LoadFromFile(Write(f, "four.ac4")));
     EXPECT_EQ(box.Count(), 1u);
     EXPECT_EQ(Companies.Prices.CompanyCount, 1);
+}
+
+TEST_F(PortOldFileTest, AnExistingTotalFileIsOpenedToTakeTheTotal) {
+    FileOpen[KindCompanies] = true;
+    Companies.AddName("Other", "", 1);
+    ASSERT_EQ(Companies.SaveToFile(DataPaths[KindCompanies] + "/Totals.oc1"), 0);
+    Companies.NewFile();
+    FileOpen[KindCompanies] = false;
+    TOldFixture f;
+    f.Version = 4;
+    ASSERT_TRUE(p.LoadFromFile(Write(f, "four.ac4")));
+    EXPECT_TRUE(FileOpen[KindCompanies]);
+    EXPECT_EQ(FileShortName[KindCompanies], "totals");
+    ASSERT_EQ(Companies.Prices.CompanyCount, 2);
+    EXPECT_EQ(Companies.Prices.Company[1].Name, "Other");
+    EXPECT_EQ(Companies.Prices.Company[2].Name, "Total:  four");
+    EXPECT_EQ(Companies.Prices.Company[2].PriceDecimals, -1); // nothing held: no total yet
+    EXPECT_FALSE(FileSaved[KindCompanies]);
 }
 
 TEST_F(PortOldFileTest, BankAccountsOfAVersionFourFileBecomeBankFiles) {
