@@ -219,7 +219,7 @@ bool TBankAccount::LoadFromFile(const std::string& path) {
     FileLocked[KindBank] = locked;
     FileOpen[KindBank] = true;
     // An older layout is saved in the current one.
-    FileSaved[KindBank] = SameTextNoCase(tag, KindsTable.Extension[KindBank]);
+    FileSaved[KindBank] = LowerCaseText(tag) == KindsTable.Extension[KindBank];
     FileShortName[KindBank] = FileNameNoExt(path);
     FilePath[KindBank] = path;
     return true;
