@@ -1,6 +1,7 @@
 #include "SwitchServices.h"
 
 #include <filesystem>
+#include <fstream>
 
 #include "Dates.h"
 #include "SafeFile.h"
@@ -27,6 +28,15 @@ bool TGenSwitchServices::FirstDateFileExists() {
 bool EnsureFirstDateFile() {
     if (GenSwitch().FirstDateFileExists()) return true;
     return WriteFileSafely(AddBackslash(IniFilePath()) + "firstdate.dt2", TodayText() + "\r\n");
+}
+
+bool FolderWritable(const std::string& folder) {
+    if (folder.empty()) return false;
+    const std::string path = AddBackslash(folder) + "savetest.tmp";
+    if (!std::ofstream(path, std::ios::binary)) return false;
+    std::error_code ec;
+    std::filesystem::remove(path, ec);
+    return true;
 }
 
 void SetGenSwitch(TGenSwitchServices* services) {

@@ -1,5 +1,7 @@
-// The portfolio file (".ac7"): the writer, the reader of the current layout with the steps that
-// follow every load, and the peeks at the header of files that are not open.
+// The portfolio file (".ac7"): the writer, the reader of the current layout and of the older
+// ones (".acc", ".ac2", ".ac4" to ".ac6") with the steps that follow every load, and the peeks
+// at the header of files that are not open. The older layouts lack lines that later versions
+// added; the record and section readers leave those fields at their empty-portfolio values.
 
 #include "PortFile.h"
 
@@ -8,9 +10,11 @@
 #include <fstream>
 #include <numeric>
 
+#include "CompServices.h"
 #include "Dates.h"
 #include "FileUtil.h"
 #include "Numbers.h"
+#include "PortOldFile.h"
 #include "SafeFile.h"
 #include "SetupCost.h"
 #include "SetupOper.h"
@@ -18,6 +22,7 @@
 #include "TaskDlg.h"
 #include "Totals.h"
 #include "VarGlo.h"
+#include "VarsComp.h"
 #include "VarsPort.h"
 
 int PortFileVersion = 7;
@@ -43,6 +48,15 @@ std::string Upper(std::string s) {
     for (char& c : s)
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     return s;
+}
+
+// Lines that later layouts added. Versions 6 and 7 mark their later additions by sub-version
+// letters; version 7 has every addition of version 6.
+bool SubVersionAbove(std::string_view letter) {
+    return PortFileVersion >= 6 && PortSubVersion > letter;
+}
+bool VersionSixAbove(std::string_view letter) {
+    return PortFileVersion == 7 || (PortFileVersion == 6 && PortSubVersion > letter);
 }
 
 } // namespace
@@ -165,25 +179,31 @@ bool TSecurities::ReadRecord(TLineReader& in, int n) {
     n = std::min(n, MaxSecurities);
     TSecurityRec& rec = Records[static_cast<size_t>(n)];
     ClearEntry(rec);
-    in.Text(rec.Code);
+    if (PortFileVersion >= 6) in.Text(rec.Code);
     in.Text(rec.Name);
     rec.Price = in.Real();
-    rec.PrevPrice = in.Real();
-    rec.PriceDivisor = in.Int();
-    rec.BookCost = in.Real();
-    rec.NumberHeld = in.Real();
+    rec.PrevPrice = PortFileVersion >= 6 ? in.Real() : rec.Price;
+    if (PortFileVersion >= 5) {
+        rec.PriceDivisor = in.Int();
+        rec.BookCost = in.Real();
+        rec.NumberHeld = in.Real();
+    }
     rec.PERatio = in.Real();
     rec.Yield = in.Real();
     rec.FixedStop = in.Real();
     rec.StopPercent = in.Real();
     rec.StopMaximum = in.Real();
-    rec.TargetPrice = in.Real();
-    rec.MaxPrice = in.Real();
-    rec.Price31Mar82 = in.Real();
-    rec.SecurityType = in.Int();
-    rec.BusSector = in.Int();
-    rec.GeoSector = in.Int();
-    rec.Currency = in.Int();
+    if (PortFileVersion >= 6) {
+        rec.TargetPrice = in.Real();
+        rec.MaxPrice = in.Real();
+    }
+    if (PortFileVersion >= 5) {
+        rec.Price31Mar82 = in.Real();
+        rec.SecurityType = in.Int();
+        rec.BusSector = in.Int();
+        rec.GeoSector = in.Int();
+        rec.Currency = in.Int();
+    }
     rec.PriceUpdated = in.Bool();
     in.Line();
     // The stop kind is not stored: a fixed stop wins over a percentage.
@@ -233,31 +253,7 @@ TFixedText<16> LinkedFileName(const std::string& line) {
     return line.empty() ? TFixedText<16>("-") : TFixedText<16>(TidyPathCase(line));
 }
 
-} // namespace
-
-bool TTransactions::ReadRecord(TLineReader& in, int n) {
-    n = std::min(n, MaxTransactions);
-    TTransactionRec& rec = At(n);
-    ClearEntry(rec);
-    rec.SecurityNo = in.Count(MaxSecurities);
-    rec.TypeLetter = ValidType(in.Char());
-    in.Text(rec.DateText);
-    in.Text(rec.BankDateText);
-    if (rec.BankDateText.empty()) rec.BankDateText = rec.DateText;
-    rec.TimeCode = in.Int();
-    in.Text(rec.Reference);
-    in.Text(rec.OldName);
-    in.Text(rec.OldCode);
-    rec.Shares = in.Real();
-    rec.Price = in.Real();
-    rec.Cost = in.Real();
-    rec.SecondAmount = in.Real();
-    rec.CostBasis = static_cast<uint8_t>(in.Int());
-    rec.BankFile = LinkedFileName(in.Line());
-    in.Text(rec.MovedMark);
-    in.Text(rec.PurchaseDateText);
-    rec.PurchaseDateValue = TextToDay(rec.PurchaseDateText);
-    rec.PurchaseTime = in.Int();
+void ReadSuccessors(TLineReader& in, TTransactionRec& rec) {
     for (int i = 1; i <= 4; ++i)
         rec.Successors[static_cast<size_t>(i)] = in.Count(MaxSecurities);
     for (int i = 0; i <= 4; ++i)
@@ -268,8 +264,49 @@ bool TTransactions::ReadRecord(TLineReader& in, int n) {
     for (int i = 0; i <= 4; ++i)
         rec.Ratios[RatioProportion(i)] = in.Real();
     rec.Ratios[RatioCashProportion] = in.Real();
-    if (PortSubVersion > "A") in.Text(rec.TransferMark);
-    if (PortSubVersion > "B") rec.CGTTreatment = in.Count(2);
+}
+
+} // namespace
+
+bool TTransactions::ReadRecord(TLineReader& in, int n) {
+    n = std::min(n, MaxTransactions);
+    TTransactionRec& rec = At(n);
+    ClearEntry(rec);
+    rec.SecurityNo = in.Count(MaxSecurities);
+    rec.TypeLetter = ValidType(in.Char());
+    in.Text(rec.DateText);
+    if (PortFileVersion >= 6) {
+        in.Text(rec.BankDateText);
+        rec.TimeCode = in.Int();
+    }
+    if (rec.BankDateText.empty()) rec.BankDateText = rec.DateText;
+    if (VersionSixAbove("B")) {
+        in.Text(rec.Reference);
+        in.Text(rec.OldName);
+        in.Text(rec.OldCode);
+    }
+    rec.Shares = in.Real();
+    rec.Price = in.Real();
+    rec.Cost = in.Real();
+    if (PortFileVersion >= 5) {
+        rec.SecondAmount = in.Real();
+        rec.CostBasis = static_cast<uint8_t>(in.Int());
+    } else {
+        in.Line();
+        rec.SecondAmount = rec.Cost;
+    }
+    rec.BankFile = LinkedFileName(in.Line());
+    in.Text(rec.MovedMark);
+    if (VersionSixAbove("C")) {
+        in.Text(rec.PurchaseDateText);
+        rec.PurchaseDateValue = TextToDay(rec.PurchaseDateText);
+        rec.PurchaseTime = in.Int();
+    }
+    if (VersionSixAbove("A")) ReadSuccessors(in, rec);
+    if (SubVersionAbove("A")) in.Text(rec.TransferMark);
+    if (SubVersionAbove("B")) rec.CGTTreatment = in.Count(2);
+    // Older files knew no choice: the cash of a rights sale was never a disposal.
+    if (PortFileVersion < 7 && rec.TypeLetter == 'L') rec.CGTTreatment = 2;
     rec.DateValue = TextToDay(rec.DateText);
     rec.BankDateValue = TextToDay(rec.BankDateText);
     return in.Ok();
@@ -316,15 +353,19 @@ bool TDividends::ReadRecord(TLineReader& in, int n) {
     ClearEntry(rec);
     rec.SecurityNo = in.Count(MaxSecurities);
     in.Text(rec.DateText);
-    in.Text(rec.Reference);
-    rec.FidNet = in.Real();
-    rec.FidTax = in.Real();
+    if (VersionSixAbove("B")) in.Text(rec.Reference);
+    if (PortFileVersion >= 5) {
+        rec.FidNet = in.Real();
+        rec.FidTax = in.Real();
+    }
     rec.Net = in.Real();
     rec.TaxCredit = in.Real();
-    rec.Equalisation = in.Real();
-    in.Text(rec.PurchaseDateText);
-    rec.PurchaseDateValue = TextToDay(rec.PurchaseDateText);
-    rec.PurchaseTime = in.Int();
+    if (PortFileVersion == 7) {
+        rec.Equalisation = in.Real();
+        in.Text(rec.PurchaseDateText);
+        rec.PurchaseDateValue = TextToDay(rec.PurchaseDateText);
+        rec.PurchaseTime = in.Int();
+    }
     rec.NumberHeld = in.Real();
     const char kind = in.Char();
     rec.Kind = kind == 'C' || kind == 'A' ? kind : 'O';
@@ -365,6 +406,7 @@ struct TLoadState {
     bool ResortList1 = false; // asked by the state line of security list 3
     bool ResortList2 = false;
     bool ResortDisplay = false;
+    TOldBankData OldBank; // version 4 only
 };
 
 // Reads an order list of count positions. A list that is not a permutation of 1..count can
@@ -397,15 +439,19 @@ void ReadHeader(TLineReader& in, TPortfolio& p, TLoadState& state) {
     in.Text(description);
     state.Description = description.Str();
     state.Locked = in.Bool();
-    state.Next = in.Line();
-    state.Previous = in.Line();
+    if (PortFileVersion >= 6) {
+        state.Next = in.Line();
+        state.Previous = in.Line();
+    }
     in.Line(); // copies of the currency's name and symbol; the currency has its own section
     in.Line();
+    if (PortFileVersion == 4) ReadVersion4Currency(in, p.Currencies->Records[0]);
+    if (PortFileVersion < 5) return;
     p.TotalCost = in.Real();
     p.TotalValue = in.Real();
     p.TotalFile = TidyPathCase(in.Line());
     p.CompanyPortfolio = in.Line() == "C";
-    if (PortSubVersion > "C") {
+    if (SubVersionAbove("C")) {
         p.YearEndMonth = in.Int();
         if (p.YearEndMonth < 1 || p.YearEndMonth > 12) p.YearEndMonth = 3;
     }
@@ -418,16 +464,24 @@ void ReadSecurities(TLineReader& in, TPortfolio& p, TLoadState& state) {
         s.ReadRecord(in, i);
     for (int list = 1; list <= 3; ++list)
         ReadOrder(in, s.Order[static_cast<size_t>(list)], s.Count);
+    if (PortFileVersion == 4) in.Skip(s.Count); // a fourth order list, no longer kept
     state.ResortList2 = in.State(s.SortState2, true);
     state.ResortList1 = in.State(s.SortState3, true);
-    s.StopKind = in.Int();
-    s.StopPercent = in.Real();
+    if (PortFileVersion >= 6) {
+        s.StopKind = in.Int();
+        s.StopPercent = in.Real();
+    } else {
+        in.Line();
+        in.Line();
+    }
     if (PortStop.SameForAllFiles) {
         s.StopKind = PortStop.Method;
         s.StopPercent = PortStop.Amount;
     }
-    in.Text(p.PriceDate);
-    in.Text(p.PrevPriceDate);
+    if (PortFileVersion >= 6) {
+        in.Text(p.PriceDate);
+        in.Text(p.PrevPriceDate);
+    }
 }
 
 void ReadTransactions(TLineReader& in, TPortfolio& p, TLoadState& state) {
@@ -435,16 +489,25 @@ void ReadTransactions(TLineReader& in, TPortfolio& p, TLoadState& state) {
     t.Count = in.Count(MaxTransactions);
     for (int i = 1; i <= t.Count && in.Ok(); ++i)
         t.ReadRecord(in, i);
-    TSortState read;
-    state.ResortDisplay = in.State(read, false);
+    TSortState read{'M'};
+    if (PortFileVersion >= 5) state.ResortDisplay = in.State(read, false);
     t.SortState.Letter = read.Letter;
     const std::string& priceDate = in.Line();
     if (p.PriceDate.empty()) p.PriceDate = priceDate;
+    if (PortFileVersion >= 6) return;
+    // Older files kept one price: the previous prices start equal to it.
+    p.PrevPriceDate = p.PriceDate;
+    TSecurities& s = *p.Securities;
+    for (int i = 1; i <= s.Count; ++i) {
+        s.Records[static_cast<size_t>(i)].PrevPrice = s.Records[static_cast<size_t>(i)].Price;
+        s.CheckStopLoss(i);
+        s.CheckPriceTarget(i);
+    }
 }
 
 void ReadDividends(TLineReader& in, TPortfolio& p) {
     TDividends& d = *p.Dividends;
-    in.Text(d.DeletionDate);
+    if (PortFileVersion >= 5) in.Text(d.DeletionDate);
     if (DelDates.SameDividends) d.DeletionDate = DelDates.DividendsDate;
     d.DeletionDay = TextToDay(d.DeletionDate);
     d.Count = in.Count(MaxDividends);
@@ -480,14 +543,17 @@ void ReadInstruments(TLineReader& in, TInstruments& types) {
     if (types.Count == 0) types.DefaultTypes();
 }
 
-void ReadSectors(TLineReader& in, TSectors& list) {
-    list.Count = in.Count(MaxSectors);
+// True when the second of the two lines that close the list is empty, as it should be: some
+// older files put the next list's count there, and that list is then read as empty.
+bool ReadSectors(TLineReader& in, TSectors& list, bool withCount) {
+    list.Count = withCount ? in.Count(MaxSectors) : 0;
     list.ListName = SectorListName(in.Line(), list);
     for (int i = 1; i <= list.Count; ++i)
         in.Text(list.Names[static_cast<size_t>(i)]);
     ReadOrder(in, list.Order, list.Count);
     in.State(list.SortState, false);
-    in.Skip(2);
+    in.Line();
+    return in.Line().empty();
 }
 
 void ReadCurrency(TLineReader& in, TCurrencies& currencies) {
@@ -500,8 +566,9 @@ void ReadCurrency(TLineReader& in, TCurrencies& currencies) {
     rec.MinorUnits = static_cast<uint8_t>(in.Int());
     rec.ExchangeRate = in.Real();
     rec.ExchangeRateCopy = rec.ExchangeRate;
-    for (double& rate : rec.TaxRates)
-        rate = in.Real();
+    // Rates D and E came with version 6.
+    for (int i = 0; i < (PortFileVersion >= 6 ? 5 : 3); ++i)
+        rec.TaxRates[static_cast<size_t>(i)] = in.Real();
     rec.MarginalRate = in.Real();
     rec.VatRate = in.Real();
     rec.StampBuy = in.Real();
@@ -526,21 +593,26 @@ void ReadAssocFiles(TLineReader& in, TAssocFiles& files) {
     in.Skip(2);
 }
 
-// The current layout, from line 3 on.
+// Every layout from line 3 on; the version read from the header tells which lines there are.
 bool ReadPortfolio(TLineReader& in, TPortfolio& p, TLoadState& state) {
     ReadHeader(in, p, state);
     ReadSecurities(in, p, state);
     ReadTransactions(in, p, state);
     ReadDividends(in, p);
-    ReadInstruments(in, *p.Instruments);
-    ReadSectors(in, *p.BusSectors);
-    ReadSectors(in, *p.GeoSectors);
-    ReadCurrency(in, *p.Currencies);
+    if (PortFileVersion >= 5) {
+        ReadInstruments(in, *p.Instruments);
+        const bool geoCount = ReadSectors(in, *p.BusSectors, true);
+        ReadSectors(in, *p.GeoSectors, geoCount);
+        ReadCurrency(in, *p.Currencies);
+    }
+    if (PortFileVersion == 4) ReadOldBankData(in, state.OldBank);
     p.DealingCostsTotal = in.Real();
     p.Dividends->DividendsTotal = in.Real();
     in.Skip(2);
-    ReadAssocFiles(in, *p.PortFiles);
-    ReadAssocFiles(in, *p.BankFiles);
+    if (PortFileVersion >= 5) {
+        ReadAssocFiles(in, *p.PortFiles);
+        ReadAssocFiles(in, *p.BankFiles);
+    }
     return in.Ok();
 }
 
@@ -695,7 +767,32 @@ void RefuseUnsafeNames(TPortfolio& p) {
                     false, mbOK, mtWarning);
 }
 
-void AfterLoad(TPortfolio& p, const TLoadState& state) {
+// Codes that a file lacks, and names that the user asked to update, from the download list of
+// the data source in use.
+void ApplyDownloadList(TSecurities& s, int version) {
+    TDownloadListServices& list = DownloadListServices();
+    if (AddCodesRequest) {
+        AddCodesRequest = false;
+        if (list.SelectCurrentSourceList()) {
+            for (int i = 1; i <= s.Count; ++i) {
+                TSecurityRec& rec = s.Records[static_cast<size_t>(i)];
+                if (rec.Code.empty()) rec.Code = list.CodeOfName(rec.Name.Str()).substr(0, 16);
+            }
+        }
+    }
+    if (version >= 5 && UpdateNamesRequest) {
+        UpdateNamesRequest = false;
+        if (!list.SelectCurrentSourceList()) return;
+        for (int i = 1; i <= s.Count; ++i) {
+            TSecurityRec& rec = s.Records[static_cast<size_t>(i)];
+            if (rec.Code.empty()) continue;
+            const std::string name = list.NameOfCode(rec.Code.Str());
+            if (!name.empty()) rec.Name = name.substr(0, 24);
+        }
+    }
+}
+
+void AfterLoad(TPortfolio& p, const TLoadState& state, int version) {
     p.CalcPreviousTotal();
     TSecurities& s = *p.Securities;
     for (int i = 1; i <= s.Count; ++i) {
@@ -705,6 +802,7 @@ void AfterLoad(TPortfolio& p, const TLoadState& state) {
         if (rec.GeoSector < 0 || rec.GeoSector > p.GeoSectors->Count) rec.GeoSector = 0;
         if (!p.Currencies->Valid(rec.Currency)) rec.Currency = 0;
     }
+    ApplyDownloadList(s, version);
     const auto fixSecurity = [&](int32_t& n) {
         if (n < 0 || n > s.Count) n = 0;
     };
@@ -766,8 +864,7 @@ bool TPortfolio::LoadFromFile(const std::string& fileName) {
     std::ifstream file(fileName, std::ios::binary);
     if (!file) return false;
     ReadPortfolioHeader(file);
-    // Files of the older versions are read by their own steps.
-    if (PortFileVersion < 7) return false;
+    const int version = PortFileVersion;
     TPortfolio fresh(TDocumentOnly{});
     fresh.ClearDocument();
     TLineReader in(file);
@@ -790,7 +887,14 @@ bool TPortfolio::LoadFromFile(const std::string& fileName) {
     FileShortName[KindPortfolio] = FileNameNoExt(fileName);
     FilePath[KindPortfolio] = fileName;
     RefuseUnsafeNames(*this);
-    if (!GenSwitch().AutomaticMode()) AfterLoad(*this, state);
+    if (GenSwitch().AutomaticMode()) return true;
+    // The conversion asks its questions only once the whole file has been read, so that a
+    // damaged file changes neither the companies nor the bank side.
+    if (version == 4) ConvertVersion4(*this, state.OldBank);
+    // Version 5 files have no codes.
+    if (version == 5) AddCodesRequest = true;
+    AfterLoad(*this, state, version);
+    if (version == 4) StoreVersion4Total(*this);
     return true;
 }
 
@@ -868,12 +972,13 @@ bool TPortfolio::ReadFileHeader(const std::string& fileName, std::string& descri
         ShowStandardMessage(3);
         return false;
     }
-    // Older layouts are read by their own steps.
-    if (PortFileVersion < 7) return false;
     TLineReader in(file);
     description = in.Line();
     locked = in.Bool();
-    in.Skip(PortSubVersion > "C" ? 9 : 8);
+    // The links, the currency copies, then the totals or the version 4 currency lines.
+    if (PortFileVersion == 4) in.Skip(5);
+    if (PortFileVersion == 5) in.Skip(6);
+    if (PortFileVersion >= 6) in.Skip(SubVersionAbove("C") ? 9 : 8);
     count = in.Count(MaxSecurities);
     if (!in.Ok()) {
         count = 0;
