@@ -334,8 +334,8 @@ void TMerge::ReadLists(TLineReader& in) {
     }
     TSectors business(p_.BusSectors->DefaultName());
     TSectors geographic(p_.GeoSectors->DefaultName());
-    ReadSectors(in, business);
-    ReadSectors(in, geographic);
+    const bool geographicCount = ReadSectors(in, business);
+    ReadSectors(in, geographic, geographicCount);
     if (kind_ == MergeBusSectors || kind_ == MergeGeoSectors) {
         const TSectors& other = kind_ == MergeBusSectors ? business : geographic;
         TSectors& own = p_.SectorList(kind_ == MergeBusSectors ? 1 : 2);

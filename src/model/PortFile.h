@@ -88,5 +88,7 @@ private:
 // Sections of the current layout, for the readers of other portfolio files: the types of
 // security (the five default types when the file has none), one sector list, the currency.
 void ReadInstruments(TLineReader& in, TInstruments& types);
-void ReadSectors(TLineReader& in, TSectors& list);
+// True when the list closed as it should; false when an older file put the next list's count
+// in its closing line, so that the next list is read without a count.
+bool ReadSectors(TLineReader& in, TSectors& list, bool withCount = true);
 void ReadCurrency(TLineReader& in, TCurrencies& currencies);
