@@ -1,3 +1,7 @@
 #include "ModelStart.h"
 
-void ModelStartUp() {}
+#include "HoldingTotals.h"
+
+void ModelStartUp() {
+    SetShareTotals(&HoldingTotals());
+}
