@@ -43,7 +43,8 @@ void TCapGainsTaxReport::AcquireIntoPool() {
 
 void TCapGainsTaxReport::SetColumnFlags(double d) {
     if (d < kd_.Pool2Start) columns_[1] = true;
-    if (d >= kd_.Pool2Start && (d < kd_.Apr98 || !individual_)) columns_[2] = true;
+    // A purchase dated 06Apr98 itself still goes to pool 2, so that day needs its column too.
+    if (d >= kd_.Pool2Start && (d <= kd_.Apr98 || !individual_)) columns_[2] = true;
     if (individual_ && d >= kd_.Apr98 && d < kd_.Apr08) columns_[3] = true;
     if (individual_ && d >= kd_.Apr08) columns_[4] = true;
 }
