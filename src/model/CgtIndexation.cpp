@@ -242,7 +242,7 @@ double TCapGainsTaxReport::IndexItem(int delay, int position, double& target, do
     } else if (delay == 1) {
         int d = 0, m = 0, y = 0;
         DayToDMY(acq.DateValue, d, m, y);
-        start = DayToText(DMYToDay(d, m, FullYear(y) + 1));
+        start = DayToText(DMYToDay(d, m, FullYear(y) + 1 - 1900));
     } else {
         start = acq.DateText.Str();
     }

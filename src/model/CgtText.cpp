@@ -24,7 +24,8 @@ bool WithinTwelveMonths(std::string_view acquisition, std::string_view sale) {
     int d = 0, m = 0, y = 0;
     DayToDMY(acq, d, m, y);
     const int annivYear = FullYear(y) + 1;
-    const double anniversary = DMYToDay(d, m, annivYear);
+    // Day numbers take years since 1900.
+    const double anniversary = DMYToDay(d, m, annivYear - 1900);
     if (sold < anniversary) return true;
     int sd = 0, sm = 0, sy = 0;
     DayToDMY(sold, sd, sm, sy);

@@ -162,7 +162,8 @@ TEST_F(CgtEngine, ReportHeadingsNamePoolsOnlyWhenThereAreSeveral) {
     ReportOf(s);
     ASSERT_EQ(report.HeadingLines().size(), 2u);
     EXPECT_EQ(report.HeadingLines()[0], "|L |L |L |L |R Post 82 |R Post 98 ");
-    EXPECT_EQ(report.HeadingLines()[1], "|L Date|L Event|L |L |M \xA3     |M \xA3     |M \xA3     ");
+    EXPECT_EQ(report.HeadingLines()[1],
+              "|L Date|L Event|L |L |M \xA3     |M \xA3     |M \xA3     ");
 
     CurrentPortfolio.InitEmpty();
     const int t = Security("Iota", 100);
