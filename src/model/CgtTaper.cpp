@@ -78,7 +78,6 @@ void TCapGainsTaxReport::TaperSource(TDisposalValues& v, int pass, bool taperOpt
         }
     }
     const bool reallocate = pass >= 2;
-    const bool startedPositive = v.R > 0;
     if (reallocate) {
         if (g < 0) {
             if (g > v.R) {
@@ -113,7 +112,7 @@ void TCapGainsTaxReport::TaperSource(TDisposalValues& v, int pass, bool taperOpt
         v.TotalAllowable += reliefAmount;
     }
     const bool show =
-        pass == 1 || (pass == 2 && taperOption && startedPositive) || (pass == 3 && taperOption);
+        pass == 1 || (pass == 2 && taperOption && v.RStart > 0) || (pass == 3 && taperOption);
     if (!Out() || !show) return;
     const std::string label = pool == 1 ? "Pre  82" : pool == 2 ? "Post 82" : start;
     rep_->AddText("", 0);
@@ -281,6 +280,7 @@ void TCapGainsTaxReport::TaperStep(TDisposalValues& v, bool taperOption, bool lo
         carried = std::max(0.0, carried);
         const double rStart = lossOption ? l + lossForward : l;
         v.R = rStart;
+        v.RStart = rStart;
         int i = 0;
         double r = 0;
         while (i <= 10 && v.R > 0) {

@@ -14,7 +14,7 @@ std::string MonthYearText(std::string_view dateText) {
 }
 
 std::string TrimNumberText(const std::string& text) {
-    return TrimTrailingBlanks(StripTrailingZeros(text));
+    return TrimTrailingBlanks(StripTrailingZeros(TrimTrailingBlanks(text)));
 }
 
 bool WithinTwelveMonths(std::string_view acquisition, std::string_view sale) {

@@ -127,7 +127,7 @@ struct TDisposalValues {
     bool TaperApplies = false;
     std::array<double, 5> Gains{}, Losses{};
     int TaperLines = 0;
-    double R = 0, r = 0;
+    double R = 0, r = 0, RStart = 0;
     int StopBucket = 0;
 };
 
