@@ -19,6 +19,8 @@ bool TCapGainsTaxReport::TypeOneOf(const TTransactionRec& r, const char* letters
     return LetterIn(r.TypeLetter, letters);
 }
 
+// The notional sale of what is held at the end of a run changes no acquisition: what they
+// still hold after the real disposals is what the holding totals and returns read.
 void TCapGainsTaxReport::EvaluateDisposal(int disposal, bool reported) {
     TDisposalValues v;
     v.Index = disposal;
@@ -124,9 +126,11 @@ void TCapGainsTaxReport::TakeTenDayPurchases(TDisposalValues& v) {
         v.Unindexed[2] += cost;
         v.Allowable[2] += cost;
         v.Taken[2] += taken;
-        r.IdentifiedCost = cost;
-        r.BasisCost -= cost;
-        if (!v.Part) r.SharesBought -= taken;
+        if (v.Index != 0) {
+            r.IdentifiedCost = cost;
+            r.BasisCost -= cost;
+            if (!v.Part) r.SharesBought -= taken;
+        }
         v.Matched += taken;
         v.TotalAllowable += cost;
         v.TotalUnindexed += cost;
@@ -213,13 +217,15 @@ void TCapGainsTaxReport::Identify8285(TDisposalValues& v) {
             taken = std::min(Rest(v), r.SharesBought);
             cost = r.BasisCost * taken / r.SharesBought;
         }
-        r.IdentifiedCost = cost;
         v.Indexed[q] += cost;
         v.Allowable[q] += cost;
         v.Unindexed[q] += cost;
         v.Taken[q] += taken;
-        r.BasisCost -= cost;
-        if (!v.Part) r.SharesBought -= taken;
+        if (v.Index != 0) {
+            r.IdentifiedCost = cost;
+            r.BasisCost -= cost;
+            if (!v.Part) r.SharesBought -= taken;
+        }
         v.Matched += taken;
         v.TotalAllowable += cost;
         v.TotalUnindexed += cost;
@@ -287,7 +293,7 @@ void TCapGainsTaxReport::TakeFromPools(TDisposalValues& v, int first, int last) 
             indexed = unindexed = cost;
         }
         v.Used[q] = true;
-        if (!v.Part && type != 'K') ReducePooledAcquisitions(p, taken, number);
+        if (!v.Part && type != 'K' && v.Index != 0) ReducePooledAcquisitions(p, taken, number);
         v.Matched += taken;
         v.TotalAllowable += indexed;
         v.TotalUnindexed += unindexed;
@@ -360,7 +366,7 @@ void TCapGainsTaxReport::Match1998(TDisposalValues& v, int pos, bool only2008) {
     v.Allowable[qq] += cost;
     v.Unindexed[qq] += cost;
     v.Taken[qq] += taken;
-    if (!v.Part) {
+    if (!v.Part && v.Index != 0) {
         r.IdentifiedCost = cost;
         r.SharesBought -= taken;
         r.BasisCost -= cost;
