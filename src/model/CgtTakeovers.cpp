@@ -2,6 +2,7 @@
 // through the old security's history first, in italics, and converts the resulting pools into
 // its own terms. Chains of such events are followed up to 10 levels back.
 
+#include <algorithm>
 #include <cmath>
 
 #include "CgtText.h"
@@ -36,30 +37,41 @@ void TCapGainsTaxReport::BuildPredecessorChain(int event, double toDate) {
     const TTransactions& t = *port_.Transactions;
     int current = sec_;
     const TTransactionRec* eventRec = event > 0 ? &t.At(event) : nullptr;
-    for (int pos = t.Count; pos >= 1; --pos) {
-        const TTransactionRec& r = t.At(t.CalcOrder[static_cast<size_t>(pos)]);
-        if (r.SecurityNo != current || !LetterIn(r.TypeLetter, "ke") || r.DateValue > toDate)
-            continue;
-        if (eventRec != nullptr &&
-            (r.DateValue > eventRec->DateValue ||
-             (r.DateValue == eventRec->DateValue && r.TimeCode > eventRec->TimeCode)))
-            continue;
-        if (depth_ >= MaxPredecessorLevels) {
-            levelOverflow_ = true;
+    // The chain's records, newest first: every 'k' or 'e' record of the current security
+    // opens a level and makes its predecessor the current security.
+    bool more = true;
+    while (more) {
+        more = false;
+        const std::vector<int> slots = SlotsOf(current);
+        for (auto it = slots.rbegin(); it != slots.rend(); ++it) {
+            const TTransactionRec& r = t.At(*it);
+            if (!LetterIn(r.TypeLetter, "ke") || r.DateValue > toDate) continue;
+            if (depth_ > 0 && r.DateValue > levels_[static_cast<size_t>(depth_)].Date) continue;
+            if (eventRec != nullptr &&
+                (r.DateValue > eventRec->DateValue ||
+                 (r.DateValue == eventRec->DateValue && r.TimeCode > eventRec->TimeCode)))
+                continue;
+            if (depth_ >= MaxPredecessorLevels) {
+                levelOverflow_ = true;
+                return;
+            }
+            TPredecessorLevel& level = levels_[static_cast<size_t>(++depth_)];
+            level = TPredecessorLevel{};
+            level.Date = r.DateValue;
+            level.Successor = current;
+            level.Predecessor = r.Successors[1];
+            level.Proportion = r.Ratios[RatioProportion(1)];
+            level.OldPerUnit = r.Ratios[RatioQuantity(0)];
+            level.NewPerUnit = r.Ratios[RatioQuantity(1)];
+            level.Kind = r.TypeLetter;
+            current = level.Predecessor;
+            chainSecurities_.push_back(current);
+            // Earlier events of the predecessor come before this one in the order.
+            more = current != sec_ && current > 0 &&
+                   std::find(chainSecurities_.begin(), chainSecurities_.end() - 1, current) ==
+                       chainSecurities_.end() - 1;
             break;
         }
-        TPredecessorLevel& level = levels_[static_cast<size_t>(++depth_)];
-        level = TPredecessorLevel{};
-        level.Date = r.DateValue;
-        level.Successor = current;
-        level.Predecessor = r.Successors[1];
-        level.Proportion = r.Ratios[RatioProportion(1)];
-        level.OldPerUnit = r.Ratios[RatioQuantity(0)];
-        level.NewPerUnit = r.Ratios[RatioQuantity(1)];
-        level.Kind = r.TypeLetter;
-        current = level.Predecessor;
-        chainSecurities_.push_back(current);
-        if (current == sec_ || current <= 0) break;
     }
 }
 

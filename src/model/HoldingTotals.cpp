@@ -138,9 +138,8 @@ void THoldingTotals::SumHolding(int s, int excluded, double d, double e) {
     double heldBasis = 0;
     double boughtValue = 0;
     double soldValue = 0;
-    const TTransactions& t = *port_.Transactions;
-    for (int pos = 1; pos <= t.Count; ++pos) {
-        const int i = t.CalcOrder[static_cast<size_t>(pos)];
+    IndexRecords();
+    for (int i : records_[static_cast<size_t>(s)]) {
         const TTransactionRec& r = W(i);
         if (r.SecurityNo != s || r.HoldingSecurityNo != s || i == excluded) continue;
         if (r.EffectiveDate > d) break;

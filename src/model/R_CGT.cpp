@@ -55,6 +55,8 @@ TCapGainsTaxReport::TCapGainsTaxReport(TPortfolio& portfolio, TMyReport* report)
 
 void TCapGainsTaxReport::SetKeyDates() {
     const bool company = port_.CompanyPortfolio;
+    if (keyDatesOf_ == (company ? 2 : 1)) return;
+    keyDatesOf_ = company ? 2 : 1;
     kd_.Feb97 = TextToDay("24Feb97");
     kd_.Mar82 = TextToDay("31Mar82");
     kd_.Pool2Start = TextToDay(company ? "31Mar82" : "06Apr82");
@@ -67,13 +69,38 @@ void TCapGainsTaxReport::SetKeyDates() {
     kd_.Dec17 = TextToDay("31Dec17");
 }
 
+std::vector<int> TCapGainsTaxReport::SlotsOf(int security) const {
+    if (batchReady_)
+        return security >= 1 && static_cast<size_t>(security) < bySecurity_.size()
+                   ? bySecurity_[static_cast<size_t>(security)]
+                   : std::vector<int>();
+    const TTransactions& t = *port_.Transactions;
+    std::vector<int> slots;
+    for (int pos = 1; pos <= t.Count; ++pos) {
+        const int i = t.CalcOrder[static_cast<size_t>(pos)];
+        if (t.At(i).SecurityNo == security) slots.push_back(i);
+    }
+    return slots;
+}
+
+void TCapGainsTaxReport::PrepareBatch() {
+    if (!ReuseOrders || batchReady_) return;
+    const TTransactions& t = *port_.Transactions;
+    bySecurity_.assign(static_cast<size_t>(port_.Securities->Count + 1), {});
+    for (int pos = 1; pos <= t.Count; ++pos) {
+        const int i = t.CalcOrder[static_cast<size_t>(pos)];
+        const int s = t.At(i).SecurityNo;
+        if (s >= 1 && s <= port_.Securities->Count)
+            bySecurity_[static_cast<size_t>(s)].push_back(i);
+    }
+    batchReady_ = true;
+}
+
 std::string TCapGainsTaxReport::ValuationDate(int security) const {
     const TTransactions& t = *port_.Transactions;
     double day = port_.PriceDate.empty() ? 0 : TextToDay(port_.PriceDate);
-    for (int pos = 1; pos <= t.Count; ++pos) {
-        const TTransactionRec& rec = t.At(t.CalcOrder[static_cast<size_t>(pos)]);
-        if (rec.SecurityNo == security && rec.DateValue > day) day = rec.DateValue + 1;
-    }
+    for (int i : SlotsOf(security))
+        if (t.At(i).DateValue > day) day = t.At(i).DateValue + 1;
     return DayToText(day);
 }
 
@@ -139,6 +166,7 @@ void TCapGainsTaxReport::CalculateSecurity(int security, int event, double lossF
 
 void TCapGainsTaxReport::Prepare(double toDate) {
     TSecurityRec& rec = secRec();
+    PrepareBatch();
     if (Out()) {
         CGT19Info = TCGT19Info{};
         CGT19Info.Name = rec.Name.Str();
@@ -215,21 +243,10 @@ void TCapGainsTaxReport::PrepareWorkingCopy() {
         return std::find(chainSecurities_.begin(), chainSecurities_.end(), s) !=
                chainSecurities_.end();
     };
-    for (int i = 1; i <= t.Count; ++i) {
+    const auto fresh = [&](int i) {
         const TTransactionRec& rec = t.At(i);
         TTransactionRec& w = W(i);
-        const bool own = rec.SecurityNo == sec_;
-        if (!own && !inChain(rec.SecurityNo)) {
-            // Only the sort keys of other records matter to this run.
-            w.SecurityNo = rec.SecurityNo;
-            w.DateValue = rec.DateValue;
-            w.TimeCode = rec.TimeCode;
-            w.TypeLetter = rec.TypeLetter;
-            w.EffectiveDate =
-                rec.TransferMark.empty() ? rec.DateValue : TextToDay(rec.TransferMark);
-            continue;
-        }
-        if (!own) {
+        if (rec.SecurityNo != sec_) {
             backupSlots_.push_back(i);
             backup_.push_back(w);
         }
@@ -243,8 +260,34 @@ void TCapGainsTaxReport::PrepareWorkingCopy() {
         w.Matched = 0;
         w.UnindexedGain = 0;
         w.AllowableGain = 0;
+        ident_[static_cast<size_t>(i)] = TIdentified{};
+    };
+    if (batchReady_ && keysFresh_) {
+        // The other records' sort keys are still those of the table.
+        for (int i : SlotsOf(sec_))
+            fresh(i);
+        for (int s : chainSecurities_)
+            for (int i : SlotsOf(s))
+                fresh(i);
+        ident_[NotionalSlot] = TIdentified{};
+        return;
+    }
+    for (int i = 1; i <= t.Count; ++i) {
+        const TTransactionRec& rec = t.At(i);
+        if (rec.SecurityNo == sec_ || inChain(rec.SecurityNo)) {
+            fresh(i);
+            continue;
+        }
+        // Only the sort keys of other records matter to this run.
+        TTransactionRec& w = W(i);
+        w.SecurityNo = rec.SecurityNo;
+        w.DateValue = rec.DateValue;
+        w.TimeCode = rec.TimeCode;
+        w.TypeLetter = rec.TypeLetter;
+        w.EffectiveDate = rec.TransferMark.empty() ? rec.DateValue : TextToDay(rec.TransferMark);
     }
     std::fill(ident_.begin(), ident_.end(), TIdentified{});
+    keysFresh_ = batchReady_;
 }
 
 void TCapGainsTaxReport::OrderWorkingCopy(bool moved) {
@@ -258,7 +301,12 @@ void TCapGainsTaxReport::OrderWorkingCopy(bool moved) {
         return;
     }
     port_.SortWorkingCopy();
-    if (ReuseOrders && !moved) plainWorkOrder_.assign(begin, end);
+    if (ReuseOrders && !moved) {
+        plainWorkOrder_.assign(begin, end);
+        workPos_.assign(static_cast<size_t>(t.Count + 1), 0);
+        for (int pos = 1; pos <= t.Count; ++pos)
+            workPos_[static_cast<size_t>(t.CalcOrder[static_cast<size_t>(pos)])] = pos;
+    }
 }
 
 void TCapGainsTaxReport::RestoreOrder() {
@@ -274,6 +322,13 @@ void TCapGainsTaxReport::RestoreOrder() {
 
 void TCapGainsTaxReport::CollectPositions() {
     myPos_.clear();
+    if (batchReady_ && depth_ == 0 && workPos_.size() == static_cast<size_t>(Count() + 1)) {
+        for (int i : SlotsOf(sec_))
+            if (i != ExcludedTransaction && W(i).DateValue <= toDate_)
+                myPos_.push_back(workPos_[static_cast<size_t>(i)]);
+        std::sort(myPos_.begin(), myPos_.end());
+        return;
+    }
     for (int pos = 1; pos <= Count(); ++pos) {
         const int i = OrderAt(pos);
         const TTransactionRec& r = W(i);
@@ -320,7 +375,9 @@ void TCapGainsTaxReport::PreScan() {
 void TCapGainsTaxReport::MainLoop() {
     bool prevMoved = false;
     bool prevTransferred = false;
-    for (int pos = 1; pos <= Count(); ++pos) {
+    // Records of other securities are skipped in any case, so only the security's own are
+    // walked.
+    for (int pos : myPos_) {
         const int i = OrderAt(pos);
         const TTransactionRec& rec = W(i);
         if (SkipRecord(pos, rec)) continue;
@@ -519,7 +576,8 @@ void TCapGainsTaxReport::EndOfRun() {
     if (Out()) rep_->FrozenColumns = 4;
 
     TTransactions& t = trans();
-    for (int i = 1; i <= t.Count; ++i) {
+    for (int pos : myPos_) {
+        const int i = OrderAt(pos);
         const TTransactionRec& w = W(i);
         if (w.HoldingSecurityNo == sec_ && w.SecurityNo == sec_)
             t.At(i).UnindexedGain = w.UnindexedGain;

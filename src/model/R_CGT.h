@@ -345,6 +345,7 @@ private:
     TPortfolio& port_;
     TMyReport* rep_;
     TCgtKeyDates kd_;
+    int keyDatesOf_ = 0; // 1 individual, 2 company: whose key dates kd_ holds
 
     int sec_ = 0;
     int event_ = 0;
@@ -423,6 +424,15 @@ private:
     std::vector<int> chainSecurities_;
     std::vector<int32_t> plainWorkOrder_;
     std::vector<int32_t> plainOrder_;
+    // Batch runs (ReuseOrders): each security's slots in the portfolio's calculation order,
+    // and each slot's position in the working copy's order, worked out once.
+    std::vector<std::vector<int>> bySecurity_;
+    std::vector<int> workPos_;
+    bool batchReady_ = false;
+    bool keysFresh_ = false;
+    void PrepareBatch();
+    // The slots of a security in calculation order.
+    std::vector<int> SlotsOf(int security) const;
     bool completedHere_ = false;
     bool started_ = false;
     bool matchOverflow_ = false;
