@@ -183,4 +183,33 @@ TEST_F(CgtEngine, PurchaseOn06Apr98StaysInPost82Pool) {
     EXPECT_TRUE(Shows("|r Post 98: |n    50|l  shares|l |n      50.00 "));
 }
 
+TEST_F(CgtEngine, PoolsMergeOnceBeforeTheFirstRecordAfter06Apr08) {
+    const auto count = [&](const std::string& text) {
+        int n = 0;
+        for (const std::string& line : report.BodyLines())
+            n += line.find(text) != std::string::npos;
+        return n;
+    };
+    const int s = Security("Merged", 300);
+    Add(s, 'B', "01Jan95", 100, 100, 100);
+    Add(s, 'B', "01Jan05", 100, 200, 200);
+    const int sale = Add(s, 'S', "01Jan10", -100, 300, -300);
+    Add(s, 'S', "01Jan11", -50, 300, -150);
+    CurrentPortfolio.PriceDate = "01Jan12";
+    ReportOf(s);
+    EXPECT_EQ(count("All shares now in one Post 08 pool."), 1);
+    EXPECT_EQ(count("No indexation allowed for post Apr08 sale."), 1);
+    // One pool at average cost: 100 of 200 shares costing 300.
+    EXPECT_NEAR(Trans(sale).UnindexedGain, 150, 1e-9);
+    // Earlier disposals of a calculation that ends after 06Apr08 are cash gains.
+    EXPECT_EQ(count("Chargeable gain (if sold)"), 1);
+
+    CurrentPortfolio.InitEmpty();
+    const int t = Security("Late", 300);
+    Add(t, 'B', "01Jan10", 100, 100, 100);
+    CurrentPortfolio.PriceDate = "01Jan12";
+    ReportOf(t);
+    EXPECT_EQ(count("Note: "), 0);
+}
+
 } // namespace
