@@ -2,6 +2,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "ModelStart.h"
+#include "SecretStoreKeyring.h"
 #include "SetupOper.h"
 #include "StartWindow.h"
 #include "SwitchServices.h"
@@ -34,6 +36,10 @@ int main(int argc, char** argv) {
 
     TAppSwitch appSwitch;
     SetGenSwitch(&appSwitch);
+    // Passwords of the settings are kept in the desktop's keyring.
+    TKeyringSecretStore keyring(IniFilePath());
+    SetSecretStore(&keyring);
+    ModelStartUp();
 
     SetupFile.LoadAllSetupParts();
 
@@ -43,6 +49,7 @@ int main(int argc, char** argv) {
     else
         window.show();
     const int result = app.exec();
+    SetSecretStore(nullptr);
     SetGenSwitch(nullptr);
     return result;
 }

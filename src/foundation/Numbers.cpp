@@ -255,6 +255,16 @@ char LowCaseChar(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
 }
 
+char UpCaseChar(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+std::string UpCaseText(std::string text) {
+    for (char& c : text)
+        c = UpCaseChar(c);
+    return text;
+}
+
 bool AcceptDigitKey(const std::string&, char key) {
     return static_cast<unsigned char>(key) < 32 || IsDigit(key);
 }

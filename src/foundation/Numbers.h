@@ -93,6 +93,9 @@ char LowCaseChar(char c);
 inline char LowCaseLetter(char c) {
     return LowCaseChar(c);
 }
+// "a".."z" raised, other characters unchanged.
+char UpCaseChar(char c);
+std::string UpCaseText(std::string text);
 
 // ---- Key filters: whether a number field accepts the key, given the text already in it ----
 

@@ -12,6 +12,7 @@
 #include "FileUtil.h"
 #include "Numbers.h"
 #include "SafeFile.h"
+#include "SetupCost.h"
 #include "SetupOper.h"
 #include "SwitchServices.h"
 #include "TaskDlg.h"
@@ -766,6 +767,12 @@ bool TPortfolio::LoadFromFile(const std::string& fileName) {
     if (!ReadPortfolio(in, fresh, state)) return false;
 
     SwapDocument(fresh);
+    // Tax rates the same for every portfolio live in the settings; otherwise each file's own
+    // rates become the settings' while it is open.
+    if (TaxRates.SameForAllFiles)
+        ApplyOptionTaxRates();
+    else
+        CopyTaxRatesToOptions();
     FileDescription[KindPortfolio] = state.Description;
     FileLocked[KindPortfolio] = state.Locked;
     NextFile[KindPortfolio] = state.Next;

@@ -2,6 +2,7 @@
 
 #include "Dates.h"
 #include "Numbers.h"
+#include "SetupCost.h"
 #include "SetupOper.h"
 #include "SetupPres.h"
 #include "SwitchServices.h"
@@ -373,4 +374,24 @@ std::string TPortfolio::ImportDividendText(bool withName, int row) const {
            FloatToFixed(rec.Net + rec.TaxCredit, 10, 2) + " " + FloatToFixed(rec.TaxCredit, 10, 2) +
            " " + FloatToFixed(rec.Net, 10, 2) + " " + FloatToFixed(rec.NumberHeld, 10, 3) + " " +
            rec.Reference.Str();
+}
+
+void TPortfolio::ApplyOptionTaxRates() {
+    TCurrencyRec& c = Currencies->Records[0];
+    c.VatRate = TaxRates.Vat;
+    c.StampBuy = TaxRates.StampDutyBuy;
+    c.StampSell = TaxRates.StampDutySell;
+    c.StampStep = TaxRates.StampDutyStep;
+    c.MarginalRate = TaxRates.MarginalTax;
+    c.TaxRates = TaxRates.Rates;
+}
+
+void TPortfolio::CopyTaxRatesToOptions() const {
+    const TCurrencyRec& c = Currencies->Records[0];
+    TaxRates.Vat = c.VatRate;
+    TaxRates.StampDutyBuy = c.StampBuy;
+    TaxRates.StampDutySell = c.StampSell;
+    TaxRates.StampDutyStep = c.StampStep;
+    TaxRates.MarginalTax = c.MarginalRate;
+    TaxRates.Rates = c.TaxRates;
 }

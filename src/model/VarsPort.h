@@ -79,6 +79,10 @@ public:
     void AddAssocBankFile(std::string_view fileName, std::string_view description);
 
     // ---- Totals ----
+    // The "Tax Rates" settings into the currency record, and back.
+    void ApplyOptionTaxRates();
+    void CopyTaxRatesToOptions() const;
+
     void CalcTotals();
     void CalcPreviousTotal();
     void AddDealingCosts(int n);

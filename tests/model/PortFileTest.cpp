@@ -9,6 +9,7 @@
 #include "Fixtures.h"
 #include "PortFile.h"
 #include "ScriptedMessageBox.h"
+#include "SetupCost.h"
 #include "SetupOper.h"
 #include "SwitchServices.h"
 #include "TempHome.h"
@@ -104,6 +105,8 @@ class PortFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
         saved = {DelDates, PortStop};
+        savedTaxRates = TaxRates;
+        TaxRates.SameForAllFiles = false; // the file's own values are what these tests read
         DefaultDeletionDates(DelDates);
         DefaultPortStopLoss(PortStop);
         DelDates.SameDividends = false;
@@ -115,6 +118,7 @@ protected:
     void TearDown() override {
         DelDates = saved.first;
         PortStop = saved.second;
+        TaxRates = savedTaxRates;
         ResetKindState();
         SetShareTotals(nullptr);
         SetGenSwitch(nullptr);
@@ -144,6 +148,7 @@ protected:
 
     TTempHome home;
     std::pair<TOptDelDates, TOptPortStop> saved;
+    TOptTaxRates savedTaxRates;
     TPortfolio p;
 };
 
@@ -603,6 +608,23 @@ TEST_F(PortFileTest, OptionsThatApplyToAllFilesReplaceTheFilesValues) {
     EXPECT_DOUBLE_EQ(p.Dividends->DeletionDay, TextToDay("01Jan20"));
     EXPECT_EQ(p.Securities->StopKind, 1);
     EXPECT_DOUBLE_EQ(p.Securities->StopPercent, 12.5);
+}
+
+TEST_F(PortFileTest, TaxRatesFollowTheSameForAllFilesOption) {
+    TaxRates.Vat = -1;
+    ASSERT_TRUE(p.LoadFromFile(WriteFixture(PortfolioFixture())));
+    const TCurrencyRec& c = p.Currencies->Records[0];
+    EXPECT_EQ(TaxRates.Vat, c.VatRate);
+    EXPECT_EQ(TaxRates.StampDutyBuy, c.StampBuy);
+    EXPECT_EQ(TaxRates.MarginalTax, c.MarginalRate);
+    EXPECT_EQ(TaxRates.Rates, c.TaxRates);
+
+    TaxRates.SameForAllFiles = true;
+    TaxRates.Vat = 17.5;
+    TaxRates.Rates = {1, 2, 3, 4, 5};
+    ASSERT_TRUE(p.LoadFromFile(WriteFixture(PortfolioFixture())));
+    EXPECT_EQ(p.Currencies->Records[0].VatRate, 17.5);
+    EXPECT_EQ(p.Currencies->Records[0].TaxRates, (std::array<double, 5>{1, 2, 3, 4, 5}));
 }
 
 TEST_F(PortFileTest, AFullDriveLeavesNoFile) {

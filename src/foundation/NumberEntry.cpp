@@ -1,0 +1,65 @@
+#include "NumberEntry.h"
+
+#include <cmath>
+
+#include "Numbers.h"
+
+bool AcceptNumberEntryKey(const TNumberEntryRules& rules, const std::string& text,
+                          bool wholeSelected, char key) {
+    const std::string& counted = wholeSelected ? std::string() : text;
+    switch (key) {
+    case '.':
+        return !rules.IntegerOnly && AcceptDecimalKey(counted, key);
+    case '-':
+        return rules.MinusOK && counted.find('-') == std::string::npos;
+    case '/':
+        return rules.FractOK && AcceptFractionKey(text, key);
+    default:
+        return AcceptDigitKey(text, key);
+    }
+}
+
+double ReadNumberEntry(const TNumberEntryRules& rules, const std::string& text, bool& ok) {
+    std::string s = TrimBlanks(text);
+    if (!s.empty() && s.back() == '-') s = "-" + DropLastChar(s);
+    ok = true;
+    if (s.empty()) return 0.0;
+    double value =
+        s.find('/') != std::string::npos ? FractionTextToNumber(s, ok) : TextToNumber(s, ok);
+    if (!ok) return 0.0;
+    if (rules.MaxValue > 0 && value > rules.MaxValue) value = rules.MaxValue;
+    if (rules.MinValue > 0 && value < rules.MinValue) value = rules.MinValue;
+    return value;
+}
+
+std::string NumberEntryText(const TNumberEntryRules& rules, double value) {
+    const double shown = !rules.MinusOK || rules.TrailMinus ? std::fabs(value) : value;
+    if (!rules.ShowZeroValue && shown == 0) return {};
+    const std::string text = FloatToFixed(shown, 0, rules.ShownDecimals());
+    return rules.ShowDecmlZero ? text : StripTrailingZeros(text);
+}
+
+bool NumberEntryTrailsMinus(const TNumberEntryRules& rules, double value) {
+    return rules.TrailMinus && value < 0;
+}
+
+double SpinNumberEntry(const TNumberEntryRules& rules, double value, double step, bool up) {
+    double x = up ? value + step : value - step;
+    if (rules.MaxValue != rules.MinValue) {
+        if (x > rules.MaxValue) x = rules.MaxValue;
+        if (x < rules.MinValue) x = rules.MinValue;
+    }
+    if (!rules.MinusOK && x < 0) x = 0;
+    return x;
+}
+
+double NormaliseSpinStep(double step, bool integerOnly) {
+    if (integerOnly) step = std::round(step);
+    return step < 0.000001 ? 1.0 : step;
+}
+
+int WholeOfAmount(double value, int previous) {
+    if (!(value >= -2147483648.0 && value <= 2147483647.0)) return previous;
+    const double rounded = std::round(value);
+    return rounded > 2147483647.0 ? previous : static_cast<int>(rounded);
+}

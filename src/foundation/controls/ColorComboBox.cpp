@@ -1,0 +1,116 @@
+#include "ColorComboBox.h"
+
+#include <QAbstractItemView>
+#include <QPainter>
+#include <QStyledItemDelegate>
+#include <QStylePainter>
+
+#include "NamedColors.h"
+#include "ReportDraw.h"
+
+const std::array<TNamedColor, 17> ColorTable = {{
+    {"Black", 0x000000},
+    {"Maroon", 0x000080},
+    {"Green", 0x008000},
+    {"Olive", 0x008080},
+    {"Navy", 0x800000},
+    {"Purple", 0x800080},
+    {"Teal", 0x808000},
+    {"Gray", 0x808080},
+    {"Silver", 0xC0C0C0},
+    {"Red", 0x0000FF},
+    {"Lime", 0x00FF00},
+    {"Yellow", 0x00FFFF},
+    {"Blue", 0xFF0000},
+    {"Fuchsia", 0xFF00FF},
+    {"Aqua", 0xFFFF00},
+    {"White", 0xFFFFFF},
+    {"Cream", 0xEFFFFF},
+}};
+
+namespace {
+
+constexpr int ItemHeight = 16;
+
+bool InTable(int index) {
+    return index >= 0 && index < static_cast<int>(ColorTable.size());
+}
+
+// One item: its background, a black-edged swatch of the table colour and the name after it.
+void DrawColorItem(QPainter& painter, const QRect& rect, int index, const QString& name,
+                   const QPalette& palette, bool selected) {
+    painter.fillRect(rect, palette.brush(selected ? QPalette::Highlight : QPalette::Base));
+    if (InTable(index)) {
+        painter.fillRect(QRect(QPoint(rect.left() + 3, rect.top() + 1),
+                               QPoint(rect.left() + 25, rect.bottom() - 1)),
+                         Qt::black);
+        painter.fillRect(QRect(QPoint(rect.left() + 4, rect.top() + 2),
+                               QPoint(rect.left() + 24, rect.bottom() - 2)),
+                         ToQColor(ColorTable[static_cast<size_t>(index)].Value));
+    }
+    painter.setPen(palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+    painter.drawText(rect.adjusted(30, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, name);
+}
+
+class TColorItemDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        DrawColorItem(*painter, option.rect, index.row(), index.data().toString(), option.palette,
+                      option.state & QStyle::State_Selected);
+    }
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        return {QStyledItemDelegate::sizeHint(option, index).width() + 30, ItemHeight};
+    }
+};
+
+} // namespace
+
+TColorComboBox::TColorComboBox(QWidget* parent) : QComboBox(parent) {
+    setItemDelegate(new TColorItemDelegate(this));
+    resize(sizeHint());
+}
+
+int TColorComboBox::CurrentColor() {
+    if (currentIndex() < 0 && count() > 0) setCurrentIndex(0);
+    const int index = currentIndex();
+    return InTable(index) ? ColorTable[static_cast<size_t>(index)].Value : clBlack;
+}
+
+void TColorComboBox::SetCurrentColor(int colour) {
+    FillWhenEmpty();
+    int found = -1;
+    for (int i = 0; i < count() && found < 0; ++i)
+        if (InTable(i) && ColorTable[static_cast<size_t>(i)].Value == colour) found = i;
+    setCurrentIndex(found);
+}
+
+QSize TColorComboBox::sizeHint() const {
+    return {QComboBox::sizeHint().width(), 21};
+}
+
+void TColorComboBox::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    option.currentText.clear();
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    const QRect field =
+        style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    if (currentIndex() >= 0)
+        DrawColorItem(painter, field, currentIndex(), currentText(), palette(),
+                      hasFocus() && !view()->isVisible());
+}
+
+void TColorComboBox::focusInEvent(QFocusEvent* event) {
+    FillWhenEmpty();
+    QComboBox::focusInEvent(event);
+}
+
+void TColorComboBox::FillWhenEmpty() {
+    if (count() > 0) return;
+    for (const TNamedColor& colour : ColorTable)
+        addItem(QString::fromLatin1(colour.Name));
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+// A drop-down list of named colours, each drawn with a swatch of its colour. Item i stands for
+// colour i of the table; a form may carry its own (shorter) list of names, otherwise the list is
+// filled from the table the first time it is needed.
+
+#include <array>
+
+#include <QComboBox>
+
+struct TNamedColor {
+    const char* Name;
+    int Value; // 0x00BBGGRR
+};
+
+extern const std::array<TNamedColor, 17> ColorTable;
+
+class TColorComboBox : public QComboBox {
+    Q_OBJECT
+public:
+    explicit TColorComboBox(QWidget* parent = nullptr);
+
+    // The colour of the selected item; black is selected first when none is.
+    int CurrentColor();
+    // Selects the item of that colour, or none when the table does not hold it.
+    void SetCurrentColor(int colour);
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+
+private:
+    void FillWhenEmpty();
+};

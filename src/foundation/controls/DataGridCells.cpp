@@ -1,0 +1,265 @@
+#include "DataGridCells.h"
+
+#include <algorithm>
+#include <cctype>
+#include <optional>
+#include <string_view>
+
+#include "Dates.h"
+#include "Numbers.h"
+
+namespace {
+
+constexpr std::string_view MonthNames = "JanFebMarAprMayJunJulAugSepOctNovDec";
+constexpr std::string_view DateSeparators = " -/,.;:";
+
+char Upper(char c) {
+    return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+}
+
+std::string UpperText(std::string_view text) {
+    std::string s(text);
+    for (char& c : s)
+        c = Upper(c);
+    return s;
+}
+
+// Digits with an optional sign, as a whole number; nothing for any other text.
+std::optional<int> ReadWhole(std::string_view text) {
+    size_t i = 0;
+    bool negative = false;
+    if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
+        negative = text[0] == '-';
+        i = 1;
+    }
+    if (i >= text.size() || text.size() - i > 9) return std::nullopt;
+    int value = 0;
+    for (; i < text.size(); ++i) {
+        if (!std::isdigit(static_cast<unsigned char>(text[i]))) return std::nullopt;
+        value = value * 10 + (text[i] - '0');
+    }
+    return negative ? -value : value;
+}
+
+// 1 to 12 for a three-letter month name in any case, else 0.
+int MonthOfName(std::string_view name) {
+    if (name.size() != 3) return 0;
+    const std::string upper = UpperText(name);
+    for (int m = 0; m < 12; ++m)
+        if (UpperText(MonthNames.substr(static_cast<size_t>(m) * 3, 3)) == upper) return m + 1;
+    return 0;
+}
+
+int MarkerDigit(char c) {
+    return c == '1' ? 1 : c == '2' ? 2 : 0;
+}
+
+char MarkerLetter(int marker) {
+    return static_cast<char>('0' + (marker >= 0 && marker <= 2 ? marker : 0));
+}
+
+// Zero or negative values the column shows as a dash.
+bool ShowsDash(double value, const TColumnDescriptor& column) {
+    return (value < 0 && column.NegativeDash) || (value == 0 && column.ZeroDisplay == 'D');
+}
+
+std::string FormatNumber(double value, const TColumnDescriptor& column, int decimals,
+                         bool trailingZeros, bool bold) {
+    std::string text = FormatAmount(value, column.Width, decimals, true, bold ? 0 : 2, true);
+    if (column.ZeroDisplay != 'Y' && value == 0) text.clear();
+    if (!trailingZeros) text = BlankTrailingZeros(text);
+    if (bold) text.insert(0, Blanks(CountLeadingBlanks(text) * 3 / 4));
+    return text;
+}
+
+} // namespace
+
+TColumnDescriptor ParseDescriptor(const std::string& descriptor) {
+    TColumnDescriptor column;
+    const size_t end = descriptor.find(GridTextEnd);
+    if (end == std::string::npos) return column;
+    auto letter = [&](size_t position) { return position <= end ? descriptor[position - 1] : '.'; };
+    column.Type = Upper(descriptor[0]);
+    column.Sortable = std::isupper(static_cast<unsigned char>(descriptor[0])) != 0;
+    column.ZeroDisplay = letter(2);
+    column.ShowTrailingZeros = letter(3) == 'Y';
+    column.Fractions = letter(4) == 'Y';
+    column.NegativeDash = letter(5) == 'Y';
+    const size_t first = descriptor.find(':');
+    const size_t second = first == std::string::npos ? first : descriptor.find(':', first + 1);
+    if (second != std::string::npos && second < end) {
+        column.Width = ReadWhole(descriptor.substr(first + 1, second - first - 1)).value_or(0);
+        column.Decimals = ReadWhole(descriptor.substr(second + 1, end - second - 1)).value_or(0);
+    }
+    return column;
+}
+
+std::string TextDescriptor() {
+    return std::string("S..:") + GridTextEnd;
+}
+
+std::string DateDescriptor() {
+    return std::string("D....:") + GridTextEnd;
+}
+
+std::string IntegerDescriptor(int digits) {
+    return "IY...:" + std::to_string(digits) + ":0" + GridTextEnd;
+}
+
+std::string RealDescriptor(int characters, int decimals) {
+    return "RYYNN:" + std::to_string(characters) + ":" + std::to_string(decimals) + GridTextEnd;
+}
+
+void SetDescriptorLetter(std::string& descriptor, size_t position, char letter) {
+    if (position >= 1 && position <= descriptor.size()) descriptor[position - 1] = letter;
+}
+
+std::string DashText(int width, int decimals, bool bold) {
+    int n = width - 1;
+    if (decimals > 0) n -= decimals + 1;
+    if (bold) n *= 2;
+    return Blanks(n - 1) + "-";
+}
+
+std::string FormatCellNumber(double value, const TColumnDescriptor& column, bool bold) {
+    if (ShowsDash(value, column)) return DashText(column.Width, column.Decimals, bold);
+    return FormatNumber(value, column, column.Decimals, column.ShowTrailingZeros, bold);
+}
+
+std::string FormatCellOneDecimal(double value, const TColumnDescriptor& column, bool bold) {
+    if (ShowsDash(value, column)) return DashText(column.Width, 0, bold);
+    return FormatNumber(value, column, 1, false, bold);
+}
+
+std::string NormaliseGridDate(const std::string& text) {
+    std::string s = TrimBlanks(text).substr(0, 12);
+    if (!s.empty() && s.back() == '.') s.pop_back();
+    if (s.size() > 9) return {};
+
+    int month = 0;
+    std::string dayPart, yearPart;
+    const size_t first = s.find_first_of(DateSeparators);
+    const size_t second =
+        first == std::string::npos ? first : s.find_first_of(DateSeparators, first + 1);
+    if (second != std::string::npos) {
+        const std::string monthPart =
+            UpperText(s.substr(first + 1, second - first - 1).substr(0, 3));
+        const std::optional<int> number = ReadWhole(monthPart);
+        month = number ? *number : MonthOfName(monthPart);
+        dayPart = s.substr(0, first);
+        yearPart = s.substr(second + 1);
+    } else {
+        for (size_t i = 0; i + 3 <= s.size() && month == 0; ++i) {
+            month = MonthOfName(std::string_view(s).substr(i, 3));
+            if (month != 0) {
+                dayPart = s.substr(0, i);
+                yearPart = s.substr(i + 3);
+            }
+        }
+    }
+    if (month < 1 || month > 12) return {};
+
+    const std::optional<int> day = ReadWhole(dayPart);
+    const std::optional<int> year = ReadWhole(yearPart);
+    if (!day || !year || *year < 0 || *year > 99 || !IsValidDay(*day, month, *year)) return {};
+    return TwoDigits(*day) + std::string(MonthNames.substr(static_cast<size_t>(month - 1) * 3, 3)) +
+           TwoDigits(*year);
+}
+
+TCellText SplitCellText(const std::string& cellText) {
+    TCellText cell;
+    const size_t end = cellText.find(GridTextEnd);
+    if (end == std::string::npos) {
+        cell.Display = cellText;
+        return cell;
+    }
+    cell.Display = cellText.substr(end + 1);
+    if (end >= 2) cell.StopMarker = MarkerDigit(cellText[end - 2]);
+    if (end >= 1) cell.TargetMarker = MarkerDigit(cellText[end - 1]);
+    return cell;
+}
+
+std::string MarkedCellText(int stopMarker, int targetMarker, const std::string& display) {
+    return std::string{MarkerLetter(stopMarker), MarkerLetter(targetMarker), GridTextEnd} + display;
+}
+
+int BoldNumberShift(const std::string& text) {
+    const std::string trimmed = TrimTrailingBlanks(text);
+    bool ok = false;
+    TextToNumber(trimmed, ok);
+    if (!ok || TrimBlanks(trimmed).empty()) return 0;
+    const int b = CountLeadingBlanks(trimmed);
+    return 3 - ((b + 6) % 7) / 2;
+}
+
+std::string TitlePadding(const std::string& text, char alignment, int columnWidth,
+                         const TMeasureText& measure) {
+    if (alignment != 'C' && alignment != 'R') return {};
+    const int room = columnWidth - 4;
+    // Each blank is at least a pixel wide, so the search ends by the room.
+    const int most = std::max(room, 0) + 1;
+    int k = 0;
+    while (k < most) {
+        const std::string trial = Blanks(k) + text + (alignment == 'C' ? Blanks(k) : std::string());
+        if (measure(trial) >= room) break;
+        ++k;
+    }
+    return Blanks(k - 1);
+}
+
+TTitleCells ComposeTitleCells(const std::string& title, char alignment, int columnWidth,
+                              int headerRows, int titleLines, const TMeasureText& measure) {
+    auto padded = [&](const std::string& text, char align) {
+        return TitlePadding(text, align, columnWidth, measure) + text;
+    };
+    TTitleCells cells;
+    if (headerRows >= 2) {
+        const size_t end = title.find(GridTextEnd);
+        if (end == std::string::npos) return cells;
+        // A part may carry its own alignment letter before a tab.
+        auto part = [&](const std::string& text) {
+            const size_t tab = text.find('\t');
+            if (tab == std::string::npos) return padded(text, alignment);
+            return padded(text.substr(tab + 1), text[0]);
+        };
+        cells.Row0 = part(title.substr(0, end));
+        cells.Row1 = part(title.substr(end + 1));
+        return cells;
+    }
+    if (titleLines < 2) {
+        cells.Row0 = padded(title, alignment);
+        return cells;
+    }
+    const TTitleLines lines = SplitTitleLines(title, 3);
+    cells.Row0 = padded(lines.Line[0], alignment) + '\t' + padded(lines.Line[1], alignment);
+    if (titleLines > 2) cells.Row0 += '\t' + padded(lines.Line[2], alignment);
+    return cells;
+}
+
+TTitleLines SplitTitleLines(const std::string& title, int titleLines) {
+    TTitleLines lines;
+    const size_t tab = title.find('\t');
+    lines.Line[0] = title.substr(0, tab);
+    if (tab == std::string::npos || titleLines < 2) return lines;
+    const std::string rest = title.substr(tab + 1);
+    const size_t second = rest.find('\t');
+    if (titleLines < 3 || second == std::string::npos) {
+        lines.Line[1] = titleLines < 3 ? rest : rest.substr(0, second);
+        return lines;
+    }
+    lines.Line[1] = rest.substr(0, second);
+    lines.Line[2] = rest.substr(second + 1);
+    return lines;
+}
+
+std::string FitCaption(const std::string& caption, int room, const TMeasureText& measure) {
+    std::string text = caption;
+    while (!text.empty() && measure(text) > room)
+        text.pop_back();
+    return text;
+}
+
+std::string SortButtonHint(const std::string& caption) {
+    if (caption.empty()) return "Sort entries by ???";
+    return "Sort entries by " + std::string(1, LowCaseChar(caption[0])) + caption.substr(1);
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+// Placing small windows: on the screen's work area, and centred over the main window.
+
+#include <QPoint>
+#include <QRect>
+
+class QWidget;
+
+// Where a window with that frame goes so that it stays 8 pixels inside the work area: a left
+// edge off the area moves in, then a right edge past it, then a bottom edge, then a top edge.
+QPoint PositionOnWorkArea(const QRect& window, const QRect& workArea);
+void KeepOnWorkArea(QWidget& window);
+
+// Centres the window over the main form, then keeps it on the work area.
+void CentreOnMainForm(const QWidget& mainForm, QWidget& window);
+
+// The application's main window; nullptr before it exists.
+QWidget* ApplicationMainForm();

@@ -1,0 +1,5 @@
+#include "Keyboard.h"
+
+int KeyboardDelayMs() {
+    return 500;
+}

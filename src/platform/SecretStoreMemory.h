@@ -1,0 +1,25 @@
+#pragma once
+
+// The secret store of the tests: while it lives it is the program's secret store. It keeps
+// secrets in memory, or plays a desktop where no keyring answers.
+
+#include <map>
+#include <string>
+
+#include "SecretStore.h"
+
+class TMemorySecretStore : public TSecretStore {
+public:
+    TMemorySecretStore();
+    ~TMemorySecretStore() override;
+    TMemorySecretStore(const TMemorySecretStore&) = delete;
+    TMemorySecretStore& operator=(const TMemorySecretStore&) = delete;
+
+    bool Store(const std::string& key, const std::string& secret) override;
+    std::optional<std::string> Lookup(const std::string& key) override;
+    void Clear(const std::string& key) override;
+
+    // Off: no keyring answers; nothing is stored or found.
+    bool Answers = true;
+    std::map<std::string, std::string> Secrets;
+};

@@ -1,0 +1,155 @@
+#include "NumberEntry.h"
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TNumberEntryRules Rules(void (*set)(TNumberEntryRules&)) {
+    TNumberEntryRules rules;
+    set(rules);
+    return rules;
+}
+
+const TNumberEntryRules Plain;
+const TNumberEntryRules Whole = Rules([](TNumberEntryRules& r) { r.IntegerOnly = true; });
+const TNumberEntryRules Signed = Rules([](TNumberEntryRules& r) { r.MinusOK = true; });
+const TNumberEntryRules Fraction = Rules([](TNumberEntryRules& r) { r.FractOK = true; });
+
+TEST(NumberEntry, KeysTheFieldTakes) {
+    struct TCase {
+        const TNumberEntryRules& Rules;
+        std::string Text;
+        bool WholeSelected;
+        char Key;
+        bool Accepted;
+    };
+    const TCase cases[] = {
+        {Plain, "12", false, '5', true},
+        {Plain, "12", false, 'a', false},
+        {Plain, "12", false, ' ', false},
+        {Plain, "12", false, '+', false},
+        {Plain, "12", false, '\b', true},
+        {Plain, "12", false, '.', true},
+        {Plain, "1.2", false, '.', false},
+        {Plain, "1.2", true, '.', true}, // the key replaces the text
+        {Whole, "12", false, '.', false},
+        {Plain, "12", false, '-', false},
+        {Signed, "12", false, '-', true},
+        {Signed, "-12", false, '-', false},
+        {Signed, "-12", true, '-', true},
+        {Plain, "3.1", false, '/', false},
+        {Fraction, "3", false, '/', false},
+        {Fraction, "3.", false, '/', false},
+        {Fraction, "3.1", false, '/', true},
+        {Fraction, "3.1/", false, '/', false},
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(AcceptNumberEntryKey(c.Rules, c.Text, c.WholeSelected, c.Key), c.Accepted)
+            << '"' << c.Text << "\" key '" << c.Key << "' whole " << c.WholeSelected;
+}
+
+TEST(NumberEntry, ReadsTypedText) {
+    const auto limited = Rules([](TNumberEntryRules& r) {
+        r.MaxValue = 999;
+        r.MinValue = 10;
+    });
+    const auto negativeLimits = Rules([](TNumberEntryRules& r) {
+        r.MaxValue = -5;
+        r.MinValue = -10;
+    });
+    struct TCase {
+        const TNumberEntryRules& Rules;
+        std::string Text;
+        double Value;
+        bool Ok;
+    };
+    const TCase cases[] = {
+        {Plain, "", 0, true},
+        {Plain, "   ", 0, true},
+        {Plain, "  12.5  ", 12.5, true},
+        {Plain, "12.5-", -12.5, true},
+        {Plain, "1.2.3", 0, false},
+        {Plain, "12 3", 0, false},
+        {Fraction, "3.1/2", 3.5, true},
+        {Fraction, "3.3/2", 3, true}, // numerator not below the denominator
+        {Fraction, "3.1/0", 3, true},
+        {Fraction, "3.1/", 0, false},
+        {limited, "1200", 999, true},
+        {limited, "5", 10, true},
+        {Plain, "1200", 1200, true},
+        {negativeLimits, "-20", -20, true}, // limits of 0 or less do not hold typed values
+        {negativeLimits, "7", 7, true},
+    };
+    for (const TCase& c : cases) {
+        bool ok = !c.Ok;
+        EXPECT_DOUBLE_EQ(ReadNumberEntry(c.Rules, c.Text, ok), c.Value) << '"' << c.Text << '"';
+        EXPECT_EQ(ok, c.Ok) << '"' << c.Text << '"';
+    }
+}
+
+TEST(NumberEntry, WritesTheValue) {
+    const auto zero = Rules([](TNumberEntryRules& r) { r.ShowZeroValue = true; });
+    const auto trimmed = Rules([](TNumberEntryRules& r) { r.ShowDecmlZero = false; });
+    const auto trailing = Rules([](TNumberEntryRules& r) { r.TrailMinus = r.MinusOK = true; });
+    const auto three = Rules([](TNumberEntryRules& r) { r.Decimals = 3; });
+    struct TCase {
+        const TNumberEntryRules& Rules;
+        double Value;
+        std::string Text;
+        bool TrailsMinus;
+    };
+    const TCase cases[] = {
+        {Plain, 1.5, "1.50", false},
+        {Plain, 1234567.125, "1234567.13", false},
+        {Plain, 0, "", false},
+        {zero, 0, "0.00", false},
+        {trimmed, 12.5, "12.5", false},
+        {trimmed, 12, "12", false},
+        {Whole, 2.7, "3", false},
+        {Plain, -12.5, "12.50", false}, // negatives are not kept here
+        {Signed, -12.5, "-12.50", false},
+        {trailing, -12.5, "12.50", true},
+        {trailing, 12.5, "12.50", false},
+        {three, 0.5, "0.500", false},
+    };
+    for (const TCase& c : cases) {
+        EXPECT_EQ(NumberEntryText(c.Rules, c.Value), c.Text) << c.Value;
+        EXPECT_EQ(NumberEntryTrailsMinus(c.Rules, c.Value), c.TrailsMinus) << c.Value;
+    }
+}
+
+TEST(NumberEntry, SpinStepsWithinTheLimits) {
+    const auto window = Rules([](TNumberEntryRules& r) {
+        r.MinValue = -10;
+        r.MaxValue = 10;
+    });
+    const auto signedWindow = Rules([](TNumberEntryRules& r) {
+        r.MinValue = -10;
+        r.MaxValue = 10;
+        r.MinusOK = true;
+    });
+    EXPECT_EQ(SpinNumberEntry(window, 0, 1, false), 0); // never below 0 without a minus
+    EXPECT_EQ(SpinNumberEntry(window, 9.5, 1, true), 10);
+    EXPECT_EQ(SpinNumberEntry(signedWindow, -9.5, 1, false), -10);
+    EXPECT_EQ(SpinNumberEntry(signedWindow, 3, 2.5, false), 0.5);
+    EXPECT_EQ(SpinNumberEntry(Plain, 5000, 2, true), 5002); // equal limits hold nothing
+    EXPECT_EQ(SpinNumberEntry(Plain, 0.5, 1, false), 0);
+}
+
+TEST(NumberEntry, SpinStepAndWholeValue) {
+    EXPECT_EQ(NormaliseSpinStep(0, false), 1);
+    EXPECT_EQ(NormaliseSpinStep(-3, false), 1);
+    EXPECT_EQ(NormaliseSpinStep(0.25, false), 0.25);
+    EXPECT_EQ(NormaliseSpinStep(2.6, true), 3);
+    EXPECT_EQ(NormaliseSpinStep(0.4, true), 1); // rounds to 0, which is no step
+
+    EXPECT_EQ(WholeOfAmount(2.7, 0), 3);
+    EXPECT_EQ(WholeOfAmount(-2.5, 0), -3);
+    EXPECT_EQ(WholeOfAmount(2147483647.0, 0), 2147483647);
+    EXPECT_EQ(WholeOfAmount(3e9, 42), 42);
+    EXPECT_EQ(WholeOfAmount(-3e9, 42), 42);
+}
+
+} // namespace

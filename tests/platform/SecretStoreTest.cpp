@@ -1,0 +1,45 @@
+#include "SecretStoreKeyring.h"
+
+#include <cstdlib>
+#include <optional>
+
+#include <gtest/gtest.h>
+
+#include "TempHome.h"
+
+namespace {
+
+// A session bus that is not there: no keyring can answer.
+class NoKeyring : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (const char* old = std::getenv("DBUS_SESSION_BUS_ADDRESS")) saved_ = old;
+        const std::string address = "unix:path=" + home_.Sub("no-bus");
+        setenv("DBUS_SESSION_BUS_ADDRESS", address.c_str(), 1);
+    }
+    void TearDown() override {
+        SetSecretStore(nullptr);
+        if (saved_)
+            setenv("DBUS_SESSION_BUS_ADDRESS", saved_->c_str(), 1);
+        else
+            unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    }
+
+    TTempHome home_;
+    std::optional<std::string> saved_;
+};
+
+} // namespace
+
+TEST_F(NoKeyring, NothingIsStoredAndTheProgramWillAsk) {
+    TKeyringSecretStore keyring(home_.Sub(".config/Corvanta/Quintrel 4"));
+    EXPECT_FALSE(keyring.Store("Internet Connection", "s3cret"));
+    EXPECT_EQ(std::nullopt, keyring.Lookup("Internet Connection"));
+    keyring.Clear("Internet Connection");
+
+    SetSecretStore(&keyring);
+    const std::string text = SavePassword("Internet Connection", {"s3cret", false});
+    EXPECT_EQ("(keyring)", text);
+    EXPECT_EQ((TStoredPassword{"", true}), LoadPassword("Internet Connection", text));
+    EXPECT_EQ("", SavePassword("Internet Connection", {"", false}));
+}
