@@ -1,5 +1,6 @@
 #include "ModelStart.h"
 
+#include "HoldingTotals.h"
 #include "SetupCost.h"
 #include "SetupDown.h"
 #include "VarsSet.h"
@@ -7,4 +8,5 @@
 void ModelStartUp() {
     InstallDownSetup(SetupFile);
     InstallCostSetup(SetupFile);
+    SetShareTotals(&HoldingTotals());
 }

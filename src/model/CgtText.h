@@ -1,0 +1,24 @@
+#pragma once
+
+// Small texts and date tests of the capital gains engine.
+
+#include <string>
+#include <string_view>
+
+// The sum of four pool amounts.
+double SumOfPools(double a, double b, double c, double d);
+// "06Apr98" gives "Apr 98".
+std::string MonthYearText(std::string_view dateText);
+// Zeros that end the decimals and a bare point removed, then trailing blanks.
+std::string TrimNumberText(const std::string& text);
+// True when the sale falls before the anniversary of the acquisition, or in the anniversary's
+// month and year.
+bool WithinTwelveMonths(std::string_view acquisition, std::string_view sale);
+// The value with the decimals, trailing zeros removed; thousands separators when asked.
+std::string NumberWithout0(double value, int decimals, bool commas);
+// The value with exactly the decimals; thousands separators when asked.
+std::string FixedNumber(double value, int decimals, bool commas);
+// True when the letter is one of the letters.
+inline bool LetterIn(char letter, std::string_view letters) {
+    return letter != 0 && letters.find(letter) != std::string_view::npos;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+// Small portfolios for the capital gains engine's tests: securities and transactions written
+// straight into the current portfolio, RPI values into the RPI table.
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "MyReport.h"
+#include "R_CGT.h"
+#include "VarsPort.h"
+
+class TCgtTest : public ::testing::Test {
+protected:
+    TCgtTest();
+    ~TCgtTest() override;
+
+    // A security of type "Share" (non-business) with its current price in pence.
+    int Security(const std::string& name, double price = 100, double price82 = 0);
+    // A transaction; shares negative and net amount negative for a disposal.
+    int Add(int security, char type, const std::string& date, double shares, double price,
+            double net);
+    static void Rpi(int year, int month, double value);
+    // The calculation order, as the portfolio keeps it after every change.
+    static void Sort();
+    static TTransactionRec& Trans(int n);
+    static TSecurityRec& Sec(int n);
+
+    // One report run of the engine over the security's whole history.
+    std::vector<std::string> ReportOf(int security, int event = 0);
+    // True when a body line of the latest report holds the text.
+    bool Shows(const std::string& text) const;
+
+    TMyReport report;
+};
