@@ -23,6 +23,8 @@ public:
     virtual std::pair<int, int> ScreenSize() { return {1024, 768}; }
     // True while the program runs an automatic download or a batch that must not ask.
     virtual bool AutomaticMode() { return false; }
+    // The report options changed: the open reports take the new settings and repaint.
+    virtual void ApplyReportSettings() {}
 };
 
 class TDownSwitchServices {
