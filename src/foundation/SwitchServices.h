@@ -4,6 +4,7 @@
 // Those switches implement these interfaces and install themselves at start-up; until then (and
 // in tests) a minimal default answers.
 
+#include <string>
 #include <utility>
 
 class TGenSwitchServices {
@@ -23,6 +24,25 @@ public:
     virtual std::pair<int, int> ScreenSize() { return {1024, 768}; }
     // True while the program runs an automatic download or a batch that must not ask.
     virtual bool AutomaticMode() { return false; }
+    // True while the main window's first idle pass runs (name index, checks, the optional
+    // automatic download): a download list that cannot be opened is then not reported.
+    virtual bool StartingUp() { return false; }
+    // The main window's stop-go light, lit while a download list file is open.
+    virtual void SetStopGoLight(bool on) { (void)on; }
+    // Offers to save the open file of the kind, then opens the named file as that kind; true
+    // when it was opened. The default opens nothing.
+    virtual bool OpenNamedFile(int kind, const std::string& path) {
+        (void)kind, (void)path;
+        return false;
+    }
+    // Saves the open file of the kind under its own name through the save command; true when
+    // saved. The default saves nothing.
+    virtual bool SaveFile(int kind) {
+        (void)kind;
+        return false;
+    }
+    virtual void UpdateFileBar(int kind) { (void)kind; }
+    virtual void UpdateCommands() {}
     // The report options changed: the open reports take the new settings and repaint.
     virtual void ApplyReportSettings() {}
 };

@@ -3,7 +3,8 @@
 // What the companies document asks of the parts of the program built around it: the company
 // command switch with its index of names over all companies files, the download list of the
 // current data source, and the open portfolio when names are copied into it. Each of them
-// installs itself when it starts; until then (and in tests) a default that does nothing answers.
+// installs itself when it starts. Until then (and in tests) a default answers: the name index
+// and the download list are the real ones, the window services do nothing.
 
 #include <string>
 
@@ -15,16 +16,22 @@ public:
     // data source's series); the caller re-sorts the index after a run of additions.
     virtual void AddToNameIndex(const std::string& fileShortName, const std::string& name,
                                 const std::string& code, const std::string& dateText, double value1,
-                                double value2) {
-        (void)fileShortName, (void)name, (void)code, (void)dateText, (void)value1, (void)value2;
-    }
-    virtual void ResortNameIndex() {}
+                                double value2);
+    virtual void ResortNameIndex();
     // The index entry of that companies file and name (both compared exactly); -1 when none.
-    virtual int NameIndexOf(const std::string& fileShortName, const std::string& name) {
-        (void)fileShortName, (void)name;
-        return -1;
+    virtual int NameIndexOf(const std::string& fileShortName, const std::string& name);
+    virtual void DeleteNameIndexEntry(int entry);
+
+    // Refreshes the companies windows (closes them when no companies file is open).
+    virtual void RefreshAll() {}
+    // Adds the name to the companies file (name without folder and extension), opening that
+    // file when it is not the open one, and saves it; false when it was not added. The default
+    // adds nothing.
+    virtual bool AddNameToCompaniesFile(const std::string& fileShortName, const std::string& name,
+                                        double typicalValue) {
+        (void)fileShortName, (void)name, (void)typicalValue;
+        return false;
     }
-    virtual void DeleteNameIndexEntry(int entry) { (void)entry; }
 };
 
 class TDownloadListServices {
@@ -32,17 +39,11 @@ public:
     virtual ~TDownloadListServices() = default;
 
     // Selects the download list of the current data source; false when no source is chosen.
-    virtual bool SelectCurrentSourceList() { return false; }
-    virtual std::string CodeOfName(const std::string& name) {
-        (void)name;
-        return "";
-    }
-    virtual std::string NameOfCode(const std::string& code) {
-        (void)code;
-        return "";
-    }
+    virtual bool SelectCurrentSourceList();
+    virtual std::string CodeOfName(const std::string& name);
+    virtual std::string NameOfCode(const std::string& code);
     // The download option "Update by code": securities are matched by code before name.
-    virtual bool UpdateByCode() { return false; }
+    virtual bool UpdateByCode();
 };
 
 // The open portfolio as the target of a copy of names from a companies file.

@@ -468,6 +468,8 @@ void ReadInstrument(TLineReader& in, TInstrumentRec& rec) {
     if (PortFileVersion < 7 && rec.TaxRate == 3) rec.TaxRate = 4;
 }
 
+} // namespace
+
 void ReadInstruments(TLineReader& in, TInstruments& types) {
     types.Count = in.Count(MaxInstruments);
     for (int i = 1; i <= types.Count; ++i)
@@ -510,6 +512,8 @@ void ReadCurrency(TLineReader& in, TCurrencies& currencies) {
     in.State(currencies.SortState, false);
     in.Skip(2);
 }
+
+namespace {
 
 void ReadAssocFiles(TLineReader& in, TAssocFiles& files) {
     files.Count = in.Count(MaxAssocFiles);
@@ -719,6 +723,10 @@ void AfterLoad(TPortfolio& p, const TLoadState& state) {
     p.SortTransactions();
     ShareTotals().RecalcAll(99999, 0);
     p.Dividends->CountOlder();
+    if (MiscOper.UpdatePortfolioOnOpening) {
+        p.UpdatePricesFromDownloadList();
+        p.CheckPortfolioTotal(false);
+    }
 }
 
 } // namespace

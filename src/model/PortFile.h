@@ -12,6 +12,10 @@
 #include "FixedText.h"
 #include "PortCommon.h"
 
+class TInstruments;
+class TSectors;
+class TCurrencies;
+
 // Version (1..7) and sub-version (at most 4 characters, empty before version 5) of the
 // portfolio file being read; the record readers consult them.
 extern int PortFileVersion;
@@ -80,3 +84,9 @@ private:
     std::string buffer_;
     std::size_t written_ = 0;
 };
+
+// Sections of the current layout, for the readers of other portfolio files: the types of
+// security (the five default types when the file has none), one sector list, the currency.
+void ReadInstruments(TLineReader& in, TInstruments& types);
+void ReadSectors(TLineReader& in, TSectors& list);
+void ReadCurrency(TLineReader& in, TCurrencies& currencies);

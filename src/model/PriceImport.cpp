@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int RowSlots = MaxImportRows + 2;
+constexpr int RowSlots = MaxPriceImportRows + 2;
 const char* const MonthNames = "JanFebMarAprMayJunJulAugSepOctNovDec";
 
 struct TLayout {
@@ -172,7 +172,7 @@ void TPriceImport::ImportDelimitedFile(const std::string& fileName, int separato
             if (row.Values[v] != 0) ++nonZero;
             if (row.Values[v] > 0.000001) anyValue = true;
         }
-        if (!anyValue || ImportRowCount >= MaxImportRows) continue;
+        if (!anyValue || ImportRowCount >= MaxPriceImportRows) continue;
         Row[static_cast<size_t>(++ImportRowCount)] = row;
         ++RowsStored;
         ImportMaxValues = std::max(ImportMaxValues, nonZero);
@@ -221,7 +221,7 @@ void TPriceImport::StoreInDateOrder(const TCopyDatePrice& row) {
         }
     }
     auto first = Row.begin() + 1;
-    if (ImportRowCount == MaxImportRows) {
+    if (ImportRowCount == MaxPriceImportRows) {
         std::move(first + 1, first + ImportRowCount, first);
         --ImportRowCount;
     }

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-constexpr int MaxImportRows = 2600;
+constexpr int MaxPriceImportRows = 2600;
 
 struct TCopyDatePrice {
     std::string Text; // the text column of a delimited file

@@ -147,6 +147,28 @@ public:
     bool ReadFileHeader(const std::string& fileName, std::string& description, int& count,
                         std::vector<TSecurityRec>& buffer, bool& locked);
 
+    // ---- Exchanges with other files ----
+    // Kinds: 1 to 4 name lists of the securities for the name checks (1 and 3 name first, 2
+    // and 4 code first; 3 and 4 only those with a 31Mar82 price), 5 securities, 8 types of
+    // security, 9 business sectors, 10 geographic sectors, 11 currencies.
+    // Lists the entries of the kind held in another portfolio file into the choice list.
+    void MergeFromFile(const std::string& fileName, int kind);
+    // Copies the named entry of the kind, or every one for "All Entries", from another
+    // portfolio file; with kind 5 also the transactions and dividends of the securities copied
+    // when asked. With CopyIntoCompanies set the securities become names of the open companies
+    // file instead, and the flag is cleared. False when nothing could be copied: a named entry
+    // already in use or a file that cannot be opened (both reported), or a file of an older
+    // layout, which offers nothing to copy.
+    bool MergeFromFileEx(const std::string& fileName, int kind, bool withTransactions,
+                         bool withDividends, const std::string& name);
+    // Stores the total value at the price date as a close in the companies file named by the
+    // total file, adding the portfolio's total entry when it is missing. With ask false nothing
+    // is shown and a missing entry is added without asking.
+    void CheckPortfolioTotal(bool ask);
+    // Takes the prices of the current data source's download list when the list is dated on
+    // or after the price date.
+    void UpdatePricesFromDownloadList();
+
     // List 1 the business sectors, 2 the geographic sectors.
     TSectors& SectorList(int list) { return list == 2 ? *GeoSectors : *BusSectors; }
     // The name of security s; empty for none.

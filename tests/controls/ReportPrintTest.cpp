@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "Fixtures.h"
 #include "PrintingDlg.h"
 #include "ReportSample.h"
 #include "ReportView.h"
@@ -186,7 +187,7 @@ TEST_F(ReportPrintTest, ALongReportPrintsPageByPageToThePrinter) {
     EXPECT_EQ(LabelText("PrinterLabel"), QString::fromStdString(pdf));
     EXPECT_FALSE(PrintingDlg().findChild<QLabel*>("CopyCaption")->isVisibleTo(&PrintingDlg()));
     EXPECT_FALSE(PrintingDlg().isVisible());
-    fs::copy_file(pdf, "report_print.pdf", fs::copy_options::overwrite_existing);
+    fs::copy_file(pdf, ArtifactPath("report_print.pdf"), fs::copy_options::overwrite_existing);
 }
 
 TEST_F(ReportPrintTest, AReportTooWideAsksWhetherToShrinkOrToPrintItsLeftOnly) {
@@ -238,7 +239,7 @@ TEST_F(ReportPrintTest, FittingToTheWidthShrinksTheFontsAndPrintsMoreLinesPerPag
     const int fitted = PdfPageCount(pdf);
     EXPECT_LT(fitted, unscaled);
     EXPECT_GE(fitted, unscaled * 2 / 3 - 1);
-    fs::copy_file(pdf, "report_fitted.pdf", fs::copy_options::overwrite_existing);
+    fs::copy_file(pdf, ArtifactPath("report_fitted.pdf"), fs::copy_options::overwrite_existing);
 }
 
 TEST_F(ReportPrintTest, EachCopyIsAPrintJobOfItsOwn) {
@@ -248,7 +249,7 @@ TEST_F(ReportPrintTest, EachCopyIsAPrintJobOfItsOwn) {
     std::set<QString> copies;
     TWhilePrinting watch([&] {
         if (copies.insert(LabelText("CopyLabel")).second && copies.size() == 2)
-            PrintingDlg().grab().save(QStringLiteral("printing_window.png"));
+            PrintingDlg().grab().save(QString::fromStdString(ArtifactPath("printing_window.png")));
         EXPECT_TRUE(PrintingDlg().findChild<QLabel*>("CopyCaption")->isVisibleTo(&PrintingDlg()));
     });
     Print(3);

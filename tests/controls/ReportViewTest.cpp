@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
+#include "Fixtures.h"
 #include "ReportSample.h"
 
 namespace {
@@ -145,7 +146,7 @@ TEST_F(ReportViewTest, ScreenShowsGreyMarginsWhitePaperAndColouredHeadings) {
     Show(900, 420, 40);
     view.ScrollByKey(Qt::Key_Down, Qt::NoModifier);
     const QImage shot = view.grab().toImage();
-    ASSERT_TRUE(shot.save(QStringLiteral("report_view.png")));
+    ASSERT_TRUE(shot.save(QString::fromStdString(ArtifactPath("report_view.png"))));
     const TReportLayout& layout = view.Layout();
     EXPECT_EQ(shot.pixelColor(2, 5), QColor(0xF5, 0xF5, 0xF5));
     EXPECT_EQ(shot.pixelColor(layout.PageLeft - 10, 5), QColor(Qt::white));

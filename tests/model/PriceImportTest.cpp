@@ -103,14 +103,14 @@ TEST_F(PriceImport, DatedLinesAreKeptInDateOrderAndTheLatestWin) {
 
     std::vector<std::string> lines;
     const double first = TextToDay("01Jan01");
-    for (int i = 0; i <= MaxImportRows; ++i)
+    for (int i = 0; i <= MaxPriceImportRows; ++i)
         lines.push_back(DayToText(first + i) + ",1");
     lines.push_back(DayToText(first - 1) + ",9"); // older than all: takes the dropped place
     buffer.ImportTextFile(File(lines), 1);
-    ASSERT_EQ(buffer.ImportRowCount, MaxImportRows);
+    ASSERT_EQ(buffer.ImportRowCount, MaxPriceImportRows);
     EXPECT_EQ(buffer.Row[1].Day, first - 1);
     EXPECT_EQ(buffer.Row[2].Day, first + 2);
-    EXPECT_EQ(buffer.Row[MaxImportRows].Day, first + MaxImportRows);
+    EXPECT_EQ(buffer.Row[MaxPriceImportRows].Day, first + MaxPriceImportRows);
 }
 
 TEST_F(PriceImport, TheLayoutThatReadsTheMostRowsIsDetected) {

@@ -16,7 +16,8 @@ void WriteFixture(const std::string& path, const std::string& bytes) {
 
 void WriteLinesCrLf(const std::string& path, const std::vector<std::string>& lines) {
     std::string bytes;
-    for (const auto& line : lines) bytes += line + "\r\n";
+    for (const auto& line : lines)
+        bytes += line + "\r\n";
     WriteFixture(path, bytes);
 }
 
@@ -36,4 +37,12 @@ std::vector<std::string> ReadLines(const std::string& path) {
     return lines;
 }
 
-bool FixtureExists(const std::string& path) { return fs::exists(path); }
+bool FixtureExists(const std::string& path) {
+    return fs::exists(path);
+}
+
+std::string ArtifactPath(const std::string& name) {
+    const fs::path folder = fs::temp_directory_path() / "quintrel-tests";
+    fs::create_directories(folder);
+    return (folder / name).string();
+}

@@ -14,3 +14,7 @@ std::string ReadFixture(const std::string& path);
 // The file's lines with CR LF or LF removed.
 std::vector<std::string> ReadLines(const std::string& path);
 bool FixtureExists(const std::string& path);
+
+// Where a test leaves a picture or document for people to look at: a folder under the system's
+// temporary folder, never the working folder (which may be the source tree).
+std::string ArtifactPath(const std::string& name);

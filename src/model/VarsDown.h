@@ -1,0 +1,178 @@
+#pragma once
+
+// The download list of a data source: the securities whose prices the source delivers, each
+// with its code, name and latest close, open, high, low and volume. Each source keeps its list
+// in a file of fixed 83-byte records (".ms3"); list 0, "charts.ms3" in the Companies data
+// folder, holds the names shown in charts. The list is never held in memory: every access is a
+// seek and a one-record read or write, sorting included, so the file stays as the other tools
+// of the source wrote it.
+//
+// Record layout, little-endian, texts Windows-1252 with a length byte:
+//   0 code (length 0..16, 16 characters)   17 name (length 0..24, 24 characters)
+//   42 close  50 open  58 high  66 low  74 volume (doubles)   82 reserved byte
+// Record 0 is the header: the list date in the code ("???????" for none), the order letter in
+// the name ('A' by name, 'F' by code, anything else by hand), the sorted flag in the close.
+
+#include <cstdint>
+#include <fstream>
+#include <string>
+#include <string_view>
+
+#include "FixedText.h"
+
+constexpr int DownloadRecordSize = 83;
+constexpr int MaxDownloadEntries = 6000;
+constexpr std::string_view NoListDate = "???????";
+
+struct TDownloadEntry {
+    TFixedText<16> Code;
+    TFixedText<24> Name;
+    double Close = 0;
+    double Open = 0;
+    double High = 0;
+    double Low = 0;
+    double Volume = 0;
+    uint8_t Reserved = 0; // carried unchanged when entries are copied or moved
+};
+
+// The sorting window of the user interface, shown while a list is sorted.
+class TSortingProgress {
+public:
+    virtual ~TSortingProgress() = default;
+    virtual void Show(const std::string& fileName, const std::string& orderName) = 0;
+    virtual void SetPosition(int percent) = 0;
+    virtual void Hide() = 0;
+};
+// The window in use; nullptr (the default) shows nothing.
+void SetSortingProgress(TSortingProgress* progress);
+
+class TDownloadList {
+public:
+    TDownloadList() = default;
+    ~TDownloadList();
+    TDownloadList(const TDownloadList&) = delete;
+    TDownloadList& operator=(const TDownloadList&) = delete;
+
+    // ---- Selection and file ----
+
+    // Selects list n (1..5) when it is not the selected one, opens it and loads the price
+    // index from it.
+    void SelectList(int n);
+    // Closes any open list and opens list n, creating its folder; a missing list is copied from
+    // the program folder when that holds one.
+    void OpenList(int n);
+    // Opens the selected list's file, creating a missing or empty one with its header. False
+    // when no list is selected or the file cannot be opened (reported unless the program is
+    // starting up).
+    bool OpenFile();
+    void CloseFile();
+    // The number of entries; 0 when no list is selected.
+    int EntryCount() const { return selected_ ? count_ : 0; }
+    int ListNumber() const { return listNumber_; }
+    const std::string& FileName() const { return fileName_; }
+    bool IsOpen() const { return open_; }
+    int CurrentRecord() const { return current_; }
+
+    // ---- Records (each opens the file first; out of range does nothing) ----
+
+    // Reads record n into the buffer; a cleared buffer when n is outside 0..count.
+    void ReadEntry(int n);
+    void WriteEntry(int n);
+    TDownloadEntry GetEntry(int n);
+    void SetEntry(int n, const TDownloadEntry& entry);
+    std::string GetCode(int n);
+    std::string GetName(int n);
+    double GetClose(int n);
+    double GetOpen(int n);
+    double GetHigh(int n);
+    double GetLow(int n);
+    double GetVolume(int n);
+    void SetCode(int n, std::string_view code);
+    void SetName(int n, std::string_view name);
+    void SetClose(int n, double value);
+    void SetOpen(int n, double value);
+    void SetHigh(int n, double value);
+    void SetLow(int n, double value);
+    void SetVolume(int n, double value);
+
+    // ---- Header ----
+
+    std::string GetListDate();
+    void SetListDate(std::string_view date);
+    bool IsSorted();
+    void SetSorted(bool sorted);
+    // 'A', 'F' or 'M'; also remembered as the list's order.
+    char GetOrder();
+    void SetOrder(char letter);
+    char Order() const { return order_; }
+
+    static void ClearEntry(TDownloadEntry& entry);
+    void ClearBuffer();
+
+    // ---- Adding, removing, moving ----
+
+    // A cleared entry at the end, made current; nothing at 6000 entries.
+    void AppendEntry();
+    // Room at position n (1..count + 1): the entries from n move up one place, so position n
+    // still holds its old entry until the caller writes it.
+    void InsertEntry(int n);
+    // Entries after n move down one place and the file is cut by one record.
+    void DeleteEntry(int n);
+    // Exchanges the entries at the two positions; the position becomes the other one.
+    void SwapEntries(int& position, int other);
+    // Records a..b-1 move up to a+1..b (a < b), or b+1..a down to b..a-1 (b < a), in blocks
+    // of at most 200 records.
+    void MoveRecords(int a, int b);
+
+    // ---- Searches (texts compared without regard to case) ----
+
+    // Position of the code; -1 for none, an empty code or "-". A list in code order ('F') is
+    // searched by halves.
+    int FindCode(std::string_view code);
+    // Position of the name; likewise, by halves in name order ('A').
+    int FindName(std::string_view name);
+    std::string CodeOfName(std::string_view name);
+    std::string NameOfCode(std::string_view code);
+    // Position of the entry's code (with its name too in list 0), searched round from the
+    // current record; -1 when absent, and the starting record is read again.
+    int FindEntry(const TDownloadEntry& entry);
+    // First a code equal to the text, then the first code beginning with it from the position
+    // round to the one before it; the position becomes the entry found, -1 for none. False,
+    // position unchanged, when the file cannot be opened.
+    bool SearchCode(std::string_view text, int& position);
+
+    // ---- Order ----
+
+    // Sorts the entries in the file by the list's order ('A' name then code, 'F' code then
+    // name) and sets the sorted flag; the position follows its entry (1 when it is gone).
+    void SortEntries(int& position);
+    // Moves entry n to its place in the list's order; nothing in order by hand.
+    void ResortEntry(int n);
+    // Fills PriceIndex from the list, sorted by code under "Update by code", by name otherwise.
+    // A list that is not on a fixed disk leaves the index empty.
+    void LoadPriceIndex();
+
+    TDownloadEntry Buffer;
+
+private:
+    bool ReadRecord(int n, char* bytes);
+    bool WriteRecord(int n, const char* bytes);
+    bool ReadInto(int n, TDownloadEntry& entry);
+    void WriteFrom(int n, const TDownloadEntry& entry);
+    int BinaryFind(std::string_view text, bool byCode);
+    int LinearFind(std::string_view text, bool byCode);
+    int CompareForOrder(const TDownloadEntry& a, const TDownloadEntry& b) const;
+    void QuickSortRecords(int first, int last, int step);
+    void ReportSortProgress(int last, int step);
+
+    std::fstream file_;
+    std::string fileName_;
+    int current_ = -1;
+    int count_ = 0;
+    int listNumber_ = -1;
+    bool open_ = false;
+    bool selected_ = false;
+    char order_ = 'M';
+};
+
+extern TDownloadList DownloadList;
