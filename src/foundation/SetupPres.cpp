@@ -285,6 +285,12 @@ void DefaultChartDesign(TOptChartDesign& design) {
     design = TOptChartDesign{};
 }
 
+void DefaultReportFont(TFontSpec& font) {
+    font.Name = "Tahoma";
+    font.Color = 0;
+    font.Size = 10;
+}
+
 void DefaultMiscPres(TOptMiscPres& misc) {
     misc = TOptMiscPres{};
 }
@@ -299,9 +305,7 @@ void ReadPresSetup(const TIniFile& ini) {
 
     // The report font keeps its style; only its name, colour and size are stored.
     TFontSpec reportFont = ReportFont;
-    reportFont.Name = "Tahoma";
-    reportFont.Color = 0;
-    reportFont.Size = 10;
+    DefaultReportFont(reportFont);
     TOptReportFonts reportFonts;
     ForEachReportFontKey(reportFont, reportFonts, TSectionReader(ini, SecReportFonts));
     ReportFont = reportFont;

@@ -20,6 +20,9 @@ class TIniFile;
 
 // Name, colour and size of the normal report text.
 extern TFontSpec ReportFont;
+// Gives the font the presets of its name, colour and size ("Tahoma", black, 10 points); its
+// style is kept.
+void DefaultReportFont(TFontSpec& font);
 
 struct TOptReportFonts {
     bool TitleUnderline = true;

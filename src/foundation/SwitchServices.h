@@ -43,6 +43,8 @@ public:
     }
     virtual void UpdateFileBar(int kind) { (void)kind; }
     virtual void UpdateCommands() {}
+    // The report options changed: the open reports take the new settings and repaint.
+    virtual void ApplyReportSettings() {}
 };
 
 class TDownSwitchServices {

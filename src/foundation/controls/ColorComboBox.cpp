@@ -1,5 +1,7 @@
 #include "ColorComboBox.h"
 
+#include <algorithm>
+
 #include <QAbstractItemView>
 #include <QPainter>
 #include <QStyledItemDelegate>
@@ -30,8 +32,6 @@ const std::array<TNamedColor, 17> ColorTable = {{
 
 namespace {
 
-constexpr int ItemHeight = 16;
-
 bool InTable(int index) {
     return index >= 0 && index < static_cast<int>(ColorTable.size());
 }
@@ -54,7 +54,7 @@ void DrawColorItem(QPainter& painter, const QRect& rect, int index, const QStrin
 
 class TColorItemDelegate : public QStyledItemDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    explicit TColorItemDelegate(TColorComboBox* box) : QStyledItemDelegate(box), box_(box) {}
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {
@@ -62,8 +62,11 @@ public:
                       option.state & QStyle::State_Selected);
     }
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        return {QStyledItemDelegate::sizeHint(option, index).width() + 30, ItemHeight};
+        return {QStyledItemDelegate::sizeHint(option, index).width() + 30, box_->ItemHeight()};
     }
+
+private:
+    TColorComboBox* box_;
 };
 
 } // namespace
@@ -85,6 +88,10 @@ void TColorComboBox::SetCurrentColor(int colour) {
     for (int i = 0; i < count() && found < 0; ++i)
         if (InTable(i) && ColorTable[static_cast<size_t>(i)].Value == colour) found = i;
     setCurrentIndex(found);
+}
+
+void TColorComboBox::SetItemHeight(int pixels) {
+    itemHeight_ = std::max(1, pixels);
 }
 
 QSize TColorComboBox::sizeHint() const {

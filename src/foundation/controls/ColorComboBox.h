@@ -24,6 +24,9 @@ public:
     int CurrentColor();
     // Selects the item of that colour, or none when the table does not hold it.
     void SetCurrentColor(int colour);
+    // Height in pixels of each item of the open list.
+    int ItemHeight() const { return itemHeight_; }
+    void SetItemHeight(int pixels);
 
     QSize sizeHint() const override;
 
@@ -33,4 +36,6 @@ protected:
 
 private:
     void FillWhenEmpty();
+
+    int itemHeight_ = 16;
 };

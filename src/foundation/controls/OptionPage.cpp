@@ -1,0 +1,64 @@
+#include "OptionPage.h"
+
+#include <algorithm>
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPalette>
+#include <QWidget>
+
+#include "QtText.h"
+#include "ReportDraw.h"
+#include "VarGlo.h"
+
+namespace {
+
+void SetTextColour(QWidget& widget, const QColor& colour) {
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::WindowText, colour);
+    widget.setPalette(palette);
+}
+
+} // namespace
+
+QFont ToQFont(const TFontSpec& spec) {
+    QFont font(ToQString(spec.Name));
+    // A name missing here falls back to a sans-serif face, as the Windows fonts are.
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSize(std::max(1, spec.Size));
+    font.setBold(spec.Bold);
+    font.setItalic(spec.Italic);
+    font.setUnderline(spec.Underline);
+    return font;
+}
+
+void ApplyClassicFont(QWidget& widget) {
+    widget.setFont(ToQFont(TFontSpec{"Tahoma", 0, 8}));
+    SetTextColour(widget, QApplication::palette().color(QPalette::WindowText));
+}
+
+void ApplyPresentationFont(QWidget& widget) {
+    widget.setFont(ToQFont(PresentationFont));
+    SetTextColour(widget, ToQColor(PresentationFont.Color));
+}
+
+QLabel* PageHeading(const char* text) {
+    auto* heading = new QLabel(QString::fromLatin1(text));
+    heading->setObjectName(QStringLiteral("PageHeading"));
+    ApplyPresentationFont(*heading);
+    return heading;
+}
+
+QLabel* BuddyLabel(const char* caption, QWidget* buddy) {
+    auto* label = new QLabel(QString::fromLatin1(caption));
+    label->setBuddy(buddy);
+    return label;
+}
+
+QGroupBox* TitledGroup(const char* title, QGridLayout*& grid) {
+    auto* group = new QGroupBox(QString::fromLatin1(title));
+    grid = new QGridLayout(group);
+    return group;
+}

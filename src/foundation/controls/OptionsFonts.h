@@ -1,0 +1,56 @@
+#pragma once
+
+// The report fonts page of the presentation options: the report font's name, the title's size,
+// colour and underline, the size and colours of the report text, and the zoom on screen. Every
+// edit goes straight into the settings in memory (ReportFont, ReportFonts); the host decides
+// whether they are kept.
+
+#include "MyForms.h"
+
+class QCheckBox;
+class QComboBox;
+class TColorComboBox;
+class TFontSample;
+class TNumberEdit;
+
+class TOptionsFonts : public TChildForm {
+    Q_OBJECT
+public:
+    explicit TOptionsFonts(QWidget* owner = nullptr);
+
+signals:
+    // The report options in memory changed.
+    void OptionsChanged();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* BuildFontGroup();
+    QWidget* BuildTitleGroup();
+    QWidget* BuildMainGroup();
+    QWidget* BuildZoomGroup();
+    TColorComboBox* MakeColourBox(const char* name, int& colour);
+    TNumberEdit* MakeSizeEdit(const char* name);
+    // Shows the settings in memory.
+    void LoadPage();
+
+    void FontNameSelect(int index);
+    void TitleSizeTake();
+    void MainSizeTake();
+    void ZoomTake();
+    void ResetBoxClick(bool ticked);
+    // A value other than the zoom changed: Reset is unticked and the sample redrawn.
+    void Changed();
+
+    QComboBox* fontName_;
+    TNumberEdit* titleSize_;
+    TColorComboBox* titleColor_;
+    QCheckBox* underline_;
+    TNumberEdit* mainSize_;
+    TColorComboBox* headingColor_;
+    TColorComboBox* normalColor_;
+    QComboBox* zoom_;
+    TFontSample* sample_;
+    QCheckBox* reset_;
+};
