@@ -86,6 +86,15 @@ TEST_F(NumberEditTest, TypedTextIsTakenOnLeaving) {
     EXPECT_EQ(exits.at(0).at(0).value<QObject*>(), field);
 }
 
+TEST_F(NumberEditTest, AFieldDestroyedWithTheFocusCommitsNothing) {
+    QSignalSpy exits(field, &TNumberEdit::OnExit);
+    Type("12.5");
+    ASSERT_TRUE(Inner()->hasFocus());
+    delete field; // a page freed with the cursor still in the field
+    field = nullptr;
+    EXPECT_EQ(exits.count(), 0);
+}
+
 TEST_F(NumberEditTest, IntegerOnlyRefusesThePointAndRoundsTheValue) {
     field->SetIntegerOnly(true);
     field->SetAmount(2.7);

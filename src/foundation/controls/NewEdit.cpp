@@ -124,6 +124,7 @@ void TNumEdit2::focusInEvent(QFocusEvent* event) {
 
 void TNumEdit2::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
+    if (owner_.closing_) return;
     owner_.frame_->update();
     // Another window or a popup taking the keyboard is not leaving the field.
     if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason)
@@ -145,6 +146,13 @@ void TUpDownEdit2::resizeEvent(QResizeEvent*) {
     const int half = height() / 2;
     up_->setGeometry(0, 0, width(), half);
     down_->setGeometry(0, half, width(), height() - half);
+}
+
+// The field goes first, while this object is whole: a field that has the focus gets its
+// focus-out as it is destroyed, and that must not reach a half-destroyed owner.
+TNumberEdit::~TNumberEdit() {
+    closing_ = true;
+    delete edit_;
 }
 
 TNumberEdit::TNumberEdit(QWidget* parent)

@@ -62,6 +62,7 @@ class TNumberEdit : public QWidget {
     Q_OBJECT
 public:
     explicit TNumberEdit(QWidget* parent = nullptr);
+    ~TNumberEdit() override;
 
     // The value committed last (on leaving the field, on Enter or on a spin click), not the
     // text being typed. Setting either form sets both and writes the value again.
@@ -159,5 +160,6 @@ private:
     QPointer<QWidget> focusNext_;
     TEditFrame2* frame_;
     TNumEdit2* edit_;
+    bool closing_ = false; // being destroyed: leaving the field commits nothing
     TUpDownEdit2* spin_;
 };
