@@ -11,7 +11,7 @@ class QLabel;
 class QWidget;
 struct TFontSpec;
 
-// The font of the spec: its name at its size in points, with its bold, italic and underline.
+// A stored font as a Qt font: its name at its size in points, with its bold, italic and underline.
 QFont ToQFont(const TFontSpec& spec);
 
 // "Tahoma" at 8 points in the window-text colour.
