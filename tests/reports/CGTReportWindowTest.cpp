@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -66,6 +67,7 @@ protected:
         CurrentPortfolio.AddSecurity("Acme Holdings", "ACM");
         CurrentPortfolio.AddSecurity("Idle Trust", "IDL");
         Sec(1).Price = 250;
+        CurrentPortfolio.PriceDate = "01Dec20";
         Add(1, 'B', "01Jun10", 1000, 100, 1000);
         FileSaved[KindPortfolio] = true;
         CGTRepSecurity = 1;
@@ -144,8 +146,10 @@ TEST_F(CGTReportWindowTest, ASecurityWithoutTransactionsShowsOnlyTheHeader) {
     CGTRepSecurity = 2;
     TCGTReportWindow w;
     EXPECT_EQ(gen.ActiveName, "Idle Trust");
-    EXPECT_FALSE(Shows(w, " (if sold)"));
-    EXPECT_EQ(w.Report()->BodyLines(), EngineBody());
+    // The header names the security; the body is empty.
+    ASSERT_FALSE(w.Report()->Header2Lines().empty());
+    EXPECT_NE(w.Report()->Header2Lines().front().find("Idle Trust"), std::string::npos);
+    EXPECT_TRUE(w.Report()->BodyLines().empty());
     EXPECT_DOUBLE_EQ(Sec(2).NumberHeld, 0);
 }
 
@@ -225,4 +229,35 @@ TEST_F(CGTReportWindowTest, PopupMenuOffersTheReportAndPortfolioCommands) {
     w.setWindowState(Qt::WindowNoState);
     w.resize(40, 60);
     EXPECT_EQ(w.size(), QSize(100, 100));
+}
+
+TEST(MakeCaption, NamesTheOpenFileWithItsMarks) {
+    const auto saved =
+        std::tuple(FileOpen, FileSaved, FileLocked, FileShortName, IndexLoaded, IndexSaved);
+    struct TCase {
+        int Kind;
+        bool Open, Saved, Locked;
+        const char* Caption;
+    };
+    for (const TCase& c :
+         {TCase{KindPortfolio, false, false, false, "Title"},
+          TCase{KindPortfolio, true, true, false, "Title: family"},
+          TCase{KindPortfolio, true, false, false, "Title: family (+)"},
+          TCase{KindPortfolio, true, true, true, "Title: family (L)"},
+          TCase{KindPortfolio, true, false, true, "Title: family (+L)"},
+          TCase{KindRpi, false, false, false, "Title"}, TCase{KindRpi, true, true, false, "Title"},
+          TCase{KindRpi, true, false, false, "Title (+)"}, TCase{0, true, false, true, "Title"}}) {
+        SCOPED_TRACE(c.Caption);
+        if (c.Kind == KindRpi) {
+            IndexLoaded[1] = c.Open;
+            IndexSaved[1] = c.Saved;
+        } else if (c.Kind == KindPortfolio) {
+            FileOpen[KindPortfolio] = c.Open;
+            FileSaved[KindPortfolio] = c.Saved;
+            FileLocked[KindPortfolio] = c.Locked;
+            FileShortName[KindPortfolio] = "family";
+        }
+        EXPECT_EQ(MakeCaption(c.Kind, "Title"), c.Caption);
+    }
+    std::tie(FileOpen, FileSaved, FileLocked, FileShortName, IndexLoaded, IndexSaved) = saved;
 }
