@@ -13,6 +13,8 @@ TGenSwitchServices defaultGen;
 TDownSwitchServices defaultDown;
 TGenSwitchServices* gen = nullptr;
 TDownSwitchServices* down = nullptr;
+TPortSwitchServices defaultPort;
+TPortSwitchServices* port = nullptr;
 
 } // namespace
 
@@ -50,4 +52,28 @@ void SetDownSwitch(TDownSwitchServices* services) {
 }
 TDownSwitchServices& DownSwitch() {
     return down ? *down : defaultDown;
+}
+void SetPortSwitch(TPortSwitchServices* services) {
+    port = services;
+}
+TPortSwitchServices& PortSwitch() {
+    return port ? *port : defaultPort;
+}
+
+std::string MakeCaption(int kind, const std::string& title) {
+    if (kind >= 1 && kind <= KindCount) {
+        const auto k = static_cast<size_t>(kind);
+        if (!FileOpen[k]) return title;
+        std::string marks;
+        if (!FileSaved[k]) marks += "+";
+        if (FileLocked[k]) marks += "L";
+        std::string caption = title + ": " + FileShortName[k];
+        if (!marks.empty()) caption += " (" + marks + ")";
+        return caption;
+    }
+    if (kind == KindRpi || kind == KindCpi) {
+        const auto t = static_cast<size_t>(kind - 100);
+        if (IndexLoaded[t] && !IndexSaved[t]) return title + " (+)";
+    }
+    return title;
 }

@@ -45,7 +45,37 @@ public:
     virtual void UpdateCommands() {}
     // The report options changed: the open reports take the new settings and repaint.
     virtual void ApplyReportSettings() {}
+
+    // The "Active name" status panel and the remembered active security.
+    virtual void SetActiveName(const std::string& name, const std::string& code, int kind) {
+        (void)name, (void)code, (void)kind;
+    }
+    virtual void ClearActiveName() {}
+    // The main window's commands that follow the active report window.
+    virtual void EnablePrintCommands(bool on) { (void)on; }
+    virtual void EnableSpecifyCommand(bool on, int helpContext) { (void)on, (void)helpContext; }
+    // Disables the report commands when the active window is the named form.
+    virtual void DisableReportCommands(const std::string& formName) { (void)formName; }
+    virtual void SetMenuHelpContexts(int kind) { (void)kind; }
+    // The general commands a report window's popup menu offers.
+    virtual void PrintActiveWindow() {}
+    virtual void ShowPresentationOptions(int page) { (void)page; }
+    virtual void OpenFileDialog(int kind) { (void)kind; }
+    virtual void SaveCommand(int kind) { (void)kind; }
 };
+
+// What the windows of the data model ask of the portfolio command switch.
+class TPortSwitchServices {
+public:
+    virtual ~TPortSwitchServices() = default;
+    // Shows the specify dialog of the active portfolio report and rebuilds it on OK.
+    virtual void SpecifyActiveReport() {}
+};
+
+// A window caption for a file kind: for kinds 1 to 10 with a file open, the title, ": " and the
+// file's short name, then "(+L)" marks for modified and locked; for the index tables (101, 102)
+// when loaded, " (+)" when modified; otherwise the title alone.
+std::string MakeCaption(int kind, const std::string& title);
 
 class TDownSwitchServices {
 public:
@@ -67,3 +97,5 @@ void SetGenSwitch(TGenSwitchServices* services);
 TGenSwitchServices& GenSwitch();
 void SetDownSwitch(TDownSwitchServices* services);
 TDownSwitchServices& DownSwitch();
+void SetPortSwitch(TPortSwitchServices* services);
+TPortSwitchServices& PortSwitch();
