@@ -72,8 +72,8 @@ double ReadNumber(const std::string& text, TQifRecord& rec) {
     return value;
 }
 
-// The line into the record; false for a line of no record field.
-bool TakeField(char code, const std::string& value, TQifRecord& rec) {
+// The line into the record; lines of other codes are no record field.
+void TakeField(char code, const std::string& value, TQifRecord& rec) {
     switch (code) {
     case 'D':
         rec.Date = value;
@@ -100,10 +100,9 @@ bool TakeField(char code, const std::string& value, TQifRecord& rec) {
         rec.Memo = value;
         break;
     default:
-        return false;
+        return;
     }
     rec.AnyField = true;
-    return true;
 }
 
 class TQifImport {

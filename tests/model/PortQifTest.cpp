@@ -10,6 +10,7 @@
 #include "SetupCost.h"
 #include "SetupOper.h"
 #include "TempHome.h"
+#include "Totals.h"
 #include "VarGlo.h"
 #include "VarsPort.h"
 
@@ -185,6 +186,38 @@ TEST_F(PortQifTest, InvestmentRecordsBecomeANewUnsavedPortfolio) {
     EXPECT_EQ(D(2).Kind, 'C');
     EXPECT_DOUBLE_EQ(D(2).Net, 5);
     EXPECT_DOUBLE_EQ(D(2).NumberHeld, 0);
+}
+
+// The holding totals run on the imported portfolio, once it is in place.
+class TTotalsSeen : public TShareTotals {
+public:
+    explicit TTotalsSeen(const TPortfolio& p) : p_(p) {}
+    void RecalcAll(double toDate, double fromDate) override {
+        Calls.push_back({toDate, fromDate, p_.Transactions->Count, FileShortName[KindPortfolio]});
+    }
+    struct TCall {
+        double To, From;
+        int Transactions;
+        std::string File;
+    };
+    std::vector<TCall> Calls;
+
+private:
+    const TPortfolio& p_;
+};
+
+TEST_F(PortQifTest, TheHoldingTotalsRunOnTheImportedPortfolio) {
+    TTotalsSeen totals(p);
+    SetShareTotals(&totals);
+    const bool read =
+        p.ImportQif(Write("one.qif", {"!Type:Invst", "D01/01/21", "NBuy", "YAcme", "Q1", "^"}));
+    SetShareTotals(nullptr);
+    ASSERT_TRUE(read);
+    ASSERT_EQ(totals.Calls.size(), 1u);
+    EXPECT_DOUBLE_EQ(totals.Calls[0].To, 99999);
+    EXPECT_DOUBLE_EQ(totals.Calls[0].From, 0);
+    EXPECT_EQ(totals.Calls[0].Transactions, 1);
+    EXPECT_EQ(totals.Calls[0].File, "one");
 }
 
 TEST_F(PortQifTest, AFileWithoutAnInvestmentSectionOpensEmpty) {
