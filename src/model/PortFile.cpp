@@ -861,6 +861,7 @@ int TPortfolio::SaveToFile(const std::string& fileName) {
 }
 
 bool TPortfolio::LoadFromFile(const std::string& fileName) {
+    if (SameExtension(fileName, "qif")) return ImportQif(fileName);
     std::ifstream file(fileName, std::ios::binary);
     if (!file) return false;
     ReadPortfolioHeader(file);

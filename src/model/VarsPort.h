@@ -135,6 +135,10 @@ public:
     // Reads a portfolio file in place of this one; false when it cannot be opened or is
     // damaged, and then this portfolio stays as it was.
     bool LoadFromFile(const std::string& fileName);
+    // Reads a QIF investment file as a new, unsaved portfolio in place of this one; entries it
+    // cannot take as they stand are reported. False when the file cannot be opened, or is
+    // damaged or cut short (reported), and then this portfolio stays as it was.
+    bool ImportQif(const std::string& fileName);
     void PrepareForSave();
     static int FileVersion(const std::string& fileName);
     static std::string ReadDescription(const std::string& fileName);
