@@ -225,4 +225,20 @@ TEST_F(CgtEvents, TwoRunsOnOneEngineEqualTwoFreshRuns) {
     EXPECT_EQ(report.BodyLines(), first);
 }
 
+TEST_F(CgtEvents, ConsolidationWhileASaleWaitsRestatesTheRepurchase) {
+    // Half the holding is sold, then a one-for-ten consolidation and a repurchase within thirty
+    // days: the repurchase of 30 new shares stands for 300 old ones.
+    const int s = Security("Cons", 100);
+    Add(s, 'B', "01Jan10", 1000, 100, 1000);
+    const int sale = Add(s, 'S', "01Jun12", -500, 200, -1000);
+    Add(s, 'N', "10Jun12", 50, 0, 0);
+    Add(s, 'B', "20Jun12", 30, 1500, 450);
+    ReportOf(s);
+    EXPECT_TRUE(Shows("(Consolidation issue of 50 shares)"));
+    EXPECT_TRUE(Shows("(These replace existing 500 shares)"));
+    EXPECT_TRUE(Shows("(Equivalent to 300 shares at 150p each before consolidation)"));
+    // 300 shares matched with the repurchase (450), 200 from the pool (200).
+    EXPECT_NEAR(Trans(sale).UnindexedGain, 1000 - 650, 1e-9);
+}
+
 } // namespace
