@@ -241,4 +241,22 @@ TEST_F(CgtEvents, ConsolidationWhileASaleWaitsRestatesTheRepurchase) {
     EXPECT_NEAR(Trans(sale).UnindexedGain, 1000 - 650, 1e-9);
 }
 
+TEST_F(CgtEvents, RightsIssueAfter1998SplitsBetweenOldAndNewShares) {
+    // One-for-two rights on 1000 pre-1998 and 1000 later shares: only the 500 rights shares of
+    // the later holding stay an acquisition of their own, at 250; the other 250 of the cost
+    // goes to the 1995 purchase.
+    const int s = Security("Rights", 100);
+    Add(s, 'B', "01Jan95", 1000, 100, 1000);
+    Add(s, 'B', "01Jan01", 1000, 200, 2000);
+    Add(s, 'R', "01Jan03", 1000, 50, 500);
+    const int first = Add(s, 'S', "01Jan06", -500, 100, -500);
+    const int second = Add(s, 'S', "01Jan07", -1000, 100, -1000);
+    const int last = Add(s, 'S', "01Jan08", -1500, 100, -1500);
+    ReportOf(s);
+    // Latest first: the 500 rights shares (250), the 2001 purchase, then the pool.
+    EXPECT_NEAR(Trans(first).UnindexedGain, 500 - 250, 1e-9);
+    EXPECT_NEAR(Trans(second).UnindexedGain, 1000 - 2000, 1e-9);
+    EXPECT_NEAR(Trans(last).UnindexedGain, 1500 - 1250, 1e-9);
+}
+
 } // namespace
