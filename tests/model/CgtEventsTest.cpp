@@ -259,4 +259,30 @@ TEST_F(CgtEvents, RightsIssueAfter1998SplitsBetweenOldAndNewShares) {
     EXPECT_NEAR(Trans(last).UnindexedGain, 1500 - 1250, 1e-9);
 }
 
+TEST_F(CgtEvents, EqualisationReducesTheCostOfItsPurchase) {
+    // A refund of 50 on the 2004 purchase, which the 2006 sale takes first. When no purchase
+    // matches, only the pool's cost changes: both sales take purchases at their full cost.
+    struct Case {
+        const char* purchase;
+        double gain;
+        double total;
+    };
+    for (const Case c : {Case{"01Jan04", 1000 - 450, 1050}, Case{"02Jan04", 1000 - 500, 1000}}) {
+        SCOPED_TRACE(c.purchase);
+        CurrentPortfolio.InitEmpty();
+        const int s = Security("Fund", 100);
+        Add(s, 'B', "01Jan03", 500, 100, 500);
+        Add(s, 'B', "01Jan04", 500, 100, 500);
+        const int q = Add(s, 'Q', "01Jun04", 0, 0, -50);
+        Trans(q).PurchaseDateText = c.purchase;
+        Trans(q).PurchaseDateValue = TextToDay(c.purchase);
+        const int sale = Add(s, 'S', "01Jan06", -500, 200, -1000);
+        const int rest = Add(s, 'S', "01Jan07", -500, 200, -1000);
+        ReportOf(s);
+        EXPECT_TRUE(Shows(std::string("(") + c.purchase + " purchase)"));
+        EXPECT_NEAR(Trans(sale).UnindexedGain, c.gain, 1e-9);
+        EXPECT_NEAR(Trans(sale).UnindexedGain + Trans(rest).UnindexedGain, c.total, 1e-9);
+    }
+}
+
 } // namespace
