@@ -285,4 +285,16 @@ TEST_F(CgtEvents, EqualisationReducesTheCostOfItsPurchase) {
     }
 }
 
+TEST_F(CgtEvents, AccumulationDividendAddsToCostOnly) {
+    // 100 reinvested in 1000 units: no new units, and the sale of half takes half the extra cost.
+    const int s = Security("Accum", 100);
+    Add(s, 'B', "01Jan10", 1000, 100, 1000);
+    Add(s, 'M', "01Jan11", 0, 0, 100);
+    const int sale = Add(s, 'S', "01Jan12", -500, 200, -1000);
+    ReportOf(s);
+    EXPECT_TRUE(Shows("Accum divd"));
+    EXPECT_NEAR(Trans(sale).UnindexedGain, 1000 - 550, 1e-9);
+    EXPECT_NEAR(Sec(s).GainIfSold, 500 - 550, 1e-9);
+}
+
 } // namespace
