@@ -225,4 +225,76 @@ TEST_F(CgtEvents, TwoRunsOnOneEngineEqualTwoFreshRuns) {
     EXPECT_EQ(report.BodyLines(), first);
 }
 
+TEST_F(CgtEvents, ConsolidationWhileASaleWaitsRestatesTheRepurchase) {
+    // Half the holding is sold, then a one-for-ten consolidation and a repurchase within thirty
+    // days: the repurchase of 30 new shares stands for 300 old ones.
+    const int s = Security("Cons", 100);
+    Add(s, 'B', "01Jan10", 1000, 100, 1000);
+    const int sale = Add(s, 'S', "01Jun12", -500, 200, -1000);
+    Add(s, 'N', "10Jun12", 50, 0, 0);
+    Add(s, 'B', "20Jun12", 30, 1500, 450);
+    ReportOf(s);
+    EXPECT_TRUE(Shows("(Consolidation issue of 50 shares)"));
+    EXPECT_TRUE(Shows("(These replace existing 500 shares)"));
+    EXPECT_TRUE(Shows("(Equivalent to 300 shares at 150p each before consolidation)"));
+    // 300 shares matched with the repurchase (450), 200 from the pool (200).
+    EXPECT_NEAR(Trans(sale).UnindexedGain, 1000 - 650, 1e-9);
+}
+
+TEST_F(CgtEvents, RightsIssueAfter1998SplitsBetweenOldAndNewShares) {
+    // One-for-two rights on 1000 pre-1998 and 1000 later shares: only the 500 rights shares of
+    // the later holding stay an acquisition of their own, at 250; the other 250 of the cost
+    // goes to the 1995 purchase.
+    const int s = Security("Rights", 100);
+    Add(s, 'B', "01Jan95", 1000, 100, 1000);
+    Add(s, 'B', "01Jan01", 1000, 200, 2000);
+    Add(s, 'R', "01Jan03", 1000, 50, 500);
+    const int first = Add(s, 'S', "01Jan06", -500, 100, -500);
+    const int second = Add(s, 'S', "01Jan07", -1000, 100, -1000);
+    const int last = Add(s, 'S', "01Jan08", -1500, 100, -1500);
+    ReportOf(s);
+    // Latest first: the 500 rights shares (250), the 2001 purchase, then the pool.
+    EXPECT_NEAR(Trans(first).UnindexedGain, 500 - 250, 1e-9);
+    EXPECT_NEAR(Trans(second).UnindexedGain, 1000 - 2000, 1e-9);
+    EXPECT_NEAR(Trans(last).UnindexedGain, 1500 - 1250, 1e-9);
+}
+
+TEST_F(CgtEvents, EqualisationReducesTheCostOfItsPurchase) {
+    // A refund of 50 on the 2004 purchase, which the 2006 sale takes first. When no purchase
+    // matches, only the pool's cost changes: both sales take purchases at their full cost.
+    struct Case {
+        const char* purchase;
+        double gain;
+        double total;
+    };
+    for (const Case c : {Case{"01Jan04", 1000 - 450, 1050}, Case{"02Jan04", 1000 - 500, 1000}}) {
+        SCOPED_TRACE(c.purchase);
+        CurrentPortfolio.InitEmpty();
+        const int s = Security("Fund", 100);
+        Add(s, 'B', "01Jan03", 500, 100, 500);
+        Add(s, 'B', "01Jan04", 500, 100, 500);
+        const int q = Add(s, 'Q', "01Jun04", 0, 0, -50);
+        Trans(q).PurchaseDateText = c.purchase;
+        Trans(q).PurchaseDateValue = TextToDay(c.purchase);
+        const int sale = Add(s, 'S', "01Jan06", -500, 200, -1000);
+        const int rest = Add(s, 'S', "01Jan07", -500, 200, -1000);
+        ReportOf(s);
+        EXPECT_TRUE(Shows(std::string("(") + c.purchase + " purchase)"));
+        EXPECT_NEAR(Trans(sale).UnindexedGain, c.gain, 1e-9);
+        EXPECT_NEAR(Trans(sale).UnindexedGain + Trans(rest).UnindexedGain, c.total, 1e-9);
+    }
+}
+
+TEST_F(CgtEvents, AccumulationDividendAddsToCostOnly) {
+    // 100 reinvested in 1000 units: no new units, and the sale of half takes half the extra cost.
+    const int s = Security("Accum", 100);
+    Add(s, 'B', "01Jan10", 1000, 100, 1000);
+    Add(s, 'M', "01Jan11", 0, 0, 100);
+    const int sale = Add(s, 'S', "01Jan12", -500, 200, -1000);
+    ReportOf(s);
+    EXPECT_TRUE(Shows("Accum divd"));
+    EXPECT_NEAR(Trans(sale).UnindexedGain, 1000 - 550, 1e-9);
+    EXPECT_NEAR(Sec(s).GainIfSold, 500 - 550, 1e-9);
+}
+
 } // namespace
