@@ -34,8 +34,8 @@ int TCgtTest::Security(const std::string& name, double price, double price82) {
     return n;
 }
 
-int TCgtTest::Add(int security, char type, const std::string& date, double shares, double price,
-                  double net) {
+int AppendTransaction(int security, char type, const std::string& date, double shares, double price,
+                      double net) {
     TTransactions& t = *CurrentPortfolio.Transactions;
     t.InsertEntry(t.Count + 1);
     TTransactionRec& rec = t.At(t.Count);
@@ -50,8 +50,14 @@ int TCgtTest::Add(int security, char type, const std::string& date, double share
     rec.Cost = net;
     rec.SecondAmount = net;
     rec.BankFile = "-";
-    Sort();
     return t.Count;
+}
+
+int TCgtTest::Add(int security, char type, const std::string& date, double shares, double price,
+                  double net) {
+    const int n = AppendTransaction(security, type, date, shares, price, net);
+    Sort();
+    return n;
 }
 
 void TCgtTest::Rpi(int year, int month, double value) {

@@ -12,6 +12,11 @@
 #include "R_CGT.h"
 #include "VarsPort.h"
 
+// Appends a transaction of the open portfolio as the transactions window enters one, without
+// re-sorting; returns its number.
+int AppendTransaction(int security, char type, const std::string& date, double shares, double price,
+                      double net);
+
 class TCgtTest : public ::testing::Test {
 protected:
     TCgtTest();

@@ -17,6 +17,7 @@
 #include "Fixtures.h"
 #include "MyReport.h"
 #include "QtText.h"
+#include "CgtTestSupport.h"
 #include "R_CGT.h"
 #include "ReportPrint.h"
 #include "ReportSample.h"
@@ -87,20 +88,7 @@ protected:
     // portfolio re-sorted and the change reported.
     static void Add(int security, char type, const std::string& date, double shares, double price,
                     double net) {
-        TTransactions& t = *CurrentPortfolio.Transactions;
-        t.InsertEntry(t.Count + 1);
-        TTransactionRec& rec = t.At(t.Count);
-        rec.SecurityNo = security;
-        rec.TypeLetter = type;
-        rec.DateText = date;
-        rec.DateValue = TextToDay(date);
-        rec.BankDateText = date;
-        rec.BankDateValue = rec.DateValue;
-        rec.Shares = shares;
-        rec.Price = price;
-        rec.Cost = net;
-        rec.SecondAmount = net;
-        rec.BankFile = "-";
+        AppendTransaction(security, type, date, shares, price, net);
         CurrentPortfolio.SortTransactions();
         GenSwitch().FileChanged(KindPortfolio);
     }
