@@ -1,12 +1,12 @@
 #include "PrintingDlg.h"
 
-#include <algorithm>
-
 #include <QApplication>
 #include <QLabel>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
+
+#include "WindowPlace.h"
 
 namespace {
 
@@ -15,7 +15,6 @@ constexpr int PanelWithPages = 108;
 constexpr int PanelWithoutPages = 92;
 constexpr int ButtonGap = 10;
 constexpr int BottomGap = 8; // at 96 dots per inch
-constexpr int WorkAreaMargin = 8;
 
 TPrintingDlg* printingDlg = nullptr;
 
@@ -143,18 +142,15 @@ void TPrintingDlg::ArrangeLines() {
 // Centred over the main window, kept on the screen's work area.
 void TPrintingDlg::CentreOver() {
     const QWidget* main = over_ != nullptr ? over_->window() : QApplication::activeWindow();
-    const QRect around = main != nullptr && main != this ? main->frameGeometry()
-                         : screen() != nullptr           ? screen()->availableGeometry()
-                                                         : QRect(0, 0, 1024, 768);
-    QPoint at(around.left() + (around.width() - width()) / 2,
-              around.top() + (around.height() - height()) / 2);
-    if (screen() != nullptr) {
-        const QRect work = screen()->availableGeometry().adjusted(WorkAreaMargin, WorkAreaMargin,
-                                                                  -WorkAreaMargin, -WorkAreaMargin);
-        at.setX(std::max(work.left(), std::min(at.x(), work.right() - width())));
-        at.setY(std::max(work.top(), std::min(at.y(), work.bottom() - height())));
+    if (main != nullptr && main != this) {
+        CentreOnMainForm(*main, *this);
+        return;
     }
-    move(at);
+    if (screen() == nullptr) return;
+    const QRect around = screen()->availableGeometry();
+    move(around.left() + (around.width() - width()) / 2,
+         around.top() + (around.height() - height()) / 2);
+    KeepOnWorkArea(*this);
 }
 
 TPrintingDlg& PrintingDlg() {
