@@ -311,6 +311,7 @@ private:
     void Match1998(TDisposalValues& v, int pos, bool only2008);
     void ReducePooledAcquisitions(int pool, double taken, double number);
     void CostLines(TDisposalValues& v);
+    void IndexPoolPart(TDisposalValues& v, int pool);
     void CostHeading(TDisposalValues& v);
     void CostLine(TDisposalValues& v, int pool, const std::string& label, double cost,
                   double number);
