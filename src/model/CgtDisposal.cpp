@@ -385,7 +385,9 @@ void TCapGainsTaxReport::Match1998(TDisposalValues& v, int pos, bool only2008) {
     if (taken == 0 && !v.Part && !k) return;
     std::string label = r.DateText.Str();
     if (only2008 && r.DateValue < cur_.DateValue) label = PoolLabels[q];
-    CostLine(v, q, label, cost, only2008 && v.Part ? r.SharesBought : taken);
+    // A part disposal takes no shares; its line states the share of cost by the acquisition's
+    // shares.
+    CostLine(v, q, label, cost, v.Part ? r.SharesBought : taken);
     id.Flag = true;
 }
 

@@ -304,6 +304,41 @@ TEST_F(CgtDisposal, SaleUnderThe1982RulesIndexesItsPre82PartToTheSale) {
     });
 }
 
+TEST_F(CgtDisposal, CapitalRepaymentTakesItsShareOfEachSourceByNumberOfShares) {
+    // 1500 shares: 1000 of 1995 and 500 of 2000, each lot costing 1000.00. A repayment of
+    // 150.00 when they are worth 1500.00 is 150 / 1650 = 9.1% of their value, so a disposal
+    // costing 150 / 1650 of 2000.00: 60.61 for the later lot and 121.21 for the pool. Elected
+    // not to be a disposal, it costs its share of the proceeds: 50.00 and 100.00, no gain.
+    struct Case {
+        int treatment;
+        double later;
+        double pool;
+        const char* laterLine;
+        const char* poolLine;
+    };
+    for (const Case c : {Case{0, 2000.0 / 11 / 3, 4000.0 / 11 / 3,
+                              "|l |r 01Jan00: |l |l Deduct 33.3333% of cost|l |n      60.61 "
+                              "|n      60.61 ",
+                              "|l |r Post 82: |l |l Deduct 66.6667% of cost|n     121.21 |l "
+                              "|n     121.21 "},
+                         Case{2, 50, 100,
+                              "|l |r 01Jan00: |l |l Deduct 33.3333% of cost|l |n      50.00 "
+                              "|n      50.00 ",
+                              "|l |r Post 82: |l |l Deduct 66.6667% of cost|n     100.00 |l "
+                              "|n     100.00 "}}) {
+        SCOPED_TRACE(c.treatment);
+        CurrentPortfolio.InitEmpty();
+        const int s = Security("Repaid", 100);
+        Add(s, 'B', "01Jan95", 1000, 100, 1000);
+        Add(s, 'B', "01Jan00", 500, 200, 1000);
+        const int repayment = Add(s, 'A', "01Jan05", 0, 100, -150);
+        Trans(repayment).CGTTreatment = c.treatment;
+        ReportOf(s);
+        EXPECT_NEAR(Allowable(repayment), 150 - c.later - c.pool, 1e-9);
+        ExpectInOrder({"|l |l Cost of capital:", c.laterLine, c.poolLine});
+    }
+}
+
 TEST_F(CgtDisposal, PurchaseOf06Apr98IsMatchedOutOfThePoolThatHoldsIt) {
     // A purchase of 06Apr98 joins the 1995 pool but is matched as a later acquisition: its
     // cost leaves that pool, so the pool keeps its own 1000 shares at 1000.00.
