@@ -78,6 +78,25 @@ TEST_F(CgtDisposal, IndividualSaleFrom1998TakesTheLatestPurchasesFirstThenThePoo
     });
 }
 
+TEST_F(CgtDisposal, SaleOfMoreThanIsHeldTakesAPurchaseMoreThanThirtyDaysLaterLast) {
+    // 150 sold for 300.00 with 100 held (100.00): the other 50 come from the purchase of
+    // 01Sep99, half of its 150.00. Its other 50 shares (75.00) are what is left.
+    const int s = Security("Short", 200);
+    Add(s, 'B', "01Jan99", 100, 100, 100);
+    const int sale = Add(s, 'S', "01Jun99", -150, 200, -300);
+    Add(s, 'B', "01Sep99", 100, 150, 150);
+    CurrentPortfolio.PriceDate = "01Jan00";
+    ReportOf(s);
+    EXPECT_NEAR(Trans(sale).UnindexedGain, 300 - 175, 1e-9);
+    EXPECT_NEAR(Sec(s).GainIfSold, 100 - 75, 1e-9);
+    ExpectInOrder({
+        "|l |r 01Jan99: |n   100|l  shares|n     100.00 |n     100.00 ",
+        "|l |l |l |l Sold for (300 x 100 / 150)|n     200.00 |n     200.00 ",
+        "|l |r 01Sep99: |n    50|l  shares|n      75.00 |n      75.00 ",
+        "|l |3 Chargeable gain|l |n     125.00 ",
+    });
+}
+
 TEST_F(CgtDisposal, SaleMatchedInPartsShowsEachSourceWithItsOwnCost) {
     // 600 shares sold on 01Jun12 for 1800.00: 200 bought the same day (400.00), 100 bought 19
     // days later (250.00), and 300 of the 1000 pooled shares bought in 2010 (300.00).
