@@ -188,23 +188,27 @@ TEST_F(CgtTransfers, TransferIntoAPortfolioWithoutRoomIsRefused) {
     }
 }
 
-TEST_F(CgtTransfers, CapitalRepaymentReducesCostOrIsAPartDisposal) {
+TEST_F(CgtTransfers, CapitalRepaymentOrRightsSaleReducesCostOrIsAPartDisposal) {
     Rpi(1995, 1, 146.0);
     Rpi(1998, 4, 162.6);
     struct Case {
+        char type;
+        int election;
         const char* first; // the purchase, 1000 shares
         double firstCost;
         const char* second; // a later purchase of 1000 shares for 2000; none when empty
-        const char* date;   // the repayment of 2500 or 3000
+        const char* date;   // the receipt of 2500 or 3000
         double price;       // share price at the repayment
         double received;
         std::vector<std::string> note;
-        double gain;     // of the repayment
+        double gain;     // of the receipt
         double saleGain; // of the sale of the whole holding for 9000 a year later
     };
     const Case cases[] = {
         // 4% and under 3000: the cost falls from 10000 to 7500.
-        {"01Jan09",
+        {'A',
+         0,
+         "01Jan09",
          10000,
          "",
          "01Jan10",
@@ -225,7 +229,9 @@ TEST_F(CgtTransfers, CapitalRepaymentReducesCostOrIsAPartDisposal) {
          0,
          9000 - 7500},
         // 55.6%: a part disposal with 2500 / 4500 of the cost, 5555.56; 4444.44 stays.
-        {"01Jan09",
+        {'A',
+         0,
+         "01Jan09",
          10000,
          "",
          "01Jan10",
@@ -247,7 +253,9 @@ TEST_F(CgtTransfers, CapitalRepaymentReducesCostOrIsAPartDisposal) {
          9000 - 10000.0 * 2000 / 4500},
         // Two pools in 2005: the 1995 pool indexed to Apr98 by 0.114 (1114.00) and the 2001
         // purchase (2000.00); 3000 / 5000 of 3114.00 is 1868.40, taken half from each.
-        {"01Jan95",
+        {'A',
+         0,
+         "01Jan95",
          1000,
          "01Jan01",
          "01Jan05",
@@ -268,6 +276,26 @@ TEST_F(CgtTransfers, CapitalRepaymentReducesCostOrIsAPartDisposal) {
           "1868.40"},
          3000 - 1868.40,
          0},
+        // The same 55.6% from a sale of rights, elected not to be a disposal: a cost reduction.
+        {'L',
+         2,
+         "01Jan09",
+         10000,
+         "",
+         "01Jan10",
+         200,
+         2500,
+         {"Total value of shares and rights is ( \xA3"
+          "2000.00 + \xA3"
+          "2500.00 ) = \xA3"
+          "4500.00",
+          "This sale of \xA3"
+          "2500.00 is 55.6% of the total value.",
+          "Amount is not under both \xA3"
+          "3000 and 5% of the total value.",
+          "Elect not to treat as a disposal for CGT purposes."},
+         0,
+         9000 - 7500},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.date + std::string(" ") + c.note.back());
@@ -275,7 +303,8 @@ TEST_F(CgtTransfers, CapitalRepaymentReducesCostOrIsAPartDisposal) {
         const int s = Security("Repaid", 100);
         Add(s, 'B', c.first, 1000, c.firstCost / 10, c.firstCost);
         if (*c.second != 0) Add(s, 'B', c.second, 1000, 200, 2000);
-        const int repayment = Add(s, 'A', c.date, 0, c.price, -c.received);
+        const int repayment = Add(s, c.type, c.date, 0, c.price, -c.received);
+        Trans(repayment).CGTTreatment = c.election;
         const int sale = *c.second == 0 ? Add(s, 'S', "01Jan11", -1000, 900, -9000) : 0;
         ReportOf(s);
         for (const std::string& line : c.note)
