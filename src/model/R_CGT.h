@@ -293,6 +293,7 @@ private:
     void HandleNameChange();
     void HandleAssetStatus();
     void ConsolidationNote();
+    double HoldingAfterPendingSales();
     void MirrorTransaction(const TTransactionRec& rec, double net, double number, double price);
     std::string TransferText(bool from, const std::string& linked) const;
     std::string TransferredFromText(const std::string& linked, const std::string& date) const;
