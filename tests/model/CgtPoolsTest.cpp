@@ -471,4 +471,26 @@ TEST_F(CgtPools, StatementListsTheAcquisitionsSince1998ThatAreStillHeld) {
                                           }));
 }
 
+// A consolidation while a sale waits for its thirty-day purchase is shown in brackets and
+// leaves the pools alone, so no holding is stated after it.
+TEST_F(CgtPools, NoHoldingStatementAfterAConsolidationWhileASaleWaits) {
+    const int s = Security("Cons", 3000);
+    Add(s, 'B', "01Jan10", 1000, 100, 1000);
+    const int sale = Add(s, 'S', "01Jun12", -500, 200, -1000);
+    Add(s, 'N', "05Jun12", 50, 0, 0);
+    Add(s, 'B', "20Jun12", 50, 2000, 1000);
+    CurrentPortfolio.PriceDate = "01Jan13";
+    ReportOf(s);
+    EXPECT_EQ(From("|di05Jun12", 5),
+              (std::vector<std::string>{
+                  "|di05Jun12|li(Consolidation issue of 50 shares)",
+                  "",
+                  "|li|li(These replace existing 500 shares)",
+                  "",
+                  "|d 20Jun12|l Purchase of |n    50|l  shares at 2000p each|n    1000.00 ",
+              }));
+    // The repurchase, 500 shares at 200p before the consolidation, matches the sale.
+    EXPECT_NEAR(Trans(sale).UnindexedGain, 0, 1e-9);
+}
+
 } // namespace
