@@ -35,6 +35,12 @@ std::string RpiText(double value, int decimals) {
     return FixedNumber(value, decimals, false);
 }
 
+// Right-aligned in eight characters before the zeros that end the decimals go.
+std::string Price82Text(double price, bool commas) {
+    const std::string text = FixedNumber(price, 3, commas);
+    return StripTrailingZeros(Blanks(8 - static_cast<int>(text.size())) + text);
+}
+
 } // namespace
 
 bool TCapGainsTaxReport::IndexationStopped() const {
@@ -60,9 +66,7 @@ void TCapGainsTaxReport::Rebase31Mar82() {
         if (Out()) {
             BlankLine();
             rep_->AddText("", 0);
-            rep_->AddText("Share price on 31Mar82:" + Blanks(0) +
-                              PadToWidth(NumberWithout0(price, 3, commas), 0) + "p",
-                          0);
+            rep_->AddText("Share price on 31Mar82:" + Price82Text(price, commas) + "p", 0);
             EndLine();
             BlankLine();
             rep_->AddDate("06Apr82", 0);

@@ -269,8 +269,12 @@ void TCapGainsTaxReport::PoolStatement(bool deferred) {
             break;
         }
     }
-    const bool write = std::fabs(pools_.Shares()) > 1e-6 && cur_.TypeLetter != 'K' &&
-                       !(cur_.TypeLetter == 'N' && deferred);
+    // A consolidation met while sales wait for their matches is shown in brackets and leaves
+    // the pools as they are until those sales are completed, so there is nothing to state.
+    const bool pendingConsolidation =
+        cur_.TypeLetter == 'N' && (deferred || sameDay_.Count > 0 || thirtyDay_.Count > 0);
+    const bool write =
+        std::fabs(pools_.Shares()) > 1e-6 && cur_.TypeLetter != 'K' && !pendingConsolidation;
     int listed = 0;
     if (!write) {
         if (toPool) IdentifiedAcquisitions(2, true, costs, true, listed);
