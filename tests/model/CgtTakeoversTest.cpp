@@ -1,1 +1,265 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
 #include "CgtTestSupport.h"
+#include "Dates.h"
+#include "R_CGT.h"
+
+namespace {
+
+const std::string Pound = "\xA3";
+
+class CgtTakeovers : public TCgtTest {
+protected:
+    // The old security's takeover record: the first successor takes the proportion of the cost,
+    // the cash proportion comes back as cash (price per old share, amount received).
+    int TakenOver(int from, const char* date, int to, double proportion, double cash = 0,
+                  double price = 0, double received = 0) {
+        const int out = Add(from, 'K', date, 0, price, -received);
+        Trans(out).Successors[1] = to;
+        Trans(out).Ratios[RatioProportion(1)] = proportion;
+        Trans(out).Ratios[RatioCashProportion] = cash;
+        Sort();
+        return out;
+    }
+    void AlsoTo(int out, int slot, int to, double proportion) {
+        Trans(out).Successors[static_cast<size_t>(slot)] = to;
+        Trans(out).Ratios[RatioProportion(slot)] = proportion;
+    }
+    int Demerged(int from, const char* date, int to, double kept) {
+        const int out = Add(from, 'E', date, 0, 0, 0);
+        Trans(out).Successors[1] = to;
+        Trans(out).Ratios[RatioProportion(0)] = kept;
+        Trans(out).Ratios[RatioProportion(1)] = 1 - kept;
+        Sort();
+        return out;
+    }
+    // The new security's record: newPer new shares for every oldPer old ones, the shares
+    // received, their cost and the indexation carried with it.
+    int From(int to, char kind, const char* date, int from, double oldPer, double newPer,
+             double proportion, double shares, double cost, double indexation = 0) {
+        const int in = Add(to, kind, date, shares, 0, cost);
+        TTransactionRec& r = Trans(in);
+        r.SecondAmount = cost + indexation;
+        r.Successors[1] = from;
+        r.Ratios[RatioQuantity(0)] = oldPer;
+        r.Ratios[RatioQuantity(1)] = newPer;
+        r.Ratios[RatioProportion(1)] = proportion;
+        Sort();
+        return in;
+    }
+    static double Allowable(int n) {
+        return CurrentPortfolio.Transactions->WorkRecords[static_cast<size_t>(n)].AllowableGain;
+    }
+    // Position of the first body line holding the text; -1 when none does.
+    int LineOf(const std::string& text, int from = 0) const {
+        const std::vector<std::string>& lines = report.BodyLines();
+        for (size_t i = static_cast<size_t>(from); i < lines.size(); ++i)
+            if (lines[i].find(text) != std::string::npos) return static_cast<int>(i);
+        return -1;
+    }
+    bool HasLine(const std::string& line) const {
+        const std::vector<std::string>& lines = report.BodyLines();
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    }
+    // True when the texts stand on body lines in this order.
+    bool InOrder(const std::vector<std::string>& texts) const {
+        int at = 0;
+        for (const std::string& text : texts) {
+            at = LineOf(text, at);
+            if (at < 0) return false;
+            ++at;
+        }
+        return true;
+    }
+};
+
+TEST_F(CgtTakeovers, TakeoverApportionsTheCostBetweenTwoNewSecurities) {
+    // 1000 shares costing 3000: 60% of the cost to Birch (1 for every 2 shares), 40% to Cedar
+    // (2 for every 5). Birch's 500 shares then sell for 4500 against 1800.
+    const int ash = Security("Ash", 100);
+    const int birch = Security("Birch", 900);
+    const int cedar = Security("Cedar", 500);
+    Add(ash, 'B', "01Jan10", 1000, 300, 3000);
+    const int out = TakenOver(ash, "01Jan12", birch, 0.6);
+    AlsoTo(out, 2, cedar, 0.4);
+    From(birch, 'k', "01Jan12", ash, 2, 1, 0.6, 500, 1800);
+    From(cedar, 'k', "01Jan12", ash, 5, 2, 0.4, 400, 1200);
+    const int sale = Add(birch, 'S', "01Jan13", -500, 900, -4500);
+
+    ReportOf(ash);
+    EXPECT_TRUE(HasLine("|d 01Jan12|l Company taken over"));
+    EXPECT_TRUE(InOrder({"|l |2 Transfer 60% of cost to:", "|l |l |2 Birch|n    1800.00 ",
+                         "|l |2 Transfer 40% of cost to:", "|l |l |2 Cedar|n    1200.00 "}));
+    EXPECT_FALSE(Shows("Cash payment"));
+    EXPECT_FALSE(Shows("Return "));
+    EXPECT_FALSE(Shows("Holding of"));
+    EXPECT_EQ(Sec(ash).GainIfSold, 0);
+
+    ReportOf(birch);
+    EXPECT_TRUE(InOrder({
+        "|li    Takeover of:  Ash",
+        "|li    Takeover by:  Birch",
+        "|li    Takeover date:  01Jan12",
+        "|li    The takeover gives 1 new share for every 2 existing shares.",
+        "|li    The taken over proportion of the cost is 0.6 (60%).",
+        "|li    The following transaction(s) are transaction(s) in",
+        "|li    Ash that were made before the takeover.",
+        "|di01Jan10|liPurchase of |ni 1000|li shares at 300p each|ni   3000.00 ",
+        "|li    The previous transaction(s) are transaction(s) in",
+        "|li    Ash that were made before the takeover.",
+        "|d 01Jan12|l Takeover of|2 Ash|n    1800.00 ",
+        "|l     The takeover gives 1 new share for every 2 original shares.",
+        "|l     The taken over proportion of the cost is 0.6 (60%).",
+        "|l     Original number: 1000 shares",
+        "|l     Original cost: " + Pound + "3000.00",
+        "|l     Taken over number:  ( 1000 x 1 / 2 ) = 500 shares",
+        "|l     Taken over cost:  ( " + Pound + "3000.00 x 0.6 ) = " + Pound + "1800.00",
+    }));
+    // The closing block has no date line.
+    EXPECT_EQ(LineOf("Takeover date:", LineOf("The previous transaction(s)") - 8), -1);
+    EXPECT_FALSE(Shows("Add shares already held"));
+    EXPECT_FALSE(Shows("Indexation:"));
+    EXPECT_NEAR(Trans(sale).UnindexedGain, 4500 - 1800, 1e-9);
+
+    ReportOf(cedar);
+    EXPECT_TRUE(Shows("The takeover gives 2 new shares for every 5 existing shares."));
+    EXPECT_TRUE(Shows("Taken over number:  ( 1000 x 2 / 5 ) = 400 shares"));
+    // 400 shares at 500p against 1200.
+    EXPECT_NEAR(Sec(cedar).GainIfSold, 2000 - 1200, 1e-9);
+}
+
+TEST_F(CgtTakeovers, CashPartOfATakeoverIsADisposalOfItsShareOfTheCost) {
+    // 20% of the value comes as 30p a share: 300 against 20% of 1000. The other 80% of the
+    // cost goes to Birch, whose 1000 shares later sell for 1200.
+    const int ash = Security("Ash", 100);
+    const int birch = Security("Birch", 120);
+    Add(ash, 'B', "01Jan10", 1000, 100, 1000);
+    const int out = TakenOver(ash, "01Jan12", birch, 0.8, 0.2, 30, 300);
+    From(birch, 'k', "01Jan12", ash, 1, 1, 0.8, 1000, 800);
+    const int sale = Add(birch, 'S', "01Jan13", -1000, 120, -1200);
+
+    ReportOf(ash);
+    EXPECT_TRUE(InOrder({"|l Cash payment for ", "|l Cost of cash:", "Company taken over",
+                         "|l |2 Transfer 80% of cost to:", "|l |l |2 Birch|n     800.00 ",
+                         "|l |2 Return 20% of cost as:", "|l |l |2 Cash payment|n     200.00 "}));
+    EXPECT_NEAR(Trans(out).UnindexedGain, 300 - 200, 1e-9);
+    EXPECT_EQ(Sec(ash).GainIfSold, 0);
+
+    ReportOf(birch);
+    EXPECT_TRUE(Shows("|d 01Jan12|l Takeover of|2 Ash|n     800.00 "));
+    EXPECT_TRUE(Shows("Taken over cost:  ( " + Pound + "1000.00 x 0.8 ) = " + Pound + "800.00"));
+    EXPECT_NEAR(Trans(sale).UnindexedGain, 1200 - 800, 1e-9);
+}
+
+TEST_F(CgtTakeovers, DemergerSplitsTheCostAndTheNewSecurityKeepsItsOwnShares) {
+    // Ash keeps 70% of its 2000 cost; Birch gets 1 share for every 2 and 30% of the cost (600),
+    // beside the 200 shares costing 500 that it already held.
+    const int ash = Security("Ash", 250);
+    const int birch = Security("Birch", 200);
+    Add(ash, 'B', "01Jan10", 1000, 200, 2000);
+    Add(birch, 'B', "01Jun10", 200, 250, 500);
+    Demerged(ash, "01Jan12", birch, 0.7);
+    From(birch, 'e', "01Jan12", ash, 2, 1, 0.3, 500, 600);
+    const int sellAsh = Add(ash, 'S', "01Jan13", -1000, 250, -2500);
+    const int sellBirch = Add(birch, 'S', "01Jan13", -700, 200, -1400);
+
+    ReportOf(ash);
+    EXPECT_TRUE(
+        InOrder({"|d 01Jan12|l Demerger of|l Birch", "|l |r |2 Deduct 30% of cost|n     600.00 "}));
+    EXPECT_NEAR(Trans(sellAsh).UnindexedGain, 2500 - 1400, 1e-9);
+
+    ReportOf(birch);
+    EXPECT_TRUE(InOrder({
+        "|li    Demerger from:  Ash",
+        "|li    Demerger to    :  Birch",
+        "|li    Demerger date:  01Jan12",
+        "|li    The demerger gives 1 new share for every 2 existing shares.",
+        "|li    The demerged proportion of the cost is 0.3 (30%).",
+        "|li    Ash that were made before the demerger.",
+        "|li    The previous transaction(s) are transaction(s) in",
+        "|d 01Jan12|l Demerge from|2 Ash|n     600.00 ",
+        "|l     Original cost: " + Pound + "2000.00",
+        "|l     Demerged number:  ( 1000 x 1 / 2 ) = 500 shares",
+        "|l     Demerged cost:  ( " + Pound + "2000.00 x 0.3 ) = " + Pound + "600.00",
+        "|l     Add shares already held in Birch",
+        "|l     Already held number: 200 shares",
+        "|l     Already held indexed cost: " + Pound + "500.00",
+    }));
+    // Birch's own purchase stands before the block of Ash's transactions.
+    EXPECT_LT(LineOf("Purchase of |n  200"), LineOf("Demerger from:  Ash"));
+    // 700 shares for 1400 against 600 + 500.
+    EXPECT_NEAR(Trans(sellBirch).UnindexedGain, 1400 - 1100, 1e-9);
+}
+
+TEST_F(CgtTakeovers, DemergerScalesTheCostOfEarlierPurchases) {
+    // Between 1998 and 2008 a sale takes the latest purchase first, at its own cost: 400 of the
+    // 1000 shares bought for 2000, of which the demerger left 70%, cost 560.
+    const int ash = Security("Ash", 300);
+    const int birch = Security("Birch", 100);
+    Add(ash, 'B', "01Jan01", 1000, 200, 2000);
+    Demerged(ash, "01Jan03", birch, 0.7);
+    const int sale = Add(ash, 'S', "01Jan04", -400, 300, -1200);
+    ReportOf(ash);
+    EXPECT_NEAR(Trans(sale).UnindexedGain, 1200 - 560, 1e-9);
+}
+
+TEST_F(CgtTakeovers, EarlierTakeoverOffTheChainComesInAtItsCarriedCost) {
+    // Cedar took over Ash (500 shares for 1000) and later Birch (200 shares for 600). Only the
+    // latest event is followed back; the earlier one adds its shares at the cost carried.
+    const int ash = Security("Ash", 100);
+    const int birch = Security("Birch", 100);
+    const int cedar = Security("Cedar", 200);
+    Add(ash, 'B', "01Jan09", 1000, 100, 1000);
+    Add(birch, 'B', "01Jun09", 200, 300, 600);
+    TakenOver(ash, "01Jan10", cedar, 1);
+    From(cedar, 'k', "01Jan10", ash, 2, 1, 1, 500, 1000);
+    TakenOver(birch, "01Jan12", cedar, 1);
+    From(cedar, 'k', "01Jan12", birch, 1, 1, 1, 200, 600);
+    const int sale = Add(cedar, 'S', "01Jan13", -350, 200, -700);
+    ReportOf(cedar);
+    EXPECT_FALSE(Shows("Takeover of:  Ash"));
+    EXPECT_TRUE(InOrder(
+        {"|d 01Jan10|l Takeover of|2 Ash|n    1000.00 ", "|li    Takeover of:  Birch",
+         "Purchase of |ni  200", "|d 01Jan12|l Takeover of|2 Birch|n     600.00 ",
+         "|l     Add shares already held in Cedar", "|l     Already held number: 500 shares",
+         "|l     Already held indexed cost: " + Pound + "1000.00"}));
+    // Half of 700 shares costing 1600.
+    EXPECT_NEAR(Trans(sale).UnindexedGain, 700 - 800, 1e-9);
+}
+
+TEST_F(CgtTakeovers, StartFromNilClearsThePredecessorHistoryOnlyAfter2008) {
+    struct Case {
+        const char* takeover;
+        const char* sale;
+        bool cleared;
+    };
+    for (const Case c : {Case{"01Jan12", "01Jan13", true}, Case{"01Jan00", "01Jan01", false}}) {
+        SCOPED_TRACE(c.takeover);
+        CurrentPortfolio.InitEmpty();
+        const int ash = Security("Ash", 100);
+        const int birch = Security("Birch", 100);
+        Add(ash, 'B', "01Jan99", 1000, 100, 1000);
+        TakenOver(ash, c.takeover, birch, 1);
+        From(birch, 'k', c.takeover, ash, 1, 1, 1, 1000, 1000);
+        Add(birch, 'S', c.sale, -500, 150, -750);
+        report.ClearReport();
+        TCapGainsTaxReport engine(CurrentPortfolio, &report);
+        engine.OutputOn = true;
+        engine.StartFromNil = true;
+        engine.CalculateSecurity(birch, 0, 0, false, false, NoDateLimit, 0);
+        EXPECT_EQ(Shows("Takeover of:  Ash"), !c.cleared);
+        EXPECT_EQ(Shows("Purchase of "), !c.cleared);
+        // Cleared, the body starts again with the takeover line.
+        if (c.cleared)
+            EXPECT_EQ(LineOf("|l Takeover of|2 Ash"), 0);
+        else
+            EXPECT_TRUE(InOrder({"The previous transaction(s)", "|l Takeover of|2 Ash"}));
+        EXPECT_TRUE(Shows("Sale of     |n   500"));
+    }
+}
+
+} // namespace
