@@ -76,15 +76,29 @@ void TCapGainsTaxReport::BuildPredecessorChain(int event, double toDate) {
 }
 
 void TCapGainsTaxReport::MovePredecessorTransactions(const TTransactionRec& rec) {
-    const int predecessor = rec.Successors[1];
+    MoveHistory(rec.Successors[1], rec.DateValue, rec.SecurityNo, rec.DateValue);
+}
+
+// Moves the predecessor's records dated before the event to the successor. A moved record that
+// is itself the event of a deeper level of the chain brings that level's predecessor along, so
+// the whole chain arrives whichever level is moved first.
+void TCapGainsTaxReport::MoveHistory(int predecessor, double before, int successor,
+                                     double effective) {
+    const auto onChain = [&](int s) {
+        return std::find(chainSecurities_.begin(), chainSecurities_.end(), s) !=
+               chainSecurities_.end();
+    };
     for (int i = 1; i <= Count(); ++i) {
         TTransactionRec& r = W(i);
-        if (r.SecurityNo != predecessor || LetterIn(r.TypeLetter, "EK") ||
-            r.DateValue >= rec.DateValue)
+        if (r.SecurityNo != predecessor || LetterIn(r.TypeLetter, "EK") || r.DateValue >= before)
             continue;
-        r.SecurityNo = rec.SecurityNo;
-        r.EffectiveDate = rec.DateValue;
+        r.SecurityNo = successor;
+        r.EffectiveDate = effective;
         r.MovedMark = "O";
+        const int deeper = r.Successors[1];
+        if (LetterIn(r.TypeLetter, "ke") && deeper != predecessor && deeper != successor &&
+            onChain(deeper))
+            MoveHistory(deeper, r.DateValue, successor, effective);
     }
 }
 

@@ -207,6 +207,59 @@ TEST_F(CgtTakeovers, DemergerScalesTheCostOfEarlierPurchases) {
     EXPECT_NEAR(Trans(sale).UnindexedGain, 1200 - 560, 1e-9);
 }
 
+TEST_F(CgtTakeovers, ChainOfThreeEventsIsWorkedInNestedBlocks) {
+    // Ash (1000 shares for 1000) demerges Birch: 1 for every 2 and 25% of the cost. Birch buys
+    // 100 more for 400, then Cedar takes Birch over at 3 for 1: 1800 shares costing 650. Cedar
+    // sells half, and Dogwood takes the other 900 over at 1 for every 3.
+    const int ash = Security("Ash", 100);
+    const int birch = Security("Birch", 100);
+    const int cedar = Security("Cedar", 100);
+    const int dogwood = Security("Dogwood", 300);
+    Add(ash, 'B', "01Jan09", 1000, 100, 1000);
+    Demerged(ash, "01Jan10", birch, 0.75);
+    From(birch, 'e', "01Jan10", ash, 2, 1, 0.25, 500, 250);
+    Add(birch, 'B', "01Jun10", 100, 400, 400);
+    TakenOver(birch, "01Jan11", cedar, 1);
+    From(cedar, 'k', "01Jan11", birch, 1, 3, 1, 1800, 650);
+    const int sale = Add(cedar, 'S', "01Jun11", -900, 100, -900);
+    TakenOver(cedar, "01Jan12", dogwood, 1);
+    From(dogwood, 'k', "01Jan12", cedar, 3, 1, 1, 300, 325);
+
+    ReportOf(cedar);
+    EXPECT_TRUE(InOrder({
+        "|li    Takeover of:  Birch",
+        "|li    Takeover date:  01Jan11",
+        "|li    Birch that were made before the takeover.",
+        "|li    Demerger from:  Ash",
+        "|li    Demerger date:  01Jan10",
+        "|li    Ash that were made before the demerger.",
+        "|di01Jan09|liPurchase of |ni 1000|li shares at 100p each|ni   1000.00 ",
+        "|li    Demerger from:  Ash",
+        "|li    The previous transaction(s) are transaction(s) in",
+        "|d 01Jan10|l Demerge from|2 Ash|n     250.00 ",
+        "|l     Demerged number:  ( 1000 x 1 / 2 ) = 500 shares",
+        "|d 01Jun10|l Purchase of |n   100",
+        "|li    Takeover of:  Birch",
+        "|li    The previous transaction(s) are transaction(s) in",
+        "|d 01Jan11|l Takeover of|2 Birch|n     650.00 ",
+        "|l     Original number: 600 shares",
+        "|l     Taken over number:  ( 600 x 3 / 1 ) = 1800 shares",
+    }));
+    // Half of the 1800 shares for 900 against half of 650.
+    EXPECT_NEAR(Trans(sale).UnindexedGain, 900 - 325, 1e-9);
+
+    ReportOf(dogwood);
+    EXPECT_TRUE(InOrder({"|li    Takeover of:  Cedar", "|li    Takeover of:  Birch",
+                         "|li    Demerger from:  Ash", "Purchase of |ni 1000",
+                         "|d 01Jan10|l Demerge from|2 Ash", "|d 01Jan11|l Takeover of|2 Birch",
+                         "Sale of     |n   900", "|d 01Jan12|l Takeover of|2 Cedar|n     325.00 ",
+                         "|l     Taken over number:  ( 900 x 1 / 3 ) = 300 shares"}));
+    // The sale in Cedar's history keeps the gain Cedar's own run stored.
+    EXPECT_NEAR(Trans(sale).UnindexedGain, 900 - 325, 1e-9);
+    // 300 shares at 300p against the 325 left.
+    EXPECT_NEAR(Sec(dogwood).GainIfSold, 900 - 325, 1e-9);
+}
+
 TEST_F(CgtTakeovers, EarlierTakeoverOffTheChainComesInAtItsCarriedCost) {
     // Cedar took over Ash (500 shares for 1000) and later Birch (200 shares for 600). Only the
     // latest event is followed back; the earlier one adds its shares at the cost carried.
