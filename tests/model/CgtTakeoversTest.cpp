@@ -315,4 +315,62 @@ TEST_F(CgtTakeovers, StartFromNilClearsThePredecessorHistoryOnlyAfter2008) {
     }
 }
 
+TEST_F(CgtTakeovers, IndexationBefore1998IsCarriedThroughTheTakeover) {
+    // 1000 shares bought for 1000 in January 1990, taken over 1 for 1 and sold for 2000 a year
+    // after. The takeover dialog writes the indexation up to the takeover (or up to April 1998)
+    // beside the cost.
+    Rpi(1990, 1, 119.5);
+    Rpi(1995, 1, 146.0);
+    Rpi(1996, 1, 150.2);
+    Rpi(1998, 4, 162.6);
+    struct Case {
+        const char* takeover;
+        const char* sale;
+        double carried;
+        const char* takeoverCells;
+        const char* until; // empty: no indexation lines
+        double allowable;
+    };
+    const Case cases[] = {
+        // (146.0 - 119.5) / 119.5 = 0.222: 222.00 up to the takeover; then (150.2 - 146.0) /
+        // 146.0 = 0.029 of 1222.00 is 35.44 more.
+        {"01Jan95", "01Jan96", 222, "|2 Ash|n    1222.00 ", "takeover", 2000 - 1257.44},
+        // (162.6 - 119.5) / 119.5 = 0.361 up to April 1998, none after. The new shares are not
+        // an acquisition of 2000: the sale takes the 1990 shares they stand for.
+        {"01Jan00", "01Jan01", 361, "|2 Ash|l |n    1361.00 ", "05Apr98", 2000 - 1361},
+        // A sale after 5 April 2008 has no indexation at all.
+        {"01Jan00", "01Jan09", 361, "|2 Ash|l |n    1361.00 ", "", 2000 - 1000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.takeover) + " " + c.sale);
+        CurrentPortfolio.InitEmpty();
+        const int ash = Security("Ash", 100);
+        const int birch = Security("Birch", 200);
+        Add(ash, 'B', "01Jan90", 1000, 100, 1000);
+        TakenOver(ash, c.takeover, birch, 1);
+        const int in = From(birch, 'k', c.takeover, ash, 1, 1, 1, 1000, 1000, c.carried);
+        const int sale = Add(birch, 'S', c.sale, -1000, 200, -2000);
+        ReportOf(birch);
+        EXPECT_TRUE(Shows(std::string("|l Takeover of") + c.takeoverCells));
+        if (*c.until != 0) {
+            const std::string indexed = Pound + std::to_string(1000 + int(c.carried)) + ".00";
+            EXPECT_TRUE(InOrder({
+                "|l     Original cost: " + Pound + "1000.00",
+                "|l     Indexation: " + Pound + std::to_string(int(c.carried)) +
+                    ".00  (for original share until " + c.until + ")",
+                "|l     Indexed cost: " + indexed,
+                "|l     Taken over cost:  ( " + indexed + " x 1.0 ) = " + indexed,
+            }));
+        } else {
+            EXPECT_FALSE(Shows("Indexation: " + Pound));
+        }
+        EXPECT_NEAR(Trans(sale).UnindexedGain, 1000, 1e-9);
+        EXPECT_NEAR(Allowable(sale), c.allowable, 1e-9);
+        EXPECT_FALSE(Shows("Holding of"));
+        EXPECT_EQ(Sec(birch).GainIfSold, 0);
+        // The table's record keeps its amounts; only the working record carries the indexation.
+        EXPECT_EQ(Trans(in).Cost, 1000);
+    }
+}
+
 } // namespace
