@@ -160,6 +160,11 @@ void TCapGainsTaxReport::PredecessorBlockText(const TPredecessorLevel& level, bo
 
 void TCapGainsTaxReport::OpenPredecessorBlock() {
     bool first = true;
+    if (Out() && levelOverflow_ && !levels_[1].Opened) {
+        BlankLine();
+        TextLine(1, "NB: Too many earlier takeovers and demergers: only the latest " +
+                        std::to_string(MaxPredecessorLevels) + " are followed.");
+    }
     for (int k = 1; k <= depth_; ++k) {
         TPredecessorLevel& level = levels_[static_cast<size_t>(k)];
         if (level.Opened) continue;

@@ -373,4 +373,26 @@ TEST_F(CgtTakeovers, IndexationBefore1998IsCarriedThroughTheTakeover) {
     }
 }
 
+TEST_F(CgtTakeovers, EleventhLevelOfAChainIsLeftOutAndReported) {
+    // Twelve securities, each taken over 1 for 1 by the next at the same cost of 100: the
+    // report of the last follows ten levels back; the eleventh event comes in as it stands.
+    std::vector<int> chain;
+    for (int k = 0; k < 12; ++k)
+        chain.push_back(Security("S" + std::to_string(k), 150));
+    Add(chain[0], 'B', "01Jan10", 100, 100, 100);
+    for (size_t k = 1; k < chain.size(); ++k) {
+        const std::string date = AddDaysToText("01Jan11", static_cast<int>(k));
+        TakenOver(chain[k - 1], date.c_str(), chain[k], 1);
+        From(chain[k], 'k', date.c_str(), chain[k - 1], 1, 1, 1, 100, 100);
+    }
+    ReportOf(chain[10]);
+    EXPECT_FALSE(Shows("NB: Too many"));
+    ReportOf(chain[11]);
+    EXPECT_TRUE(Shows("NB: Too many earlier takeovers and demergers: only the latest 10 are "
+                      "followed."));
+    EXPECT_TRUE(Shows("|li    Takeover of:  S1"));
+    EXPECT_FALSE(Shows("Takeover of:  S0"));
+    EXPECT_NEAR(Sec(chain[11]).GainIfSold, 150 - 100, 1e-9);
+}
+
 } // namespace
