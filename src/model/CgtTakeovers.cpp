@@ -99,8 +99,9 @@ void TCapGainsTaxReport::MoveHistory(int predecessor, double before, int success
     };
     for (int i = 1; i <= Count(); ++i) {
         TTransactionRec& r = W(i);
-        if (r.SecurityNo != predecessor || LetterIn(r.TypeLetter, "EK") || r.DateValue >= before)
-            continue;
+        // A demerger in the predecessor's history comes along, since it took part of the cost
+        // that the event carries; a takeover of the predecessor ended that holding.
+        if (r.SecurityNo != predecessor || r.TypeLetter == 'K' || r.DateValue >= before) continue;
         r.SecurityNo = successor;
         r.EffectiveDate = effective;
         r.MovedMark = "O";
@@ -205,9 +206,13 @@ void TCapGainsTaxReport::ClosePredecessorBlock() {
 }
 
 void TCapGainsTaxReport::ScaleEarlierCosts(double factor) {
+    // A predecessor's demerger touches only the predecessor's history, not the holding saved
+    // beside it.
+    const bool movedOnly = cur_.SecurityNo != cur_.HoldingSecurityNo;
     for (int pos : myPos_) {
         if (pos >= curPos_) break;
-        W(OrderAt(pos)).BasisCost *= factor;
+        TTransactionRec& r = W(OrderAt(pos));
+        if (!movedOnly || r.SecurityNo != r.HoldingSecurityNo) r.BasisCost *= factor;
     }
 }
 

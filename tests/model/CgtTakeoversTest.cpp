@@ -284,6 +284,29 @@ TEST_F(CgtTakeovers, EarlierTakeoverOffTheChainComesInAtItsCarriedCost) {
     EXPECT_NEAR(Trans(sale).UnindexedGain, 700 - 800, 1e-9);
 }
 
+TEST_F(CgtTakeovers, DemergerInThePredecessorsHistoryReducesTheCostTakenOver) {
+    // Ash (1000 shares for 1000) demerges Elm keeping 70% of its cost; Birch, which already held
+    // 100 shares for 500, then takes Ash over 1 for 1 at the 700 left. Birch sells everything.
+    const int ash = Security("Ash", 100);
+    const int elm = Security("Elm", 100);
+    const int birch = Security("Birch", 100);
+    Add(ash, 'B', "01Jan09", 1000, 100, 1000);
+    Add(birch, 'B', "01Jun09", 100, 500, 500);
+    Demerged(ash, "01Jan10", elm, 0.7);
+    From(elm, 'e', "01Jan10", ash, 1, 1, 0.3, 1000, 300);
+    TakenOver(ash, "01Jan11", birch, 1);
+    From(birch, 'k', "01Jan11", ash, 1, 1, 1, 1000, 700);
+    const int sale = Add(birch, 'S', "01Jan12", -1100, 150, -1650);
+    ReportOf(birch);
+    EXPECT_TRUE(InOrder({"|li    Takeover of:  Ash", "|di01Jan10|liDemerger of|liElm",
+                         "|li|ri|2iDeduct 30% of cost|ni    300.00 ",
+                         "|d 01Jan11|l Takeover of|2 Ash|n     700.00 ",
+                         "|l     Already held number: 100 shares"}));
+    // 1650 against 700 + 500.
+    EXPECT_NEAR(Trans(sale).UnindexedGain, 1650 - 1200, 1e-9);
+    EXPECT_FALSE(Shows("Holding of"));
+}
+
 TEST_F(CgtTakeovers, StartFromNilClearsThePredecessorHistoryOnlyAfter2008) {
     struct Case {
         const char* takeover;
