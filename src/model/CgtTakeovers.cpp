@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "CgtText.h"
 #include "Dates.h"
@@ -24,9 +25,17 @@ std::string Units(double n, const char* one, const char* many) {
     return text + (text == "1" ? one : many);
 }
 
-std::string ProportionText(double p) {
+std::string ProportionNumber(double p) {
     const std::string text = NumberWithout0(p, 6, false);
-    return (text == "1" ? "1.0" : text) + " (" + NumberWithout0(p * 100, 4, false) + "%).";
+    return text == "1" ? "1.0" : text;
+}
+
+std::string ProportionText(double p) {
+    return ProportionNumber(p) + " (" + NumberWithout0(p * 100, 4, false) + "%).";
+}
+
+double Ratio(double a, double b) {
+    return b != 0 ? a / b : 0;
 }
 
 } // namespace
@@ -76,15 +85,30 @@ void TCapGainsTaxReport::BuildPredecessorChain(int event, double toDate) {
 }
 
 void TCapGainsTaxReport::MovePredecessorTransactions(const TTransactionRec& rec) {
-    const int predecessor = rec.Successors[1];
+    MoveHistory(rec.Successors[1], rec.DateValue, rec.SecurityNo, rec.DateValue);
+}
+
+// Moves the predecessor's records dated before the event to the successor. A moved record that
+// is itself the event of a deeper level of the chain brings that level's predecessor along, so
+// the whole chain arrives whichever level is moved first.
+void TCapGainsTaxReport::MoveHistory(int predecessor, double before, int successor,
+                                     double effective) {
+    const auto onChain = [&](int s) {
+        return std::find(chainSecurities_.begin(), chainSecurities_.end(), s) !=
+               chainSecurities_.end();
+    };
     for (int i = 1; i <= Count(); ++i) {
         TTransactionRec& r = W(i);
-        if (r.SecurityNo != predecessor || LetterIn(r.TypeLetter, "EK") ||
-            r.DateValue >= rec.DateValue)
-            continue;
-        r.SecurityNo = rec.SecurityNo;
-        r.EffectiveDate = rec.DateValue;
+        // A demerger in the predecessor's history comes along, since it took part of the cost
+        // that the event carries; a takeover of the predecessor ended that holding.
+        if (r.SecurityNo != predecessor || r.TypeLetter == 'K' || r.DateValue >= before) continue;
+        r.SecurityNo = successor;
+        r.EffectiveDate = effective;
         r.MovedMark = "O";
+        const int deeper = r.Successors[1];
+        if (LetterIn(r.TypeLetter, "ke") && deeper != predecessor && deeper != successor &&
+            onChain(deeper))
+            MoveHistory(deeper, r.DateValue, successor, effective);
     }
 }
 
@@ -137,6 +161,11 @@ void TCapGainsTaxReport::PredecessorBlockText(const TPredecessorLevel& level, bo
 
 void TCapGainsTaxReport::OpenPredecessorBlock() {
     bool first = true;
+    if (Out() && levelOverflow_ && !levels_[1].Opened) {
+        BlankLine();
+        TextLine(1, "NB: Too many earlier takeovers and demergers: only the latest " +
+                        std::to_string(MaxPredecessorLevels) + " are followed.");
+    }
     for (int k = 1; k <= depth_; ++k) {
         TPredecessorLevel& level = levels_[static_cast<size_t>(k)];
         if (level.Opened) continue;
@@ -177,9 +206,13 @@ void TCapGainsTaxReport::ClosePredecessorBlock() {
 }
 
 void TCapGainsTaxReport::ScaleEarlierCosts(double factor) {
+    // A predecessor's demerger touches only the predecessor's history, not the holding saved
+    // beside it.
+    const bool movedOnly = cur_.SecurityNo != cur_.HoldingSecurityNo;
     for (int pos : myPos_) {
         if (pos >= curPos_) break;
-        W(OrderAt(pos)).BasisCost *= factor;
+        TTransactionRec& r = W(OrderAt(pos));
+        if (!movedOnly || r.SecurityNo != r.HoldingSecurityNo) r.BasisCost *= factor;
     }
 }
 
@@ -278,8 +311,8 @@ void TCapGainsTaxReport::HandleTakenOverFrom() {
         EndLine();
         const std::string in = "    ";
         const std::string word = demerger ? "demerger" : "takeover";
-        const double original = fresh != 0 ? cur_.Shares * old / fresh : 0;
-        const double indexedCost = proportion != 0 ? (cur_.Cost + indexation) / proportion : 0;
+        const double original = Ratio(cur_.Shares * old, fresh);
+        const double indexedCost = Ratio(cur_.Cost + indexation, proportion);
         DashedLine(0, '-', shareWidth_ + 60, " ");
         TextLine(0, in + "The " + word + " gives " + Units(fresh, " new share", " new shares") +
                         " for every " + Units(old, " original share", " original shares") + ".");
@@ -288,13 +321,12 @@ void TCapGainsTaxReport::HandleTakenOverFrom() {
         TextLine(0, "");
         TextLine(0, in + "Original number: " + NumberWithout0(original, 6, commas) + " shares");
         TextLine(0, in + "Original cost: " + sym +
-                        FixedNumber(proportion != 0 ? RoundTwoPlaces(cur_.Cost / proportion) : 0, 2,
-                                    commas));
+                        FixedNumber(RoundTwoPlaces(Ratio(cur_.Cost, proportion)), 2, commas));
         if (!After08Run() && indexation > 0) {
             const std::string until =
                 individual_ && cur_.DateValue >= kd_.Apr98 ? DayToText(kd_.Apr98 - 1) : word;
             TextLine(0, in + "Indexation: " + sym +
-                            FixedNumber(RoundTwoPlaces(indexation / proportion), 2, commas) +
+                            FixedNumber(RoundTwoPlaces(Ratio(indexation, proportion)), 2, commas) +
                             "  (for original share until " + until + ")");
             TextLine(0, in + "Indexed cost: " + sym +
                             FixedNumber(RoundTwoPlaces(indexedCost), 2, commas));
@@ -305,8 +337,8 @@ void TCapGainsTaxReport::HandleTakenOverFrom() {
                         NumberWithout0(fresh, 6, false) + " / " + NumberWithout0(old, 6, false) +
                         " ) = " + NumberWithout0(cur_.Shares, 6, commas) + " shares");
         TextLine(0, in + (demerger ? "Demerged cost: " : "Taken over cost: ") + " ( " + sym +
-                        FixedNumber(indexedCost, 2, commas) + " x " +
-                        NumberWithout0(proportion, 6, false) + " ) = " + sym +
+                        FixedNumber(indexedCost, 2, commas) + " x " + ProportionNumber(proportion) +
+                        " ) = " + sym +
                         FixedNumber(RoundTwoPlaces(indexedCost * proportion), 2, commas));
         if (held.Shares() > 1e-6) {
             TextLine(0, in + "Add shares already held in " + std::string(port_.SecurityName(sec_)));
@@ -354,5 +386,8 @@ void TCapGainsTaxReport::HandleTakenOverFrom() {
     w.Cost += indexation;
     w.BasisCost += indexation;
     w.SecondAmount = w.Cost;
+    // The new shares stand in the place of the converted acquisitions, which the pools and
+    // the identification rules already hold; the record itself acquires nothing more.
+    w.SharesBought = 0;
     cur_.Cost = w.Cost;
 }

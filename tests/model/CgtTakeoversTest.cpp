@@ -1,1 +1,421 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
 #include "CgtTestSupport.h"
+#include "Dates.h"
+#include "R_CGT.h"
+
+namespace {
+
+const std::string Pound = "\xA3";
+
+class CgtTakeovers : public TCgtTest {
+protected:
+    // The old security's takeover record: the first successor takes the proportion of the cost,
+    // the cash proportion comes back as cash (price per old share, amount received).
+    int TakenOver(int from, const char* date, int to, double proportion, double cash = 0,
+                  double price = 0, double received = 0) {
+        const int out = Add(from, 'K', date, 0, price, -received);
+        Trans(out).Successors[1] = to;
+        Trans(out).Ratios[RatioProportion(1)] = proportion;
+        Trans(out).Ratios[RatioCashProportion] = cash;
+        Sort();
+        return out;
+    }
+    void AlsoTo(int out, int slot, int to, double proportion) {
+        Trans(out).Successors[static_cast<size_t>(slot)] = to;
+        Trans(out).Ratios[RatioProportion(slot)] = proportion;
+    }
+    int Demerged(int from, const char* date, int to, double kept) {
+        const int out = Add(from, 'E', date, 0, 0, 0);
+        Trans(out).Successors[1] = to;
+        Trans(out).Ratios[RatioProportion(0)] = kept;
+        Trans(out).Ratios[RatioProportion(1)] = 1 - kept;
+        Sort();
+        return out;
+    }
+    // The new security's record: newPer new shares for every oldPer old ones, the shares
+    // received, their cost and the indexation carried with it.
+    int From(int to, char kind, const char* date, int from, double oldPer, double newPer,
+             double proportion, double shares, double cost, double indexation = 0) {
+        const int in = Add(to, kind, date, shares, 0, cost);
+        TTransactionRec& r = Trans(in);
+        r.SecondAmount = cost + indexation;
+        r.Successors[1] = from;
+        r.Ratios[RatioQuantity(0)] = oldPer;
+        r.Ratios[RatioQuantity(1)] = newPer;
+        r.Ratios[RatioProportion(1)] = proportion;
+        Sort();
+        return in;
+    }
+    static double Allowable(int n) {
+        return CurrentPortfolio.Transactions->WorkRecords[static_cast<size_t>(n)].AllowableGain;
+    }
+    // Position of the first body line holding the text; -1 when none does.
+    int LineOf(const std::string& text, int from = 0) const {
+        const std::vector<std::string>& lines = report.BodyLines();
+        for (size_t i = static_cast<size_t>(from); i < lines.size(); ++i)
+            if (lines[i].find(text) != std::string::npos) return static_cast<int>(i);
+        return -1;
+    }
+    bool HasLine(const std::string& line) const {
+        const std::vector<std::string>& lines = report.BodyLines();
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    }
+    // True when the texts stand on body lines in this order.
+    bool InOrder(const std::vector<std::string>& texts) const {
+        int at = 0;
+        for (const std::string& text : texts) {
+            at = LineOf(text, at);
+            if (at < 0) return false;
+            ++at;
+        }
+        return true;
+    }
+};
+
+TEST_F(CgtTakeovers, TakeoverApportionsTheCostBetweenTwoNewSecurities) {
+    // 1000 shares costing 3000: 60% of the cost to Birch (1 for every 2 shares), 40% to Cedar
+    // (2 for every 5). Birch's 500 shares then sell for 4500 against 1800.
+    const int ash = Security("Ash", 100);
+    const int birch = Security("Birch", 900);
+    const int cedar = Security("Cedar", 500);
+    Add(ash, 'B', "01Jan10", 1000, 300, 3000);
+    const int out = TakenOver(ash, "01Jan12", birch, 0.6);
+    AlsoTo(out, 2, cedar, 0.4);
+    From(birch, 'k', "01Jan12", ash, 2, 1, 0.6, 500, 1800);
+    From(cedar, 'k', "01Jan12", ash, 5, 2, 0.4, 400, 1200);
+    const int sale = Add(birch, 'S', "01Jan13", -500, 900, -4500);
+
+    ReportOf(ash);
+    EXPECT_TRUE(HasLine("|d 01Jan12|l Company taken over"));
+    EXPECT_TRUE(InOrder({"|l |2 Transfer 60% of cost to:", "|l |l |2 Birch|n    1800.00 ",
+                         "|l |2 Transfer 40% of cost to:", "|l |l |2 Cedar|n    1200.00 "}));
+    EXPECT_FALSE(Shows("Cash payment"));
+    EXPECT_FALSE(Shows("Return "));
+    EXPECT_FALSE(Shows("Holding of"));
+    EXPECT_EQ(Sec(ash).GainIfSold, 0);
+
+    ReportOf(birch);
+    EXPECT_TRUE(InOrder({
+        "|li    Takeover of:  Ash",
+        "|li    Takeover by:  Birch",
+        "|li    Takeover date:  01Jan12",
+        "|li    The takeover gives 1 new share for every 2 existing shares.",
+        "|li    The taken over proportion of the cost is 0.6 (60%).",
+        "|li    The following transaction(s) are transaction(s) in",
+        "|li    Ash that were made before the takeover.",
+        "|di01Jan10|liPurchase of |ni 1000|li shares at 300p each|ni   3000.00 ",
+        "|li    The previous transaction(s) are transaction(s) in",
+        "|li    Ash that were made before the takeover.",
+        "|d 01Jan12|l Takeover of|2 Ash|n    1800.00 ",
+        "|l     The takeover gives 1 new share for every 2 original shares.",
+        "|l     The taken over proportion of the cost is 0.6 (60%).",
+        "|l     Original number: 1000 shares",
+        "|l     Original cost: " + Pound + "3000.00",
+        "|l     Taken over number:  ( 1000 x 1 / 2 ) = 500 shares",
+        "|l     Taken over cost:  ( " + Pound + "3000.00 x 0.6 ) = " + Pound + "1800.00",
+    }));
+    // The closing block has no date line.
+    EXPECT_EQ(LineOf("Takeover date:", LineOf("The previous transaction(s)") - 8), -1);
+    EXPECT_FALSE(Shows("Add shares already held"));
+    EXPECT_FALSE(Shows("Indexation:"));
+    EXPECT_NEAR(Trans(sale).UnindexedGain, 4500 - 1800, 1e-9);
+
+    ReportOf(cedar);
+    EXPECT_TRUE(Shows("The takeover gives 2 new shares for every 5 existing shares."));
+    EXPECT_TRUE(Shows("Taken over number:  ( 1000 x 2 / 5 ) = 400 shares"));
+    // 400 shares at 500p against 1200.
+    EXPECT_NEAR(Sec(cedar).GainIfSold, 2000 - 1200, 1e-9);
+}
+
+TEST_F(CgtTakeovers, CashPartOfATakeoverIsADisposalOfItsShareOfTheCost) {
+    // 20% of the value comes as 30p a share: 300 against 20% of 1000. The other 80% of the
+    // cost goes to Birch, whose 1000 shares later sell for 1200.
+    const int ash = Security("Ash", 100);
+    const int birch = Security("Birch", 120);
+    Add(ash, 'B', "01Jan10", 1000, 100, 1000);
+    const int out = TakenOver(ash, "01Jan12", birch, 0.8, 0.2, 30, 300);
+    From(birch, 'k', "01Jan12", ash, 1, 1, 0.8, 1000, 800);
+    const int sale = Add(birch, 'S', "01Jan13", -1000, 120, -1200);
+
+    ReportOf(ash);
+    EXPECT_TRUE(InOrder({"|l Cash payment for ", "|l Cost of cash:", "Company taken over",
+                         "|l |2 Transfer 80% of cost to:", "|l |l |2 Birch|n     800.00 ",
+                         "|l |2 Return 20% of cost as:", "|l |l |2 Cash payment|n     200.00 "}));
+    EXPECT_NEAR(Trans(out).UnindexedGain, 300 - 200, 1e-9);
+    EXPECT_EQ(Sec(ash).GainIfSold, 0);
+
+    ReportOf(birch);
+    EXPECT_TRUE(Shows("|d 01Jan12|l Takeover of|2 Ash|n     800.00 "));
+    EXPECT_TRUE(Shows("Taken over cost:  ( " + Pound + "1000.00 x 0.8 ) = " + Pound + "800.00"));
+    EXPECT_NEAR(Trans(sale).UnindexedGain, 1200 - 800, 1e-9);
+}
+
+TEST_F(CgtTakeovers, DemergerSplitsTheCostAndTheNewSecurityKeepsItsOwnShares) {
+    // Ash keeps 70% of its 2000 cost; Birch gets 1 share for every 2 and 30% of the cost (600),
+    // beside the 200 shares costing 500 that it already held.
+    const int ash = Security("Ash", 250);
+    const int birch = Security("Birch", 200);
+    Add(ash, 'B', "01Jan10", 1000, 200, 2000);
+    Add(birch, 'B', "01Jun10", 200, 250, 500);
+    Demerged(ash, "01Jan12", birch, 0.7);
+    From(birch, 'e', "01Jan12", ash, 2, 1, 0.3, 500, 600);
+    const int sellAsh = Add(ash, 'S', "01Jan13", -1000, 250, -2500);
+    const int sellBirch = Add(birch, 'S', "01Jan13", -700, 200, -1400);
+
+    ReportOf(ash);
+    EXPECT_TRUE(
+        InOrder({"|d 01Jan12|l Demerger of|l Birch", "|l |r |2 Deduct 30% of cost|n     600.00 "}));
+    EXPECT_NEAR(Trans(sellAsh).UnindexedGain, 2500 - 1400, 1e-9);
+
+    ReportOf(birch);
+    EXPECT_TRUE(InOrder({
+        "|li    Demerger from:  Ash",
+        "|li    Demerger to    :  Birch",
+        "|li    Demerger date:  01Jan12",
+        "|li    The demerger gives 1 new share for every 2 existing shares.",
+        "|li    The demerged proportion of the cost is 0.3 (30%).",
+        "|li    Ash that were made before the demerger.",
+        "|li    The previous transaction(s) are transaction(s) in",
+        "|d 01Jan12|l Demerge from|2 Ash|n     600.00 ",
+        "|l     Original cost: " + Pound + "2000.00",
+        "|l     Demerged number:  ( 1000 x 1 / 2 ) = 500 shares",
+        "|l     Demerged cost:  ( " + Pound + "2000.00 x 0.3 ) = " + Pound + "600.00",
+        "|l     Add shares already held in Birch",
+        "|l     Already held number: 200 shares",
+        "|l     Already held indexed cost: " + Pound + "500.00",
+    }));
+    // Birch's own purchase stands before the block of Ash's transactions.
+    EXPECT_LT(LineOf("Purchase of |n  200"), LineOf("Demerger from:  Ash"));
+    // 700 shares for 1400 against 600 + 500.
+    EXPECT_NEAR(Trans(sellBirch).UnindexedGain, 1400 - 1100, 1e-9);
+}
+
+TEST_F(CgtTakeovers, DemergerScalesTheCostOfEarlierPurchases) {
+    // Between 1998 and 2008 a sale takes the latest purchase first, at its own cost: 400 of the
+    // 1000 shares bought for 2000, of which the demerger left 70%, cost 560.
+    const int ash = Security("Ash", 300);
+    const int birch = Security("Birch", 100);
+    Add(ash, 'B', "01Jan01", 1000, 200, 2000);
+    Demerged(ash, "01Jan03", birch, 0.7);
+    const int sale = Add(ash, 'S', "01Jan04", -400, 300, -1200);
+    ReportOf(ash);
+    EXPECT_NEAR(Trans(sale).UnindexedGain, 1200 - 560, 1e-9);
+}
+
+TEST_F(CgtTakeovers, ChainOfThreeEventsIsWorkedInNestedBlocks) {
+    // Ash (1000 shares for 1000) demerges Birch: 1 for every 2 and 25% of the cost. Birch buys
+    // 100 more for 400, then Cedar takes Birch over at 3 for 1: 1800 shares costing 650. Cedar
+    // sells half, and Dogwood takes the other 900 over at 1 for every 3.
+    const int ash = Security("Ash", 100);
+    const int birch = Security("Birch", 100);
+    const int cedar = Security("Cedar", 100);
+    const int dogwood = Security("Dogwood", 300);
+    Add(ash, 'B', "01Jan09", 1000, 100, 1000);
+    Demerged(ash, "01Jan10", birch, 0.75);
+    From(birch, 'e', "01Jan10", ash, 2, 1, 0.25, 500, 250);
+    Add(birch, 'B', "01Jun10", 100, 400, 400);
+    TakenOver(birch, "01Jan11", cedar, 1);
+    From(cedar, 'k', "01Jan11", birch, 1, 3, 1, 1800, 650);
+    const int sale = Add(cedar, 'S', "01Jun11", -900, 100, -900);
+    TakenOver(cedar, "01Jan12", dogwood, 1);
+    From(dogwood, 'k', "01Jan12", cedar, 3, 1, 1, 300, 325);
+
+    ReportOf(cedar);
+    EXPECT_TRUE(InOrder({
+        "|li    Takeover of:  Birch",
+        "|li    Takeover date:  01Jan11",
+        "|li    Birch that were made before the takeover.",
+        "|li    Demerger from:  Ash",
+        "|li    Demerger date:  01Jan10",
+        "|li    Ash that were made before the demerger.",
+        "|di01Jan09|liPurchase of |ni 1000|li shares at 100p each|ni   1000.00 ",
+        "|li    Demerger from:  Ash",
+        "|li    The previous transaction(s) are transaction(s) in",
+        "|d 01Jan10|l Demerge from|2 Ash|n     250.00 ",
+        "|l     Demerged number:  ( 1000 x 1 / 2 ) = 500 shares",
+        "|d 01Jun10|l Purchase of |n   100",
+        "|li    Takeover of:  Birch",
+        "|li    The previous transaction(s) are transaction(s) in",
+        "|d 01Jan11|l Takeover of|2 Birch|n     650.00 ",
+        "|l     Original number: 600 shares",
+        "|l     Taken over number:  ( 600 x 3 / 1 ) = 1800 shares",
+    }));
+    // Half of the 1800 shares for 900 against half of 650.
+    EXPECT_NEAR(Trans(sale).UnindexedGain, 900 - 325, 1e-9);
+
+    ReportOf(dogwood);
+    EXPECT_TRUE(InOrder({"|li    Takeover of:  Cedar", "|li    Takeover of:  Birch",
+                         "|li    Demerger from:  Ash", "Purchase of |ni 1000",
+                         "|d 01Jan10|l Demerge from|2 Ash", "|d 01Jan11|l Takeover of|2 Birch",
+                         "Sale of     |n   900", "|d 01Jan12|l Takeover of|2 Cedar|n     325.00 ",
+                         "|l     Taken over number:  ( 900 x 1 / 3 ) = 300 shares"}));
+    // The sale in Cedar's history keeps the gain Cedar's own run stored.
+    EXPECT_NEAR(Trans(sale).UnindexedGain, 900 - 325, 1e-9);
+    // 300 shares at 300p against the 325 left.
+    EXPECT_NEAR(Sec(dogwood).GainIfSold, 900 - 325, 1e-9);
+}
+
+TEST_F(CgtTakeovers, EarlierTakeoverOffTheChainComesInAtItsCarriedCost) {
+    // Cedar took over Ash (500 shares for 1000) and later Birch (200 shares for 600). Only the
+    // latest event is followed back; the earlier one adds its shares at the cost carried.
+    const int ash = Security("Ash", 100);
+    const int birch = Security("Birch", 100);
+    const int cedar = Security("Cedar", 200);
+    Add(ash, 'B', "01Jan09", 1000, 100, 1000);
+    Add(birch, 'B', "01Jun09", 200, 300, 600);
+    TakenOver(ash, "01Jan10", cedar, 1);
+    From(cedar, 'k', "01Jan10", ash, 2, 1, 1, 500, 1000);
+    TakenOver(birch, "01Jan12", cedar, 1);
+    From(cedar, 'k', "01Jan12", birch, 1, 1, 1, 200, 600);
+    const int sale = Add(cedar, 'S', "01Jan13", -350, 200, -700);
+    ReportOf(cedar);
+    EXPECT_FALSE(Shows("Takeover of:  Ash"));
+    EXPECT_TRUE(InOrder(
+        {"|d 01Jan10|l Takeover of|2 Ash|n    1000.00 ", "|li    Takeover of:  Birch",
+         "Purchase of |ni  200", "|d 01Jan12|l Takeover of|2 Birch|n     600.00 ",
+         "|l     Add shares already held in Cedar", "|l     Already held number: 500 shares",
+         "|l     Already held indexed cost: " + Pound + "1000.00"}));
+    // Half of 700 shares costing 1600.
+    EXPECT_NEAR(Trans(sale).UnindexedGain, 700 - 800, 1e-9);
+}
+
+TEST_F(CgtTakeovers, DemergerInThePredecessorsHistoryReducesTheCostTakenOver) {
+    // Ash (1000 shares for 1000) demerges Elm keeping 70% of its cost; Birch, which already held
+    // 100 shares for 500, then takes Ash over 1 for 1 at the 700 left. Birch sells everything.
+    const int ash = Security("Ash", 100);
+    const int elm = Security("Elm", 100);
+    const int birch = Security("Birch", 100);
+    Add(ash, 'B', "01Jan09", 1000, 100, 1000);
+    Add(birch, 'B', "01Jun09", 100, 500, 500);
+    Demerged(ash, "01Jan10", elm, 0.7);
+    From(elm, 'e', "01Jan10", ash, 1, 1, 0.3, 1000, 300);
+    TakenOver(ash, "01Jan11", birch, 1);
+    From(birch, 'k', "01Jan11", ash, 1, 1, 1, 1000, 700);
+    const int sale = Add(birch, 'S', "01Jan12", -1100, 150, -1650);
+    ReportOf(birch);
+    EXPECT_TRUE(InOrder({"|li    Takeover of:  Ash", "|di01Jan10|liDemerger of|liElm",
+                         "|li|ri|2iDeduct 30% of cost|ni    300.00 ",
+                         "|d 01Jan11|l Takeover of|2 Ash|n     700.00 ",
+                         "|l     Already held number: 100 shares"}));
+    // 1650 against 700 + 500.
+    EXPECT_NEAR(Trans(sale).UnindexedGain, 1650 - 1200, 1e-9);
+    EXPECT_FALSE(Shows("Holding of"));
+}
+
+TEST_F(CgtTakeovers, StartFromNilClearsThePredecessorHistoryOnlyAfter2008) {
+    struct Case {
+        const char* takeover;
+        const char* sale;
+        bool cleared;
+    };
+    for (const Case c : {Case{"01Jan12", "01Jan13", true}, Case{"01Jan00", "01Jan01", false}}) {
+        SCOPED_TRACE(c.takeover);
+        CurrentPortfolio.InitEmpty();
+        const int ash = Security("Ash", 100);
+        const int birch = Security("Birch", 100);
+        Add(ash, 'B', "01Jan99", 1000, 100, 1000);
+        TakenOver(ash, c.takeover, birch, 1);
+        From(birch, 'k', c.takeover, ash, 1, 1, 1, 1000, 1000);
+        Add(birch, 'S', c.sale, -500, 150, -750);
+        report.ClearReport();
+        TCapGainsTaxReport engine(CurrentPortfolio, &report);
+        engine.OutputOn = true;
+        engine.StartFromNil = true;
+        engine.CalculateSecurity(birch, 0, 0, false, false, NoDateLimit, 0);
+        EXPECT_EQ(Shows("Takeover of:  Ash"), !c.cleared);
+        EXPECT_EQ(Shows("Purchase of "), !c.cleared);
+        // Cleared, the body starts again with the takeover line.
+        if (c.cleared)
+            EXPECT_EQ(LineOf("|l Takeover of|2 Ash"), 0);
+        else
+            EXPECT_TRUE(InOrder({"The previous transaction(s)", "|l Takeover of|2 Ash"}));
+        EXPECT_TRUE(Shows("Sale of     |n   500"));
+    }
+}
+
+TEST_F(CgtTakeovers, IndexationBefore1998IsCarriedThroughTheTakeover) {
+    // 1000 shares bought for 1000 in January 1990, taken over 1 for 1 and sold for 2000 a year
+    // after. The takeover dialog writes the indexation up to the takeover (or up to April 1998)
+    // beside the cost.
+    Rpi(1990, 1, 119.5);
+    Rpi(1995, 1, 146.0);
+    Rpi(1996, 1, 150.2);
+    Rpi(1998, 4, 162.6);
+    struct Case {
+        const char* takeover;
+        const char* sale;
+        double carried;
+        const char* takeoverCells;
+        const char* until; // empty: no indexation lines
+        double allowable;
+    };
+    const Case cases[] = {
+        // (146.0 - 119.5) / 119.5 = 0.222: 222.00 up to the takeover; then (150.2 - 146.0) /
+        // 146.0 = 0.029 of 1222.00 is 35.44 more.
+        {"01Jan95", "01Jan96", 222, "|2 Ash|n    1222.00 ", "takeover", 2000 - 1257.44},
+        // (162.6 - 119.5) / 119.5 = 0.361 up to April 1998, none after. The new shares are not
+        // an acquisition of 2000: the sale takes the 1990 shares they stand for.
+        {"01Jan00", "01Jan01", 361, "|2 Ash|l |n    1361.00 ", "05Apr98", 2000 - 1361},
+        // A sale after 5 April 2008 has no indexation at all.
+        {"01Jan00", "01Jan09", 361, "|2 Ash|l |n    1361.00 ", "", 2000 - 1000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.takeover) + " " + c.sale);
+        CurrentPortfolio.InitEmpty();
+        const int ash = Security("Ash", 100);
+        const int birch = Security("Birch", 200);
+        Add(ash, 'B', "01Jan90", 1000, 100, 1000);
+        TakenOver(ash, c.takeover, birch, 1);
+        const int in = From(birch, 'k', c.takeover, ash, 1, 1, 1, 1000, 1000, c.carried);
+        const int sale = Add(birch, 'S', c.sale, -1000, 200, -2000);
+        ReportOf(birch);
+        EXPECT_TRUE(Shows(std::string("|l Takeover of") + c.takeoverCells));
+        if (*c.until != 0) {
+            const std::string indexed = Pound + std::to_string(1000 + int(c.carried)) + ".00";
+            EXPECT_TRUE(InOrder({
+                "|l     Original cost: " + Pound + "1000.00",
+                "|l     Indexation: " + Pound + std::to_string(int(c.carried)) +
+                    ".00  (for original share until " + c.until + ")",
+                "|l     Indexed cost: " + indexed,
+                "|l     Taken over cost:  ( " + indexed + " x 1.0 ) = " + indexed,
+            }));
+        } else {
+            EXPECT_FALSE(Shows("Indexation: " + Pound));
+        }
+        EXPECT_NEAR(Trans(sale).UnindexedGain, 1000, 1e-9);
+        EXPECT_NEAR(Allowable(sale), c.allowable, 1e-9);
+        EXPECT_FALSE(Shows("Holding of"));
+        EXPECT_EQ(Sec(birch).GainIfSold, 0);
+        // The table's record keeps its amounts; only the working record carries the indexation.
+        EXPECT_EQ(Trans(in).Cost, 1000);
+    }
+}
+
+TEST_F(CgtTakeovers, EleventhLevelOfAChainIsLeftOutAndReported) {
+    // Twelve securities, each taken over 1 for 1 by the next at the same cost of 100: the
+    // report of the last follows ten levels back; the eleventh event comes in as it stands.
+    std::vector<int> chain;
+    for (int k = 0; k < 12; ++k)
+        chain.push_back(Security("S" + std::to_string(k), 150));
+    Add(chain[0], 'B', "01Jan10", 100, 100, 100);
+    for (size_t k = 1; k < chain.size(); ++k) {
+        const std::string date = AddDaysToText("01Jan11", static_cast<int>(k));
+        TakenOver(chain[k - 1], date.c_str(), chain[k], 1);
+        From(chain[k], 'k', date.c_str(), chain[k - 1], 1, 1, 1, 100, 100);
+    }
+    ReportOf(chain[10]);
+    EXPECT_FALSE(Shows("NB: Too many"));
+    ReportOf(chain[11]);
+    EXPECT_TRUE(Shows("NB: Too many earlier takeovers and demergers: only the latest 10 are "
+                      "followed."));
+    EXPECT_TRUE(Shows("|li    Takeover of:  S1"));
+    EXPECT_FALSE(Shows("Takeover of:  S0"));
+    EXPECT_NEAR(Sec(chain[11]).GainIfSold, 150 - 100, 1e-9);
+}
+
+} // namespace
