@@ -64,7 +64,9 @@ void TCapGainsTaxReport::MarkSameDayMatches() {
         for (int op : myPos_) {
             if (op == sp) continue;
             TTransactionRec& other = W(OrderAt(op));
-            if (other.DateValue != sale.DateValue || LetterIn(other.TypeLetter, "ACKLNST"))
+            // The counterpart of a transfer in acquires nothing (the carried-in records do),
+            // so it cannot take a sale's same-day shares either.
+            if (other.DateValue != sale.DateValue || LetterIn(other.TypeLetter, "ACKLNSTt"))
                 continue;
             double u = std::fabs(other.Shares) - other.Matched;
             if (u <= 0) continue;

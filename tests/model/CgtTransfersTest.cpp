@@ -119,6 +119,18 @@ TEST_F(CgtTransfers, CounterpartOfATransferIsNoAcquisition) {
     EXPECT_FALSE(Shows("|r 01Jan05: "));
 }
 
+TEST_F(CgtTransfers, CounterpartOnTheDayOfASaleLeavesItToTheThirtyDayRule) {
+    // The sale of 400 on the day the shares arrive is matched by the repurchase 14 days later
+    // (1200 - 1000), not paired with the counterpart record.
+    const int s = Security("Sameday", 300);
+    CarriedIn(Add(s, 'B', "01Jun03", 1000, 100, 1000), "01Jan05");
+    Counterpart(s, "01Jan05", 1000);
+    const int sale = Add(s, 'S', "01Jan05", -400, 300, -1200);
+    Add(s, 'B', "15Jan05", 400, 250, 1000);
+    ReportOf(s);
+    EXPECT_NEAR(Trans(sale).UnindexedGain, 200, 1e-9);
+}
+
 TEST_F(CgtTransfers, TransferOutCopiesTheAcquisitionsItTakesAndTheirRemoval) {
     const int s = GiverWithTransfer();
     Add(s, 'Y', "01Jan07", 0, 0, 0); // after the transfer: stays with the giver
