@@ -181,11 +181,16 @@ void TPortfolio::SortWorkingCopy() {
     ForEachRun(
         count, [&](int p, int q) { return at(p).EffectiveDate == at(q).EffectiveDate; },
         [&](int p, int q) { QuickSortWorkingCopy(p, q, false, KeyDate); });
+    // Time orders only records of one day within one effective date: an own record and a
+    // carried-in record of the same day belong to different places in the history.
+    const auto sameMoment = [](const TTransactionRec& a, const TTransactionRec& b) {
+        return a.EffectiveDate == b.EffectiveDate && a.DateValue == b.DateValue;
+    };
     ForEachRun(
-        count, [&](int p, int q) { return at(p).DateValue == at(q).DateValue; },
+        count, [&](int p, int q) { return sameMoment(at(p), at(q)); },
         [&](int p, int q) { QuickSortWorkingCopy(p, q, false, KeyTime); });
-    ExchangePass(list, count, recordAt, [](const TTransactionRec& a, const TTransactionRec& b) {
-        return SameDayAndTime(a, b) && a.TypeLetter == 'S';
+    ExchangePass(list, count, recordAt, [&](const TTransactionRec& a, const TTransactionRec& b) {
+        return sameMoment(a, b) && SameDayAndTime(a, b) && a.TypeLetter == 'S';
     });
 }
 

@@ -115,6 +115,20 @@ TEST_F(OrdersTest, WorkingCopyOrdersByEffectiveDateThenDate) {
     EXPECT_EQ(Calc(), (std::vector<int>{plain, transferred, sale}));
 }
 
+TEST_F(OrdersTest, WorkingCopyKeepsAnOwnRecordBeforeACarriedInRecordOfTheSameDay) {
+    // Both dated 01Jan90; the carried-in one counts from 01Jan96 and must stay after the own
+    // record although its time of day is earlier.
+    const int own = Add(1, 'B', "01Jan90");
+    const int carried = Add(1, 'B', "01Jan90");
+    p.Transactions->At(own).TimeCode = 1200;
+    p.Transactions->At(carried).TimeCode = 900;
+    p.Transactions->MakeWorkingCopy();
+    auto& work = p.Transactions->WorkRecords;
+    work[static_cast<size_t>(carried)].EffectiveDate = TextToDay("01Jan96");
+    p.SortWorkingCopy();
+    EXPECT_EQ(Calc(), (std::vector<int>{own, carried}));
+}
+
 class DividendOrderTest : public OrdersTest {
 protected:
     int AddDividend(int security, const char* date, double net) {
