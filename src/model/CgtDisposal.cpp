@@ -75,7 +75,7 @@ void TCapGainsTaxReport::EvaluateDisposal(int disposal, bool reported) {
     if (individual_ && sale >= kd_.Apr98 && sale < kd_.Apr08 && !v.Part) {
         const int from = v.ThirtyEnd > 0 ? v.ThirtyEnd : curPos_ + 1;
         for (int pos : myPos_) {
-            if (pos < from || (v.Part ? false : Rest(v) <= 0)) continue;
+            if (pos < from || Rest(v) <= 0) continue;
             const TTransactionRec& r = W(OrderAt(pos));
             if (r.DateValue >= kd_.Apr98 && r.DateValue < kd_.Apr08 && r.DateValue > sale + 30 &&
                 TypeOneOf(r, "BDRek"))
@@ -114,6 +114,9 @@ void TCapGainsTaxReport::IndexationNote(TDisposalValues& v, const std::vector<st
 
 void TCapGainsTaxReport::TakeTenDayPurchases(TDisposalValues& v) {
     if (tenDayPos_ <= 0) return;
+    // The pools were not indexed at this sale, so the indexed-to date must stay where it is
+    // even when the purchase has already gone to an earlier sale.
+    v.TenDay = true;
     for (int pos : myPos_) {
         if (pos < tenDayPos_) continue;
         if (pos >= curPos_ || (!v.Part && Rest(v) <= 0)) break;
@@ -137,7 +140,6 @@ void TCapGainsTaxReport::TakeTenDayPurchases(TDisposalValues& v) {
         pools_.Number[2] = std::max(0.0, pools_.Number[2] - taken);
         pools_.Cost[2] -= cost;
         pools_.Uncost[2] -= cost;
-        v.TenDay = true;
         if (taken > 0 || v.Part) {
             IndexationNote(v, {"Not applicable for sale within", "ten days of acquisition."});
             CostLine(v, 2, r.DateText.Str(), cost, taken);
@@ -232,8 +234,8 @@ void TCapGainsTaxReport::Identify8285(TDisposalValues& v) {
         pools_.Number[q] = std::max(0.0, pools_.Number[q] - taken);
         pools_.Cost[q] -= cost;
         pools_.Uncost[q] -= cost;
-        ident_[static_cast<size_t>(i)].Flag = true;
         if (taken > 0 || v.Part) {
+            ident_[static_cast<size_t>(i)].Flag = true;
             IndexationNote(v, {"Starts 12 months after acquisition.",
                                "No indexation is allowed if a sale",
                                "is within 12 months of acquisition."});
@@ -297,9 +299,11 @@ void TCapGainsTaxReport::TakeFromPools(TDisposalValues& v, int first, int last) 
         v.Matched += taken;
         v.TotalAllowable += indexed;
         v.TotalUnindexed += unindexed;
-        v.Taken[q] += taken;
-        v.Indexed[q] += indexed;
-        v.Unindexed[q] += unindexed;
+        // From here the pool's figures are what the pool itself gives: acquisitions matched
+        // under it already have their own cost lines and are in the totals.
+        v.Taken[q] = taken;
+        v.Indexed[q] = indexed;
+        v.Unindexed[q] = unindexed;
         if (type == 'K') continue;
         pools_.Cost[q] -= indexed;
         pools_.Uncost[q] -= unindexed;
@@ -314,12 +318,7 @@ void TCapGainsTaxReport::ReducePooledAcquisitions(int pool, double t, double n) 
         const int i = OrderAt(pos);
         TTransactionRec& r = W(i);
         if (r.SharesBought > 0 && !ident_[static_cast<size_t>(i)].Flag && !TypeOneOf(r, "STLAEK")) {
-            const double d = r.DateValue;
-            bool inPool = pool == 4;
-            if (pool == 1) inPool = d < kd_.Pool2Start;
-            if (pool == 2) inPool = d >= kd_.Pool2Start && (d < kd_.Apr98 || !individual_);
-            if (pool == 3) inPool = individual_ && d >= kd_.Apr98;
-            if (inPool) {
+            if (pool == 4 || PoolOfDate(r.DateValue) == pool) {
                 r.IdentifiedCost = r.BasisCost * share;
                 const double number = r.SharesBought * share;
                 r.SharesBought *= 1 - share;
@@ -337,8 +336,9 @@ void TCapGainsTaxReport::Match1998(TDisposalValues& v, int pos, bool only2008) {
     const int i = OrderAt(pos);
     TTransactionRec& r = W(i);
     TIdentified& id = ident_[static_cast<size_t>(i)];
-    int q = only2008 || r.DateValue >= kd_.Apr08 ? 4 : 3;
-    if (v.Part && !only2008) q = 3;
+    // The cost comes out of the pool that holds the acquisition: one of 06Apr98 itself is
+    // matched as a later acquisition but was pooled with the earlier ones.
+    const int q = only2008 ? 4 : PoolOfDate(r.DateValue);
     const size_t qq = static_cast<size_t>(q);
     double taken = 0;
     double cost = 0;
@@ -385,7 +385,9 @@ void TCapGainsTaxReport::Match1998(TDisposalValues& v, int pos, bool only2008) {
     if (taken == 0 && !v.Part && !k) return;
     std::string label = r.DateText.Str();
     if (only2008 && r.DateValue < cur_.DateValue) label = PoolLabels[q];
-    CostLine(v, q, label, cost, only2008 && v.Part ? r.SharesBought : taken);
+    // A part disposal takes no shares; its line states the share of cost by the acquisition's
+    // shares.
+    CostLine(v, q, label, cost, v.Part ? r.SharesBought : taken);
     id.Flag = true;
 }
 
@@ -403,14 +405,25 @@ void TCapGainsTaxReport::CostLines(TDisposalValues& v) {
         const size_t q = static_cast<size_t>(p);
         if (!v.Used[q]) continue;
         CostLine(v, p, std::string(), v.Allowable[q], v.Taken[q]);
-        const bool again = (p == 2 && v.TenDay) || (p == 1 && v.Rules8285);
-        if (again && tenDayPos_ > 0) {
-            const bool saved = indexFromIndexedTo_;
-            indexFromIndexedTo_ = true;
-            IndexItem(0, tenDayPos_, v.TotalAllowable, v.Taken[q]);
-            indexFromIndexedTo_ = saved;
-        }
+        if ((p == 2 && v.TenDay) || (p == 1 && v.Rules8285)) IndexPoolPart(v, p);
     }
+}
+
+// The pools were not indexed at this sale (a ten-day purchase, or a later sale under the
+// 1982 rules), so the part taken from the pool is indexed here from the indexed-to date.
+// The indexation of one acquisition indexes the cost basis of the record at a position; the
+// pool part stands in for it for the length of the call.
+void TCapGainsTaxReport::IndexPoolPart(TDisposalValues& v, int pool) {
+    if (myPos_.empty()) return;
+    const int pos = tenDayPos_ > 0 ? tenDayPos_ : myPos_.front();
+    TTransactionRec& stand = W(OrderAt(pos));
+    const double basis = stand.BasisCost;
+    const bool fromIndexedTo = indexFromIndexedTo_;
+    stand.BasisCost = v.Indexed[static_cast<size_t>(pool)];
+    indexFromIndexedTo_ = true;
+    IndexItem(0, pos, v.TotalAllowable, v.Taken[static_cast<size_t>(pool)]);
+    indexFromIndexedTo_ = fromIndexedTo;
+    stand.BasisCost = basis;
 }
 
 void TCapGainsTaxReport::CostHeading(TDisposalValues& v) {

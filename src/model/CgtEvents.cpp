@@ -1,7 +1,9 @@
 // Transfers, scrip and free issues, consolidations, rights, part payments, accumulations,
 // equalisation, name changes and changes of business-asset status.
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "CgtText.h"
 #include "Dates.h"
@@ -64,6 +66,9 @@ void TCapGainsTaxReport::CloseTransferBlock() {
 }
 
 void TCapGainsTaxReport::HandleTransferredIn() {
+    // The shares came with the transferred records before it; the counterpart itself is no
+    // acquisition that a later disposal could identify.
+    W(curIndex_).SharesBought = 0;
     CloseTransferBlock();
     if (!Out()) return;
     CGT19Info.MoreHistory = true;
@@ -86,7 +91,7 @@ void TCapGainsTaxReport::HandleScrip() {
         rep_->AddText(" shares", 0);
         EndLine();
     }
-    const double factor = holdingBefore_ != 0 ? cur_.Shares / holdingBefore_ + 1 : 1;
+    const double factor = std::fabs(holdingBefore_) > 1e-6 ? cur_.Shares / holdingBefore_ + 1 : 1;
     for (size_t p = 1; p <= 4; ++p)
         pools_.Number[p] *= factor;
     AdjustEarlierAcquisitions(false, 0, factor);
@@ -94,7 +99,7 @@ void TCapGainsTaxReport::HandleScrip() {
 
 void TCapGainsTaxReport::HandleConsolidation() {
     const bool pending = sameDay_.Count > 0 || thirtyDay_.Count > 0;
-    const double replaced = pending ? pendingHolding_ : holdingBefore_;
+    const double replaced = pending ? HoldingAfterPendingSales() : holdingBefore_;
     if (Out()) {
         CGT19Info.MoreHistory = true;
         const std::string open = pending ? "(" : "";
@@ -111,8 +116,7 @@ void TCapGainsTaxReport::HandleConsolidation() {
     double factor = 1;
     if (std::fabs(holdingBefore_) > 1e-6) {
         if (pending) {
-            consolidationRatio_ =
-                std::fabs(pendingHolding_) > 1e-6 ? cur_.Shares / pendingHolding_ : 1;
+            consolidationRatio_ = std::fabs(replaced) > 1e-6 ? cur_.Shares / replaced : 1;
         } else {
             factor = cur_.Shares / holdingBefore_;
             for (size_t p = 1; p <= 4; ++p)
@@ -121,6 +125,21 @@ void TCapGainsTaxReport::HandleConsolidation() {
     }
     AdjustEarlierAcquisitions(false, 0, factor);
     W(curIndex_).SharesBought = 0;
+}
+
+double TCapGainsTaxReport::HoldingAfterPendingSales() {
+    // The pools still hold the shares of sales waiting for their matches; purchases made since
+    // such a sale are in the pools as well.
+    std::vector<int> sales;
+    for (const TMatchList* list : {&sameDay_, &thirtyDay_})
+        for (int k = 1; k <= list->Count; ++k) {
+            const int sale = list->Entries[static_cast<size_t>(k)].Sale;
+            if (std::find(sales.begin(), sales.end(), sale) == sales.end()) sales.push_back(sale);
+        }
+    double holding = holdingBefore_;
+    for (int sale : sales)
+        holding += W(sale).Shares;
+    return holding;
 }
 
 void TCapGainsTaxReport::ConsolidationNote() {
@@ -174,7 +193,8 @@ void TCapGainsTaxReport::HandleRightsAndPayments() {
         }
         for (size_t p = 1; p <= 4; ++p) {
             if (!columns_[p]) continue;
-            if (added[p] != 0)
+            const bool holds = empty ? p == static_cast<size_t>(own) : pools_.Number[p] > 1e-6;
+            if (holds)
                 AddMoney(added[p]);
             else
                 SkipColumns(1);
@@ -188,8 +208,11 @@ void TCapGainsTaxReport::HandleRightsAndPayments() {
         }
     }
     if (type == 'R') {
-        if (individual_ && cur_.DateValue > kd_.Apr98 && holdingBefore_ != 0) {
-            w.SharesBought -= (pools_.Number[1] + pools_.Number[2]) * cur_.Shares / holdingBefore_;
+        if (individual_ && cur_.DateValue > kd_.Apr98) {
+            // Only the rights on shares acquired after 05Apr98 stay an acquisition of their own.
+            if (!empty)
+                w.SharesBought -=
+                    (pools_.Number[1] + pools_.Number[2]) * cur_.Shares / holdingBefore_;
             w.BasisCost = cur_.Shares > 0 ? cur_.Cost * w.SharesBought / cur_.Shares : 0;
         } else {
             w.SharesBought = 0;
@@ -268,7 +291,11 @@ void TCapGainsTaxReport::HandleAssetStatus() {
 void TCapGainsTaxReport::MirrorTransaction(const TTransactionRec& rec, double net, double number,
                                            double price) {
     if (Mirror == TMirrorMode::None || MirrorTarget == nullptr || MirrorFull) return;
-    if (!LetterIn(cur_.TypeLetter, "TYZ") || cur_.DateText != MirrorDate) return;
+    // The acquisitions that the transfer being recorded takes, and the changes of asset status
+    // up to it, which the receiving holding's taper relief needs.
+    const bool transfer = cur_.TypeLetter == 'T' && cur_.DateText == MirrorDate;
+    const bool status = LetterIn(cur_.TypeLetter, "YZ") && cur_.DateValue <= TextToDay(MirrorDate);
+    if (!transfer && !status) return;
     TTransactions& target = *MirrorTarget->Transactions;
     TTransactionRec copy = rec;
     copy.SecurityNo = MirrorSecurity;

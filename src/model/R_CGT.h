@@ -293,6 +293,7 @@ private:
     void HandleNameChange();
     void HandleAssetStatus();
     void ConsolidationNote();
+    double HoldingAfterPendingSales();
     void MirrorTransaction(const TTransactionRec& rec, double net, double number, double price);
     std::string TransferText(bool from, const std::string& linked) const;
     std::string TransferredFromText(const std::string& linked, const std::string& date) const;
@@ -311,6 +312,7 @@ private:
     void Match1998(TDisposalValues& v, int pos, bool only2008);
     void ReducePooledAcquisitions(int pool, double taken, double number);
     void CostLines(TDisposalValues& v);
+    void IndexPoolPart(TDisposalValues& v, int pool);
     void CostHeading(TDisposalValues& v);
     void CostLine(TDisposalValues& v, int pool, const std::string& label, double cost,
                   double number);

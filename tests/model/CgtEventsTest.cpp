@@ -153,6 +153,45 @@ TEST_F(CgtEvents, ElectionForcesADisposal) {
                       "400.00"));
 }
 
+TEST_F(CgtEvents, CashPartOfATakeoverIsTestedByItsProportion) {
+    // 1000 shares costing 1000 are taken over for new shares and cash: 3% cash is small and
+    // only reduces the cost (no gain); 6% is a disposal charged with 6% of the cost (60).
+    struct Case {
+        double cash;
+        double received;
+        const char* share;
+        const char* decision;
+        double gain;
+    };
+    const Case cases[] = {
+        {0.03, 45,
+         "This cash payment of \xA3"
+         "45.00 is 3% of the total value.",
+         "Do not treat as a disposal for CGT purposes.", 0},
+        {0.06, 90,
+         "This cash payment of \xA3"
+         "90.00 is 6% of the total value.",
+         "Treat as a disposal for CGT purposes.", 90 - 60},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cash);
+        CurrentPortfolio.InitEmpty();
+        const int a = Security("Old", 100);
+        const int b = Security("New", 100);
+        Add(a, 'B', "01Jan10", 1000, 100, 1000);
+        Takeover(a, b, "01Jan12", 'k', 1 - c.cash, 1, 1, 1000, 1000 * (1 - c.cash));
+        const int out = CurrentPortfolio.Transactions->Count - 1;
+        Trans(out).Ratios[RatioCashProportion] = c.cash;
+        Trans(out).Cost = -c.received;
+        ReportOf(a);
+        EXPECT_TRUE(Shows(c.share));
+        EXPECT_TRUE(Shows(c.decision));
+        EXPECT_FALSE(Shows("Current price is"));
+        EXPECT_FALSE(Shows("Deemed cost of"));
+        EXPECT_NEAR(Trans(out).UnindexedGain, c.gain, 1e-9);
+    }
+}
+
 TEST_F(CgtEvents, TenDayPurchaseIsTakenFirstWithoutIndexation) {
     const int s = Security("Ten", 100);
     Add(s, 'B', "01Jan88", 1000, 100, 1000);
