@@ -219,6 +219,13 @@ void TCapGainsTaxReport::TaperStep(TDisposalValues& v, bool taperOption, bool lo
     const bool full = v.TaperApplies && v.Reported;
     const bool both = nonBusDays_ > 0 && busDays_ > 0;
     const bool moreLines = LetterIn(type, "ST") && v.MoreToMatch;
+    const auto amountLine = [&](const std::string& label, double amount) {
+        rep_->AddText("", 0);
+        rep_->AddText3Cols(label, 0);
+        SkipPoolColumns();
+        AddMoney(amount);
+        EndLine();
+    };
     if (Out() && full) {
         if (!moreLines) ResultLine(v, v.Proceeds, v.TotalAllowable, false);
         if (!taperOption) PoolRuleLine(2);
@@ -297,13 +304,6 @@ void TCapGainsTaxReport::TaperStep(TDisposalValues& v, bool taperOption, bool lo
         const auto savedTotals = taperTotals_;
         TaperGainLines(v, true);
         if (Out() && taperOption) {
-            const auto amountLine = [&](const std::string& label, double amount) {
-                rep_->AddText("", 0);
-                rep_->AddText3Cols(label, 0);
-                SkipPoolColumns();
-                AddMoney(amount);
-                EndLine();
-            };
             if ((!lossOption && unallocated > 0) || lossForward > 0) {
                 // The revised gain is the gain once this sale's loss is added back and the
                 // loss brought forward deducted.
@@ -352,13 +352,6 @@ void TCapGainsTaxReport::TaperStep(TDisposalValues& v, bool taperOption, bool lo
         ((!lossOption && unallocated > 0.0005) || carried > 0.0005)) {
         BlankLine();
         TextLine(1, "Unallocated losses" + std::string(notional ? " (if sold) " : "") + ":");
-        const auto amountLine = [&](const std::string& label, double amount) {
-            rep_->AddText("", 0);
-            rep_->AddText3Cols(label, 0);
-            SkipPoolColumns();
-            AddMoney(amount);
-            EndLine();
-        };
         amountLine("    This sale" + std::string(notional ? " (if sold) " : "") + ":",
                    -unallocated);
         amountLine("    Carried forward:", -carried);
