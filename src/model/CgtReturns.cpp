@@ -5,11 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Dates.h"
+#include "CgtText.h"
 #include "Numbers.h"
 #include "R_CGT.h"
 #include "SetupPres.h"
-#include "CgtText.h"
 
 namespace {
 
@@ -28,20 +27,22 @@ double GrownValue(const std::vector<double>& amounts, const std::vector<double>&
 
 double CompoundRateOf(const std::vector<double>& amounts, const std::vector<double>& years,
                       int count, double value, double simple, bool stopLarge) {
+    constexpr int MaxRounds = 51;
     double r = simple;
     double prevR = 0;
     double prevD = 0;
-    for (int round = 1; round <= 51; ++round) {
+    // The result is the last rate evaluated, never a guess that was not tried.
+    for (int round = 1; round <= MaxRounds; ++round) {
         const double d = value - GrownValue(amounts, years, count, r);
-        if (std::fabs(d / value) < 1e-5) break;
+        if (std::fabs(d / value) < 1e-5 || round == MaxRounds) break;
         double next = r;
         if (round == 1)
             next = r != 0 ? r * 0.5 : 1;
         else if (d != prevD)
             next = r - (r - prevR) * d / (d - prevD);
+        if (stopLarge && std::fabs(next) > 9999900) break;
         prevR = r;
         prevD = d;
-        if (stopLarge && std::fabs(next) > 9999900) break;
         r = next;
     }
     return r;
@@ -66,24 +67,27 @@ void AnnualRatesOf(const std::vector<double>& amounts, const std::vector<double>
     compound = std::clamp(compound, -RateLimit, RateLimit);
 }
 
-bool TCapGainsTaxReport::AddFlow(double amount, double years) {
-    TCashFlows& flows = port_.Securities->CashFlows;
-    if (flows.Count >= MaxCashFlows) {
-        flowOverflow_ = true;
-        return false;
-    }
+bool AppendCashFlow(TCashFlows& flows, double amount, double years, double rate) {
+    if (flows.Count >= MaxCashFlows) return false;
     const size_t k = static_cast<size_t>(flows.Count);
-    if (flows.Amount.size() <= k) {
-        const size_t grown = std::min<size_t>(std::max<size_t>(64, k * 2), MaxCashFlows);
+    if (flows.Amount.size() <= k || flows.Years.size() <= k || flows.Rate.size() <= k) {
+        const size_t grown = std::max(flows.Amount.size(),
+                                      std::min<size_t>(std::max<size_t>(64, k * 2), MaxCashFlows));
         flows.Amount.resize(grown);
         flows.Years.resize(grown);
         flows.Rate.resize(grown);
     }
     flows.Amount[k] = amount;
     flows.Years[k] = years;
-    flows.Rate[k] = 0;
+    flows.Rate[k] = rate;
     ++flows.Count;
     return true;
+}
+
+bool TCapGainsTaxReport::AddFlow(double amount, double years) {
+    if (AppendCashFlow(port_.Securities->CashFlows, amount, years)) return true;
+    flowOverflow_ = true;
+    return false;
 }
 
 void TCapGainsTaxReport::AddCashFlows(int security) {

@@ -5,6 +5,12 @@
 
 #include <vector>
 
+#include "PortSecurities.h"
+
+// Appends a flow to the shared arrays, which grow together on demand; false when the table
+// already holds its limit of flows.
+bool AppendCashFlow(TCashFlows& flows, double amount, double years, double rate = 0);
+
 // With stopLarge the search also stops when a next guess exceeds 9999900 in size.
 double CompoundRateOf(const std::vector<double>& amounts, const std::vector<double>& years,
                       int count, double value, double simple, bool stopLarge);

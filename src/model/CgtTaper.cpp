@@ -48,11 +48,10 @@ void TCapGainsTaxReport::TaperSource(TDisposalValues& v, int pass, bool taperOpt
     const char type = cur_.TypeLetter;
     if (type == 'A') return;
     const std::string sale = cur_.DateText.Str();
-    double g = (v.ToMatch != 0 ? v.Proceeds * number / v.ToMatch : 0) - cost;
-    if (type == 'L' || type == 'K') {
-        const double total = v.PoolSharesStep10;
-        g = (total != 0 ? v.Proceeds * pools_.Number[static_cast<size_t>(pool)] / total : 0) - cost;
-    }
+    // Rights sold and the cash of a takeover take no shares: each source carries the proceeds
+    // of its own shares' part of the holding.
+    const double total = type == 'L' || type == 'K' ? v.PoolSharesStep10 : v.ToMatch;
+    double g = (total != 0 ? v.Proceeds * number / total : 0) - cost;
     const int period = TaperPeriod(assetKind_, sale);
     const int bonus = TaperBonusYear(date, assetKind_, sale);
     const std::string start = TextToDay(date) < kd_.Apr98 ? std::string("06Apr98") : date;
@@ -144,7 +143,8 @@ void TCapGainsTaxReport::TaperPass(TDisposalValues& v, int pass, bool taperOptio
         if (!wanted || id.TaperCost <= 0 || r.DateValue < kd_.Apr98 ||
             LetterIn(r.TypeLetter, "STLACNK"))
             return;
-        TaperSource(v, pass, taperOption, 3, r.DateText.Str(), id.TaperCost, id.Number);
+        TaperSource(v, pass, taperOption, 3, r.DateText.Str(), id.TaperCost,
+                    cur_.TypeLetter == 'L' ? r.SharesBought : id.Number);
     };
     for (int pos : myPos_)
         if (v.SameEnd > 0 && pos >= v.SameStart && pos < v.SameEnd)
@@ -159,10 +159,13 @@ void TCapGainsTaxReport::TaperPass(TDisposalValues& v, int pass, bool taperOptio
             const double d = W(OrderAt(*it)).DateValue;
             source(*it, d < kd_.Apr08 && d < sale);
         }
-    for (int p : {3, 2, 1})
-        if (v.Used[static_cast<size_t>(p)])
-            TaperSource(v, pass, taperOption, p, firstPurchase_,
-                        v.Allowable[static_cast<size_t>(p)], v.Taken[static_cast<size_t>(p)]);
+    const bool sharesOfPool = LetterIn(cur_.TypeLetter, "LK");
+    for (int p : {3, 2, 1}) {
+        const size_t q = static_cast<size_t>(p);
+        if (v.Used[q])
+            TaperSource(v, pass, taperOption, p, firstPurchase_, v.Allowable[q],
+                        sharesOfPool ? pools_.Number[q] : v.Taken[q]);
+    }
     const int after = v.ThirtyEnd > 0 ? v.ThirtyEnd : curPos_ + 1;
     for (int pos : myPos_)
         if (pos >= after) {
@@ -216,6 +219,13 @@ void TCapGainsTaxReport::TaperStep(TDisposalValues& v, bool taperOption, bool lo
     const bool full = v.TaperApplies && v.Reported;
     const bool both = nonBusDays_ > 0 && busDays_ > 0;
     const bool moreLines = LetterIn(type, "ST") && v.MoreToMatch;
+    const auto amountLine = [&](const std::string& label, double amount) {
+        rep_->AddText("", 0);
+        rep_->AddText3Cols(label, 0);
+        SkipPoolColumns();
+        AddMoney(amount);
+        EndLine();
+    };
     if (Out() && full) {
         if (!moreLines) ResultLine(v, v.Proceeds, v.TotalAllowable, false);
         if (!taperOption) PoolRuleLine(2);
@@ -295,38 +305,28 @@ void TCapGainsTaxReport::TaperStep(TDisposalValues& v, bool taperOption, bool lo
         TaperGainLines(v, true);
         if (Out() && taperOption) {
             if ((!lossOption && unallocated > 0) || lossForward > 0) {
-                if (!lossOption && unallocated > 0) {
-                    rep_->AddText("", 0);
-                    rep_->AddText3Cols("Add unallocated loss from this sale" + ifSold, 0);
-                    SkipPoolColumns();
-                    AddMoney(-unallocated);
-                    EndLine();
+                // The revised gain is the gain once this sale's loss is added back and the
+                // loss brought forward deducted.
+                if (!lossOption) {
+                    amountLine("Add unallocated loss from this sale" + ifSold, unallocated);
+                    v.TotalAllowable -= unallocated;
                 }
                 if (lossForward > 0) {
-                    rep_->AddText("", 0);
-                    rep_->AddText3Cols("Deduct loss carried forward", 0);
-                    SkipPoolColumns();
-                    AddMoney(-lossForward);
-                    EndLine();
+                    amountLine("Deduct loss carried forward", -lossForward);
+                    v.TotalAllowable += lossForward;
                 }
                 PoolRuleLine(1);
-                rep_->AddText("", 0);
-                rep_->AddText3Cols(std::string(v.Proceeds >= v.TotalAllowable
-                                                   ? "Revised gain before taper relief"
-                                                   : "Revised loss") +
-                                       ifSold,
-                                   0);
-                SkipPoolColumns();
-                AddMoney(v.Proceeds - v.TotalAllowable);
-                EndLine();
+                amountLine(std::string(v.Proceeds >= v.TotalAllowable
+                                           ? "Revised gain before taper relief"
+                                           : "Revised loss") +
+                               ifSold,
+                           v.Proceeds - v.TotalAllowable);
             }
             if (rStart > 0) {
                 BlankLine();
                 TextLine(1, "Reallocated Gains / Losses:");
             }
         }
-        if (!lossOption && taperOption) v.TotalAllowable -= unallocated;
-        if (taperOption) v.TotalAllowable += lossForward;
         v.Gains = {};
         v.Losses = {};
         v.TaperLines = 0;
@@ -352,13 +352,6 @@ void TCapGainsTaxReport::TaperStep(TDisposalValues& v, bool taperOption, bool lo
         ((!lossOption && unallocated > 0.0005) || carried > 0.0005)) {
         BlankLine();
         TextLine(1, "Unallocated losses" + std::string(notional ? " (if sold) " : "") + ":");
-        const auto amountLine = [&](const std::string& label, double amount) {
-            rep_->AddText("", 0);
-            rep_->AddText3Cols(label, 0);
-            SkipPoolColumns();
-            AddMoney(amount);
-            EndLine();
-        };
         amountLine("    This sale" + std::string(notional ? " (if sold) " : "") + ":",
                    -unallocated);
         amountLine("    Carried forward:", -carried);

@@ -68,7 +68,6 @@ void THoldingTotals::IndexRecords() {
 }
 
 void THoldingTotals::RecalcAll(double toDate, double fromDate) {
-    if (port_.Securities->Count == 0) return;
     Begin();
     TEngineScope engine(port_, engine_);
     for (int s = 1; s <= port_.Securities->Count; ++s) {
@@ -228,8 +227,6 @@ void THoldingTotals::CapitalReturn(int s, double toDate) {
     TSecurities& secs = *port_.Securities;
     TCashFlows& flows = secs.CashFlows;
     flows.Count = 0;
-    flows.Amount.clear();
-    flows.Years.clear();
     if (s > 0) secs.Records[static_cast<size_t>(s)].AllAcqRecent = true;
     const double m = ValuationDay(toDate);
     double value = 0;
@@ -243,11 +240,7 @@ void THoldingTotals::CapitalReturn(int s, double toDate) {
             double days = std::max(0.0, m - r.DateValue);
             if (days < MiscPres.ReturnMinDays) days = 0;
             if (s > 0 && days > 0) sec.AllAcqRecent = false;
-            if (r.BasisCost > 0.001 && flows.Count < MaxCashFlows) {
-                flows.Amount.push_back(r.BasisCost);
-                flows.Years.push_back(days / 365.25);
-                ++flows.Count;
-            }
+            if (r.BasisCost > 0.001) AppendCashFlow(flows, r.BasisCost, days / 365.25);
         }
         if (sec.PriceDivisor != 0) value += sec.NumberHeld * sec.Price / sec.PriceDivisor;
     }
@@ -262,7 +255,6 @@ void THoldingTotals::CapitalReturn(int s, double toDate) {
         secs.Returns.CapReturnSimple = simple;
         secs.Returns.CapReturnCompound = compound;
     }
-    flows.Count = 0;
 }
 
 void THoldingTotals::HeldIncomeReturn(int s, double toDate) {

@@ -18,13 +18,10 @@ public:
     explicit THoldingTotals(TPortfolio& portfolio = CurrentPortfolio) : port_(portfolio) {}
 
     void RecalcAll(double toDate, double fromDate) override;
-    void RecalcSecurity(int security);
-    // Mode 0 copies the acquisitions that a transfer uses into the second portfolio, 2
-    // removes them, 1 neither. False when the receiving portfolio had no room, and then
-    // nothing was copied.
+    void RecalcSecurity(int security) override;
     bool RecalcSecurityToEvent(int security, int receiving, const std::string& transferDate,
-                               const std::string& receivingName, int mode);
-    void RecalcSecurityToDate(int security, int excluded, double toDate);
+                               const std::string& receivingName, int mode) override;
+    void RecalcSecurityToDate(int security, int excluded, double toDate) override;
 
     void SumHolding(int security, int excluded, double toDate, double fromDate);
     void CapitalReturn(int security, double toDate);

@@ -2,7 +2,9 @@
 
 // The holding totals: after a portfolio file is read and after every change of a transaction
 // or dividend they rerun the capital gains engine and rewrite each security's totals and
-// annual returns. Until the engine is installed the default does nothing.
+// annual returns. Until the engine is installed the defaults do nothing.
+
+#include <string>
 
 class TShareTotals {
 public:
@@ -13,6 +15,26 @@ public:
     virtual void RecalcAll(double toDate, double fromDate) {
         (void)toDate;
         (void)fromDate;
+    }
+    // One security over its whole history, after one of its transactions or dividends changed.
+    virtual void RecalcSecurity(int security) { (void)security; }
+    // The same for a transfer to a spouse: mode 0 copies the acquisitions that the transfer
+    // uses into the second portfolio, 2 removes them, 1 neither. False when the receiving
+    // portfolio had no room, and then nothing was copied.
+    virtual bool RecalcSecurityToEvent(int security, int receiving, const std::string& transferDate,
+                                       const std::string& receivingName, int mode) {
+        (void)security;
+        (void)receiving;
+        (void)transferDate;
+        (void)receivingName;
+        (void)mode;
+        return true;
+    }
+    // One security up to the to date, leaving out one transaction (0 none).
+    virtual void RecalcSecurityToDate(int security, int excluded, double toDate) {
+        (void)security;
+        (void)excluded;
+        (void)toDate;
     }
 };
 

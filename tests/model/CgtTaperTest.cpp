@@ -123,4 +123,94 @@ TEST_F(CgtTaper, LossesAreSetAgainstTheShortestHeldGainsFirst) {
     EXPECT_TRUE(Shows("|3 Chargeable gain|l |n     255.00 "));
 }
 
+// Runs the report for one disposal with the taper calculation shown.
+class CgtTaperReport : public TCgtTest {
+protected:
+    void Report(int security, int sale, double lossForward, bool lossOption) {
+        report.ClearReport();
+        TCapGainsTaxReport engine(CurrentPortfolio, &report);
+        engine.OutputOn = true;
+        engine.CalculateSecurity(security, sale, lossForward, true, lossOption, NoDateLimit, 0);
+    }
+};
+
+TEST_F(CgtTaperReport, UnallocatedLossIsAddedBackAndCarriedForward) {
+    const int s = Security("Mixed", 100);
+    Add(s, 'B', "01Jun99", 100, 100, 100);   // 5 years at the sale: gain 800
+    Add(s, 'B', "01Jun02", 100, 1900, 1900); // 2 years: loss 1000
+    Add(s, 'B', "01Jun02", 100, 400, 400);   // 2 years: gain 500
+    const int sale = Add(s, 'S', "01Jul04", -300, 900, -2700);
+    Report(s, sale, 0, false);
+    // Without reallocation the loss of 1000 is added back: 300 - (-1000) gives 1300 before
+    // taper. The shortest-held gains still absorb the loss for the relief: 15% of 300 = 45.
+    EXPECT_TRUE(Shows("|3 Add unallocated loss from this sale|l |n    1000.00 "));
+    EXPECT_TRUE(Shows("|3 Revised gain before taper relief|l |n    1300.00 "));
+    EXPECT_TRUE(Shows("Relief [15.0% of \xA3"
+                      "300.00]|n      45.00 "));
+    EXPECT_TRUE(Shows("|3 Chargeable gain|l |n    1255.00 "));
+    EXPECT_TRUE(Shows("|3     This sale:|l |n   (1000.00)"));
+    EXPECT_TRUE(Shows("|3 Total unallocated loss to carry forward|l |n   (1000.00)"));
+}
+
+TEST_F(CgtTaperReport, LossBroughtForwardReducesTheLongestHeldGainLeft) {
+    const int s = Security("Forward", 100);
+    Add(s, 'B', "01Jun99", 1000, 100, 1000);
+    const int sale = Add(s, 'S', "01Jun03", -1000, 300, -3000);
+    Report(s, sale, 500, true);
+    // Gain 2000 held 4 whole years (90% chargeable); the 500 brought forward leaves 1500,
+    // relieved by 150.
+    EXPECT_TRUE(Shows("|3 Deduct loss carried forward|l |n    (500.00)"));
+    EXPECT_TRUE(Shows("|3 Revised gain before taper relief|l |n    1500.00 "));
+    EXPECT_TRUE(Shows("|r  4|l  years: [Taper at 10.0%]   Gain|n    1500.00 "));
+    EXPECT_TRUE(Shows("Relief [10.0% of \xA3"
+                      "1,500.00]|n     150.00 "));
+    EXPECT_TRUE(Shows("|3 Chargeable gain|l |n    1350.00 "));
+    EXPECT_FALSE(Shows("Unallocated losses"));
+}
+
+TEST_F(CgtTaperReport, StatusChangeSplitsTheGainBetweenTheScales) {
+    const int s = Security("Switch", 100);
+    Add(s, 'B', "01Jun99", 1000, 100, 1000);
+    Add(s, 'Z', "01Jun01", 0, 0, 0);
+    const int sale = Add(s, 'S', "01Jun03", -1000, 300, -3000);
+    Report(s, sale, 0, false);
+    // 731 days non-business, then 730 days business. The gain of 2000 splits 1000.68 and
+    // 999.32: 4 years non-business relieve 10%, business after 06Apr02 is limited to 2 years
+    // and relieves 75%. 2000 - 100.07 - 749.49 = 1150.44.
+    EXPECT_TRUE(Shows("            731 days a non-Business asset"));
+    EXPECT_TRUE(Shows("            730 days a Business asset"));
+    EXPECT_TRUE(Shows("            0.5003 of gain at non-Business rate"));
+    EXPECT_TRUE(Shows("Taper relief [Business assets (0.4997 of gain)]:"));
+    EXPECT_TRUE(Shows("Relief [10.0% of \xA3"
+                      "1,000.68]|n     100.07 "));
+    EXPECT_TRUE(Shows("Relief [75.0% of \xA3"
+                      "999.32]|n     749.49 "));
+    EXPECT_TRUE(Shows("|3 Chargeable gain|l |n    1150.44 "));
+}
+
+TEST_F(CgtTaperReport, RightsSoldCarryOnlyTheirOwnSharesProceeds) {
+    const int s = Security("Rights", 100);
+    Add(s, 'B', "01Jun98", 500, 100, 500);
+    Add(s, 'B', "01Jun99", 500, 100, 500);
+    const int sale = Add(s, 'L', "01Jun02", 0, 0, -200);
+    Trans(sale).CGTTreatment = 2;
+    Report(s, sale, 0, false);
+    // Not a disposal: each purchase's half of the 200 received is its cost, so there is no
+    // gain to relieve on either.
+    EXPECT_TRUE(Shows("|r 01Jun98: |r  4|l  years: Relief [10.0% of \xA3"
+                      "0.00]"));
+    EXPECT_TRUE(Shows("|r 01Jun99: |r  3|l  years: Relief [  5.0% of \xA3"
+                      "0.00]"));
+    EXPECT_FALSE(Shows("Allowable loss"));
+}
+
+TEST_F(CgtTaperReport, NoReliefBeforeThreeYearsForNonBusinessShares) {
+    const int s = Security("Short", 100);
+    Add(s, 'B', "01Jun00", 1000, 100, 1000);
+    const int sale = Add(s, 'S', "01Jun02", -1000, 300, -3000);
+    Report(s, sale, 0, false);
+    EXPECT_TRUE(Shows("No taper relief: Non-business assets held for less than three years."));
+    EXPECT_TRUE(Shows("|3 Chargeable gain|l |n    2000.00 "));
+}
+
 } // namespace

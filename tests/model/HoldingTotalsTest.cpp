@@ -148,7 +148,72 @@ TEST_F(HoldingTotalsTest, ProgramStartInstallsTheTotals) {
     Add(s, 'B', "01Jan10", 10, 100, 10);
     ShareTotals().RecalcAll(NoDateLimit, 0);
     EXPECT_EQ(Sec(s).NumberHeld, 10);
+    const int later = Add(s, 'B', "01Jan11", 5, 100, 5);
+    ShareTotals().RecalcSecurity(s);
+    EXPECT_EQ(Sec(s).NumberHeld, 15);
+    ShareTotals().RecalcSecurityToDate(s, later, NoDateLimit);
+    EXPECT_EQ(Sec(s).NumberHeld, 10);
     SetShareTotals(nullptr);
+    // The default does nothing.
+    ShareTotals().RecalcSecurity(s);
+    EXPECT_EQ(Sec(s).NumberHeld, 10);
+}
+
+TEST_F(HoldingTotalsTest, CapitalReturnOfWhatIsHeld) {
+    // 1000 shares bought for 1000 and worth 121p each 730 days later: 210 / (1000 x 1.99863)
+    // = 10.5072% simple, 1.21 ^ (1 / 1.99863) - 1 = 10.0072% compound.
+    const int s = Security("Grown", 121);
+    Add(s, 'B', "01Jan10", 1000, 100, 1000);
+    // Bought 20 days before the price date, within the 30 minimum days: no time invested,
+    // so all of this one's acquisitions are recent.
+    const int fresh = Security("Fresh", 110);
+    Add(fresh, 'B', "12Dec11", 1000, 100, 1000);
+    CurrentPortfolio.PriceDate = "01Jan12";
+    totals.RecalcAll(NoDateLimit, 0);
+    EXPECT_NEAR(Sec(s).CapReturnSimple, 10.5072, 1e-3);
+    EXPECT_NEAR(Sec(s).CapReturnCompound, 10.0072, 1e-3);
+    EXPECT_FALSE(Sec(s).AllAcqRecent);
+    EXPECT_TRUE(Sec(fresh).AllAcqRecent);
+    EXPECT_EQ(Sec(fresh).CapReturnSimple, 0);
+    // Whole portfolio: 2310 against 2000, with only the first 1000 invested for any time:
+    // 310 / 1998.63 = 15.5106% simple; 1000 (1 + r) ^ 1.99863 + 1000 = 2310 gives 14.4658%.
+    EXPECT_NEAR(CurrentPortfolio.Securities->Returns.CapReturnSimple, 15.5106, 1e-3);
+    EXPECT_NEAR(CurrentPortfolio.Securities->Returns.CapReturnCompound, 14.4658, 1e-3);
+}
+
+TEST_F(HoldingTotalsTest, TransfersOutAndTheFromDate) {
+    const int s = Security("Given", 100);
+    Add(s, 'B', "01Jan10", 1000, 100, 1000);
+    Add(s, 'S', "01Jan11", -200, 150, -300);
+    Add(s, 'T', "01Jan12", -400, 0, 0);
+    totals.RecalcAll(NoDateLimit, 0);
+    const TSecurityRec& r = Sec(s);
+    // 400 shares at 100p of cost leave for the spouse; 400 stay.
+    EXPECT_EQ(r.NumberHeld, 400);
+    EXPECT_EQ(r.NumberTransferred, 400);
+    EXPECT_NEAR(r.CostTransferred, 400, 1e-9);
+    EXPECT_NEAR(r.AvgTransferPrice, 100, 1e-9);
+    EXPECT_NEAR(r.BookCost, 400, 1e-9);
+    EXPECT_NEAR(r.GainOnDisposals, 100, 1e-9);
+    // From 01Jun11 the sale no longer counts as a disposal, but its shares are still gone.
+    totals.RecalcAll(NoDateLimit, TextToDay("01Jun11"));
+    EXPECT_EQ(r.NumberHeld, 400);
+    EXPECT_EQ(r.NumberDisposed, 0);
+    EXPECT_EQ(r.Proceeds, 0);
+    EXPECT_EQ(r.LastDispDay, 0);
+}
+
+TEST_F(HoldingTotalsTest, PortfolioWithoutSecuritiesHasNoReturns) {
+    const int s = Security("Only", 100);
+    Add(s, 'B', "01Jan10", 1000, 100, 1000);
+    Add(s, 'S', "01Jan12", -1000, 121, -1210);
+    totals.RecalcAll(NoDateLimit, 0);
+    EXPECT_GT(CurrentPortfolio.Securities->Returns.SimpleRate, 0);
+    // Deleting the last security leaves nothing to return.
+    CurrentPortfolio.DeleteSecurityWithEntries(s);
+    totals.RecalcAll(NoDateLimit, 0);
+    EXPECT_EQ(CurrentPortfolio.Securities->Returns.SimpleRate, 0);
+    EXPECT_EQ(CurrentPortfolio.Securities->Returns.CompoundRate, 0);
 }
 
 } // namespace
