@@ -366,7 +366,9 @@ void TCapGainsTaxReport::Match1998(TDisposalValues& v, int pos, bool only2008) {
     v.Allowable[qq] += cost;
     v.Unindexed[qq] += cost;
     v.Taken[qq] += taken;
-    if (!v.Part && v.Index != 0) {
+    // A part disposal (rights sold, capital repaid) takes no shares but does take cost: the
+    // acquisition must lose it too, or its own later sale counts it again.
+    if (v.Index != 0) {
         r.IdentifiedCost = cost;
         r.SharesBought -= taken;
         r.BasisCost -= cost;

@@ -328,6 +328,7 @@ TEST_F(CgtDisposal, CapitalRepaymentTakesItsShareOfEachSourceByNumberOfShares) {
     // 150.00 when they are worth 1500.00 is 150 / 1650 = 9.1% of their value, so a disposal
     // costing 150 / 1650 of 2000.00: 60.61 for the later lot and 121.21 for the pool. Elected
     // not to be a disposal, it costs its share of the proceeds: 50.00 and 100.00, no gain.
+    // Either way the later lot keeps only the rest of its cost for its own sale in 2006.
     struct Case {
         int treatment;
         double later;
@@ -352,8 +353,10 @@ TEST_F(CgtDisposal, CapitalRepaymentTakesItsShareOfEachSourceByNumberOfShares) {
         Add(s, 'B', "01Jan00", 500, 200, 1000);
         const int repayment = Add(s, 'A', "01Jan05", 0, 100, -150);
         Trans(repayment).CGTTreatment = c.treatment;
+        const int sale = Add(s, 'S', "01Jan06", -500, 300, -1500);
         ReportOf(s);
         EXPECT_NEAR(Allowable(repayment), 150 - c.later - c.pool, 1e-9);
+        EXPECT_NEAR(Trans(sale).UnindexedGain, 1500 - (1000 - c.later), 1e-6);
         ExpectInOrder({"|l |l Cost of capital:", c.laterLine, c.poolLine});
     }
 }
