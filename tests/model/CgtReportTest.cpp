@@ -146,6 +146,17 @@ TEST_F(CgtReport, SaleMatchedWithinThirtyDaysIgnoresLaterPurchases) {
                       "|d 20Jun12|l Purchase of |n   100|l  shares at 380p each|n     380.00 ",
                       "|d 01Jun12|l Sale of     |n   300|l  shares at 400p each|l |n    1200.00 ",
                       "|d 01Sep12|l Purchase of |n   200|l  shares at 600p each|n    1200.00 "}));
+
+    // Reported alone, the sale still takes in the repurchase after it, but nothing later.
+    Run(s, sale, false);
+    EXPECT_EQ(Trans(sale).UnindexedGain, 1200 - 380 - 400);
+    EXPECT_EQ(
+        LinesWith({"Sale of", "Purchase of", "Holding of"}),
+        TLines({"|d 01Jan10|l Purchase of |n  1000|l  shares at 200p each|n    2000.00 ",
+                "|di01Jun12|li(Sale of     |ni  300|li shares at 400p each)",
+                "|d 20Jun12|l Purchase of |n   100|l  shares at 380p each|n     380.00 ",
+                "|d 01Jun12|l Sale of     |n   300|l  shares at 400p each|l |n    1200.00 "}));
+    EXPECT_EQ(report.BodyLines().back(), "|l |l |l |l |# ");
 }
 
 class CgtStartFromNil : public CgtReport {
@@ -437,6 +448,30 @@ TEST_F(CgtReport, CommasWidenEveryColumnButDateAndEvent) {
     EXPECT_EQ(BodyWidths(), std::vector<int>({10, 13, 7, 35, 13, 13}));
     EXPECT_EQ(report.BodyLines().front(),
               "|d 01Jan10|l Purchase of |n  1,000|l  shares at 200p each|n     2,000.00 ");
+}
+
+TEST_F(CgtReport, PriceUnitStandsBeforePoundsAndAfterPence) {
+    // Prices in pounds (divisor 1) and in pence (divisor 100).
+    for (const int divisor : {1, 100}) {
+        SCOPED_TRACE(divisor);
+        CurrentPortfolio.InitEmpty();
+        const int s = Security("Unit", divisor == 1 ? 2.75 : 275);
+        Sec(s).PriceDivisor = divisor;
+        Add(s, 'B', "01Jan10", 100, divisor == 1 ? 2.5 : 250, 250);
+        CurrentPortfolio.PriceDate = "01Jan12";
+        ReportOf(s);
+        const std::string bought = divisor == 1 ? "\xA3"
+                                                  "2.5"
+                                                : "250p";
+        const std::string held = divisor == 1 ? "\xA3"
+                                                "2.75"
+                                              : "275p";
+        EXPECT_EQ(LinesWith({"Purchase of", "Holding of"}),
+                  TLines({"|d 01Jan10|l Purchase of |n   100|l  shares at " + bought +
+                              " each|n     250.00 ",
+                          "|d 01Jan12|l Holding of|n   100|l  shares at " + held +
+                              " each|l |n     275.00 "}));
+    }
 }
 
 TEST_F(CgtReport, CompanyPoolsStartAt31Mar82) {
