@@ -433,6 +433,9 @@ void TCapGainsTaxReport::MainLoop() {
         if (consolidationRatio_ != 0 && completedHere_ && LetterIn(cur_.TypeLetter, "BD")) {
             const int p = PoolOfDate(cur_.DateValue);
             pools_.Number[static_cast<size_t>(p)] *= consolidationRatio_;
+            // With no sale waiting any longer the pools count new shares again, and so do
+            // later purchases.
+            if (sameDay_.Count == 0 && thirtyDay_.Count == 0) consolidationRatio_ = 0;
         }
         PoolStatement(partLine_);
         if (cur_.TypeLetter == 'K') CloseHolding();

@@ -501,4 +501,24 @@ TEST_F(CgtReport, CompanyPoolsStartAt31Mar82) {
     }
 }
 
+TEST_F(CgtReport, SaleWaitingOverAConsolidationIsSettledAtTheRepurchase) {
+    // Half of 1000 shares sold, a one-for-ten consolidation and a repurchase of 30 new shares
+    // (300 old) within 30 days: 300 sold against the repurchase (450), 200 from the pool (200).
+    // The 500 old shares left are 50 new ones; 10 bought in December make 60 plus the 30.
+    const int s = Security("Cons", 100);
+    Add(s, 'B', "01Jan10", 1000, 100, 1000);
+    const int sale = Add(s, 'S', "01Jun12", -500, 200, -1000);
+    Add(s, 'N', "10Jun12", 50, 0, 0);
+    Add(s, 'B', "20Jun12", 30, 1500, 450);
+    Add(s, 'B', "20Dec12", 10, 1500, 150);
+    CurrentPortfolio.PriceDate = "01Jan13";
+    Run(s, 0, false);
+    EXPECT_EQ(Trans(sale).UnindexedGain, 1000 - 450 - 200);
+    EXPECT_EQ(LinesWith({"Holding of", "before consolidation"}),
+              TLines({"|li|li|li(Equivalent to 300 shares at 150p each before consolidation)",
+                      "|d 01Jan13|l Holding of|n    90|l  shares at 100p each|l |n      90.00 "}));
+    // Cost left: 1000 + 450 - 650 + 150.
+    EXPECT_EQ(Sec(s).GainIfSold, 90 - 950);
+}
+
 } // namespace
