@@ -69,6 +69,20 @@ void TCapGainsTaxReport::SetKeyDates() {
     kd_.Dec17 = TextToDay("31Dec17");
 }
 
+void TCapGainsTaxReport::ClearFormFigures() {
+    const std::string name = CGT19Info.Name;
+    const std::string code = CGT19Info.Code;
+    CGT19Info = TCGT19Info{};
+    CGT19Info.Name = name;
+    CGT19Info.Code = code;
+}
+
+void TCapGainsTaxReport::ClearAllFormFigures() {
+    CGT19Info.Name.clear();
+    CGT19Info.Code.clear();
+    ClearFormFigures();
+}
+
 std::vector<int> TCapGainsTaxReport::SlotsOf(int security) const {
     if (batchReady_)
         return security >= 1 && static_cast<size_t>(security) < bySecurity_.size()
@@ -168,7 +182,7 @@ void TCapGainsTaxReport::Prepare(double toDate) {
     TSecurityRec& rec = secRec();
     PrepareBatch();
     if (Out()) {
-        CGT19Info = TCGT19Info{};
+        ClearAllFormFigures();
         CGT19Info.Name = rec.Name.Str();
         CGT19Info.Code = rec.Code.Str();
     }
@@ -193,6 +207,7 @@ void TCapGainsTaxReport::Prepare(double toDate) {
     firstLine_ = firstRecord_ = true;
     depth_ = blockLines_ = 0;
     levels_ = {};
+    lastClosed_ = TPredecessorLevel{};
     transferInDate_.clear();
 
     BuildPredecessorChain(event_, toDate);
@@ -220,7 +235,9 @@ void TCapGainsTaxReport::Prepare(double toDate) {
     curIndex_ = curPos_ = 0;
     uplift_ = 0;
 
-    for (int k = 1; k <= depth_; ++k) {
+    // Deepest level first: an older predecessor's records reach the security through each
+    // successor in turn.
+    for (int k = depth_; k >= 1; --k) {
         const TPredecessorLevel& level = levels_[static_cast<size_t>(k)];
         for (int i = 1; i <= Count(); ++i) {
             const TTransactionRec& r = W(i);
@@ -380,7 +397,12 @@ void TCapGainsTaxReport::MainLoop() {
     for (int pos : myPos_) {
         const int i = OrderAt(pos);
         const TTransactionRec& rec = W(i);
-        if (SkipRecord(pos, rec)) continue;
+        if (SkipRecord(pos, rec)) {
+            // Left out of this run (after its event): the gain stored by a run that reached
+            // the record stays.
+            W(i).UnindexedGain = trans().At(i).UnindexedGain;
+            continue;
+        }
         const bool moved = rec.SecurityNo != rec.HoldingSecurityNo;
         const bool transferred = !rec.TransferMark.empty();
         if (depth_ > 0 && levels_[static_cast<size_t>(depth_)].Date > rec.DateValue) ++blockLines_;
@@ -411,6 +433,9 @@ void TCapGainsTaxReport::MainLoop() {
         if (consolidationRatio_ != 0 && completedHere_ && LetterIn(cur_.TypeLetter, "BD")) {
             const int p = PoolOfDate(cur_.DateValue);
             pools_.Number[static_cast<size_t>(p)] *= consolidationRatio_;
+            // With no sale waiting any longer the pools count new shares again, and so do
+            // later purchases.
+            if (sameDay_.Count == 0 && thirtyDay_.Count == 0) consolidationRatio_ = 0;
         }
         PoolStatement(partLine_);
         if (cur_.TypeLetter == 'K') CloseHolding();
@@ -478,15 +503,18 @@ bool TCapGainsTaxReport::IsDisposalNow() const {
 }
 
 void TCapGainsTaxReport::DisposalLoop() {
+    // An entry ends just past its last matched purchase. The sale falls due once that purchase
+    // is in the pools, before a later acquisition, which the sale must not share in, joins them.
+    const auto isDue = [&](const TMatchEntry& entry) { return entry.EndPos - 1 <= curPos_; };
     bool dueBefore = false;
     for (;;) {
         int due = 0;
         for (int k = 1; k <= sameDay_.Count && due == 0; ++k)
-            if (sameDay_.Entries[static_cast<size_t>(k)].EndPos <= curPos_) {
+            if (isDue(sameDay_.Entries[static_cast<size_t>(k)])) {
                 sameDay_.SwapToFront(k);
                 due = 1;
             }
-        if (due == 0 && thirtyDay_.Count > 0 && thirtyDay_.First().EndPos <= curPos_) due = 2;
+        if (due == 0 && thirtyDay_.Count > 0 && isDue(thirtyDay_.First())) due = 2;
         if (due != 0) {
             if (dueBefore) PoolStatement(false);
             const TTransactionRec own = cur_;
@@ -513,8 +541,7 @@ void TCapGainsTaxReport::DisposalLoop() {
                 if (list.Entries[static_cast<size_t>(k)].Sale == curIndex_) return true;
             return false;
         };
-        if (sameDay_.Count > 0 && sameDay_.Last().Sale == curIndex_ &&
-            sameDay_.Last().EndPos <= curPos_) {
+        if (sameDay_.Count > 0 && sameDay_.Last().Sale == curIndex_ && isDue(sameDay_.Last())) {
             sameDay_.SwapToFront(sameDay_.Count);
             continue;
         }
@@ -534,12 +561,12 @@ void TCapGainsTaxReport::CompleteDisposal(bool due) {
     SmallDisposalNote();
     EvaluateDisposal(curIndex_, event_ != 0 && event_ == lastDisposal_ && curIndex_ == event_);
     AddCashFlows(sec_);
-    if (Out() && StartFromNil) {
-        if (pools_.Shares() <= 5e-4 && (event_ == 0 || curIndex_ < event_)) {
-            rep_->ClearBody();
-            ColumnWidthsLine();
-        }
-        CGT19Info.PerDisposal = false;
+    // From a nil holding the report starts again, and so do the form's figures: they describe
+    // the history the report shows.
+    if (Out() && StartFromNil && pools_.Shares() <= 5e-4 && (event_ == 0 || curIndex_ < event_)) {
+        rep_->ClearBody();
+        ColumnWidthsLine();
+        ClearFormFigures();
     }
     if (pools_.Shares() > 5e-4) CGT19Info.RemainingHolding = true;
 }
@@ -570,7 +597,6 @@ void TCapGainsTaxReport::EndOfRun() {
     if (Out() && std::fabs(holding) > 5e-4) {
         SkipColumns(4);
         AddPoolRules(2);
-        AddPoolRule(2);
         EndLine();
     }
     if (Out()) rep_->FrozenColumns = 4;

@@ -180,6 +180,10 @@ public:
     // Annual returns of the cash flows gathered since the last clearing; 0 = the portfolio.
     void AnnualReturns(int security);
 
+    // The figures of the capital gains form: those of the disposals, and those and the names.
+    static void ClearFormFigures();
+    static void ClearAllFormFigures();
+
 private:
     friend struct TCgtAccess;
 

@@ -139,7 +139,7 @@ TEST_F(CgtEngine, ReportLinesFollowTheColumns) {
         "|l |l |l |l |l |+ ",
         "|l |3 Chargeable gain (if sold)|l |n     500.00 ",
         "|l |l |l |l |l |# ",
-        "|l |l |l |l |# |# ",
+        "|l |l |l |l |# ",
     };
     EXPECT_EQ(ReportOf(s), expected);
     // Date, event, shares (5), description (33), one pool column and the total (6 + 4 + 1).
