@@ -84,31 +84,20 @@ void TCapGainsTaxReport::BuildPredecessorChain(int event, double toDate) {
     }
 }
 
+// Moves the predecessor's records dated before the event to the successor. The driver moves
+// the deepest level of a chain first, so an older predecessor's records arrive here already
+// under this predecessor.
 void TCapGainsTaxReport::MovePredecessorTransactions(const TTransactionRec& rec) {
-    MoveHistory(rec.Successors[1], rec.DateValue, rec.SecurityNo, rec.DateValue);
-}
-
-// Moves the predecessor's records dated before the event to the successor. A moved record that
-// is itself the event of a deeper level of the chain brings that level's predecessor along, so
-// the whole chain arrives whichever level is moved first.
-void TCapGainsTaxReport::MoveHistory(int predecessor, double before, int successor,
-                                     double effective) {
-    const auto onChain = [&](int s) {
-        return std::find(chainSecurities_.begin(), chainSecurities_.end(), s) !=
-               chainSecurities_.end();
-    };
+    const int predecessor = rec.Successors[1];
     for (int i = 1; i <= Count(); ++i) {
         TTransactionRec& r = W(i);
         // A demerger in the predecessor's history comes along, since it took part of the cost
         // that the event carries; a takeover of the predecessor ended that holding.
-        if (r.SecurityNo != predecessor || r.TypeLetter == 'K' || r.DateValue >= before) continue;
-        r.SecurityNo = successor;
-        r.EffectiveDate = effective;
+        if (r.SecurityNo != predecessor || r.TypeLetter == 'K' || r.DateValue >= rec.DateValue)
+            continue;
+        r.SecurityNo = rec.SecurityNo;
+        r.EffectiveDate = rec.DateValue;
         r.MovedMark = "O";
-        const int deeper = r.Successors[1];
-        if (LetterIn(r.TypeLetter, "ke") && deeper != predecessor && deeper != successor &&
-            onChain(deeper))
-            MoveHistory(deeper, r.DateValue, successor, effective);
     }
 }
 

@@ -276,7 +276,6 @@ private:
     // ---- Takeovers and demergers (CgtTakeovers.cpp) ----
     void BuildPredecessorChain(int event, double toDate);
     void MovePredecessorTransactions(const TTransactionRec& rec);
-    void MoveHistory(int predecessor, double before, int successor, double effective);
     void ConvertPredecessorTransactions(const TTransactionRec& rec);
     void OpenPredecessorBlock();
     void ClosePredecessorBlock();
