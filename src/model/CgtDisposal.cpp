@@ -315,6 +315,8 @@ void TCapGainsTaxReport::ReducePooledAcquisitions(int pool, double t, double n) 
     if (t == 0 || n == 0) return;
     const double share = t / n;
     for (int pos : myPos_) {
+        // Acquisitions after this point are not in the pool yet.
+        if (pos > curPos_) break;
         const int i = OrderAt(pos);
         TTransactionRec& r = W(i);
         if (r.SharesBought > 0 && !ident_[static_cast<size_t>(i)].Flag && !TypeOneOf(r, "STLAEK")) {

@@ -375,4 +375,29 @@ TEST_F(CgtDisposal, PurchaseOf06Apr98IsMatchedOutOfThePoolThatHoldsIt) {
     EXPECT_EQ(Sec(s).GainIfSold, 0); // nothing is left
 }
 
+TEST_F(CgtDisposal, PoolDisposalLeavesLaterAcquisitionsWhole) {
+    // Half the 2010 pool goes to the second portfolio in 2011: it receives 500 shares of 2010
+    // at 500.00 and nothing of the purchase of 2012, which keeps all its 100 shares.
+    const int s = Security("Halved", 100);
+    Add(s, 'B', "01Jan10", 1000, 100, 1000);
+    const int transfer = Add(s, 'T', "01Jan11", -500, 0, 0);
+    Trans(transfer).BankFile = "mine";
+    Add(s, 'B', "01Jan12", 100, 100, 100);
+    Sort();
+    TCapGainsTaxReport engine(CurrentPortfolio, &report);
+    engine.OutputOn = true;
+    engine.Mirror = TMirrorMode::Add;
+    engine.MirrorDate = "01Jan11";
+    engine.MirrorName = "mine";
+    engine.MirrorSecurity = 1;
+    engine.CalcSecurity(s, NoDateLimit, 0);
+
+    const TTransactions& other = *SecondPortfolio.Transactions;
+    ASSERT_EQ(other.Count, 1);
+    EXPECT_EQ(other.At(1).DateText, "01Jan10");
+    EXPECT_NEAR(other.At(1).Shares, 500, 1e-9);
+    EXPECT_NEAR(other.At(1).Cost, 500, 1e-9);
+    EXPECT_FALSE(Shows("shares have already been sold"));
+}
+
 } // namespace
