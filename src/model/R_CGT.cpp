@@ -209,6 +209,8 @@ void TCapGainsTaxReport::Prepare(double toDate) {
     levels_ = {};
     lastClosed_ = TPredecessorLevel{};
     transferInDate_.clear();
+    transferSaved_.Clear();
+    transferOpen_ = false;
 
     BuildPredecessorChain(event_, toDate);
     PrepareWorkingCopy();
@@ -418,6 +420,7 @@ void TCapGainsTaxReport::MainLoop() {
         Rebase31Mar82();
         FlagTenDayPurchase();
         FindTenDayPurchase();
+        if (!transferred) RejoinTransferredPools();
         IndexPools();
         smallIsDisposal_ = SmallDisposalIsDisposal();
 
@@ -583,6 +586,7 @@ void TCapGainsTaxReport::CloseHolding() {
 }
 
 void TCapGainsTaxReport::EndOfRun() {
+    RejoinTransferredPools();
     // Sales still waiting for a later purchase of a thirty-day match are completed with what
     // was matched; a purchase that is the security's last record would otherwise leave them
     // unevaluated and count the sold shares as still held.

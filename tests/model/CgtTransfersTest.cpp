@@ -77,6 +77,56 @@ TEST_F(CgtTransfers, SpousesPre1998HistoryCarriesItsIndexedCostIntoTheSale) {
     EXPECT_NEAR(Allowable(sale), 4500 - 2447.24, 1e-6);
 }
 
+TEST_F(CgtTransfers, OwnEarlierSharesAreIndexedOnceAcrossACarriedInHistory) {
+    // Own 500 shares of Feb91 (500) are indexed to the transfer on 01Jun96 by
+    // (153.0 - 130.9) / 130.9 = 0.169: 584.50. The spouse's history is indexed on its own to
+    // 2378.27 (as above), so 2000 shares cost 2962.77 on 01Jun96; Jun96 to Jun97 0.029 adds
+    // 85.92: 3048.69 against 6000, a gain of 2951.31. The holding comes back whether or not the
+    // counterpart record closes the block, and also when nothing follows the carried-in records.
+    Rpi(1990, 1, 119.5);
+    Rpi(1991, 2, 130.9);
+    Rpi(1992, 6, 139.3);
+    Rpi(1996, 6, 153.0);
+    Rpi(1997, 6, 157.5);
+    struct Case {
+        bool counterpart;
+        bool sale; // of all 2000 shares on 01Jun97 for 6000; else valued at 300p on 01Jun97
+    };
+    for (const Case c : {Case{true, true}, Case{false, true}, Case{false, false}}) {
+        SCOPED_TRACE(std::string(c.counterpart ? "counterpart" : "none") +
+                     (c.sale ? ", sale" : ""));
+        CurrentPortfolio.InitEmpty();
+        const int s = Security("Gift", 300);
+        Add(s, 'B', "01Feb91", 500, 100, 500);
+        CarriedIn(Add(s, 'B', "01Jan90", 1000, 100, 1000), "01Jun96");
+        CarriedIn(Add(s, 'B', "01Jun92", 500, 200, 1000), "01Jun96");
+        if (c.counterpart) Counterpart(s, "01Jun96", 1500);
+        const int sale = c.sale ? Add(s, 'S', "01Jun97", -2000, 300, -6000) : 0;
+        CurrentPortfolio.PriceDate = "01Jun97";
+        ReportOf(s);
+        EXPECT_TRUE(Shows("Add: |2 0.169 x \xA3"
+                          "500.00|n      84.50 "));
+        EXPECT_TRUE(Shows("0.166 x \xA3"
+                          "1000.00|ni    166.00 "));
+        EXPECT_TRUE(Shows("0.098 x \xA3"
+                          "2166.00|ni    212.27 "));
+        // Italic when no counterpart record closes the block.
+        EXPECT_TRUE(Shows("0.029 x \xA3"
+                          "2962.77"));
+        EXPECT_TRUE(Shows("|li    The following transaction(s) are the transaction(s)"));
+        if (c.counterpart) {
+            EXPECT_TRUE(Shows("|r Total held: |n  2000|l  shares|n    2962.77 "));
+            EXPECT_TRUE(Shows("|li    The previous transaction(s) are the transaction(s)"));
+        }
+        if (c.sale) {
+            EXPECT_NEAR(Trans(sale).UnindexedGain, 6000 - 2500, 1e-9);
+            EXPECT_NEAR(Allowable(sale), 2951.31, 1e-6);
+        } else {
+            EXPECT_NEAR(Sec(s).GainIfSold, 2951.31, 1e-6);
+        }
+    }
+}
+
 TEST_F(CgtTransfers, TransferBlockNamesTheOtherFileAndFollowsEarlierLines) {
     MiscPres.ShowSpouse = false;
     const int s = Security("Gift", 300);
