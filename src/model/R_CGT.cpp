@@ -594,7 +594,15 @@ void TCapGainsTaxReport::EndOfRun() {
         curPos_ = NotionalSlot;
         curIndex_ = NotionalSlot;
         started_ = true;
+        completedHere_ = false;
         DisposalLoop();
+        // With no purchase to settle them at, the sales leave pools still counted in shares
+        // from before a consolidation that came while they waited: all of them take its ratio.
+        if (consolidationRatio_ != 0 && completedHere_) {
+            for (size_t p = 1; p <= 4; ++p)
+                pools_.Number[p] *= consolidationRatio_;
+            consolidationRatio_ = 0;
+        }
     }
     const double holding = pools_.Shares();
     if (event_ == 0 && std::fabs(holding) > 5e-4) ValueHolding();

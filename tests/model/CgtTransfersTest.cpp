@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "CgtTestSupport.h"
+#include "Dates.h"
 #include "R_CGT.h"
 #include "SetupPres.h"
 
@@ -436,7 +437,8 @@ TEST_F(CgtTransfers, AssetStatusChangesCountTheDaysOfEachKindFrom1998) {
 TEST_F(CgtTransfers, ConsolidationWhileASaleWaitsCountsPurchasesSinceTheSale) {
     // 1000 held, 500 sold, 100 bought back: the 60 new shares replace 600. The 30 bought after
     // stand for 300 old shares at 150p, so the sale takes 100 (150), 300 (450) and 100 pooled
-    // shares (100).
+    // shares (100). The last purchase settles the sale: 900 old shares are left at 900, that is
+    // 90 new ones, worth 90 at 100p.
     const int s = Security("Cons", 100);
     Add(s, 'B', "01Jan10", 1000, 100, 1000);
     const int sale = Add(s, 'S', "01Jun12", -500, 200, -1000);
@@ -447,6 +449,27 @@ TEST_F(CgtTransfers, ConsolidationWhileASaleWaitsCountsPurchasesSinceTheSale) {
     EXPECT_TRUE(Shows("(These replace existing 600 shares)"));
     EXPECT_TRUE(Shows("(Equivalent to 300 shares at 150p each before consolidation)"));
     EXPECT_NEAR(Trans(sale).UnindexedGain, 1000 - 700, 1e-9);
+    EXPECT_TRUE(Shows("|d 21Jun12|l Holding of|n    90|l  shares at 100p each"));
+    EXPECT_NEAR(Sec(s).GainIfSold, 90 - 900, 1e-9);
+}
+
+TEST_F(CgtTransfers, SaleSettledAtTheEndOfARunAfterAConsolidationLeavesNewShares) {
+    // Valued on 15Jun12, before the repurchase that the sale waits for: the sale takes 500
+    // pooled shares (500) when the run ends, and the 500 old shares left are 50 new ones at
+    // 500, worth 50 at 100p.
+    const int s = Security("Cons", 100);
+    Add(s, 'B', "01Jan10", 1000, 100, 1000);
+    const int sale = Add(s, 'S', "01Jun12", -500, 200, -1000);
+    Add(s, 'N', "10Jun12", 50, 0, 0);
+    Add(s, 'B', "20Jun12", 30, 1500, 450);
+    Sort();
+    report.ClearReport();
+    TCapGainsTaxReport engine(CurrentPortfolio, &report);
+    engine.OutputOn = true;
+    engine.CalculateSecurity(s, 0, 0, false, false, TextToDay("15Jun12"), 0);
+    EXPECT_NEAR(Trans(sale).UnindexedGain, 1000 - 500, 1e-9);
+    EXPECT_TRUE(Shows("|d 15Jun12|l Holding of|n    50|l  shares at 100p each|l |n      50.00 "));
+    EXPECT_NEAR(Sec(s).GainIfSold, 50 - 500, 1e-9);
 }
 
 TEST_F(CgtTransfers, RightsIssueIntoAnEmptyHoldingStaysAnAcquisition) {
