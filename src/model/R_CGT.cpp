@@ -417,6 +417,13 @@ void TCapGainsTaxReport::MainLoop() {
                        ? rec.DateText.Str()
                        : DayToText(rec.EffectiveDate);
         curPos_ = pos;
+        if (transferred && !prevTransferred && pools_.Shares() > 1e-6) {
+            // The holding already here is brought up to the transfer, rebasing included, before
+            // the carried-in history is worked beside it from its own, earlier dates.
+            cur_.DateValue = rec.EffectiveDate;
+            Rebase31Mar82();
+            cur_.DateValue = rec.DateValue;
+        }
         Rebase31Mar82();
         FlagTenDayPurchase();
         FindTenDayPurchase();

@@ -128,6 +128,24 @@ TEST_F(CgtTransfers, OwnEarlierSharesAreIndexedOnceAcrossACarriedInHistory) {
     }
 }
 
+TEST_F(CgtTransfers, HoldingFromBefore1982MeetsACarriedInHistoryRebasedAndIndexed) {
+    // Both parts are revalued at 80p and indexed from Mar82 to the transfer in Jun90 by
+    // (126.7 - 79.44) / 79.44 = 0.595: own 1000 shares 800 + 476.00, the spouse's 500 shares
+    // 400 + 238.00, together 1914.00 on 01Jun90.
+    Rpi(1982, 3, 79.44);
+    Rpi(1990, 6, 126.7);
+    const int s = Security("Old", 300, 80);
+    Add(s, 'B', "01Jan80", 1000, 50, 500);
+    CarriedIn(Add(s, 'B', "01Jan79", 500, 40, 200), "01Jun90");
+    Counterpart(s, "01Jun90", 500);
+    ReportOf(s);
+    EXPECT_TRUE(Shows("0.595 x \xA3"
+                      "800.00"));
+    EXPECT_TRUE(Shows("0.595 x \xA3"
+                      "400.00"));
+    EXPECT_TRUE(Shows("|r Pre  82: |n  1500|l  shares|n    1914.00 "));
+}
+
 TEST_F(CgtTransfers, TransferBlockNamesTheOtherFileAndFollowsEarlierLines) {
     MiscPres.ShowSpouse = false;
     const int s = Security("Gift", 300);
