@@ -41,6 +41,15 @@ void TCapGainsTaxReport::AdjustEarlierAcquisitions(bool before98, double amount,
 
 void TCapGainsTaxReport::OpenTransferBlock() {
     transferInDate_ = cur_.TransferMark.Str();
+    // The carried-in history is indexed from its own dates in pools of its own; the holding
+    // already here has just been indexed up to the transfer and waits until the history
+    // reaches it.
+    if (!transferOpen_) {
+        transferSaved_ = pools_;
+        pools_.Clear();
+        holdingBefore_ = 0;
+        transferOpen_ = true;
+    }
     if (!Out()) return;
     if (!firstLine_) {
         rep_->EndLine();
@@ -63,6 +72,26 @@ void TCapGainsTaxReport::CloseTransferBlock() {
     rep_->EndLine();
     rep_->EndLine();
     rep_->ChangeItalicBlock(false);
+}
+
+void TCapGainsTaxReport::RejoinTransferredPools() {
+    if (!transferOpen_) return;
+    transferOpen_ = false;
+    // The carried-in pools are first brought up to the transfer, so that both parts go on
+    // being indexed from the same month. The counterpart record normally ends the history;
+    // without one, the next record or the end of the run does.
+    const std::string own = acqDate_;
+    acqDate_ = transferInDate_;
+    IndexPools();
+    acqDate_ = own;
+    for (size_t p = 1; p <= 4; ++p) {
+        const size_t q = merged_ ? 4 : p;
+        pools_.Number[q] += transferSaved_.Number[p];
+        pools_.Cost[q] += transferSaved_.Cost[p];
+        pools_.Uncost[q] += transferSaved_.Uncost[p];
+    }
+    holdingBefore_ += transferSaved_.Shares();
+    transferSaved_.Clear();
 }
 
 void TCapGainsTaxReport::HandleTransferredIn() {

@@ -209,6 +209,8 @@ void TCapGainsTaxReport::Prepare(double toDate) {
     levels_ = {};
     lastClosed_ = TPredecessorLevel{};
     transferInDate_.clear();
+    transferSaved_.Clear();
+    transferOpen_ = false;
 
     BuildPredecessorChain(event_, toDate);
     PrepareWorkingCopy();
@@ -415,9 +417,17 @@ void TCapGainsTaxReport::MainLoop() {
                        ? rec.DateText.Str()
                        : DayToText(rec.EffectiveDate);
         curPos_ = pos;
+        if (transferred && !prevTransferred && pools_.Shares() > 1e-6) {
+            // The holding already here is brought up to the transfer, rebasing included, before
+            // the carried-in history is worked beside it from its own, earlier dates.
+            cur_.DateValue = rec.EffectiveDate;
+            Rebase31Mar82();
+            cur_.DateValue = rec.DateValue;
+        }
         Rebase31Mar82();
         FlagTenDayPurchase();
         FindTenDayPurchase();
+        if (!transferred) RejoinTransferredPools();
         IndexPools();
         smallIsDisposal_ = SmallDisposalIsDisposal();
 
@@ -583,6 +593,7 @@ void TCapGainsTaxReport::CloseHolding() {
 }
 
 void TCapGainsTaxReport::EndOfRun() {
+    RejoinTransferredPools();
     // Sales still waiting for a later purchase of a thirty-day match are completed with what
     // was matched; a purchase that is the security's last record would otherwise leave them
     // unevaluated and count the sold shares as still held.
@@ -590,7 +601,15 @@ void TCapGainsTaxReport::EndOfRun() {
         curPos_ = NotionalSlot;
         curIndex_ = NotionalSlot;
         started_ = true;
+        completedHere_ = false;
         DisposalLoop();
+        // With no purchase to settle them at, the sales leave pools still counted in shares
+        // from before a consolidation that came while they waited: all of them take its ratio.
+        if (consolidationRatio_ != 0 && completedHere_) {
+            for (size_t p = 1; p <= 4; ++p)
+                pools_.Number[p] *= consolidationRatio_;
+            consolidationRatio_ = 0;
+        }
     }
     const double holding = pools_.Shares();
     if (event_ == 0 && std::fabs(holding) > 5e-4) ValueHolding();

@@ -289,6 +289,7 @@ private:
     void AdjustEarlierAcquisitions(bool before98, double amountPerShare, double factor);
     void OpenTransferBlock();
     void CloseTransferBlock();
+    void RejoinTransferredPools();
     void HandleTransferredIn();
     void HandleScrip();
     void HandleConsolidation();
@@ -419,6 +420,9 @@ private:
     int depth_ = 0;
     int blockLines_ = 0;
     std::string transferInDate_;
+    // The holding already here while records carried in by a transfer are worked through.
+    TCgtPools transferSaved_;
+    bool transferOpen_ = false;
     TPredecessorLevel lastClosed_;
 
     std::vector<TIdentified> ident_;

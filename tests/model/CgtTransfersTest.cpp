@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "CgtTestSupport.h"
+#include "Dates.h"
 #include "R_CGT.h"
 #include "SetupPres.h"
 
@@ -75,6 +76,74 @@ TEST_F(CgtTransfers, SpousesPre1998HistoryCarriesItsIndexedCostIntoTheSale) {
     EXPECT_TRUE(Shows("|r Total held: |n  1500|l  shares|n    2378.27 "));
     EXPECT_NEAR(Trans(sale).UnindexedGain, 4500 - 2000, 1e-9);
     EXPECT_NEAR(Allowable(sale), 4500 - 2447.24, 1e-6);
+}
+
+TEST_F(CgtTransfers, OwnEarlierSharesAreIndexedOnceAcrossACarriedInHistory) {
+    // Own 500 shares of Feb91 (500) are indexed to the transfer on 01Jun96 by
+    // (153.0 - 130.9) / 130.9 = 0.169: 584.50. The spouse's history is indexed on its own to
+    // 2378.27 (as above), so 2000 shares cost 2962.77 on 01Jun96; Jun96 to Jun97 0.029 adds
+    // 85.92: 3048.69 against 6000, a gain of 2951.31. The holding comes back whether or not the
+    // counterpart record closes the block, and also when nothing follows the carried-in records.
+    Rpi(1990, 1, 119.5);
+    Rpi(1991, 2, 130.9);
+    Rpi(1992, 6, 139.3);
+    Rpi(1996, 6, 153.0);
+    Rpi(1997, 6, 157.5);
+    struct Case {
+        bool counterpart;
+        bool sale; // of all 2000 shares on 01Jun97 for 6000; else valued at 300p on 01Jun97
+    };
+    for (const Case c : {Case{true, true}, Case{false, true}, Case{false, false}}) {
+        SCOPED_TRACE(std::string(c.counterpart ? "counterpart" : "none") +
+                     (c.sale ? ", sale" : ""));
+        CurrentPortfolio.InitEmpty();
+        const int s = Security("Gift", 300);
+        Add(s, 'B', "01Feb91", 500, 100, 500);
+        CarriedIn(Add(s, 'B', "01Jan90", 1000, 100, 1000), "01Jun96");
+        CarriedIn(Add(s, 'B', "01Jun92", 500, 200, 1000), "01Jun96");
+        if (c.counterpart) Counterpart(s, "01Jun96", 1500);
+        const int sale = c.sale ? Add(s, 'S', "01Jun97", -2000, 300, -6000) : 0;
+        CurrentPortfolio.PriceDate = "01Jun97";
+        ReportOf(s);
+        EXPECT_TRUE(Shows("Add: |2 0.169 x \xA3"
+                          "500.00|n      84.50 "));
+        EXPECT_TRUE(Shows("0.166 x \xA3"
+                          "1000.00|ni    166.00 "));
+        EXPECT_TRUE(Shows("0.098 x \xA3"
+                          "2166.00|ni    212.27 "));
+        // Italic when no counterpart record closes the block.
+        EXPECT_TRUE(Shows("0.029 x \xA3"
+                          "2962.77"));
+        EXPECT_TRUE(Shows("|li    The following transaction(s) are the transaction(s)"));
+        if (c.counterpart) {
+            EXPECT_TRUE(Shows("|r Total held: |n  2000|l  shares|n    2962.77 "));
+            EXPECT_TRUE(Shows("|li    The previous transaction(s) are the transaction(s)"));
+        }
+        if (c.sale) {
+            EXPECT_NEAR(Trans(sale).UnindexedGain, 6000 - 2500, 1e-9);
+            EXPECT_NEAR(Allowable(sale), 2951.31, 1e-6);
+        } else {
+            EXPECT_NEAR(Sec(s).GainIfSold, 2951.31, 1e-6);
+        }
+    }
+}
+
+TEST_F(CgtTransfers, HoldingFromBefore1982MeetsACarriedInHistoryRebasedAndIndexed) {
+    // Both parts are revalued at 80p and indexed from Mar82 to the transfer in Jun90 by
+    // (126.7 - 79.44) / 79.44 = 0.595: own 1000 shares 800 + 476.00, the spouse's 500 shares
+    // 400 + 238.00, together 1914.00 on 01Jun90.
+    Rpi(1982, 3, 79.44);
+    Rpi(1990, 6, 126.7);
+    const int s = Security("Old", 300, 80);
+    Add(s, 'B', "01Jan80", 1000, 50, 500);
+    CarriedIn(Add(s, 'B', "01Jan79", 500, 40, 200), "01Jun90");
+    Counterpart(s, "01Jun90", 500);
+    ReportOf(s);
+    EXPECT_TRUE(Shows("0.595 x \xA3"
+                      "800.00"));
+    EXPECT_TRUE(Shows("0.595 x \xA3"
+                      "400.00"));
+    EXPECT_TRUE(Shows("|r Pre  82: |n  1500|l  shares|n    1914.00 "));
 }
 
 TEST_F(CgtTransfers, TransferBlockNamesTheOtherFileAndFollowsEarlierLines) {
@@ -386,7 +455,8 @@ TEST_F(CgtTransfers, AssetStatusChangesCountTheDaysOfEachKindFrom1998) {
 TEST_F(CgtTransfers, ConsolidationWhileASaleWaitsCountsPurchasesSinceTheSale) {
     // 1000 held, 500 sold, 100 bought back: the 60 new shares replace 600. The 30 bought after
     // stand for 300 old shares at 150p, so the sale takes 100 (150), 300 (450) and 100 pooled
-    // shares (100).
+    // shares (100). The last purchase settles the sale: 900 old shares are left at 900, that is
+    // 90 new ones, worth 90 at 100p.
     const int s = Security("Cons", 100);
     Add(s, 'B', "01Jan10", 1000, 100, 1000);
     const int sale = Add(s, 'S', "01Jun12", -500, 200, -1000);
@@ -397,6 +467,27 @@ TEST_F(CgtTransfers, ConsolidationWhileASaleWaitsCountsPurchasesSinceTheSale) {
     EXPECT_TRUE(Shows("(These replace existing 600 shares)"));
     EXPECT_TRUE(Shows("(Equivalent to 300 shares at 150p each before consolidation)"));
     EXPECT_NEAR(Trans(sale).UnindexedGain, 1000 - 700, 1e-9);
+    EXPECT_TRUE(Shows("|d 21Jun12|l Holding of|n    90|l  shares at 100p each"));
+    EXPECT_NEAR(Sec(s).GainIfSold, 90 - 900, 1e-9);
+}
+
+TEST_F(CgtTransfers, SaleSettledAtTheEndOfARunAfterAConsolidationLeavesNewShares) {
+    // Valued on 15Jun12, before the repurchase that the sale waits for: the sale takes 500
+    // pooled shares (500) when the run ends, and the 500 old shares left are 50 new ones at
+    // 500, worth 50 at 100p.
+    const int s = Security("Cons", 100);
+    Add(s, 'B', "01Jan10", 1000, 100, 1000);
+    const int sale = Add(s, 'S', "01Jun12", -500, 200, -1000);
+    Add(s, 'N', "10Jun12", 50, 0, 0);
+    Add(s, 'B', "20Jun12", 30, 1500, 450);
+    Sort();
+    report.ClearReport();
+    TCapGainsTaxReport engine(CurrentPortfolio, &report);
+    engine.OutputOn = true;
+    engine.CalculateSecurity(s, 0, 0, false, false, TextToDay("15Jun12"), 0);
+    EXPECT_NEAR(Trans(sale).UnindexedGain, 1000 - 500, 1e-9);
+    EXPECT_TRUE(Shows("|d 15Jun12|l Holding of|n    50|l  shares at 100p each|l |n      50.00 "));
+    EXPECT_NEAR(Sec(s).GainIfSold, 50 - 500, 1e-9);
 }
 
 TEST_F(CgtTransfers, RightsIssueIntoAnEmptyHoldingStaysAnAcquisition) {
