@@ -278,6 +278,7 @@ void TCapGainsTaxReport::HandleEqualisation() {
         break;
     }
     if (!Out()) return;
+    CGT19Info.MoreHistory = true;
     rep_->AddDate(cur_.DateText.Str(), 0);
     rep_->AddText("Equalisation", 0);
     rep_->AddText("", 0);

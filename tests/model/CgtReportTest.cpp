@@ -317,6 +317,24 @@ TEST_F(CgtReport, FormFiguresOfAReportedTransfer) {
     EXPECT_EQ(f.TransferCost, 300);
 }
 
+TEST_F(CgtReport, EveryCapitalEventLineMeansMoreHistoryForTheForm) {
+    // One purchase and a sale have no further history; a capital event between them has.
+    for (const char type : {'\0', 'C', 'Q', 'Y', 'N'}) {
+        SCOPED_TRACE(type);
+        CurrentPortfolio.InitEmpty();
+        const int s = Security("Events", 300);
+        Add(s, 'B', "01Jan10", 100, 200, 200);
+        if (type != 0) {
+            const int event = Add(s, type, "01Jan11", type == 'N' ? 100 : 0, 0, 0);
+            Trans(event).PurchaseDateText = "01Jan10";
+            Trans(event).PurchaseDateValue = TextToDay("01Jan10");
+        }
+        const int sale = Add(s, 'S', "01Jan12", -50, 300, -150);
+        Run(s, sale, false);
+        EXPECT_EQ(CGT19Info.MoreHistory, type != 0);
+    }
+}
+
 TEST_F(CgtReport, HistoryComesThroughEveryLevelOfTakeovers) {
     // Cee was taken over by Bee, and Bee by Ay: Ay's report starts with Cee's purchase.
     const int c = Security("Cee", 100);
