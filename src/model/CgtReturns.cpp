@@ -86,6 +86,10 @@ bool AppendCashFlow(TCashFlows& flows, double amount, double years, double rate)
 
 bool TCapGainsTaxReport::AddFlow(double amount, double years) {
     if (AppendCashFlow(port_.Securities->CashFlows, amount, years)) return true;
+    if (!flowOverflow_ && Out()) {
+        BlankLine();
+        TextLine(1, "NB: Too many cash flows: the annual returns leave out the rest.");
+    }
     flowOverflow_ = true;
     return false;
 }

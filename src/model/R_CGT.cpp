@@ -136,8 +136,13 @@ void TCapGainsTaxReport::CalcAllSecurities(double toDate, double fromDate) {
         CalcSecurity(i, toDate, fromDate);
     s.CashFlows.Count = 0;
     s.CashFlows.Value = 0;
-    for (int i = 1; i <= s.Count; ++i)
+    // The flows gather over all the runs, so a flow refused in any of them counts.
+    bool overflow = false;
+    for (int i = 1; i <= s.Count; ++i) {
         CalculateSecurity(i, 0, 0, false, false, toDate, fromDate);
+        overflow = overflow || flowOverflow_;
+    }
+    flowOverflow_ = overflow;
     AnnualReturns(0);
     OutputOn = output;
 }

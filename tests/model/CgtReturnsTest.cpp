@@ -100,6 +100,7 @@ TEST_F(CgtReturnsTest, FullCashFlowTableRefusesFurtherFlowsAndSaysSo) {
     EXPECT_EQ(flows.Count, MaxCashFlows);
     EXPECT_NEAR(flows.Amount[MaxCashFlows - 1], 1000, 1e-9);
     EXPECT_TRUE(engine.CashFlowOverflow());
+    EXPECT_TRUE(Shows("NB: Too many cash flows: the annual returns leave out the rest."));
     engine.CalcSecurity(s, NoDateLimit, 0);
     EXPECT_EQ(flows.Count, 2);
     EXPECT_FALSE(engine.CashFlowOverflow());
