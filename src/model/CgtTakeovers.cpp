@@ -101,13 +101,35 @@ void TCapGainsTaxReport::MovePredecessorTransactions(const TTransactionRec& rec)
     }
 }
 
+// The level of a chain whose predecessor a record came from: 0 for the security's own records,
+// -1 for a security off the chain.
+int TCapGainsTaxReport::HomeLevel(int home) const {
+    if (home == sec_) return 0;
+    const auto it = std::find(chainSecurities_.begin(), chainSecurities_.end(), home);
+    return it == chainSecurities_.end() ? -1 : static_cast<int>(it - chainSecurities_.begin()) + 1;
+}
+
+// The outermost level that a moved record opens: the levels down to the one its history came
+// from; 0 when they are all open already.
+int TCapGainsTaxReport::FirstLevelToOpen(const TTransactionRec& rec) const {
+    if (rec.SecurityNo == rec.HoldingSecurityNo) return 0;
+    const int last = std::min(HomeLevel(rec.HoldingSecurityNo), depth_);
+    for (int k = 1; k <= last; ++k)
+        if (!levels_[static_cast<size_t>(k)].Opened) return k;
+    return 0;
+}
+
 void TCapGainsTaxReport::ConvertPredecessorTransactions(const TTransactionRec& rec) {
     const double old = rec.Ratios[RatioQuantity(0)];
     const double g = old != 0 ? rec.Ratios[RatioQuantity(1)] / old : 0;
     const double h = rec.Ratios[RatioProportion(1)];
+    // The predecessor's history takes the terms, with what reached it from further back (already
+    // in the predecessor's terms); the successor's own records in a chain keep theirs.
+    const int level = HomeLevel(rec.Successors[1]);
     for (int pos : myPos_) {
         TTransactionRec& r = W(OrderAt(pos));
-        if (LetterIn(r.TypeLetter, "EK") || r.MovedMark != "O" || r.DateValue >= rec.DateValue)
+        if (LetterIn(r.TypeLetter, "EK") || r.SecurityNo == r.HoldingSecurityNo ||
+            HomeLevel(r.HoldingSecurityNo) < level || r.DateValue >= rec.DateValue)
             continue;
         r.Price = g != 0 ? r.Price * h / g : 0;
         r.Shares *= g;
@@ -149,13 +171,15 @@ void TCapGainsTaxReport::PredecessorBlockText(const TPredecessorLevel& level, bo
 }
 
 void TCapGainsTaxReport::OpenPredecessorBlock() {
-    bool first = true;
     if (Out() && levelOverflow_ && !levels_[1].Opened) {
         BlankLine();
         TextLine(1, "NB: Too many earlier takeovers and demergers: only the latest " +
                         std::to_string(MaxPredecessorLevels) + " are followed.");
     }
-    for (int k = 1; k <= depth_; ++k) {
+    // The levels open down to the one the current record's history came from; a middle
+    // security's own records stand before its predecessor's history.
+    const int last = std::min(HomeLevel(cur_.HoldingSecurityNo), depth_);
+    for (int k = 1; k <= last; ++k) {
         TPredecessorLevel& level = levels_[static_cast<size_t>(k)];
         if (level.Opened) continue;
         if (Out()) {
@@ -169,11 +193,10 @@ void TCapGainsTaxReport::OpenPredecessorBlock() {
         }
         level.Opened = true;
         blockLines_ = 0;
-        // The outermost level keeps the security's own pools; the predecessors' histories
-        // are worked in fresh pools.
-        level.Saved = first ? pools_ : TCgtPools{};
-        if (first) pools_.Clear();
-        first = false;
+        // The successor's holding so far is set aside; its predecessor's history is worked in
+        // fresh pools.
+        level.Saved = pools_;
+        pools_.Clear();
     }
 }
 
@@ -195,13 +218,13 @@ void TCapGainsTaxReport::ClosePredecessorBlock() {
 }
 
 void TCapGainsTaxReport::ScaleEarlierCosts(double factor) {
-    // A predecessor's demerger touches only the predecessor's history, not the holding saved
-    // beside it.
-    const bool movedOnly = cur_.SecurityNo != cur_.HoldingSecurityNo;
+    // A predecessor's demerger touches only the predecessor's history (with what reached it
+    // from further back), not the holdings saved beside it.
+    const int level = HomeLevel(cur_.HoldingSecurityNo);
     for (int pos : myPos_) {
         if (pos >= curPos_) break;
         TTransactionRec& r = W(OrderAt(pos));
-        if (!movedOnly || r.SecurityNo != r.HoldingSecurityNo) r.BasisCost *= factor;
+        if (HomeLevel(r.HoldingSecurityNo) >= level) r.BasisCost *= factor;
     }
 }
 
@@ -288,6 +311,7 @@ void TCapGainsTaxReport::HandleTakenOverFrom() {
     const double fresh = cur_.Ratios[RatioQuantity(1)];
     const double proportion = cur_.Ratios[RatioProportion(1)];
     const TCgtPools held = lastClosed_.Saved;
+    const int holder = lastClosed_.Successor > 0 ? lastClosed_.Successor : sec_;
     if (Out()) {
         CGT19Info.MoreHistory = true;
         const bool commas = rep_->ShowCommas;
@@ -330,7 +354,8 @@ void TCapGainsTaxReport::HandleTakenOverFrom() {
                         " ) = " + sym +
                         FixedNumber(RoundTwoPlaces(indexedCost * proportion), 2, commas));
         if (held.Shares() > 1e-6) {
-            TextLine(0, in + "Add shares already held in " + std::string(port_.SecurityName(sec_)));
+            TextLine(0,
+                     in + "Add shares already held in " + std::string(port_.SecurityName(holder)));
             TextLine(0, "");
             TextLine(0, in + "Already held number: " + NumberWithout0(held.Shares(), 3, commas) +
                             " shares");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "CgtText.h"
 #include "Dates.h"
@@ -20,6 +21,12 @@ int DecimalsShown(double value) {
     const std::string text = StripTrailingZeros(FloatToFixed(std::fabs(value), 0, 3));
     const auto point = text.find('.');
     return point == std::string::npos ? 0 : static_cast<int>(text.size() - point - 1);
+}
+
+// The date a record takes its place by in its own security's history: a record transferred in
+// from a spouse stands at its transfer-in date.
+double OwnEffectiveDate(const TTransactionRec& rec) {
+    return rec.TransferMark.empty() ? rec.DateValue : TextToDay(rec.TransferMark);
 }
 
 } // namespace
@@ -276,7 +283,7 @@ void TCapGainsTaxReport::PrepareWorkingCopy() {
         }
         w = rec;
         w.HoldingSecurityNo = rec.SecurityNo;
-        w.EffectiveDate = rec.TransferMark.empty() ? rec.DateValue : TextToDay(rec.TransferMark);
+        w.EffectiveDate = OwnEffectiveDate(rec);
         w.SharesBought = rec.Shares > 0 && !LetterIn(rec.TypeLetter, "CF") ? rec.Shares : 0;
         w.BasisPrice = rec.Price;
         w.BasisCost = rec.Cost;
@@ -308,7 +315,7 @@ void TCapGainsTaxReport::PrepareWorkingCopy() {
         w.DateValue = rec.DateValue;
         w.TimeCode = rec.TimeCode;
         w.TypeLetter = rec.TypeLetter;
-        w.EffectiveDate = rec.TransferMark.empty() ? rec.DateValue : TextToDay(rec.TransferMark);
+        w.EffectiveDate = OwnEffectiveDate(rec);
     }
     std::fill(ident_.begin(), ident_.end(), TIdentified{});
     keysFresh_ = batchReady_;
@@ -325,12 +332,48 @@ void TCapGainsTaxReport::OrderWorkingCopy(bool moved) {
         return;
     }
     port_.SortWorkingCopy();
+    if (chainSecurities_.size() > 1) OrderChainRecords();
     if (ReuseOrders && !moved) {
         plainWorkOrder_.assign(begin, end);
         workPos_.assign(static_cast<size_t>(t.Count + 1), 0);
         for (int pos = 1; pos <= t.Count; ++pos)
             workPos_[static_cast<size_t>(t.CalcOrder[static_cast<size_t>(pos)])] = pos;
     }
+}
+
+// The moved records of a chain all stand at the latest event. Among them each security's
+// history keeps the order of its own calculation: a middle security's own records by their
+// own dates, and its predecessor's history together at that predecessor's event, so that its
+// own holding is set aside while the history is worked.
+void TCapGainsTaxReport::OrderChainRecords() {
+    TTransactions& t = trans();
+    const int levels = static_cast<int>(chainSecurities_.size());
+    const auto key = [&](int i) {
+        const TTransactionRec& r = W(i);
+        const int level = HomeLevel(r.HoldingSecurityNo);
+        std::vector<double> k;
+        for (int j = 2; j <= level; ++j)
+            k.push_back(levels_[static_cast<size_t>(j)].Date);
+        // The deepest history stands by its records' dates, as in its successor's calculation.
+        if (level < levels) k.push_back(OwnEffectiveDate(t.At(i)));
+        k.push_back(r.DateValue);
+        k.push_back(r.TimeCode);
+        return k;
+    };
+    std::vector<int> positions;
+    std::vector<std::pair<std::vector<double>, int>> moved;
+    for (int pos = 1; pos <= Count(); ++pos) {
+        const int i = OrderAt(pos);
+        const TTransactionRec& r = W(i);
+        if (r.SecurityNo != sec_ || r.HoldingSecurityNo == sec_) continue;
+        positions.push_back(pos);
+        moved.emplace_back(key(i), i);
+    }
+    // Records alike in every key keep the order the sort gave them.
+    std::stable_sort(moved.begin(), moved.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t n = 0; n < positions.size(); ++n)
+        t.CalcOrder[static_cast<size_t>(positions[n])] = moved[n].second;
 }
 
 void TCapGainsTaxReport::RestoreOrder() {
@@ -418,9 +461,15 @@ void TCapGainsTaxReport::MainLoop() {
         cur_ = rec;
         curIndex_ = i;
         holdingBefore_ = pools_.Shares();
-        acqDate_ = (moved && prevMoved) || (transferred && prevTransferred)
-                       ? rec.DateText.Str()
-                       : DayToText(rec.EffectiveDate);
+        // A deeper level opened after its successor's own records brings that holding up to
+        // the level's event before setting it aside.
+        const int opens = FirstLevelToOpen(rec);
+        if (opens > 1)
+            acqDate_ = DayToText(levels_[static_cast<size_t>(opens)].Date);
+        else
+            acqDate_ = (moved && prevMoved) || (transferred && prevTransferred)
+                           ? rec.DateText.Str()
+                           : DayToText(rec.EffectiveDate);
         curPos_ = pos;
         if (transferred && !prevTransferred && pools_.Shares() > 1e-6) {
             // The holding already here is brought up to the transfer, rebasing included, before
@@ -436,7 +485,7 @@ void TCapGainsTaxReport::MainLoop() {
         IndexPools();
         smallIsDisposal_ = SmallDisposalIsDisposal();
 
-        if (moved && !prevMoved) OpenPredecessorBlock();
+        if (opens > 0) OpenPredecessorBlock();
         if (transferred && !prevTransferred) OpenTransferBlock();
         if (depth_ > 0 && rec.DateValue >= levels_[static_cast<size_t>(depth_)].Date)
             ClosePredecessorBlock();
@@ -454,7 +503,7 @@ void TCapGainsTaxReport::MainLoop() {
         }
         PoolStatement(partLine_);
         if (cur_.TypeLetter == 'K') CloseHolding();
-        if ((moved && !prevMoved) || (transferred && !prevTransferred))
+        if ((moved && (!prevMoved || opens > 0)) || (transferred && !prevTransferred))
             indexedTo_ = cur_.DateText.Str();
         firstRecord_ = false;
         prevMoved = moved;

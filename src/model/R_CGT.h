@@ -199,6 +199,7 @@ private:
     void Prepare(double toDate);
     void PrepareWorkingCopy();
     void OrderWorkingCopy(bool moved);
+    void OrderChainRecords();
     void RestoreOrder();
     void CollectPositions();
     void PreScan();
@@ -278,6 +279,8 @@ private:
     void MovePredecessorTransactions(const TTransactionRec& rec);
     void ConvertPredecessorTransactions(const TTransactionRec& rec);
     void OpenPredecessorBlock();
+    int HomeLevel(int home) const;
+    int FirstLevelToOpen(const TTransactionRec& rec) const;
     void ClosePredecessorBlock();
     void PredecessorBlockText(const TPredecessorLevel& level, bool opening);
     void ScaleEarlierCosts(double factor);

@@ -260,6 +260,58 @@ TEST_F(CgtTakeovers, ChainOfThreeEventsIsWorkedInNestedBlocks) {
     EXPECT_NEAR(Sec(dogwood).GainIfSold, 900 - 325, 1e-9);
 }
 
+TEST_F(CgtTakeovers, ChainKeepsTheMiddleSecuritysOwnHoldingApartFromItsPredecessor) {
+    // Birch bought 1000 shares for 1000 and 500 for 600; Ash, bought between them (400 for 800
+    // and 200 for 500), is taken over by Birch 1 for every 2 at its whole cost: 300 Birch
+    // shares for 1300. Birch then holds 1800 shares costing 2900, which Cedar takes over 1 for
+    // 1. Cedar sells half for 1800 against 1450; the other half at 200p is worth 1800 more.
+    const int ash = Security("Ash", 100);
+    const int birch = Security("Birch", 100);
+    const int cedar = Security("Cedar", 200);
+    Add(ash, 'B', "01Jun09", 400, 200, 800);
+    Add(birch, 'B', "01Jan10", 1000, 100, 1000);
+    Add(ash, 'B', "01Mar11", 200, 250, 500);
+    Add(birch, 'B', "01Jun11", 500, 120, 600);
+    TakenOver(ash, "01Jan12", birch, 1);
+    const int intoBirch = From(birch, 'k', "01Jan12", ash, 2, 1, 1, 300, 1300);
+    TakenOver(birch, "01Jan14", cedar, 1);
+    const int intoCedar = From(cedar, 'k', "01Jan14", birch, 1, 1, 1, 1800, 2900);
+    const int sale = Add(cedar, 'S', "01Jan15", -900, 200, -1800);
+
+    // Birch's own calculation and Cedar's agree on Birch's holding: 1500 + 600 / 2 shares,
+    // 1000 + 600 + 800 + 500 in cost, all in the pool after 2008.
+    for (const auto& [security, event] : {std::pair{birch, intoBirch}, {cedar, intoCedar}}) {
+        SCOPED_TRACE(security);
+        TCapGainsTaxReport engine(CurrentPortfolio);
+        engine.CalculateSecurity(security, event, 0, false, false, NoDateLimit, 0);
+        EXPECT_NEAR(engine.Pools().Number[4], 1800, 1e-9);
+        EXPECT_NEAR(engine.Pools().Cost[4], 2900, 1e-9);
+        EXPECT_NEAR(engine.Pools().Shares(), 1800, 1e-9);
+    }
+
+    ReportOf(cedar);
+    // Birch's own purchases stand before Ash's history, as in Birch's own calculation.
+    EXPECT_TRUE(InOrder({
+        "|li    Takeover of:  Birch",
+        "Purchase of |ni 1000",
+        "Purchase of |ni  500",
+        "|li    Takeover of:  Ash",
+        "|li    Takeover by:  Birch",
+        "Purchase of |ni  400",
+        "Purchase of |ni  200",
+        "|li    Ash that were made before the takeover.",
+        "Takeover of|2 Ash",
+        "|l     Original number: 600 shares",
+        "|l     Taken over number:  ( 600 x 1 / 2 ) = 300 shares",
+        "|l     Add shares already held in Birch",
+        "|l     Already held number: 1500 shares",
+        "|l     Already held indexed cost: " + Pound + "1600.00",
+        "|d 01Jan14|l Takeover of|2 Birch|n    2900.00 ",
+    }));
+    EXPECT_NEAR(Trans(sale).UnindexedGain, 1800 - 1450, 1e-9);
+    EXPECT_NEAR(Sec(cedar).GainIfSold, 1800 - 1450, 1e-9);
+}
+
 TEST_F(CgtTakeovers, EarlierTakeoverOffTheChainComesInAtItsCarriedCost) {
     // Cedar took over Ash (500 shares for 1000) and later Birch (200 shares for 600). Only the
     // latest event is followed back; the earlier one adds its shares at the cost carried.
