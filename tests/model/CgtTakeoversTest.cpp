@@ -312,6 +312,70 @@ TEST_F(CgtTakeovers, ChainKeepsTheMiddleSecuritysOwnHoldingApartFromItsPredecess
     EXPECT_NEAR(Sec(cedar).GainIfSold, 1800 - 1450, 1e-9);
 }
 
+TEST_F(CgtTakeovers, ChainIndexesTheMiddleSecuritysOwnHoldingUpToItsPredecessorsEvent) {
+    // Birch's 1000 shares bought in January 1991 for 1000 are indexed to Ash's takeover in
+    // January 1992 before Ash's history is worked: (120 - 110) / 110 = 0.091, 91.00. Ash's 400
+    // shares bought in January 1990 for 800 gain (120 - 100) / 100 = 0.2, 160.00, and become
+    // 200 Birch shares. Cedar takes the 1200 shares (2051 indexed) over in January 1994:
+    // (140 - 120) / 120 = 0.167 of 2051 is 342.52 more.
+    Rpi(1990, 1, 100);
+    Rpi(1991, 1, 110);
+    Rpi(1992, 1, 120);
+    Rpi(1994, 1, 140);
+    const int ash = Security("Ash", 100);
+    const int birch = Security("Birch", 100);
+    const int cedar = Security("Cedar", 200);
+    Add(ash, 'B', "01Jan90", 400, 200, 800);
+    Add(birch, 'B', "01Jan91", 1000, 100, 1000);
+    TakenOver(ash, "01Jan92", birch, 1);
+    const int intoBirch = From(birch, 'k', "01Jan92", ash, 2, 1, 1, 200, 800, 160);
+    TakenOver(birch, "01Jan94", cedar, 1);
+    const int intoCedar = From(cedar, 'k', "01Jan94", birch, 1, 1, 1, 1200, 1800, 593.52);
+    struct Case {
+        int security;
+        int event;
+        double indexedCost;
+    };
+    for (const Case& c : {Case{birch, intoBirch, 2051}, Case{cedar, intoCedar, 2393.52}}) {
+        SCOPED_TRACE(c.security);
+        TCapGainsTaxReport engine(CurrentPortfolio);
+        engine.CalculateSecurity(c.security, c.event, 0, false, false, NoDateLimit, 0);
+        EXPECT_NEAR(engine.Pools().Number[2], 1200, 1e-9);
+        EXPECT_NEAR(engine.Pools().Cost[2], c.indexedCost, 1e-9);
+        EXPECT_NEAR(engine.Pools().Uncost[2], 1800, 1e-9);
+    }
+    ReportOf(cedar);
+    EXPECT_TRUE(InOrder({"Purchase of |ni 1000", "0.091 x " + Pound + "1000.00",
+                         "|li    Takeover of:  Ash", "Purchase of |ni  400",
+                         "0.200 x " + Pound + "800.00", "|l     Already held number: 1000 shares",
+                         "|l     Already held indexed cost: " + Pound + "1091.00",
+                         "0.167 x " + Pound + "2051.00"}));
+}
+
+TEST_F(CgtTakeovers, ChainConvertsTheDeeperHistoryIntoEveryLaterSecuritysTerms) {
+    // Between 1998 and 2008 a sale takes the latest acquisitions first, each at its own cost.
+    // Birch's own 500 shares (1999, cost 1500) and Ash's 1000 (2000, cost 1000, taken over 1 for
+    // 1) become 1000 and 2000 Cedar shares at 2 for 1. Cedar's sale of 1500 takes 1500 of Ash's
+    // 2000 at 750: 3000 against 750, and 1000 shares costing 1500 and 500 costing 250 are left.
+    const int ash = Security("Ash", 100);
+    const int birch = Security("Birch", 100);
+    const int cedar = Security("Cedar", 200);
+    Add(birch, 'B', "01Jan99", 500, 300, 1500);
+    Add(ash, 'B', "01Jan00", 1000, 100, 1000);
+    TakenOver(ash, "01Jan02", birch, 1);
+    From(birch, 'k', "01Jan02", ash, 1, 1, 1, 1000, 1000);
+    TakenOver(birch, "01Jan04", cedar, 1);
+    From(cedar, 'k', "01Jan04", birch, 1, 2, 1, 3000, 2500);
+    const int sale = Add(cedar, 'S', "01Jan05", -1500, 200, -3000);
+    ReportOf(cedar);
+    EXPECT_TRUE(InOrder({"|l |r 01Jan99: |n  1000|l  shares|n    1500.00 ",
+                         "|l |r 01Jan00: |n  2000|l  shares|n    1000.00 ",
+                         "|l |r 01Jan00: |n  1500|l  shares|n     750.00 |n     750.00 ",
+                         "|l |r 01Jan99: |n  1000|l  shares|n    1500.00 ",
+                         "|l |r 01Jan00: |n   500|l  shares|n     250.00 "}));
+    EXPECT_NEAR(Trans(sale).UnindexedGain, 3000 - 750, 1e-9);
+}
+
 TEST_F(CgtTakeovers, EarlierTakeoverOffTheChainComesInAtItsCarriedCost) {
     // Cedar took over Ash (500 shares for 1000) and later Birch (200 shares for 600). Only the
     // latest event is followed back; the earlier one adds its shares at the cost carried.
