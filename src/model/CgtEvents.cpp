@@ -50,6 +50,8 @@ void TCapGainsTaxReport::OpenTransferBlock() {
         holdingBefore_ = 0;
         transferOpen_ = true;
     }
+    transferBlock_ = true;
+    transferFile_ = cur_.BankFile.Str();
     if (!Out()) return;
     if (!firstLine_) {
         rep_->EndLine();
@@ -62,15 +64,20 @@ void TCapGainsTaxReport::OpenTransferBlock() {
     DashedLine(0, '-', shareWidth_ + 60, " ");
 }
 
+// Closed by the counterpart record, or else by the first record that was not carried in or
+// the end of the run, which name the file the records came from.
 void TCapGainsTaxReport::CloseTransferBlock() {
+    transferBlock_ = false;
     if (!Out()) return;
+    const std::string linked = cur_.TypeLetter == 't' ? cur_.BankFile.Str() : transferFile_;
     rep_->ChangeItalicBlock(true);
     DashedLine(0, '-', shareWidth_ + 60, " ");
     TextLine(0, "    The previous transaction(s) are the transaction(s)");
-    TextLine(0, "    " + TransferredFromText(cur_.BankFile.Str(), transferInDate_));
+    TextLine(0, "    " + TransferredFromText(linked, transferInDate_));
     DashedLine(0, '-', shareWidth_ + 60, " ");
     rep_->EndLine();
     rep_->EndLine();
+    lastBlank_ = true;
     rep_->ChangeItalicBlock(false);
 }
 
@@ -98,7 +105,7 @@ void TCapGainsTaxReport::HandleTransferredIn() {
     // The shares came with the transferred records before it; the counterpart itself is no
     // acquisition that a later disposal could identify.
     W(curIndex_).SharesBought = 0;
-    CloseTransferBlock();
+    if (transferBlock_) CloseTransferBlock();
     if (!Out()) return;
     CGT19Info.MoreHistory = true;
     rep_->AddDate(cur_.DateText.Str(), 0);

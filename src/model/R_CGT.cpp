@@ -223,6 +223,8 @@ void TCapGainsTaxReport::Prepare(double toDate) {
     transferInDate_.clear();
     transferSaved_.Clear();
     transferOpen_ = false;
+    transferBlock_ = false;
+    transferFile_.clear();
 
     BuildPredecessorChain(event_, toDate);
     PrepareWorkingCopy();
@@ -481,7 +483,11 @@ void TCapGainsTaxReport::MainLoop() {
         Rebase31Mar82();
         FlagTenDayPurchase();
         FindTenDayPurchase();
-        if (!transferred) RejoinTransferredPools();
+        if (!transferred) {
+            RejoinTransferredPools();
+            // The carried-in history ends here; its counterpart record closes the block itself.
+            if (transferBlock_ && rec.TypeLetter != 't') CloseTransferBlock();
+        }
         IndexPools();
         smallIsDisposal_ = SmallDisposalIsDisposal();
 
@@ -648,6 +654,7 @@ void TCapGainsTaxReport::CloseHolding() {
 
 void TCapGainsTaxReport::EndOfRun() {
     RejoinTransferredPools();
+    if (transferBlock_) CloseTransferBlock();
     // Sales still waiting for a later purchase of a thirty-day match are completed with what
     // was matched; a purchase that is the security's last record would otherwise leave them
     // unevaluated and count the sold shares as still held.

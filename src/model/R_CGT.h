@@ -426,6 +426,9 @@ private:
     // The holding already here while records carried in by a transfer are worked through.
     TCgtPools transferSaved_;
     bool transferOpen_ = false;
+    // The italic block of carried-in records is still to be closed, and the file they came from.
+    bool transferBlock_ = false;
+    std::string transferFile_;
     TPredecessorLevel lastClosed_;
 
     std::vector<TIdentified> ident_;

@@ -146,6 +146,43 @@ TEST_F(CgtTransfers, HoldingFromBefore1982MeetsACarriedInHistoryRebasedAndIndexe
     EXPECT_TRUE(Shows("|r Pre  82: |n  1500|l  shares|n    1914.00 "));
 }
 
+TEST_F(CgtTransfers, CarriedInRecordsWithoutCounterpartCloseTheirBlock) {
+    // No counterpart record follows the spouse's purchase: the block closes with the same lines
+    // before the next record or, with none, before the holding is valued; what follows is
+    // upright again.
+    MiscPres.ShowSpouse = false;
+    struct Case {
+        bool sale;
+        const char* next;
+    };
+    for (const Case c : {Case{true, "|d 01Mar05|l Sale of     |n   400|l  shares at 300p each"},
+                         Case{false, "|d 01Jan05|l Holding of|n  1000|l  shares at 300p each"}}) {
+        SCOPED_TRACE(c.next);
+        CurrentPortfolio.InitEmpty();
+        const int s = Security("Gift", 300);
+        CarriedIn(Add(s, 'B', "01Jun03", 1000, 100, 1000), "01Jan05");
+        if (c.sale) Add(s, 'S', "01Mar05", -400, 300, -1200);
+        CurrentPortfolio.PriceDate = "01Jan05";
+        const std::vector<std::string> lines = ReportOf(s);
+
+        size_t close = 0;
+        while (close < lines.size() && lines[close].find("The previous") == std::string::npos)
+            ++close;
+        ASSERT_GE(close, 2u);
+        ASSERT_LT(close + 5, lines.size());
+        EXPECT_NE(lines[close - 2].find("|di01Jun03|liPurchase of |ni 1000"), std::string::npos);
+        EXPECT_EQ(lines[close - 1].rfind("|li- - -", 0), 0u);
+        EXPECT_EQ(lines[close], "|li    The previous transaction(s) are the transaction(s)");
+        EXPECT_EQ(lines[close + 1], "|li    transferred from hers on 01Jan05");
+        EXPECT_EQ(lines[close + 2].rfind("|li- - -", 0), 0u);
+        EXPECT_EQ(lines[close + 3], "");
+        EXPECT_EQ(lines[close + 4], "");
+        EXPECT_EQ(lines[close + 5].rfind(c.next, 0), 0u) << lines[close + 5];
+        for (size_t k = close + 5; k < lines.size(); ++k)
+            EXPECT_EQ(lines[k].find("|li"), std::string::npos) << lines[k];
+    }
+}
+
 TEST_F(CgtTransfers, TransferBlockNamesTheOtherFileAndFollowsEarlierLines) {
     MiscPres.ShowSpouse = false;
     const int s = Security("Gift", 300);
