@@ -210,7 +210,11 @@ void TCapGainsTaxReport::ClosePredecessorBlock() {
     PredecessorBlockText(lastClosed_, false);
     rep_->EndLine();
     rep_->EndLine();
-    rep_->ChangeItalicBlock(false);
+    // The block of an outer level, whose history goes on after this one, is still open.
+    bool outerOpen = false;
+    for (int k = 1; k <= depth_; ++k)
+        outerOpen = outerOpen || levels_[static_cast<size_t>(k)].Opened;
+    rep_->ChangeItalicBlock(outerOpen);
     if (After08Run() && StartFromNil) {
         rep_->ClearBody();
         ColumnWidthsLine();

@@ -348,7 +348,7 @@ TEST_F(CgtReport, HistoryComesThroughEveryLevelOfTakeovers) {
     EXPECT_EQ(LinesWith({"Purchase of", "Takeover of"}),
               TLines({"|li    Takeover of:  Bee", "|li    Takeover of:  Cee",
                       "|di01Jan10|liPurchase of |ni  100|li shares at 100p each|ni    100.00 ",
-                      "|li    Takeover of:  Cee", "|d 01Jan11|l Takeover of|2 Cee|n     100.00 ",
+                      "|li    Takeover of:  Cee", "|di01Jan11|liTakeover of|2iCee|ni    100.00 ",
                       "|li    Takeover of:  Bee", "|d 01Jan12|l Takeover of|2 Bee|n     100.00 "}));
     EXPECT_EQ(Trans(sale).UnindexedGain, 300 - 100);
 }

@@ -65,6 +65,17 @@ protected:
         const std::vector<std::string>& lines = report.BodyLines();
         return std::find(lines.begin(), lines.end(), line) != lines.end();
     }
+    // True when every cell of the body lines from..to (both included) is italic.
+    bool ItalicFromTo(int from, int to) const {
+        const std::vector<std::string>& lines = report.BodyLines();
+        if (from < 0 || to < from || static_cast<size_t>(to) >= lines.size()) return false;
+        for (int k = from; k <= to; ++k) {
+            const std::string& line = lines[static_cast<size_t>(k)];
+            for (size_t at = line.find('|'); at != std::string::npos; at = line.find('|', at + 1))
+                if (at + 2 >= line.size() || line[at + 2] != 'i') return false;
+        }
+        return true;
+    }
     // True when the texts stand on body lines in this order.
     bool InOrder(const std::vector<std::string>& texts) const {
         int at = 0;
@@ -236,24 +247,28 @@ TEST_F(CgtTakeovers, ChainOfThreeEventsIsWorkedInNestedBlocks) {
         "|di01Jan09|liPurchase of |ni 1000|li shares at 100p each|ni   1000.00 ",
         "|li    Demerger from:  Ash",
         "|li    The previous transaction(s) are transaction(s) in",
-        "|d 01Jan10|l Demerge from|2 Ash|n     250.00 ",
-        "|l     Demerged number:  ( 1000 x 1 / 2 ) = 500 shares",
-        "|d 01Jun10|l Purchase of |n   100",
+        "|di01Jan10|liDemerge from|2iAsh|ni    250.00 ",
+        "|li    Demerged number:  ( 1000 x 1 / 2 ) = 500 shares",
+        "|di01Jun10|liPurchase of |ni  100",
         "|li    Takeover of:  Birch",
         "|li    The previous transaction(s) are transaction(s) in",
         "|d 01Jan11|l Takeover of|2 Birch|n     650.00 ",
         "|l     Original number: 600 shares",
         "|l     Taken over number:  ( 600 x 3 / 1 ) = 1800 shares",
     }));
+    // Birch's block stays italic after the block of Ash's history inside it has closed.
+    const int outerClose = LineOf("|li    The previous", LineOf("|di01Jun10"));
+    EXPECT_TRUE(ItalicFromTo(LineOf("|li    Demerger from:  Ash"), outerClose + 1));
     // Half of the 1800 shares for 900 against half of 650.
     EXPECT_NEAR(Trans(sale).UnindexedGain, 900 - 325, 1e-9);
 
     ReportOf(dogwood);
-    EXPECT_TRUE(InOrder({"|li    Takeover of:  Cedar", "|li    Takeover of:  Birch",
-                         "|li    Demerger from:  Ash", "Purchase of |ni 1000",
-                         "|d 01Jan10|l Demerge from|2 Ash", "|d 01Jan11|l Takeover of|2 Birch",
-                         "Sale of     |n   900", "|d 01Jan12|l Takeover of|2 Cedar|n     325.00 ",
-                         "|l     Taken over number:  ( 900 x 1 / 3 ) = 300 shares"}));
+    EXPECT_TRUE(
+        InOrder({"|li    Takeover of:  Cedar", "|li    Takeover of:  Birch",
+                 "|li    Demerger from:  Ash", "Purchase of |ni 1000",
+                 "|di01Jan10|liDemerge from|2iAsh", "|di01Jan11|liTakeover of|2iBirch",
+                 "|liSale of     |ni  900", "|d 01Jan12|l Takeover of|2 Cedar|n     325.00 ",
+                 "|l     Taken over number:  ( 900 x 1 / 3 ) = 300 shares"}));
     // The sale in Cedar's history keeps the gain Cedar's own run stored.
     EXPECT_NEAR(Trans(sale).UnindexedGain, 900 - 325, 1e-9);
     // 300 shares at 300p against the 325 left.
@@ -300,12 +315,12 @@ TEST_F(CgtTakeovers, ChainKeepsTheMiddleSecuritysOwnHoldingApartFromItsPredecess
         "Purchase of |ni  400",
         "Purchase of |ni  200",
         "|li    Ash that were made before the takeover.",
-        "Takeover of|2 Ash",
-        "|l     Original number: 600 shares",
-        "|l     Taken over number:  ( 600 x 1 / 2 ) = 300 shares",
-        "|l     Add shares already held in Birch",
-        "|l     Already held number: 1500 shares",
-        "|l     Already held indexed cost: " + Pound + "1600.00",
+        "Takeover of|2iAsh",
+        "|li    Original number: 600 shares",
+        "|li    Taken over number:  ( 600 x 1 / 2 ) = 300 shares",
+        "|li    Add shares already held in Birch",
+        "|li    Already held number: 1500 shares",
+        "|li    Already held indexed cost: " + Pound + "1600.00",
         "|d 01Jan14|l Takeover of|2 Birch|n    2900.00 ",
     }));
     EXPECT_NEAR(Trans(sale).UnindexedGain, 1800 - 1450, 1e-9);
@@ -347,8 +362,8 @@ TEST_F(CgtTakeovers, ChainIndexesTheMiddleSecuritysOwnHoldingUpToItsPredecessors
     ReportOf(cedar);
     EXPECT_TRUE(InOrder({"Purchase of |ni 1000", "0.091 x " + Pound + "1000.00",
                          "|li    Takeover of:  Ash", "Purchase of |ni  400",
-                         "0.200 x " + Pound + "800.00", "|l     Already held number: 1000 shares",
-                         "|l     Already held indexed cost: " + Pound + "1091.00",
+                         "0.200 x " + Pound + "800.00", "|li    Already held number: 1000 shares",
+                         "|li    Already held indexed cost: " + Pound + "1091.00",
                          "0.167 x " + Pound + "2051.00"}));
 }
 
