@@ -23,9 +23,13 @@ std::string TCapGainsTaxReport::TransferredFromText(const std::string& linked,
 }
 
 void TCapGainsTaxReport::AdjustEarlierAcquisitions(bool before98, double amount, double factor) {
+    // An event in a history carried in by a transfer concerns only the records carried in with
+    // it: the holding already here is set aside until that history reaches it.
+    const bool carried = !cur_.TransferMark.empty();
     for (int pos : myPos_) {
         if (pos >= curPos_) break;
         TTransactionRec& r = W(OrderAt(pos));
+        if (carried && r.TransferMark != cur_.TransferMark) continue;
         const bool qualifies = before98 ? r.DateValue < kd_.Apr98 : individual_;
         if (!qualifies) continue;
         if (std::fabs(factor) > 1e-6) {
