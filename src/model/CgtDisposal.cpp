@@ -363,10 +363,12 @@ void TCapGainsTaxReport::Match1998(TDisposalValues& v, int pos, bool only2008) {
     }
     const bool k = cur_.TypeLetter == 'K' && !only2008;
     if (k) cost *= cur_.Ratios[RatioCashProportion];
+    // Indexation carried in the acquisition's cost basis is no part of its unindexed cost.
+    const double uncost = v.Part ? cost : cost * (1 - carriedIndexation_[static_cast<size_t>(i)]);
     id.TaperCost = !v.Part && cost <= 0 ? 0.0005 : cost;
     v.Indexed[qq] += cost;
     v.Allowable[qq] += cost;
-    v.Unindexed[qq] += cost;
+    v.Unindexed[qq] += uncost;
     v.Taken[qq] += taken;
     // A part disposal (rights sold, capital repaid) takes no shares but does take cost: the
     // acquisition must lose it too, or its own later sale counts it again.
@@ -379,10 +381,10 @@ void TCapGainsTaxReport::Match1998(TDisposalValues& v, int pos, bool only2008) {
     id.Number = taken;
     v.Matched += taken;
     v.TotalAllowable += cost;
-    v.TotalUnindexed += cost;
+    v.TotalUnindexed += uncost;
     if (!k) {
         pools_.Cost[qq] -= cost;
-        pools_.Uncost[qq] -= cost;
+        pools_.Uncost[qq] -= uncost;
         pools_.Number[qq] = std::max(0.0, pools_.Number[qq] - taken);
     }
     v.MoreToMatch = v.Matched < v.ToMatch;

@@ -28,7 +28,8 @@ void TCapGainsTaxReport::AdjustEarlierAcquisitions(bool before98, double amount,
     const bool carried = !cur_.TransferMark.empty();
     for (int pos : myPos_) {
         if (pos >= curPos_) break;
-        TTransactionRec& r = W(OrderAt(pos));
+        const size_t i = static_cast<size_t>(OrderAt(pos));
+        TTransactionRec& r = W(static_cast<int>(i));
         if (carried && r.TransferMark != cur_.TransferMark) continue;
         const bool qualifies = before98 ? r.DateValue < kd_.Apr98 : individual_;
         if (!qualifies) continue;
@@ -37,7 +38,11 @@ void TCapGainsTaxReport::AdjustEarlierAcquisitions(bool before98, double amount,
             r.BasisPrice /= factor;
         }
         if (std::fabs(amount) > 1e-6) {
+            // The indexation carried in the basis stays the same amount.
+            const double basis = r.BasisCost;
             r.BasisCost += amount * r.SharesBought;
+            double& indexed = carriedIndexation_[i];
+            indexed = r.BasisCost != 0 ? indexed * basis / r.BasisCost : 0;
             r.BasisPrice += amount * priceDivisor_;
         }
     }

@@ -384,6 +384,9 @@ void TCapGainsTaxReport::HandleTakenOverFrom() {
         w.BasisCost += indexation;
         w.SecondAmount = w.Cost;
         cur_.Cost = w.Cost;
+        // A later sale that identifies these shares must still know their unindexed cost.
+        carriedIndexation_[static_cast<size_t>(curIndex_)] =
+            w.BasisCost != 0 ? indexation / w.BasisCost : 0;
         return;
     }
     ConvertPredecessorTransactions(cur_);

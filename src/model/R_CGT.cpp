@@ -58,6 +58,7 @@ void TMatchList::Delete(int k) {
 TCapGainsTaxReport::TCapGainsTaxReport(TPortfolio& portfolio, TMyReport* report)
     : port_(portfolio), rep_(report) {
     ident_.resize(NotionalSlot + 1);
+    carriedIndexation_.resize(NotionalSlot + 1);
 }
 
 void TCapGainsTaxReport::SetKeyDates() {
@@ -294,6 +295,7 @@ void TCapGainsTaxReport::PrepareWorkingCopy() {
         w.UnindexedGain = 0;
         w.AllowableGain = 0;
         ident_[static_cast<size_t>(i)] = TIdentified{};
+        carriedIndexation_[static_cast<size_t>(i)] = 0;
     };
     if (batchReady_ && keysFresh_) {
         // The other records' sort keys are still those of the table.

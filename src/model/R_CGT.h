@@ -432,6 +432,9 @@ private:
     TPredecessorLevel lastClosed_;
 
     std::vector<TIdentified> ident_;
+    // Per working slot: the part of the cost basis that is indexation carried in with a takeover
+    // whose earlier history is not worked here, as a fraction of that basis.
+    std::vector<double> carriedIndexation_;
     // Positions in the calculation order of the records of the security, ascending.
     std::vector<int> myPos_;
     // Working slots of predecessors that a run reworks, kept and put back at its end.

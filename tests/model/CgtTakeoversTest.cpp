@@ -527,6 +527,38 @@ TEST_F(CgtTakeovers, IndexationBefore1998IsCarriedThroughTheTakeover) {
     }
 }
 
+TEST_F(CgtTakeovers, IndexationCarriedWithoutTheOldHistoryStaysOutOfTheUnindexedCost) {
+    // Ash's history is not in the file: Birch's 1000 shares of the 2000 takeover come in at
+    // 1000 with 361 of indexation, 1361 in all. Each sale of 500 takes half of them: indexed
+    // cost 680.50, unindexed cost 500. Sold for 550, then for 400: unindexed gains of 50 and
+    // -100, where the indexation would have made losses of 130.50 and 280.50. An accumulation
+    // dividend of 500 in between adds to both costs: 930.50 and 750 for each half.
+    struct Case {
+        double accumulation;
+        double indexed; // cost of each sale
+        double unindexed;
+    };
+    for (const Case c : {Case{0, 680.50, 500}, Case{500, 930.50, 750}}) {
+        SCOPED_TRACE(c.accumulation);
+        CurrentPortfolio.InitEmpty();
+        const int ash = Security("Ash", 100);
+        const int birch = Security("Birch", 80);
+        From(birch, 'k', "01Jan00", ash, 1, 1, 1, 1000, 1000, 361);
+        if (c.accumulation > 0) Add(birch, 'M', "01Jun00", 0, 0, c.accumulation);
+        const int first = Add(birch, 'S', "01Jan01", -500, 110, -550);
+        const int second = Add(birch, 'S', "01Jan02", -500, 80, -400);
+        ReportOf(birch);
+        EXPECT_NEAR(Trans(first).UnindexedGain, 550 - c.unindexed, 1e-9);
+        EXPECT_NEAR(Trans(second).UnindexedGain, 400 - c.unindexed, 1e-9);
+
+        TCapGainsTaxReport engine(CurrentPortfolio);
+        engine.CalculateSecurity(birch, first, 0, false, false, NoDateLimit, 0);
+        EXPECT_NEAR(engine.Pools().Number[3], 500, 1e-9);
+        EXPECT_NEAR(engine.Pools().Cost[3], c.indexed, 1e-9);
+        EXPECT_NEAR(engine.Pools().Uncost[3], c.unindexed, 1e-9);
+    }
+}
+
 TEST_F(CgtTakeovers, EleventhLevelOfAChainIsLeftOutAndReported) {
     // Twelve securities, each taken over 1 for 1 by the next at the same cost of 100: the
     // report of the last follows ten levels back; the eleventh event comes in as it stands.
