@@ -223,11 +223,14 @@ void TCapGainsTaxReport::ClosePredecessorBlock() {
 
 void TCapGainsTaxReport::ScaleEarlierCosts(double factor) {
     // A predecessor's demerger touches only the predecessor's history (with what reached it
-    // from further back), not the holdings saved beside it.
+    // from further back), not the holdings saved beside it; likewise a demerger in a history
+    // carried in by a transfer touches only the records carried in with it.
     const int level = HomeLevel(cur_.HoldingSecurityNo);
+    const bool carried = !cur_.TransferMark.empty();
     for (int pos : myPos_) {
         if (pos >= curPos_) break;
         TTransactionRec& r = W(OrderAt(pos));
+        if (carried && r.TransferMark != cur_.TransferMark) continue;
         if (HomeLevel(r.HoldingSecurityNo) >= level) r.BasisCost *= factor;
     }
 }

@@ -467,33 +467,43 @@ TEST_F(CgtTransfers, ScripIssueInEachEra) {
 
 TEST_F(CgtTransfers, CapitalEventInACarriedInHistoryLeavesTheOwnPurchasesAlone) {
     // Own 1000 shares of 2001 cost 1000. The spouse's 500 of 2002 (cost 1000) double in a 1-for-1
-    // scrip issue, or become 250 in a consolidation, before they come in on 01Jan04; only they
-    // change. A sale in 2005 at 200p takes the latest acquisitions first: all the spouse's
-    // shares, then 500 of the own purchase at 1p a share (500). The own 500 left cost 500.
+    // scrip issue, or become 250 in a consolidation, or keep 60% of their cost (600) in a
+    // demerger, before they come in on 01Jan04; only they change. A sale in 2005 at 200p takes
+    // the latest acquisitions first: all the spouse's shares, then 500 of the own purchase at
+    // 1p a share (500). The own 500 left cost 500.
     struct Case {
         char type;
         double shares;
         double held;            // the spouse's shares when they come in
         const char* spouseLine; // the spouse's acquisitions' cost line
+        double spouseCost;
         double sold;
     };
     const Case cases[] = {
-        {'C', 500, 1000, "|r 01Jan02: |n  1000|l  shares|n    1000.00 ", 1500},
-        {'N', 250, 250, "|r 01Jan02: |n   250|l  shares|n    1000.00 ", 750},
+        {'C', 500, 1000, "|r 01Jan02: |n  1000|l  shares|n    1000.00 ", 1000, 1500},
+        {'N', 250, 250, "|r 01Jan02: |n   250|l  shares|n    1000.00 ", 1000, 750},
+        {'E', 0, 500, "|r 01Jan02: |n   500|l  shares|n     600.00 ", 600, 1000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
         CurrentPortfolio.InitEmpty();
         const int s = Security("Mixed", 200);
+        const int split = Security("Split", 100);
         Add(s, 'B', "01Jan01", 1000, 100, 1000);
         CarriedIn(Add(s, 'B', "01Jan02", 500, 200, 1000), "01Jan04");
-        CarriedIn(Add(s, c.type, "01Mar03", c.shares, 0, 0), "01Jan04");
+        const int event = Add(s, c.type, "01Mar03", c.shares, 0, 0);
+        CarriedIn(event, "01Jan04");
+        if (c.type == 'E') {
+            Trans(event).Successors[1] = split;
+            Trans(event).Ratios[RatioProportion(0)] = 0.6;
+            Trans(event).Ratios[RatioProportion(1)] = 0.4;
+        }
         Counterpart(s, "01Jan04", c.held);
         const int sale = Add(s, 'S', "01Jan05", -c.sold, 200, -2 * c.sold);
         ReportOf(s);
         EXPECT_TRUE(Shows(c.spouseLine));
         EXPECT_TRUE(Shows("|r 01Jan01: |n   500|l  shares|n     500.00 "));
-        EXPECT_NEAR(Trans(sale).UnindexedGain, 2 * c.sold - 1000 - 500, 1e-9);
+        EXPECT_NEAR(Trans(sale).UnindexedGain, 2 * c.sold - c.spouseCost - 500, 1e-9);
         EXPECT_NEAR(Sec(s).GainIfSold, 1000 - 500, 1e-9);
     }
 }
