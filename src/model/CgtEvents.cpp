@@ -87,7 +87,8 @@ void TCapGainsTaxReport::CloseTransferBlock() {
     rep_->EndLine();
     rep_->EndLine();
     lastBlank_ = true;
-    rep_->ChangeItalicBlock(false);
+    // Records carried into a predecessor's history go on in that history's italic block.
+    rep_->ChangeItalicBlock(PredecessorBlockOpen());
 }
 
 void TCapGainsTaxReport::RejoinTransferredPools() {

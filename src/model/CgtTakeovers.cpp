@@ -211,14 +211,17 @@ void TCapGainsTaxReport::ClosePredecessorBlock() {
     rep_->EndLine();
     rep_->EndLine();
     // The block of an outer level, whose history goes on after this one, is still open.
-    bool outerOpen = false;
-    for (int k = 1; k <= depth_; ++k)
-        outerOpen = outerOpen || levels_[static_cast<size_t>(k)].Opened;
-    rep_->ChangeItalicBlock(outerOpen);
+    rep_->ChangeItalicBlock(PredecessorBlockOpen());
     if (After08Run() && StartFromNil) {
         rep_->ClearBody();
         ColumnWidthsLine();
     }
+}
+
+bool TCapGainsTaxReport::PredecessorBlockOpen() const {
+    for (int k = 1; k <= depth_; ++k)
+        if (levels_[static_cast<size_t>(k)].Opened) return true;
+    return false;
 }
 
 void TCapGainsTaxReport::ScaleEarlierCosts(double factor) {

@@ -282,6 +282,7 @@ private:
     int HomeLevel(int home) const;
     int FirstLevelToOpen(const TTransactionRec& rec) const;
     void ClosePredecessorBlock();
+    bool PredecessorBlockOpen() const;
     void PredecessorBlockText(const TPredecessorLevel& level, bool opening);
     void ScaleEarlierCosts(double factor);
     void HandleTakeover();

@@ -438,6 +438,35 @@ TEST_F(CgtTakeovers, DemergerInThePredecessorsHistoryReducesTheCostTakenOver) {
     EXPECT_FALSE(Shows("Holding of"));
 }
 
+TEST_F(CgtTakeovers, RecordsCarriedIntoThePredecessorStayInItsItalicBlock) {
+    // Ash's 400 shares (cost 400) came from the spouse on 01Jun09; Ash then bought 600 for 600.
+    // Birch takes Ash over 1 for 1 at 1000 and sells the 1000 shares for 2000.
+    const int ash = Security("Ash", 100);
+    const int birch = Security("Birch", 200);
+    const int gift = Add(ash, 'B', "01Jan09", 400, 100, 400);
+    Trans(gift).TransferMark = "01Jun09";
+    Trans(gift).BankFile = "hers";
+    Trans(Add(ash, 't', "01Jun09", 400, 0, 0)).BankFile = "hers";
+    Add(ash, 'B', "01Jan10", 600, 100, 600);
+    TakenOver(ash, "01Jan11", birch, 1);
+    From(birch, 'k', "01Jan11", ash, 1, 1, 1, 1000, 1000);
+    const int sale = Add(birch, 'S', "01Jan12", -1000, 200, -2000);
+    ReportOf(birch);
+    EXPECT_TRUE(InOrder({"|li    Takeover of:  Ash",
+                         "|li    The following transaction(s) are the transaction(s)",
+                         "|di01Jan09|liPurchase of |ni  400|li shares at 100p each|ni    400.00 ",
+                         "|li    The previous transaction(s) are the transaction(s)",
+                         "|di01Jun09|liTransfer of |ni  400|li shares from spouse",
+                         "|li      [Details of transferred shares are shown above in italics]",
+                         "|di01Jan10|liPurchase of |ni  600|li shares at 100p each|ni    600.00 ",
+                         "|li    The previous transaction(s) are transaction(s) in",
+                         "|d 01Jan11|l Takeover of|2 Ash|n    1000.00 "}));
+    // Ash's whole history, the transfer's own block inside it included, is italic.
+    const int close = LineOf("|li    The previous transaction(s) are transaction(s) in");
+    EXPECT_TRUE(ItalicFromTo(LineOf("|li    Takeover of:  Ash"), close));
+    EXPECT_NEAR(Trans(sale).UnindexedGain, 2000 - 1000, 1e-9);
+}
+
 TEST_F(CgtTakeovers, StartFromNilClearsThePredecessorHistoryOnlyAfter2008) {
     struct Case {
         const char* takeover;
