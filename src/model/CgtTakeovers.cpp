@@ -205,13 +205,16 @@ void TCapGainsTaxReport::ClosePredecessorBlock() {
     lastClosed_ = levels_[static_cast<size_t>(depth_)];
     --depth_;
     if (!Out()) return;
-    BlankLine();
-    rep_->ChangeItalicBlock(true);
-    PredecessorBlockText(lastClosed_, false);
-    rep_->EndLine();
-    rep_->EndLine();
-    // The block of an outer level, whose history goes on after this one, is still open.
-    rep_->ChangeItalicBlock(PredecessorBlockOpen());
+    // A predecessor without records in the file opened no block, so there is none to close.
+    if (lastClosed_.Opened) {
+        BlankLine();
+        rep_->ChangeItalicBlock(true);
+        PredecessorBlockText(lastClosed_, false);
+        rep_->EndLine();
+        rep_->EndLine();
+        // The block of an outer level, whose history goes on after this one, is still open.
+        rep_->ChangeItalicBlock(PredecessorBlockOpen());
+    }
     if (After08Run() && StartFromNil) {
         rep_->ClearBody();
         ColumnWidthsLine();

@@ -467,6 +467,24 @@ TEST_F(CgtTakeovers, RecordsCarriedIntoThePredecessorStayInItsItalicBlock) {
     EXPECT_NEAR(Trans(sale).UnindexedGain, 2000 - 1000, 1e-9);
 }
 
+TEST_F(CgtTakeovers, TakeoverOfASecurityWithoutRecordsWritesNoBlock) {
+    // Cedar held 100 shares for 100 and takes over Ash, of which the file holds no record: the
+    // 1000 new shares come in at their carried cost of 1000, with no block of Ash's history.
+    const int ash = Security("Ash", 100);
+    const int cedar = Security("Cedar", 200);
+    Add(cedar, 'B', "01Jan09", 100, 100, 100);
+    From(cedar, 'k', "01Jan11", ash, 1, 1, 1, 1000, 1000);
+    const int sale = Add(cedar, 'S', "01Jan12", -1100, 200, -2200);
+    ReportOf(cedar);
+    EXPECT_FALSE(Shows("Takeover of:  Ash"));
+    EXPECT_FALSE(Shows("The previous transaction(s)"));
+    EXPECT_FALSE(Shows("|li")); // nothing in italics
+    EXPECT_TRUE(InOrder({"|d 01Jan09|l Purchase of |n   100|l  shares at 100p each|n     100.00 ",
+                         "|d 01Jan11|l Takeover of|2 Ash|n    1000.00 ",
+                         "|r Total held: |n  1100|l  shares|n    1100.00 "}));
+    EXPECT_NEAR(Trans(sale).UnindexedGain, 2200 - 1100, 1e-9);
+}
+
 TEST_F(CgtTakeovers, StartFromNilClearsThePredecessorHistoryOnlyAfter2008) {
     struct Case {
         const char* takeover;
