@@ -11,13 +11,6 @@ namespace {
 
 class CgtDisposal : public TCgtTest {
 protected:
-    void Calc(int security) {
-        TCapGainsTaxReport engine(CurrentPortfolio);
-        engine.CalcSecurity(security, NoDateLimit, 0);
-    }
-    static double Allowable(int n) {
-        return CurrentPortfolio.Transactions->WorkRecords[static_cast<size_t>(n)].AllowableGain;
-    }
     // The position of the first body line of the latest report that equals the text; -1 when
     // there is none.
     int LineOf(const std::string& text) const {

@@ -8,14 +8,7 @@
 
 namespace {
 
-class CgtEngine : public TCgtTest {
-protected:
-    // Runs the engine silently over the security's whole history.
-    void Calc(int security) {
-        TCapGainsTaxReport engine(CurrentPortfolio);
-        engine.CalcSecurity(security, NoDateLimit, 0);
-    }
-};
+class CgtEngine : public TCgtTest {};
 
 TEST_F(CgtEngine, PoolAfter2008GivesAverageCost) {
     const int s = Security("Alpha", 300);

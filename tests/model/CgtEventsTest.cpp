@@ -8,13 +8,6 @@ namespace {
 
 class CgtEvents : public TCgtTest {
 protected:
-    void Calc(int security) {
-        TCapGainsTaxReport engine(CurrentPortfolio);
-        engine.CalcSecurity(security, NoDateLimit, 0);
-    }
-    double Allowable(int n) {
-        return CurrentPortfolio.Transactions->WorkRecords[static_cast<size_t>(n)].AllowableGain;
-    }
     // The old security's event record and the new security's counterpart.
     void Takeover(int from, int to, const char* date, char kind, double proportion, double oldPer,
                   double newPer, double shares, double cost) {

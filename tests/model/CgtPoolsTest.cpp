@@ -17,9 +17,6 @@ protected:
         CurrentPortfolio.InitEmpty();
         RpiData.Clear();
     }
-    static double Allowable(int n) {
-        return CurrentPortfolio.Transactions->WorkRecords[static_cast<size_t>(n)].AllowableGain;
-    }
     // Lines of the latest report from the first one holding the text; empty when none does.
     std::vector<std::string> From(const std::string& text, size_t count) const {
         const std::vector<std::string>& lines = report.BodyLines();

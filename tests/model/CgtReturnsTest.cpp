@@ -13,10 +13,6 @@ namespace {
 
 class CgtReturnsTest : public TCgtTest {
 protected:
-    void Calc(int security) {
-        TCapGainsTaxReport engine(CurrentPortfolio);
-        engine.CalcSecurity(security, NoDateLimit, 0);
-    }
     const TPortfolioReturns& Portfolio() const { return CurrentPortfolio.Securities->Returns; }
 };
 

@@ -51,9 +51,6 @@ protected:
         Sort();
         return in;
     }
-    static double Allowable(int n) {
-        return CurrentPortfolio.Transactions->WorkRecords[static_cast<size_t>(n)].AllowableGain;
-    }
     // Position of the first body line holding the text; -1 when none does.
     int LineOf(const std::string& text, int from = 0) const {
         const std::vector<std::string>& lines = report.BodyLines();

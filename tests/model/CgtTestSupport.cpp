@@ -76,6 +76,15 @@ TSecurityRec& TCgtTest::Sec(int n) {
     return CurrentPortfolio.Securities->Records[static_cast<size_t>(n)];
 }
 
+void TCgtTest::Calc(int security) {
+    TCapGainsTaxReport engine(CurrentPortfolio);
+    engine.CalcSecurity(security, NoDateLimit, 0);
+}
+
+double TCgtTest::Allowable(int n) {
+    return CurrentPortfolio.Transactions->WorkRecords[static_cast<size_t>(n)].AllowableGain;
+}
+
 std::vector<std::string> TCgtTest::ReportOf(int security, int event) {
     report.ClearReport();
     TCapGainsTaxReport engine(CurrentPortfolio, &report);

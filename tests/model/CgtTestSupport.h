@@ -33,6 +33,11 @@ protected:
     static TTransactionRec& Trans(int n);
     static TSecurityRec& Sec(int n);
 
+    // One silent run of the engine over the security's whole history, as the holding totals
+    // run it.
+    static void Calc(int security);
+    // The allowable gain that the latest run left in a transaction's working record.
+    static double Allowable(int n);
     // One report run of the engine over the security's whole history.
     std::vector<std::string> ReportOf(int security, int event = 0);
     // True when a body line of the latest report holds the text.

@@ -12,9 +12,6 @@ namespace {
 
 class CgtTransfers : public TCgtTest {
 protected:
-    static double Allowable(int n) {
-        return CurrentPortfolio.Transactions->WorkRecords[static_cast<size_t>(n)].AllowableGain;
-    }
     // A record carried in by a transfer from the portfolio "hers" on the date.
     static void CarriedIn(int n, const char* transferDate) {
         Trans(n).TransferMark = transferDate;
