@@ -417,19 +417,10 @@ void TCapGainsTaxReport::CostLines(TDisposalValues& v) {
 
 // The pools were not indexed at this sale (a ten-day purchase, or a later sale under the
 // 1982 rules), so the part taken from the pool is indexed here from the indexed-to date.
-// The indexation of one acquisition indexes the cost basis of the record at a position; the
-// pool part stands in for it for the length of the call.
 void TCapGainsTaxReport::IndexPoolPart(TDisposalValues& v, int pool) {
-    if (myPos_.empty()) return;
-    const int pos = tenDayPos_ > 0 ? tenDayPos_ : myPos_.front();
-    TTransactionRec& stand = W(OrderAt(pos));
-    const double basis = stand.BasisCost;
-    const bool fromIndexedTo = indexFromIndexedTo_;
-    stand.BasisCost = v.Indexed[static_cast<size_t>(pool)];
-    indexFromIndexedTo_ = true;
-    IndexItem(0, pos, v.TotalAllowable, v.Taken[static_cast<size_t>(pool)]);
-    indexFromIndexedTo_ = fromIndexedTo;
-    stand.BasisCost = basis;
+    const size_t p = static_cast<size_t>(pool);
+    if (IndexationStopped() || v.Taken[p] == 0) return;
+    IndexAmount(0, indexedTo_, v.Indexed[p], v.TotalAllowable);
 }
 
 void TCapGainsTaxReport::CostHeading(TDisposalValues& v) {

@@ -240,8 +240,9 @@ double TCapGainsTaxReport::RpiOfMonth(const std::string& date, const std::string
 double TCapGainsTaxReport::IndexItem(int delay, int position, double& target, double number) {
     if (IndexationStopped() || number == 0) return 0;
     const TTransactionRec& acq = W(OrderAt(position));
+    const bool fromIndexedTo = tenDayPos_ > 0 || indexFromIndexedTo_;
     std::string start;
-    if (tenDayPos_ > 0 || indexFromIndexedTo_) {
+    if (fromIndexedTo) {
         start = indexedTo_;
     } else if (delay == 1) {
         int d = 0, m = 0, y = 0;
@@ -250,6 +251,14 @@ double TCapGainsTaxReport::IndexItem(int delay, int position, double& target, do
     } else {
         start = acq.DateText.Str();
     }
+    const double amount = fromIndexedTo || delay == 0
+                              ? acq.BasisCost
+                              : (acq.Shares != 0 ? number * acq.Cost / acq.Shares : 0);
+    return IndexAmount(delay, start, amount, target);
+}
+
+double TCapGainsTaxReport::IndexAmount(int delay, const std::string& start, double amount,
+                                       double& target) {
     if (!(TextToDay(acqDate_) > TextToDay(start)) || SameMonth(acqDate_, start)) return 0;
     const std::string saved = acqDate_;
     IndexationHeading(start);
@@ -258,11 +267,6 @@ double TCapGainsTaxReport::IndexItem(int delay, int position, double& target, do
     const double factor =
         startRpi * endRpi != 0 ? RoundDecimals(3, (endRpi - startRpi) / startRpi) : 0;
     TextLine(2, FactorLine(endRpi, startRpi, factor));
-    double amount = 0;
-    if (tenDayPos_ > 0 || indexFromIndexedTo_ || delay == 0)
-        amount = acq.BasisCost;
-    else
-        amount = acq.Shares != 0 ? number * acq.Cost / acq.Shares : 0;
     const double allowance = RoundTwoPlaces(amount * factor);
     target += allowance;
     if (Out()) {

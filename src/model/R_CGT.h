@@ -268,6 +268,9 @@ private:
     void Rebase31Mar82();
     void IndexPools();
     double IndexItem(int delay, int position, double& target, double number);
+    // Indexes an amount from the start month to the acquisition date text and adds the
+    // allowance to the target; delay 1 places the allowance one column further.
+    double IndexAmount(int delay, const std::string& start, double amount, double& target);
     double RpiOfMonth(const std::string& date, const std::string& other, int direction);
     bool IndexationHeading(const std::string& start);
     bool EarlyDisposalFollows() const;
