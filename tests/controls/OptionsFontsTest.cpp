@@ -18,45 +18,18 @@
 
 namespace {
 
-class OptionsFontsTest : public ::testing::Test {
+class OptionsFontsTest : public TOptionPageTest<TOptionsFonts> {
 protected:
-    void SetUp() override { Open(); }
-    void TearDown() override { window.setFocus(); } // a field is not destroyed while typed in
-
-    // A fresh page on the window, showing the settings as they are now.
-    void Open() {
-        window.setFocus();
-        delete page;
-        page = new TOptionsFonts(&window);
-        changes = std::make_unique<QSignalSpy>(page, &TOptionsFonts::OptionsChanged);
-        page->ShowIn(&window);
-        window.ShowActive();
-    }
-
-    template <class T> T* Find(const char* name) {
-        auto* found = page->findChild<T*>(name);
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
-    TNumberEdit* Edit(const char* name) { return Find<TNumberEdit>(name); }
     QComboBox* List(const char* name) { return Find<QComboBox>(name); }
     QCheckBox* Reset() { return Find<QCheckBox>("ResetBox"); }
     QComboBox* ZoomList() { return List("ZoomEdit"); }
     QLineEdit* Zoom() { return ZoomList()->lineEdit(); }
-    QString Shown(const char* name) { return Edit(name)->InnerEdit()->text().trimmed(); }
-    void Enter(QWidget* widget) { QTest::keyClick(widget, Qt::Key_Return); }
     // Keys go to the list, which hands them on to its edit.
     void TypeZoom(const char* keys) {
         ZoomList()->setFocus();
         Zoom()->selectAll();
         QTest::keyClicks(ZoomList(), QString::fromLatin1(keys));
     }
-    bool Changed() const { return !changes->isEmpty(); }
-
-    TReportSettingsGuard settings;
-    TTestWindow window;
-    TOptionsFonts* page = nullptr;
-    std::unique_ptr<QSignalSpy> changes;
 };
 
 TEST_F(OptionsFontsTest, ShowsTheSettingsInMemory) {

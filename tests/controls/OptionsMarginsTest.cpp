@@ -13,36 +13,10 @@
 
 namespace {
 
-class OptionsMarginsTest : public ::testing::Test {
+class OptionsMarginsTest : public TOptionPageTest<TOptionsMargins> {
 protected:
-    void SetUp() override { Open(); }
-    void TearDown() override { window.setFocus(); } // a field is not destroyed while typed in
-
-    void Open() {
-        window.setFocus();
-        delete page;
-        page = new TOptionsMargins(&window);
-        changes = std::make_unique<QSignalSpy>(page, &TOptionsMargins::OptionsChanged);
-        page->ShowIn(&window);
-        window.ShowActive();
-    }
-
-    template <class T> T* Find(const char* name) {
-        auto* found = page->findChild<T*>(name);
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
-    TNumberEdit* Edit(const char* name) { return Find<TNumberEdit>(name); }
     QCheckBox* Box(const char* name) { return Find<QCheckBox>(name); }
     QComboBox* Values() { return Find<QComboBox>("ValueBox"); }
-    QString Shown(const char* name) { return Edit(name)->InnerEdit()->text().trimmed(); }
-    void Enter(QWidget* widget) { QTest::keyClick(widget, Qt::Key_Return); }
-    bool Changed() const { return !changes->isEmpty(); }
-
-    TReportSettingsGuard settings;
-    TTestWindow window;
-    TOptionsMargins* page = nullptr;
-    std::unique_ptr<QSignalSpy> changes;
 };
 
 TEST_F(OptionsMarginsTest, ShowsTheLayoutWithTheValueDigitsBroughtWithinRange) {
