@@ -5,11 +5,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include "CapitalGains.h"
 #include "Dates.h"
 #include "HoldingTotals.h"
-#include "IndexData.h"
-#include "R_CGT.h"
-#include "VarsPort.h"
+#include "Portfolio.h"
+#include "PriceIndexes.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include "Companies.h"
 #include "Dates.h"
 #include "PriceCodes.h"
-#include "VarsComp.h"
 
 namespace fs = std::filesystem;
 

@@ -4,12 +4,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include "Companies.h"
 #include "Dates.h"
+#include "FileKinds.h"
+#include "Folders.h"
 #include "NameIndex.h"
 #include "PriceCodes.h"
-#include "VarGlo.h"
-#include "VarsAll.h"
-#include "VarsComp.h"
+#include "PriceDataList.h"
 
 namespace fs = std::filesystem;
 

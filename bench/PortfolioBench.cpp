@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "Dates.h"
-#include "VarsPort.h"
+#include "Portfolio.h"
 
 namespace {
 

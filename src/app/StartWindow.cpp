@@ -3,12 +3,13 @@
 #include <QCloseEvent>
 
 #include "FileUtil.h"
+#include "Folders.h"
+#include "Globals.h"
+#include "MessageBox.h"
+#include "OperationSettings.h"
 #include "QtText.h"
-#include "SetupOper.h"
+#include "SetupFile.h"
 #include "SwitchServices.h"
-#include "TaskDlg.h"
-#include "VarGlo.h"
-#include "VarsSet.h"
 
 TStartWindow::TStartWindow(QWidget* parent) : QMainWindow(parent) {
     setObjectName("TStartWindow");

@@ -2,15 +2,16 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "Folders.h"
+#include "Globals.h"
 #include "ModelStart.h"
+#include "OperationSettings.h"
+#include "QtMessageBox.h"
+#include "ReportChoices.h"
 #include "SecretStoreKeyring.h"
-#include "SetupOper.h"
+#include "SetupFile.h"
 #include "StartWindow.h"
 #include "SwitchServices.h"
-#include "TaskDlgQt.h"
-#include "VarGlo.h"
-#include "VarRep.h"
-#include "VarsSet.h"
 
 namespace {
 

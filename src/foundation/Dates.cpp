@@ -11,9 +11,9 @@
 
 #include "Beep.h"
 #include "FileUtil.h"
+#include "Globals.h"
 #include "Numbers.h"
 #include "PriceCodes.h"
-#include "VarGlo.h"
 
 namespace {
 

@@ -265,6 +265,12 @@ std::string UpCaseText(std::string text) {
     return text;
 }
 
+std::string LowCaseText(std::string text) {
+    for (char& c : text)
+        c = LowCaseChar(c);
+    return text;
+}
+
 bool AcceptDigitKey(const std::string&, char key) {
     return static_cast<unsigned char>(key) < 32 || IsDigit(key);
 }

@@ -96,6 +96,8 @@ inline char LowCaseLetter(char c) {
 // "a".."z" raised, other characters unchanged.
 char UpCaseChar(char c);
 std::string UpCaseText(std::string text);
+// "A".."Z" lowered, other characters unchanged.
+std::string LowCaseText(std::string text);
 
 // ---- Key filters: whether a number field accepts the key, given the text already in it ----
 

@@ -8,9 +8,9 @@
 
 #include "Clock.h"
 #include "Dates.h"
+#include "MessageBox.h"
 #include "Numbers.h"
 #include "SafeFile.h"
-#include "TaskDlg.h"
 #include "Win1252.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "FileUtil.h"
-#include "MyReport.h"
-#include "SetupPres.h"
+#include "PresentationSettings.h"
+#include "Report.h"
 
 // Separator kinds of the text writer.
 constexpr int SeparatorFixed = 0;

@@ -4,8 +4,10 @@
 #include <fstream>
 
 #include "Dates.h"
+#include "FileKinds.h"
+#include "Folders.h"
+#include "Globals.h"
 #include "SafeFile.h"
-#include "VarGlo.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "Numbers.h"
 #include "Win1252.h"
 
 namespace {
@@ -185,4 +186,11 @@ int CompareTextNoCase(std::string_view a, std::string_view b) {
     if (int r = CompareLevel(a, b, [](const TElement& e) { return int(e.Base); })) return r;
     if (int r = CompareLevel(a, b, [](const TElement& e) { return int(e.Accent); })) return r;
     return CompareLowerBytes(a, b);
+}
+
+bool SameNameNoCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (LowCaseChar(a[i]) != LowCaseChar(b[i])) return false;
+    return true;
 }

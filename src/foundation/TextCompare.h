@@ -22,3 +22,12 @@
 
 // Less than 0, 0 or more than 0 as a sorts before, with or after b.
 int CompareTextNoCase(std::string_view a, std::string_view b);
+
+// The same text in that order: it differs in case alone.
+inline bool SameTextNoCase(std::string_view a, std::string_view b) {
+    return CompareTextNoCase(a, b) == 0;
+}
+
+// The same bytes but for the case of "A".."Z": file names, extensions and keys, which match
+// exactly that way on the disks and in the lists they come from.
+bool SameNameNoCase(std::string_view a, std::string_view b);

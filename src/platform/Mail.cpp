@@ -3,8 +3,8 @@
 #include <filesystem>
 
 #include "MailXdg.h"
+#include "MessageBox.h"
 #include "Numbers.h"
-#include "TaskDlg.h"
 
 namespace {
 

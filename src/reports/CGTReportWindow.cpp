@@ -8,15 +8,16 @@
 #include <QMenu>
 #include <QVBoxLayout>
 
-#include "OptPresDlg.h"
+#include "CapitalGains.h"
+#include "FileKinds.h"
+#include "Globals.h"
+#include "Portfolio.h"
+#include "PresentationOptionsDialog.h"
+#include "PresentationSettings.h"
 #include "QtText.h"
-#include "R_CGT.h"
+#include "ReportChoices.h"
 #include "ReportView.h"
-#include "SetupPres.h"
 #include "SwitchServices.h"
-#include "VarGlo.h"
-#include "VarRep.h"
-#include "VarsPort.h"
 
 namespace {
 

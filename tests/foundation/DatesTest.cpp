@@ -9,9 +9,9 @@
 #include "Beep.h"
 #include "Clock.h"
 #include "Dates.h"
-#include "PriceCodes.h"
-#include "VarGlo.h"
 #include "Fixtures.h"
+#include "Globals.h"
+#include "PriceCodes.h"
 #include "TempHome.h"
 
 namespace {

@@ -13,20 +13,21 @@
 #include <QPageSize>
 #include <QPrinter>
 
-#include "Dates.h"
-#include "Fixtures.h"
-#include "MyReport.h"
-#include "QtText.h"
+#include "CapitalGains.h"
 #include "CgtTestSupport.h"
-#include "R_CGT.h"
+#include "Dates.h"
+#include "FileKinds.h"
+#include "Fixtures.h"
+#include "Globals.h"
+#include "Portfolio.h"
+#include "PresentationSettings.h"
+#include "QtText.h"
+#include "Report.h"
+#include "ReportChoices.h"
 #include "ReportPrint.h"
 #include "ReportSample.h"
 #include "ReportView.h"
-#include "SetupPres.h"
 #include "SwitchServices.h"
-#include "VarGlo.h"
-#include "VarRep.h"
-#include "VarsPort.h"
 
 namespace fs = std::filesystem;
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "TaskDlg.h"
+#include "MessageBox.h"
 
 class TScriptedMessageBox : public TMessageBoxService {
 public:

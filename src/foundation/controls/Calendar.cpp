@@ -12,12 +12,12 @@
 #include <QWindow>
 
 #include "Dates.h"
+#include "DateTimeEdits.h"
 #include "Keyboard.h"
-#include "NewCtrls.h"
+#include "MessageBox.h"
 #include "NamedColors.h"
-#include "ReportDraw.h"
 #include "QtText.h"
-#include "TaskDlg.h"
+#include "ReportDraw.h"
 #include "WindowPlace.h"
 
 TCalendar* Calendar = nullptr;

@@ -5,10 +5,10 @@
 #include <QFontMetrics>
 #include <QPainter>
 
-#include "MyReport.h"
 #include "OptionPage.h"
+#include "PresentationSettings.h"
+#include "Report.h"
 #include "ReportDraw.h"
-#include "SetupPres.h"
 
 namespace {
 

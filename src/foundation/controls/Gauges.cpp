@@ -8,8 +8,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include "MessageBox.h"
 #include "QtText.h"
-#include "TaskDlg.h"
 #include "WindowPlace.h"
 
 bool MergeGaugeShowing = false;

@@ -9,9 +9,9 @@
 #include <QPalette>
 #include <QWidget>
 
+#include "Globals.h"
 #include "QtText.h"
 #include "ReportDraw.h"
-#include "VarGlo.h"
 
 namespace {
 

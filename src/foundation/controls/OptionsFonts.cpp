@@ -14,12 +14,12 @@
 #include "ColorComboBox.h"
 #include "EditKeys.h"
 #include "FontSample.h"
-#include "MyReport.h"
-#include "NewEdit.h"
+#include "NumberEdits.h"
 #include "Numbers.h"
 #include "OptionPage.h"
+#include "PresentationSettings.h"
 #include "QtText.h"
-#include "SetupPres.h"
+#include "Report.h"
 
 namespace {
 

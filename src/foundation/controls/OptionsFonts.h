@@ -5,7 +5,7 @@
 // edit goes straight into the settings in memory (ReportFont, ReportFonts); the host decides
 // whether they are kept.
 
-#include "MyForms.h"
+#include "ChildForm.h"
 
 class QCheckBox;
 class QComboBox;

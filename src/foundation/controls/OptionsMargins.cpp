@@ -10,9 +10,9 @@
 #include <QLabel>
 
 #include "EditKeys.h"
-#include "NewEdit.h"
+#include "NumberEdits.h"
 #include "OptionPage.h"
-#include "SetupPres.h"
+#include "PresentationSettings.h"
 
 namespace {
 

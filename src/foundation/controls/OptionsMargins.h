@@ -5,7 +5,7 @@
 // every report. Every edit goes straight into ReportMargins; the host decides whether it is kept.
 // Paper size and orientation are not here: printing takes them from the printer chosen.
 
-#include "MyForms.h"
+#include "ChildForm.h"
 
 class QCheckBox;
 class QComboBox;

@@ -13,7 +13,7 @@
 #include <QRect>
 #include <QString>
 
-#include "MyReport.h"
+#include "Report.h"
 
 class QPainter;
 class QPaintDevice;

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "MyReport.h"
+#include "Report.h"
 
 // A scroll bar as the layout sets it. Positions run from 0 to Last(); position p shows row or
 // column p + 1 first.

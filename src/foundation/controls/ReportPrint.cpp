@@ -8,11 +8,11 @@
 #include <QPrinter>
 
 #include "Dates.h"
+#include "MessageBox.h"
+#include "PresentationSettings.h"
 #include "PrintingDlg.h"
 #include "QtText.h"
 #include "ReportDraw.h"
-#include "SetupPres.h"
-#include "TaskDlg.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "MyReport.h"
+#include "Report.h"
 
 class QPrinter;
 class QWidget;

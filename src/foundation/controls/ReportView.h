@@ -8,7 +8,7 @@
 
 #include <QWidget>
 
-#include "MyReport.h"
+#include "Report.h"
 #include "ReportDraw.h"
 #include "ReportLayout.h"
 

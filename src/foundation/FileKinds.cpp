@@ -1,0 +1,19 @@
+#include "FileKinds.h"
+
+const TKindsTable KindsTable = {
+    {"", "ac7", "oc1", "ba3", "tp1", "cb1", "txt", "sc1", "wt1", "ix1", "wp1"},
+    {"", "D", "B", "A", "A", "A", "A", "A", "A", "A", "A"},
+    {"Program", "Portfolio", "Companies", "Bank", "Tips", "Club", "Notes", "Screen", "Watch",
+     "Index", "Web", "Miscellaneous"},
+    {"1 week  ", "1 month ", "3 months", "6 months", "1 year  ", "2 years ", "5 years ",
+     "10 years"},
+    {"", "1 day", "1 week", "2 weeks", "1 month", "2 month", "3 months", "6 months", "1 year"},
+    {"None", "Fixed value", "% below max"},
+};
+
+std::string BackupExtension(int kind) {
+    if (kind < 1 || kind > KindCount) return "";
+    std::string ext = KindsTable.Extension[static_cast<size_t>(kind)];
+    ext.back() = 'x';
+    return ext;
+}

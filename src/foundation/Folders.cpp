@@ -1,0 +1,184 @@
+#include "Folders.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include "Globals.h"
+
+TOptDataPaths DataPaths;
+std::string BackupPath;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string progPath;
+
+std::string EditionFolder() {
+    return EditionEntry(EditionNo).Folder;
+}
+
+// base + "/" + name; empty when the base is, so that a folder that cannot be had never turns
+// into a folder at the root.
+std::string Join(const std::string& base, const std::string& name) {
+    if (base.empty()) return "";
+    return base.back() == '/' ? base + name : base + "/" + name;
+}
+
+// An environment variable holding an absolute path (relative ones are ignored, as the XDG
+// rules say), without a trailing separator.
+std::string AbsoluteEnv(const char* name) {
+    const char* value = std::getenv(name);
+    if (!value || value[0] != '/') return "";
+    std::string s = value;
+    while (s.size() > 1 && s.back() == '/')
+        s.pop_back();
+    return s;
+}
+
+std::string HomeFolder() {
+    std::string home = AbsoluteEnv("HOME");
+    if (!home.empty()) return home;
+    if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir && pw->pw_dir[0] == '/')
+        return pw->pw_dir;
+    return "";
+}
+
+std::string XdgFolder(const char* variable, const std::string& underHome) {
+    const std::string value = AbsoluteEnv(variable);
+    return value.empty() ? Join(HomeFolder(), underHome) : value;
+}
+
+// The folder of the program file, without a trailing separator unless it is the root.
+std::string FolderOfProgram(const std::string& programFile) {
+    std::error_code ec;
+    fs::path file = programFile.empty() ? fs::read_symlink("/proc/self/exe", ec)
+                                        : fs::absolute(programFile, ec);
+    if (ec || file.empty()) return fs::current_path(ec).string();
+    return file.lexically_normal().parent_path().string();
+}
+
+std::string Created(const std::string& path) {
+    ForceFolders(path);
+    return path;
+}
+
+} // namespace
+
+std::string ProgPath() {
+    if (progPath.empty()) progPath = FolderOfProgram("");
+    return progPath;
+}
+
+std::string ProgFolder() {
+    return fs::path(ProgPath()).filename().string();
+}
+
+std::string UsualProgPath() {
+    return "/opt/Corvanta/" + EditionFolder();
+}
+
+std::string UsualProgPathX86() {
+    return "/usr/local/Corvanta/" + EditionFolder();
+}
+
+std::string AppDataPath() {
+    const std::string base = Created(XdgFolder("XDG_CONFIG_HOME", ".config"));
+    const std::string prog = ProgPath();
+    // Exact comparison: folders differing only in case are different installations here.
+    std::string path = Join(base, "Corvanta");
+    if (prog != UsualProgPath() && prog != UsualProgPathX86() && !PathAfterDrive(prog).empty())
+        path = Join(path, PathAfterDrive(prog));
+    return Created(Join(path, EditionFolder()));
+}
+
+std::string IniFilePath() {
+    return AppDataPath();
+}
+std::string DLLFilePath() {
+    return AppDataPath();
+}
+std::string PassFilePath() {
+    return AppDataPath();
+}
+
+std::string MainDataPath() {
+    return Join(Join(WindowsDocumentsPath(), "Corvanta"), "Data Files 4");
+}
+
+std::string PresetBackupPath() {
+    return Join(MainDataPath(), "Backup");
+}
+
+std::string PortfolioDataPath() {
+    return Created(Join(MainDataPath(), "Portfolios"));
+}
+std::string CompaniesDataPath() {
+    return Created(Join(MainDataPath(), "Companies"));
+}
+std::string BankDataPath() {
+    return Created(Join(MainDataPath(), "Banks"));
+}
+std::string NotesDataPath() {
+    return Created(Join(MainDataPath(), "Notes"));
+}
+std::string MiscDataPath() {
+    return Created(Join(MainDataPath(), "Miscellaneous"));
+}
+std::string HelpPath() {
+    return Created(Join(ProgPath(), "Help"));
+}
+std::string ManualsPath() {
+    return Created(Join(ProgPath(), "Manuals"));
+}
+std::string IniFilePathBeta() {
+    return Join(MainDataPath(), EditionFolder());
+}
+
+std::string WindowsDocumentsPath() {
+    return XdgFolder("XDG_DOCUMENTS_DIR", "Documents");
+}
+
+std::string WindowsAppDataLocalPath() {
+    return XdgFolder("XDG_DATA_HOME", ".local/share");
+}
+
+std::string AddBackslash(const std::string& path) {
+    if (path.size() <= 1 || path.back() == '/') return path;
+    return path + "/";
+}
+
+std::string DriveRoot(const std::string&) {
+    return "/";
+}
+
+std::string PathAfterDrive(const std::string& path) {
+    return !path.empty() && path[0] == '/' ? path.substr(1) : path;
+}
+
+void ForceFolders(const std::string& path) {
+    if (path.empty()) return;
+    std::error_code ec;
+    fs::create_directories(path, ec);
+}
+
+std::string TidyPathCase(const std::string& path) {
+    for (char c : path)
+        if (c >= 'a' && c <= 'z') return path;
+    std::string s = path;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const bool starts = i == 0 || s[i - 1] == '/' || s[i - 1] == '\\';
+        if (!starts && s[i] >= 'A' && s[i] <= 'Z') s[i] = static_cast<char>(s[i] + ('a' - 'A'));
+    }
+    return s;
+}
+
+void SetProgramFolder(const std::string& programFile) {
+    progPath = FolderOfProgram(programFile);
+    std::error_code ec;
+    fs::current_path(progPath, ec);
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+// The folders of the program, its settings and its data, and the path routines.
+
+#include <array>
+#include <string>
+
+#include "FileKinds.h"
+
+// Data folders by folder kind 0..11: entry 0 the settings folder, 1..10 the data folders of
+// file kinds 1..10, 11 the folder of miscellaneous files.
+struct TOptDataPaths {
+    std::array<std::string, FolderKindCount> Path;
+    std::string& operator[](int i) { return Path.at(static_cast<size_t>(i)); }
+    const std::string& operator[](int i) const { return Path.at(static_cast<size_t>(i)); }
+};
+extern TOptDataPaths DataPaths;
+extern std::string BackupPath;
+
+// Folders use "/" and carry no trailing separator (except the root). The program folder is the
+// folder of the executable, as its file system spells it. Settings live under
+// $XDG_CONFIG_HOME (default ~/.config) + "/Corvanta/": the edition folder for a program in
+// UsualProgPath or UsualProgPathX86, else the program folder's path + "/" + edition folder, so
+// each installation has its own. Documents are $XDG_DOCUMENTS_DIR, else ~/Documents. A folder
+// whose base cannot be had (no home) is empty. "created" folders are made with their parents;
+// a failure is silent, the first file operation in it reports.
+std::string ProgPath();
+std::string ProgFolder();
+std::string UsualProgPath();    // "/opt/Corvanta/" + edition folder
+std::string UsualProgPathX86(); // "/usr/local/Corvanta/" + edition folder
+std::string AppDataPath();      // created
+std::string IniFilePath();
+std::string DLLFilePath();
+std::string PassFilePath();
+std::string MainDataPath();
+// The backup folder until the operation settings give one: MainDataPath() + "/Backup".
+std::string PresetBackupPath();
+std::string PortfolioDataPath(); // created
+std::string CompaniesDataPath(); // created
+std::string BankDataPath();      // created
+std::string NotesDataPath();     // created
+std::string MiscDataPath();      // created
+std::string HelpPath();          // created
+std::string ManualsPath();       // created
+std::string IniFilePathBeta();
+std::string WindowsDocumentsPath();
+std::string WindowsAppDataLocalPath();
+
+// Appends the separator unless the path has at most one character or already ends with it.
+std::string AddBackslash(const std::string& path);
+// There are no drives: the root is "/", and the path after it drops the leading "/".
+std::string DriveRoot(const std::string& path);
+std::string PathAfterDrive(const std::string& path);
+void ForceFolders(const std::string& path);
+// A path typed all in capitals is lowered, keeping capitals at its start and after every
+// separator; any other path is unchanged. For display only: file systems here are
+// case-sensitive, so never open a file by its result.
+std::string TidyPathCase(const std::string& path);
+
+// Takes the program folder from the program file given, or from the running executable when
+// empty, and makes it the current folder (one that cannot be entered leaves it as it was).
+void SetProgramFolder(const std::string& programFile);

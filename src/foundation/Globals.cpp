@@ -1,0 +1,108 @@
+#include "Globals.h"
+
+#include "Folders.h"
+
+int EditionNo = 3;
+std::string EditionTitle;
+std::string EditionShortTitle;
+std::string EditionCode;
+std::string EditionVersion;
+
+int ProgramYear = 2021;
+std::string BuildCode = "2104";
+int FirstTaxYear = 115;
+int TaxYearCount = 12;
+int TaxYearsBack = 10;
+int YearPivot = 50;
+
+std::array<bool, KindCount + 1> FileOpen{};
+std::array<bool, KindCount + 1> FileSaved{};
+std::array<bool, KindCount + 1> FileLocked{};
+std::array<std::string, KindCount + 1> FilePath;
+std::array<std::string, KindCount + 1> FileShortName;
+std::array<std::string, KindCount + 1> FileDescription;
+std::array<std::string, KindCount + 1> PrevFile;
+std::array<std::string, KindCount + 1> NextFile;
+std::array<bool, 3> IndexLoaded{};
+std::array<bool, 3> IndexSaved{};
+
+TFontSpec PresentationFont;
+TCurrentSecurityID CurrentSecurity;
+TCmdParams CmdParams;
+
+namespace {
+
+const TEdition Editions[] = {
+    {0, "-", "-", "-", "1.01", "Dummy"},
+    {1, "Brandlewick 6", "Brandlewick 6", "BW6", "6.01", "Brandlewick 6"},
+    {2, "Brandlewick 6 Plus", "Brandlewick 6 Plus", "BW6P", "6.01", "Brandlewick 6 Plus"},
+    {3, "Brandlewick Quintrel 4", "Quintrel 4", "Qnt4", "4.01", "Quintrel 4"},
+    {4, "Ravelline 2", "Ravelline 2", "RV2", "2.01", "Ravelline 2"},
+    {5, "Brandlewick Mossgrove", "Mossgrove", "Mosg", "1.01", "Mossgrove"},
+    {6, "Investment Fenwarden", "Fenwarden", "Club", "1.01", "Club"},
+    {7, "Fenwarden Plus", "Fenwarden Plus", "FenP", "1.01", "Fenplus"},
+    {8, "Brandlewick Analyst", "Brandlewick Analyst", "BWA", "1.01", "Dummy"},
+};
+
+} // namespace
+
+const TEdition& EditionEntry(int editionNo) {
+    return editionNo >= 1 && editionNo <= 8 ? Editions[editionNo] : Editions[0];
+}
+
+void SetCurrentYear() {
+    ProgramYear = 2021;
+    BuildCode = "2104";
+    FirstTaxYear = ProgramYear - 1906;
+    TaxYearCount = 12;
+    TaxYearsBack = 10;
+}
+
+void ClearSecurityID(TCurrentSecurityID& id) {
+    id = TCurrentSecurityID{};
+}
+
+void TCmdParams::ReadParams(int argc, const char* const* argv) {
+    for (int i = 1; i <= 4; ++i)
+        params_[static_cast<size_t>(i)] = i < argc && argv[i] ? argv[i] : "";
+}
+
+void TCmdParams::HandOver(const std::vector<std::string>& params) {
+    for (size_t i = 0; i < params.size() && i < 4; ++i)
+        params_[i + 1] = params[i];
+}
+
+void TCmdParams::Clear() {
+    params_.fill("");
+}
+
+void VarGloStartUp(const std::string& programFile) {
+    CmdParams.Clear();
+    PresentationFont = TFontSpec{};
+
+    EditionNo = 3;
+    const TEdition& edition = EditionEntry(EditionNo);
+    EditionTitle = edition.FullTitle;
+    EditionShortTitle = edition.ShortTitle;
+    EditionCode = edition.Code;
+    EditionVersion = edition.Version;
+
+    SetCurrentYear();
+
+    FileOpen.fill(false);
+    FileSaved.fill(true);
+    FileLocked.fill(false);
+    for (auto* texts : {&FilePath, &FileShortName, &FileDescription, &PrevFile, &NextFile})
+        texts->fill("");
+    IndexLoaded.fill(false);
+    IndexSaved.fill(true);
+
+    SetProgramFolder(programFile);
+
+    DataPaths = TOptDataPaths{};
+    DataPaths[0] = AppDataPath();
+    BackupPath = PresetBackupPath();
+
+    ClearSecurityID(CurrentSecurity);
+    YearPivot = 50;
+}

@@ -1,0 +1,99 @@
+#pragma once
+
+// Program-wide state: the edition of this build, the program year, the state of each open
+// document, the active security and the command line. Every module reads these; VarGloStartUp
+// fixes them, with the folders, before any window exists.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "FileKinds.h"
+
+// ---- Editions ----
+
+struct TEdition {
+    int No;
+    const char* FullTitle;
+    const char* ShortTitle;
+    const char* Code;
+    const char* Version;
+    const char* Folder;
+};
+
+// The entry of an edition number; numbers outside 1..8 give the "-" entry.
+const TEdition& EditionEntry(int editionNo);
+
+extern int EditionNo;
+extern std::string EditionTitle;
+extern std::string EditionShortTitle;
+extern std::string EditionCode;
+extern std::string EditionVersion;
+
+extern int ProgramYear;
+extern std::string BuildCode;
+extern int FirstTaxYear;
+extern int TaxYearCount;
+extern int TaxYearsBack;
+extern int YearPivot;
+
+// Sets ProgramYear, BuildCode and the tax-year globals.
+void SetCurrentYear();
+
+// ---- Per-kind document state, indexed by file kind 1..10 ----
+
+extern std::array<bool, KindCount + 1> FileOpen;
+extern std::array<bool, KindCount + 1> FileSaved;
+extern std::array<bool, KindCount + 1> FileLocked;
+extern std::array<std::string, KindCount + 1> FilePath;
+extern std::array<std::string, KindCount + 1> FileShortName;
+extern std::array<std::string, KindCount + 1> FileDescription; // at most 24 characters
+extern std::array<std::string, KindCount + 1> PrevFile;
+extern std::array<std::string, KindCount + 1> NextFile;
+
+// The RPI (1) and CPI (2) tables.
+extern std::array<bool, 3> IndexLoaded;
+extern std::array<bool, 3> IndexSaved;
+
+// ---- Fonts, the active security, command-line parameters ----
+
+// A font as the settings files describe it; the Qt layer turns it into a QFont.
+struct TFontSpec {
+    std::string Name;
+    int Color = 0; // 0x00BBGGRR
+    int Size = 0;
+    bool Bold = false;
+    bool Italic = false;
+    bool Underline = false;
+};
+extern TFontSpec PresentationFont;
+
+struct TCurrentSecurityID {
+    std::string Name; // at most 24 characters
+    std::string Code; // at most 16 characters
+    std::string Text3;
+    std::string Text4;
+};
+extern TCurrentSecurityID CurrentSecurity;
+void ClearSecurityID(TCurrentSecurityID& id);
+
+class TCmdParams {
+public:
+    // Stores parameters 1..4 of the command line; absent ones are empty.
+    void ReadParams(int argc, const char* const* argv);
+    // A second start's parameters replace the stored ones in order, at most four; stored
+    // parameters beyond the number handed over keep their values.
+    void HandOver(const std::vector<std::string>& params);
+    const std::string& Param(int n) const { return params_.at(static_cast<size_t>(n)); }
+    void Clear();
+
+private:
+    std::array<std::string, 5> params_; // 1..4
+};
+extern TCmdParams CmdParams;
+
+// ---- Start-up ----
+
+// Runs the module's start-up: edition, year, per-kind state, program folder (from the program
+// file given, or from the running executable when empty), settings folder, backup folder.
+void VarGloStartUp(const std::string& programFile = "");

@@ -1,0 +1,129 @@
+#include "DateTimeEdits.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+
+#include "Beep.h"
+#include "Dates.h"
+#include "DateTimeEntry.h"
+#include "EditKeys.h"
+#include "Numbers.h"
+#include "QtText.h"
+
+TWinVerEdit::TWinVerEdit(QWidget* parent) : QLineEdit(parent) {
+    connect(this, &QLineEdit::textChanged, this, [this] { emit OnChange(this); });
+}
+
+void TWinVerEdit::SetLeadSpaces(int blanks) {
+    leadSpaces_ = blanks;
+    ShowValue();
+}
+
+void TWinVerEdit::keyPressEvent(QKeyEvent* event) {
+    if (IsEnterKey(event)) {
+        event->accept();
+        const bool accepted = Commit();
+        selectAll();
+        if (accepted && CanTakeFocus(focusNext_)) focusNext_->setFocus(Qt::TabFocusReason);
+        return;
+    }
+    const char typed = TypedChar(event);
+    if (typed != '\0' && !AcceptsKey(typed)) {
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void TWinVerEdit::focusOutEvent(QFocusEvent* event) {
+    QLineEdit::focusOutEvent(event);
+    // Another window or a popup taking the keyboard is not leaving the field.
+    if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason)
+        return;
+    Commit();
+    emit OnExit(this);
+}
+
+void TWinVerEdit::RefuseWrite() const {
+    if (allowBell_) Beep();
+}
+
+TDateEdit::TDateEdit(QWidget* parent) : TWinVerEdit(parent) {
+    resize(sizeHint());
+}
+
+void TDateEdit::SetDateNow(const std::string& value) {
+    if (value == dateNow_) return;
+    std::string date = TrimBlanks(value);
+    if (!value.empty()) {
+        ParseDateText(date);
+        if (date.empty()) return RefuseWrite();
+    }
+    dateNow_ = date;
+    ShowValue();
+}
+
+void TDateEdit::SetBaseYear(int year) {
+    if (year == baseYear_) return;
+    baseYear_ = year;
+    loDate_ = BaseYearFirstDate(year);
+    hiDate_ = BaseYearLastDate(year);
+}
+
+void TDateEdit::SetLoDate(const std::string& date) {
+    std::string normal = TrimBlanks(date);
+    ParseDateText(normal);
+    if (!normal.empty()) loDate_ = normal;
+}
+
+void TDateEdit::SetHiDate(const std::string& date) {
+    std::string normal = TrimBlanks(date);
+    ParseDateText(normal);
+    if (!normal.empty()) hiDate_ = normal;
+}
+
+QSize TDateEdit::sizeHint() const {
+    return {89, QLineEdit::sizeHint().height()};
+}
+
+bool TDateEdit::Commit() {
+    const std::string date = AcceptTypedDate(FromQString(text()), loDate_, hiDate_, baseYear_);
+    if (!date.empty()) dateNow_ = date;
+    ShowValue();
+    return !date.empty();
+}
+
+void TDateEdit::ShowValue() {
+    setText(ToQString(ShownDateText(LeadSpaces(), dateNow_)));
+}
+
+TTimeEdit::TTimeEdit(QWidget* parent) : TWinVerEdit(parent) {
+    resize(sizeHint());
+}
+
+void TTimeEdit::SetTimeNow(const std::string& value) {
+    if (value == timeNow_) return;
+    const std::string time = value.empty() ? std::string() : NormaliseTimeEntry(value);
+    if (time.empty() && !value.empty()) return RefuseWrite();
+    timeNow_ = time;
+    ShowValue();
+}
+
+QSize TTimeEdit::sizeHint() const {
+    return {54, QLineEdit::sizeHint().height()};
+}
+
+bool TTimeEdit::Commit() {
+    const std::string time = NormaliseTimeEntry(FromQString(text()));
+    if (!time.empty()) timeNow_ = time;
+    ShowValue();
+    return !time.empty();
+}
+
+void TTimeEdit::ShowValue() {
+    setText(ToQString(ShownTimeText(LeadSpaces(), timeNow_)));
+}
+
+bool TTimeEdit::AcceptsKey(char key) const {
+    return AcceptTimeEntryKey(key);
+}

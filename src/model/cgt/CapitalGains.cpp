@@ -1,0 +1,724 @@
+#include "CapitalGains.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "CgtText.h"
+#include "Dates.h"
+#include "Numbers.h"
+#include "PresentationSettings.h"
+#include "PriceIndexes.h"
+
+bool HiddenEngine = false;
+double RunTotalCost = 0;
+TCGT19Info CGT19Info;
+
+namespace {
+
+// Decimals (at most 3) that a holding shows, trailing zeros ignored.
+int DecimalsShown(double value) {
+    const std::string text = StripTrailingZeros(FloatToFixed(std::fabs(value), 0, 3));
+    const auto point = text.find('.');
+    return point == std::string::npos ? 0 : static_cast<int>(text.size() - point - 1);
+}
+
+// The date a record takes its place by in its own security's history: a record transferred in
+// from a spouse stands at its transfer-in date.
+double OwnEffectiveDate(const TTransactionRec& rec) {
+    return rec.TransferMark.empty() ? rec.DateValue : TextToDay(rec.TransferMark);
+}
+
+} // namespace
+
+double CgtRpiValue(int year, int month) {
+    const int index = year - 1981;
+    if (index < 1 || index > IndexYears || month < 1 || month > 12) return 0;
+    return RpiData.Values[static_cast<size_t>(index)][static_cast<size_t>(month)];
+}
+
+void TMatchList::Add(const TMatchEntry& entry) {
+    if (Full()) return;
+    Entries[static_cast<size_t>(++Count)] = entry;
+}
+
+void TMatchList::SwapToFront(int k) {
+    if (k < 1 || k > Count) return;
+    std::swap(Entries[1], Entries[static_cast<size_t>(k)]);
+}
+
+void TMatchList::Delete(int k) {
+    if (k < 1 || k > Count) return;
+    for (int i = k; i < Count; ++i)
+        Entries[static_cast<size_t>(i)] = Entries[static_cast<size_t>(i + 1)];
+    Entries[static_cast<size_t>(Count)] = TMatchEntry{};
+    --Count;
+}
+
+TCapGainsTaxReport::TCapGainsTaxReport(TPortfolio& portfolio, TMyReport* report)
+    : port_(portfolio), rep_(report) {
+    ident_.resize(NotionalSlot + 1);
+    carriedIndexation_.resize(NotionalSlot + 1);
+}
+
+void TCapGainsTaxReport::SetKeyDates() {
+    const bool company = port_.CompanyPortfolio;
+    if (keyDatesOf_ == (company ? 2 : 1)) return;
+    keyDatesOf_ = company ? 2 : 1;
+    kd_.Feb97 = TextToDay("24Feb97");
+    kd_.Mar82 = TextToDay("31Mar82");
+    kd_.Pool2Start = TextToDay(company ? "31Mar82" : "06Apr82");
+    kd_.Rules85End = TextToDay(company ? "31Mar85" : "06Apr85");
+    kd_.Nov93 = TextToDay("29Nov93");
+    kd_.LossRelief = TextToDay(company ? "31Mar95" : "05Apr95");
+    kd_.Apr98 = TextToDay("06Apr98");
+    kd_.Apr00 = TextToDay("06Apr00");
+    kd_.Apr08 = TextToDay("06Apr08");
+    kd_.Dec17 = TextToDay("31Dec17");
+}
+
+void TCapGainsTaxReport::ClearFormFigures() {
+    const std::string name = CGT19Info.Name;
+    const std::string code = CGT19Info.Code;
+    CGT19Info = TCGT19Info{};
+    CGT19Info.Name = name;
+    CGT19Info.Code = code;
+}
+
+void TCapGainsTaxReport::ClearAllFormFigures() {
+    CGT19Info.Name.clear();
+    CGT19Info.Code.clear();
+    ClearFormFigures();
+}
+
+std::vector<int> TCapGainsTaxReport::SlotsOf(int security) const {
+    if (batchReady_)
+        return security >= 1 && static_cast<size_t>(security) < bySecurity_.size()
+                   ? bySecurity_[static_cast<size_t>(security)]
+                   : std::vector<int>();
+    const TTransactions& t = *port_.Transactions;
+    std::vector<int> slots;
+    for (int pos = 1; pos <= t.Count; ++pos) {
+        const int i = t.CalcOrder[static_cast<size_t>(pos)];
+        if (t.At(i).SecurityNo == security) slots.push_back(i);
+    }
+    return slots;
+}
+
+void TCapGainsTaxReport::PrepareBatch() {
+    if (!ReuseOrders || batchReady_) return;
+    const TTransactions& t = *port_.Transactions;
+    bySecurity_.assign(static_cast<size_t>(port_.Securities->Count + 1), {});
+    for (int pos = 1; pos <= t.Count; ++pos) {
+        const int i = t.CalcOrder[static_cast<size_t>(pos)];
+        const int s = t.At(i).SecurityNo;
+        if (s >= 1 && s <= port_.Securities->Count)
+            bySecurity_[static_cast<size_t>(s)].push_back(i);
+    }
+    batchReady_ = true;
+}
+
+std::string TCapGainsTaxReport::ValuationDate(int security) const {
+    const TTransactions& t = *port_.Transactions;
+    double day = port_.PriceDate.empty() ? 0 : TextToDay(port_.PriceDate);
+    for (int i : SlotsOf(security))
+        if (t.At(i).DateValue > day) day = t.At(i).DateValue + 1;
+    return DayToText(day);
+}
+
+void TCapGainsTaxReport::CalcSecurity(int security, double toDate, double fromDate) {
+    const bool output = OutputOn;
+    OutputOn = false;
+    port_.Securities->CashFlows.Count = 0;
+    port_.Securities->CashFlows.Value = 0;
+    CalculateSecurity(security, 0, 0, false, false, toDate, fromDate);
+    AnnualReturns(security);
+    OutputOn = output;
+}
+
+void TCapGainsTaxReport::CalcAllSecurities(double toDate, double fromDate) {
+    const bool output = OutputOn;
+    OutputOn = false;
+    TSecurities& s = *port_.Securities;
+    for (int i = 1; i <= s.Count; ++i)
+        CalcSecurity(i, toDate, fromDate);
+    s.CashFlows.Count = 0;
+    s.CashFlows.Value = 0;
+    // The flows gather over all the runs, so a flow refused in any of them counts.
+    bool overflow = false;
+    for (int i = 1; i <= s.Count; ++i) {
+        CalculateSecurity(i, 0, 0, false, false, toDate, fromDate);
+        overflow = overflow || flowOverflow_;
+    }
+    flowOverflow_ = overflow;
+    AnnualReturns(0);
+    OutputOn = output;
+}
+
+double TCapGainsTaxReport::IndexationOfSecurity(int security, double toDate, double fromDate) {
+    const bool output = OutputOn;
+    OutputOn = false;
+    uplift_ = 0;
+    CalculateSecurity(security, 0, 0, false, false, toDate, fromDate);
+    OutputOn = output;
+    return uplift_;
+}
+
+void TCapGainsTaxReport::CalculateSecurity(int security, int event, double lossForward,
+                                           bool taperOption, bool lossOption, double toDate,
+                                           double fromDate) {
+    if (!port_.Securities->Valid(security)) return;
+    sec_ = security;
+    event_ = port_.Transactions->Valid(event) ? event : 0;
+    lossForward_ = lossForward;
+    taperOption_ = taperOption;
+    lossOption_ = lossOption;
+    toDate_ = toDate;
+    fromDate_ = fromDate;
+    Prepare(toDate);
+    PreScan();
+    // A transfer copies at most one record for each record of the security; when the
+    // receiving portfolio has no room for that many, nothing is copied and the caller is told.
+    if (Mirror == TMirrorMode::Add && MirrorTarget != nullptr &&
+        MirrorTarget->Transactions->Count + static_cast<int>(myPos_.size()) > MaxTransactions)
+        MirrorFull = true;
+    if (Out()) {
+        ReportHeader();
+        ColumnHeadings();
+        ColumnWidthsLine();
+    }
+    MainLoop();
+    EndOfRun();
+}
+
+void TCapGainsTaxReport::Prepare(double toDate) {
+    TSecurityRec& rec = secRec();
+    PrepareBatch();
+    if (Out()) {
+        ClearAllFormFigures();
+        CGT19Info.Name = rec.Name.Str();
+        CGT19Info.Code = rec.Code.Str();
+    }
+    port_.Securities->ClearResults(sec_);
+    individual_ = !port_.CompanyPortfolio;
+    cgtScale_ = individual_ ? port_.CgtScaleOf(sec_) : 1;
+    SetKeyDates();
+    endText_ = toDate != NoDateLimit ? DayToText(toDate) : ValuationDate(sec_);
+    endDay_ = event_ > 0 ? trans().At(event_).DateValue : TextToDay(endText_);
+    after08_ = endDay_ >= kd_.Apr08;
+    moneyWidth_ = ReportMargins.ValueDigits + 4;
+
+    sameDay_ = TMatchList{};
+    thirtyDay_ = TMatchList{};
+    tenDayPos_ = 0;
+    tenDayFlag_ = merged_ = mergeRuledOut_ = mergePending_ = nextAfter08_ = false;
+    partLine_ = partPaymentFlag_ = missingRpi_ = indexFromIndexedTo_ = false;
+    consolidationRatio_ = 0;
+    pendingHolding_ = 0;
+    matchOverflow_ = levelOverflow_ = flowOverflow_ = false;
+    lastBlank_ = false;
+    firstLine_ = firstRecord_ = true;
+    depth_ = blockLines_ = 0;
+    levels_ = {};
+    lastClosed_ = TPredecessorLevel{};
+    transferInDate_.clear();
+    transferSaved_.Clear();
+    transferOpen_ = false;
+    transferBlock_ = false;
+    transferFile_.clear();
+
+    BuildPredecessorChain(event_, toDate);
+    PrepareWorkingCopy();
+
+    priceDivisor_ = rec.PriceDivisor;
+    currency_ = port_.Currencies->MainSymbol();
+    priceUnit_ = port_.Currencies->PriceSymbol(priceDivisor_ == 1 ? 1 : 2);
+    assetStatus_ = assetKind_ = port_.CgtScaleOf(sec_);
+    nonBusDays_ = busDays_ = lastStatusChange_ = 0;
+    busFraction_ = 0;
+    nonBusFraction_ = 1;
+    TPortfolio::ClearGainFields(rec);
+
+    pools_.Clear();
+    saved_.Clear();
+    shareWidth_ = 5;
+    shareDecimals_ = 0;
+    columns_ = {};
+    firstPurchase_.clear();
+    indexedTo_.clear();
+    acqDate_.clear();
+    latestPurchase_ = 0;
+    cur_ = prev_ = TTransactionRec{};
+    curIndex_ = curPos_ = 0;
+    uplift_ = 0;
+
+    // Deepest level first: an older predecessor's records reach the security through each
+    // successor in turn.
+    for (int k = depth_; k >= 1; --k) {
+        const TPredecessorLevel& level = levels_[static_cast<size_t>(k)];
+        for (int i = 1; i <= Count(); ++i) {
+            const TTransactionRec& r = W(i);
+            if (r.SecurityNo == level.Successor && LetterIn(r.TypeLetter, "ke") &&
+                r.DateValue <= toDate && r.Successors[1] == level.Predecessor)
+                MovePredecessorTransactions(r);
+        }
+    }
+    OrderWorkingCopy(depth_ > 0);
+    CollectPositions();
+    MarkSameDayMatches();
+}
+
+void TCapGainsTaxReport::PrepareWorkingCopy() {
+    TTransactions& t = trans();
+    if (t.WorkRecords.size() < static_cast<size_t>(2 * MaxTransactions + 2)) t.MakeWorkingCopy();
+    backupSlots_.clear();
+    backup_.clear();
+    const auto inChain = [&](int s) {
+        return std::find(chainSecurities_.begin(), chainSecurities_.end(), s) !=
+               chainSecurities_.end();
+    };
+    const auto fresh = [&](int i) {
+        const TTransactionRec& rec = t.At(i);
+        TTransactionRec& w = W(i);
+        if (rec.SecurityNo != sec_) {
+            backupSlots_.push_back(i);
+            backup_.push_back(w);
+        }
+        w = rec;
+        w.HoldingSecurityNo = rec.SecurityNo;
+        w.EffectiveDate = OwnEffectiveDate(rec);
+        w.SharesBought = rec.Shares > 0 && !LetterIn(rec.TypeLetter, "CF") ? rec.Shares : 0;
+        w.BasisPrice = rec.Price;
+        w.BasisCost = rec.Cost;
+        w.IdentifiedCost = 0;
+        w.Matched = 0;
+        w.UnindexedGain = 0;
+        w.AllowableGain = 0;
+        ident_[static_cast<size_t>(i)] = TIdentified{};
+        carriedIndexation_[static_cast<size_t>(i)] = 0;
+    };
+    if (batchReady_ && keysFresh_) {
+        // The other records' sort keys are still those of the table.
+        for (int i : SlotsOf(sec_))
+            fresh(i);
+        for (int s : chainSecurities_)
+            for (int i : SlotsOf(s))
+                fresh(i);
+        ident_[NotionalSlot] = TIdentified{};
+        return;
+    }
+    for (int i = 1; i <= t.Count; ++i) {
+        const TTransactionRec& rec = t.At(i);
+        if (rec.SecurityNo == sec_ || inChain(rec.SecurityNo)) {
+            fresh(i);
+            continue;
+        }
+        // Only the sort keys of other records matter to this run.
+        TTransactionRec& w = W(i);
+        w.SecurityNo = rec.SecurityNo;
+        w.DateValue = rec.DateValue;
+        w.TimeCode = rec.TimeCode;
+        w.TypeLetter = rec.TypeLetter;
+        w.EffectiveDate = OwnEffectiveDate(rec);
+    }
+    std::fill(ident_.begin(), ident_.end(), TIdentified{});
+    keysFresh_ = batchReady_;
+}
+
+void TCapGainsTaxReport::OrderWorkingCopy(bool moved) {
+    TTransactions& t = trans();
+    const auto begin = t.CalcOrder.begin() + 1;
+    const auto end = begin + t.Count;
+    const bool reuse =
+        ReuseOrders && !moved && plainWorkOrder_.size() == static_cast<size_t>(t.Count);
+    if (reuse) {
+        std::copy(plainWorkOrder_.begin(), plainWorkOrder_.end(), begin);
+        return;
+    }
+    port_.SortWorkingCopy();
+    if (chainSecurities_.size() > 1) OrderChainRecords();
+    if (ReuseOrders && !moved) {
+        plainWorkOrder_.assign(begin, end);
+        workPos_.assign(static_cast<size_t>(t.Count + 1), 0);
+        for (int pos = 1; pos <= t.Count; ++pos)
+            workPos_[static_cast<size_t>(t.CalcOrder[static_cast<size_t>(pos)])] = pos;
+    }
+}
+
+// The moved records of a chain all stand at the latest event. Among them each security's
+// history keeps the order of its own calculation: a middle security's own records by their
+// own dates, and its predecessor's history together at that predecessor's event, so that its
+// own holding is set aside while the history is worked.
+void TCapGainsTaxReport::OrderChainRecords() {
+    TTransactions& t = trans();
+    const int levels = static_cast<int>(chainSecurities_.size());
+    const auto key = [&](int i) {
+        const TTransactionRec& r = W(i);
+        const int level = HomeLevel(r.HoldingSecurityNo);
+        std::vector<double> k;
+        for (int j = 2; j <= level; ++j)
+            k.push_back(levels_[static_cast<size_t>(j)].Date);
+        // The deepest history stands by its records' dates, as in its successor's calculation.
+        if (level < levels) k.push_back(OwnEffectiveDate(t.At(i)));
+        k.push_back(r.DateValue);
+        k.push_back(r.TimeCode);
+        return k;
+    };
+    std::vector<int> positions;
+    std::vector<std::pair<std::vector<double>, int>> moved;
+    for (int pos = 1; pos <= Count(); ++pos) {
+        const int i = OrderAt(pos);
+        const TTransactionRec& r = W(i);
+        if (r.SecurityNo != sec_ || r.HoldingSecurityNo == sec_) continue;
+        positions.push_back(pos);
+        moved.emplace_back(key(i), i);
+    }
+    // Records alike in every key keep the order the sort gave them.
+    std::stable_sort(moved.begin(), moved.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t n = 0; n < positions.size(); ++n)
+        t.CalcOrder[static_cast<size_t>(positions[n])] = moved[n].second;
+}
+
+void TCapGainsTaxReport::RestoreOrder() {
+    TTransactions& t = trans();
+    const auto begin = t.CalcOrder.begin() + 1;
+    if (ReuseOrders && plainOrder_.size() == static_cast<size_t>(t.Count)) {
+        std::copy(plainOrder_.begin(), plainOrder_.end(), begin);
+        return;
+    }
+    port_.SortTransactions();
+    if (ReuseOrders) plainOrder_.assign(begin, begin + t.Count);
+}
+
+void TCapGainsTaxReport::CollectPositions() {
+    myPos_.clear();
+    if (batchReady_ && depth_ == 0 && workPos_.size() == static_cast<size_t>(Count() + 1)) {
+        for (int i : SlotsOf(sec_))
+            if (i != ExcludedTransaction && W(i).DateValue <= toDate_)
+                myPos_.push_back(workPos_[static_cast<size_t>(i)]);
+        std::sort(myPos_.begin(), myPos_.end());
+        return;
+    }
+    for (int pos = 1; pos <= Count(); ++pos) {
+        const int i = OrderAt(pos);
+        const TTransactionRec& r = W(i);
+        if (r.SecurityNo == sec_ && i != ExcludedTransaction && r.DateValue <= toDate_)
+            myPos_.push_back(pos);
+    }
+}
+
+bool TCapGainsTaxReport::AfterEvent(const TTransactionRec& rec) const {
+    if (event_ == 0) return false;
+    const TTransactionRec& e = port_.Transactions->WorkRecords[static_cast<size_t>(event_)];
+    return rec.DateValue > e.DateValue ||
+           (rec.DateValue == e.DateValue && rec.TimeCode > e.TimeCode);
+}
+
+bool TCapGainsTaxReport::SkipRecord(int pos, const TTransactionRec& rec) const {
+    const int i = OrderAt(pos);
+    if (rec.SecurityNo != sec_ || i == ExcludedTransaction || rec.DateValue > toDate_) return true;
+    return AfterEvent(rec) && depth_ == 0 && thirtyDay_.Count == 0;
+}
+
+void TCapGainsTaxReport::PreScan() {
+    double holding = 0;
+    int digits = 0;
+    lastDisposal_ = 0;
+    for (int pos : myPos_) {
+        const TTransactionRec& rec = W(OrderAt(pos));
+        if (rec.SecurityNo != sec_ || OrderAt(pos) == ExcludedTransaction ||
+            rec.DateValue > toDate_ || AfterEvent(rec))
+            continue;
+        holding += rec.Shares;
+        if (std::fabs(holding) >= 1)
+            digits = std::max(digits, static_cast<int>(std::log10(std::fabs(holding))) + 1);
+        shareDecimals_ = std::max(shareDecimals_, DecimalsShown(holding));
+        SetColumnFlags(rec.DateValue);
+        if (LetterIn(rec.TypeLetter, "SLATK")) lastDisposal_ = OrderAt(pos);
+    }
+    if (event_ == 0 && !port_.PriceDate.empty()) SetColumnFlags(TextToDay(port_.PriceDate));
+    FinishColumnFlags();
+    shareWidth_ = std::max(5, digits + 1 + (shareDecimals_ > 0 ? shareDecimals_ + 1 : 0));
+    mergeRuledOut_ = !columns_[1] && !columns_[2] && !columns_[3];
+}
+
+void TCapGainsTaxReport::MainLoop() {
+    bool prevMoved = false;
+    bool prevTransferred = false;
+    // Records of other securities are skipped in any case, so only the security's own are
+    // walked.
+    for (int pos : myPos_) {
+        const int i = OrderAt(pos);
+        const TTransactionRec& rec = W(i);
+        if (SkipRecord(pos, rec)) {
+            // Left out of this run (after its event): the gain stored by a run that reached
+            // the record stays.
+            W(i).UnindexedGain = trans().At(i).UnindexedGain;
+            continue;
+        }
+        const bool moved = rec.SecurityNo != rec.HoldingSecurityNo;
+        const bool transferred = !rec.TransferMark.empty();
+        if (depth_ > 0 && levels_[static_cast<size_t>(depth_)].Date > rec.DateValue) ++blockLines_;
+        nextAfter08_ = false;
+        prev_ = cur_;
+        cur_ = rec;
+        curIndex_ = i;
+        holdingBefore_ = pools_.Shares();
+        // A deeper level opened after its successor's own records brings that holding up to
+        // the level's event before setting it aside.
+        const int opens = FirstLevelToOpen(rec);
+        if (opens > 1)
+            acqDate_ = DayToText(levels_[static_cast<size_t>(opens)].Date);
+        else
+            acqDate_ = (moved && prevMoved) || (transferred && prevTransferred)
+                           ? rec.DateText.Str()
+                           : DayToText(rec.EffectiveDate);
+        curPos_ = pos;
+        if (transferred && !prevTransferred && pools_.Shares() > 1e-6) {
+            // The holding already here is brought up to the transfer, rebasing included, before
+            // the carried-in history is worked beside it from its own, earlier dates.
+            cur_.DateValue = rec.EffectiveDate;
+            Rebase31Mar82();
+            cur_.DateValue = rec.DateValue;
+        }
+        Rebase31Mar82();
+        FlagTenDayPurchase();
+        FindTenDayPurchase();
+        if (!transferred) {
+            RejoinTransferredPools();
+            // The carried-in history ends here; its counterpart record closes the block itself.
+            if (transferBlock_ && rec.TypeLetter != 't') CloseTransferBlock();
+        }
+        IndexPools();
+        smallIsDisposal_ = SmallDisposalIsDisposal();
+
+        if (opens > 0) OpenPredecessorBlock();
+        if (transferred && !prevTransferred) OpenTransferBlock();
+        if (depth_ > 0 && rec.DateValue >= levels_[static_cast<size_t>(depth_)].Date)
+            ClosePredecessorBlock();
+        BlankLine();
+        if (lastStatusChange_ == 0) lastStatusChange_ = std::max(cur_.DateValue, kd_.Apr98);
+
+        HandleRecord();
+        MergeAfterRecord();
+        if (consolidationRatio_ != 0 && completedHere_ && LetterIn(cur_.TypeLetter, "BD")) {
+            const int p = PoolOfDate(cur_.DateValue);
+            pools_.Number[static_cast<size_t>(p)] *= consolidationRatio_;
+            // With no sale waiting any longer the pools count new shares again, and so do
+            // later purchases.
+            if (sameDay_.Count == 0 && thirtyDay_.Count == 0) consolidationRatio_ = 0;
+        }
+        PoolStatement(partLine_);
+        if (cur_.TypeLetter == 'K') CloseHolding();
+        if ((moved && (!prevMoved || opens > 0)) || (transferred && !prevTransferred))
+            indexedTo_ = cur_.DateText.Str();
+        firstRecord_ = false;
+        prevMoved = moved;
+        prevTransferred = transferred;
+    }
+}
+
+void TCapGainsTaxReport::HandleRecord() {
+    completedHere_ = false;
+    partLine_ = false;
+    switch (cur_.TypeLetter) {
+    case 'B':
+    case 'D':
+        AcquireIntoPool();
+        PurchaseLine();
+        if (consolidationRatio_ != 0) ConsolidationNote();
+        break;
+    case 'k':
+    case 'e':
+        HandleTakenOverFrom();
+        break;
+    case 'E':
+        HandleDemerger();
+        break;
+    case 'C':
+    case 'F':
+        HandleScrip();
+        break;
+    case 'N':
+        HandleConsolidation();
+        break;
+    case 'R':
+    case 'P':
+    case 'M':
+        HandleRightsAndPayments();
+        break;
+    case 'Q':
+        HandleEqualisation();
+        break;
+    case 't':
+        HandleTransferredIn();
+        break;
+    case 'X':
+        HandleNameChange();
+        break;
+    case 'Y':
+    case 'Z':
+        HandleAssetStatus();
+        break;
+    default:
+        break;
+    }
+    started_ = false;
+    DisposalLoop();
+    if (cur_.TypeLetter == 'K') HandleTakeover();
+}
+
+bool TCapGainsTaxReport::IsDisposalNow() const {
+    if (LetterIn(cur_.TypeLetter, "STAL")) return true;
+    return cur_.TypeLetter == 'K' && cur_.Ratios[RatioCashProportion] > 1e-6;
+}
+
+void TCapGainsTaxReport::DisposalLoop() {
+    // An entry ends just past its last matched purchase. The sale falls due once that purchase
+    // is in the pools, before a later acquisition, which the sale must not share in, joins them.
+    const auto isDue = [&](const TMatchEntry& entry) { return entry.EndPos - 1 <= curPos_; };
+    bool dueBefore = false;
+    for (;;) {
+        int due = 0;
+        for (int k = 1; k <= sameDay_.Count && due == 0; ++k)
+            if (isDue(sameDay_.Entries[static_cast<size_t>(k)])) {
+                sameDay_.SwapToFront(k);
+                due = 1;
+            }
+        if (due == 0 && thirtyDay_.Count > 0 && isDue(thirtyDay_.First())) due = 2;
+        if (due != 0) {
+            if (dueBefore) PoolStatement(false);
+            const TTransactionRec own = cur_;
+            const int ownIndex = curIndex_;
+            const int sale = due == 1 ? sameDay_.First().Sale : thirtyDay_.First().Sale;
+            cur_ = W(sale);
+            curIndex_ = sale;
+            CompleteDisposal(true);
+            if (due == 1) sameDay_.Delete(1);
+            for (int k = thirtyDay_.Count; k >= 1; --k)
+                if (thirtyDay_.Entries[static_cast<size_t>(k)].Sale == sale) thirtyDay_.Delete(k);
+            cur_ = own;
+            curIndex_ = ownIndex;
+            completedHere_ = true;
+            dueBefore = true;
+            if (mergePending_) MergeAfterRecord();
+            continue;
+        }
+        if (!IsDisposalNow() || started_ || curIndex_ > MaxTransactions) return;
+        started_ = true;
+        if (cur_.TypeLetter == 'S') BuildMatchLists();
+        const auto hasEntry = [&](const TMatchList& list) {
+            for (int k = 1; k <= list.Count; ++k)
+                if (list.Entries[static_cast<size_t>(k)].Sale == curIndex_) return true;
+            return false;
+        };
+        if (sameDay_.Count > 0 && sameDay_.Last().Sale == curIndex_ && isDue(sameDay_.Last())) {
+            sameDay_.SwapToFront(sameDay_.Count);
+            continue;
+        }
+        partLine_ = hasEntry(sameDay_) || hasEntry(thirtyDay_);
+        if (partLine_) {
+            DisposalLine(true, false);
+            pendingHolding_ = holdingBefore_ + cur_.Shares;
+            return;
+        }
+        CompleteDisposal(false);
+        return;
+    }
+}
+
+void TCapGainsTaxReport::CompleteDisposal(bool due) {
+    DisposalLine(false, due);
+    SmallDisposalNote();
+    EvaluateDisposal(curIndex_, event_ != 0 && event_ == lastDisposal_ && curIndex_ == event_);
+    AddCashFlows(sec_);
+    // From a nil holding the report starts again, and so do the form's figures: they describe
+    // the history the report shows.
+    if (Out() && StartFromNil && pools_.Shares() <= 5e-4 && (event_ == 0 || curIndex_ < event_)) {
+        rep_->ClearBody();
+        ColumnWidthsLine();
+        ClearFormFigures();
+    }
+    if (pools_.Shares() > 5e-4) CGT19Info.RemainingHolding = true;
+}
+
+void TCapGainsTaxReport::CloseHolding() {
+    pools_.Clear();
+    for (int pos : myPos_) {
+        if (pos >= curPos_) break;
+        TTransactionRec& r = W(OrderAt(pos));
+        r.SharesBought = 0;
+        r.BasisPrice = 0;
+        r.BasisCost = 0;
+    }
+}
+
+void TCapGainsTaxReport::EndOfRun() {
+    RejoinTransferredPools();
+    if (transferBlock_) CloseTransferBlock();
+    // Sales still waiting for a later purchase of a thirty-day match are completed with what
+    // was matched; a purchase that is the security's last record would otherwise leave them
+    // unevaluated and count the sold shares as still held.
+    if (sameDay_.Count > 0 || thirtyDay_.Count > 0) {
+        curPos_ = NotionalSlot;
+        curIndex_ = NotionalSlot;
+        started_ = true;
+        completedHere_ = false;
+        DisposalLoop();
+        // With no purchase to settle them at, the sales leave pools still counted in shares
+        // from before a consolidation that came while they waited: all of them take its ratio.
+        if (consolidationRatio_ != 0 && completedHere_) {
+            for (size_t p = 1; p <= 4; ++p)
+                pools_.Number[p] *= consolidationRatio_;
+            consolidationRatio_ = 0;
+        }
+    }
+    const double holding = pools_.Shares();
+    if (event_ == 0 && std::fabs(holding) > 5e-4) ValueHolding();
+    if (Out() && std::fabs(holding) > 5e-4) {
+        SkipColumns(4);
+        AddPoolRules(2);
+        EndLine();
+    }
+    if (Out()) rep_->FrozenColumns = 4;
+
+    TTransactions& t = trans();
+    for (int pos : myPos_) {
+        const int i = OrderAt(pos);
+        const TTransactionRec& w = W(i);
+        if (w.HoldingSecurityNo == sec_ && w.SecurityNo == sec_)
+            t.At(i).UnindexedGain = w.UnindexedGain;
+    }
+    for (size_t k = 0; k < backupSlots_.size(); ++k)
+        W(backupSlots_[k]) = backup_[k];
+    RestoreOrder();
+}
+
+void TCapGainsTaxReport::ValueHolding() {
+    const TSecurityRec& rec = secRec();
+    prev_ = cur_;
+    curIndex_ = curPos_ = NotionalSlot;
+    holdingBefore_ = pools_.Shares();
+    cur_ = TTransactionRec{};
+    cur_.SecurityNo = sec_;
+    cur_.HoldingSecurityNo = sec_;
+    cur_.TypeLetter = 'S';
+    cur_.Shares = -holdingBefore_;
+    cur_.DateText = endText_;
+    cur_.DateValue = TextToDay(endText_);
+    cur_.EffectiveDate = cur_.DateValue;
+    cur_.Price = rec.Price;
+    cur_.Cost = priceDivisor_ != 0 ? cur_.Shares * rec.Price / priceDivisor_ : 0;
+    acqDate_ = endText_;
+    if (depth_ > 0 && cur_.DateValue >= levels_[static_cast<size_t>(depth_)].Date)
+        ClosePredecessorBlock();
+    Rebase31Mar82();
+    FlagTenDayPurchase();
+    FindTenDayPurchase();
+    IndexPools();
+    uplift_ = pools_.TotalCost() - pools_.TotalUncost();
+    HoldingLine(rec.Price);
+    smallIsDisposal_ = true;
+    EvaluateDisposal(0, true);
+}

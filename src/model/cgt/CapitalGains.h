@@ -1,0 +1,464 @@
+#pragma once
+
+// The capital gains engine. For one security of a portfolio it works out the whole history of
+// the holding under the United Kingdom rules: pools, matching of disposals, 31Mar82 rebasing,
+// indexation, takeovers and demergers, capital events, small disposals, taper relief, and the
+// valuation of what is still held. A run writes its calculation report into a report when one
+// is given and output is on; otherwise it only leaves its figures in the portfolio.
+//
+// The engine works on the portfolio's working copy of the transactions and its calculation
+// order, which the whole portfolio shares: one run at a time.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "Portfolio.h"
+#include "Report.h"
+
+constexpr int MaxMatchEntries = 30;
+constexpr int MaxPredecessorLevels = 10;
+// The slot and position of the notional sale of what is held at the end of a run.
+constexpr int NotionalSlot = MaxTransactions + 1;
+constexpr double NoDateLimit = 99999;
+
+// The monthly RPI value of a four-digit year and a month; 0 or less when not known.
+double CgtRpiValue(int year, int month);
+
+// Figures of the latest run for the capital gains form, kept for the report window.
+struct TCGT19Info {
+    std::string Name;
+    std::string Code;
+    std::string FirstPurchase;
+    bool MoreHistory = false;
+    bool RemainingHolding = false;
+    bool PerDisposal = false;
+    std::string SaleDate = "NONE";
+    double NumberSold = 0;
+    double ValueSold = 0;
+    double Proceeds = 0;
+    double ValueBought = 0;
+    double CostBought = 0;
+    double Cost = 0;
+    double TransferCost = 0;
+};
+
+// Set by every caller that runs the engine without its window.
+extern bool HiddenEngine;
+// The cost lines of the runs since the caller last cleared it.
+extern double RunTotalCost;
+extern TCGT19Info CGT19Info;
+
+struct TCgtPools {
+    std::array<double, 5> Number{}; // pools 1..4
+    std::array<double, 5> Cost{};
+    std::array<double, 5> Uncost{};
+
+    void Clear() { *this = TCgtPools{}; }
+    double Shares() const { return Number[1] + Number[2] + Number[3] + Number[4]; }
+    double TotalCost() const { return Cost[1] + Cost[2] + Cost[3] + Cost[4]; }
+    double TotalUncost() const { return Uncost[1] + Uncost[2] + Uncost[3] + Uncost[4]; }
+};
+
+struct TMatchEntry {
+    int Sale = 0;
+    int StartPos = 0;
+    int EndPos = 0;
+    double Number = 0;
+};
+
+// Entries 1..Count in the order they were added; a list has room for 30.
+struct TMatchList {
+    std::array<TMatchEntry, MaxMatchEntries + 1> Entries{};
+    int Count = 0;
+
+    bool Full() const { return Count >= MaxMatchEntries; }
+    void Add(const TMatchEntry& entry);
+    void SwapToFront(int k);
+    void Delete(int k);
+    TMatchEntry& First() { return Entries[1]; }
+    const TMatchEntry& Last() const { return Entries[static_cast<size_t>(Count)]; }
+};
+
+struct TPredecessorLevel {
+    double Date = 0;
+    int Successor = 0;
+    int Predecessor = 0;
+    double Proportion = 0;
+    double OldPerUnit = 0;
+    double NewPerUnit = 0;
+    char Kind = 0;
+    bool Opened = false;
+    // The pools held outside this level's predecessor history while it is worked through.
+    TCgtPools Saved;
+};
+
+struct TCgtKeyDates {
+    double Feb97 = 0, Mar82 = 0, Pool2Start = 0, Rules85End = 0, Nov93 = 0, LossRelief = 0,
+           Apr98 = 0, Apr00 = 0, Apr08 = 0, Dec17 = 0;
+};
+
+// The working values of one disposal's evaluation.
+struct TDisposalValues {
+    double ToMatch = 0;
+    double Proceeds = 0;
+    double Matched = 0;
+    double TotalAllowable = 0;
+    double TotalUnindexed = 0;
+    std::array<double, 5> Taken{}, Indexed{}, Unindexed{}, Allowable{};
+    std::array<bool, 5> Used{};
+    bool Part = false;
+    bool MoreToMatch = false;
+    bool CostHeading = false;
+    bool Restricted = false;
+    bool Transitional = false;
+    bool TenDay = false;
+    bool Rules8285 = false;
+    double PoolSharesAtStart = 0;
+    double PoolCostAtStart = 0;
+    double PoolSharesStep10 = 0;
+    bool Reported = false;
+    bool Decided = false;
+    bool TaperOption = false;
+    int Index = 0;
+    // Positions of this disposal's same-day and thirty-day matches; 0 when it has none.
+    int SameStart = 0, SameEnd = 0, ThirtyStart = 0, ThirtyEnd = 0;
+    // Taper relief of one evaluation.
+    bool TaperApplies = false;
+    std::array<double, 5> Gains{}, Losses{};
+    int TaperLines = 0;
+    double R = 0, r = 0, RStart = 0;
+    int StopBucket = 0;
+};
+
+// Per working slot: the evaluation's marks of the acquisitions it matched.
+struct TIdentified {
+    bool Flag = false;
+    double Number = 0;
+    double TaperCost = 0;
+};
+
+enum class TMirrorMode { None, Add, Delete };
+
+class TCapGainsTaxReport {
+public:
+    // The report takes the calculation when output is on; null for a hidden engine.
+    explicit TCapGainsTaxReport(TPortfolio& portfolio, TMyReport* report = nullptr);
+
+    // Parameters that callers set around a run.
+    bool OutputOn = false;
+    bool StartFromNil = false;
+    int ExcludedTransaction = 0;
+    TMirrorMode Mirror = TMirrorMode::None;
+    std::string MirrorDate;
+    std::string MirrorName;
+    int MirrorSecurity = 0;
+    // A transfer that would not fit into the receiving portfolio; its run copied nothing.
+    bool MirrorFull = false;
+    TPortfolio* MirrorTarget = &SecondPortfolio;
+
+    void CalculateSecurity(int security, int event, double lossForward, bool taperOption,
+                           bool lossOption, double toDate, double fromDate);
+    void CalcSecurity(int security, double toDate, double fromDate);
+    void CalcAllSecurities(double toDate, double fromDate);
+    double IndexationOfSecurity(int security, double toDate, double fromDate);
+    std::string ValuationDate(int security) const;
+
+    // Set by a caller whose runs leave the transaction table unchanged between them (the
+    // holding totals): the calculation orders are then worked out once for all its runs.
+    bool ReuseOrders = false;
+
+    // Reached limits of the latest run, reported in its calculation.
+    bool MatchListOverflow() const { return matchOverflow_; }
+    bool PredecessorOverflow() const { return levelOverflow_; }
+    bool CashFlowOverflow() const { return flowOverflow_; }
+
+    const TCgtPools& Pools() const { return pools_; }
+    const TCgtKeyDates& KeyDates() const { return kd_; }
+    void SetKeyDates();
+
+    // Annual returns of the cash flows gathered since the last clearing; 0 = the portfolio.
+    void AnnualReturns(int security);
+
+    // The figures of the capital gains form: those of the disposals, and those and the names.
+    static void ClearFormFigures();
+    static void ClearAllFormFigures();
+
+private:
+    friend struct TCgtAccess;
+
+    // ---- Working copy ----
+    TTransactionRec& W(int i) { return trans().WorkRecords[static_cast<size_t>(i)]; }
+    TTransactions& trans() { return *port_.Transactions; }
+    TSecurityRec& secRec() { return port_.Securities->Records[static_cast<size_t>(sec_)]; }
+    int OrderAt(int pos) const { return port_.Transactions->CalcOrder[static_cast<size_t>(pos)]; }
+    int Count() const { return port_.Transactions->Count; }
+    bool Out() const { return OutputOn && rep_ != nullptr; }
+
+    // ---- Driver (R_CGT.cpp) ----
+    void Prepare(double toDate);
+    void PrepareWorkingCopy();
+    void OrderWorkingCopy(bool moved);
+    void OrderChainRecords();
+    void RestoreOrder();
+    void CollectPositions();
+    void PreScan();
+    void MainLoop();
+    bool SkipRecord(int pos, const TTransactionRec& rec) const;
+    bool AfterEvent(const TTransactionRec& rec) const;
+    void HandleRecord();
+    void EndOfRun();
+    void ValueHolding();
+    void DisposalLoop();
+    bool IsDisposalNow() const;
+    void CompleteDisposal(bool due);
+    void CloseHolding();
+    double EndDay() const { return endDay_; }
+    bool After08Run() const { return individual_ && after08_; }
+
+    // ---- Report layout (CgtReport.cpp) ----
+    void SkipColumns(int n);
+    void BlankLine();
+    void EndLine();
+    void TextLine(int n, const std::string& text);
+    void DashedLine(int n, char mark, int width, const std::string& gap);
+    void AddMoney(double value);
+    void AddPoolRule(int kind);
+    void SkipPoolColumns();
+    void SkipPoolColumnsBefore(int pool);
+    void SkipPoolColumnsAfter(int pool);
+    void AddPoolRules(int kind);
+    void PoolRuleLine(int kind);
+    void PoolTotalsRows();
+    void Apr82TotalLine();
+    void ColumnWidthsLine();
+    void ReportHeader();
+    void ColumnHeadings();
+    void PurchaseLine();
+    void DisposalLine(bool part, bool due);
+    void HoldingLine(double price);
+    std::string PriceWithSymbol(double price) const;
+    std::string Symbol() const { return currency_; }
+    std::string ShareText(double n) const;
+    std::string MoneyText(double v) const;
+    int PoolColumnCount() const;
+    int CommaExtra() const;
+
+    // ---- Pools and match lists (CgtPools.cpp) ----
+    int PoolOfDate(double day) const;
+    int PoolOfRights(double day) const;
+    void AcquireIntoPool();
+    void SetColumnFlags(double day);
+    void FinishColumnFlags();
+    void MarkSameDayMatches();
+    void BuildMatchLists();
+    void FindMatches(TMatchEntry& entry, int firstOffset, int lastOffset);
+    void AddMatch(TMatchList& list, const TMatchEntry& entry);
+    void FlagTenDayPurchase();
+    void FindTenDayPurchase();
+    void CheckPost08Start();
+    void MergeAfterRecord();
+    void MergePools08();
+    void PoolStatement(bool deferred);
+    void IdentifiedAcquisitions(int pool, bool period8285, bool costs, bool toPool, int& listed);
+    bool InPeriod8285(const TTransactionRec& rec) const;
+    bool InPeriod9808(const TTransactionRec& rec) const;
+
+    // ---- Rebasing and indexation (CgtIndexation.cpp) ----
+    void Rebase31Mar82();
+    void IndexPools();
+    double IndexItem(int delay, int position, double& target, double number);
+    // Indexes an amount from the start month to the acquisition date text and adds the
+    // allowance to the target; delay 1 places the allowance one column further.
+    double IndexAmount(int delay, const std::string& start, double amount, double& target);
+    double RpiOfMonth(const std::string& date, const std::string& other, int direction);
+    bool IndexationHeading(const std::string& start);
+    bool EarlyDisposalFollows() const;
+    std::string FactorLine(double endRpi, double startRpi, double factor) const;
+    bool IndexationStopped() const;
+
+    // ---- Takeovers and demergers (CgtTakeovers.cpp) ----
+    void BuildPredecessorChain(int event, double toDate);
+    void MovePredecessorTransactions(const TTransactionRec& rec);
+    void ConvertPredecessorTransactions(const TTransactionRec& rec);
+    void OpenPredecessorBlock();
+    int HomeLevel(int home) const;
+    int FirstLevelToOpen(const TTransactionRec& rec) const;
+    void ClosePredecessorBlock();
+    bool PredecessorBlockOpen() const;
+    void PredecessorBlockText(const TPredecessorLevel& level, bool opening);
+    void ScaleEarlierCosts(double factor);
+    void HandleTakeover();
+    void HandleDemerger();
+    void HandleTakenOverFrom();
+
+    // ---- Transfers and other capital events (CgtEvents.cpp) ----
+    void AdjustEarlierAcquisitions(bool before98, double amountPerShare, double factor);
+    void OpenTransferBlock();
+    void CloseTransferBlock();
+    void RejoinTransferredPools();
+    void HandleTransferredIn();
+    void HandleScrip();
+    void HandleConsolidation();
+    void HandleRightsAndPayments();
+    void HandleEqualisation();
+    void HandleNameChange();
+    void HandleAssetStatus();
+    void ConsolidationNote();
+    double HoldingAfterPendingSales();
+    void MirrorTransaction(const TTransactionRec& rec, double net, double number, double price);
+    std::string TransferText(bool from, const std::string& linked) const;
+    std::string TransferredFromText(const std::string& linked, const std::string& date) const;
+
+    // ---- Small disposals (CgtSmall.cpp) ----
+    bool SmallDisposalIsDisposal();
+    void SmallDisposalNote();
+
+    // ---- Evaluation of a disposal (CgtDisposal.cpp) ----
+    void EvaluateDisposal(int disposal, bool reported);
+    void TakeTenDayPurchases(TDisposalValues& v);
+    void Identify2008(TDisposalValues& v);
+    void Identify1998(TDisposalValues& v);
+    void Identify8285(TDisposalValues& v);
+    void TakeFromPools(TDisposalValues& v, int first, int last);
+    void Match1998(TDisposalValues& v, int pos, bool only2008);
+    void ReducePooledAcquisitions(int pool, double taken, double number);
+    void CostLines(TDisposalValues& v);
+    void IndexPoolPart(TDisposalValues& v, int pool);
+    void CostHeading(TDisposalValues& v);
+    void CostLine(TDisposalValues& v, int pool, const std::string& label, double cost,
+                  double number);
+    void IndexationNote(TDisposalValues& v, const std::vector<std::string>& texts);
+    bool SameDayCandidate(const TTransactionRec& r, double from) const;
+    bool TypeOneOf(const TTransactionRec& r, const char* letters) const;
+    double Rest(const TDisposalValues& v) const { return v.ToMatch - v.Matched; }
+
+    // ---- Indexation limits and results (CgtLimits.cpp) ----
+    void RestrictionDecision(TDisposalValues& v);
+    void ChooseCost(TDisposalValues& v, int p);
+    void GainBlock(TDisposalValues& v, int p, bool indexed, double share, double cost);
+    void TransitionalRelief(TDisposalValues& v);
+    void ResultLine(TDisposalValues& v, double proceeds, double cost, bool moreLines);
+    double ProceedsShare(const TDisposalValues& v, int p) const;
+
+    // ---- Taper relief (CgtTaper.cpp) ----
+    void AddAssetDays(double saleDay);
+    bool TaperAppliesNow();
+    void RecomputeFractions();
+    void TaperStep(TDisposalValues& v, bool taperOption, bool lossOption, double lossForward);
+    void TaperPass(TDisposalValues& v, int pass, bool taperOption);
+    void TaperSource(TDisposalValues& v, int pass, bool taperOption, int pool,
+                     const std::string& date, double cost, double number);
+    void TaperGainLines(TDisposalValues& v, bool withTotal);
+
+    // ---- Annual returns (CgtReturns.cpp) ----
+    void AddCashFlows(int security);
+    bool AddFlow(double amount, double years);
+
+    // ---- State ----
+    TPortfolio& port_;
+    TMyReport* rep_;
+    TCgtKeyDates kd_;
+    int keyDatesOf_ = 0; // 1 individual, 2 company: whose key dates kd_ holds
+
+    int sec_ = 0;
+    int event_ = 0;
+    double toDate_ = NoDateLimit;
+    double fromDate_ = 0;
+    double lossForward_ = 0;
+    bool taperOption_ = false;
+    bool lossOption_ = false;
+    bool individual_ = true;
+    bool after08_ = false;
+    double endDay_ = 0;
+    std::string endText_;
+    int cgtScale_ = 1;
+    int assetStatus_ = 1;
+    int assetKind_ = 1;
+    double nonBusDays_ = 0;
+    double busDays_ = 0;
+    double lastStatusChange_ = 0;
+    double busFraction_ = 0;
+    double nonBusFraction_ = 1;
+    std::array<double, 11> taperTotals_{};
+
+    TCgtPools pools_;
+    TCgtPools saved_;
+    TTransactionRec cur_;
+    TTransactionRec prev_;
+    int curIndex_ = 0;
+    int curPos_ = 0;
+    double holdingBefore_ = 0;
+    std::string acqDate_;
+    std::string indexedTo_;
+    std::string firstPurchase_;
+    double latestPurchase_ = 0;
+    std::array<bool, 5> columns_{};
+    int shareWidth_ = 5;
+    int shareDecimals_ = 0;
+    int moneyWidth_ = 10;
+    std::string currency_;
+    std::string priceUnit_;
+    int priceDivisor_ = 100;
+
+    TMatchList sameDay_;
+    TMatchList thirtyDay_;
+    int tenDayPos_ = 0;
+    bool tenDayFlag_ = false;
+    bool smallIsDisposal_ = true;
+    bool merged_ = false;
+    bool mergeRuledOut_ = false;
+    bool mergePending_ = false;
+    bool nextAfter08_ = false;
+    bool partLine_ = false;
+    bool partPaymentFlag_ = false;
+    bool missingRpi_ = false;
+    bool indexFromIndexedTo_ = false;
+    double consolidationRatio_ = 0;
+    bool consolidationDone_ = false;
+    double pendingHolding_ = 0;
+    int lastDisposal_ = 0;
+    bool lastBlank_ = false;
+    bool firstLine_ = true;
+    bool firstRecord_ = true;
+    double uplift_ = 0;
+
+    std::array<TPredecessorLevel, MaxPredecessorLevels + 1> levels_{};
+    int depth_ = 0;
+    int blockLines_ = 0;
+    std::string transferInDate_;
+    // The holding already here while records carried in by a transfer are worked through.
+    TCgtPools transferSaved_;
+    bool transferOpen_ = false;
+    // The italic block of carried-in records is still to be closed, and the file they came from.
+    bool transferBlock_ = false;
+    std::string transferFile_;
+    TPredecessorLevel lastClosed_;
+
+    std::vector<TIdentified> ident_;
+    // Per working slot: the part of the cost basis that is indexation carried in with a takeover
+    // whose earlier history is not worked here, as a fraction of that basis.
+    std::vector<double> carriedIndexation_;
+    // Positions in the calculation order of the records of the security, ascending.
+    std::vector<int> myPos_;
+    // Working slots of predecessors that a run reworks, kept and put back at its end.
+    std::vector<int> backupSlots_;
+    std::vector<TTransactionRec> backup_;
+    std::vector<int> chainSecurities_;
+    std::vector<int32_t> plainWorkOrder_;
+    std::vector<int32_t> plainOrder_;
+    // Batch runs (ReuseOrders): each security's slots in the portfolio's calculation order,
+    // and each slot's position in the working copy's order, worked out once.
+    std::vector<std::vector<int>> bySecurity_;
+    std::vector<int> workPos_;
+    bool batchReady_ = false;
+    bool keysFresh_ = false;
+    void PrepareBatch();
+    // The slots of a security in calculation order.
+    std::vector<int> SlotsOf(int security) const;
+    bool completedHere_ = false;
+    bool started_ = false;
+    bool matchOverflow_ = false;
+    bool levelOverflow_ = false;
+    bool flowOverflow_ = false;
+};

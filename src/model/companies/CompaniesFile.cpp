@@ -1,0 +1,311 @@
+#include "CompaniesFile.h"
+
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <vector>
+
+#include "Companies.h"
+#include "FileKinds.h"
+#include "FileUtil.h"
+#include "Globals.h"
+#include "Numbers.h"
+#include "PresentationSettings.h"
+#include "SafeFile.h"
+#include "TextCompare.h"
+
+namespace {
+
+int32_t GetInt(const char* p) {
+    uint32_t v = 0;
+    for (int i = 3; i >= 0; --i)
+        v = (v << 8) | static_cast<unsigned char>(p[i]);
+    return static_cast<int32_t>(v);
+}
+
+double GetDouble(const char* p) {
+    uint64_t v = 0;
+    for (int i = 7; i >= 0; --i)
+        v = (v << 8) | static_cast<unsigned char>(p[i]);
+    double d;
+    std::memcpy(&d, &v, sizeof d);
+    return d;
+}
+
+void PutInt(char* p, int32_t value) {
+    auto v = static_cast<uint32_t>(value);
+    for (int i = 0; i < 4; ++i, v >>= 8)
+        p[i] = static_cast<char>(v & 0xFF);
+}
+
+void PutDouble(char* p, double value) {
+    uint64_t v;
+    std::memcpy(&v, &value, sizeof v);
+    for (int i = 0; i < 8; ++i, v >>= 8)
+        p[i] = static_cast<char>(v & 0xFF);
+}
+
+// A string[width]: a length byte, then the characters. A length beyond the width is damage.
+bool GetShort(const char* p, int width, std::string& out) {
+    const int length = static_cast<unsigned char>(p[0]);
+    if (length > width) return false;
+    out.assign(p + 1, static_cast<size_t>(length));
+    return true;
+}
+
+// Writes the text cut to the width; the bytes after it stay zero.
+void PutShort(char* p, int width, const std::string& text) {
+    const size_t length = std::min(text.size(), static_cast<size_t>(width));
+    p[0] = static_cast<char>(length);
+    std::memcpy(p + 1, text.data(), length);
+}
+
+// 50 rows, each a string[104]. Codes a short row lacks are empty codes.
+bool GetRows(const char* p, TCodeRows& rows) {
+    for (int r = 0; r < RowCount; ++r, p += RowChars + 1) {
+        const int length = static_cast<unsigned char>(p[0]);
+        if (length > RowChars) return false;
+        const int kept = length & ~1;
+        char* row = rows.data() + r * RowChars;
+        std::memcpy(row, p + 1, static_cast<size_t>(kept));
+        std::memset(row + kept, EmptyCodeByte, static_cast<size_t>(RowChars - kept));
+    }
+    return true;
+}
+
+void PutRows(char* p, const TCodeRows& rows) {
+    for (int r = 0; r < RowCount; ++r, p += RowChars + 1) {
+        p[0] = static_cast<char>(RowChars);
+        std::memcpy(p + 1, rows.data() + r * RowChars, RowChars);
+    }
+}
+
+bool ParseHeader(const char* p, TCompaniesFileHeader& h) {
+    if (!GetShort(p + 0x00, 4, h.Tag) || !GetShort(p + 0x05, 24, h.Description) ||
+        !GetShort(p + 0x20, 24, h.NextFile) || !GetShort(p + 0x39, 24, h.PrevFile))
+        return false;
+    h.Locked = p[0x1E] != 0;
+    h.Resort = p[0x1F] != 0;
+    h.NameCount = GetInt(p + 0x54);
+    h.DateCount = GetInt(p + 0x58);
+    h.ResultCount = GetInt(p + 0x5C);
+    h.CloseOnly = p[0x60] != 0;
+    h.Version = p[0x61];
+    h.SortKey = p[0x62];
+    return true;
+}
+
+bool HasOrderArrays(char version) {
+    return static_cast<unsigned char>(version) > 'A';
+}
+
+bool ParseRecord(const char* p, TCompanyRec& rec) {
+    if (!GetShort(p, 16, rec.Code) || !GetShort(p + 17, 24, rec.Name)) return false;
+    rec.PriceDecimals = GetInt(p + 44);
+    rec.VolumeDecimals = GetInt(p + 48);
+    rec.PriceScale = GetDouble(p + 56);
+    rec.VolumeScale = GetDouble(p + 64);
+    for (int s = 0; s < SeriesCount; ++s)
+        if (!GetRows(p + 72 + s * AxisSize, rec.Series[s])) return false;
+    return true;
+}
+
+bool ParseResult(const char* p, TResultRec& r) {
+    if (!GetShort(p + 4, 7, r.Date)) return false;
+    r.Company = GetInt(p);
+    r.Day = GetDouble(p + 16);
+    r.Kind = p[24];
+    r.Sales = GetInt(p + 28);
+    r.GrossProfit = GetInt(p + 32);
+    r.OperatingProfit = GetInt(p + 36);
+    r.ProfitBeforeTax = GetInt(p + 40);
+    r.NetProfit = GetInt(p + 44);
+    r.Earnings = GetDouble(p + 48);
+    r.Dividend = GetDouble(p + 56);
+    return true;
+}
+
+bool ParseOrder(const char* p, int count, std::array<int32_t, MaxCompanies + 1>& order) {
+    for (int i = 1; i <= count; ++i, p += 4) {
+        const int32_t record = GetInt(p);
+        if (record < 1 || record > count) return false;
+        order[i] = record;
+    }
+    return true;
+}
+
+bool ParseBody(const char* p, const TCompaniesFileHeader& h, TResults& results,
+               TDatePrices& prices) {
+    // Counted first, so that clearing after a failure reaches every record written.
+    prices.CompanyCount = h.NameCount;
+    if (!GetRows(p, prices.Dates)) return false;
+    p += AxisSize;
+    for (int c = 1; c <= h.NameCount; ++c, p += CompanyRecordSize)
+        if (!ParseRecord(p, prices.Company[c])) return false;
+    for (int r = 1; r <= h.ResultCount; ++r, p += ResultRecordSize)
+        if (!ParseResult(p, results.Result[r])) return false;
+    if (HasOrderArrays(h.Version)) {
+        if (!ParseOrder(p, h.NameCount, prices.Order[1])) return false;
+        if (!ParseOrder(p + 4 * h.NameCount, h.NameCount, prices.Order[2])) return false;
+    }
+    prices.DateCount = h.DateCount;
+    prices.SortKey = h.SortKey;
+    results.Count = h.ResultCount;
+    return true;
+}
+
+bool ReadHeaderBytes(std::ifstream& in, std::vector<char>& bytes) {
+    bytes.assign(CompaniesHeaderSize, 0);
+    return static_cast<bool>(in.read(bytes.data(), CompaniesHeaderSize));
+}
+
+std::vector<char> HeaderBytes(const TCompaniesFileHeader& h) {
+    std::vector<char> b(CompaniesHeaderSize, 0);
+    PutShort(&b[0x00], 4, h.Tag);
+    PutShort(&b[0x05], 24, h.Description);
+    b[0x1E] = h.Locked ? 1 : 0;
+    b[0x1F] = h.Resort ? 1 : 0;
+    PutShort(&b[0x20], 24, h.NextFile);
+    PutShort(&b[0x39], 24, h.PrevFile);
+    PutInt(&b[0x54], h.NameCount);
+    PutInt(&b[0x58], h.DateCount);
+    PutInt(&b[0x5C], h.ResultCount);
+    b[0x60] = h.CloseOnly ? 1 : 0;
+    b[0x61] = h.Version;
+    b[0x62] = h.SortKey;
+    return b;
+}
+
+void RecordBytes(const TCompanyRec& rec, std::vector<char>& b) {
+    b.assign(CompanyRecordSize, 0);
+    PutShort(&b[0], 16, rec.Code);
+    PutShort(&b[17], 24, rec.Name);
+    PutInt(&b[44], rec.PriceDecimals);
+    PutInt(&b[48], rec.VolumeDecimals);
+    PutDouble(&b[56], rec.PriceScale);
+    PutDouble(&b[64], rec.VolumeScale);
+    for (int s = 0; s < SeriesCount; ++s)
+        PutRows(&b[72 + s * AxisSize], rec.Series[s]);
+}
+
+void ResultBytes(const TResultRec& r, std::vector<char>& b) {
+    b.assign(ResultRecordSize, 0);
+    PutInt(&b[0], r.Company);
+    PutShort(&b[4], 7, r.Date);
+    PutDouble(&b[16], r.Day);
+    b[24] = r.Kind;
+    PutInt(&b[28], r.Sales);
+    PutInt(&b[32], r.GrossProfit);
+    PutInt(&b[36], r.OperatingProfit);
+    PutInt(&b[40], r.ProfitBeforeTax);
+    PutInt(&b[44], r.NetProfit);
+    PutDouble(&b[48], r.Earnings);
+    PutDouble(&b[56], r.Dividend);
+}
+
+void Write(std::ostream& out, const std::vector<char>& bytes) {
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+void WriteBody(std::ostream& out, const TDatePrices& prices, const TResults& results) {
+    std::vector<char> b(AxisSize);
+    PutRows(b.data(), prices.Dates);
+    Write(out, b);
+    for (int c = 1; c <= prices.CompanyCount; ++c) {
+        RecordBytes(prices.Company[c], b);
+        Write(out, b);
+    }
+    for (int r = 1; r <= results.Count; ++r) {
+        ResultBytes(results.Result[r], b);
+        Write(out, b);
+    }
+    b.assign(static_cast<size_t>(4 * prices.CompanyCount), 0);
+    for (int a = 1; a <= 2; ++a) {
+        for (int i = 1; i <= prices.CompanyCount; ++i)
+            PutInt(&b[4 * (i - 1)], prices.Order[a][i]);
+        Write(out, b);
+    }
+}
+
+} // namespace
+
+bool ReadCompaniesFile(const std::string& fileName, TCompaniesFileHeader& header, TResults& results,
+                       TDatePrices& prices) {
+    prices.Clear();
+    results.Clear();
+    std::ifstream in(fileName, std::ios::binary);
+    std::vector<char> bytes;
+    if (!in || !ReadHeaderBytes(in, bytes)) return false;
+    header = TCompaniesFileHeader();
+    const bool headerRead = ParseHeader(bytes.data(), header);
+    CompaniesSubVersion = std::string(1, bytes[0x61]);
+    if (!headerRead || header.NameCount < 0 || header.NameCount > MaxCompanies ||
+        header.DateCount < 0 || header.DateCount > MaxDates || header.ResultCount < 0 ||
+        header.ResultCount > MaxResults)
+        return false;
+
+    const size_t names = static_cast<size_t>(header.NameCount);
+    const size_t bodySize = AxisSize + names * CompanyRecordSize +
+                            static_cast<size_t>(header.ResultCount) * ResultRecordSize +
+                            (HasOrderArrays(header.Version) ? 8 * names : 0);
+    // The body is read in one block; a file shorter than its counts say is refused.
+    const auto body = std::make_unique_for_overwrite<char[]>(bodySize);
+    if (!in.read(body.get(), static_cast<std::streamsize>(bodySize)) ||
+        !ParseBody(body.get(), header, results, prices)) {
+        prices.Clear();
+        results.Clear();
+        return false;
+    }
+    return true;
+}
+
+bool ReadCompaniesHeader(const std::string& fileName, TCompaniesFileHeader& header) {
+    std::ifstream in(fileName, std::ios::binary);
+    std::vector<char> bytes;
+    if (!in || !ReadHeaderBytes(in, bytes)) return false;
+    header = TCompaniesFileHeader();
+    return ParseHeader(bytes.data(), header);
+}
+
+bool IsCompaniesFile(const std::string& fileName) {
+    std::ifstream in(fileName, std::ios::binary);
+    char tag[3] = {};
+    if (!in || !in.read(tag, 3)) return false;
+    return static_cast<unsigned char>(tag[0]) >= 2 && LowCaseText(std::string(tag + 1, 2)) == "oc";
+}
+
+std::string SafeLinkName(const std::string& name) {
+    return name.empty() || IsPlainFileName(name) ? name : "";
+}
+
+std::string CompaniesFileTarget(const std::string& fileName) {
+    const size_t slash = fileName.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? "" : fileName.substr(0, slash + 1);
+    return folder + FileNameNoExt(fileName) + "." + KindsTable.Extension[KindCompanies];
+}
+
+int WriteCompaniesFile(const std::string& fileName) {
+    const TDatePrices& prices = Companies.Prices;
+    const TResults& results = Companies.Results;
+    TCompaniesFileHeader h;
+    h.Tag = UpCaseText(KindsTable.Extension[KindCompanies]);
+    h.Description = FileDescription[KindCompanies];
+    h.Locked = FileLocked[KindCompanies];
+    h.Resort = Companies.Resort;
+    h.NextFile = NextFile[KindCompanies];
+    h.PrevFile = PrevFile[KindCompanies];
+    h.NameCount = prices.CompanyCount;
+    h.DateCount = prices.DateCount;
+    h.ResultCount = results.Count;
+    h.CloseOnly = CompaniesCloseOnly;
+    h.Version = KindsTable.SubVersion[KindCompanies][0];
+    h.SortKey = prices.SortKey;
+
+    TSafeFileWriter file(CompaniesFileTarget(fileName));
+    if (!file.IsOpen()) return 1;
+    Write(file.Stream(), HeaderBytes(h));
+    WriteBody(file.Stream(), prices, results);
+    if (!file.Commit()) return 1;
+    FileSaved[KindCompanies] = true;
+    return 0;
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+// The binary companies file: a 160-byte header, the date axis, the name records with their five
+// series, the results and the two order arrays, little-endian, texts as length-prefixed
+// Windows-1252 strings. A file is read whole into a separate image, so a damaged file never
+// replaces the open document.
+
+#include <cstdint>
+#include <string>
+
+#include "CompanyResults.h"
+#include "DatePrices.h"
+
+constexpr int CompaniesHeaderSize = 160;
+constexpr int CompanyRecordSize = 26328;
+constexpr int ResultRecordSize = 64;
+constexpr int AxisSize = RowCount * (RowChars + 1);
+
+struct TCompaniesFileHeader {
+    std::string Tag; // "OC1"
+    std::string Description;
+    bool Locked = false;
+    bool Resort = false;
+    std::string NextFile;
+    std::string PrevFile;
+    int32_t NameCount = 0;
+    int32_t DateCount = 0;
+    int32_t ResultCount = 0;
+    bool CloseOnly = false;
+    char Version = 0; // 'B'; files of version 'A' have no order arrays
+    char SortKey = 'M';
+};
+
+// Another companies file held beside the open document.
+struct TCompaniesImage {
+    TCompaniesFileHeader Header;
+    TDatePrices Prices;
+    TResults Results;
+};
+
+// True when the whole file was read. A missing, short or damaged file (counts out of range, a
+// text longer than its field, an order entry that names no record) gives false and leaves the
+// store and the table cleared.
+bool ReadCompaniesFile(const std::string& fileName, TCompaniesFileHeader& header, TResults& results,
+                       TDatePrices& prices);
+
+// The header alone; false when the file cannot be opened, is shorter than a header or holds a
+// text longer than its field.
+bool ReadCompaniesHeader(const std::string& fileName, TCompaniesFileHeader& header);
+
+// True when the file exists and the first two characters of its header tag are "oc" in any case.
+bool IsCompaniesFile(const std::string& fileName);
+
+// Writes the open document (Companies) beside the name, with the extension "oc1" whatever
+// extension was given: 0 when written, 1 when it could not be created or written. The previous
+// file is replaced only when the new one is complete.
+int WriteCompaniesFile(const std::string& fileName);
+
+// A chain link read from a file (the name of the next or previous file, later joined to the
+// Companies folder): kept when empty or a plain file name, otherwise refused as empty, so that
+// no file can lead the program outside its folder.
+std::string SafeLinkName(const std::string& name);
+
+// The file actually written for a name: its folder and name without extension, then ".oc1".
+std::string CompaniesFileTarget(const std::string& fileName);

@@ -1,0 +1,398 @@
+#include "Portfolio.h"
+
+#include "CostSettings.h"
+#include "Dates.h"
+#include "FileKinds.h"
+#include "Globals.h"
+#include "Numbers.h"
+#include "OperationSettings.h"
+#include "PresentationSettings.h"
+#include "SwitchServices.h"
+
+TPortfolio CurrentPortfolio;
+TPortfolio SecondPortfolio;
+
+namespace {
+
+bool PortfolioOpen() {
+    return FileOpen[KindPortfolio];
+}
+
+void ReportChange() {
+    GenSwitch().FileChanged(KindPortfolio);
+}
+
+} // namespace
+
+TPortfolio::TPortfolio() : TPortfolio(TDocumentOnly{}) {
+    Import = std::make_unique<TImportBuffers>();
+}
+
+TPortfolio::TPortfolio(TDocumentOnly)
+    : Securities(std::make_unique<TSecurities>()), Transactions(std::make_unique<TTransactions>()),
+      Dividends(std::make_unique<TDividends>()), Instruments(std::make_unique<TInstruments>()),
+      BusSectors(std::make_unique<TSectors>("Business sector")),
+      GeoSectors(std::make_unique<TSectors>("Geographic sector")),
+      Currencies(std::make_unique<TCurrencies>()), PortFiles(std::make_unique<TAssocFiles>()),
+      BankFiles(std::make_unique<TAssocFiles>()) {}
+
+TPortfolio::~TPortfolio() = default;
+
+void TPortfolio::InitEmpty() {
+    ClearDocument();
+    FileSaved[KindPortfolio] = true;
+}
+
+void TPortfolio::ClearDocument() {
+    PriceDate = "";
+    PrevPriceDate = "";
+    TotalCost = 0;
+    TotalValue = 0;
+    PrevTotalValue = 0;
+    DealingCostsTotal = 0;
+    CompanyPortfolio = false;
+    YearEndMonth = 3;
+
+    Securities->InitEmpty();
+    if (PortStop.SameForAllFiles) {
+        Securities->StopKind = PortStop.Method;
+        Securities->StopPercent = PortStop.Amount;
+    }
+    Transactions->InitEmpty();
+    Dividends->InitEmpty(DelDates.DividendsDate);
+    Dividends->DeletionDay = TextToDay(Dividends->DeletionDate);
+
+    Instruments->InitEmpty();
+    Instruments->DefaultTypes();
+    BusSectors->InitEmpty();
+    GeoSectors->InitEmpty();
+    Currencies->InitEmpty();
+    PortFiles->InitEmpty();
+    BankFiles->InitEmpty();
+
+    TotalFile = "totals";
+    PricesChanged = false;
+}
+
+void TPortfolio::SwapDocument(TPortfolio& other) {
+    std::swap(Securities, other.Securities);
+    std::swap(Transactions, other.Transactions);
+    std::swap(Dividends, other.Dividends);
+    std::swap(Instruments, other.Instruments);
+    std::swap(BusSectors, other.BusSectors);
+    std::swap(GeoSectors, other.GeoSectors);
+    std::swap(Currencies, other.Currencies);
+    std::swap(PortFiles, other.PortFiles);
+    std::swap(BankFiles, other.BankFiles);
+    std::swap(PriceDate, other.PriceDate);
+    std::swap(PrevPriceDate, other.PrevPriceDate);
+    std::swap(TotalCost, other.TotalCost);
+    std::swap(TotalValue, other.TotalValue);
+    std::swap(PrevTotalValue, other.PrevTotalValue);
+    std::swap(DealingCostsTotal, other.DealingCostsTotal);
+    std::swap(TotalFile, other.TotalFile);
+    std::swap(CompanyPortfolio, other.CompanyPortfolio);
+    std::swap(YearEndMonth, other.YearEndMonth);
+    std::swap(PricesChanged, other.PricesChanged);
+}
+
+// ---- Changes ----
+
+void TPortfolio::AddSecurity(std::string_view name, std::string_view code) {
+    if (!PortfolioOpen() || Securities->NameInUse(name, "")) return;
+    if (Securities->Count >= MaxSecurities) return;
+    Securities->InsertEntry(Securities->Count + 1);
+    auto& rec = Securities->Records[static_cast<size_t>(Securities->Count)];
+    rec.Name = name;
+    rec.Code = code;
+    ReportChange();
+}
+
+void TPortfolio::RenameSecurity(std::string_view oldName, std::string_view newName) {
+    if (!PortfolioOpen()) return;
+    const int n = Securities->IndexOfName(oldName);
+    if (n == 0) return;
+    Securities->Records[static_cast<size_t>(n)].Name = newName;
+    ReportChange();
+}
+
+void TPortfolio::DeleteSecurityByName(std::string_view name, bool onlyWhenUnused) {
+    if (!PortfolioOpen()) return;
+    const int n = Securities->IndexOfName(name);
+    if (n == 0) return;
+    bool deleted = true;
+    if (onlyWhenUnused)
+        deleted = DeleteUnusedSecurity(n);
+    else
+        DeleteSecurityWithEntries(n);
+    if (deleted) ReportChange();
+}
+
+void TPortfolio::AddAssocBankFile(std::string_view fileName, std::string_view description) {
+    if (!PortfolioOpen() || BankFiles->FileInUse(fileName, "")) return;
+    if (BankFiles->Count >= MaxAssocFiles) return;
+    BankFiles->InsertEntry(BankFiles->Count + 1);
+    auto& entry = BankFiles->Entries[static_cast<size_t>(BankFiles->Count)];
+    entry.FileName = std::string(fileName);
+    entry.Description = description;
+    ReportChange();
+}
+
+// ---- Totals ----
+
+namespace {
+
+struct THoldingValues {
+    double Cost = 0;
+    double Value = 0;
+    double PrevValue = 0;
+};
+
+// A holding's cost and values in the portfolio's currency.
+THoldingValues HoldingValuesOf(const TSecurityRec& rec, const TCurrencies& currencies) {
+    THoldingValues v;
+    v.Cost = rec.BookCost;
+    if (rec.PriceDivisor >= 1) {
+        v.Value = rec.NumberHeld * rec.Price / rec.PriceDivisor;
+        v.PrevValue = rec.NumberHeld * rec.PrevPrice / rec.PriceDivisor;
+    }
+    if (rec.Currency > 0) {
+        const double rate = currencies.Valid(rec.Currency)
+                                ? currencies.Records[static_cast<size_t>(rec.Currency)].ExchangeRate
+                                : 0;
+        if (rate > 0) {
+            v.Cost /= rate;
+            v.Value /= rate;
+            v.PrevValue /= rate;
+        } else {
+            v = THoldingValues{};
+        }
+    }
+    return v;
+}
+
+} // namespace
+
+void TPortfolio::CalcTotals() {
+    TotalCost = 0;
+    TotalValue = 0;
+    PrevTotalValue = 0;
+    for (int i = 1; i <= Securities->Count; ++i) {
+        const auto& rec = Securities->Records[static_cast<size_t>(i)];
+        if (rec.NumberHeld == 0) continue;
+        const THoldingValues v = HoldingValuesOf(rec, *Currencies);
+        TotalCost += v.Cost;
+        TotalValue += v.Value;
+        PrevTotalValue += v.PrevValue;
+    }
+}
+
+void TPortfolio::CalcPreviousTotal() {
+    PrevTotalValue = 0;
+    for (int i = 1; i <= Securities->Count; ++i) {
+        const auto& rec = Securities->Records[static_cast<size_t>(i)];
+        if (rec.NumberHeld != 0) PrevTotalValue += HoldingValuesOf(rec, *Currencies).PrevValue;
+    }
+}
+
+namespace {
+
+// The dealing costs of a transaction: its net amount less the bare value of its shares.
+// Takeover and demerger records carry none.
+double DealingCostsOf(const TTransactionRec& rec, const TSecurities& securities) {
+    if (std::string_view("KEke").find(rec.TypeLetter) != std::string_view::npos) return 0;
+    if (!securities.Valid(rec.SecurityNo)) return 0;
+    const int divisor = securities.Records[static_cast<size_t>(rec.SecurityNo)].PriceDivisor;
+    if (divisor <= 0) return 0;
+    return rec.Cost - RoundTwoPlaces(rec.Shares * rec.Price / divisor);
+}
+
+} // namespace
+
+void TPortfolio::AddDealingCosts(int n) {
+    if (Transactions->Valid(n))
+        DealingCostsTotal += DealingCostsOf(Transactions->At(n), *Securities);
+}
+
+void TPortfolio::SubtractDealingCosts(int n) {
+    if (Transactions->Valid(n))
+        DealingCostsTotal -= DealingCostsOf(Transactions->At(n), *Securities);
+}
+
+void TPortfolio::ClearGainFields(TSecurityRec& rec) {
+    rec.GainIfSold = 0;
+    rec.IndexLossIfSold = 0;
+    rec.IndexLossDisposals = 0;
+}
+
+// ---- Questions ----
+
+int TPortfolio::CgtScaleOf(int n) const {
+    if (!Securities->Valid(n)) return 0;
+    const int type = Securities->Records[static_cast<size_t>(n)].SecurityType;
+    return Instruments->Valid(type) ? Instruments->Records[static_cast<size_t>(type)].CgtScale : 0;
+}
+
+bool TPortfolio::TaperApplies(int n) const {
+    const int scale = CgtScaleOf(n);
+    return (scale == 1 || scale == 2) && !CompanyPortfolio;
+}
+
+std::string TPortfolio::CurrencyTag(int n) const {
+    if (n == -1) return "   ";
+    const int index = Currencies->Valid(n) ? n : 0;
+    const std::string_view symbol = Currencies->Records[static_cast<size_t>(index)].Symbol;
+    std::string tag(symbol.size() + 2 < 4 ? 1 : 0, ' ');
+    tag.append(1, '[').append(symbol).append(1, ']');
+    return tag;
+}
+
+std::string_view TPortfolio::SecurityName(int s) const {
+    return Securities->Valid(s) ? Securities->Records[static_cast<size_t>(s)].Name.View()
+                                : std::string_view();
+}
+
+// ---- Choice lists ----
+
+namespace {
+
+// The transaction types offered in lists: all but the counterpart records and the takeover
+// and demerger events, which have their own window.
+bool OfferedType(char letter) {
+    return std::string_view("tEeKk").find(letter) == std::string_view::npos;
+}
+
+} // namespace
+
+void TPortfolio::BuildChoiceList(int kind) {
+    Choices.clear();
+    switch (kind) {
+    case 5:
+        for (int i = 1; i <= Securities->Count; ++i)
+            Choices.emplace_back(SecurityName(Securities->Order[1][static_cast<size_t>(i)]));
+        break;
+    case 8:
+        for (int i = 1; i <= Instruments->Count; ++i)
+            Choices.push_back(
+                Instruments
+                    ->Records[static_cast<size_t>(Instruments->Order[static_cast<size_t>(i)])]
+                    .Name.Str());
+        break;
+    case 9:
+    case 10: {
+        const TSectors& list = kind == 9 ? *BusSectors : *GeoSectors;
+        Choices.push_back("Unclassified");
+        for (int i = 1; i <= list.Count; ++i)
+            Choices.push_back(
+                list.Names[static_cast<size_t>(list.Order[static_cast<size_t>(i)])].Str());
+        break;
+    }
+    case 12:
+        Choices.push_back(Currencies->Records[0].Symbol.Str());
+        Choices.push_back(Currencies->Records[0].MinorSymbol.Str());
+        break;
+    case 13:
+        Choices.push_back("Purchases");
+        Choices.push_back("Sales");
+        for (int i = 3; i <= TransactionTypeCount; ++i)
+            Choices.push_back(std::string(TransactionTypes[static_cast<size_t>(i)].Name) + "s");
+        break;
+    case 14:
+    case 15:
+        for (int i = 1; i <= TransactionTypeCount; ++i) {
+            const auto& type = TransactionTypes[static_cast<size_t>(i)];
+            if (!OfferedType(type.Letter)) continue;
+            Choices.push_back(kind == 14 ? std::string(1, type.Letter) + ": " + type.Name
+                                         : std::string(type.Name));
+        }
+        break;
+    case 16:
+    case 18:
+        for (const auto& k : DividendKinds)
+            Choices.push_back(k.Name);
+        if (kind == 16 && MiscPres.ShowFID) Choices.push_back("Foreign Income");
+        break;
+    case 17:
+        for (const auto& k : DividendKinds)
+            Choices.push_back(std::string(1, k.Letter) + ": " + k.Name);
+        break;
+    case 19:
+        Choices.push_back("Not Divided");
+        Choices.push_back("Type of security");
+        Choices.push_back(BusSectors->ListName.Str());
+        Choices.push_back(GeoSectors->ListName.Str());
+        break;
+    default:
+        break;
+    }
+}
+
+void TPortfolio::BuildChoiceListAll(int kind) {
+    BuildChoiceList(kind);
+    Choices.insert(Choices.begin(), "All Entries");
+}
+
+// ---- Import buffers ----
+
+void TPortfolio::ClearImportTransactions() {
+    for (auto& rec : Import->Transactions)
+        TTransactions::ClearEntry(rec);
+    Import->TransCount = 0;
+    Import->Accepted = 0;
+}
+
+void TPortfolio::ClearImportDividends() {
+    for (auto& rec : Import->Dividends)
+        TDividends::ClearEntry(rec);
+    Import->DivCount = 0;
+    Import->Accepted = 0;
+}
+
+std::string TPortfolio::ImportTransactionText(bool withName, int row) const {
+    if (row == 0) {
+        std::string text = withName ? PadToWidth("Name", 24) + " " : "";
+        return text + " Date   " + " " + "Type" + " " + "    Price    " + " " + "   Num      " +
+               " " + "    Cost  " + " " + "Ref";
+    }
+    if (row < 1 || row > Import->TransCount) return "";
+    const auto& rec = Import->Transactions[static_cast<size_t>(row)];
+    std::string text = withName ? PadToWidth(rec.OldName.Str(), 24) + " " : "";
+    return text + rec.DateText.Str() + "  " + std::string(1, rec.TypeLetter) + " " +
+           FloatToFixed(rec.Price, 12, 3) + " " + FloatToFixed(rec.Shares, 12, 3) + " " +
+           FloatToFixed(rec.Cost, 12, 2) + " " + rec.Reference.Str();
+}
+
+std::string TPortfolio::ImportDividendText(bool withName, int row) const {
+    if (row == 0) {
+        std::string text = withName ? PadToWidth("Name", 24) + " " : "";
+        return text + "  Date " + " " + "Type" + " " + "     Gross" + " " + "       Tax" + " " +
+               "       Net" + " " + "   Num    " + " " + "Ref";
+    }
+    if (row < 1 || row > Import->DivCount) return "";
+    const auto& rec = Import->Dividends[static_cast<size_t>(row)];
+    std::string text = withName ? PadToWidth(rec.ImportedName.Str(), 24) + " " : "";
+    return text + rec.DateText.Str() + "   " + std::string(1, rec.Kind) + " " +
+           FloatToFixed(rec.Net + rec.TaxCredit, 10, 2) + " " + FloatToFixed(rec.TaxCredit, 10, 2) +
+           " " + FloatToFixed(rec.Net, 10, 2) + " " + FloatToFixed(rec.NumberHeld, 10, 3) + " " +
+           rec.Reference.Str();
+}
+
+void TPortfolio::ApplyOptionTaxRates() {
+    TCurrencyRec& c = Currencies->Records[0];
+    c.VatRate = TaxRates.Vat;
+    c.StampBuy = TaxRates.StampDutyBuy;
+    c.StampSell = TaxRates.StampDutySell;
+    c.StampStep = TaxRates.StampDutyStep;
+    c.MarginalRate = TaxRates.MarginalTax;
+    c.TaxRates = TaxRates.Rates;
+}
+
+void TPortfolio::CopyTaxRatesToOptions() const {
+    const TCurrencyRec& c = Currencies->Records[0];
+    TaxRates.Vat = c.VatRate;
+    TaxRates.StampDutyBuy = c.StampBuy;
+    TaxRates.StampDutySell = c.StampSell;
+    TaxRates.StampDutyStep = c.StampStep;
+    TaxRates.MarginalTax = c.MarginalRate;
+    TaxRates.Rates = c.TaxRates;
+}

@@ -1,0 +1,192 @@
+#pragma once
+
+// The in-memory portfolio: the owner of the tables of one portfolio file, with the
+// portfolio-wide values and the buffers of imported rows. Two instances live for the whole
+// run: CurrentPortfolio, the one the user works on, and SecondPortfolio, used to read another
+// portfolio file. Windows never own a portfolio; they change these globals and report each
+// change through the general command switch.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Dividends.h"
+#include "FixedText.h"
+#include "PortfolioLists.h"
+#include "Securities.h"
+#include "Transactions.h"
+
+// Rows of the transaction and dividend import files; row 0 is not a row.
+constexpr int MaxImportRows = 2500;
+struct TImportBuffers {
+    std::array<TTransactionRec, MaxImportRows + 2> Transactions;
+    std::array<TDividendRec, MaxImportRows + 2> Dividends;
+    int32_t LinesRead = 0;
+    // Transaction rows with a known type letter, or dividend rows with an amount.
+    int32_t Accepted = 0;
+    int32_t TransCount = 0;
+    int32_t DivCount = 0;
+};
+
+// Keys of the transactions' orders.
+constexpr char KeySecurityName = 'A';
+constexpr char KeyDate = 'D';
+constexpr char KeyTime = 'T';
+constexpr char KeyReference = 'R';
+constexpr char KeyEffectiveDate = 'C';
+
+class TPortfolio {
+public:
+    TPortfolio();
+    ~TPortfolio();
+    TPortfolio(const TPortfolio&) = delete;
+    TPortfolio& operator=(const TPortfolio&) = delete;
+
+    std::unique_ptr<TSecurities> Securities;
+    std::unique_ptr<TTransactions> Transactions;
+    std::unique_ptr<TDividends> Dividends;
+    std::unique_ptr<TInstruments> Instruments;
+    std::unique_ptr<TSectors> BusSectors;
+    std::unique_ptr<TSectors> GeoSectors;
+    std::unique_ptr<TCurrencies> Currencies;
+    std::unique_ptr<TAssocFiles> PortFiles;
+    std::unique_ptr<TAssocFiles> BankFiles;
+    TFixedText<7> PriceDate;
+    TFixedText<7> PrevPriceDate;
+    double TotalCost = 0;
+    double TotalValue = 0;
+    double PrevTotalValue = 0;
+    double DealingCostsTotal = 0;
+    // The companies file (name only) that keeps the portfolio's total value; "-" or empty none.
+    TFixedText<16> TotalFile;
+    bool CompanyPortfolio = false;
+    int32_t YearEndMonth = 3;
+    std::vector<std::string> Choices;
+    std::unique_ptr<TImportBuffers> Import;
+    bool CopyIntoCompanies = false;
+    bool PricesChanged = false;
+
+    // ---- Life ----
+    void InitEmpty();
+
+    // ---- Changes reported to the general command switch; nothing unless a portfolio is open
+    void AddSecurity(std::string_view name, std::string_view code);
+    void RenameSecurity(std::string_view oldName, std::string_view newName);
+    void DeleteSecurityByName(std::string_view name, bool onlyWhenUnused);
+    void AddAssocBankFile(std::string_view fileName, std::string_view description);
+
+    // ---- Totals ----
+    // The "Tax Rates" settings into the currency record, and back.
+    void ApplyOptionTaxRates();
+    void CopyTaxRatesToOptions() const;
+
+    void CalcTotals();
+    void CalcPreviousTotal();
+    void AddDealingCosts(int n);
+    void SubtractDealingCosts(int n);
+    static void ClearGainFields(TSecurityRec& rec);
+
+    // ---- Questions ----
+    int CgtScaleOf(int n) const;
+    bool TaperApplies(int n) const;
+    std::string CurrencyTag(int n) const;
+    std::string BaseCurrencyTag() const { return CurrencyTag(0); }
+
+    // ---- Choice lists ----
+    void BuildChoiceList(int kind);
+    void BuildChoiceListAll(int kind);
+
+    // ---- Import buffers ----
+    void ClearImportTransactions();
+    void ClearImportDividends();
+    std::string ImportTransactionText(bool withName, int row) const;
+    std::string ImportDividendText(bool withName, int row) const;
+    // Read a whole import file into the buffers; the positions are fields 1..16, 0 = absent;
+    // separator kind 0 blank, 1 comma, 2 tab.
+    void ImportTransactions(const std::string& fileName, int separatorKind,
+                            bool nameOnSeparateLines, int refPos, int cost2Pos, int costPos,
+                            int number2Pos, int numberPos, int pricePos, int typePos, int datePos,
+                            int namePos);
+    void ImportDividends(const std::string& fileName, int separatorKind, bool nameOnSeparateLines,
+                         int refPos, int heldPos, int grossPos, int taxPos, int netPos, int kindPos,
+                         int datePos, int namePos);
+
+    // ---- Orders ----
+    void QuickSortTransactions(TTransOrder& list, int lo, int hi, bool descending, char key);
+    void QuickSortWorkingCopy(int lo, int hi, bool descending, char key);
+    void SortTransactions();
+    void SortTransactionOrder(TTransOrder& list, int& position);
+    void SortWorkingCopy();
+    void SortDividends(int& position);
+    void QuickSortDividends(int lo, int hi, bool descending, char key);
+
+    // ---- Deletions that renumber references ----
+    void DeleteSecurityWithEntries(int n);
+    bool DeleteUnusedSecurity(int n);
+    void DeleteSecurityType(int n);
+    void DeleteSector(int list, int n);
+
+    // ---- The portfolio file ----
+    // 0 written, 1 not written, 2 the drive is full (no partial file is left).
+    int SaveToFile(const std::string& fileName);
+    // Reads a portfolio file in place of this one; false when it cannot be opened or is
+    // damaged, and then this portfolio stays as it was.
+    bool LoadFromFile(const std::string& fileName);
+    // Reads a QIF investment file as a new, unsaved portfolio in place of this one; entries it
+    // cannot take as they stand are reported. False when the file cannot be opened, or is
+    // damaged or cut short (reported), and then this portfolio stays as it was.
+    bool ImportQif(const std::string& fileName);
+    void PrepareForSave();
+    static int FileVersion(const std::string& fileName);
+    static std::string ReadDescription(const std::string& fileName);
+    static void ReadFileLinks(const std::string& fileName, std::string& next,
+                              std::string& previous);
+    static void ReadFileSummary(const std::string& name, std::string& description,
+                                std::string& currencyName, std::string& symbol, double& totalValue,
+                                double& totalCost, bool& locked);
+    // The securities of another portfolio file, into entries 1..count of the buffer.
+    bool ReadFileHeader(const std::string& fileName, std::string& description, int& count,
+                        std::vector<TSecurityRec>& buffer, bool& locked);
+
+    // ---- Exchanges with other files ----
+    // Kinds: 1 to 4 name lists of the securities for the name checks (1 and 3 name first, 2
+    // and 4 code first; 3 and 4 only those with a 31Mar82 price), 5 securities, 8 types of
+    // security, 9 business sectors, 10 geographic sectors, 11 currencies.
+    // Lists the entries of the kind held in another portfolio file into the choice list.
+    void MergeFromFile(const std::string& fileName, int kind);
+    // Copies the named entry of the kind, or every one for "All Entries", from another
+    // portfolio file; with kind 5 also the transactions and dividends of the securities copied
+    // when asked. With CopyIntoCompanies set the securities become names of the open companies
+    // file instead, and the flag is cleared. False when nothing could be copied: a named entry
+    // already in use or a file that cannot be opened (both reported), or a file of an older
+    // layout, which offers nothing to copy.
+    bool MergeFromFileEx(const std::string& fileName, int kind, bool withTransactions,
+                         bool withDividends, const std::string& name);
+    // Stores the total value at the price date as a close in the companies file named by the
+    // total file, adding the portfolio's total entry when it is missing. With ask false nothing
+    // is shown and a missing entry is added without asking.
+    void CheckPortfolioTotal(bool ask);
+    // Takes the prices of the current data source's download list when the list is dated on
+    // or after the price date.
+    void UpdatePricesFromDownloadList();
+
+    // List 1 the business sectors, 2 the geographic sectors.
+    TSectors& SectorList(int list) { return list == 2 ? *GeoSectors : *BusSectors; }
+    // The name of security s; empty for none.
+    std::string_view SecurityName(int s) const;
+
+private:
+    // A portfolio without import buffers, to read a file into before it replaces this one.
+    struct TDocumentOnly {};
+    explicit TPortfolio(TDocumentOnly);
+    void ClearDocument();
+    void SwapDocument(TPortfolio& other);
+    int CompareTransactions(const TTransactionRec& a, const TTransactionRec& b, char key) const;
+    void SortRunsOf(TTransOrder& list, char key, char secondary);
+};
+
+extern TPortfolio CurrentPortfolio;
+extern TPortfolio SecondPortfolio;

@@ -1,0 +1,300 @@
+// The operations of the portfolio that work across its tables: the orders of the transactions
+// and dividends, and the deletions that renumber references. The quicksorts are not stable;
+// the order of equal entries that they leave is what users see, so they keep their exact steps.
+
+#include <numeric>
+
+#include "Portfolio.h"
+#include "QuickSort.h"
+
+namespace {
+
+template <typename T> int CompareNumbers(T a, T b) {
+    return a < b ? -1 : (a > b ? 1 : 0);
+}
+
+bool SameSecurityAndDay(const TTransactionRec& a, const TTransactionRec& b) {
+    return a.SecurityNo == b.SecurityNo && a.DateValue == b.DateValue;
+}
+
+bool SameDayAndTime(const TTransactionRec& a, const TTransactionRec& b) {
+    return a.DateValue == b.DateValue && a.TimeCode == b.TimeCode;
+}
+
+// One pass over the list: where the test holds for the records at p and p + 1 they change
+// places, and the walk goes on from p + 1 (so a record can travel several places).
+template <typename RecordAt, typename Test>
+void ExchangePass(TTransOrder& list, int count, RecordAt recordAt, Test test) {
+    for (int p = 1; p <= count - 1; ++p) {
+        auto& a = list[static_cast<size_t>(p)];
+        auto& b = list[static_cast<size_t>(p + 1)];
+        if (test(recordAt(a), recordAt(b))) std::swap(a, b);
+    }
+}
+
+bool SaleBeforeSameMoment(const TTransactionRec& a, const TTransactionRec& b) {
+    return a.SecurityNo == b.SecurityNo && SameDayAndTime(a, b) && a.TypeLetter == 'S';
+}
+
+} // namespace
+
+int TPortfolio::CompareTransactions(const TTransactionRec& a, const TTransactionRec& b,
+                                    char key) const {
+    switch (key) {
+    case KeySecurityName:
+        return CompareTextNoCase(SecurityName(a.SecurityNo), SecurityName(b.SecurityNo));
+    case KeyDate:
+        return CompareNumbers(a.DateValue, b.DateValue);
+    case KeyTime:
+        return CompareNumbers(a.TimeCode, b.TimeCode);
+    case KeyReference:
+        return CompareTextNoCase(a.Reference, b.Reference);
+    case KeyEffectiveDate:
+        return CompareNumbers(a.EffectiveDate, b.EffectiveDate);
+    default:
+        return 0;
+    }
+}
+
+void TPortfolio::QuickSortTransactions(TTransOrder& list, int lo, int hi, bool descending,
+                                       char key) {
+    const int sign = descending ? -1 : 1;
+    QuickSortItems(list, lo, hi, [&](int32_t a, int32_t b) {
+        return sign * CompareTransactions(Transactions->At(a), Transactions->At(b), key);
+    });
+}
+
+void TPortfolio::QuickSortWorkingCopy(int lo, int hi, bool descending, char key) {
+    const std::vector<TTransactionRec>& work = Transactions->WorkRecords;
+    const int sign = descending ? -1 : 1;
+    QuickSortItems(Transactions->CalcOrder, lo, hi, [&](int32_t a, int32_t b) {
+        return sign *
+               CompareTransactions(work[static_cast<size_t>(a)], work[static_cast<size_t>(b)], key);
+    });
+}
+
+void TPortfolio::SortTransactions() {
+    TTransactions& t = *Transactions;
+    const int count = t.Count;
+    if (count == 0) return;
+    auto& list = t.CalcOrder;
+    std::iota(list.begin() + 1, list.begin() + count + 1, 1);
+    const auto recordAt = [&](int n) -> const TTransactionRec& { return t.At(n); };
+    const auto at = [&](int p) -> const TTransactionRec& { return t.At(list[size_t(p)]); };
+    QuickSortTransactions(list, 1, count, false, KeyDate);
+    ForEachRun(
+        count, [&](int p, int q) { return SameSecurityAndDay(at(p), at(q)); },
+        [&](int p, int q) { QuickSortTransactions(list, p, q, false, KeyTime); });
+    ExchangePass(list, count, recordAt, SaleBeforeSameMoment);
+}
+
+void TPortfolio::SortRunsOf(TTransOrder& list, char key, char secondary) {
+    const auto at = [&](int p) -> const TTransactionRec& {
+        return Transactions->At(list[static_cast<size_t>(p)]);
+    };
+    const auto sameKey = [&](int p, int q) {
+        const TTransactionRec& a = at(p);
+        const TTransactionRec& b = at(q);
+        switch (key) {
+        case KeySecurityName:
+            return a.SecurityNo == b.SecurityNo;
+        case KeyDate:
+            return a.DateValue == b.DateValue;
+        case KeyReference:
+            return a.Reference == b.Reference;
+        default:
+            return false;
+        }
+    };
+    ForEachRun(Transactions->Count, sameKey,
+               [&](int p, int q) { QuickSortTransactions(list, p, q, false, secondary); });
+}
+
+void TPortfolio::SortTransactionOrder(TTransOrder& list, int& position) {
+    TTransactions& t = *Transactions;
+    t.Resort = false;
+    AdvanceSortStateWithSecondary(t.SortState);
+    const char letter = t.SortState.Letter;
+    const int count = t.Count;
+    if (letter == 'M' || count == 0) return;
+    const int remembered = t.Valid(position) ? list[static_cast<size_t>(position)] : 0;
+    const auto recordAt = [&](int n) -> const TTransactionRec& { return t.At(n); };
+    const auto at = [&](int p) -> const TTransactionRec& { return t.At(list[size_t(p)]); };
+
+    QuickSortTransactions(list, 1, count, false, letter);
+    SortRunsOf(list, letter, t.SortState.Secondary);
+    ForEachRun(
+        count, [&](int p, int q) { return SameSecurityAndDay(at(p), at(q)); },
+        [&](int p, int q) { QuickSortTransactions(list, p, q, false, KeyTime); });
+    if (letter == KeyDate) {
+        // At one moment a demerger or a transfer comes before the record above it, and a
+        // sale after the other records of its security.
+        for (char moved : {'E', 'T'})
+            ExchangePass(list, count, recordAt,
+                         [moved](const TTransactionRec& a, const TTransactionRec& b) {
+                             return b.TypeLetter == moved && SameDayAndTime(a, b);
+                         });
+        ExchangePass(list, count, recordAt, SaleBeforeSameMoment);
+    }
+    position = PositionIn(list, count, remembered);
+}
+
+void TPortfolio::SortWorkingCopy() {
+    TTransactions& t = *Transactions;
+    const int count = t.Count;
+    auto& list = t.CalcOrder;
+    const auto recordAt = [&](int n) -> const TTransactionRec& {
+        return t.WorkRecords[static_cast<size_t>(n)];
+    };
+    const auto at = [&](int p) -> const TTransactionRec& {
+        return recordAt(list[static_cast<size_t>(p)]);
+    };
+    std::iota(list.begin() + 1, list.begin() + count + 1, 1);
+    QuickSortWorkingCopy(1, count, false, KeyEffectiveDate);
+    ForEachRun(
+        count, [&](int p, int q) { return at(p).EffectiveDate == at(q).EffectiveDate; },
+        [&](int p, int q) { QuickSortWorkingCopy(p, q, false, KeyDate); });
+    // Time orders only records of one day within one effective date: an own record and a
+    // carried-in record of the same day belong to different places in the history.
+    const auto sameMoment = [](const TTransactionRec& a, const TTransactionRec& b) {
+        return a.EffectiveDate == b.EffectiveDate && a.DateValue == b.DateValue;
+    };
+    ForEachRun(
+        count, [&](int p, int q) { return sameMoment(at(p), at(q)); },
+        [&](int p, int q) { QuickSortWorkingCopy(p, q, false, KeyTime); });
+    ExchangePass(list, count, recordAt, [&](const TTransactionRec& a, const TTransactionRec& b) {
+        return sameMoment(a, b) && SameDayAndTime(a, b) && a.TypeLetter == 'S';
+    });
+}
+
+// ---- Dividends ----
+
+namespace {
+
+int CompareDividendKeys(const TPortfolio& p, const TDividendRec& a, const TDividendRec& b,
+                        char key) {
+    switch (key) {
+    case KeySecurityName:
+        return CompareTextNoCase(p.SecurityName(a.SecurityNo), p.SecurityName(b.SecurityNo));
+    case KeyDate:
+        return CompareNumbers(a.DateValue, b.DateValue);
+    case KeyReference:
+        return CompareTextNoCase(a.Reference, b.Reference);
+    default:
+        return 0;
+    }
+}
+
+bool SameDividendKey(const TPortfolio& p, const TDividendRec& a, const TDividendRec& b, char key) {
+    switch (key) {
+    case KeySecurityName:
+        return p.SecurityName(a.SecurityNo) == p.SecurityName(b.SecurityNo);
+    case KeyDate:
+        return a.DateValue == b.DateValue;
+    case KeyReference:
+        return a.Reference == b.Reference;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+void TPortfolio::QuickSortDividends(int lo, int hi, bool descending, char key) {
+    const int sign = descending ? -1 : 1;
+    QuickSortItems(Dividends->Records, lo, hi, [&](const TDividendRec& a, const TDividendRec& b) {
+        return sign * CompareDividendKeys(*this, a, b, key);
+    });
+}
+
+void TPortfolio::SortDividends(int& position) {
+    TDividends& d = *Dividends;
+    d.Resort = false;
+    AdvanceSortStateWithSecondary(d.SortState);
+    const char letter = d.SortState.Letter;
+    if (letter == 'M' || d.Count == 0) return;
+    const bool remember = d.Valid(position);
+    const TDividendRec remembered = remember ? d.At(position) : TDividendRec{};
+    QuickSortDividends(1, d.Count, false, letter);
+    ForEachRun(
+        d.Count, [&](int p, int q) { return SameDividendKey(*this, d.At(p), d.At(q), letter); },
+        [&](int p, int q) { QuickSortDividends(p, q, false, d.SortState.Secondary); });
+    position = d.Count;
+    if (!remember) return;
+    for (int i = 1; i <= d.Count; ++i)
+        if (TDividends::SameDividend(d.At(i), remembered)) {
+            position = i;
+            break;
+        }
+}
+
+// ---- Saving prepares the orders ----
+
+void TPortfolio::PrepareForSave() {
+    int position = 1;
+    if (Transactions->Resort) SortTransactionOrder(Transactions->DisplayOrder, position);
+    if (Dividends->Resort) SortDividends(position);
+    if (Securities->Resort2 || Securities->Resort3) Securities->SortOrder(1, position);
+    if (Securities->Resort2) Securities->SortOrder(2, position);
+    if (Securities->Resort3) Securities->SortOrder(3, position);
+    if (Instruments->Resort) Instruments->SortOrder(position);
+    if (BusSectors->Resort) BusSectors->SortOrder(position);
+    if (GeoSectors->Resort) GeoSectors->SortOrder(position);
+    if (PortFiles->Resort) PortFiles->SortEntries(position);
+    if (BankFiles->Resort) BankFiles->SortEntries(position);
+    CalcTotals();
+}
+
+// ---- Deletions ----
+
+void TPortfolio::DeleteSecurityWithEntries(int n) {
+    if (!Securities->Valid(n)) return;
+    Securities->DeleteEntry(n);
+    Transactions->DeleteForSecurity(n);
+    Dividends->DeleteForSecurity(n);
+    for (int i = 1; i <= Transactions->Count; ++i) {
+        TTransactionRec& rec = Transactions->At(i);
+        const bool event = std::string_view("KEke").find(rec.TypeLetter) != std::string_view::npos;
+        for (int k = 1; k <= 4; ++k) {
+            int32_t& successor = rec.Successors[static_cast<size_t>(k)];
+            if (event && successor == n)
+                successor = 0;
+            else if (successor > n)
+                --successor;
+        }
+    }
+}
+
+bool TPortfolio::DeleteUnusedSecurity(int n) {
+    if (!Securities->Valid(n) || Transactions->CountForSecurity(n) > 0 ||
+        Dividends->CountForSecurity(n) > 0)
+        return false;
+    DeleteSecurityWithEntries(n);
+    return true;
+}
+
+void TPortfolio::DeleteSecurityType(int n) {
+    if (!Instruments->Valid(n)) return;
+    Instruments->DeleteEntry(n);
+    for (int i = 1; i <= Securities->Count; ++i) {
+        int32_t& type = Securities->Records[static_cast<size_t>(i)].SecurityType;
+        if (type == n)
+            type = 1;
+        else if (type > n)
+            --type;
+    }
+}
+
+void TPortfolio::DeleteSector(int list, int n) {
+    TSectors& sectors = SectorList(list);
+    if (!sectors.Valid(n)) return;
+    sectors.DeleteEntry(n);
+    for (int i = 1; i <= Securities->Count; ++i) {
+        auto& rec = Securities->Records[static_cast<size_t>(i)];
+        int32_t& sector = list == 2 ? rec.GeoSector : rec.BusSector;
+        if (sector == n)
+            sector = 0;
+        else if (sector > n)
+            --sector;
+    }
+}

@@ -1,0 +1,199 @@
+#include "DataSources.h"
+
+#include <filesystem>
+#include <utility>
+
+#include "Dates.h"
+#include "DownloadedFiles.h"
+#include "FileKinds.h"
+#include "FileUtil.h"
+#include "Folders.h"
+#include "Numbers.h"
+
+std::string DataServiceHost = "https://data.corvanta.example";
+TMasterFiles MasterFiles;
+
+namespace {
+
+const char* const DefaultPrefix = "cmp";
+
+// True when the file name starts with the prefix, without regard to case, and has the
+// extension, as on the disks these files come from.
+bool IsSeriesFile(const std::string& fileName, const std::string& prefix,
+                  const std::string& extension) {
+    const std::string tail = "." + extension;
+    if (fileName.size() < prefix.size() + tail.size()) return false;
+    const auto sameText = [](std::string_view a, std::string_view b) {
+        for (size_t i = 0; i < a.size(); ++i)
+            if (LowCaseChar(a[i]) != LowCaseChar(b[i])) return false;
+        return true;
+    };
+    return sameText(prefix, std::string_view(fileName).substr(0, prefix.size())) &&
+           sameText(tail, std::string_view(fileName).substr(fileName.size() - tail.size()));
+}
+
+void SetColumns(int& from, int& to, int column) {
+    from = column;
+    to = column;
+}
+
+void PresetMaker(TMasterFile& source, const std::string& name) {
+    TMasterFiles::ClearSource(source);
+    source.Name = name;
+    source.Folder = TMasterFiles::MakeSourcePath(name);
+    source.ListFile = "corvanta";
+    source.Prefix = TMasterFiles::ChoosePrefix("cor");
+    source.Method = MethodInternet;
+    source.DaysAvailable = 30;
+    source.DayReady = 0;
+    source.TimeReady = TextToTime("18:30");
+    source.DownloadInterval = 1;
+    source.SaveInterval = 1;
+    source.DateStyle = 4;
+    source.NameFile.FileName = "namelist";
+    source.NameFile.Extension = "csv";
+    source.NameFile.Layout = LayoutComma;
+    SetColumns(source.NameFile.NameFrom, source.NameFile.NameTo, 1);
+    SetColumns(source.NameFile.PriceFrom, source.NameFile.PriceTo, 2);
+    source.WebSite = DataServiceHost;
+}
+
+} // namespace
+
+std::string TMasterFiles::MakeSourcePath(const std::string& name) {
+    if (!IsPlainFileName(name)) return "";
+    return AddBackslash(MainDataPath()) + name;
+}
+
+std::string TMasterFiles::ChoosePrefix(const std::string& prefix) {
+    namespace fs = std::filesystem;
+    const std::string& folder = DataPaths[KindCompanies];
+    std::error_code ec;
+    if (prefix.empty() || folder.empty() || !fs::is_directory(folder, ec)) return DefaultPrefix;
+    const std::string extension = KindsTable.Extension[KindCompanies];
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        if (IsSeriesFile(it->path().filename().string(), prefix, extension)) return prefix;
+    return DefaultPrefix;
+}
+
+void TMasterFiles::ClearSource(TMasterFile& source) {
+    source = TMasterFile{};
+}
+
+void TMasterFiles::ClearDetails(TMasterDetails& details) {
+    details = TMasterDetails{};
+}
+
+void TMasterFiles::PresetCitiFeed(TMasterFile& source) {
+    ClearSource(source);
+    source.Name = "CitiFeed";
+    source.Folder = MakeSourcePath(source.Name);
+    source.ListFile = "citifeed";
+    source.Prefix = ChoosePrefix("ctf");
+    source.Method = MethodCitiFeed;
+    source.DaysAvailable = 20;
+    source.DayReady = 0;
+    source.TimeReady = TextToTime("18:30");
+    source.DownloadInterval = 1;
+    source.SaveInterval = 1;
+    source.DateStyle = 5;
+    source.PriceFile.Extension = "m";
+    source.PriceFile.Layout = LayoutComma;
+    SetColumns(source.PriceFile.NameFrom, source.PriceFile.NameTo, 1);
+    SetColumns(source.PriceFile.PriceFrom, source.PriceFile.PriceTo, 2);
+    source.NameFile.FileName = "seaqcode";
+    source.NameFile.Extension = "csv";
+    source.NameFile.Layout = LayoutComma;
+    SetColumns(source.NameFile.NameFrom, source.NameFile.NameTo, 1);
+    SetColumns(source.NameFile.PriceFrom, source.NameFile.PriceTo, 2);
+}
+
+void TMasterFiles::PresetCorvantaClose(TMasterFile& source) {
+    PresetMaker(source, "CorvantaClose");
+    source.PriceFile.Extension = "c";
+    source.PriceFile.Layout = LayoutComma;
+    SetColumns(source.PriceFile.NameFrom, source.PriceFile.NameTo, 1);
+    SetColumns(source.PriceFile.PriceFrom, source.PriceFile.PriceTo, 2);
+    source.LoginLocation = "../downdata/close";
+    source.PricesLocation = "../downdata/close";
+    source.NamesLocation = "../downdata/close";
+}
+
+void TMasterFiles::PresetCorvantaOCHLV(TMasterFile& source) {
+    PresetMaker(source, "CorvantaOCHLV");
+    source.DataFeed = FeedOCHLV;
+    // ".ocv" is refused by the companies readers, so a price file never opens as one.
+    source.PriceFile.Extension = "ocv";
+    source.PriceFile.Layout = LayoutComma;
+    TMasterDetails& p = source.PriceFile;
+    SetColumns(p.NameFrom, p.NameTo, 1);
+    SetColumns(p.OpenFrom, p.OpenTo, 2);
+    SetColumns(p.PriceFrom, p.PriceTo, 3);
+    SetColumns(p.HighFrom, p.HighTo, 4);
+    SetColumns(p.LowFrom, p.LowTo, 5);
+    SetColumns(p.VolumeFrom, p.VolumeTo, 6);
+    source.LoginLocation = "../downdata/ochlv";
+    source.PricesLocation = "../downdata/ochlv";
+    source.NamesLocation = "../downdata/ochlv";
+}
+
+void TMasterFiles::FollowMove(int from, int to) {
+    for (int* n : {&CurrentSource, &StartSource})
+        if (*n == from) *n = to;
+}
+
+void TMasterFiles::InsertSource(int position) {
+    if (SourceCount >= MaxSources || position < 1 || position > SourceCount + 1) return;
+    for (int i = SourceCount; i >= position; --i) {
+        Source(i + 1) = Source(i);
+        FollowMove(i, i + 1);
+    }
+    ClearSource(Source(position));
+    ++SourceCount;
+}
+
+void TMasterFiles::DeleteSource(int position) {
+    if (!Holds(position)) return;
+    FollowMove(position, 0);
+    for (int i = position; i < SourceCount; ++i) {
+        Source(i) = Source(i + 1);
+        FollowMove(i + 1, i);
+    }
+    ClearSource(Source(SourceCount));
+    --SourceCount;
+}
+
+void TMasterFiles::SwapSources(int& position, int other) {
+    if (!Holds(position) || !Holds(other) || position == other) return;
+    std::swap(Source(position), Source(other));
+    for (int* n : {&CurrentSource, &StartSource}) {
+        if (*n == position)
+            *n = other;
+        else if (*n == other)
+            *n = position;
+    }
+    position = other;
+}
+
+void TMasterFiles::SortByName(int& position) {
+    if (ListOrder != 'A') return;
+    const bool selected = Holds(position);
+    const std::string name = selected ? Source(position).Name : "";
+    for (int i = 1; i < SourceCount; ++i)
+        for (int j = SourceCount; j >= i; --j)
+            if (UpCaseText(Source(i).Name) > UpCaseText(Source(j).Name)) {
+                int at = i;
+                SwapSources(at, j);
+            }
+    if (!selected) return;
+    for (int i = 1; i <= SourceCount; ++i)
+        if (Source(i).Name == name) {
+            position = i;
+            return;
+        }
+}
+
+bool TMasterFiles::ReadSourceFile(const std::string& fileName, int kind, int sourceNo,
+                                  std::string& dateText) {
+    return ParseDownloadedFile(*this, fileName, kind, sourceNo, dateText);
+}

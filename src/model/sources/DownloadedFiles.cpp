@@ -1,0 +1,227 @@
+#include "DownloadedFiles.h"
+
+#include <array>
+#include <charconv>
+
+#include "DataSources.h"
+#include "Dates.h"
+#include "FileUtil.h"
+#include "Numbers.h"
+#include "SafeFile.h"
+
+namespace {
+
+constexpr size_t MaxDateName = 24;
+// The length of a file name that holds a whole date, by date style 1..6.
+constexpr std::array<size_t, 7> StyleLength = {0, 6, 7, 8, 6, 7, 8};
+
+bool IsLowerLetter(char c) {
+    return c >= 'a' && c <= 'z';
+}
+
+std::string LowerText(std::string text) {
+    for (char& c : text)
+        c = LowCaseChar(c);
+    return text;
+}
+
+// The shortest text that reads back as the same number.
+std::string NumberText(double value) {
+    if (value == 0) value = 0; // no "-0"
+    std::array<char, 400> buf;
+    const auto res =
+        std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::fixed);
+    if (res.ec != std::errc()) return "0";
+    return std::string(buf.data(), res.ptr);
+}
+
+// The characters from the first to the last position (1-based), as far as the line goes.
+std::string FixedField(std::string_view line, int from, int to) {
+    if (from < 1 || to < from || static_cast<size_t>(from) > line.size()) return "";
+    const size_t start = static_cast<size_t>(from) - 1;
+    return std::string(line.substr(start, static_cast<size_t>(to) - start));
+}
+
+// ---- Name fixes ----
+
+enum class TFixRule { Ordinal, Word, Possessive };
+
+struct TNameFix {
+    const char* Text;
+    const char* Replacement;
+    TFixRule Rule;
+};
+
+constexpr TNameFix NameFixes[] = {
+    {"1st", "1st", TFixRule::Ordinal}, {"2nd", "2nd", TFixRule::Ordinal},
+    {"3rd", "3rd", TFixRule::Ordinal}, {"uk", "UK", TFixRule::Word},
+    {"tv", "TV", TFixRule::Word},      {"'s", "'s", TFixRule::Possessive},
+    {"plc", "plc", TFixRule::Word},    {"rbs", "RBS", TFixRule::Word},
+    {" it.", " IT.", TFixRule::Word},
+};
+
+bool FixApplies(const std::string& name, size_t at, const std::string& text, TFixRule rule) {
+    const size_t after = at + text.size();
+    const bool endsWord = after >= name.size() || !IsLowerLetter(name[after]);
+    // A text that begins with a blank brings its own word break.
+    const bool startsWord = text.front() == ' ' || (at > 0 && !IsLowerLetter(name[at - 1]));
+    switch (rule) {
+    case TFixRule::Ordinal:
+        return at > 0 && endsWord;
+    case TFixRule::Word:
+        return at > 0 && startsWord && endsWord;
+    case TFixRule::Possessive:
+        return at > 0 && IsLowerLetter(name[at - 1]) && endsWord;
+    }
+    return false;
+}
+
+// Each fix looks only at the first place its text occurs, in any case.
+void ApplyNameFixes(std::string& name) {
+    for (const TNameFix& fix : NameFixes) {
+        const std::string text = fix.Text;
+        const size_t at = LowerText(name).find(text);
+        if (at != std::string::npos && FixApplies(name, at, text, fix.Rule))
+            name.replace(at, text.size(), fix.Replacement);
+    }
+}
+
+// ---- Lines ----
+
+struct TLineParser {
+    const TMasterDetails& Layout;
+    int Kind;
+
+    bool Delimited() const { return Layout.Layout == LayoutComma || Layout.Layout == LayoutTab; }
+
+    std::string Field(std::string_view line, int from, int to) const {
+        if (Delimited()) return DelimitedField(line, from, Layout.Layout == LayoutTab ? '\t' : ',');
+        return FixedField(line, from, to);
+    }
+
+    std::string Price(std::string_view line, int from, int to) const {
+        std::string text = Field(line, from, to);
+        if (Delimited()) {
+            const size_t colon = text.find(':');
+            if (colon != std::string::npos) text[colon] = '.';
+        }
+        return NumberText(DownloadedPrice(text));
+    }
+
+    // The values after the key; the caller has checked the kind.
+    std::string Values(std::string_view line) const {
+        const TMasterDetails& l = Layout;
+        if (Kind == FileOfNames) {
+            std::string name = Field(line, l.PriceFrom, l.PriceTo);
+            return Delimited() ? CapitaliseName(name) : name;
+        }
+        std::string values = Price(line, l.PriceFrom, l.PriceTo);
+        if (Kind == FileOfCloseVolume) values += "\t" + Price(line, l.VolumeFrom, l.VolumeTo);
+        if (Kind == FileOfOCHLV)
+            values = Price(line, l.OpenFrom, l.OpenTo) + "\t" + values + "\t" +
+                     Price(line, l.HighFrom, l.HighTo) + "\t" + Price(line, l.LowFrom, l.LowTo) +
+                     "\t" + Price(line, l.VolumeFrom, l.VolumeTo);
+        return values;
+    }
+};
+
+} // namespace
+
+std::string DelimitedField(std::string_view line, int number, char separator) {
+    if (number < 1) return "";
+    size_t start = 0;
+    for (int n = 1;; ++n) {
+        // Blanks before an opening quote do not stop it from quoting.
+        const size_t first = line.find_first_not_of(' ', start);
+        size_t searchFrom = start;
+        bool open = false;
+        if (first != std::string_view::npos && line[first] == '"') {
+            const size_t closing = line.find('"', first + 1);
+            open = closing == std::string_view::npos;
+            searchFrom = open ? line.size() : closing + 1;
+        }
+        const size_t end = open ? line.size() : line.find(separator, searchFrom);
+        if (n == number) {
+            std::string field = TrimBlanks(std::string(line.substr(start, end - start)));
+            if (field.size() >= 2 && field.front() == '"' && field.back() == '"')
+                field = TrimBlanks(field.substr(1, field.size() - 2));
+            return field;
+        }
+        if (end == std::string_view::npos || end >= line.size()) return "";
+        start = end + 1;
+    }
+}
+
+double DownloadedPrice(const std::string& text) {
+    bool ok = false;
+    const double value = TextToNumber(text, ok);
+    if (ok) return value;
+    size_t split = text.find('/');
+    if (split == std::string::npos) split = text.find('-');
+    if (split == std::string::npos) return 0;
+    const double whole = TextToNumber(text.substr(0, split), ok);
+    const double wholePart = ok ? whole : 0;
+    const double numerator = TextToNumber(text.substr(split + 1), ok);
+    return wholePart + (ok ? numerator : 0) / 32;
+}
+
+std::string CapitaliseName(const std::string& name) {
+    const std::string lower = LowerText(name);
+    std::string result = lower;
+    for (size_t i = 0; i < lower.size(); ++i)
+        if (i == 0 || !IsLowerLetter(lower[i - 1])) result[i] = UpCaseChar(lower[i]);
+    ApplyNameFixes(result);
+    return result;
+}
+
+std::string DateOfFileName(const std::string& fileName, int dateStyle) {
+    if (dateStyle < 1 || dateStyle > 6) return "";
+    const std::string name = FileNameNoExt(fileName).substr(0, MaxDateName);
+    if (name.size() < StyleLength[static_cast<size_t>(dateStyle)]) return "";
+    const double day = DateFromStyledText(dateStyle, name);
+    if (day <= 0) return "";
+    std::string text = DayToText(day);
+    ParseDateText(text);
+    return text;
+}
+
+bool ParseDownloadedFile(TMasterFiles& sources, const std::string& fileName, int kind, int sourceNo,
+                         std::string& dateText) {
+    sources.ParsedLines.clear();
+    dateText.clear();
+    std::string bytes;
+    if (fileName.empty() || !ReadWholeFile(fileName, bytes)) return true;
+    if (sourceNo < 0 || sourceNo > TMasterFiles::MaxSources) return true;
+    if (kind < FileOfNames || kind > FileOfOCHLV) return true;
+
+    TMasterFile& source = sources.Source(sourceNo);
+    if (kind == FileOfClose) source.Updated = FileDateText(fileName);
+    dateText = DateOfFileName(fileName, source.DateStyle);
+
+    const TLineParser parser{kind == FileOfNames ? source.NameFile : source.PriceFile, kind};
+    if (parser.Layout.Layout < LayoutComma || parser.Layout.Layout > LayoutFixed) return true;
+
+    bool headerSeen = false;
+    size_t start = 0;
+    while (start < bytes.size()) {
+        size_t end = bytes.find('\n', start);
+        if (end == std::string::npos) end = bytes.size();
+        std::string line = bytes.substr(start, end - start);
+        std::erase(line, '\r');
+        start = end + 1;
+
+        if (parser.Delimited()) line = TrimLeadingBlanks(line);
+        if (kind != FileOfNames && !headerSeen && sources.ParsedLines.empty()) {
+            std::string date = line;
+            ParseDateText(date);
+            if (!date.empty()) {
+                headerSeen = true;
+                if (kind == FileOfClose) dateText = date;
+                continue;
+            }
+        }
+        const std::string key = parser.Field(line, parser.Layout.NameFrom, parser.Layout.NameTo);
+        if (!key.empty()) sources.ParsedLines.push_back(key + "\t" + parser.Values(line));
+    }
+    return true;
+}

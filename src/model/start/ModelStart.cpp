@@ -1,0 +1,12 @@
+#include "ModelStart.h"
+
+#include "CostSettings.h"
+#include "DownloadSettings.h"
+#include "HoldingTotals.h"
+#include "SetupFile.h"
+
+void ModelStartUp() {
+    InstallDownSetup(SetupFile);
+    InstallCostSetup(SetupFile);
+    SetShareTotals(&HoldingTotals());
+}

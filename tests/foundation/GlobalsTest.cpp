@@ -1,0 +1,250 @@
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "FileKinds.h"
+#include "Folders.h"
+#include "Globals.h"
+#include "TempHome.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Start-up changes the current directory; each test gets it back.
+class VarGloTest : public ::testing::Test {
+protected:
+    ~VarGloTest() override { fs::current_path(cwd_); }
+    TTempHome home_;
+
+private:
+    fs::path cwd_ = fs::current_path();
+};
+
+} // namespace
+
+TEST_F(VarGloTest, StartUpFixesEditionYearAndClearsTheDocumentState) {
+    FileOpen[1] = true;
+    FileSaved[2] = false;
+    FileLocked[3] = true;
+    FilePath[1] = "/x/y.ac7";
+    FileDescription[2] = "old";
+    NextFile[10] = "n";
+    IndexLoaded[1] = true;
+    IndexSaved[2] = false;
+    YearPivot = 30;
+    CurrentSecurity.Name = "Widgets";
+    CmdParams.HandOver({"a", "b"});
+    DataPaths[5] = "/somewhere";
+    EditionNo = 1;
+
+    VarGloStartUp("/opt/Corvanta/Quintrel 4/quintrel");
+
+    EXPECT_EQ(EditionNo, 3);
+    EXPECT_EQ(EditionTitle, "Brandlewick Quintrel 4");
+    EXPECT_EQ(EditionShortTitle, "Quintrel 4");
+    EXPECT_EQ(EditionCode, "Qnt4");
+    EXPECT_EQ(EditionVersion, "4.01");
+    EXPECT_EQ(ProgramYear, 2021);
+    EXPECT_EQ(BuildCode, "2104");
+    EXPECT_EQ(FirstTaxYear, 115);
+    EXPECT_EQ(TaxYearCount, 12);
+    EXPECT_EQ(TaxYearsBack, 10);
+    EXPECT_EQ(YearPivot, 50);
+    for (int k = 1; k <= KindCount; ++k) {
+        EXPECT_FALSE(FileOpen[k]);
+        EXPECT_TRUE(FileSaved[k]);
+        EXPECT_FALSE(FileLocked[k]);
+        EXPECT_EQ(FilePath[k] + FileShortName[k] + FileDescription[k] + PrevFile[k] + NextFile[k],
+                  "");
+    }
+    EXPECT_FALSE(IndexLoaded[1] || IndexLoaded[2]);
+    EXPECT_TRUE(IndexSaved[1] && IndexSaved[2]);
+    EXPECT_EQ(CurrentSecurity.Name, "");
+    EXPECT_EQ(CmdParams.Param(1), "");
+
+    EXPECT_EQ(ProgPath(), "/opt/Corvanta/Quintrel 4");
+    EXPECT_EQ(ProgFolder(), "Quintrel 4");
+    const std::string settings = home_.Sub(".config/Corvanta/Quintrel 4");
+    EXPECT_EQ(AppDataPath(), settings);
+    EXPECT_EQ(DataPaths[0], settings);
+    EXPECT_TRUE(fs::is_directory(settings));
+    for (int i = 1; i < FolderKindCount; ++i)
+        EXPECT_EQ(DataPaths[i], "") << i;
+    EXPECT_EQ(BackupPath, home_.Sub("Documents/Corvanta/Data Files 4/Backup"));
+    EXPECT_EQ(BackupPath, PresetBackupPath());
+}
+
+TEST_F(VarGloTest, EachInstallationOutsideTheUsualFoldersHasItsOwnSettings) {
+    const std::string config = home_.Sub(".config/Corvanta/");
+    const struct {
+        std::string program;
+        std::string settings;
+    } cases[] = {
+        {"/opt/Corvanta/Quintrel 4/quintrel", config + "Quintrel 4"},
+        {"/usr/local/Corvanta/Quintrel 4/quintrel", config + "Quintrel 4"},
+        {"/opt/Corvanta/Quintrel 4/bin/../quintrel", config + "Quintrel 4"},
+        {"/srv/apps/q4/quintrel", config + "srv/apps/q4/Quintrel 4"},
+        // Folders that differ only in case are different installations here.
+        {"/opt/corvanta/quintrel 4/quintrel", config + "opt/corvanta/quintrel 4/Quintrel 4"},
+    };
+    for (const auto& c : cases) {
+        VarGloStartUp(c.program);
+        EXPECT_EQ(AppDataPath(), c.settings) << c.program;
+        EXPECT_EQ(IniFilePath(), c.settings);
+        EXPECT_EQ(PassFilePath(), c.settings);
+        EXPECT_EQ(DLLFilePath(), c.settings);
+        EXPECT_TRUE(fs::is_directory(c.settings)) << c.settings;
+    }
+}
+
+TEST_F(VarGloTest, ProgramFolderIsTheExecutablesFolderAndBecomesTheCurrentDirectory) {
+    const std::string folder = home_.Sub("Apps/QUINTREL");
+    fs::create_directories(folder);
+
+    VarGloStartUp(folder + "/quintrel");
+    EXPECT_EQ(ProgPath(), folder); // never case-tidied: that folder could not be opened
+    EXPECT_EQ(fs::current_path(), fs::path(folder));
+    EXPECT_EQ(HelpPath(), folder + "/Help");
+    EXPECT_EQ(ManualsPath(), folder + "/Manuals");
+    EXPECT_TRUE(fs::is_directory(folder + "/Help"));
+    EXPECT_TRUE(fs::is_directory(folder + "/Manuals"));
+
+    VarGloStartUp("/quintrel");
+    EXPECT_EQ(ProgPath(), "/"); // the root keeps its separator
+
+    VarGloStartUp("");
+    EXPECT_EQ(fs::path(ProgPath()).filename(), "foundation"); // this test's own folder
+}
+
+TEST_F(VarGloTest, DataFoldersFollowTheXdgVariables) {
+    VarGloStartUp("/opt/Corvanta/Quintrel 4/quintrel");
+    const std::string main = home_.Sub("Documents/Corvanta/Data Files 4");
+    EXPECT_EQ(WindowsDocumentsPath(), home_.Sub("Documents"));
+    EXPECT_EQ(WindowsAppDataLocalPath(), home_.Sub(".local/share"));
+    EXPECT_EQ(MainDataPath(), main);
+    EXPECT_EQ(IniFilePathBeta(), main + "/Quintrel 4");
+    const std::pair<std::string (*)(), const char*> created[] = {
+        {PortfolioDataPath, "Portfolios"}, {CompaniesDataPath, "Companies"},
+        {BankDataPath, "Banks"},           {NotesDataPath, "Notes"},
+        {MiscDataPath, "Miscellaneous"},
+    };
+    for (const auto& [folder, name] : created) {
+        EXPECT_EQ(folder(), main + "/" + name);
+        EXPECT_TRUE(fs::is_directory(main + "/" + name)) << name;
+    }
+
+    // Unset or relative variables fall back to the home.
+    unsetenv("XDG_DOCUMENTS_DIR");
+    setenv("XDG_CONFIG_HOME", "relative/config", 1);
+    setenv("XDG_DATA_HOME", home_.Sub("data/").c_str(), 1);
+    EXPECT_EQ(MainDataPath(), main);
+    EXPECT_EQ(AppDataPath(), home_.Sub(".config/Corvanta/Quintrel 4"));
+    EXPECT_EQ(WindowsAppDataLocalPath(), home_.Sub("data"));
+    setenv("XDG_DOCUMENTS_DIR", home_.Sub("Docs").c_str(), 1);
+    EXPECT_EQ(MainDataPath(), home_.Sub("Docs/Corvanta/Data Files 4"));
+}
+
+TEST(VarGlo, PathRoutines) {
+    EXPECT_EQ(AddBackslash(""), "");
+    EXPECT_EQ(AddBackslash("a"), "a");
+    EXPECT_EQ(AddBackslash("/"), "/");
+    EXPECT_EQ(AddBackslash("/data"), "/data/");
+    EXPECT_EQ(AddBackslash("/data/"), "/data/");
+    EXPECT_EQ(DriveRoot("/home/ann/x.ac7"), "/");
+    EXPECT_EQ(PathAfterDrive("/home/ann"), "home/ann");
+    EXPECT_EQ(PathAfterDrive("/"), "");
+    EXPECT_EQ(PathAfterDrive("notes"), "notes");
+
+    EXPECT_EQ(TidyPathCase("C:\\PROGRAM FILES\\CORVANTA\\QUINTREL 4"),
+              "C:\\Program files\\Corvanta\\Quintrel 4");
+    EXPECT_EQ(TidyPathCase("/OPT/CORVANTA/QUINTREL 4"), "/Opt/Corvanta/Quintrel 4");
+    EXPECT_EQ(TidyPathCase("/opt/CORVANTA/Quintrel 4"), "/opt/CORVANTA/Quintrel 4");
+    EXPECT_EQ(TidyPathCase("MYFILE"), "Myfile");
+    EXPECT_EQ(TidyPathCase(""), "");
+}
+
+TEST(VarGlo, ForceFoldersMakesEveryLevelAndIgnoresFailures) {
+    TTempHome home;
+    ForceFolders(home.Sub("a/b/c"));
+    EXPECT_TRUE(fs::is_directory(home.Sub("a/b/c")));
+    fs::create_directories(home.Sub("ro"));
+    fs::permissions(home.Sub("ro"), fs::perms::owner_read | fs::perms::owner_exec);
+    ForceFolders(home.Sub("ro/x/y")); // silent
+    if (getuid() != 0) {
+        EXPECT_FALSE(fs::exists(home.Sub("ro/x")));
+    }
+    fs::permissions(home.Sub("ro"), fs::perms::owner_all);
+    ForceFolders("");
+}
+
+TEST(VarGlo, EditionAndKindTables) {
+    EXPECT_STREQ(EditionEntry(7).Folder, "Fenplus");
+    EXPECT_STREQ(EditionEntry(6).Code, "Club");
+    EXPECT_STREQ(EditionEntry(8).Folder, "Dummy");
+    for (int other : {0, 9, -1}) {
+        EXPECT_STREQ(EditionEntry(other).FullTitle, "-");
+        EXPECT_STREQ(EditionEntry(other).Version, "1.01");
+        EXPECT_STREQ(EditionEntry(other).Folder, "Dummy");
+    }
+
+    EXPECT_STREQ(KindsTable.Extension[KindPortfolio], "ac7");
+    EXPECT_STREQ(KindsTable.Extension[KindWeb], "wp1");
+    EXPECT_STREQ(KindsTable.SubVersion[1], "D");
+    EXPECT_STREQ(KindsTable.SubVersion[2], "B");
+    EXPECT_STREQ(KindsTable.SubVersion[10], "A");
+    EXPECT_STREQ(KindsTable.FolderName[0], "Program");
+    EXPECT_STREQ(KindsTable.FolderName[11], "Miscellaneous");
+    for (const char* label : KindsTable.ChartPeriod)
+        EXPECT_EQ(std::string(label).size(), 8u);
+    EXPECT_STREQ(KindsTable.RefreshInterval[8], "1 year");
+    EXPECT_STREQ(KindsTable.StopLossMethod[2], "% below max");
+
+    EXPECT_EQ(BackupExtension(1), "acx");
+    EXPECT_EQ(BackupExtension(2), "ocx");
+    EXPECT_EQ(BackupExtension(3), "bax");
+    EXPECT_EQ(BackupExtension(9), "ixx");
+    EXPECT_EQ(BackupExtension(0), "");
+    EXPECT_EQ(BackupExtension(11), "");
+}
+
+TEST(VarGlo, CommandParametersAndHandOver) {
+    TCmdParams params;
+    const char* argv[] = {"quintrel", "/a", "Source", "5", "four", "five"};
+    params.ReadParams(6, argv);
+    EXPECT_EQ(params.Param(1), "/a");
+    EXPECT_EQ(params.Param(4), "four");
+
+    params.HandOver({"file.ac7", "x"});
+    EXPECT_EQ(params.Param(1), "file.ac7");
+    EXPECT_EQ(params.Param(2), "x");
+    EXPECT_EQ(params.Param(3), "5"); // beyond the handed-over ones: kept
+    EXPECT_EQ(params.Param(4), "four");
+    params.HandOver({"1", "2", "3", "4", "5"});
+    EXPECT_EQ(params.Param(4), "4");
+
+    params.ReadParams(2, argv);
+    EXPECT_EQ(params.Param(1), "/a");
+    EXPECT_EQ(params.Param(2), "");
+    EXPECT_EQ(params.Param(4), "");
+}
+
+TEST(VarGlo, ClearSecurityIDEmptiesAllFour) {
+    TCurrentSecurityID id{"Widgets plc", "WDG", "three", "four"};
+    ClearSecurityID(id);
+    EXPECT_EQ(id.Name + id.Code + id.Text3 + id.Text4, "");
+}
+
+TEST(VarGlo, SetCurrentYearSetsTheTaxYearGlobals) {
+    ProgramYear = 1999;
+    FirstTaxYear = 0;
+    BuildCode.clear();
+    SetCurrentYear();
+    EXPECT_EQ(ProgramYear, 2021);
+    EXPECT_EQ(FirstTaxYear, 115);
+    EXPECT_EQ(BuildCode, "2104");
+}

@@ -1,0 +1,187 @@
+#include "PresentationOptionsDialog.h"
+
+#include <filesystem>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include "Fixtures.h"
+#include "Folders.h"
+#include "NumberEdits.h"
+#include "OptionPagesKit.h"
+#include "OptionsFonts.h"
+#include "OptionsMargins.h"
+#include "ScriptedMessageBox.h"
+#include "SetupFile.h"
+#include "SwitchServices.h"
+#include "TempHome.h"
+
+namespace {
+
+class TApplyCounter : public TGenSwitchServices {
+public:
+    TApplyCounter() { SetGenSwitch(this); }
+    ~TApplyCounter() override { SetGenSwitch(nullptr); }
+    void ApplyReportSettings() override { ++Applied; }
+    int Applied = 0;
+};
+
+// The settings files hold the presets; the dialog is shown and active.
+class OptPresDlgTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        WriteFixture(SettingsFile("firstdate.dt2"), "");
+        for (int part = SetupPartOper; part <= SetupPartCost; ++part)
+            ASSERT_TRUE(SetupFile.SaveSetupPart(part));
+    }
+
+    static std::string SettingsFile(const char* name) { return AddBackslash(IniFilePath()) + name; }
+    static std::string PresFile() { return ReadFixture(SettingsFile("qnt4_pres.ini")); }
+    static bool PresFileHas(const char* line) {
+        return PresFile().find(std::string(line) + "\r\n") != std::string::npos;
+    }
+
+    void Open(int page = PresPageReportFonts) {
+        dialog = std::make_unique<TOptPresDlg>(nullptr, page);
+        dialog->show();
+        dialog->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    }
+    template <class T> T* Find(const char* name) {
+        auto* found = dialog->findChild<T*>(name);
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    void Click(const char* button) { QTest::mouseClick(Find<QPushButton>(button), Qt::LeftButton); }
+    // Types a zoom on the fonts page and takes it.
+    void SetZoom(const char* percent) {
+        auto* zoom = Find<QComboBox>("ZoomEdit");
+        zoom->setFocus();
+        zoom->lineEdit()->selectAll();
+        QTest::keyClicks(zoom, QString::fromLatin1(percent));
+        QTest::keyClick(zoom, Qt::Key_Tab);
+    }
+
+    TTempHome home;
+    TReportSettingsGuard settings;
+    TApplyCounter switches;
+    TScriptedMessageBox box; // a question not scripted fails the test
+    std::unique_ptr<TOptPresDlg> dialog;
+};
+
+TEST_F(OptPresDlgTest, EachTabHoldsItsOwnPageWhileItIsChosen) {
+    Open(PresPageReportLayout);
+    EXPECT_EQ(dialog->windowTitle(), "Options: Presentation");
+    QPointer<TChildForm> layout = dialog->Page();
+    ASSERT_TRUE(qobject_cast<TOptionsMargins*>(layout));
+    EXPECT_EQ(layout->parentWidget(), Find<QWidget>("ReportLayoutSheet"));
+    EXPECT_FALSE(dialog->ReportOptionsChanged());
+
+    // A margin typed but not yet left is taken when the tab changes.
+    TypeInto(layout->findChild<TNumberEdit*>("LeftEdit"), "4");
+    Find<QTabWidget>("PageControl")->setCurrentIndex(PresPageReportFonts);
+    EXPECT_TRUE(layout.isNull());
+    EXPECT_EQ(ReportMargins.LeftMargin, 4.0);
+    EXPECT_TRUE(dialog->ReportOptionsChanged());
+    ASSERT_TRUE(qobject_cast<TOptionsFonts*>(dialog->Page()));
+    EXPECT_EQ(dialog->Page()->parentWidget(), Find<QWidget>("ReportFontsSheet"));
+}
+
+TEST_F(OptPresDlgTest, OkSavesThePresentationSettingsAndLetsTheReportsTakeThem) {
+    Open(PresPageReportLayout);
+    TypeInto(dialog->Page()->findChild<TNumberEdit*>("LeftEdit"), "3.5");
+    Click("OKBtn");
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(dialog->Page(), nullptr);
+    EXPECT_TRUE(PresFileHas("Left margin=3.5"));
+    EXPECT_FALSE(SetupFile.Changed[SetupPartPres]);
+    EXPECT_EQ(switches.Applied, 1);
+
+    // Shown again, the dialog has its page back; without changes nothing is written or applied.
+    std::filesystem::remove(SettingsFile("qnt4_pres.ini"));
+    dialog->show();
+    ASSERT_TRUE(qobject_cast<TOptionsMargins*>(dialog->Page()));
+    Click("OKBtn");
+    EXPECT_FALSE(FixtureExists(SettingsFile("qnt4_pres.ini")));
+    EXPECT_EQ(switches.Applied, 1);
+}
+
+TEST_F(OptPresDlgTest, CancelAndEscapeReloadTheSettingsFiles) {
+    Open();
+    SetZoom("130");
+    Click("CancelBtn");
+    EXPECT_EQ(dialog->result(), QDialog::Rejected);
+    EXPECT_EQ(ReportFonts.Zoom, 100);
+
+    Open();
+    SetZoom("140");
+    QTest::keyClick(dialog.get(), Qt::Key_Escape);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(ReportFonts.Zoom, 100);
+    EXPECT_EQ(switches.Applied, 0);
+
+    // Nothing changed on the pages: the settings in memory are not reloaded.
+    ReportFonts.Zoom = 77;
+    Open();
+    Click("CancelBtn");
+    EXPECT_EQ(ReportFonts.Zoom, 77);
+}
+
+TEST_F(OptPresDlgTest, ClosingTheWindowWithChangesAsksWhetherToSaveThem) {
+    struct TCase {
+        int Answer;
+        bool Closed;
+        int ZoomInMemory;
+        const char* ZoomInFile;
+    };
+    const TCase cases[] = {
+        {mrYes, true, 130, "Zoom=130"},
+        {mrNo, true, 100, "Zoom=100"},
+        {mrCancel, false, 130, "Zoom=100"},
+    };
+    for (const TCase& c : cases) {
+        ReportFonts.Zoom = 100;
+        ASSERT_TRUE(SetupFile.SaveSetupPart(SetupPartPres));
+        Open();
+        SetZoom("130");
+        box.Answer({c.Answer});
+        dialog->close();
+        EXPECT_EQ(dialog->isVisible(), !c.Closed) << c.Answer;
+        EXPECT_EQ(ReportFonts.Zoom, c.ZoomInMemory) << c.Answer;
+        EXPECT_TRUE(PresFileHas(c.ZoomInFile)) << c.Answer;
+        EXPECT_EQ(box.Last().Heading, "Options File Modified");
+        EXPECT_EQ(box.Last().Message,
+                  "The Options file has been modified.\r\rSave that file first?");
+        EXPECT_EQ(box.Last().Buttons, mbYesNoCancel);
+    }
+    EXPECT_EQ(box.Count(), 3u);
+
+    Open(); // no changes: closes without a question
+    dialog->close();
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(box.Count(), 3u);
+}
+
+TEST_F(OptPresDlgTest, ASaveThatFailsLeavesThePartToBeSavedAtClosing) {
+    // A folder where the new file would go stops the write.
+    std::filesystem::create_directories(SettingsFile("qnt4_pres.ini.new"));
+    Open();
+    SetZoom("150");
+    Click("OKBtn");
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_TRUE(PresFileHas("Zoom=100"));
+    EXPECT_TRUE(SetupFile.Changed[SetupPartPres]);
+
+    std::filesystem::remove(SettingsFile("qnt4_pres.ini.new"));
+    EXPECT_TRUE(SetupFile.SaveChangedSetupParts());
+    EXPECT_TRUE(PresFileHas("Zoom=150"));
+}
+
+} // namespace

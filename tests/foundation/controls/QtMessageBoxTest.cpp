@@ -1,0 +1,174 @@
+#include "QtMessageBox.h"
+
+#include <functional>
+#include <set>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include "Beep.h"
+
+namespace {
+
+struct TBoxSeen {
+    QString Title;
+    QString Text;
+    QString Informative;
+    QMessageBox::Icon Icon = QMessageBox::NoIcon;
+    std::set<std::string> Buttons; // objectNames
+    QWidget* Parent = nullptr;
+};
+
+using TAct = std::function<void(QMessageBox*)>;
+
+// Waits for the modal box, notes what it shows, then lets the act end it.
+void WhenBoxShows(TBoxSeen& seen, const TAct& act) {
+    QTimer::singleShot(10, [&seen, act] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return WhenBoxShows(seen, act);
+        seen.Title = box->windowTitle();
+        seen.Text = box->text();
+        seen.Informative = box->informativeText();
+        seen.Icon = box->icon();
+        for (QAbstractButton* b : box->buttons())
+            seen.Buttons.insert(b->objectName().toStdString());
+        seen.Parent = box->parentWidget();
+        act(box);
+    });
+}
+
+int ShowOnScreen(const TTaskMessage& m, TBoxSeen& seen, const TAct& act) {
+    WhenBoxShows(seen, act);
+    return ShowTaskMessage(m.Heading, m.Message, m.MessageOnly, m.Buttons, m.Kind);
+}
+
+TAct Click(const char* name) {
+    return [name](QMessageBox* box) {
+        auto* button = box->findChild<QPushButton*>(name);
+        EXPECT_NE(button, nullptr) << name;
+        if (button)
+            button->click();
+        else
+            box->reject();
+    };
+}
+
+void PressEsc(QMessageBox* box) {
+    QWidget* target = box->focusWidget() ? box->focusWidget() : box;
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+}
+
+void CloseWindow(QMessageBox* box) {
+    box->close();
+}
+
+class TaskDlgQt : public ::testing::Test {
+protected:
+    void SetUp() override { InstallQtMessageBox(); }
+    void TearDown() override {
+        SetMessageBoxService(nullptr);
+        SetBeepHandler(nullptr);
+    }
+};
+
+TEST_F(TaskDlgQt, ShowsHeadingMessageAndKindAndAnswersTheButtonClicked) {
+    TBoxSeen seen;
+    const TTaskMessage m{"Save Current Portfolio File",
+                         "Portfolio [test.ac7] costs \xA3"
+                         "5.\r\rSave that file first?",
+                         false, mbYesNoCancel, mtWarning};
+    EXPECT_EQ(ShowOnScreen(m, seen, Click("NoBtn")), mrNo);
+
+    EXPECT_EQ(seen.Title, "Warning");
+    EXPECT_EQ(seen.Text, "Save Current Portfolio File");
+    EXPECT_EQ(seen.Informative, QString::fromUtf8("Portfolio [test.ac7] costs £5.\n\nSave that "
+                                                  "file first?"));
+    EXPECT_EQ(seen.Icon, QMessageBox::Warning);
+    EXPECT_EQ(seen.Buttons, (std::set<std::string>{"YesBtn", "NoBtn", "CancelBtn"}));
+}
+
+TEST_F(TaskDlgQt, TitleAndIconOfEachKind) {
+    const struct {
+        int Kind;
+        const char* Title;
+        QMessageBox::Icon Icon;
+    } cases[] = {
+        {mtError, "Error", QMessageBox::Critical},
+        {mtInformation, "Information", QMessageBox::Information},
+        {mtConfirmation, "Confirmation", QMessageBox::Question},
+        {mtCustom, "Quintrel 4", QMessageBox::NoIcon},
+    };
+    for (const auto& c : cases) {
+        TBoxSeen seen;
+        EXPECT_EQ(ShowOnScreen({"Heading", "Message", false, mbOK, c.Kind}, seen, Click("OKBtn")),
+                  mrOk);
+        EXPECT_EQ(seen.Title, c.Title);
+        EXPECT_EQ(seen.Icon, c.Icon);
+    }
+}
+
+TEST_F(TaskDlgQt, AbortShowsCloseAndIgnoreIsDropped) {
+    TBoxSeen seen;
+    EXPECT_EQ(ShowOnScreen({"Cannot Read", "", false, mbAbortRetryIgnore, mtError}, seen,
+                           Click("CloseBtn")),
+              mrAbort);
+    EXPECT_EQ(seen.Buttons, (std::set<std::string>{"RetryBtn", "CloseBtn"}));
+
+    EXPECT_EQ(ShowOnScreen({"Cannot Read", "", false, mbAbortRetryIgnore, mtError}, seen,
+                           Click("RetryBtn")),
+              mrRetry);
+}
+
+TEST_F(TaskDlgQt, EscOrCloseAnswerAsClosedWithoutChoice) {
+    const struct {
+        TMsgDlgButtons Buttons;
+        int Result;
+    } cases[] = {
+        {mbYesNoCancel, mrCancel}, {mbYesNo, mrNo},
+        {mbOKCancel, mrCancel},    {mbOK, mrOk},
+        {mbYes, mrNone},           {mbAbortRetryIgnore, mrAbort},
+    };
+    for (const auto& c : cases) {
+        for (const TAct& end : {TAct(PressEsc), TAct(CloseWindow)}) {
+            TBoxSeen seen;
+            EXPECT_EQ(ShowOnScreen({"Question", "", false, c.Buttons, mtConfirmation}, seen, end),
+                      c.Result)
+                << "buttons " << c.Buttons;
+        }
+    }
+}
+
+// A file name holding "<" or "&" must not be read as markup.
+TEST_F(TaskDlgQt, TextsAreShownAsTheyStand) {
+    TBoxSeen seen;
+    QStringList richLabels;
+    const TAct look = [&richLabels](QMessageBox* box) {
+        for (QLabel* label : box->findChildren<QLabel*>())
+            if (!label->text().isEmpty() && label->textFormat() != Qt::PlainText)
+                richLabels << label->text();
+        box->reject();
+    };
+    ShowOnScreen({"<b>Name</b>", "<i>a</i> & b", false, mbOK, mtWarning}, seen, look);
+    EXPECT_EQ(seen.Text, "<b>Name</b>");
+    EXPECT_EQ(seen.Informative, "<i>a</i> & b");
+    EXPECT_TRUE(richLabels.isEmpty()) << richLabels.join(", ").toStdString();
+}
+
+TEST_F(TaskDlgQt, ModalOnTheActiveWindow) {
+    QWidget window;
+    window.show();
+    QApplication::setActiveWindow(&window);
+    TBoxSeen seen;
+    ShowOnScreen({"Heading", "", false, mbOK, mtWarning}, seen, Click("OKBtn"));
+    EXPECT_EQ(seen.Parent, &window);
+}
+
+} // namespace

@@ -1,5 +1,0 @@
-#include <gtest/gtest.h>
-
-#include "ModelStart.h"
-
-TEST(ModelStart, StartsWithoutADisplay) { ModelStartUp(); }

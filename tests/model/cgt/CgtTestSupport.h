@@ -1,0 +1,47 @@
+#pragma once
+
+// Small portfolios for the capital gains engine's tests: securities and transactions written
+// straight into the current portfolio, RPI values into the RPI table.
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "CapitalGains.h"
+#include "Portfolio.h"
+#include "Report.h"
+
+// Appends a transaction of the open portfolio as the transactions window enters one, without
+// re-sorting; returns its number.
+int AppendTransaction(int security, char type, const std::string& date, double shares, double price,
+                      double net);
+
+class TCgtTest : public ::testing::Test {
+protected:
+    TCgtTest();
+    ~TCgtTest() override;
+
+    // A security of type "Share" (non-business) with its current price in pence.
+    int Security(const std::string& name, double price = 100, double price82 = 0);
+    // A transaction; shares negative and net amount negative for a disposal.
+    int Add(int security, char type, const std::string& date, double shares, double price,
+            double net);
+    static void Rpi(int year, int month, double value);
+    // The calculation order, as the portfolio keeps it after every change.
+    static void Sort();
+    static TTransactionRec& Trans(int n);
+    static TSecurityRec& Sec(int n);
+
+    // One silent run of the engine over the security's whole history, as the holding totals
+    // run it.
+    static void Calc(int security);
+    // The allowable gain that the latest run left in a transaction's working record.
+    static double Allowable(int n);
+    // One report run of the engine over the security's whole history.
+    std::vector<std::string> ReportOf(int security, int event = 0);
+    // True when a body line of the latest report holds the text.
+    bool Shows(const std::string& text) const;
+
+    TMyReport report;
+};
