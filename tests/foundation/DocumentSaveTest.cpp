@@ -33,7 +33,7 @@ TKindWriter Writes(const std::string& bytes, int status = 0) {
 
 } // namespace
 
-TEST(KindSave, SavedFileKeepsThePreviousAsBackupWhenTheOptionIsOn) {
+TEST(DocumentSave, SavedFileKeepsThePreviousAsBackupWhenTheOptionIsOn) {
     Folder f(true);
     ASSERT_TRUE(SaveFileOfKind(KindPortfolio, f.file, Writes("third")));
     EXPECT_EQ(ReadFixture(f.file), "third");
@@ -42,7 +42,7 @@ TEST(KindSave, SavedFileKeepsThePreviousAsBackupWhenTheOptionIsOn) {
     EXPECT_EQ(FileShortName[KindPortfolio], "fund");
 }
 
-TEST(KindSave, WithoutTheOptionNoBackupRemains) {
+TEST(DocumentSave, WithoutTheOptionNoBackupRemains) {
     Folder f(false);
     ASSERT_TRUE(SaveFileOfKind(KindPortfolio, f.file, Writes("third")));
     EXPECT_EQ(ReadFixture(f.file), "third");
@@ -50,7 +50,7 @@ TEST(KindSave, WithoutTheOptionNoBackupRemains) {
     EXPECT_FALSE(FixtureExists(f.temp));
 }
 
-TEST(KindSave, AFailedWriterLeavesFileAndBackupAsTheyWereAndSaysSo) {
+TEST(DocumentSave, AFailedWriterLeavesFileAndBackupAsTheyWereAndSaysSo) {
     struct Case {
         bool keepBackup;
         int status;
@@ -76,7 +76,7 @@ TEST(KindSave, AFailedWriterLeavesFileAndBackupAsTheyWereAndSaysSo) {
     }
 }
 
-TEST(KindSave, AFileOfAnotherExtensionIsSavedWithoutBackup) {
+TEST(DocumentSave, AFileOfAnotherExtensionIsSavedWithoutBackup) {
     TTempHome home;
     const std::string file = home.Sub("fund.txt");
     WriteFixture(file, "old");

@@ -16,9 +16,9 @@ namespace fs = std::filesystem;
 namespace {
 
 // Start-up changes the current directory; each test gets it back.
-class VarGloTest : public ::testing::Test {
+class GlobalsTest : public ::testing::Test {
 protected:
-    ~VarGloTest() override { fs::current_path(cwd_); }
+    ~GlobalsTest() override { fs::current_path(cwd_); }
     TTempHome home_;
 
 private:
@@ -27,7 +27,7 @@ private:
 
 } // namespace
 
-TEST_F(VarGloTest, StartUpFixesEditionYearAndClearsTheDocumentState) {
+TEST_F(GlobalsTest, StartUpFixesEditionYearAndClearsTheDocumentState) {
     FileOpen[1] = true;
     FileSaved[2] = false;
     FileLocked[3] = true;
@@ -79,7 +79,7 @@ TEST_F(VarGloTest, StartUpFixesEditionYearAndClearsTheDocumentState) {
     EXPECT_EQ(BackupPath, PresetBackupPath());
 }
 
-TEST_F(VarGloTest, EachInstallationOutsideTheUsualFoldersHasItsOwnSettings) {
+TEST_F(GlobalsTest, EachInstallationOutsideTheUsualFoldersHasItsOwnSettings) {
     const std::string config = home_.Sub(".config/Corvanta/");
     const struct {
         std::string program;
@@ -102,7 +102,7 @@ TEST_F(VarGloTest, EachInstallationOutsideTheUsualFoldersHasItsOwnSettings) {
     }
 }
 
-TEST_F(VarGloTest, ProgramFolderIsTheExecutablesFolderAndBecomesTheCurrentDirectory) {
+TEST_F(GlobalsTest, ProgramFolderIsTheExecutablesFolderAndBecomesTheCurrentDirectory) {
     const std::string folder = home_.Sub("Apps/QUINTREL");
     fs::create_directories(folder);
 
@@ -121,7 +121,7 @@ TEST_F(VarGloTest, ProgramFolderIsTheExecutablesFolderAndBecomesTheCurrentDirect
     EXPECT_EQ(fs::path(ProgPath()).filename(), "foundation"); // this test's own folder
 }
 
-TEST_F(VarGloTest, DataFoldersFollowTheXdgVariables) {
+TEST_F(GlobalsTest, DataFoldersFollowTheXdgVariables) {
     VarGloStartUp("/opt/Corvanta/Quintrel 4/quintrel");
     const std::string main = home_.Sub("Documents/Corvanta/Data Files 4");
     EXPECT_EQ(WindowsDocumentsPath(), home_.Sub("Documents"));
@@ -149,7 +149,7 @@ TEST_F(VarGloTest, DataFoldersFollowTheXdgVariables) {
     EXPECT_EQ(MainDataPath(), home_.Sub("Docs/Corvanta/Data Files 4"));
 }
 
-TEST(VarGlo, PathRoutines) {
+TEST(Globals, PathRoutines) {
     EXPECT_EQ(AddBackslash(""), "");
     EXPECT_EQ(AddBackslash("a"), "a");
     EXPECT_EQ(AddBackslash("/"), "/");
@@ -168,7 +168,7 @@ TEST(VarGlo, PathRoutines) {
     EXPECT_EQ(TidyPathCase(""), "");
 }
 
-TEST(VarGlo, ForceFoldersMakesEveryLevelAndIgnoresFailures) {
+TEST(Globals, ForceFoldersMakesEveryLevelAndIgnoresFailures) {
     TTempHome home;
     ForceFolders(home.Sub("a/b/c"));
     EXPECT_TRUE(fs::is_directory(home.Sub("a/b/c")));
@@ -182,7 +182,7 @@ TEST(VarGlo, ForceFoldersMakesEveryLevelAndIgnoresFailures) {
     ForceFolders("");
 }
 
-TEST(VarGlo, EditionAndKindTables) {
+TEST(Globals, EditionAndKindTables) {
     EXPECT_STREQ(EditionEntry(7).Folder, "Fenplus");
     EXPECT_STREQ(EditionEntry(6).Code, "Club");
     EXPECT_STREQ(EditionEntry(8).Folder, "Dummy");
@@ -212,7 +212,7 @@ TEST(VarGlo, EditionAndKindTables) {
     EXPECT_EQ(BackupExtension(11), "");
 }
 
-TEST(VarGlo, CommandParametersAndHandOver) {
+TEST(Globals, CommandParametersAndHandOver) {
     TCmdParams params;
     const char* argv[] = {"quintrel", "/a", "Source", "5", "four", "five"};
     params.ReadParams(6, argv);
@@ -233,13 +233,13 @@ TEST(VarGlo, CommandParametersAndHandOver) {
     EXPECT_EQ(params.Param(4), "");
 }
 
-TEST(VarGlo, ClearSecurityIDEmptiesAllFour) {
+TEST(Globals, ClearSecurityIDEmptiesAllFour) {
     TCurrentSecurityID id{"Widgets plc", "WDG", "three", "four"};
     ClearSecurityID(id);
     EXPECT_EQ(id.Name + id.Code + id.Text3 + id.Text4, "");
 }
 
-TEST(VarGlo, SetCurrentYearSetsTheTaxYearGlobals) {
+TEST(Globals, SetCurrentYearSetsTheTaxYearGlobals) {
     ProgramYear = 1999;
     FirstTaxYear = 0;
     BuildCode.clear();

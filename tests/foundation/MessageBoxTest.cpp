@@ -14,7 +14,7 @@ std::vector<std::string> Names(const std::vector<TTaskButton>& buttons) {
     return names;
 }
 
-TEST(TaskDlg, WindowTitleOfEachKind) {
+TEST(MessageBoxTest, WindowTitleOfEachKind) {
     EXPECT_EQ(TaskWindowTitle(mtWarning), "Warning");
     EXPECT_EQ(TaskWindowTitle(mtError), "Error");
     EXPECT_EQ(TaskWindowTitle(mtInformation), "Information");
@@ -27,13 +27,13 @@ TEST(TaskDlg, WindowTitleOfEachKind) {
     SetApplicationTitle("Quintrel 4");
 }
 
-TEST(TaskDlg, MessageDialogTextPutsTheHeadingInFront) {
+TEST(MessageBoxTest, MessageDialogTextPutsTheHeadingInFront) {
     EXPECT_EQ(MessageDialogText("Cannot Save File", "Disc full"), "Cannot Save File.\r\rDisc full");
     EXPECT_EQ(MessageDialogText("File saved.", "Done"), "File saved.\r\rDone");
     EXPECT_EQ(MessageDialogText("", "Done"), "\r\rDone");
 }
 
-TEST(TaskDlg, ButtonsShownForASet) {
+TEST(MessageBoxTest, ButtonsShownForASet) {
     const std::vector<TTaskButton> abortRetry = TaskDialogButtons(mbAbortRetryIgnore);
     ASSERT_EQ(abortRetry.size(), 2u);
     EXPECT_EQ(abortRetry[0].Name, "RetryBtn");
@@ -49,7 +49,7 @@ TEST(TaskDlg, ButtonsShownForASet) {
     EXPECT_TRUE(TaskDialogButtons(mbIgnore | mbAll | mbNoToAll | mbYesToAll | mbHelp).empty());
 }
 
-TEST(TaskDlg, ClosedWithoutChoiceNeverAgrees) {
+TEST(MessageBoxTest, ClosedWithoutChoiceNeverAgrees) {
     const struct {
         TMsgDlgButtons Buttons;
         int Result;
@@ -65,13 +65,13 @@ TEST(TaskDlg, ClosedWithoutChoiceNeverAgrees) {
         EXPECT_EQ(ClosedWithoutChoiceResult(c.Buttons), c.Result) << "buttons " << c.Buttons;
 }
 
-TEST(TaskDlg, WithNothingInstalledNothingIsAgreed) {
+TEST(MessageBoxTest, WithNothingInstalledNothingIsAgreed) {
     EXPECT_EQ(ShowTaskMessage("Save File", "Save?", false, mbYesNo, mtConfirmation), mrNo);
     EXPECT_EQ(ShowTaskMessage("Delete", "Delete?", false, mbOKCancel, mtWarning), mrCancel);
     EXPECT_EQ(ShowTaskMessage("Note", "Done", false, mbOK, mtInformation), mrOk);
 }
 
-TEST(TaskDlg, ShowTaskMessageHandsTheMessageToTheBox) {
+TEST(MessageBoxTest, ShowTaskMessageHandsTheMessageToTheBox) {
     TScriptedMessageBox box{mrRetry};
     EXPECT_EQ(ShowTaskMessage("Cannot Read", "Line 1\r\rLine 2", true, mbRetry | mbCancel, mtError),
               mrRetry);
@@ -84,7 +84,7 @@ TEST(TaskDlg, ShowTaskMessageHandsTheMessageToTheBox) {
     EXPECT_EQ(m.Kind, mtError);
 }
 
-TEST(TaskDlg, StandardMessages) {
+TEST(MessageBoxTest, StandardMessages) {
     const std::pair<const char*, const char*> expected[] = {
         {"Duplicate Name", "This is a duplicate name."},
         {"Name Already Exists", "This name already exists in the file."},

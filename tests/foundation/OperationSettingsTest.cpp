@@ -31,7 +31,7 @@ public:
     std::pair<int, int> ScreenSize() override { return {1024, 768}; }
 };
 
-class SetupOper : public ::testing::Test {
+class OperationSettings : public ::testing::Test {
 protected:
     void SetUp() override {
         SetGenSwitch(&screen_);
@@ -45,7 +45,7 @@ protected:
 
 } // namespace
 
-TEST_F(SetupOper, EmptyFileGivesThePresets) {
+TEST_F(OperationSettings, EmptyFileGivesThePresets) {
     MiscOper.MaxWindows = 99;
     DelDates.TipsDate = "05May05";
     LastFiles.Club[0].FileName = "/x/club.cb1";
@@ -75,7 +75,7 @@ TEST_F(SetupOper, EmptyFileGivesThePresets) {
     EXPECT_EQ(TOptMiscOper{}, MiscOper);
 }
 
-TEST_F(SetupOper, WrittenFileReadsBackAsTheSameRecords) {
+TEST_F(OperationSettings, WrittenFileReadsBackAsTheSameRecords) {
     MainFormMaximized = false;
     MainFormLeft = 12;
     MainFormTop = 34;
@@ -151,7 +151,7 @@ TEST_F(SetupOper, WrittenFileReadsBackAsTheSameRecords) {
     EXPECT_EQ(miscOper, MiscOper);
 }
 
-TEST_F(SetupOper, SectionsAreWrittenWithTheirExactKeysInFileOrder) {
+TEST_F(OperationSettings, SectionsAreWrittenWithTheirExactKeysInFileOrder) {
     ReadOperSetup(TIniFile());
     DataPaths[KindTips] = "/tips";
     DataPaths[KindClub] = "/club";
@@ -202,7 +202,7 @@ TEST_F(SetupOper, SectionsAreWrittenWithTheirExactKeysInFileOrder) {
               SectionText(ini, "Operation Miscell"));
 }
 
-TEST_F(SetupOper, MainWindowIsKeptOnAOneThousandPixelScreen) {
+TEST_F(OperationSettings, MainWindowIsKeptOnAOneThousandPixelScreen) {
     struct Case {
         int left, top, height, width;     // stored
         int eLeft, eTop, eHeight, eWidth; // read
@@ -228,7 +228,7 @@ TEST_F(SetupOper, MainWindowIsKeptOnAOneThousandPixelScreen) {
     }
 }
 
-TEST_F(SetupOper, DashRecentEntriesReadAsEmptyAndOtherEditionListsAreEmptied) {
+TEST_F(OperationSettings, DashRecentEntriesReadAsEmptyAndOtherEditionListsAreEmptied) {
     LastFiles.Tips[2] = {"/t/a.tp1", true};
     ReadOperSetup(IniOf("[Last Files]\r\nPortfolio 1=/p/a.ac7\r\nPortfolio 2=-\r\n"
                         "Companies 6=-\r\nPortfolio Pinned 1=1\r\nPortfolio Pinned 2=1\r\n"
@@ -239,7 +239,7 @@ TEST_F(SetupOper, DashRecentEntriesReadAsEmptyAndOtherEditionListsAreEmptied) {
     EXPECT_EQ(expected, LastFiles);
 }
 
-TEST(SetupOperDriveFix, FolderFollowsTheProgramToItsNewDriveLetter) {
+TEST(OperationSettingsDriveFix, FolderFollowsTheProgramToItsNewDriveLetter) {
     const auto gone = [](const std::string&) { return true; };
     const auto fixed = [](const std::string&) { return false; };
     struct Case {
@@ -269,7 +269,7 @@ TEST(SetupOperDriveFix, FolderFollowsTheProgramToItsNewDriveLetter) {
     }
 }
 
-TEST_F(SetupOper, CopyFromPresetNeedsTheDemoFileInThePortfolioFolder) {
+TEST_F(OperationSettings, CopyFromPresetNeedsTheDemoFileInThePortfolioFolder) {
     const std::string folder = home_.Sub("ports");
     const std::string file = "[File Locations]\r\nPortfolio=" + folder + "\r\n";
     WriteFixture(folder + "/other.ac7", "x");
@@ -284,7 +284,7 @@ TEST_F(SetupOper, CopyFromPresetNeedsTheDemoFileInThePortfolioFolder) {
     EXPECT_EQ("family.ac7", MiscOper.CopyFrom);
 }
 
-TEST_F(SetupOper, PresetDataPathsAndClearLastFiles) {
+TEST_F(OperationSettings, PresetDataPathsAndClearLastFiles) {
     DataPaths[KindBank] = "/elsewhere";
     DataPaths[KindTips] = "/tips";
     BackupPath = "/mnt/usb";

@@ -36,7 +36,7 @@ TIniFile IniOf(const std::string& text) {
 
 } // namespace
 
-TEST(SetupPres, PresetsAreWrittenWithTheirExactKeysInFileOrder) {
+TEST(PresentationSettings, PresetsAreWrittenWithTheirExactKeysInFileOrder) {
     LoadPresets();
     TIniFile ini;
     WritePresSetup(ini);
@@ -70,7 +70,7 @@ TEST(SetupPres, PresetsAreWrittenWithTheirExactKeysInFileOrder) {
               SectionText(ini, "Presentation Miscell"));
 }
 
-TEST(SetupPres, ChartDefaultsAreWrittenWithTheirExactKeysInFileOrder) {
+TEST(PresentationSettings, ChartDefaultsAreWrittenWithTheirExactKeysInFileOrder) {
     LoadPresets();
     TIniFile ini;
     WritePresSetup(ini);
@@ -128,7 +128,7 @@ TEST(SetupPres, ChartDefaultsAreWrittenWithTheirExactKeysInFileOrder) {
     EXPECT_EQ(expected, SectionText(ini, "Chart Defaults"));
 }
 
-TEST(SetupPres, WrittenFileReadsBackAsTheSameRecords) {
+TEST(PresentationSettings, WrittenFileReadsBackAsTheSameRecords) {
     ReportFont = {"Verdana", 255, 12, true, false, false};
     ReportFonts = {false, 24, 128, 32768, 125};
     ReportMargins = {9, 27.94, 43.18, 1.25, 1.5, 0.125, 3.0, false, 9, 24, false, false, true};
@@ -175,7 +175,7 @@ TEST(SetupPres, WrittenFileReadsBackAsTheSameRecords) {
     ExpectFont(titleFont, PresentationFont);
 }
 
-TEST(SetupPres, MissingChartDefaultsSectionGivesExactlyThePresets) {
+TEST(PresentationSettings, MissingChartDefaultsSectionGivesExactlyThePresets) {
     ChartDefaults.BackColor = 3;
     ChartDefaults.AveOf = {1, 2, 3, 4, 5};
     ChartDefaults.Landscape = 0;
@@ -192,7 +192,7 @@ TEST(SetupPres, MissingChartDefaultsSectionGivesExactlyThePresets) {
     EXPECT_EQ(1, ChartDefaults.Color);
 }
 
-TEST(SetupPres, PresetChartDefaultsLeavesThePrintChoices) {
+TEST(PresentationSettings, PresetChartDefaultsLeavesThePrintChoices) {
     TOptChartDefaults d;
     d.Landscape = 0;
     d.Color = 0;
@@ -205,7 +205,7 @@ TEST(SetupPres, PresetChartDefaultsLeavesThePrintChoices) {
     EXPECT_EQ("B", d.HiTrigText);
 }
 
-TEST(SetupPres, ChartDesignReadingRules) {
+TEST(PresentationSettings, ChartDesignReadingRules) {
     struct Case {
         const char* stored; // lines of the "Chart Design" section
         int method, writtenMethod, basis, lineWidth;
@@ -233,13 +233,13 @@ TEST(SetupPres, ChartDesignReadingRules) {
     }
 }
 
-TEST(SetupPres, TitleFontStyleComesOnlyFromItsThreeKeys) {
+TEST(PresentationSettings, TitleFontStyleComesOnlyFromItsThreeKeys) {
     PresentationFont = {"Arial", 0, 9, true, true, true};
     ReadPresSetup(IniOf("[Presentation Miscell]\r\nFont italic=1\r\nFont size=20\r\n"));
     ExpectFont({"Tahoma", 16711680, 20, false, true, false}, PresentationFont);
 }
 
-TEST(SetupPres, ReadingSwitchesCompaniesToCloseOnly) {
+TEST(PresentationSettings, ReadingSwitchesCompaniesToCloseOnly) {
     CompaniesCloseOnly = false;
     LoadPresets();
     EXPECT_TRUE(CompaniesCloseOnly);

@@ -11,9 +11,9 @@
 namespace {
 
 // Pins today and the tax-year range for one test; both come back afterwards.
-class VarRepTest : public ::testing::Test {
+class ReportChoicesTest : public ::testing::Test {
 protected:
-    ~VarRepTest() override {
+    ~ReportChoicesTest() override {
         SetClock(nullptr);
         FirstTaxYear = savedFirst_;
         TaxYearCount = savedCount_;
@@ -37,7 +37,7 @@ double Day(int day, int month, int year) {
 
 } // namespace
 
-TEST_F(VarRepTest, TaxYearsRunFromTheSixthOfApril) {
+TEST_F(ReportChoicesTest, TaxYearsRunFromTheSixthOfApril) {
     const std::vector<std::pair<double, int>> cases = {
         {Day(5, 4, 2021), 2020},  {Day(6, 4, 2021), 2021},  {Day(1, 4, 2021), 2020},
         {Day(31, 3, 2021), 2020}, {Day(30, 4, 2021), 2021}, {Day(31, 12, 2021), 2021},
@@ -53,7 +53,7 @@ TEST_F(VarRepTest, TaxYearsRunFromTheSixthOfApril) {
     EXPECT_EQ(TodayDateText(), "06Apr21");
 }
 
-TEST_F(VarRepTest, ChoiceListsFollowTheProgramYears) {
+TEST_F(ReportChoicesTest, ChoiceListsFollowTheProgramYears) {
     FirstTaxYear = 115;
     TaxYearCount = 12;
     TaxYearsBack = 10;
@@ -85,7 +85,7 @@ TEST_F(VarRepTest, ChoiceListsFollowTheProgramYears) {
                                         "   Pre98: CGT liability", "   Pre98: Indexed losses"}));
 }
 
-TEST_F(VarRepTest, DateRangeCaptions) {
+TEST_F(ReportChoicesTest, DateRangeCaptions) {
     EXPECT_EQ(DateRangeCaption("06Apr20", "05Apr21", 1), "All Entries");
     EXPECT_EQ(DateRangeCaption("06Apr20", "05Apr21", 2), "06Apr20 - 05Apr21");
     EXPECT_EQ(DateRangeCaption("06Apr20", "05Apr21", 3), "Tax year (06Apr20 - 05Apr21)");
@@ -93,7 +93,7 @@ TEST_F(VarRepTest, DateRangeCaptions) {
     EXPECT_EQ(DateRangeCaption("06Apr20", "05Apr21", 5), "");
 }
 
-TEST_F(VarRepTest, DefaultIndexesAreHeldToTheLists) {
+TEST_F(ReportChoicesTest, DefaultIndexesAreHeldToTheLists) {
     FirstTaxYear = 115;
     TaxYearCount = 12;
     TaxYearsBack = 10;
@@ -112,7 +112,7 @@ TEST_F(VarRepTest, DefaultIndexesAreHeldToTheLists) {
     }
 }
 
-TEST_F(VarRepTest, SpecificationsStartFromTheirFixedValues) {
+TEST_F(ReportChoicesTest, SpecificationsStartFromTheirFixedValues) {
     FirstTaxYear = 115;
     TaxYearCount = 12;
     TaxYearsBack = 10;
@@ -160,7 +160,7 @@ TEST_F(VarRepTest, SpecificationsStartFromTheirFixedValues) {
     EXPECT_TRUE(BankReportSpec.ColumnTotals && BankReportSpec.Reference);
 }
 
-TEST_F(VarRepTest, ThePastSalesSummaryStartsWithTheRulesOfTheDefaultTaxYear) {
+TEST_F(ReportChoicesTest, ThePastSalesSummaryStartsWithTheRulesOfTheDefaultTaxYear) {
     TaxYearCount = 12;
     // The first tax year offered and today give the default tax year, whose end year decides.
     struct TCase {

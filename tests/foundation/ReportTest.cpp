@@ -17,7 +17,7 @@ std::vector<int> WidthsOf(const TColumnWidths& widths) {
 
 } // namespace
 
-TEST(MyReport, TheFirstBodyLineFixesTheColumnsAndLaterLinesKeepThem) {
+TEST(ReportTest, TheFirstBodyLineFixesTheColumnsAndLaterLinesKeepThem) {
     TMyReport report;
     report.AddText("Name", 10);
     report.AddRightText("Held", 12);
@@ -38,7 +38,7 @@ TEST(MyReport, TheFirstBodyLineFixesTheColumnsAndLaterLinesKeepThem) {
     EXPECT_TRUE(report.PendingLine().empty());
 }
 
-TEST(MyReport, EveryAdderWritesItsLetterAndRecordsItsWidths) {
+TEST(ReportTest, EveryAdderWritesItsLetterAndRecordsItsWidths) {
     struct TCase {
         const char* Name;
         std::function<void(TMyReport&)> Add;
@@ -88,7 +88,7 @@ TEST(MyReport, EveryAdderWritesItsLetterAndRecordsItsWidths) {
     }
 }
 
-TEST(MyReport, HeaderAndHeadingAddersWriteToTheirOwnSections) {
+TEST(ReportTest, HeaderAndHeadingAddersWriteToTheirOwnSections) {
     TMyReport report;
     report.AddHeader1Label("Portfolio", 10);
     report.AddHeader1Text(":", 2);
@@ -120,7 +120,7 @@ TEST(MyReport, HeaderAndHeadingAddersWriteToTheirOwnSections) {
     EXPECT_EQ(report.Widths(TReportSection::Body).Count(), 0);
 }
 
-TEST(MyReport, NumberCellsWithAndWithoutSeparators) {
+TEST(ReportTest, NumberCellsWithAndWithoutSeparators) {
     struct TCase {
         const char* Name;
         bool Commas;
@@ -168,7 +168,7 @@ TEST(MyReport, NumberCellsWithAndWithoutSeparators) {
     }
 }
 
-TEST(MyReport, HeaderNumbers) {
+TEST(ReportTest, HeaderNumbers) {
     TMyReport report;
     report.ShowCommas = true;
     report.AddHeader2Number(10, 2, 1234.5);
@@ -181,7 +181,7 @@ TEST(MyReport, HeaderNumbers) {
     EXPECT_EQ(WidthsOf(report.Widths(TReportSection::Header3)), (std::vector<int>{10, 9, 9}));
 }
 
-TEST(MyReport, ThousandsSeparatorsGoOnlyBetweenDigits) {
+TEST(ReportTest, ThousandsSeparatorsGoOnlyBetweenDigits) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"-1234567.89", "-1,234,567.89"},
         {"-123.45", "-123.45"},
@@ -206,7 +206,7 @@ TEST(MyReport, ThousandsSeparatorsGoOnlyBetweenDigits) {
     EXPECT_EQ(text, "1,234.50");
 }
 
-TEST(MyReport, ItalicsForOneLineOrForABlock) {
+TEST(ReportTest, ItalicsForOneLineOrForABlock) {
     TMyReport report;
     report.ItalicsLine = true;
     report.AddText("a", 1);
@@ -229,7 +229,7 @@ TEST(MyReport, ItalicsForOneLineOrForABlock) {
     EXPECT_FALSE(report.ItalicsLine);
 }
 
-TEST(MyReport, ADroppedFirstLineFixesTheWidthsWithoutARow) {
+TEST(ReportTest, ADroppedFirstLineFixesTheWidthsWithoutARow) {
     TMyReport report;
     report.AddText("", 10);
     report.AddNumber(12, 2, 0);
@@ -252,7 +252,7 @@ TEST(MyReport, ADroppedFirstLineFixesTheWidthsWithoutARow) {
     EXPECT_EQ(open.BodyLines().back(), "");
 }
 
-TEST(MyReport, HeaderBlocksOneAndTwoSetTheReportWidthTheOthersRaiseIt) {
+TEST(ReportTest, HeaderBlocksOneAndTwoSetTheReportWidthTheOthersRaiseIt) {
     TMyReport report;
     report.AddText("x", 30);
     report.EndLine();
@@ -281,7 +281,7 @@ TEST(MyReport, HeaderBlocksOneAndTwoSetTheReportWidthTheOthersRaiseIt) {
     EXPECT_EQ(WidthsOf(report.Widths(TReportSection::Body)), (std::vector<int>{4}));
 }
 
-TEST(MyReport, WidthTablesNeverOverflow) {
+TEST(ReportTest, WidthTablesNeverOverflow) {
     TMyReport report;
     for (int i = 1; i <= 6; ++i)
         report.AddHeader1Text("x", i);
@@ -295,7 +295,7 @@ TEST(MyReport, WidthTablesNeverOverflow) {
     EXPECT_EQ(report.Widths(TReportSection::Body).Width(21), 0);
 }
 
-TEST(MyReport, ClearingForgetsEverything) {
+TEST(ReportTest, ClearingForgetsEverything) {
     TMyReport report;
     report.AddText("x", 30);
     report.EndLine();
@@ -332,7 +332,7 @@ TEST(MyReport, ClearingForgetsEverything) {
     EXPECT_EQ(report.Widths(TReportSection::Body).Count(), 1);
 }
 
-TEST(MyReport, PropertyWrites) {
+TEST(ReportTest, PropertyWrites) {
     TMyReport report;
     EXPECT_EQ(report.Identifier, "????: ????????");
     EXPECT_TRUE(report.ShowDateToday && report.ShowIdentifier && report.SmartScroll());

@@ -195,7 +195,7 @@ private:
     int Count() const { return port_.Transactions->Count; }
     bool Out() const { return OutputOn && rep_ != nullptr; }
 
-    // ---- Driver (R_CGT.cpp) ----
+    // ---- Driver (CapitalGains.cpp) ----
     void Prepare(double toDate);
     void PrepareWorkingCopy();
     void OrderWorkingCopy(bool moved);
@@ -216,7 +216,7 @@ private:
     double EndDay() const { return endDay_; }
     bool After08Run() const { return individual_ && after08_; }
 
-    // ---- Report layout (CgtReport.cpp) ----
+    // ---- Report layout (CapitalGainsReport.cpp) ----
     void SkipColumns(int n);
     void BlankLine();
     void EndLine();
@@ -310,7 +310,7 @@ private:
     std::string TransferText(bool from, const std::string& linked) const;
     std::string TransferredFromText(const std::string& linked, const std::string& date) const;
 
-    // ---- Small disposals (CgtSmall.cpp) ----
+    // ---- Small disposals (CgtSmallDisposals.cpp) ----
     bool SmallDisposalIsDisposal();
     void SmallDisposalNote();
 
@@ -333,7 +333,7 @@ private:
     bool TypeOneOf(const TTransactionRec& r, const char* letters) const;
     double Rest(const TDisposalValues& v) const { return v.ToMatch - v.Matched; }
 
-    // ---- Indexation limits and results (CgtLimits.cpp) ----
+    // ---- Indexation limits and results (CgtIndexationLimits.cpp) ----
     void RestrictionDecision(TDisposalValues& v);
     void ChooseCost(TDisposalValues& v, int p);
     void GainBlock(TDisposalValues& v, int p, bool indexed, double share, double cost);

@@ -18,6 +18,7 @@
 #include "Numbers.h"
 #include "Portfolio.h"
 #include "PortfolioFile.h"
+#include "PortfolioTotal.h"
 #include "SwitchServices.h"
 #include "TextCompare.h"
 
@@ -106,20 +107,16 @@ void ReadOldBankData(TLineReader& in, TOldBankData& data) {
 
 namespace {
 
-std::string TotalName() {
-    return "Total:  " + FileShortName[KindPortfolio];
-}
-
 bool TotalFileIsOpen(const TPortfolio& p) {
-    return FileOpen[KindCompanies] && SameTextNoCase(FileShortName[KindCompanies], p.TotalFile);
+    return Companies.IsOpenFile(TotalFilePath(p));
 }
 
-// False when the user cancelled.
-bool OpenTotalFile(const TPortfolio& p, TOldFileServices& ui) {
+// The total file becomes the open companies file; one that does not exist yet is made. False
+// when the user cancelled.
+bool OpenOrCreateTotalFile(const TPortfolio& p, TOldFileServices& ui) {
     if (TotalFileIsOpen(p)) return true;
     if (!ui.AskSaveModified(KindCompanies)) return false;
-    const std::string path = AddBackslash(DataPaths[KindCompanies]) + p.TotalFile.Str() + "." +
-                             KindsTable.Extension[KindCompanies];
+    const std::string path = TotalFilePath(p);
     const std::string found = FindFileNoCase(path);
     if (found.empty()) {
         Companies.NewFile();
@@ -145,7 +142,7 @@ void StoreVersion4Total(TPortfolio& p) {
     p.CalcTotals();
     p.PrevTotalValue = p.TotalValue;
     if (!TotalFileIsOpen(p)) return;
-    const std::string name = TotalName().substr(0, 24);
+    const std::string name = TotalName();
     TDatePrices& prices = Companies.Prices;
     if (Companies.IndexOfName(name) != 0 || prices.CompanyCount >= MaxCompanies) return;
     prices.InsertCompany(prices.CompanyCount + 1);
@@ -319,7 +316,7 @@ void SplitOldBankData(TPortfolio& p, const TOldBankData& bank) {
 
 void ConvertVersion4(TPortfolio& p, const TOldBankData& bank) {
     TOldFileServices& ui = OldFileServices();
-    if (!OpenTotalFile(p, ui)) return;
+    if (!OpenOrCreateTotalFile(p, ui)) return;
     if (!ui.AskSaveModified(KindBank)) return;
     BankAccount.InitEmpty();
     ui.UpdateFileBar(KindBank);

@@ -138,6 +138,60 @@ void TPortfolio::AddAssocBankFile(std::string_view fileName, std::string_view de
     ReportChange();
 }
 
+// ---- Deletions that renumber references ----
+
+void TPortfolio::DeleteSecurityWithEntries(int n) {
+    if (!Securities->Valid(n)) return;
+    Securities->DeleteEntry(n);
+    Transactions->DeleteForSecurity(n);
+    Dividends->DeleteForSecurity(n);
+    for (int i = 1; i <= Transactions->Count; ++i) {
+        TTransactionRec& rec = Transactions->At(i);
+        const bool event = std::string_view("KEke").find(rec.TypeLetter) != std::string_view::npos;
+        for (int k = 1; k <= 4; ++k) {
+            int32_t& successor = rec.Successors[static_cast<size_t>(k)];
+            if (event && successor == n)
+                successor = 0;
+            else if (successor > n)
+                --successor;
+        }
+    }
+}
+
+bool TPortfolio::DeleteUnusedSecurity(int n) {
+    if (!Securities->Valid(n) || Transactions->CountForSecurity(n) > 0 ||
+        Dividends->CountForSecurity(n) > 0)
+        return false;
+    DeleteSecurityWithEntries(n);
+    return true;
+}
+
+void TPortfolio::DeleteSecurityType(int n) {
+    if (!Instruments->Valid(n)) return;
+    Instruments->DeleteEntry(n);
+    for (int i = 1; i <= Securities->Count; ++i) {
+        int32_t& type = Securities->Records[static_cast<size_t>(i)].SecurityType;
+        if (type == n)
+            type = 1;
+        else if (type > n)
+            --type;
+    }
+}
+
+void TPortfolio::DeleteSector(int list, int n) {
+    TSectors& sectors = SectorList(list);
+    if (!sectors.Valid(n)) return;
+    sectors.DeleteEntry(n);
+    for (int i = 1; i <= Securities->Count; ++i) {
+        auto& rec = Securities->Records[static_cast<size_t>(i)];
+        int32_t& sector = list == 2 ? rec.GeoSector : rec.BusSector;
+        if (sector == n)
+            sector = 0;
+        else if (sector > n)
+            --sector;
+    }
+}
+
 // ---- Totals ----
 
 namespace {
@@ -332,50 +386,7 @@ void TPortfolio::BuildChoiceListAll(int kind) {
     Choices.insert(Choices.begin(), "All Entries");
 }
 
-// ---- Import buffers ----
-
-void TPortfolio::ClearImportTransactions() {
-    for (auto& rec : Import->Transactions)
-        TTransactions::ClearEntry(rec);
-    Import->TransCount = 0;
-    Import->Accepted = 0;
-}
-
-void TPortfolio::ClearImportDividends() {
-    for (auto& rec : Import->Dividends)
-        TDividends::ClearEntry(rec);
-    Import->DivCount = 0;
-    Import->Accepted = 0;
-}
-
-std::string TPortfolio::ImportTransactionText(bool withName, int row) const {
-    if (row == 0) {
-        std::string text = withName ? PadToWidth("Name", 24) + " " : "";
-        return text + " Date   " + " " + "Type" + " " + "    Price    " + " " + "   Num      " +
-               " " + "    Cost  " + " " + "Ref";
-    }
-    if (row < 1 || row > Import->TransCount) return "";
-    const auto& rec = Import->Transactions[static_cast<size_t>(row)];
-    std::string text = withName ? PadToWidth(rec.OldName.Str(), 24) + " " : "";
-    return text + rec.DateText.Str() + "  " + std::string(1, rec.TypeLetter) + " " +
-           FloatToFixed(rec.Price, 12, 3) + " " + FloatToFixed(rec.Shares, 12, 3) + " " +
-           FloatToFixed(rec.Cost, 12, 2) + " " + rec.Reference.Str();
-}
-
-std::string TPortfolio::ImportDividendText(bool withName, int row) const {
-    if (row == 0) {
-        std::string text = withName ? PadToWidth("Name", 24) + " " : "";
-        return text + "  Date " + " " + "Type" + " " + "     Gross" + " " + "       Tax" + " " +
-               "       Net" + " " + "   Num    " + " " + "Ref";
-    }
-    if (row < 1 || row > Import->DivCount) return "";
-    const auto& rec = Import->Dividends[static_cast<size_t>(row)];
-    std::string text = withName ? PadToWidth(rec.ImportedName.Str(), 24) + " " : "";
-    return text + rec.DateText.Str() + "   " + std::string(1, rec.Kind) + " " +
-           FloatToFixed(rec.Net + rec.TaxCredit, 10, 2) + " " + FloatToFixed(rec.TaxCredit, 10, 2) +
-           " " + FloatToFixed(rec.Net, 10, 2) + " " + FloatToFixed(rec.NumberHeld, 10, 3) + " " +
-           rec.Reference.Str();
-}
+// ---- Tax rates ----
 
 void TPortfolio::ApplyOptionTaxRates() {
     TCurrencyRec& c = Currencies->Records[0];

@@ -32,18 +32,6 @@ std::string PortSubVersion;
 
 namespace {
 
-std::string Lower(std::string s) {
-    for (char& c : s)
-        c = LowCaseChar(c);
-    return s;
-}
-
-std::string Upper(std::string s) {
-    for (char& c : s)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return s;
-}
-
 // Lines that later layouts added. Versions 6 and 7 mark their later additions by sub-version
 // letters; version 7 has every addition of version 6.
 bool SubVersionAbove(std::string_view letter) {
@@ -58,7 +46,7 @@ bool VersionSixAbove(std::string_view letter) {
 void ReadPortfolioHeader(std::istream& in) {
     std::string line;
     ReadTextLine(in, line);
-    const std::string tag = Lower(line);
+    const std::string tag = LowCaseText(line);
     static constexpr std::pair<std::string_view, int> versions[] = {
         {"acc", 1}, {"ac2", 2}, {"ac4", 4}, {"ac5", 5}, {"ac6", 6}};
     PortFileVersion = 7;
@@ -519,7 +507,7 @@ template <typename DiskFull>
 bool WritePortfolio(TLineWriter& out, const TPortfolio& p, DiskFull diskFull) {
     if (diskFull()) return false;
     const TCurrencyRec& currency = p.Currencies->Records[0];
-    out.Line(Upper(KindsTable.Extension[KindPortfolio]));
+    out.Line(UpCaseText(KindsTable.Extension[KindPortfolio]));
     out.Line(PortCurrentSubVersion);
     out.Line(FileDescription[KindPortfolio].substr(0, 24));
     out.Bool(FileLocked[KindPortfolio]);
@@ -634,7 +622,7 @@ bool WritePortfolio(TLineWriter& out, const TPortfolio& p, DiskFull diskFull) {
 }
 
 bool SameExtension(const std::string& fileName, const char* ext) {
-    return Lower(ExtNoDot(fileName)) == Lower(ext);
+    return LowCaseText(ExtNoDot(fileName)) == LowCaseText(ext);
 }
 
 // A name that the program joins to a data folder must not lead out of it. Such names can only

@@ -1,6 +1,7 @@
 // The parsers of the transaction and dividend import files: plain text, one entry a line,
 // fields split by one separator character without quoting. Each parser reads the whole file
-// into the portfolio's import buffer, from which the import dialog copies the chosen rows.
+// into the portfolio's import buffer, from which the import dialog copies the chosen rows; the
+// buffer's rows are shown as lines of text under their headings.
 
 #include <cmath>
 #include <string_view>
@@ -96,23 +97,12 @@ private:
     std::string remembered_;
 };
 
-std::string LowerStart(const std::string& text, size_t n) {
-    std::string s = text.substr(0, n);
-    for (char& c : s)
-        c = LowCaseChar(c);
-    return s;
-}
-
-char UpperLetter(char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
 // The type word of a transaction line as its letter.
 char TransactionTypeOf(const std::string& field, double number) {
     const std::string type = TrimLeadingBlanks(field) + " ";
-    const std::string start = LowerStart(type, 3);
+    const std::string start = LowCaseText(type.substr(0, 3));
     char letter = type[0];
-    if (LowerStart(type, 5) == "scrip")
+    if (LowCaseText(type.substr(0, 5)) == "scrip")
         letter = 'C';
     else if (start == "tak")
         letter = 'K';
@@ -120,15 +110,15 @@ char TransactionTypeOf(const std::string& field, double number) {
         letter = 'B';
     else if (start == "adj")
         letter = number > 0 ? 'C' : '?';
-    return TTransactions::ValidType(UpperLetter(letter));
+    return TTransactions::ValidType(UpCaseChar(letter));
 }
 
 // The kind word of a dividend line as its letter; a foreign income dividend is an ordinary
 // one with its amounts in the foreign fields.
 char DividendKindOf(const std::string& field, bool& foreign) {
     const std::string kind = TrimLeadingBlanks(field) + " ";
-    const std::string start = LowerStart(kind, 3);
-    char letter = UpperLetter(kind[0]);
+    const std::string start = LowCaseText(kind.substr(0, 3));
+    char letter = UpCaseChar(kind[0]);
     if (start == "scr" || start == "sto") letter = 'C';
     foreign = start == "fid";
     if (foreign) letter = 'O';
@@ -227,4 +217,49 @@ void TPortfolio::ImportDividends(const std::string& fileName, int separatorKind,
         buffers.Dividends[static_cast<size_t>(++buffers.DivCount)] = rec;
         if (rec.Net > Tiny || rec.FidNet > Tiny) ++buffers.Accepted;
     }
+}
+
+// ---- The import buffer ----
+
+void TPortfolio::ClearImportTransactions() {
+    for (auto& rec : Import->Transactions)
+        TTransactions::ClearEntry(rec);
+    Import->TransCount = 0;
+    Import->Accepted = 0;
+}
+
+void TPortfolio::ClearImportDividends() {
+    for (auto& rec : Import->Dividends)
+        TDividends::ClearEntry(rec);
+    Import->DivCount = 0;
+    Import->Accepted = 0;
+}
+
+std::string TPortfolio::ImportTransactionText(bool withName, int row) const {
+    if (row == 0) {
+        std::string text = withName ? PadToWidth("Name", 24) + " " : "";
+        return text + " Date   " + " " + "Type" + " " + "    Price    " + " " + "   Num      " +
+               " " + "    Cost  " + " " + "Ref";
+    }
+    if (row < 1 || row > Import->TransCount) return "";
+    const auto& rec = Import->Transactions[static_cast<size_t>(row)];
+    std::string text = withName ? PadToWidth(rec.OldName.Str(), 24) + " " : "";
+    return text + rec.DateText.Str() + "  " + std::string(1, rec.TypeLetter) + " " +
+           FloatToFixed(rec.Price, 12, 3) + " " + FloatToFixed(rec.Shares, 12, 3) + " " +
+           FloatToFixed(rec.Cost, 12, 2) + " " + rec.Reference.Str();
+}
+
+std::string TPortfolio::ImportDividendText(bool withName, int row) const {
+    if (row == 0) {
+        std::string text = withName ? PadToWidth("Name", 24) + " " : "";
+        return text + "  Date " + " " + "Type" + " " + "     Gross" + " " + "       Tax" + " " +
+               "       Net" + " " + "   Num    " + " " + "Ref";
+    }
+    if (row < 1 || row > Import->DivCount) return "";
+    const auto& rec = Import->Dividends[static_cast<size_t>(row)];
+    std::string text = withName ? PadToWidth(rec.ImportedName.Str(), 24) + " " : "";
+    return text + rec.DateText.Str() + "   " + std::string(1, rec.Kind) + " " +
+           FloatToFixed(rec.Net + rec.TaxCredit, 10, 2) + " " + FloatToFixed(rec.TaxCredit, 10, 2) +
+           " " + FloatToFixed(rec.Net, 10, 2) + " " + FloatToFixed(rec.NumberHeld, 10, 3) + " " +
+           rec.Reference.Str();
 }

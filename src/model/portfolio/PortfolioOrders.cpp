@@ -1,6 +1,5 @@
-// The operations of the portfolio that work across its tables: the orders of the transactions
-// and dividends, and the deletions that renumber references. The quicksorts are not stable;
-// the order of equal entries that they leave is what users see, so they keep their exact steps.
+// The orders of the portfolio's transactions and dividends. The quicksorts are not stable; the
+// order of equal entries that they leave is what users see, so they keep their exact steps.
 
 #include <numeric>
 
@@ -243,58 +242,4 @@ void TPortfolio::PrepareForSave() {
     if (PortFiles->Resort) PortFiles->SortEntries(position);
     if (BankFiles->Resort) BankFiles->SortEntries(position);
     CalcTotals();
-}
-
-// ---- Deletions ----
-
-void TPortfolio::DeleteSecurityWithEntries(int n) {
-    if (!Securities->Valid(n)) return;
-    Securities->DeleteEntry(n);
-    Transactions->DeleteForSecurity(n);
-    Dividends->DeleteForSecurity(n);
-    for (int i = 1; i <= Transactions->Count; ++i) {
-        TTransactionRec& rec = Transactions->At(i);
-        const bool event = std::string_view("KEke").find(rec.TypeLetter) != std::string_view::npos;
-        for (int k = 1; k <= 4; ++k) {
-            int32_t& successor = rec.Successors[static_cast<size_t>(k)];
-            if (event && successor == n)
-                successor = 0;
-            else if (successor > n)
-                --successor;
-        }
-    }
-}
-
-bool TPortfolio::DeleteUnusedSecurity(int n) {
-    if (!Securities->Valid(n) || Transactions->CountForSecurity(n) > 0 ||
-        Dividends->CountForSecurity(n) > 0)
-        return false;
-    DeleteSecurityWithEntries(n);
-    return true;
-}
-
-void TPortfolio::DeleteSecurityType(int n) {
-    if (!Instruments->Valid(n)) return;
-    Instruments->DeleteEntry(n);
-    for (int i = 1; i <= Securities->Count; ++i) {
-        int32_t& type = Securities->Records[static_cast<size_t>(i)].SecurityType;
-        if (type == n)
-            type = 1;
-        else if (type > n)
-            --type;
-    }
-}
-
-void TPortfolio::DeleteSector(int list, int n) {
-    TSectors& sectors = SectorList(list);
-    if (!sectors.Valid(n)) return;
-    sectors.DeleteEntry(n);
-    for (int i = 1; i <= Securities->Count; ++i) {
-        auto& rec = Securities->Records[static_cast<size_t>(i)];
-        int32_t& sector = list == 2 ? rec.GeoSector : rec.BusSector;
-        if (sector == n)
-            sector = 0;
-        else if (sector > n)
-            --sector;
-    }
 }

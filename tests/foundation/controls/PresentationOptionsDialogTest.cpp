@@ -33,7 +33,7 @@ public:
 };
 
 // The settings files hold the presets; the dialog is shown and active.
-class OptPresDlgTest : public ::testing::Test {
+class PresentationOptionsDialogTest : public ::testing::Test {
 protected:
     void SetUp() override {
         WriteFixture(SettingsFile("firstdate.dt2"), "");
@@ -75,7 +75,7 @@ protected:
     std::unique_ptr<TOptPresDlg> dialog;
 };
 
-TEST_F(OptPresDlgTest, EachTabHoldsItsOwnPageWhileItIsChosen) {
+TEST_F(PresentationOptionsDialogTest, EachTabHoldsItsOwnPageWhileItIsChosen) {
     Open(PresPageReportLayout);
     EXPECT_EQ(dialog->windowTitle(), "Options: Presentation");
     QPointer<TChildForm> layout = dialog->Page();
@@ -93,7 +93,7 @@ TEST_F(OptPresDlgTest, EachTabHoldsItsOwnPageWhileItIsChosen) {
     EXPECT_EQ(dialog->Page()->parentWidget(), Find<QWidget>("ReportFontsSheet"));
 }
 
-TEST_F(OptPresDlgTest, OkSavesThePresentationSettingsAndLetsTheReportsTakeThem) {
+TEST_F(PresentationOptionsDialogTest, OkSavesThePresentationSettingsAndLetsTheReportsTakeThem) {
     Open(PresPageReportLayout);
     TypeInto(dialog->Page()->findChild<TNumberEdit*>("LeftEdit"), "3.5");
     Click("OKBtn");
@@ -113,7 +113,7 @@ TEST_F(OptPresDlgTest, OkSavesThePresentationSettingsAndLetsTheReportsTakeThem) 
     EXPECT_EQ(switches.Applied, 1);
 }
 
-TEST_F(OptPresDlgTest, CancelAndEscapeReloadTheSettingsFiles) {
+TEST_F(PresentationOptionsDialogTest, CancelAndEscapeReloadTheSettingsFiles) {
     Open();
     SetZoom("130");
     Click("CancelBtn");
@@ -134,7 +134,7 @@ TEST_F(OptPresDlgTest, CancelAndEscapeReloadTheSettingsFiles) {
     EXPECT_EQ(ReportFonts.Zoom, 77);
 }
 
-TEST_F(OptPresDlgTest, ClosingTheWindowWithChangesAsksWhetherToSaveThem) {
+TEST_F(PresentationOptionsDialogTest, ClosingTheWindowWithChangesAsksWhetherToSaveThem) {
     struct TCase {
         int Answer;
         bool Closed;
@@ -169,7 +169,7 @@ TEST_F(OptPresDlgTest, ClosingTheWindowWithChangesAsksWhetherToSaveThem) {
     EXPECT_EQ(box.Count(), 3u);
 }
 
-TEST_F(OptPresDlgTest, ASaveThatFailsLeavesThePartToBeSavedAtClosing) {
+TEST_F(PresentationOptionsDialogTest, ASaveThatFailsLeavesThePartToBeSavedAtClosing) {
     // A folder where the new file would go stops the write.
     std::filesystem::create_directories(SettingsFile("qnt4_pres.ini.new"));
     Open();

@@ -70,7 +70,7 @@ void CloseWindow(QMessageBox* box) {
     box->close();
 }
 
-class TaskDlgQt : public ::testing::Test {
+class QtMessageBoxTest : public ::testing::Test {
 protected:
     void SetUp() override { InstallQtMessageBox(); }
     void TearDown() override {
@@ -79,7 +79,7 @@ protected:
     }
 };
 
-TEST_F(TaskDlgQt, ShowsHeadingMessageAndKindAndAnswersTheButtonClicked) {
+TEST_F(QtMessageBoxTest, ShowsHeadingMessageAndKindAndAnswersTheButtonClicked) {
     TBoxSeen seen;
     const TTaskMessage m{"Save Current Portfolio File",
                          "Portfolio [test.ac7] costs \xA3"
@@ -95,7 +95,7 @@ TEST_F(TaskDlgQt, ShowsHeadingMessageAndKindAndAnswersTheButtonClicked) {
     EXPECT_EQ(seen.Buttons, (std::set<std::string>{"YesBtn", "NoBtn", "CancelBtn"}));
 }
 
-TEST_F(TaskDlgQt, TitleAndIconOfEachKind) {
+TEST_F(QtMessageBoxTest, TitleAndIconOfEachKind) {
     const struct {
         int Kind;
         const char* Title;
@@ -115,7 +115,7 @@ TEST_F(TaskDlgQt, TitleAndIconOfEachKind) {
     }
 }
 
-TEST_F(TaskDlgQt, AbortShowsCloseAndIgnoreIsDropped) {
+TEST_F(QtMessageBoxTest, AbortShowsCloseAndIgnoreIsDropped) {
     TBoxSeen seen;
     EXPECT_EQ(ShowOnScreen({"Cannot Read", "", false, mbAbortRetryIgnore, mtError}, seen,
                            Click("CloseBtn")),
@@ -127,7 +127,7 @@ TEST_F(TaskDlgQt, AbortShowsCloseAndIgnoreIsDropped) {
               mrRetry);
 }
 
-TEST_F(TaskDlgQt, EscOrCloseAnswerAsClosedWithoutChoice) {
+TEST_F(QtMessageBoxTest, EscOrCloseAnswerAsClosedWithoutChoice) {
     const struct {
         TMsgDlgButtons Buttons;
         int Result;
@@ -147,7 +147,7 @@ TEST_F(TaskDlgQt, EscOrCloseAnswerAsClosedWithoutChoice) {
 }
 
 // A file name holding "<" or "&" must not be read as markup.
-TEST_F(TaskDlgQt, TextsAreShownAsTheyStand) {
+TEST_F(QtMessageBoxTest, TextsAreShownAsTheyStand) {
     TBoxSeen seen;
     QStringList richLabels;
     const TAct look = [&richLabels](QMessageBox* box) {
@@ -162,7 +162,7 @@ TEST_F(TaskDlgQt, TextsAreShownAsTheyStand) {
     EXPECT_TRUE(richLabels.isEmpty()) << richLabels.join(", ").toStdString();
 }
 
-TEST_F(TaskDlgQt, ModalOnTheActiveWindow) {
+TEST_F(QtMessageBoxTest, ModalOnTheActiveWindow) {
     QWidget window;
     window.show();
     QApplication::setActiveWindow(&window);

@@ -84,7 +84,7 @@ TBankFixture FullFile() {
     return f;
 }
 
-class BankFileTest : public ::testing::Test {
+class BankAccountFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
         saved = {DelDates, MiscOper};
@@ -136,7 +136,7 @@ protected:
     static TBankCategories& c() { return *BankAccount.Categories; }
 };
 
-TEST_F(BankFileTest, ReadsTheCurrentLayoutAndWritesItBackByteForByte) {
+TEST_F(BankAccountFileTest, ReadsTheCurrentLayoutAndWritesItBackByteForByte) {
     const std::string path = Write(TwoEntries());
     ASSERT_TRUE(BankAccount.LoadFromFile(path));
     EXPECT_TRUE(FileOpen[KindBank]);
@@ -160,7 +160,7 @@ TEST_F(BankFileTest, ReadsTheCurrentLayoutAndWritesItBackByteForByte) {
     EXPECT_EQ(ReadFixture(copy), ReadFixture(path));
 }
 
-TEST_F(BankFileTest, AVersionOneFileIsUpgradedToTheCurrentCategories) {
+TEST_F(BankAccountFileTest, AVersionOneFileIsUpgradedToTheCurrentCategories) {
     TBankFixture f;
     f.Tag = "ba1";
     f.Entries = {{6, "Cash", "", "01Mar99", "-25.00"}, {5, "Barclays", "", "02Mar99", "3.00"}};
@@ -180,7 +180,7 @@ TEST_F(BankFileTest, AVersionOneFileIsUpgradedToTheCurrentCategories) {
     EXPECT_EQ(c().At(t().At(1).Category).ShortName, "Wdwl");
 }
 
-TEST_F(BankFileTest, OnlyTheBuiltInCategoriesLoadWithTheDefaultDisplayOrder) {
+TEST_F(BankAccountFileTest, OnlyTheBuiltInCategoriesLoadWithTheDefaultDisplayOrder) {
     BankAccount.InitEmpty();
     int position = 1;
     c().MoveInOrder(position, 2);
@@ -197,7 +197,7 @@ TEST_F(BankFileTest, OnlyTheBuiltInCategoriesLoadWithTheDefaultDisplayOrder) {
         EXPECT_EQ(c().DisplayOrder[static_cast<size_t>(i)], i);
 }
 
-TEST_F(BankFileTest, ReadingSortsWhenTheFileAsksAndDropsUnknownCategories) {
+TEST_F(BankAccountFileTest, ReadingSortsWhenTheFileAsksAndDropsUnknownCategories) {
     TBankFixture f = TwoEntries();
     f.Entries.push_back({30, "Gas", "", "01Jan10", "-5.00"});
     for (const char* order : {"X", "DS"}) {
@@ -214,7 +214,7 @@ TEST_F(BankFileTest, ReadingSortsWhenTheFileAsksAndDropsUnknownCategories) {
     EXPECT_EQ(t().At(1).Description, "Salary");
 }
 
-TEST_F(BankFileTest, OptionsForAllFilesReplaceTheFilesOwnRules) {
+TEST_F(BankAccountFileTest, OptionsForAllFilesReplaceTheFilesOwnRules) {
     MiscOper.SameDelay = true;
     MiscOper.BankDelay = 5;
     MiscOper.CountWeekends = false;
@@ -225,7 +225,7 @@ TEST_F(BankFileTest, OptionsForAllFilesReplaceTheFilesOwnRules) {
     EXPECT_EQ(t().DeletionDate, "01Jan05");
 }
 
-TEST_F(BankFileTest, ADamagedFileLeavesTheOpenBankFileAsItWas) {
+TEST_F(BankAccountFileTest, ADamagedFileLeavesTheOpenBankFileAsItWas) {
     ASSERT_TRUE(BankAccount.LoadFromFile(Write(TwoEntries(), "open.ba3")));
     const std::vector<std::string> good = TwoEntries().Lines();
     struct TCase {
@@ -257,7 +257,7 @@ TEST_F(BankFileTest, ADamagedFileLeavesTheOpenBankFileAsItWas) {
     EXPECT_TRUE(FileOpen[KindBank]);
 }
 
-TEST_F(BankFileTest, AFullDriveLeavesNoFile) {
+TEST_F(BankAccountFileTest, AFullDriveLeavesNoFile) {
     SetFreeSpaceQuery([](const std::string&) -> std::uintmax_t { return 1000; });
     EXPECT_EQ(BankAccount.SaveToFile(Path("full.ba3")), 2);
     EXPECT_FALSE(FixtureExists(Path("full.ba3")));
@@ -266,7 +266,7 @@ TEST_F(BankFileTest, AFullDriveLeavesNoFile) {
 
 // ---- Bank files that are not open ----
 
-TEST_F(BankFileTest, PostingIntoAFullClosedFileLeavesOutItsFirstOlderEntry) {
+TEST_F(BankAccountFileTest, PostingIntoAFullClosedFileLeavesOutItsFirstOlderEntry) {
     TBankFixture f = FullFile();
     f.Entries[2].Date = "01Dec09";
     f.Entries[4].Date = "02Dec09";
@@ -284,7 +284,7 @@ TEST_F(BankFileTest, PostingIntoAFullClosedFileLeavesOutItsFirstOlderEntry) {
     EXPECT_EQ(ReadFixture(Path("current.bax")), before);
 }
 
-TEST_F(BankFileTest, PostingIntoAFullFileWithoutOlderEntriesIsRefused) {
+TEST_F(BankAccountFileTest, PostingIntoAFullFileWithoutOlderEntriesIsRefused) {
     const std::string path = Write(FullFile());
     const std::string before = ReadFixture(path);
     WriteFixture(Path("current.bax"), "old backup");
@@ -302,7 +302,7 @@ TEST_F(BankFileTest, PostingIntoAFullFileWithoutOlderEntriesIsRefused) {
     EXPECT_EQ(ReadFixture(Path("current.bax")), "old backup");
 }
 
-TEST_F(BankFileTest, ChangingAndRemovingEntriesOfAClosedFile) {
+TEST_F(BankAccountFileTest, ChangingAndRemovingEntriesOfAClosedFile) {
     TBankFixture f = TwoEntries();
     f.Order = "ADANN";
     f.Entries.push_back({8, "Gift", "", "02Mar10", "10.00"});
@@ -347,7 +347,7 @@ TEST_F(BankFileTest, ChangingAndRemovingEntriesOfAClosedFile) {
     EXPECT_EQ(lines[13], "3");
 }
 
-TEST_F(BankFileTest, PostingIntoAVersionOneFileLeavesItInTheCurrentLayout) {
+TEST_F(BankAccountFileTest, PostingIntoAVersionOneFileLeavesItInTheCurrentLayout) {
     TBankFixture f;
     f.Tag = "ba1";
     f.Entries = {{6, "Cash", "", "01Mar99", "-25.00"}};
@@ -378,7 +378,7 @@ TEST_F(BankFileTest, PostingIntoAVersionOneFileLeavesItInTheCurrentLayout) {
     EXPECT_EQ(c().At(11).ShortName, "Cap2");
 }
 
-TEST_F(BankFileTest, PostingsThatCannotReachTheirFileAreReported) {
+TEST_F(BankAccountFileTest, PostingsThatCannotReachTheirFileAreReported) {
     Write(TwoEntries());
     TScriptedMessageBox box({mrOk, mrOk, mrOk, mrOk});
     const TBankEntry entry = Entry(8, "Pay", "02Mar10", 5);
@@ -408,7 +408,7 @@ TEST_F(BankFileTest, PostingsThatCannotReachTheirFileAreReported) {
     EXPECT_EQ(ReadFixture(Path("current.ba3")), before);
 }
 
-TEST_F(BankFileTest, PeeksAtBankFilesThatAreNotOpen) {
+TEST_F(BankAccountFileTest, PeeksAtBankFilesThatAreNotOpen) {
     Write(TwoEntries());
     std::string description, currency = "kept", symbol;
     bool locked = true;
@@ -458,7 +458,7 @@ TEST_F(BankFileTest, PeeksAtBankFilesThatAreNotOpen) {
     EXPECT_EQ(delay, 3);
 }
 
-TEST_F(BankFileTest, CopyingTransactionsNeedsRoomForAllOfThem) {
+TEST_F(BankAccountFileTest, CopyingTransactionsNeedsRoomForAllOfThem) {
     TBankFixture other;
     for (int i = 1; i <= 1501; ++i)
         other.Entries.push_back({i == 1 ? 40 : 8, "Copied", "", "05Jan10", "2.00"});
@@ -482,7 +482,7 @@ TEST_F(BankFileTest, CopyingTransactionsNeedsRoomForAllOfThem) {
     EXPECT_EQ(t().At(2500).Description, "Copied");
 }
 
-TEST_F(BankFileTest, CopyingCategoriesSkipsOrRefusesNamesInUse) {
+TEST_F(BankAccountFileTest, CopyingCategoriesSkipsOrRefusesNamesInUse) {
     TBankFixture other;
     other.Categories = {{"Rent", "Rent paid"}, {"Food", "Groceries"}, {"Buy", "Purchases"}};
     const std::string path = Write(other, "other.ba3");

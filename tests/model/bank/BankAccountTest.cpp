@@ -12,7 +12,7 @@
 
 namespace {
 
-class VarsBankTest : public ::testing::Test {
+class BankAccountTest : public ::testing::Test {
 protected:
     void SetUp() override {
         saved = DelDates;
@@ -44,7 +44,7 @@ protected:
     TBankAccount bank;
 };
 
-TEST_F(VarsBankTest, AnEmptyBankFileHasTheBuiltInCategoriesAndSterling) {
+TEST_F(BankAccountTest, AnEmptyBankFileHasTheBuiltInCategoriesAndSterling) {
     EXPECT_EQ(bank.CurrencyName, "Sterling");
     EXPECT_EQ(bank.CurrencySymbol, "\xA3");
     EXPECT_EQ(t().CurrencySymbol, "\xA3");
@@ -65,7 +65,7 @@ TEST_F(VarsBankTest, AnEmptyBankFileHasTheBuiltInCategoriesAndSterling) {
     EXPECT_TRUE(bank.ChoiceList.empty());
 }
 
-TEST_F(VarsBankTest, TheBalanceFollowsAddsChangesAndDeletions) {
+TEST_F(BankAccountTest, TheBalanceFollowsAddsChangesAndDeletions) {
     t().AddEntry(7, "Cash", -50, "06Apr98");
     ASSERT_EQ(t().Count, 1);
     EXPECT_DOUBLE_EQ(t().Balance, -50);
@@ -85,7 +85,7 @@ TEST_F(VarsBankTest, TheBalanceFollowsAddsChangesAndDeletions) {
     EXPECT_DOUBLE_EQ(t().Balance, 0);
 }
 
-TEST_F(VarsBankTest, AFullTableTakesANewEntryOnlyInPlaceOfAnOlderOne) {
+TEST_F(BankAccountTest, AFullTableTakesANewEntryOnlyInPlaceOfAnOlderOne) {
     TScriptedMessageBox box({mrOk});
     for (int i = 1; i <= MaxBankEntries; ++i)
         t().AddEntry(9, "Interest", 1, "01Feb10");
@@ -124,7 +124,7 @@ TEST_F(VarsBankTest, AFullTableTakesANewEntryOnlyInPlaceOfAnOlderOne) {
     EXPECT_EQ(box.Count(), 1u);
 }
 
-TEST_F(VarsBankTest, SortsOrderEqualKeysByTheSecondaryOrder) {
+TEST_F(BankAccountTest, SortsOrderEqualKeysByTheSecondaryOrder) {
     // By description after date: equal descriptions by date.
     Fill({{"Rent", "03Jan10"}, {"Gas", "09Jan10"}, {"Rent", "01Jan10"}, {"Gas", "02Jan10"}});
     t().SortState = TSortState{'A', 0, 'D', false, false};
@@ -155,7 +155,7 @@ TEST_F(VarsBankTest, SortsOrderEqualKeysByTheSecondaryOrder) {
     EXPECT_EQ(Descriptions()[1], "Rent 01Jan10");
 }
 
-TEST_F(VarsBankTest, GatherMarkedBringsOneAccountsEntriesToTheFront) {
+TEST_F(BankAccountTest, GatherMarkedBringsOneAccountsEntriesToTheFront) {
     Fill({{"a1", "01Jan10"}, {"b1", "02Jan10"}, {"a2", "03Jan10"}, {"b2", "04Jan10"}});
     for (int i : {1, 3})
         t().At(i).Category = 101;
@@ -167,7 +167,7 @@ TEST_F(VarsBankTest, GatherMarkedBringsOneAccountsEntriesToTheFront) {
     EXPECT_EQ(t().GatherMarked(5), 0);
 }
 
-TEST_F(VarsBankTest, FindEntryLooksOnlyInTheOpenFileOfThatName) {
+TEST_F(BankAccountTest, FindEntryLooksOnlyInTheOpenFileOfThatName) {
     Fill({{"Rent", "03Jan10"}, {"Gas", "09Jan10"}});
     TBankEntry wanted = t().At(2);
     wanted.Reference = "other";
@@ -180,7 +180,7 @@ TEST_F(VarsBankTest, FindEntryLooksOnlyInTheOpenFileOfThatName) {
     EXPECT_EQ(t().FindEntry("Current", wanted), 0);
 }
 
-TEST_F(VarsBankTest, CategoryNamesInUseIgnoreCaseAndTheEditedOne) {
+TEST_F(BankAccountTest, CategoryNamesInUseIgnoreCaseAndTheEditedOne) {
     EXPECT_TRUE(c().NameInUse("buy", ""));
     EXPECT_FALSE(c().NameInUse("Buy", "BUY"));
     EXPECT_TRUE(c().NameInUse("Cap ", ""));
@@ -189,7 +189,7 @@ TEST_F(VarsBankTest, CategoryNamesInUseIgnoreCaseAndTheEditedOne) {
     EXPECT_FALSE(c().DescriptionInUse("Cash deposit", "Cash Deposit"));
 }
 
-TEST_F(VarsBankTest, DeletingACategoryRenumbersCategoriesOrderAndEntries) {
+TEST_F(BankAccountTest, DeletingACategoryRenumbersCategoriesOrderAndEntries) {
     for (const char* name : {"Rent", "Food", "Fuel", "Misc"}) {
         c().InsertCategory(1);
         TBankCategoryRec& rec = c().Categories[static_cast<size_t>(c().Count)];
@@ -224,7 +224,7 @@ TEST_F(VarsBankTest, DeletingACategoryRenumbersCategoriesOrderAndEntries) {
     EXPECT_EQ(c().At(3).ShortName, "Rgts");
 }
 
-TEST_F(VarsBankTest, CategoriesSortByShortNameInTheDisplayOrder) {
+TEST_F(BankAccountTest, CategoriesSortByShortNameInTheDisplayOrder) {
     c().InsertCategory(11);
     c().Categories[11].ShortName = "Aaa";
     c().SortState.Letter = 'A';

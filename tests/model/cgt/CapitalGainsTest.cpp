@@ -8,9 +8,9 @@
 
 namespace {
 
-class CgtEngine : public TCgtTest {};
+class CapitalGainsTest : public TCgtTest {};
 
-TEST_F(CgtEngine, PoolAfter2008GivesAverageCost) {
+TEST_F(CapitalGainsTest, PoolAfter2008GivesAverageCost) {
     const int s = Security("Alpha", 300);
     Add(s, 'B', "01Jan10", 1000, 200, 2000);
     Add(s, 'B', "01Jan11", 1000, 300, 3000);
@@ -21,7 +21,7 @@ TEST_F(CgtEngine, PoolAfter2008GivesAverageCost) {
     EXPECT_NEAR(Sec(s).GainIfSold, 4500 - 3750, 1e-9);
 }
 
-TEST_F(CgtEngine, ThirtyDayRuleMatchesLaterPurchaseOnlyWithinThirtyDays) {
+TEST_F(CapitalGainsTest, ThirtyDayRuleMatchesLaterPurchaseOnlyWithinThirtyDays) {
     struct Case {
         const char* rebuy;
         double gain;
@@ -38,7 +38,7 @@ TEST_F(CgtEngine, ThirtyDayRuleMatchesLaterPurchaseOnlyWithinThirtyDays) {
     }
 }
 
-TEST_F(CgtEngine, SameDayPurchaseIsSoldFirst) {
+TEST_F(CapitalGainsTest, SameDayPurchaseIsSoldFirst) {
     const int s = Security("Gamma", 100);
     Add(s, 'B', "01Jan10", 1000, 100, 1000);
     Add(s, 'B', "01Jun12", 500, 300, 1500);
@@ -47,7 +47,7 @@ TEST_F(CgtEngine, SameDayPurchaseIsSoldFirst) {
     EXPECT_NEAR(Trans(sale).UnindexedGain, 500, 1e-9);
 }
 
-TEST_F(CgtEngine, IndexationAllowanceBefore1998) {
+TEST_F(CapitalGainsTest, IndexationAllowanceBefore1998) {
     Rpi(1990, 1, 119.5);
     Rpi(1995, 6, 149.8);
     const int s = Security("Delta", 100);
@@ -59,7 +59,7 @@ TEST_F(CgtEngine, IndexationAllowanceBefore1998) {
     EXPECT_NEAR(CurrentPortfolio.Transactions->WorkRecords[sale].AllowableGain, 1746, 1e-9);
 }
 
-TEST_F(CgtEngine, IndexationMayNotCreateOrIncreaseALossAfterNov93) {
+TEST_F(CapitalGainsTest, IndexationMayNotCreateOrIncreaseALossAfterNov93) {
     Rpi(1990, 1, 119.5);
     Rpi(1995, 6, 149.8);
     struct Case {
@@ -79,7 +79,7 @@ TEST_F(CgtEngine, IndexationMayNotCreateOrIncreaseALossAfterNov93) {
     }
 }
 
-TEST_F(CgtEngine, TransitionalReliefRecordsIndexationLossesUpTo05Apr95) {
+TEST_F(CapitalGainsTest, TransitionalReliefRecordsIndexationLossesUpTo05Apr95) {
     Rpi(1990, 1, 119.5);
     Rpi(1995, 3, 147.5);
     Rpi(1995, 5, 149.0);
@@ -95,7 +95,7 @@ TEST_F(CgtEngine, TransitionalReliefRecordsIndexationLossesUpTo05Apr95) {
     }
 }
 
-TEST_F(CgtEngine, HoldingFrom1980IsRebasedAt31Mar82) {
+TEST_F(CapitalGainsTest, HoldingFrom1980IsRebasedAt31Mar82) {
     Rpi(1982, 3, 79.44);
     Rpi(1990, 6, 126.7);
     const int s = Security("Eta", 100, 80);
@@ -107,7 +107,7 @@ TEST_F(CgtEngine, HoldingFrom1980IsRebasedAt31Mar82) {
     EXPECT_NEAR(CurrentPortfolio.Transactions->WorkRecords[sale].AllowableGain, 724, 1e-9);
 }
 
-TEST_F(CgtEngine, ReportLinesFollowTheColumns) {
+TEST_F(CapitalGainsTest, ReportLinesFollowTheColumns) {
     const int s = Security("Alpha", 300);
     Add(s, 'B', "01Jan10", 1000, 200, 2000);
     Add(s, 'S', "01Jan12", -500, 400, -2000);
@@ -147,7 +147,7 @@ TEST_F(CgtEngine, ReportLinesFollowTheColumns) {
     EXPECT_EQ(report.Header2Lines()[2], "|L CGT rate|L :|l Non-business");
 }
 
-TEST_F(CgtEngine, ReportHeadingsNamePoolsOnlyWhenThereAreSeveral) {
+TEST_F(CapitalGainsTest, ReportHeadingsNamePoolsOnlyWhenThereAreSeveral) {
     const int s = Security("Theta", 100);
     Add(s, 'B', "01Jan90", 100, 100, 100);
     Add(s, 'B', "01Jan00", 100, 100, 100);
@@ -166,7 +166,7 @@ TEST_F(CgtEngine, ReportHeadingsNamePoolsOnlyWhenThereAreSeveral) {
     EXPECT_EQ(report.HeadingLines().size(), 1u);
 }
 
-TEST_F(CgtEngine, PurchaseOn06Apr98StaysInPost82Pool) {
+TEST_F(CapitalGainsTest, PurchaseOn06Apr98StaysInPost82Pool) {
     const int s = Security("Kappa", 100);
     Add(s, 'B', "06Apr98", 100, 100, 100);
     Add(s, 'B', "07Apr98", 50, 100, 50);
@@ -176,7 +176,7 @@ TEST_F(CgtEngine, PurchaseOn06Apr98StaysInPost82Pool) {
     EXPECT_TRUE(Shows("|r Post 98: |n    50|l  shares|l |n      50.00 "));
 }
 
-TEST_F(CgtEngine, PoolsMergeOnceBeforeTheFirstRecordAfter06Apr08) {
+TEST_F(CapitalGainsTest, PoolsMergeOnceBeforeTheFirstRecordAfter06Apr08) {
     const auto count = [&](const std::string& text) {
         int n = 0;
         for (const std::string& line : report.BodyLines())

@@ -79,7 +79,7 @@ void ExpectSameAsOpen(const TSnapshot& s) {
     EXPECT_EQ(StateNow(), s.state);
 }
 
-class CompFile : public TCompaniesTest {
+class CompaniesFileTest : public TCompaniesTest {
 protected:
     // A small valid file: 2 names, 3 dates, 2 results.
     std::string SmallFileBytes() {
@@ -92,7 +92,7 @@ protected:
 
 } // namespace
 
-TEST_F(CompFile, TheFileHasTheHeaderRecordResultAndOrderLayout) {
+TEST_F(CompaniesFileTest, TheFileHasTheHeaderRecordResultAndOrderLayout) {
     FillDocument(2, 3, 2);
     FileLocked[KindCompanies] = true;
     Companies.Resort = true;
@@ -163,7 +163,7 @@ TEST_F(CompFile, TheFileHasTheHeaderRecordResultAndOrderLayout) {
     EXPECT_EQ(IntAt(b, orders + 12), 1);
 }
 
-TEST_F(CompFile, EverySizeUpToTheCapacitiesLoadsBackIdentical) {
+TEST_F(CompaniesFileTest, EverySizeUpToTheCapacitiesLoadsBackIdentical) {
     const struct {
         int names, dates, results;
     } sizes[] = {{0, 0, 0}, {1, 1, 1}, {3, 53, 0}, {MaxCompanies, MaxDates, MaxResults}};
@@ -192,14 +192,14 @@ TEST_F(CompFile, EverySizeUpToTheCapacitiesLoadsBackIdentical) {
     }
 }
 
-TEST_F(CompFile, AnyExtensionGivenIsWrittenAsTheCompaniesExtension) {
+TEST_F(CompaniesFileTest, AnyExtensionGivenIsWrittenAsTheCompaniesExtension) {
     FillDocument(1, 1, 0);
     ASSERT_EQ(Companies.SaveToFile(CompPath("Shares.txt")), 0);
     EXPECT_TRUE(FixtureExists(CompPath("Shares.oc1")));
     EXPECT_FALSE(FixtureExists(CompPath("Shares.txt")));
 }
 
-TEST_F(CompFile, AFileThatCannotBeWrittenGivesOneAndLeavesTheTargetAlone) {
+TEST_F(CompaniesFileTest, AFileThatCannotBeWrittenGivesOneAndLeavesTheTargetAlone) {
     std::filesystem::create_directories(CompPath("blocked.oc1"));
     FillDocument(1, 1, 0);
     FileSaved[KindCompanies] = false;
@@ -209,7 +209,7 @@ TEST_F(CompFile, AFileThatCannotBeWrittenGivesOneAndLeavesTheTargetAlone) {
     EXPECT_EQ(Companies.SaveToFile(home.Sub("missing/folder/x.oc1")), 1);
 }
 
-TEST_F(CompFile, ADamagedFileIsRefusedAndTheOpenDocumentStays) {
+TEST_F(CompaniesFileTest, ADamagedFileIsRefusedAndTheOpenDocumentStays) {
     const std::string good = SmallFileBytes();
     const size_t n1 = RecordsAt, res = RecordsAt + 2 * CompanyRecordSize,
                  orders = res + 2 * ResultRecordSize;
@@ -256,7 +256,7 @@ TEST_F(CompFile, ADamagedFileIsRefusedAndTheOpenDocumentStays) {
     }
 }
 
-TEST_F(CompFile, NoBytesMakeTheReaderCrash) {
+TEST_F(CompaniesFileTest, NoBytesMakeTheReaderCrash) {
     const std::string good = SmallFileBytes();
     std::mt19937 random(20211);
     const std::string path = CompPath("noise.oc1");
@@ -285,7 +285,7 @@ TEST_F(CompFile, NoBytesMakeTheReaderCrash) {
     }
 }
 
-TEST_F(CompFile, AVersionAFileHasNoOrderArrays) {
+TEST_F(CompaniesFileTest, AVersionAFileHasNoOrderArrays) {
     std::string bytes = SmallFileBytes();
     bytes[97] = 'A';
     bytes.resize(bytes.size() - 16);
@@ -298,7 +298,7 @@ TEST_F(CompFile, AVersionAFileHasNoOrderArrays) {
     EXPECT_EQ(Companies.Prices.Company[2].Name, "Name 2");
 }
 
-TEST_F(CompFile, ADownloadedPriceFileNameIsRefused) {
+TEST_F(CompaniesFileTest, ADownloadedPriceFileNameIsRefused) {
     const std::string bytes = SmallFileBytes();
     WriteFixture(CompPath("x.ocv"), bytes);
     WriteFixture(CompPath("y.OCV"), bytes);
@@ -308,7 +308,7 @@ TEST_F(CompFile, ADownloadedPriceFileNameIsRefused) {
     EXPECT_TRUE(IsCompaniesFile(CompPath("x.ocv")));
 }
 
-TEST_F(CompFile, TheHeaderTestLooksAtTheFirstTwoCharactersOfTheTag) {
+TEST_F(CompaniesFileTest, TheHeaderTestLooksAtTheFirstTwoCharactersOfTheTag) {
     const struct {
         std::string bytes;
         bool companies;
@@ -321,7 +321,7 @@ TEST_F(CompFile, TheHeaderTestLooksAtTheFirstTwoCharactersOfTheTag) {
     EXPECT_FALSE(IsCompaniesFile(CompPath("none.oc1")));
 }
 
-TEST_F(CompFile, AChainLinkThatIsNotAPlainFileNameIsRefused) {
+TEST_F(CompaniesFileTest, AChainLinkThatIsNotAPlainFileNameIsRefused) {
     FillDocument(1, 1, 0);
     NextFile[KindCompanies] = "../../etc/passwd";
     PrevFile[KindCompanies] = "prior";

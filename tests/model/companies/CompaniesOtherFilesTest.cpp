@@ -73,9 +73,9 @@ std::string MakeOtherFile(const std::string& path, int names, int dates, double 
     return path;
 }
 
-class CompOtherFile : public TCompaniesTest {
+class CompaniesOtherFilesTest : public TCompaniesTest {
 protected:
-    CompOtherFile() { SetCompSwitch(&index); }
+    CompaniesOtherFilesTest() { SetCompSwitch(&index); }
 
     // The open document: names "Own 1" ... on dates from firstDay.
     void MakeOpenDocument(int names, int dates, double firstDay = Day1) {
@@ -93,7 +93,7 @@ protected:
 
 } // namespace
 
-TEST_F(CompOtherFile, NamesOfAnotherFileAreListedInFourWays) {
+TEST_F(CompaniesOtherFilesTest, NamesOfAnotherFileAreListedInFourWays) {
     const std::string path = MakeOtherFile(home.Sub("other.oc1"), 3, 1);
     const struct {
         int kind;
@@ -119,12 +119,12 @@ TEST_F(CompOtherFile, NamesOfAnotherFileAreListedInFourWays) {
     EXPECT_EQ(box.Headings(), (std::vector<std::string>{"Not Companies File"}));
 }
 
-TEST_F(CompOtherFile, AFullFileIsKnownByItsNames) {
+TEST_F(CompaniesOtherFilesTest, AFullFileIsKnownByItsNames) {
     const std::string path = MakeOtherFile(home.Sub("full.oc1"), MaxCompanies, 1);
     EXPECT_TRUE(Companies.IsFileFull(path));
 }
 
-TEST_F(CompOtherFile, CopyingAllEntriesStopsWhenTheFileIsFull) {
+TEST_F(CompaniesOtherFilesTest, CopyingAllEntriesStopsWhenTheFileIsFull) {
     const std::string path = MakeOtherFile(home.Sub("thirty.oc1"), 30, 2);
     MakeOpenDocument(480, 3);
     Companies.Prices.Company[1].Name = "Other 2"; // passed over silently
@@ -144,7 +144,7 @@ TEST_F(CompOtherFile, CopyingAllEntriesStopsWhenTheFileIsFull) {
     EXPECT_FALSE(FileSaved[KindCompanies]);
 }
 
-TEST_F(CompOtherFile, ASingleNameThatExistsIsRefused) {
+TEST_F(CompaniesOtherFilesTest, ASingleNameThatExistsIsRefused) {
     const std::string path = MakeOtherFile(home.Sub("other.oc1"), 3, 1);
     MakeOpenDocument(1, 1);
     Companies.Prices.Company[1].Name = "Other 2";
@@ -161,7 +161,7 @@ TEST_F(CompOtherFile, ASingleNameThatExistsIsRefused) {
     EXPECT_EQ(index.added.size(), 1u);
 }
 
-TEST_F(CompOtherFile, ACopiedNameKeepsEachValueOnItsOwnDate) {
+TEST_F(CompaniesOtherFilesTest, ACopiedNameKeepsEachValueOnItsOwnDate) {
     // The other file runs from 1 to 4 March, the open one from 3 to 6 March.
     const std::string path = MakeOtherFile(home.Sub("other.oc1"), 2, 4);
     MakeOpenDocument(1, 4, Day1 + 2);
@@ -175,7 +175,7 @@ TEST_F(CompOtherFile, ACopiedNameKeepsEachValueOnItsOwnDate) {
     EXPECT_DOUBLE_EQ(p.GetPrice(SeriesClose, 2, 4), 0);
 }
 
-TEST_F(CompOtherFile, CopyingIntoThePortfolioAddsSecurities) {
+TEST_F(CompaniesOtherFilesTest, CopyingIntoThePortfolioAddsSecurities) {
     const std::string path = MakeOtherFile(home.Sub("other.oc1"), 3, 1);
     MakeOpenDocument(0, 0);
     TOpenPortfolioDouble portfolio;
@@ -194,7 +194,7 @@ TEST_F(CompOtherFile, CopyingIntoThePortfolioAddsSecurities) {
     EXPECT_EQ(Companies.Prices.CompanyCount, 0);
 }
 
-TEST_F(CompOtherFile, AnEntryIsFoundByCodeOrNameInAFileOrTheOpenDocument) {
+TEST_F(CompaniesOtherFilesTest, AnEntryIsFoundByCodeOrNameInAFileOrTheOpenDocument) {
     const std::string path = MakeOtherFile(home.Sub("other.oc1"), 3, 2);
     MakeOpenDocument(2, 1);
     TCompanyRec rec;
@@ -221,7 +221,7 @@ TEST_F(CompOtherFile, AnEntryIsFoundByCodeOrNameInAFileOrTheOpenDocument) {
     EXPECT_EQ(count, 1);
 }
 
-TEST_F(CompOtherFile, PricesOnADateComeFromTheLastDateWithinTheTolerance) {
+TEST_F(CompaniesOtherFilesTest, PricesOnADateComeFromTheLastDateWithinTheTolerance) {
     const std::string path = MakeOtherFile(home.Sub("other.oc1"), 2, 5); // 1 to 5 March
     const double newest = Day1 + 4;
     const struct {
@@ -248,7 +248,7 @@ TEST_F(CompOtherFile, PricesOnADateComeFromTheLastDateWithinTheTolerance) {
     }
 }
 
-TEST_F(CompOtherFile, ALockedFileGivesNoPrices) {
+TEST_F(CompaniesOtherFilesTest, ALockedFileGivesNoPrices) {
     FileLocked[KindCompanies] = true;
     const std::string path = MakeOtherFile(home.Sub("locked.oc1"), 2, 2);
     std::string date;
@@ -264,7 +264,7 @@ TEST_F(CompOtherFile, ALockedFileGivesNoPrices) {
     EXPECT_EQ(prices[0].Name, "Own 1");
 }
 
-TEST_F(CompOtherFile, HeaderPeeksAnswerForBinaryTextAndMissingFiles) {
+TEST_F(CompaniesOtherFilesTest, HeaderPeeksAnswerForBinaryTextAndMissingFiles) {
     FileDescription[KindCompanies] = "Binary one";
     NextFile[KindCompanies] = "bnext";
     PrevFile[KindCompanies] = "bprev";

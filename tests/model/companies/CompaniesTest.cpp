@@ -46,9 +46,9 @@ public:
     std::map<std::string, std::string> names;
 };
 
-class VarsComp : public TCompaniesTest {
+class CompaniesTest : public TCompaniesTest {
 protected:
-    VarsComp() { SetCompSwitch(&index); }
+    CompaniesTest() { SetCompSwitch(&index); }
 
     void AddNames(std::initializer_list<const char*> names) {
         for (const char* name : names)
@@ -60,7 +60,7 @@ protected:
 
 } // namespace
 
-TEST_F(VarsComp, AddNameSetsDecimalsFromTheSamplePriceAndIndexesTheName) {
+TEST_F(CompaniesTest, AddNameSetsDecimalsFromTheSamplePriceAndIndexesTheName) {
     FileSaved[KindCompanies] = true;
     Companies.AddName("Zero Price plc with a very long name", "A-CODE-LONGER-THAN-16", 0);
     Companies.AddName("Mid", "M", 1234.5);
@@ -85,7 +85,7 @@ TEST_F(VarsComp, AddNameSetsDecimalsFromTheSamplePriceAndIndexesTheName) {
     EXPECT_EQ(p.CompanyCount, 2);
 }
 
-TEST_F(VarsComp, NamesAndCodesInUseIgnoreCaseAndTheExceptedName) {
+TEST_F(CompaniesTest, NamesAndCodesInUseIgnoreCaseAndTheExceptedName) {
     AddNames({"Alpha", "Beta"});
     EXPECT_EQ(Companies.IndexOfName("BETA"), 2);
     EXPECT_EQ(Companies.IndexOfName("Gamma"), 0);
@@ -95,7 +95,7 @@ TEST_F(VarsComp, NamesAndCodesInUseIgnoreCaseAndTheExceptedName) {
     EXPECT_FALSE(Companies.CodeInUse("C-Gamma", ""));
 }
 
-TEST_F(VarsComp, RenamingWorksWhetherOrNotTheIndexHoldsTheName) {
+TEST_F(CompaniesTest, RenamingWorksWhetherOrNotTheIndexHoldsTheName) {
     AddNames({"Alpha", "Beta"});
     index.entries.erase(index.entries.begin()); // the index has lost "Alpha"
     Companies.RenameName("alpha", "Aleph");
@@ -107,7 +107,7 @@ TEST_F(VarsComp, RenamingWorksWhetherOrNotTheIndexHoldsTheName) {
     EXPECT_EQ(index.entries.size(), 2u);
 }
 
-TEST_F(VarsComp, RemovingANameNeedsItsIndexEntryAndTakesItsResults) {
+TEST_F(CompaniesTest, RemovingANameNeedsItsIndexEntryAndTakesItsResults) {
     AddNames({"Alpha", "Beta", "Gamma"});
     TResults& r = Companies.Results;
     for (int company : {1, 2, 3, 2}) {
@@ -128,7 +128,7 @@ TEST_F(VarsComp, RemovingANameNeedsItsIndexEntryAndTakesItsResults) {
     EXPECT_EQ(index.NameIndexOf("shares", "Beta"), -1);
 }
 
-TEST_F(VarsComp, ResultPlacesOpenCloseAndSwap) {
+TEST_F(CompaniesTest, ResultPlacesOpenCloseAndSwap) {
     TResults& r = Companies.Results;
     for (int i = 1; i <= 3; ++i) {
         r.InsertEntry(i);
@@ -154,7 +154,7 @@ TEST_F(VarsComp, ResultPlacesOpenCloseAndSwap) {
     EXPECT_EQ(position, 3);
 }
 
-TEST_F(VarsComp, ResultsSortByNameThenDateOrByDateThenName) {
+TEST_F(CompaniesTest, ResultsSortByNameThenDateOrByDateThenName) {
     AddNames({"beta", "Alpha"});
     TResults& r = Companies.Results;
     const struct {
@@ -196,7 +196,7 @@ TEST_F(VarsComp, ResultsSortByNameThenDateOrByDateThenName) {
               (std::vector<std::string>{"01Mar20  [Final]", "05Mar20  [Final]"}));
 }
 
-TEST_F(VarsComp, ChoiceListsOfNamesAndKinds) {
+TEST_F(CompaniesTest, ChoiceListsOfNamesAndKinds) {
     AddNames({"beta", "Alpha"});
     int position = 0;
     Companies.Prices.SortOrder(1, position);
@@ -206,7 +206,7 @@ TEST_F(VarsComp, ChoiceListsOfNamesAndKinds) {
     EXPECT_EQ(Companies.ChoiceList, (std::vector<std::string>{"Final", "Interim"}));
 }
 
-TEST_F(VarsComp, RepairsFillCodesAndNamesFixResultLinksAndResort) {
+TEST_F(CompaniesTest, RepairsFillCodesAndNamesFixResultLinksAndResort) {
     AddNames({"Zeta", "Total:  port", "Alpha"});
     TDatePrices& p = Companies.Prices;
     p.Company[1].Code = "";

@@ -122,7 +122,7 @@ public:
     std::string CodeOfName(const std::string& name) override { return "D:" + name.substr(0, 3); }
 };
 
-class CompOldText : public TCompaniesTest {
+class OldCompaniesTextTest : public TCompaniesTest {
 protected:
     std::string Write(const TOldFile& f, const std::string& name = "old.pr7") {
         const std::string path = CompPath(name);
@@ -133,7 +133,7 @@ protected:
 
 } // namespace
 
-TEST_F(CompOldText, AVersion7FileIsReadWholeAndSavedBackAsTheBinaryFile) {
+TEST_F(OldCompaniesTextTest, AVersion7FileIsReadWholeAndSavedBackAsTheBinaryFile) {
     const std::string path = Write(TwoNames("pr7"));
     FileOpen[KindCompanies] = false;
     ASSERT_TRUE(Companies.LoadFromFile(path));
@@ -187,7 +187,7 @@ TEST_F(CompOldText, AVersion7FileIsReadWholeAndSavedBackAsTheBinaryFile) {
     EXPECT_EQ(Companies.Results.Result[2].NetProfit, -1);
 }
 
-TEST_F(CompOldText, EachVersionHasItsRowsCodesAndResults) {
+TEST_F(OldCompaniesTextTest, EachVersionHasItsRowsCodesAndResults) {
     const struct {
         const char* tag;
         int version;
@@ -219,7 +219,7 @@ TEST_F(CompOldText, EachVersionHasItsRowsCodesAndResults) {
     }
 }
 
-TEST_F(CompOldText, AVersion5FileFillsItsCodesFromTheDownloadListUnlessAutomatic) {
+TEST_F(OldCompaniesTextTest, AVersion5FileFillsItsCodesFromTheDownloadListUnlessAutomatic) {
     TListWithCodes list;
     SetDownloadListServices(&list);
     const std::string path = Write(TwoNames("pr5"));
@@ -235,7 +235,7 @@ TEST_F(CompOldText, AVersion5FileFillsItsCodesFromTheDownloadListUnlessAutomatic
     EXPECT_TRUE(Companies.Resort); // no repairs at all
 }
 
-TEST_F(CompOldText, TheInflationTablesReadAsCompaniesFilesHaveNoResortAndNoResults) {
+TEST_F(OldCompaniesTextTest, TheInflationTablesReadAsCompaniesFilesHaveNoResortAndNoResults) {
     const std::string path = Write(TwoNames("pr7"), "RPI.ix1");
     ASSERT_TRUE(Companies.LoadFromFile(path));
     EXPECT_EQ(Companies.Results.Count, 0);
@@ -244,7 +244,7 @@ TEST_F(CompOldText, TheInflationTablesReadAsCompaniesFilesHaveNoResortAndNoResul
     EXPECT_EQ(Companies.Prices.Order[2][1], 1);
 }
 
-TEST_F(CompOldText, ADamagedTextFileIsRefusedAndTheOpenDocumentStays) {
+TEST_F(OldCompaniesTextTest, ADamagedTextFileIsRefusedAndTheOpenDocumentStays) {
     FillDocument(1, 2, 0);
     FileShortName[KindCompanies] = "open";
     const std::string good = TwoNames("pr7").Bytes();
@@ -306,7 +306,7 @@ TEST(TextIn, LinesRowsAndCountsReadAsTheFilesLayThemOut) {
     EXPECT_TRUE(shortFile.Error());
 }
 
-TEST_F(CompOldText, DateRowsWrittenAsLinesReadBackWithTheirLoneLineFeeds) {
+TEST_F(OldCompaniesTextTest, DateRowsWrittenAsLinesReadBackWithTheirLoneLineFeeds) {
     TCodeRows block;
     TDatePrices::GetDateRows(block);
     const std::string withLineFeed = NumberToCode(9); // its low digit is the byte 10

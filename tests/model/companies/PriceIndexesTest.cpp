@@ -29,9 +29,9 @@ double& Month(TIndexData& t, int year, int month) {
     return t.Values[static_cast<size_t>(year - 1981)][static_cast<size_t>(month)];
 }
 
-class IndexData : public TCompaniesTest {
+class PriceIndexesTest : public TCompaniesTest {
 protected:
-    IndexData() {
+    PriceIndexesTest() {
         RpiData.Clear();
         CpiData.Clear();
         IndexLoaded = {};
@@ -41,7 +41,7 @@ protected:
 
 } // namespace
 
-TEST_F(IndexData, ATableSavesAndLoadsBackToTwoDecimals) {
+TEST_F(PriceIndexesTest, ATableSavesAndLoadsBackToTwoDecimals) {
     Month(CpiData, 1982, 1) = 79.44;
     Month(CpiData, 2008, 3) = 105.123;
     Month(CpiData, 2010, 6) = 700;
@@ -79,7 +79,7 @@ TEST_F(IndexData, ATableSavesAndLoadsBackToTwoDecimals) {
     EXPECT_EQ(CpiData.Values, written.Values);
 }
 
-TEST_F(IndexData, TheFileHasSixtyLinesInTheOlderCompaniesLayout) {
+TEST_F(PriceIndexesTest, TheFileHasSixtyLinesInTheOlderCompaniesLayout) {
     Month(RpiData, 2008, 3) = 212.1;
     RpiData.BaseValue = 100;
     ASSERT_EQ(WriteIndexFile(IndexKindRpi), 0);
@@ -112,7 +112,7 @@ TEST_F(IndexData, TheFileHasSixtyLinesInTheOlderCompaniesLayout) {
               (std::vector<std::string>{"0", "M", "1", "82", "100.00"}));
 }
 
-TEST_F(IndexData, TheLastValueGivesTheMonthAfterIt) {
+TEST_F(PriceIndexesTest, TheLastValueGivesTheMonthAfterIt) {
     const struct {
         int year, month; // 0: an empty table
         int year0, nextMonth, index;
@@ -130,7 +130,7 @@ TEST_F(IndexData, TheLastValueGivesTheMonthAfterIt) {
     }
 }
 
-TEST_F(IndexData, AVersion5FileHasTenRowsASeries) {
+TEST_F(PriceIndexesTest, AVersion5FileHasTenRowsASeries) {
     std::vector<std::string> lines = {"pr5",  "A",   "Retail Price Index",
                                       "TRUE", "",    "",
                                       "",     "",    "",
@@ -156,7 +156,7 @@ TEST_F(IndexData, AVersion5FileHasTenRowsASeries) {
     EXPECT_DOUBLE_EQ(RpiData.BaseValue, 97.8);
 }
 
-TEST_F(IndexData, AMissingOrDamagedFileLeavesTheTableCleared) {
+TEST_F(PriceIndexesTest, AMissingOrDamagedFileLeavesTheTableCleared) {
     Month(RpiData, 2000, 1) = 166.6;
     EXPECT_FALSE(ReadIndexFile(IndexKindRpi));
     EXPECT_EQ(Month(RpiData, 2000, 1), 0);
@@ -179,7 +179,7 @@ TEST_F(IndexData, AMissingOrDamagedFileLeavesTheTableCleared) {
     }
 }
 
-TEST_F(IndexData, AFileThatCannotBeWrittenGivesOne) {
+TEST_F(PriceIndexesTest, AFileThatCannotBeWrittenGivesOne) {
     std::filesystem::create_directories(DataPaths[KindIndex] + "/cpi.ix1");
     IndexSaved[IndexKindCpi] = false;
     EXPECT_EQ(WriteIndexFile(IndexKindCpi), 1);

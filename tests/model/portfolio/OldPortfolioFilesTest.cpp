@@ -172,7 +172,7 @@ private:
     double held_;
 };
 
-class PortOldFileTest : public ::testing::Test {
+class OldPortfolioFilesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         saved = {DelDates, PortStop, MiscOper, TaxRates};
@@ -231,7 +231,7 @@ protected:
     TPortfolio p;
 };
 
-TEST_F(PortOldFileTest, EveryOlderVersionReadsIntoTheCurrentDocument) {
+TEST_F(OldPortfolioFilesTest, EveryOlderVersionReadsIntoTheCurrentDocument) {
     struct TCase {
         int Version;
         const char* Sub;
@@ -300,7 +300,7 @@ public:
     std::string CodeOfName(const std::string& name) override { return "C:" + name; }
 };
 
-TEST_F(PortOldFileTest, AVersionFiveFileTakesItsCodesFromTheDownloadList) {
+TEST_F(OldPortfolioFilesTest, AVersionFiveFileTakesItsCodesFromTheDownloadList) {
     TListWithCodes list;
     SetDownloadListServices(&list);
     TOldFixture f;
@@ -315,7 +315,7 @@ TEST_F(PortOldFileTest, AVersionFiveFileTakesItsCodesFromTheDownloadList) {
     EXPECT_EQ(p.Securities->Records[1].Code, "BARC");
 }
 
-TEST_F(PortOldFileTest, AMisplacedListCountLeavesTheGeographicSectorsEmpty) {
+TEST_F(OldPortfolioFilesTest, AMisplacedListCountLeavesTheGeographicSectorsEmpty) {
     TOldFixture f;
     f.SectorGap = "0";
     ASSERT_TRUE(p.LoadFromFile(Write(f, "gap.ac6")));
@@ -325,7 +325,7 @@ TEST_F(PortOldFileTest, AMisplacedListCountLeavesTheGeographicSectorsEmpty) {
     EXPECT_DOUBLE_EQ(p.Currencies->Records[0].VatRate, 17.5);
 }
 
-TEST_F(PortOldFileTest, ReadFileHeaderReadsTheSecuritiesOfOlderFiles) {
+TEST_F(OldPortfolioFilesTest, ReadFileHeaderReadsTheSecuritiesOfOlderFiles) {
     for (int version : {4, 5, 6}) {
         TOldFixture f;
         f.Version = version;
@@ -343,7 +343,7 @@ TEST_F(PortOldFileTest, ReadFileHeaderReadsTheSecuritiesOfOlderFiles) {
     }
 }
 
-TEST_F(PortOldFileTest, AVersionFourFileWithoutBankEntriesKeepsItsTotals) {
+TEST_F(OldPortfolioFilesTest, AVersionFourFileWithoutBankEntriesKeepsItsTotals) {
     // The open companies file has changes: the user is asked before the total file replaces it.
     FileOpen[KindCompanies] = true;
     FileSaved[KindCompanies] = false;
@@ -387,7 +387,7 @@ TEST_F(PortOldFileTest, AVersionFourFileWithoutBankEntriesKeepsItsTotals) {
     EXPECT_EQ(Companies.Prices.CompanyCount, 1);
 }
 
-TEST_F(PortOldFileTest, AnExistingTotalFileIsOpenedToTakeTheTotal) {
+TEST_F(OldPortfolioFilesTest, AnExistingTotalFileIsOpenedToTakeTheTotal) {
     FileOpen[KindCompanies] = true;
     Companies.AddName("Other", "", 1);
     ASSERT_EQ(Companies.SaveToFile(DataPaths[KindCompanies] + "/Totals.oc1"), 0);
@@ -405,7 +405,7 @@ TEST_F(PortOldFileTest, AnExistingTotalFileIsOpenedToTakeTheTotal) {
     EXPECT_FALSE(FileSaved[KindCompanies]);
 }
 
-TEST_F(PortOldFileTest, BankAccountsOfAVersionFourFileBecomeBankFiles) {
+TEST_F(OldPortfolioFilesTest, BankAccountsOfAVersionFourFileBecomeBankFiles) {
     for (const char* taken : {"Bank0001", "BANK0002"})
         WriteFixture(BankPath(taken), "");
     EXPECT_EQ(ProposeBankFileName(), "Bank0003");
@@ -455,7 +455,7 @@ TEST_F(PortOldFileTest, BankAccountsOfAVersionFourFileBecomeBankFiles) {
     EXPECT_DOUBLE_EQ(BankAccount.Transactions->Balance, 250);
 }
 
-TEST_F(PortOldFileTest, AnAccountTheUserLetsGoIsDroppedAndTheMessageSaysSo) {
+TEST_F(OldPortfolioFilesTest, AnAccountTheUserLetsGoIsDroppedAndTheMessageSaysSo) {
     // Cancel, then No (ask again), Cancel, Yes (drop it); then Cancel and Cancel for the second.
     conversion.Answers = {std::nullopt, std::nullopt, std::nullopt, std::nullopt};
     TScriptedMessageBox box({mrNo, mrYes, mrCancel, mrOk});
@@ -471,7 +471,7 @@ TEST_F(PortOldFileTest, AnAccountTheUserLetsGoIsDroppedAndTheMessageSaysSo) {
     EXPECT_FALSE(FileOpen[KindBank]);
 }
 
-TEST_F(PortOldFileTest, CancellingASaveQuestionEndsTheConversion) {
+TEST_F(OldPortfolioFilesTest, CancellingASaveQuestionEndsTheConversion) {
     FileOpen[KindBank] = true;
     FileSaved[KindBank] = false;
     FileShortName[KindBank] = "current";
@@ -487,7 +487,7 @@ TEST_F(PortOldFileTest, CancellingASaveQuestionEndsTheConversion) {
     EXPECT_EQ(FileShortName[KindCompanies], "totals");
 }
 
-TEST_F(PortOldFileTest, ADamagedVersionFourFileChangesNothing) {
+TEST_F(OldPortfolioFilesTest, ADamagedVersionFourFileChangesNothing) {
     const std::vector<std::string> lines = Version4WithBank().Lines();
     FileOpen[KindBank] = true;
     FileShortName[KindBank] = "current";

@@ -103,7 +103,7 @@ TFixture PortfolioFixture(const std::string& sub = "D") {
     return f;
 }
 
-class PortFileTest : public ::testing::Test {
+class PortfolioFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
         saved = {DelDates, PortStop};
@@ -154,7 +154,7 @@ protected:
     TPortfolio p;
 };
 
-TEST_F(PortFileTest, ReadsEveryPartOfTheLayout) {
+TEST_F(PortfolioFileTest, ReadsEveryPartOfTheLayout) {
     ASSERT_TRUE(p.LoadFromFile(WriteFixture(PortfolioFixture())));
     EXPECT_EQ(FileDescription[KindPortfolio], " Fixture portfolio");
     EXPECT_TRUE(FileLocked[KindPortfolio]);
@@ -236,7 +236,7 @@ TEST_F(PortFileTest, ReadsEveryPartOfTheLayout) {
     EXPECT_EQ(p.BankFiles->Entries[1].FileName, "Bank1");
 }
 
-TEST_F(PortFileTest, WritingBackGivesTheSameBytes) {
+TEST_F(PortfolioFileTest, WritingBackGivesTheSameBytes) {
     const std::string in = WriteFixture(PortfolioFixture());
     ASSERT_TRUE(p.LoadFromFile(in));
     // The file's type 4 of the gilt became type 1 on reading; give it back.
@@ -246,7 +246,7 @@ TEST_F(PortFileTest, WritingBackGivesTheSameBytes) {
     EXPECT_EQ(ReadFixture(out), ReadFixture(in));
 }
 
-TEST_F(PortFileTest, OlderSubVersionsLackTheirLaterLines) {
+TEST_F(PortfolioFileTest, OlderSubVersionsLackTheirLaterLines) {
     for (const std::string sub : {"A", "B"}) {
         SCOPED_TRACE(sub);
         ASSERT_TRUE(p.LoadFromFile(WriteFixture(PortfolioFixture(sub))));
@@ -258,7 +258,7 @@ TEST_F(PortFileTest, OlderSubVersionsLackTheirLaterLines) {
     }
 }
 
-TEST_F(PortFileTest, EmptyPortfolioFile) {
+TEST_F(PortfolioFileTest, EmptyPortfolioFile) {
     FileDescription[KindPortfolio] = "New";
     p.InitEmpty();
     const std::string path = Path("empty.ac7");
@@ -292,7 +292,7 @@ TEST_F(PortFileTest, EmptyPortfolioFile) {
 }
 
 // Every stored field, set to a value of its own, comes back.
-TEST_F(PortFileTest, SavedAndReloadedPortfolioIsIdenticalFieldByField) {
+TEST_F(PortfolioFileTest, SavedAndReloadedPortfolioIsIdenticalFieldByField) {
     p.InitEmpty();
     FileDescription[KindPortfolio] = "Round trip";
     p.YearEndMonth = 9;
@@ -474,7 +474,7 @@ TEST_F(PortFileTest, SavedAndReloadedPortfolioIsIdenticalFieldByField) {
     EXPECT_EQ(FileDescription[KindPortfolio], "Round trip");
 }
 
-TEST_F(PortFileTest, StopKindComesFromTheStoredStops) {
+TEST_F(PortfolioFileTest, StopKindComesFromTheStoredStops) {
     TFixture f = PortfolioFixture();
     // Security 2: no fixed stop and no percentage, but a maximum.
     f.Lines[f.At["security 1"] + 21 + 9] = "0.000";
@@ -485,7 +485,7 @@ TEST_F(PortFileTest, StopKindComesFromTheStoredStops) {
     EXPECT_DOUBLE_EQ(p.Securities->Records[2].StopMaximum, 0);
 }
 
-TEST_F(PortFileTest, UnknownLettersReadAsTheirDefaults) {
+TEST_F(PortfolioFileTest, UnknownLettersReadAsTheirDefaults) {
     TFixture f = PortfolioFixture();
     f.Lines[f.At["transaction 1"] + 1] = "G";
     f.Lines[f.At["dividend 1"] + 11] = "X";
@@ -496,7 +496,7 @@ TEST_F(PortFileTest, UnknownLettersReadAsTheirDefaults) {
     EXPECT_EQ(p.Transactions->At(1).BankFile, "-");
 }
 
-TEST_F(PortFileTest, DamagedFileLeavesTheOpenPortfolioAsItWas) {
+TEST_F(PortfolioFileTest, DamagedFileLeavesTheOpenPortfolioAsItWas) {
     struct TDamage {
         const char* What;
         std::function<void(TFixture&)> Apply;
@@ -536,7 +536,7 @@ TEST_F(PortFileTest, DamagedFileLeavesTheOpenPortfolioAsItWas) {
     EXPECT_FALSE(p.LoadFromFile(Path("missing.ac7")));
 }
 
-TEST_F(PortFileTest, NamesLeadingOutOfTheirFoldersAreRefused) {
+TEST_F(PortfolioFileTest, NamesLeadingOutOfTheirFoldersAreRefused) {
     TScriptedMessageBox box({mrOk});
     TFixture f = PortfolioFixture();
     f.Lines[f.At["total file"]] = "../totals";
@@ -570,7 +570,7 @@ public:
     bool AutomaticMode() override { return true; }
 };
 
-TEST_F(PortFileTest, StepsAfterLoadingFixIndexesAndRecalculate) {
+TEST_F(PortfolioFileTest, StepsAfterLoadingFixIndexesAndRecalculate) {
     TRecordingTotals totals;
     SetShareTotals(&totals);
     TFixture f = PortfolioFixture();
@@ -599,7 +599,7 @@ TEST_F(PortFileTest, StepsAfterLoadingFixIndexesAndRecalculate) {
     EXPECT_EQ(p.Transactions->At(1).SecurityNo, 9);
 }
 
-TEST_F(PortFileTest, OptionsThatApplyToAllFilesReplaceTheFilesValues) {
+TEST_F(PortfolioFileTest, OptionsThatApplyToAllFilesReplaceTheFilesValues) {
     DelDates.SameDividends = true;
     DelDates.DividendsDate = "01Jan20";
     PortStop.SameForAllFiles = true;
@@ -612,7 +612,7 @@ TEST_F(PortFileTest, OptionsThatApplyToAllFilesReplaceTheFilesValues) {
     EXPECT_DOUBLE_EQ(p.Securities->StopPercent, 12.5);
 }
 
-TEST_F(PortFileTest, TaxRatesFollowTheSameForAllFilesOption) {
+TEST_F(PortfolioFileTest, TaxRatesFollowTheSameForAllFilesOption) {
     TaxRates.Vat = -1;
     ASSERT_TRUE(p.LoadFromFile(WriteFixture(PortfolioFixture())));
     const TCurrencyRec& c = p.Currencies->Records[0];
@@ -629,7 +629,7 @@ TEST_F(PortFileTest, TaxRatesFollowTheSameForAllFilesOption) {
     EXPECT_EQ(p.Currencies->Records[0].TaxRates, (std::array<double, 5>{1, 2, 3, 4, 5}));
 }
 
-TEST_F(PortFileTest, AFullDriveLeavesNoFile) {
+TEST_F(PortfolioFileTest, AFullDriveLeavesNoFile) {
     p.InitEmpty();
     SetFreeSpaceQuery([](const std::string&) -> std::uintmax_t { return 1999; });
     const std::string path = Path("full.ac7");
@@ -642,7 +642,7 @@ TEST_F(PortFileTest, AFullDriveLeavesNoFile) {
     EXPECT_EQ(p.SaveToFile(Path("no folder/x.ac7")), 1);
 }
 
-TEST_F(PortFileTest, TheSaveCommandKeepsTheBackupAndAGoodFileOnAFullDrive) {
+TEST_F(PortfolioFileTest, TheSaveCommandKeepsTheBackupAndAGoodFileOnAFullDrive) {
     const bool keep = MiscOper.KeepBackup;
     MiscOper.KeepBackup = true;
     const auto writer = [&](const std::string& path) { return p.SaveToFile(path); };
@@ -666,7 +666,7 @@ TEST_F(PortFileTest, TheSaveCommandKeepsTheBackupAndAGoodFileOnAFullDrive) {
     MiscOper.KeepBackup = keep;
 }
 
-TEST_F(PortFileTest, WriterSortsTablesWaitingForIt) {
+TEST_F(PortfolioFileTest, WriterSortsTablesWaitingForIt) {
     p.InitEmpty();
     for (const char* name : {"Zeta", "Alpha"}) {
         p.Securities->InsertEntry(p.Securities->Count + 1);
@@ -681,7 +681,7 @@ TEST_F(PortFileTest, WriterSortsTablesWaitingForIt) {
     EXPECT_TRUE(FileSaved[KindPortfolio]);
 }
 
-TEST_F(PortFileTest, PeeksAtTheHeaderOfFilesThatAreNotOpen) {
+TEST_F(PortfolioFileTest, PeeksAtTheHeaderOfFilesThatAreNotOpen) {
     const std::string path = WriteFixture(PortfolioFixture());
     EXPECT_EQ(TPortfolio::FileVersion(path), 7);
     EXPECT_EQ(TPortfolio::FileVersion(Path("missing.ac7")), 0);
@@ -720,7 +720,7 @@ TEST_F(PortFileTest, PeeksAtTheHeaderOfFilesThatAreNotOpen) {
     EXPECT_EQ(symbol, "\xA3");
 }
 
-TEST_F(PortFileTest, ReadFileHeaderReadsTheSecuritiesOfAnotherFile) {
+TEST_F(PortfolioFileTest, ReadFileHeaderReadsTheSecuritiesOfAnotherFile) {
     std::string description;
     int count = -1;
     bool locked = false;

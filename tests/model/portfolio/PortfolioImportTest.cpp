@@ -7,7 +7,7 @@
 
 namespace {
 
-class ImportTest : public ::testing::Test {
+class PortfolioImportTest : public ::testing::Test {
 protected:
     std::string File(const std::string& bytes) {
         const std::string path = home.Sub("import.txt");
@@ -30,7 +30,7 @@ protected:
     TPortfolio p;
 };
 
-TEST_F(ImportTest, ReadsACommaSeparatedTransaction) {
+TEST_F(PortfolioImportTest, ReadsACommaSeparatedTransaction) {
     ImportTrans("12/03/2021,Buy,\xA3"
                 "1.50,1000,1512.50,ABC\r\n");
     ASSERT_EQ(p.Import->TransCount, 1);
@@ -46,7 +46,7 @@ TEST_F(ImportTest, ReadsACommaSeparatedTransaction) {
     EXPECT_EQ(p.Import->Accepted, 1);
 }
 
-TEST_F(ImportTest, TypeWordsBecomeLetters) {
+TEST_F(PortfolioImportTest, TypeWordsBecomeLetters) {
     ImportTrans("01/01/2021,Scrip issue,1,10,0\n"
                 "01/01/2021,Takeover,1,10,0\n"
                 "01/01/2021,Demerger,1,10,0\n"
@@ -62,7 +62,7 @@ TEST_F(ImportTest, TypeWordsBecomeLetters) {
     EXPECT_EQ(p.Import->Accepted, 5);
 }
 
-TEST_F(ImportTest, ZeroNumbersAndCostsAreTakenFromTheSecondPositions) {
+TEST_F(PortfolioImportTest, ZeroNumbersAndCostsAreTakenFromTheSecondPositions) {
     ImportTrans("01/01/2021,B,2,0,100,,500\n"
                 "01/01/2021,B,2,x,100,,y\n"
                 "01/01/2021,B,2,10,x\n"
@@ -74,7 +74,7 @@ TEST_F(ImportTest, ZeroNumbersAndCostsAreTakenFromTheSecondPositions) {
     EXPECT_EQ(p.Import->LinesRead, 5);
 }
 
-TEST_F(ImportTest, NamesOnLinesOfTheirOwn) {
+TEST_F(PortfolioImportTest, NamesOnLinesOfTheirOwn) {
     ImportTrans("BP PLC\n01/01/2021,B,2,10,20\n02/01/2021,S,3,-10,-30\nShell\n03/01/2021,B,1,1,1\n",
                 0, 6, true);
     ASSERT_EQ(p.Import->TransCount, 3);
@@ -83,7 +83,7 @@ TEST_F(ImportTest, NamesOnLinesOfTheirOwn) {
     EXPECT_EQ(Row(3).OldName, "Shell");
 }
 
-TEST_F(ImportTest, TheBufferHoldsAtMost2500Rows) {
+TEST_F(PortfolioImportTest, TheBufferHoldsAtMost2500Rows) {
     std::string bytes;
     for (int i = 0; i < 2501; ++i)
         bytes += "01/01/2021,B,1," + std::to_string(i + 1) + ",1\n";
@@ -93,7 +93,7 @@ TEST_F(ImportTest, TheBufferHoldsAtMost2500Rows) {
     EXPECT_EQ(p.Import->LinesRead, 2501);
 }
 
-TEST_F(ImportTest, MissingPositionsOrFileReadNothing) {
+TEST_F(PortfolioImportTest, MissingPositionsOrFileReadNothing) {
     p.Import->LinesRead = 7;
     p.ImportTransactions(File("01/01/2021,B,1,1,1\n"), 1, false, 0, 0, 0, 0, 4, 3, 2, 1, 0);
     EXPECT_EQ(p.Import->TransCount, 0);
@@ -102,7 +102,7 @@ TEST_F(ImportTest, MissingPositionsOrFileReadNothing) {
     EXPECT_EQ(p.Import->LinesRead, 7);
 }
 
-TEST_F(ImportTest, DividendsCompleteNetAndTaxFromTheGross) {
+TEST_F(PortfolioImportTest, DividendsCompleteNetAndTaxFromTheGross) {
     // Tab file; date 1, kind 2, net 3, tax 4, gross 5, held 6, reference 7, name 8.
     const std::string path = File("15/03/2021\tOrd\t\t20\t100\t500\tR1\tBP\n"
                                   "15/03/2021\tFID\t\t20\t100\t\t\tBP\n"

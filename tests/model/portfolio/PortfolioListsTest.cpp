@@ -6,7 +6,7 @@
 
 namespace {
 
-TEST(ListsTest, RemoveOldTypesKeepsTheNewNames) {
+TEST(PortfolioListsTest, RemoveOldTypesKeepsTheNewNames) {
     auto types = std::make_unique<TInstruments>();
     types->DefaultTypes();
     for (const char* old : {"Shares", "UNIT TRUSTS", "gilts", "PEPs", "ISAS"}) {
@@ -22,7 +22,7 @@ TEST(ListsTest, RemoveOldTypesKeepsTheNewNames) {
     EXPECT_FALSE(types->NameInUse("share", "SHARE"));
 }
 
-TEST(ListsTest, SortingAssociatedFilesLeavesThemInDescendingOrder) {
+TEST(PortfolioListsTest, SortingAssociatedFilesLeavesThemInDescendingOrder) {
     auto files = std::make_unique<TAssocFiles>();
     for (const char* name : {"a", "c", "b"}) {
         files->InsertEntry(files->Count + 1);
@@ -36,7 +36,7 @@ TEST(ListsTest, SortingAssociatedFilesLeavesThemInDescendingOrder) {
     EXPECT_EQ(position, 3);
 }
 
-TEST(ListsTest, SectorsSortByNameAndDeleteRenumbersTheOrder) {
+TEST(PortfolioListsTest, SectorsSortByNameAndDeleteRenumbersTheOrder) {
     auto sectors = std::make_unique<TSectors>("Business sector");
     for (const char* name : {"Oil", "banks", "Mining"}) {
         sectors->InsertEntry(sectors->Count + 1);
@@ -57,7 +57,7 @@ TEST(ListsTest, SectorsSortByNameAndDeleteRenumbersTheOrder) {
     EXPECT_EQ(sectors->Names[0], "-");
 }
 
-TEST(ListsTest, CurrencyDefaultsAndSymbols) {
+TEST(PortfolioListsTest, CurrencyDefaultsAndSymbols) {
     auto cur = std::make_unique<TCurrencies>();
     EXPECT_EQ(cur->MainSymbol(), "\xA3");
     EXPECT_EQ(cur->PriceSymbol(1), "\xA3");

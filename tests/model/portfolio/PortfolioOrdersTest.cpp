@@ -5,7 +5,7 @@
 
 namespace {
 
-class OrdersTest : public ::testing::Test {
+class PortfolioOrdersTest : public ::testing::Test {
 protected:
     void SetUp() override {
         p.InitEmpty();
@@ -47,7 +47,7 @@ protected:
     TPortfolio p;
 };
 
-TEST_F(OrdersTest, CalculationOrderPutsASaleAfterTheOtherRecordsOfItsMoment) {
+TEST_F(PortfolioOrdersTest, CalculationOrderPutsASaleAfterTheOtherRecordsOfItsMoment) {
     const int sale = Add(1, 'S', "06Apr98", 1000);
     const int buy = Add(1, 'B', "06Apr98", 1000);
     const int rights = Add(1, 'R', "06Apr98", 1000);
@@ -56,7 +56,7 @@ TEST_F(OrdersTest, CalculationOrderPutsASaleAfterTheOtherRecordsOfItsMoment) {
     EXPECT_EQ(Calc(), (std::vector<int>{earlier, buy, rights, sale}));
 }
 
-TEST_F(OrdersTest, CalculationOrderSortsOneDayOfASecurityByTime) {
+TEST_F(PortfolioOrdersTest, CalculationOrderSortsOneDayOfASecurityByTime) {
     const int late = Add(2, 'B', "06Apr98", 1000);
     const int early = Add(2, 'B', "06Apr98", 900);
     const int next = Add(1, 'B', "07Apr98", 0);
@@ -64,7 +64,7 @@ TEST_F(OrdersTest, CalculationOrderSortsOneDayOfASecurityByTime) {
     EXPECT_EQ(Calc(), (std::vector<int>{early, late, next}));
 }
 
-TEST_F(OrdersTest, DisplayByDateMovesADemergerUpOnePlace) {
+TEST_F(PortfolioOrdersTest, DisplayByDateMovesADemergerUpOnePlace) {
     const int first = Add(1, 'B', "01May99", 1200);
     const int other = Add(2, 'B', "01May99", 1200);
     const int demerger = Add(3, 'E', "01May99", 1200);
@@ -76,7 +76,7 @@ TEST_F(OrdersTest, DisplayByDateMovesADemergerUpOnePlace) {
     EXPECT_EQ(position, 2);
 }
 
-TEST_F(OrdersTest, DisplayByReferenceTwiceGivesTheSameOrder) {
+TEST_F(PortfolioOrdersTest, DisplayByReferenceTwiceGivesTheSameOrder) {
     const int b = Add(1, 'B', "01Jan99", 0, "b-ref");
     const int a2 = Add(3, 'B', "01Jan99", 0, "a-ref");
     const int a1 = Add(2, 'B', "01Jan99", 0, "a-ref");
@@ -93,7 +93,7 @@ TEST_F(OrdersTest, DisplayByReferenceTwiceGivesTheSameOrder) {
     EXPECT_EQ(position, 3);
 }
 
-TEST_F(OrdersTest, ManualOrderIsNeverSorted) {
+TEST_F(PortfolioOrdersTest, ManualOrderIsNeverSorted) {
     Add(1, 'B', "01Jan99");
     Add(1, 'B', "01Jan98");
     int position = 1;
@@ -101,7 +101,7 @@ TEST_F(OrdersTest, ManualOrderIsNeverSorted) {
     EXPECT_EQ(Display(), (std::vector<int>{1, 2}));
 }
 
-TEST_F(OrdersTest, WorkingCopyOrdersByEffectiveDateThenDate) {
+TEST_F(PortfolioOrdersTest, WorkingCopyOrdersByEffectiveDateThenDate) {
     const int transferred = Add(1, 'B', "01Jan90");
     const int plain = Add(1, 'B', "01Jan95");
     const int sale = Add(1, 'S', "01Jan96");
@@ -115,7 +115,7 @@ TEST_F(OrdersTest, WorkingCopyOrdersByEffectiveDateThenDate) {
     EXPECT_EQ(Calc(), (std::vector<int>{plain, transferred, sale}));
 }
 
-TEST_F(OrdersTest, WorkingCopyKeepsAnOwnRecordBeforeACarriedInRecordOfTheSameDay) {
+TEST_F(PortfolioOrdersTest, WorkingCopyKeepsAnOwnRecordBeforeACarriedInRecordOfTheSameDay) {
     // Both dated 01Jan90; the carried-in one counts from 01Jan96 and must stay after the own
     // record although its time of day is earlier.
     const int own = Add(1, 'B', "01Jan90");
@@ -129,7 +129,7 @@ TEST_F(OrdersTest, WorkingCopyKeepsAnOwnRecordBeforeACarriedInRecordOfTheSameDay
     EXPECT_EQ(Calc(), (std::vector<int>{own, carried}));
 }
 
-class DividendOrderTest : public OrdersTest {
+class DividendOrderTest : public PortfolioOrdersTest {
 protected:
     int AddDividend(int security, const char* date, double net) {
         TDividends& d = *p.Dividends;

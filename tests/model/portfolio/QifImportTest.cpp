@@ -17,7 +17,7 @@
 
 namespace {
 
-class PortQifTest : public ::testing::Test {
+class QifImportTest : public ::testing::Test {
 protected:
     void SetUp() override {
         savedDates = DelDates;
@@ -75,7 +75,7 @@ protected:
 
 // Opened through the portfolio reader, as the open command does, with the extension in any
 // case.
-TEST_F(PortQifTest, InvestmentRecordsBecomeANewUnsavedPortfolio) {
+TEST_F(QifImportTest, InvestmentRecordsBecomeANewUnsavedPortfolio) {
     const std::string path = Write("isa.QIF", {"!Account",
                                                "NMy ISA",
                                                "TInvst",
@@ -207,7 +207,7 @@ private:
     const TPortfolio& p_;
 };
 
-TEST_F(PortQifTest, TheHoldingTotalsRunOnTheImportedPortfolio) {
+TEST_F(QifImportTest, TheHoldingTotalsRunOnTheImportedPortfolio) {
     TTotalsSeen totals(p);
     SetShareTotals(&totals);
     const bool read =
@@ -221,7 +221,7 @@ TEST_F(PortQifTest, TheHoldingTotalsRunOnTheImportedPortfolio) {
     EXPECT_EQ(totals.Calls[0].File, "one");
 }
 
-TEST_F(PortQifTest, AFileWithoutAnInvestmentSectionOpensEmpty) {
+TEST_F(QifImportTest, AFileWithoutAnInvestmentSectionOpensEmpty) {
     const std::string path = Write("cash.qif", {"!Type:Invst", "!Type:Cat", "NFood", "^",
                                                 "!Type:Security", "NAcme", "SACM", "^"});
     TScriptedMessageBox box;
@@ -234,7 +234,7 @@ TEST_F(PortQifTest, AFileWithoutAnInvestmentSectionOpensEmpty) {
     EXPECT_FALSE(FileSaved[KindPortfolio]);
 }
 
-TEST_F(PortQifTest, EntriesNotTakenAsTheyStandAreReported) {
+TEST_F(QifImportTest, EntriesNotTakenAsTheyStandAreReported) {
     const std::string path =
         Write("odd.qif", {"!Type:Bank", "D01/01/21", "T5.00",   "^",         "!Type:Invst",
                           "D10/01/21",  "NRtrnCap",  "YAcme",   "T7.00",     "^",
@@ -264,7 +264,7 @@ TEST_F(PortQifTest, EntriesNotTakenAsTheyStandAreReported) {
     EXPECT_DOUBLE_EQ(T(4).Cost, 2);
 }
 
-TEST_F(PortQifTest, RecordsBeyondTheLimitsAreReported) {
+TEST_F(QifImportTest, RecordsBeyondTheLimitsAreReported) {
     std::vector<std::string> lines = {"!Type:Invst"};
     for (int i = 1; i <= MaxSecurities + 1; ++i)
         lines.insert(lines.end(), {"D01/01/21", "NDiv", "YS" + std::to_string(i), "T1", "^"});
@@ -288,7 +288,7 @@ TEST_F(PortQifTest, RecordsBeyondTheLimitsAreReported) {
         ASSERT_EQ(T(i).SecurityNo, 1);
 }
 
-TEST_F(PortQifTest, ADamagedOrCutShortFileChangesNothing) {
+TEST_F(QifImportTest, ADamagedOrCutShortFileChangesNothing) {
     using namespace std::string_literals;
     struct TCase {
         std::string Bytes;
@@ -313,7 +313,7 @@ TEST_F(PortQifTest, ADamagedOrCutShortFileChangesNothing) {
     }
 }
 
-TEST_F(PortQifTest, AFileThatCannotBeOpenedChangesNothingAndShowsNothing) {
+TEST_F(QifImportTest, AFileThatCannotBeOpenedChangesNothingAndShowsNothing) {
     TScriptedMessageBox box;
     EXPECT_FALSE(p.ImportQif(folder + "/missing.qif"));
     EXPECT_FALSE(p.ImportQif(""));

@@ -25,7 +25,7 @@ std::string Names(const TDealCosts& costs) {
 
 } // namespace
 
-TEST(DealCosts, InsertAndDeleteMoveTheLaterSets) {
+TEST(BrokerRatesTest, InsertAndDeleteMoveTheLaterSets) {
     TDealCosts costs = WithBrokers({"a", "b", "c"});
     costs.InsertBroker(2);
     EXPECT_EQ("a;;b;c;", Names(costs));
@@ -50,7 +50,7 @@ TEST(DealCosts, InsertAndDeleteMoveTheLaterSets) {
     EXPECT_EQ(0, one.Count);
 }
 
-TEST(DealCosts, InsertingIntoTwentyChangesNothing) {
+TEST(BrokerRatesTest, InsertingIntoTwentyChangesNothing) {
     TDealCosts costs;
     for (int i = 0; i < TDealCosts::MaxBrokers; ++i)
         costs.InsertBroker(1);
@@ -61,7 +61,7 @@ TEST(DealCosts, InsertingIntoTwentyChangesNothing) {
     EXPECT_EQ(before.Brokers, costs.Brokers);
 }
 
-TEST(DealCosts, SwapHandsBackTheOtherPosition) {
+TEST(BrokerRatesTest, SwapHandsBackTheOtherPosition) {
     TDealCosts costs = WithBrokers({"a", "b", "c"});
     int position = 1;
     costs.SwapBrokers(position, 3);
@@ -73,7 +73,7 @@ TEST(DealCosts, SwapHandsBackTheOtherPosition) {
     EXPECT_EQ(3, position);
 }
 
-TEST(DealCosts, SortKeepsTheSelectedSet) {
+TEST(BrokerRatesTest, SortKeepsTheSelectedSet) {
     TDealCosts costs = WithBrokers({"beta", "Alpha", "ALPHA2"});
     int position = 3;
     costs.SortByName(position);

@@ -25,7 +25,7 @@ TIniFile IniOf(const std::string& text) {
     return ini;
 }
 
-class SetupCost : public ::testing::Test {
+class CostSettingsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         TaxRates = TOptTaxRates{};
@@ -35,7 +35,7 @@ protected:
 
 } // namespace
 
-TEST_F(SetupCost, EmptyFileGivesThePresets) {
+TEST_F(CostSettingsTest, EmptyFileGivesThePresets) {
     TaxRates.Vat = 17.5;
     TaxRates.Rates[4] = 3;
     DealCosts.Count = 2;
@@ -52,7 +52,7 @@ TEST_F(SetupCost, EmptyFileGivesThePresets) {
     EXPECT_FALSE(ini.SectionExists("Broker 1"));
 }
 
-TEST_F(SetupCost, BrokerIsWrittenKeyByKeyAndReadBack) {
+TEST_F(CostSettingsTest, BrokerIsWrittenKeyByKeyAndReadBack) {
     TaxRates.Vat = 17.5;
     TaxRates.StampDutyStep = 0.125;
     TaxRates.SameForAllFiles = false;
@@ -87,7 +87,7 @@ TEST_F(SetupCost, BrokerIsWrittenKeyByKeyAndReadBack) {
     EXPECT_EQ(stored, DealCosts.Brokers[1]);
 }
 
-TEST_F(SetupCost, HandEditedBrokersCloseUpAndTheRestAreErased) {
+TEST_F(CostSettingsTest, HandEditedBrokersCloseUpAndTheRestAreErased) {
     TIniFile ini = IniOf("[Broker 1]\r\nName=A\r\nComm rate 1=1.5\r\n"
                          "[Broker 2]\r\nName=\r\nCurrency=USD\r\n"
                          "[Broker 3]\r\nName=C\r\nBasis=\r\n"
@@ -112,7 +112,7 @@ TEST_F(SetupCost, HandEditedBrokersCloseUpAndTheRestAreErased) {
     EXPECT_FALSE(ini.SectionExists("Broker 20"));
 }
 
-TEST_F(SetupCost, SettingsFileLoadsAndSavesThePart) {
+TEST_F(CostSettingsTest, SettingsFileLoadsAndSavesThePart) {
     TTempHome home;
     VarGloStartUp();
     TSetupFile setup;

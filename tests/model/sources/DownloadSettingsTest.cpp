@@ -47,7 +47,7 @@ public:
     std::string defaultEntry;
 };
 
-class SetupDown : public ::testing::Test {
+class DownloadSettingsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         VarGloStartUp();
@@ -116,7 +116,7 @@ Hists location=
 
 } // namespace
 
-TEST_F(SetupDown, EmptyFileGivesThePresets) {
+TEST_F(DownloadSettingsTest, EmptyFileGivesThePresets) {
     MasterFiles.ListOrder = 'A';
     MasterFiles.CurrentSource = 2;
     InternetConnection2.Attempts = 9;
@@ -135,7 +135,7 @@ TEST_F(SetupDown, EmptyFileGivesThePresets) {
     EXPECT_EQ(TOptInternet{}, ActiveConnection);
 }
 
-TEST_F(SetupDown, SourceIsWrittenKeyByKeyAndReadBack) {
+TEST_F(DownloadSettingsTest, SourceIsWrittenKeyByKeyAndReadBack) {
     MasterFiles.SourceCount = 1;
     TMasterFile& source = MasterFiles.Source(1);
     TMasterFiles::PresetCorvantaOCHLV(source);
@@ -159,7 +159,7 @@ TEST_F(SetupDown, SourceIsWrittenKeyByKeyAndReadBack) {
     EXPECT_EQ(kept, MasterFiles.Source(1));
 }
 
-TEST_F(SetupDown, ThreeNamedSourcesAreSavedAndTheRestErased) {
+TEST_F(DownloadSettingsTest, ThreeNamedSourcesAreSavedAndTheRestErased) {
     TIniFile ini = IniOf("[Download Source 1]\r\nName=A\r\n"
                          "[Download Source 2]\r\nName=B\r\n"
                          "[Download Source 3]\r\nName=C\r\n"
@@ -186,7 +186,7 @@ TEST_F(SetupDown, ThreeNamedSourcesAreSavedAndTheRestErased) {
     EXPECT_EQ(1, MasterFiles.CurrentSource);
 }
 
-TEST_F(SetupDown, HandEditedGapsLoseNoSource) {
+TEST_F(DownloadSettingsTest, HandEditedGapsLoseNoSource) {
     keyring_.Secrets["Download Source 3"] = "pw3";
     ReadDownSetup(IniOf("[Download Source 1]\r\nName=A\r\n"
                         "[Download Source 2]\r\nName=\r\nUser=ghost\r\n"
@@ -212,7 +212,7 @@ TEST_F(SetupDown, HandEditedGapsLoseNoSource) {
     EXPECT_EQ(0, MasterFiles.CurrentSource);
 }
 
-TEST_F(SetupDown, ReadingRulesOfASource) {
+TEST_F(DownloadSettingsTest, ReadingRulesOfASource) {
     ReadDownSetup(IniOf("[Download Source 1]\r\nName=A name longer than sixteen\r\n"
                         "Data feed=2\r\nMethod=3\r\nPrefix=abcdef\r\nFile=list\r\n"
                         "Name/Price: Order=xyz\r\nName/Price: Extension=price\r\n"
@@ -263,7 +263,7 @@ TEST_F(SetupDown, ReadingRulesOfASource) {
     EXPECT_EQ("A", ini.ReadString("Download lists", "Order", ""));
 }
 
-TEST_F(SetupDown, ConnectionNamesAreCheckedAgainstThePhonebook) {
+TEST_F(DownloadSettingsTest, ConnectionNamesAreCheckedAgainstThePhonebook) {
     EXPECT_EQ("", CheckDialupName("Gone"));
     EXPECT_EQ("-", CheckDialupName("-"));
 
@@ -282,7 +282,7 @@ TEST_F(SetupDown, ConnectionNamesAreCheckedAgainstThePhonebook) {
     EXPECT_EQ("-", InternetConnection2.DialupName);
 }
 
-TEST_F(SetupDown, SecondConnectionIsSavedButEveryRunStartsOnTheFirst) {
+TEST_F(DownloadSettingsTest, SecondConnectionIsSavedButEveryRunStartsOnTheFirst) {
     InternetConnection1.UserName = "first";
     InternetConnection2.UserName = "second";
     InternetConnection2.UseProxy = true;
@@ -307,7 +307,7 @@ TEST_F(SetupDown, SecondConnectionIsSavedButEveryRunStartsOnTheFirst) {
     EXPECT_EQ(InternetConnection1, ActiveConnection);
 }
 
-TEST_F(SetupDown, UpdateByCodeFollowsTheCurrentSourcesPrefix) {
+TEST_F(DownloadSettingsTest, UpdateByCodeFollowsTheCurrentSourcesPrefix) {
     const std::string sources = "[Download Source 1]\r\nName=A\r\nPrefix=cor\r\n"
                                 "[Download Source 2]\r\nName=B\r\nPrefix=cmp\r\n";
     const std::pair<std::string, bool> cases[] = {
@@ -322,7 +322,7 @@ TEST_F(SetupDown, UpdateByCodeFollowsTheCurrentSourcesPrefix) {
     }
 }
 
-TEST_F(SetupDown, PasswordsStayOutOfTheFile) {
+TEST_F(DownloadSettingsTest, PasswordsStayOutOfTheFile) {
     struct TCase {
         TStoredPassword Password;
         bool KeyringAnswers;
@@ -361,7 +361,7 @@ TEST_F(SetupDown, PasswordsStayOutOfTheFile) {
     EXPECT_EQ((TStoredPassword{"", true}), InternetConnection1.Password);
 }
 
-TEST_F(SetupDown, OldSettingsBringTheMakersClosingPriceService) {
+TEST_F(DownloadSettingsTest, OldSettingsBringTheMakersClosingPriceService) {
     MasterFiles.CurrentSource = 3;
     const TIniFile oldIni = IniOf("[Download Source 1]\r\nName=Other\r\nDown freq=3\r\n"
                                   "[Download Source 2]\r\nName=CorvantaData\r\nDown freq=7\r\n"
@@ -389,7 +389,7 @@ TEST_F(SetupDown, OldSettingsBringTheMakersClosingPriceService) {
     EXPECT_FALSE(MiscDown.UpdateByCode);
 }
 
-TEST_F(SetupDown, SourceFoldersAndLocationsFollowMovedFolders) {
+TEST_F(DownloadSettingsTest, SourceFoldersAndLocationsFollowMovedFolders) {
     MasterFiles.SourceCount = 2;
     TMasterFile& a = MasterFiles.Source(1);
     a.Name = "Feed";
@@ -415,7 +415,7 @@ TEST_F(SetupDown, SourceFoldersAndLocationsFollowMovedFolders) {
     EXPECT_FALSE(RenameDownloadFolders());
 }
 
-TEST_F(SetupDown, SettingsFileLoadsAndSavesThePart) {
+TEST_F(DownloadSettingsTest, SettingsFileLoadsAndSavesThePart) {
     TSetupFile setup;
     InstallDownSetup(setup);
     const std::string folder = AddBackslash(IniFilePath());
@@ -437,7 +437,7 @@ TEST_F(SetupDown, SettingsFileLoadsAndSavesThePart) {
     EXPECT_FALSE(saved.SectionExists("Download Source 2"));
 }
 
-TEST_F(SetupDown, FirstRunTakesTheSourcesOfAnOlderSettingsFile) {
+TEST_F(DownloadSettingsTest, FirstRunTakesTheSourcesOfAnOlderSettingsFile) {
     TSetupFile setup;
     InstallDownSetup(setup);
     const std::string folder = AddBackslash(IniFilePath());

@@ -14,7 +14,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-class SourceFiles : public ::testing::Test {
+class DownloadedFilesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         sources_.SourceCount = 1;
@@ -115,7 +115,7 @@ TEST(DateOfFileName, ReadsEachStyle) {
         EXPECT_EQ(c.Date, DateOfFileName(c.Name, c.Style)) << c.Style << " " << c.Name;
 }
 
-TEST_F(SourceFiles, CloseFileTakesItsDateFromAHeaderLine) {
+TEST_F(DownloadedFilesTest, CloseFileTakesItsDateFromAHeaderLine) {
     const Lines lines = Parse("120316.c",
                               "15/03/2012\r\n"
                               "ABC,12:5\r\n"
@@ -131,13 +131,13 @@ TEST_F(SourceFiles, CloseFileTakesItsDateFromAHeaderLine) {
     EXPECT_FALSE(sources_.Source(1).Updated.empty());
 }
 
-TEST_F(SourceFiles, OnlyTheFirstLineBeforeAnyEntryCanBeAHeader) {
+TEST_F(DownloadedFilesTest, OnlyTheFirstLineBeforeAnyEntryCanBeAHeader) {
     const Lines lines = Parse("120316.c", "ABC,10\n15/03/2012\n", FileOfClose);
     EXPECT_EQ("16Mar12", date_);
     EXPECT_EQ((Lines{"ABC\t10", "15/03/2012\t0"}), lines);
 }
 
-TEST_F(SourceFiles, OchlvFileTakesItsDateFromItsNameAlone) {
+TEST_F(DownloadedFilesTest, OchlvFileTakesItsDateFromItsNameAlone) {
     TMasterFiles::PresetCorvantaOCHLV(sources_.Source(1));
     const Lines lines = Parse("120316.ocv",
                               "15/03/2012\n"
@@ -149,7 +149,7 @@ TEST_F(SourceFiles, OchlvFileTakesItsDateFromItsNameAlone) {
     EXPECT_TRUE(sources_.Source(1).Updated.empty());
 }
 
-TEST_F(SourceFiles, NameFileQuotedOrNotGivesTheSameEntry) {
+TEST_F(DownloadedFilesTest, NameFileQuotedOrNotGivesTheSameEntry) {
     const Lines lines = Parse("namelist.csv",
                               "\"ABC\",\"ABC HOLDINGS, INC\"\n"
                               "ABC,\"ABC HOLDINGS, INC\"\n"
@@ -161,7 +161,7 @@ TEST_F(SourceFiles, NameFileQuotedOrNotGivesTheSameEntry) {
         lines);
 }
 
-TEST_F(SourceFiles, TabDelimitedCloseAndVolume) {
+TEST_F(DownloadedFilesTest, TabDelimitedCloseAndVolume) {
     TMasterDetails& layout = sources_.Source(1).PriceFile;
     layout.Layout = LayoutTab;
     layout.VolumeFrom = 3;
@@ -169,7 +169,7 @@ TEST_F(SourceFiles, TabDelimitedCloseAndVolume) {
     EXPECT_EQ((Lines{"ABC\t1.25\t1500000", "DEF\t3\t0"}), lines);
 }
 
-TEST_F(SourceFiles, FixedColumnsAreTakenAsTheyStand) {
+TEST_F(DownloadedFilesTest, FixedColumnsAreTakenAsTheyStand) {
     TMasterDetails& names = sources_.Source(1).NameFile;
     names.Layout = LayoutFixed;
     names.NameFrom = 1;
@@ -189,7 +189,7 @@ TEST_F(SourceFiles, FixedColumnsAreTakenAsTheyStand) {
               Parse("120316.c", "ABC    12.5\nDE  12:50\nLONGX7       tail\nQ", FileOfClose));
 }
 
-TEST_F(SourceFiles, NothingToReadGivesAnEmptyList) {
+TEST_F(DownloadedFilesTest, NothingToReadGivesAnEmptyList) {
     sources_.ParsedLines = {"old"};
     date_ = "01Jan12";
     EXPECT_TRUE(ParseDownloadedFile(sources_, home_.Sub("missing.c"), FileOfClose, 1, date_));
@@ -207,7 +207,7 @@ TEST_F(SourceFiles, NothingToReadGivesAnEmptyList) {
     EXPECT_TRUE(sources_.ParsedLines.empty());
 }
 
-TEST_F(SourceFiles, ReadSourceFileParsesTheFile) {
+TEST_F(DownloadedFilesTest, ReadSourceFileParsesTheFile) {
     const std::string path = home_.Sub("120316.c");
     WriteFixture(path, "ABC,2\n");
     std::string date;
@@ -216,7 +216,7 @@ TEST_F(SourceFiles, ReadSourceFileParsesTheFile) {
     EXPECT_EQ((Lines{"ABC\t2"}), sources_.ParsedLines);
 }
 
-TEST_F(SourceFiles, GarbageAndWildColumnsNeverReadPastALine) {
+TEST_F(DownloadedFilesTest, GarbageAndWildColumnsNeverReadPastALine) {
     std::mt19937 random(7);
     static constexpr char Alphabet[] = "\"\",\t :/-0123456789aZ\r\0\xff";
     std::string bytes;

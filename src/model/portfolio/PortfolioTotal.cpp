@@ -1,0 +1,86 @@
+// The portfolio's total value kept as a price series in a companies file.
+
+#include "PortfolioTotal.h"
+
+#include "Companies.h"
+#include "CompaniesServices.h"
+#include "FileKinds.h"
+#include "FileUtil.h"
+#include "Folders.h"
+#include "Globals.h"
+#include "MessageBox.h"
+#include "Portfolio.h"
+#include "SwitchServices.h"
+
+std::string TotalName() {
+    return ("Total:  " + FileShortName[KindPortfolio]).substr(0, 24);
+}
+
+std::string TotalFilePath(const TPortfolio& portfolio) {
+    const std::string wanted = AddBackslash(DataPaths[KindCompanies]) + portfolio.TotalFile.Str() +
+                               "." + KindsTable.Extension[KindCompanies];
+    const std::string found = FindFileNoCase(wanted);
+    return found.empty() ? wanted : found;
+}
+
+namespace {
+
+// The companies file of the total, opened when it is not the open one; false when it could
+// not be opened.
+bool OpenTotalFile(const std::string& path, bool ask) {
+    if (Companies.IsOpenFile(path)) return true;
+    if (!GenSwitch().OpenNamedFile(KindCompanies, path)) {
+        if (ask)
+            ShowTaskMessage("Cannot Open File", "Cannot open file " + path, true, mbOK, mtWarning);
+        return false;
+    }
+    CompSwitch().RefreshAll();
+    GenSwitch().UpdateFileBar(KindCompanies);
+    GenSwitch().UpdateCommands();
+    return true;
+}
+
+// The record of the total entry, added when missing; 0 when there is none.
+int TotalRecord(const std::string& totalFile, const std::string& path, bool ask) {
+    const std::string name = TotalName();
+    int record = Companies.IndexOfName(name);
+    if (record > 0) return record;
+    const std::string missing = "Cannot find the Portfolio Total entry [" + name +
+                                "] in the Companies file " + path + " ." + "\r\r";
+    if (Companies.Prices.CompanyCount >= MaxCompanies) {
+        if (ask)
+            ShowTaskMessage("Cannot Find Portfolio Total Entry",
+                            missing +
+                                "That Companies file is full so the entry cannot be added to it." +
+                                " Select another Companies file for the Portfolio Total entry" +
+                                " in Options | File Information.",
+                            true, mbOK, mtWarning);
+        return 0;
+    }
+    if (ask && ShowTaskMessage(
+                   "Cannot Find Portfolio Total",
+                   missing + "Do you want to add the Portfolio Total entry to that Companies file?",
+                   true, mbYesNo, mtConfirmation) != mrYes)
+        return 0;
+    if (!CompSwitch().AddNameToCompaniesFile(totalFile, name, 100000)) return 0;
+    return Companies.IndexOfName(name);
+}
+
+} // namespace
+
+void TPortfolio::CheckPortfolioTotal(bool ask) {
+    const std::string totalFile = TotalFile.Str();
+    // The total file comes from the portfolio file; it must name a file of the folder.
+    if (totalFile.empty() || totalFile == "-" || !IsPlainFileName(totalFile)) return;
+    CalcTotals();
+    const std::string path = TotalFilePath(*this);
+    if (!OpenTotalFile(path, ask) || FileLocked[KindCompanies]) return;
+    const int dateIndex = Companies.Prices.AddDate(PriceDate.Str());
+    if (dateIndex == 0) return;
+    const int record = TotalRecord(totalFile, path, ask);
+    if (record == 0) return;
+    double value = TotalValue;
+    Companies.Prices.SetPrice(SeriesClose, record, value, dateIndex);
+    GenSwitch().FileChanged(KindCompanies);
+    GenSwitch().SaveFile(KindCompanies);
+}
