@@ -8,7 +8,6 @@
 namespace {
 
 constexpr std::string_view TimeSeparators = " -/,.;:";
-constexpr std::string_view MonthNames = "JanFebMarAprMayJunJulAugSepOctNovDec";
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
@@ -48,11 +47,11 @@ bool StartsWithHour(const std::string& s) {
 int LimitDayKey(std::string_view dateText, int baseYear) {
     if (dateText.size() != 7) return 0;
     const int day = TwoCharNumber(dateText.substr(0, 2));
-    const size_t month = MonthNames.find(dateText.substr(2, 3));
+    const int month = MonthOfName(dateText.substr(2, 3), false);
     const int year = TwoCharNumber(dateText.substr(5, 2));
-    if (day < 0 || month == std::string_view::npos || month % 3 != 0 || year < 0) return 0;
+    if (day < 0 || month == 0 || year < 0) return 0;
     const int fullYear = year >= baseYear % 100 ? 1900 + year : 2000 + year;
-    return fullYear * 10000 + static_cast<int>(month / 3 + 1) * 100 + day;
+    return fullYear * 10000 + month * 100 + day;
 }
 
 std::string AcceptTypedDate(const std::string& typed, const std::string& lo, const std::string& hi,

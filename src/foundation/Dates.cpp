@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr std::string_view MonthNames = "JanFebMarAprMayJunJulAugSepOctNovDec";
 constexpr std::string_view Separators = " -/,.;:";
 constexpr long long JulianDayOfDayZero = 2415021;
 // Day numbers are clamped to where the calendar formulas hold (Julian day 0 onwards).
@@ -28,37 +27,6 @@ constexpr double PlatformDayOffset = 2;
 
 bool ValidMonth(int month) {
     return month >= 1 && month <= 12;
-}
-
-std::string_view MonthName(int month) {
-    return MonthNames.substr((month - 1) * 3, 3);
-}
-
-// The month 1..12 whose abbreviation the three characters are, or 0.
-int MonthOfName(std::string_view name, bool ignoreCase) {
-    if (name.size() != 3) return 0;
-    for (int m = 1; m <= 12; ++m) {
-        const std::string_view abbrev = MonthName(m);
-        bool same = true;
-        for (size_t i = 0; i < 3 && same; ++i)
-            same =
-                ignoreCase ? LowCaseChar(name[i]) == LowCaseChar(abbrev[i]) : name[i] == abbrev[i];
-        if (same) return m;
-    }
-    return 0;
-}
-
-// A whole number of digits, leading blanks allowed; nothing else may stand in the text.
-std::optional<int> ReadWhole(std::string_view text) {
-    const size_t start = text.find_first_not_of(' ');
-    if (start == std::string_view::npos) return std::nullopt;
-    text.remove_prefix(start);
-    if (!std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
-        return std::nullopt;
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
 }
 
 // Characters from the 1-based position, as many as there are up to count.
@@ -120,6 +88,24 @@ TDateTime FractionOfDay(TDateTime value) {
 }
 
 } // namespace
+
+std::string_view MonthName(int month) {
+    constexpr std::string_view MonthNames = "JanFebMarAprMayJunJulAugSepOctNovDec";
+    return MonthNames.substr(static_cast<size_t>(month - 1) * 3, 3);
+}
+
+int MonthOfName(std::string_view name, bool ignoreCase) {
+    if (name.size() != 3) return 0;
+    for (int m = 1; m <= 12; ++m) {
+        const std::string_view abbrev = MonthName(m);
+        bool same = true;
+        for (size_t i = 0; i < 3 && same; ++i)
+            same =
+                ignoreCase ? LowCaseChar(name[i]) == LowCaseChar(abbrev[i]) : name[i] == abbrev[i];
+        if (same) return m;
+    }
+    return 0;
+}
 
 double DMYToDay(int day, int month, int year) {
     const long long y = 1900LL + year + (year < YearPivot ? 100 : 0);

@@ -13,6 +13,12 @@
 
 // ---- Day numbers, parts and texts ----
 
+// "Jan" .. "Dec" for a month 1..12.
+std::string_view MonthName(int month);
+// The month 1..12 whose three-letter abbreviation the text is (in any case when ignoreCase);
+// 0 when it is none.
+int MonthOfName(std::string_view name, bool ignoreCase);
+
 // Day, month and year are not range-checked: 31Feb98 is 3 March 1998.
 double DMYToDay(int day, int month, int year);
 // Splits a day number (rounded) into day, month and the year modulo 100.

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "Numbers.h"
+#include "TextCompare.h"
 
 namespace fs = std::filesystem;
 
@@ -53,13 +54,6 @@ std::string FileNameOf(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-bool SameNameNoCase(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (LowCaseChar(a[i]) != LowCaseChar(b[i])) return false;
-    return true;
-}
-
 } // namespace
 
 bool ReadTextLine(std::istream& in, std::string& line) {
@@ -79,12 +73,8 @@ bool ReadCountLine(std::istream& in, int& count, int maximum) {
     count = 0;
     std::string line;
     if (!ReadTextLine(in, line)) return false;
-    std::string s = TrimBlanks(line);
-    if (!s.empty() && s[0] == '+') s.erase(0, 1);
     long long value = 0;
-    const char* end = s.data() + s.size();
-    const auto [ptr, ec] = std::from_chars(s.data(), end, value);
-    if (s.empty() || ec != std::errc() || ptr != end) return false;
+    if (!ParseNumber(TrimBlanks(line), value)) return false;
     if (value < 0 || value > 5LL * maximum) return false;
     count = static_cast<int>(std::min<long long>(value, maximum));
     return value <= maximum;

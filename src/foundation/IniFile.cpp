@@ -13,35 +13,11 @@ namespace {
 constexpr const char* Blanks = " \t";
 
 // Section and key names match without regard to case, as the Windows profile files do.
-bool sameName(const std::string& a, const std::string& b) {
-    return CompareTextNoCase(a, b) == 0;
-}
-
 std::string trimmed(const std::string& s) {
     const size_t first = s.find_first_not_of(Blanks);
     if (first == std::string::npos) return {};
     const size_t last = s.find_last_not_of(Blanks);
     return s.substr(first, last - first + 1);
-}
-
-// <charconv> rejects a leading "+", which the Windows readers accept.
-std::string_view withoutPlus(std::string_view text) {
-    if (text.size() > 1 && text.front() == '+' && text[1] != '-') text.remove_prefix(1);
-    return text;
-}
-
-bool parseInteger(std::string_view text, int& value) {
-    text = withoutPlus(text);
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    return ec == std::errc() && ptr == end && !text.empty();
-}
-
-bool parseReal(std::string_view text, double& value) {
-    text = withoutPlus(text);
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value, std::chars_format::general);
-    return ec == std::errc() && ptr == end && !text.empty() && std::isfinite(value);
 }
 
 } // namespace
@@ -100,13 +76,13 @@ std::string TIniFile::Text() const {
 
 const TIniFile::Section* TIniFile::find(const std::string& section) const {
     for (const Section& s : sections_)
-        if (sameName(s.name, section)) return &s;
+        if (SameTextNoCase(s.name, section)) return &s;
     return nullptr;
 }
 
 TIniFile::Section& TIniFile::findOrAdd(const std::string& section) {
     for (Section& s : sections_)
-        if (sameName(s.name, section)) return s;
+        if (SameTextNoCase(s.name, section)) return s;
     sections_.push_back({section, {}});
     return sections_.back();
 }
@@ -116,7 +92,7 @@ const TIniFile::Entry* TIniFile::findEntry(const std::string& section,
     const Section* s = find(section);
     if (!s) return nullptr;
     for (const Entry& e : s->entries)
-        if (sameName(e.key, key)) return &e;
+        if (SameTextNoCase(e.key, key)) return &e;
     return nullptr;
 }
 
@@ -137,7 +113,7 @@ std::string TIniFile::ReadString(const std::string& section, const std::string& 
 int TIniFile::ReadInteger(const std::string& section, const std::string& key, int def) const {
     const Entry* e = findEntry(section, key);
     int value = 0;
-    return e && parseInteger(e->value, value) ? value : def;
+    return e && ParseNumber(e->value, value) ? value : def;
 }
 
 bool TIniFile::ReadBool(const std::string& section, const std::string& key, bool def) const {
@@ -147,14 +123,14 @@ bool TIniFile::ReadBool(const std::string& section, const std::string& key, bool
 double TIniFile::ReadReal(const std::string& section, const std::string& key, double def) const {
     const Entry* e = findEntry(section, key);
     double value = 0;
-    return e && parseReal(e->value, value) ? value : def;
+    return e && ParseNumber(e->value, value) ? value : def;
 }
 
 void TIniFile::WriteString(const std::string& section, const std::string& key,
                            const std::string& value) {
     Section& s = findOrAdd(section);
     for (Entry& e : s.entries)
-        if (sameName(e.key, key)) {
+        if (SameTextNoCase(e.key, key)) {
             e.value = value;
             return;
         }
@@ -177,13 +153,13 @@ void TIniFile::WriteReal(const std::string& section, const std::string& key, int
 }
 
 void TIniFile::EraseSection(const std::string& section) {
-    std::erase_if(sections_, [&](const Section& s) { return sameName(s.name, section); });
+    std::erase_if(sections_, [&](const Section& s) { return SameTextNoCase(s.name, section); });
 }
 
 void TIniFile::DeleteKey(const std::string& section, const std::string& key) {
     for (Section& s : sections_)
-        if (sameName(s.name, section))
-            std::erase_if(s.entries, [&](const Entry& e) { return sameName(e.key, key); });
+        if (SameTextNoCase(s.name, section))
+            std::erase_if(s.entries, [&](const Entry& e) { return SameTextNoCase(e.key, key); });
 }
 
 std::vector<std::string> TIniFile::SectionNames() const {

@@ -48,7 +48,54 @@ bool IsZeroText(const std::string& s) {
     return std::all_of(s.begin(), s.end(), [](char c) { return c == '0' || c == '.' || c == '-'; });
 }
 
+// <charconv> rejects a leading "+", which the Windows readers accept.
+std::string_view WithoutPlus(std::string_view text) {
+    if (text.size() > 1 && text.front() == '+' && text[1] != '-') text.remove_prefix(1);
+    return text;
+}
+
+template <class Number> bool ParseWholeText(std::string_view text, Number& value) {
+    text = WithoutPlus(text);
+    if (text.empty()) return false;
+    Number read{};
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, read);
+    if (ec != std::errc() || ptr != end) return false;
+    value = read;
+    return true;
+}
+
 } // namespace
+
+bool ParseNumber(std::string_view text, int& value) {
+    return ParseWholeText(text, value);
+}
+
+bool ParseNumber(std::string_view text, long long& value) {
+    return ParseWholeText(text, value);
+}
+
+bool ParseNumber(std::string_view text, double& value) {
+    double read = 0;
+    if (!ParseWholeText(text, read) || !std::isfinite(read)) return false;
+    value = read;
+    return true;
+}
+
+std::optional<int> ReadWhole(std::string_view text, bool signAllowed) {
+    const size_t start = text.find_first_not_of(' ');
+    if (start == std::string_view::npos) return std::nullopt;
+    text.remove_prefix(start);
+    const bool negative = signAllowed && text.front() == '-';
+    if (signAllowed && (text.front() == '+' || text.front() == '-')) text.remove_prefix(1);
+    if (text.empty() ||
+        !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return negative ? -value : value;
+}
 
 double TextToNumber(const std::string& text, bool& ok) {
     std::string s = RemoveCommas(TrimBlanks(text));

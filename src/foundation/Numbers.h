@@ -3,9 +3,23 @@
 // Small shared routines for numbers, text and the key filters of number fields. Number text
 // never depends on the locale: "." is always the decimal point.
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 // ---- Reading numbers ----
+
+// The number that the whole text is, read as the data files and settings files are: one
+// leading "+" may stand before it, nothing else around it. Reals are decimal (point and
+// exponent allowed) and finite. False for an empty text, anything else or a number out of
+// range; the value is then left as it was.
+bool ParseNumber(std::string_view text, int& value);
+bool ParseNumber(std::string_view text, long long& value);
+bool ParseNumber(std::string_view text, double& value);
+
+// A whole number of digits after any leading blanks (and one sign, when allowed); nothing for
+// any other text.
+std::optional<int> ReadWhole(std::string_view text, bool signAllowed = false);
 
 // Leading and trailing blanks and every "," removed, a trailing "-" moved to the front, then
 // read as a decimal number. An empty text gives 0 with ok true; a text that does not read

@@ -476,10 +476,7 @@ void WriteHtmlTitle(std::string& out, const TMyReport& report) {
 // ---- Saving ----
 
 std::string LowerExtension(const std::string& fileName) {
-    std::string extension = std::filesystem::path(fileName).extension().string();
-    for (char& c : extension)
-        c = LowCaseChar(c);
-    return extension;
+    return LowCaseText(std::filesystem::path(fileName).extension().string());
 }
 
 int WriteReportBytes(const std::string& fileName, const std::string& bytes,

@@ -4,25 +4,17 @@
 
 #include "MailXdg.h"
 #include "MessageBox.h"
-#include "Numbers.h"
+#include "TextCompare.h"
 
 namespace {
 
 TMailService* installedService = nullptr;
 std::function<void(bool)> windowsEnabler;
 
-// Names compare without regard to case, as in a string list read by name.
-bool SameName(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (LowCaseChar(a[i]) != LowCaseChar(b[i])) return false;
-    return true;
-}
-
 std::string ListValue(const std::vector<std::string>& list, const std::string& name) {
     for (const std::string& line : list) {
         const size_t equals = line.find('=');
-        if (equals != std::string::npos && SameName(line.substr(0, equals), name))
+        if (equals != std::string::npos && SameNameNoCase(line.substr(0, equals), name))
             return line.substr(equals + 1);
     }
     return "";

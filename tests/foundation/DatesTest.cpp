@@ -302,6 +302,14 @@ TEST_F(Dates, PeriodDaysIgnoresTheBit128) {
 }
 
 TEST_F(Dates, MonthTextsAndCodes) {
+    EXPECT_EQ(MonthName(1), "Jan");
+    EXPECT_EQ(MonthName(12), "Dec");
+    EXPECT_EQ(MonthOfName("Feb", false), 2);
+    EXPECT_EQ(MonthOfName("FEB", false), 0);
+    EXPECT_EQ(MonthOfName("FEB", true), 2);
+    EXPECT_EQ(MonthOfName("anF", true), 0);
+    EXPECT_EQ(MonthOfName("Febr", true), 0);
+
     EXPECT_EQ(NextMonthFirstText(1), "01Feb");
     EXPECT_EQ(NextMonthFirstText(12), "01Jan");
     EXPECT_EQ(NextMonthFirstText(0), "");

@@ -246,3 +246,44 @@ TEST(Numbers, TintColorFadesEachChannelTowardsWhite) {
     EXPECT_EQ(TintColor(-0x0000FF, 100), 0x0000FF);
     EXPECT_EQ(TintColor(0x12345678, 100), 0x123456);
 }
+
+// The readers of numbers in data and settings files: the whole text is the number.
+TEST(Numbers, ParseNumberTakesOnlyAWholeNumberText) {
+    struct {
+        const char* text;
+        bool wholeOk;
+        long long whole;
+        bool realOk;
+        double real;
+    } const cases[] = {
+        {"42", true, 42, true, 42},    {"+42", true, 42, true, 42},
+        {"-7", true, -7, true, -7},    {"2.5", false, 0, true, 2.5},
+        {"1e3", false, 0, true, 1000}, {"99999999999999999999", false, 0, true, 1e20},
+        {"", false, 0, false, 0},      {"+", false, 0, false, 0},
+        {"+-5", false, 0, false, 0},   {" 4", false, 0, false, 0},
+        {"4 ", false, 0, false, 0},    {"nan", false, 0, false, 0},
+        {"inf", false, 0, false, 0},
+    };
+    for (const auto& c : cases) {
+        long long whole = -1;
+        EXPECT_EQ(ParseNumber(c.text, whole), c.wholeOk) << c.text;
+        EXPECT_EQ(whole, c.wholeOk ? c.whole : -1) << c.text;
+        double real = -1;
+        EXPECT_EQ(ParseNumber(c.text, real), c.realOk) << c.text;
+        EXPECT_EQ(real, c.realOk ? c.real : -1) << c.text;
+    }
+    int small = 0;
+    EXPECT_FALSE(ParseNumber("3000000000", small));
+}
+
+TEST(Numbers, ReadWholeTakesDigitsAfterBlanksAndASignWhenAllowed) {
+    EXPECT_EQ(ReadWhole(" 12"), 12);
+    EXPECT_EQ(ReadWhole("12 "), std::nullopt);
+    EXPECT_EQ(ReadWhole("-3"), std::nullopt);
+    EXPECT_EQ(ReadWhole("-3", true), -3);
+    EXPECT_EQ(ReadWhole("+3", true), 3);
+    EXPECT_EQ(ReadWhole("+", true), std::nullopt);
+    EXPECT_EQ(ReadWhole(""), std::nullopt);
+    EXPECT_EQ(ReadWhole("1x"), std::nullopt);
+    EXPECT_EQ(ReadWhole("99999999999"), std::nullopt);
+}

@@ -127,3 +127,12 @@ TEST(TextCompare, IsAConsistentOrder) {
 }
 
 } // namespace
+
+// File names and keys match byte for byte but for the case of A to Z.
+TEST(TextCompare, SameNameNoCaseIgnoresOnlyTheCaseOfAToZ) {
+    EXPECT_TRUE(SameNameNoCase("Data.OC1", "data.oc1"));
+    EXPECT_FALSE(SameNameNoCase("data", "data "));
+    EXPECT_FALSE(SameNameNoCase("Rolls-Royce", "RollsRoyce"));
+    EXPECT_FALSE(SameNameNoCase("\xc9t\xe9", "\xe9t\xe9"));
+    EXPECT_TRUE(SameTextNoCase("\xc9t\xe9", "\xe9T\xc9"));
+}

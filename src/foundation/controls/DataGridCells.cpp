@@ -10,45 +10,7 @@
 
 namespace {
 
-constexpr std::string_view MonthNames = "JanFebMarAprMayJunJulAugSepOctNovDec";
 constexpr std::string_view DateSeparators = " -/,.;:";
-
-char Upper(char c) {
-    return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-}
-
-std::string UpperText(std::string_view text) {
-    std::string s(text);
-    for (char& c : s)
-        c = Upper(c);
-    return s;
-}
-
-// Digits with an optional sign, as a whole number; nothing for any other text.
-std::optional<int> ReadWhole(std::string_view text) {
-    size_t i = 0;
-    bool negative = false;
-    if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
-        negative = text[0] == '-';
-        i = 1;
-    }
-    if (i >= text.size() || text.size() - i > 9) return std::nullopt;
-    int value = 0;
-    for (; i < text.size(); ++i) {
-        if (!std::isdigit(static_cast<unsigned char>(text[i]))) return std::nullopt;
-        value = value * 10 + (text[i] - '0');
-    }
-    return negative ? -value : value;
-}
-
-// 1 to 12 for a three-letter month name in any case, else 0.
-int MonthOfName(std::string_view name) {
-    if (name.size() != 3) return 0;
-    const std::string upper = UpperText(name);
-    for (int m = 0; m < 12; ++m)
-        if (UpperText(MonthNames.substr(static_cast<size_t>(m) * 3, 3)) == upper) return m + 1;
-    return 0;
-}
 
 int MarkerDigit(char c) {
     return c == '1' ? 1 : c == '2' ? 2 : 0;
@@ -79,7 +41,7 @@ TColumnDescriptor ParseDescriptor(const std::string& descriptor) {
     const size_t end = descriptor.find(GridTextEnd);
     if (end == std::string::npos) return column;
     auto letter = [&](size_t position) { return position <= end ? descriptor[position - 1] : '.'; };
-    column.Type = Upper(descriptor[0]);
+    column.Type = UpCaseChar(descriptor[0]);
     column.Sortable = std::isupper(static_cast<unsigned char>(descriptor[0])) != 0;
     column.ZeroDisplay = letter(2);
     column.ShowTrailingZeros = letter(3) == 'Y';
@@ -88,8 +50,10 @@ TColumnDescriptor ParseDescriptor(const std::string& descriptor) {
     const size_t first = descriptor.find(':');
     const size_t second = first == std::string::npos ? first : descriptor.find(':', first + 1);
     if (second != std::string::npos && second < end) {
-        column.Width = ReadWhole(descriptor.substr(first + 1, second - first - 1)).value_or(0);
-        column.Decimals = ReadWhole(descriptor.substr(second + 1, end - second - 1)).value_or(0);
+        column.Width =
+            ReadWhole(descriptor.substr(first + 1, second - first - 1), true).value_or(0);
+        column.Decimals =
+            ReadWhole(descriptor.substr(second + 1, end - second - 1), true).value_or(0);
     }
     return column;
 }
@@ -142,15 +106,14 @@ std::string NormaliseGridDate(const std::string& text) {
     const size_t second =
         first == std::string::npos ? first : s.find_first_of(DateSeparators, first + 1);
     if (second != std::string::npos) {
-        const std::string monthPart =
-            UpperText(s.substr(first + 1, second - first - 1).substr(0, 3));
-        const std::optional<int> number = ReadWhole(monthPart);
-        month = number ? *number : MonthOfName(monthPart);
+        const std::string monthPart = s.substr(first + 1, second - first - 1).substr(0, 3);
+        const std::optional<int> number = ReadWhole(monthPart, true);
+        month = number ? *number : MonthOfName(monthPart, true);
         dayPart = s.substr(0, first);
         yearPart = s.substr(second + 1);
     } else {
         for (size_t i = 0; i + 3 <= s.size() && month == 0; ++i) {
-            month = MonthOfName(std::string_view(s).substr(i, 3));
+            month = MonthOfName(std::string_view(s).substr(i, 3), true);
             if (month != 0) {
                 dayPart = s.substr(0, i);
                 yearPart = s.substr(i + 3);
@@ -159,11 +122,10 @@ std::string NormaliseGridDate(const std::string& text) {
     }
     if (month < 1 || month > 12) return {};
 
-    const std::optional<int> day = ReadWhole(dayPart);
-    const std::optional<int> year = ReadWhole(yearPart);
+    const std::optional<int> day = ReadWhole(dayPart, true);
+    const std::optional<int> year = ReadWhole(yearPart, true);
     if (!day || !year || *year < 0 || *year > 99 || !IsValidDay(*day, month, *year)) return {};
-    return TwoDigits(*day) + std::string(MonthNames.substr(static_cast<size_t>(month - 1) * 3, 3)) +
-           TwoDigits(*year);
+    return TwoDigits(*day) + std::string(MonthName(month)) + TwoDigits(*year);
 }
 
 TCellText SplitCellText(const std::string& cellText) {

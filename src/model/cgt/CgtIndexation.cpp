@@ -11,8 +11,6 @@
 
 namespace {
 
-const char* const MonthNames = "JanFebMarAprMayJunJulAugSepOctNovDec";
-
 bool SameMonth(const std::string& a, const std::string& b) {
     return a.size() >= 7 && b.size() >= 7 && a.compare(2, 5, b, 2, 5) == 0;
 }
@@ -28,7 +26,7 @@ double TableValue(int year, int month) {
 }
 
 std::string MonthText(int year, int month) {
-    return std::string(MonthNames + (month - 1) * 3, 3) + " " + TwoDigits(year % 100);
+    return std::string(MonthName(month)) + " " + TwoDigits(year % 100);
 }
 
 std::string RpiText(double value, int decimals) {

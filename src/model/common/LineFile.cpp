@@ -1,22 +1,9 @@
 #include "LineFile.h"
 
-#include <charconv>
 #include <cstdint>
 
 #include "FileUtil.h"
 #include "Numbers.h"
-
-namespace {
-
-bool ParseInteger(const std::string& line, long long& value) {
-    std::string s = TrimBlanks(line);
-    if (!s.empty() && s[0] == '+') s.erase(0, 1);
-    const char* end = s.data() + s.size();
-    const auto [ptr, ec] = std::from_chars(s.data(), end, value);
-    return !s.empty() && ec == std::errc() && ptr == end;
-}
-
-} // namespace
 
 const std::string& TLineReader::Line() {
     if (!ok_ || !ReadTextLine(in_, line_)) {
@@ -28,7 +15,7 @@ const std::string& TLineReader::Line() {
 
 int TLineReader::Int() {
     long long value = 0;
-    if (!ParseInteger(Line(), value) || value < INT32_MIN || value > INT32_MAX) {
+    if (!ParseNumber(TrimBlanks(Line()), value) || value < INT32_MIN || value > INT32_MAX) {
         ok_ = false;
         return 0;
     }

@@ -20,14 +20,6 @@ std::string OldFileTag;
 
 namespace {
 
-template <class Number> bool ParseNumber(const std::string& text, Number& value) {
-    const char* begin = text.data();
-    const char* end = begin + text.size();
-    if (begin != end && *begin == '+') ++begin;
-    const auto [ptr, ec] = std::from_chars(begin, end, value);
-    return ec == std::errc() && ptr == end;
-}
-
 // Copies a row read from a file into row r of a block; codes it lacks stay as they were.
 void PutRow(TCodeRows& block, int r, const std::string& row) {
     const size_t kept = std::min(row.size(), static_cast<size_t>(RowChars)) & ~size_t{1};

@@ -11,7 +11,6 @@
 namespace {
 
 constexpr int RowSlots = MaxPriceImportRows + 2;
-const char* const MonthNames = "JanFebMarAprMayJunJulAugSepOctNovDec";
 
 struct TLayout {
     int day;
@@ -39,23 +38,14 @@ bool ReadImportLine(std::istream& in, std::string& line) {
 // A real number, leading blanks allowed.
 bool ReadReal(const std::string& text, double& value) {
     const size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return false;
-    const char* begin = text.data() + first;
-    const char* end = text.data() + text.size();
-    if (*begin == '+') ++begin;
-    const auto [ptr, ec] = std::from_chars(begin, end, value);
-    return ec == std::errc() && ptr == end && std::isfinite(value);
+    return first != std::string::npos && ParseNumber(std::string_view(text).substr(first), value);
 }
 
 // A month number 1 to 12 as its three-letter abbreviation; empty when it is not one.
 std::string MonthOfNumber(const std::string& text) {
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return "";
-    int month = 0;
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data() + first, end, month);
-    if (ec != std::errc() || ptr != end || month < 1 || month > 12) return "";
-    return std::string(MonthNames + 3 * (month - 1), 3);
+    const std::optional<int> month = ReadWhole(text);
+    if (!month || *month < 1 || *month > 12) return "";
+    return std::string(MonthName(*month));
 }
 
 // The date text of a dated line's date part in a layout; empty when the month cannot be read.

@@ -9,6 +9,7 @@
 #include "FileUtil.h"
 #include "Folders.h"
 #include "Numbers.h"
+#include "TextCompare.h"
 
 std::string DataServiceHost = "https://data.corvanta.example";
 TMasterFiles MasterFiles;
@@ -23,13 +24,8 @@ bool IsSeriesFile(const std::string& fileName, const std::string& prefix,
                   const std::string& extension) {
     const std::string tail = "." + extension;
     if (fileName.size() < prefix.size() + tail.size()) return false;
-    const auto sameText = [](std::string_view a, std::string_view b) {
-        for (size_t i = 0; i < a.size(); ++i)
-            if (LowCaseChar(a[i]) != LowCaseChar(b[i])) return false;
-        return true;
-    };
-    return sameText(prefix, std::string_view(fileName).substr(0, prefix.size())) &&
-           sameText(tail, std::string_view(fileName).substr(fileName.size() - tail.size()));
+    return SameNameNoCase(prefix, std::string_view(fileName).substr(0, prefix.size())) &&
+           SameNameNoCase(tail, std::string_view(fileName).substr(fileName.size() - tail.size()));
 }
 
 void SetColumns(int& from, int& to, int column) {

@@ -19,12 +19,6 @@ bool IsLowerLetter(char c) {
     return c >= 'a' && c <= 'z';
 }
 
-std::string LowerText(std::string text) {
-    for (char& c : text)
-        c = LowCaseChar(c);
-    return text;
-}
-
 // The shortest text that reads back as the same number.
 std::string NumberText(double value) {
     if (value == 0) value = 0; // no "-0"
@@ -80,7 +74,7 @@ bool FixApplies(const std::string& name, size_t at, const std::string& text, TFi
 void ApplyNameFixes(std::string& name) {
     for (const TNameFix& fix : NameFixes) {
         const std::string text = fix.Text;
-        const size_t at = LowerText(name).find(text);
+        const size_t at = LowCaseText(name).find(text);
         if (at != std::string::npos && FixApplies(name, at, text, fix.Rule))
             name.replace(at, text.size(), fix.Replacement);
     }
@@ -166,7 +160,7 @@ double DownloadedPrice(const std::string& text) {
 }
 
 std::string CapitaliseName(const std::string& name) {
-    const std::string lower = LowerText(name);
+    const std::string lower = LowCaseText(name);
     std::string result = lower;
     for (size_t i = 0; i < lower.size(); ++i)
         if (i == 0 || !IsLowerLetter(lower[i - 1])) result[i] = UpCaseChar(lower[i]);
