@@ -18,16 +18,13 @@ TEST(PriceCodes, NumberToCodeMapsDigitsAroundTheSkippedBytes) {
         double number;
         std::string code;
     } cases[] = {
-        {0, Bytes(1, 1)},           {11, Bytes(1, 12)},
-        {12, Bytes(1, 14)},   // 13 skipped
+        {0, Bytes(1, 1)},         {11, Bytes(1, 12)},     {12, Bytes(1, 14)}, // 13 skipped
         {12.5, Bytes(1, 15)}, // rounded half up to 13
-        {12.49, Bytes(1, 14)},      {23, Bytes(1, 25)},
-        {24, Bytes(1, 27)}, // 26 skipped
-        {252, Bytes(1, 255)},       {253, Bytes(2, 1)},
-        {3060, Bytes(14, 27)},      {64008, Bytes(255, 255)},
-        {64008.4, Bytes(1, 1)}, // above 64008 before rounding {64008.6, Bytes(1, 1)}, // above the range: the code of 0
-        {-1, Bytes(1, 1)},          {-0.2, Bytes(1, 1)},
-        {NAN, Bytes(1, 1)},
+        {12.49, Bytes(1, 14)},    {23, Bytes(1, 25)},     {24, Bytes(1, 27)}, // 26 skipped
+        {252, Bytes(1, 255)},     {253, Bytes(2, 1)},     {3060, Bytes(14, 27)},
+        {64008, Bytes(255, 255)}, {64008.4, Bytes(1, 1)}, // above 64008 before rounding
+        {64008.6, Bytes(1, 1)},                           // above the range: the code of 0
+        {-1, Bytes(1, 1)},        {-0.2, Bytes(1, 1)},    {NAN, Bytes(1, 1)},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(NumberToCode(c.number), c.code) << c.number;
