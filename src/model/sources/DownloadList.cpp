@@ -471,14 +471,16 @@ int TDownloadList::BinaryFind(std::string_view text, bool byCode) {
     return found;
 }
 
+// Halves are searched only in a list that is in the order and was left sorted: entries added
+// at the end since the last sort are out of place until the next one.
 int TDownloadList::FindCode(std::string_view code) {
     if (NoKey(code) || !OpenFile()) return -1;
-    return GetOrder() == 'F' ? BinaryFind(code, true) : LinearFind(code, true);
+    return GetOrder() == 'F' && IsSorted() ? BinaryFind(code, true) : LinearFind(code, true);
 }
 
 int TDownloadList::FindName(std::string_view name) {
     if (NoKey(name) || !OpenFile()) return -1;
-    return GetOrder() == 'A' ? BinaryFind(name, false) : LinearFind(name, false);
+    return GetOrder() == 'A' && IsSorted() ? BinaryFind(name, false) : LinearFind(name, false);
 }
 
 std::string TDownloadList::CodeOfName(std::string_view name) {

@@ -126,10 +126,10 @@ public:
 
     // ---- Searches (texts compared without regard to case) ----
 
-    // Position of the code; -1 for none, an empty code or "-". A list in code order ('F') is
-    // searched by halves.
+    // Position of the code; -1 for none, an empty code or "-". A list in code order ('F') whose
+    // header's sorted flag is set is searched by halves.
     int FindCode(std::string_view code);
-    // Position of the name; likewise, by halves in name order ('A').
+    // Position of the name; likewise, by halves in name order ('A') when sorted.
     int FindName(std::string_view name);
     std::string CodeOfName(std::string_view name);
     std::string NameOfCode(std::string_view code);

@@ -268,6 +268,26 @@ TEST_F(SearchTest, CodeSearchesByHalvesAndFromTheStartAgree) {
     EXPECT_FALSE(list.IsOpen());
 }
 
+// A list in code or name order whose header says it was left unsorted (entries added at its
+// end since) is searched from the start: a search by halves would miss entries out of place.
+TEST_F(DownloadListTest, AListMarkedUnsortedIsSearchedFromTheStart) {
+    const std::vector<std::string> records = {Record("AAL", "Delta"), Record("ZZ9", "Alpha"),
+                                              Record("BARC", "Echo"), Record("VOD.L", "Bravo"),
+                                              Record("W1", "Charlie")};
+    for (const char* order : {"F", "A"}) {
+        SCOPED_TRACE(order);
+        MakeList(Header("???????", order, 0.0), records);
+        EXPECT_FALSE(list.IsSorted());
+        for (int n = 1; n <= 5; ++n) {
+            EXPECT_EQ(list.FindCode(list.GetCode(n)), n);
+            EXPECT_EQ(list.FindName(list.GetName(n)), n);
+        }
+        EXPECT_EQ(list.CodeOfName("echo"), "BARC");
+        EXPECT_EQ(list.NameOfCode("zz9"), "Alpha");
+        list.CloseFile();
+    }
+}
+
 TEST_F(SearchTest, SearchCodeWrapsRoundFromThePosition) {
     int position = 10;
     EXPECT_TRUE(list.SearchCode("vod", position));
