@@ -34,6 +34,17 @@ private:
     }
 };
 
+void ShowMailError() {
+    ShowTaskMessage("Error Sending Email",
+                    "This program uses the default mail handler.\r\r"
+                    "Check that a mail program (eg. Windows Mail, Outlook Express) is set as "
+                    "the default mail handler and that you have set up a valid email account "
+                    "in it.\r\r"
+                    "You must be able to send emails normally before emailing from this "
+                    "program.",
+                    false, mbOK, mtWarning);
+}
+
 } // namespace
 
 void SetMailService(TMailService* service) {
@@ -65,14 +76,7 @@ TMailMessage MailMessageFromList(const std::vector<std::string>& list) {
 int SendMailByMapi(const std::vector<std::string>& list) {
     TMailService& mail = MailService();
     if (!mail.Logon()) {
-        ShowTaskMessage("Error Sending Email",
-                        "This program uses the default mail handler.\r\r"
-                        "Check that a mail program (eg. Windows Mail, Outlook Express) is set as "
-                        "the default mail handler and that you have set up a valid email account "
-                        "in it.\r\r"
-                        "You must be able to send emails normally before emailing from this "
-                        "program.",
-                        false, mbOK, mtWarning);
+        ShowMailError();
         return MailLoginFailure;
     }
     const TMailMessage message = MailMessageFromList(list);
@@ -82,5 +86,8 @@ int SendMailByMapi(const std::vector<std::string>& list) {
         result = mail.Send(message);
     }
     mail.Logoff();
+    // Only the user's own cancel is silent: the desktop's mail tool has no logon of its own,
+    // so a mail program that cannot be reached shows first as a failed send.
+    if (result != MailSuccess && result != MailUserAbort) ShowMailError();
     return result;
 }

@@ -51,5 +51,6 @@ void SetMailWindowsEnabler(std::function<void(bool enabled)> enabler);
 TMailMessage MailMessageFromList(const std::vector<std::string>& list);
 
 // Sends the message of the list through the mail service and returns the send result. When no
-// mail program can be reached the user is told how to set one up and nothing is sent.
+// mail program can be reached, or the send fails for any reason but the user's own cancel, the
+// user is told how to set one up ("Error Sending Email").
 int SendMailByMapi(const std::vector<std::string>& list);

@@ -152,6 +152,26 @@ TEST(MailXdg, ExitStatusesBecomeSendResults) {
     }
 }
 
+// xdg-email has no logon: with no mail program set up it exits 3, and any other failure of
+// its own is as much a message that did not reach a mail program.
+TEST(MailXdg, EveryFailureOfTheMailToolIsShown) {
+    for (int status : {1, 2, 3, 4, 5}) {
+        SCOPED_TRACE(status);
+        TTempHome home;
+        TFakeXdgEmail fake(home, status);
+        TScriptedMessageBox box({mrOk});
+        EXPECT_NE(SendMailByMapi({"subject=x"}), MailSuccess);
+        ASSERT_EQ(box.Count(), 1u);
+        EXPECT_EQ(box.Last().Heading, "Error Sending Email");
+        EXPECT_EQ(box.Last().Kind, mtWarning);
+    }
+    TTempHome home;
+    TFakeXdgEmail fake(home, 0);
+    TScriptedMessageBox box;
+    EXPECT_EQ(SendMailByMapi({"subject=x"}), MailSuccess);
+    EXPECT_EQ(box.Count(), 0u);
+}
+
 TEST(MailXdg, NoMailToolOnThePathFailsTheLogon) {
     TTempHome home;
     const char* path = std::getenv("PATH");
