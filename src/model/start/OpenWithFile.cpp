@@ -23,14 +23,14 @@ std::string DottedExtension(const std::string& fileName) {
     return fs::path(fileName).extension().string();
 }
 
-// The kind whose extension begins with the same two letters as the file's, 0 for none. Only
-// the file's own extension counts: a folder named "my.accounts" says nothing about its files.
-int KindOfExtension(const std::string& fileName) {
-    const std::string ext = LowCaseText(DottedExtension(fileName));
-    if (ext.size() < 3) return 0;
+// The first kind whose mark, "." and the first two letters of its extension, stands anywhere
+// in the lower-cased name, 0 for none. The mark is sought in the whole name, folders included,
+// as files have always been classified: "my.accounts/list.csv" names a portfolio file.
+int KindOfName(const std::string& fileName) {
+    const std::string name = LowCaseText(fileName);
     for (int kind = 1; kind <= KindCount; ++kind) {
-        const std::string stem = std::string(".") + std::string(KindsTable.Extension[kind], 2);
-        if (ext.compare(0, 3, stem) == 0) return kind;
+        const std::string mark = std::string(".") + std::string(KindsTable.Extension[kind], 2);
+        if (name.find(mark) != std::string::npos) return kind;
     }
     return 0;
 }
@@ -75,7 +75,7 @@ int ImportTests(const std::string& fileName) {
 
 int TOpenWithFile::Classify(std::string& fileName) {
     if (fileName.empty() || LowCaseText(DottedExtension(fileName)) == ".ocv") return ClassNoFile;
-    const int kind = KindOfExtension(fileName);
+    const int kind = KindOfName(fileName);
     if (kind != 0) {
         fileName = FindKindFile(fileName, kind);
         if (fileName.empty()) return ClassUnknown;

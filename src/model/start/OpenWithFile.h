@@ -19,11 +19,12 @@ class TOpenWithFile {
 public:
     // The kind 1..10 of an existing data file (1 also for a ".qif" file to import), 11..19 a
     // price file in import layout result - 10, 21..25 a price file of data source result - 20,
-    // 0 not recognised, -1 no file or an ".ocv" file. A kind is known by the first two letters
-    // of its extension ("holdings.ac6" is a portfolio file); a name without a folder is looked
-    // for in the kind's data folder and comes back with its path, a kind's file that does not
-    // exist comes back empty. A text file that a kind claims by its extension (notes files are
-    // ".txt") is first offered to the import tests, so that price files reach them.
+    // 0 not recognised, -1 no file or an ".ocv" file. A kind is known by "." and the first two
+    // letters of its extension anywhere in the name ("holdings.ac6" and "my.accounts/list.csv"
+    // are portfolio files); a name without a folder is looked for in the kind's data folder and
+    // comes back with its path, a kind's file that does not exist comes back empty. A text file
+    // that the notes kind claims (notes files are ".txt") is first offered to the import tests,
+    // so that price files reach them.
     static int Classify(std::string& fileName);
 };
 

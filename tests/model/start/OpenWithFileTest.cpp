@@ -65,8 +65,10 @@ TEST_F(ClassifyTest, FilesAreKnownByKindImportLayoutOrDataSource) {
         {"~/dropped/missing.oc1", ClassUnknown, ""},
         {"prices.qif", KindPortfolio, "="},
         {"notes.txt", KindNotes, In(KindNotes, "notes.txt")},
-        {"~/my.accounts/list.csv", ClassUnknown, "="},
-        {"~/my.accounts/prices.csv", ClassPriceImport + 1, "="},
+        // ".ac" in a folder's name makes its files portfolio files.
+        {"~/my.accounts/list.csv", KindPortfolio, "="},
+        {"~/my.accounts/prices.csv", KindPortfolio, "="},
+        {"~/my.accounts/missing.csv", ClassUnknown, ""},
         {"~/dropped/prices.txt", ClassPriceImport + 1, "="},
         {"~/dropped/20240105.prn", ClassDownloadedFile + 2, "="},
         {"~/dropped/empty.prn", ClassUnknown, "="},
