@@ -54,8 +54,8 @@ std::vector<std::string> CompaniesFiles(const std::string& folder) {
 }
 
 void IndexCompaniesFile(const std::string& path, double dateLimit, bool latestWanted) {
-    const std::string fileName =
-        TidyPathCase(FileNameNoExt(path)).substr(0, TFixedText<16>::Capacity());
+    // As the folder spells it: the open file's short name finds its entries exactly.
+    const std::string fileName = FileNameNoExt(path).substr(0, TFixedText<16>::Capacity());
     std::string dateText;
     std::vector<TFilePrice> prices;
     // No tolerance: the close on the date, else on the last date before it.

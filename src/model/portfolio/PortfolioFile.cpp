@@ -135,8 +135,10 @@ void TSecurities::WriteRecord(TLineWriter& out, int n) const {
 
 namespace {
 
+// File names are kept as the file spells them: here case tells files apart, and a name tidied
+// for the eye would no longer open.
 TFixedText<16> LinkedFileName(const std::string& line) {
-    return line.empty() ? TFixedText<16>("-") : TFixedText<16>(TidyPathCase(line));
+    return line.empty() ? TFixedText<16>("-") : TFixedText<16>(line);
 }
 
 void ReadSuccessors(TLineReader& in, TTransactionRec& rec) {
@@ -335,7 +337,7 @@ void ReadHeader(TLineReader& in, TPortfolio& p, TLoadState& state) {
     if (PortFileVersion < 5) return;
     p.TotalCost = in.Real();
     p.TotalValue = in.Real();
-    p.TotalFile = TidyPathCase(in.Line());
+    p.TotalFile = in.Line();
     p.CompanyPortfolio = in.Line() == "C";
     if (SubVersionAbove("C")) {
         p.YearEndMonth = in.Int();
@@ -472,7 +474,7 @@ void ReadAssocFiles(TLineReader& in, TAssocFiles& files) {
     files.Count = in.Count(MaxAssocFiles);
     for (int i = 1; i <= files.Count; ++i) {
         TAssocFile& entry = files.Entries[static_cast<size_t>(i)];
-        entry.FileName = TidyPathCase(in.Line());
+        entry.FileName = in.Line();
         entry.ExchangeRate = in.Real();
     }
     in.State(files.SortState, false);

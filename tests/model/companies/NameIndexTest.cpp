@@ -89,19 +89,21 @@ protected:
 TEST_F(NameIndexTest, RebuildIndexesTheFolderWithoutOtherSourcesOrTotals) {
     MakeFolder();
     IndexCompanyNames("");
-    EXPECT_EQ(Index(), (std::vector<std::string>{"Myshares|Aviva|AV.|04Mar24|400.000000",
+    EXPECT_EQ(Index(), (std::vector<std::string>{"MYSHARES|Aviva|AV.|04Mar24|400.000000",
                                                  "cor_a01|Barclays|BARC|05Mar24|250.000000",
                                                  "cor_a01|Vodafone|VOD|05Mar24|120.000000"}));
     EXPECT_EQ(CompanyNameIndex.SortedBy(), TPriceDataList::SortName);
     EXPECT_EQ(LatestPriceDate, "06Mar24");
-    EXPECT_EQ(CompanyNameIndex.FileOfSecurity("aviva", ""), "Myshares");
+    // The file as the folder spells it, so the open file's own name finds its entries.
+    EXPECT_EQ(CompanyNameIndex.FileOfSecurity("aviva", ""), "MYSHARES");
+    EXPECT_EQ(CompanyNameIndex.IndexOfFileAndName("MYSHARES", "Aviva"), 0);
 }
 
 TEST_F(NameIndexTest, RebuildAtADateTakesTheCloseOnOrBeforeIt) {
     MakeFolder();
     MiscDown.UpdateByCode = true;
     IndexCompanyNames("03Mar24");
-    EXPECT_EQ(Index(), (std::vector<std::string>{"Myshares|Aviva|AV.|01Mar24|390.000000",
+    EXPECT_EQ(Index(), (std::vector<std::string>{"MYSHARES|Aviva|AV.|01Mar24|390.000000",
                                                  "cor_a01|Barclays|BARC|01Mar24|240.000000",
                                                  "cor_a01|Vodafone|VOD|01Mar24|110.000000"}));
     EXPECT_EQ(CompanyNameIndex.SortedBy(), TPriceDataList::SortCode);

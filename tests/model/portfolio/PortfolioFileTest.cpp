@@ -557,6 +557,24 @@ TEST_F(PortfolioFileTest, NamesLeadingOutOfTheirFoldersAreRefused) {
               std::string::npos);
 }
 
+// Names of other files stay as the file spells them, capitals and all: here case tells files
+// apart, so a name tidied for the eye would name a file that is not there.
+TEST_F(PortfolioFileTest, FileNamesInCapitalsAreKeptAsSpelt) {
+    TFixture f = PortfolioFixture();
+    f.Lines[f.At["portfolio files"] + 1] = "/DATA/OTHER.AC7";
+    f.Lines[f.At["total file"]] = "TOTALS";
+    f.Lines[f.At["transaction 1"] + 13] = "BANK1";
+    f.Lines[f.At["dividend 1"] + 12] = "BANK2";
+    ASSERT_TRUE(p.LoadFromFile(WriteFixture(f)));
+    EXPECT_EQ(p.PortFiles->Entries[1].FileName, "/DATA/OTHER.AC7");
+    EXPECT_EQ(p.TotalFile, "TOTALS");
+    EXPECT_EQ(p.Transactions->At(1).BankFile, "BANK1");
+    EXPECT_EQ(p.Dividends->At(1).BankFile, "BANK2");
+    p.Securities->Records[2].SecurityType = 4; // read as type 1, as in the plain write-back
+    ASSERT_EQ(p.SaveToFile(Path("saved.ac7")), 0);
+    EXPECT_EQ(ReadLines(Path("saved.ac7")), f.Lines);
+}
+
 class TRecordingTotals : public TShareTotals {
 public:
     void RecalcAll(double toDate, double fromDate) override {
