@@ -142,6 +142,8 @@ public:
     void PrepareForSave();
     static int FileVersion(const std::string& fileName);
     static std::string ReadDescription(const std::string& fileName);
+    // The next and previous files of a chain: the open portfolio's own, or lines 5 and 6 of
+    // the file; a name that would lead out of the folder comes back empty.
     static void ReadFileLinks(const std::string& fileName, std::string& next,
                               std::string& previous);
     static void ReadFileSummary(const std::string& name, std::string& description,

@@ -821,6 +821,9 @@ void TPortfolio::ReadFileLinks(const std::string& fileName, std::string& next,
     SkipLines(2, file);
     ReadTextLine(file, next);
     ReadTextLine(file, previous);
+    // The same names that loading the file refuses: none may lead out of the folder.
+    for (std::string* name : {&next, &previous})
+        if (!name->empty() && !IsPlainFileName(*name)) name->clear();
 }
 
 void TPortfolio::ReadFileSummary(const std::string& name, std::string& description,

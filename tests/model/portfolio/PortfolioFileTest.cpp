@@ -710,6 +710,13 @@ TEST_F(PortfolioFileTest, PeeksAtTheHeaderOfFilesThatAreNotOpen) {
     TPortfolio::ReadFileLinks(path, next, previous);
     EXPECT_EQ(next, "next1");
     EXPECT_EQ(previous, "prev1");
+    // The names that loading the file would refuse are refused here too.
+    TFixture unsafe = PortfolioFixture();
+    unsafe.Lines[unsafe.At["next"]] = "../next";
+    unsafe.Lines[unsafe.At["next"] + 1] = "/etc/prev";
+    TPortfolio::ReadFileLinks(WriteFixture(unsafe, "unsafe.ac7"), next, previous);
+    EXPECT_EQ(next, "");
+    EXPECT_EQ(previous, "");
     FileOpen[KindPortfolio] = true;
     FileShortName[KindPortfolio] = "fixture";
     NextFile[KindPortfolio] = "open next";
