@@ -2,17 +2,22 @@
 
 #include <vector>
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 
 #include "Beep.h"
 #include "QtText.h"
 
 namespace {
+
+constexpr int ReadableLineChars = 70; // average characters in a line of a message
 
 // Esc and the window's close button end the box without a choice, whatever buttons it has;
 // QMessageBox on its own would turn them into a press of one of its buttons, or refuse them.
@@ -68,18 +73,50 @@ QString DisplayText(const std::string& text) {
     return shown;
 }
 
+// The desktop's primary text: the heading stands out from the message under it.
+void EmphasiseHeading(QMessageBox& box) {
+    auto* heading = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (heading == nullptr) return;
+    QFont font = heading->font();
+    font.setBold(true);
+    font.setPointSizeF(font.pointSizeF() * 1.15);
+    heading->setFont(font);
+}
+
+// Left to itself the box is as wide as its heading, and a message under a short heading wraps
+// into a tall narrow column. The message keeps the width of a readable line instead, or its
+// own width when shorter, never more than half the screen.
+void WidenForMessage(QMessageBox& box) {
+    auto* message = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"));
+    if (message == nullptr) return;
+    const QFontMetrics metrics(message->font());
+    int longest = 0;
+    for (const QString& line : message->text().split(QLatin1Char('\n')))
+        longest = std::max(longest, metrics.horizontalAdvance(line));
+    // Laid out at fractional widths, a line measured to the pixel may still wrap its last word.
+    longest += metrics.averageCharWidth();
+    int width = std::min(longest, ReadableLineChars * metrics.averageCharWidth());
+    if (const QScreen* screen = box.screen())
+        width = std::min(width, screen->availableGeometry().width() / 2);
+    message->setMinimumWidth(width);
+}
+
 } // namespace
 
 int TQtMessageBox::Show(const TTaskMessage& message) {
     if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
         return ClosedWithoutChoiceResult(message.Buttons);
 
-    TTaskBox box(KindIcon(message.Kind), ToQString(TaskWindowTitle(message.Kind)),
+    // The desktop's convention: the program names the box; the icon tells its kind.
+    TTaskBox box(KindIcon(message.Kind), ToQString(ApplicationTitle()),
                  DisplayText(message.Heading), QMessageBox::NoButton, QApplication::activeWindow());
+    box.setAccessibleDescription(ToQString(TaskWindowTitle(message.Kind)));
     box.setInformativeText(DisplayText(message.Message));
     // Names of files and securities may hold "<" or "&": never read a message as markup.
     for (QLabel* label : box.findChildren<QLabel*>())
         label->setTextFormat(Qt::PlainText);
+    EmphasiseHeading(box);
+    WidenForMessage(box);
 
     const std::vector<TTaskButton> buttons = TaskDialogButtons(message.Buttons);
     std::vector<QPushButton*> shown;

@@ -1,7 +1,8 @@
 #pragma once
 
 // The program's message box on screen: a QMessageBox behind the core's message-box service,
-// laid out as a task dialog (the heading above the message, the kind's word as window title).
+// laid out as the desktop lays out its messages: the program's name as the window title, the
+// heading as the main text and the message as the informative text under it.
 
 #include "MessageBox.h"
 

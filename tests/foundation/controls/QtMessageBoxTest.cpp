@@ -19,6 +19,7 @@ namespace {
 
 struct TBoxSeen {
     QString Title;
+    QString Kind; // the box's accessible description
     QString Text;
     QString Informative;
     QMessageBox::Icon Icon = QMessageBox::NoIcon;
@@ -34,6 +35,7 @@ void WhenBoxShows(TBoxSeen& seen, const TAct& act) {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box) return WhenBoxShows(seen, act);
         seen.Title = box->windowTitle();
+        seen.Kind = box->accessibleDescription();
         seen.Text = box->text();
         seen.Informative = box->informativeText();
         seen.Icon = box->icon();
@@ -87,7 +89,8 @@ TEST_F(QtMessageBoxTest, ShowsHeadingMessageAndKindAndAnswersTheButtonClicked) {
                          false, mbYesNoCancel, mtWarning};
     EXPECT_EQ(ShowOnScreen(m, seen, Click("NoBtn")), mrNo);
 
-    EXPECT_EQ(seen.Title, "Warning");
+    EXPECT_EQ(seen.Title, "Quintrel 4");
+    EXPECT_EQ(seen.Kind, "Warning");
     EXPECT_EQ(seen.Text, "Save Current Portfolio File");
     EXPECT_EQ(seen.Informative, QString::fromUtf8("Portfolio [test.ac7] costs £5.\n\nSave that "
                                                   "file first?"));
@@ -95,24 +98,60 @@ TEST_F(QtMessageBoxTest, ShowsHeadingMessageAndKindAndAnswersTheButtonClicked) {
     EXPECT_EQ(seen.Buttons, (std::set<std::string>{"YesBtn", "NoBtn", "CancelBtn"}));
 }
 
-TEST_F(QtMessageBoxTest, TitleAndIconOfEachKind) {
+// As on the desktop, the program names every box and the icon tells its kind; the kind's word
+// is still told to screen readers.
+TEST_F(QtMessageBoxTest, TheProgramNamesEveryBoxAndTheIconTellsItsKind) {
+    SetApplicationTitle("Quintrel 4 [practice]");
     const struct {
         int Kind;
-        const char* Title;
+        const char* Word;
         QMessageBox::Icon Icon;
     } cases[] = {
         {mtError, "Error", QMessageBox::Critical},
         {mtInformation, "Information", QMessageBox::Information},
         {mtConfirmation, "Confirmation", QMessageBox::Question},
-        {mtCustom, "Quintrel 4", QMessageBox::NoIcon},
+        {mtCustom, "Quintrel 4 [practice]", QMessageBox::NoIcon},
     };
     for (const auto& c : cases) {
         TBoxSeen seen;
         EXPECT_EQ(ShowOnScreen({"Heading", "Message", false, mbOK, c.Kind}, seen, Click("OKBtn")),
                   mrOk);
-        EXPECT_EQ(seen.Title, c.Title);
+        EXPECT_EQ(seen.Title, "Quintrel 4 [practice]");
+        EXPECT_EQ(seen.Kind, c.Word);
         EXPECT_EQ(seen.Icon, c.Icon);
     }
+    SetApplicationTitle("Quintrel 4");
+}
+
+// The heading reads as the box's main text, and a long message under a short heading keeps
+// lines of a readable length instead of wrapping into a tall narrow column.
+TEST_F(QtMessageBoxTest, TheHeadingStandsOutAndTheMessageKeepsReadableLines) {
+    TBoxSeen seen;
+    QFont heading, message;
+    int messageWidth = 0, messageHeight = 0;
+    const TAct look = [&](QMessageBox* box) {
+        const auto* main = box->findChild<QLabel*>("qt_msgbox_label");
+        const auto* informative = box->findChild<QLabel*>("qt_msgbox_informativelabel");
+        if (main && informative) {
+            heading = main->font();
+            message = informative->font();
+            messageWidth = informative->width();
+            messageHeight = informative->height();
+        }
+        box->reject();
+    };
+    const std::string sentence = "The file could not be written to the folder you chose. ";
+    ShowOnScreen({"Cannot Save", sentence + sentence + sentence + "\r\rTry another folder.", false,
+                  mbOK, mtError},
+                 seen, look);
+    EXPECT_TRUE(heading.bold());
+    EXPECT_FALSE(message.bold());
+    EXPECT_GT(heading.pointSizeF(), message.pointSizeF());
+    const QFontMetrics metrics(message);
+    EXPECT_GE(messageWidth, 50 * metrics.averageCharWidth());
+    // Three sentences and a short paragraph: at most five lines and the blank line.
+    EXPECT_GT(messageHeight, 0);
+    EXPECT_LE(messageHeight, 6 * metrics.lineSpacing());
 }
 
 TEST_F(QtMessageBoxTest, AbortShowsCloseAndIgnoreIsDropped) {
