@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <QFontMetrics>
 #include <QFontMetricsF>
@@ -79,57 +80,109 @@ int TextWidth(const QFont& font, const QPaintDevice* device, const QString& text
     return QFontMetrics(font, device).horizontalAdvance(text);
 }
 
-// A text in its box: moved left by the small margin but never out of the box, and a leading
-// "W" kept one pixel off the box's edge.
-TDrawItem TextInBox(const TLineCanvas& canvas, const QFont& font, QColor colour,
-                    const QString& text, int x, const QRect& box, int top) {
+// A figure: digits with the signs, separators and currency marks numbers are written with. Part
+// of a figure reads as another figure, so a figure is drawn whole or not at all.
+bool IsFigure(const QString& text) {
+    static const QString Marks = QStringLiteral(" .,-+()%/:\u00A3$\u20AC");
+    bool digit = false;
+    for (const QChar c : text) {
+        if (c.isDigit())
+            digit = true;
+        else if (!Marks.contains(c))
+            return false;
+    }
+    return digit;
+}
+
+// Where the ink of a text lies when it starts at x: blanks at either end take no room.
+std::pair<int, int> InkSpan(const QFontMetrics& metrics, const QString& text, int x) {
+    int first = 0, last = static_cast<int>(text.size());
+    while (first < last && text[first] == QLatin1Char(' '))
+        ++first;
+    while (last > first && text[last - 1] == QLatin1Char(' '))
+        --last;
+    const int left = x + metrics.horizontalAdvance(text.left(first));
+    return {left, left + metrics.horizontalAdvance(text.mid(first, last - first))};
+}
+
+// A text that the visible part of its box [left, right) cannot hold whole: a figure is left
+// out; any other text is cut with an ellipsis on the side where it runs out of sight. False
+// when nothing is left to draw.
+bool FitText(TDrawItem& item, const QFontMetrics& metrics, int left, int right) {
+    const auto [inkLeft, inkRight] = InkSpan(metrics, item.Text, item.X);
+    if (inkLeft >= left && inkRight <= right) return true;
+    if (IsFigure(item.Text)) return false;
+    const QString text = item.Text.trimmed();
+    if (inkLeft < left && inkRight <= right) {
+        item.Text = metrics.elidedText(text, Qt::ElideLeft, inkRight - left);
+        item.X = inkRight - metrics.horizontalAdvance(item.Text);
+    } else {
+        item.X = std::max(inkLeft, left);
+        item.Text = metrics.elidedText(text, Qt::ElideRight, right - item.X);
+    }
+    return !item.Text.isEmpty();
+}
+
+// A text in its cell's box: moved left by the small margin but never out of the box, and a
+// leading "W" kept one pixel off the box's edge. The box is the cell's own, not the part of it
+// the page shows, so a cell scrolled partly out of sight keeps its place.
+void TextInBox(const TLineCanvas& canvas, const QFont& font, QColor colour, const QString& text,
+               int x, const QRect& cellBox, int top, std::vector<TDrawItem>& items) {
     TDrawItem item;
     item.Text = text;
     item.Font = font;
     item.Colour = colour;
-    item.Box = box;
-    item.X = std::max(x - canvas.Metrics->SmallMargin, box.left());
-    if (text.startsWith(QLatin1Char('W')) && item.X <= box.left()) ++item.X;
-    item.Baseline = top + QFontMetrics(font, canvas.Device).ascent();
-    return item;
+    item.Box = cellBox & canvas.Clip;
+    if (item.Box.isEmpty()) return;
+    item.X = std::max(x - canvas.Metrics->SmallMargin, cellBox.left());
+    if (text.startsWith(QLatin1Char('W')) && item.X <= cellBox.left()) ++item.X;
+    const QFontMetrics metrics(font, canvas.Device);
+    item.Baseline = top + metrics.ascent();
+    if (FitText(item, metrics, item.Box.left(), item.Box.right() + 1)) items.push_back(item);
 }
 
 // The day, month and year of a seven-character date in aligned parts; "e" right-aligns the
-// date in a ten-character field, "g" adds a colon.
+// date in a ten-character field, "g" adds a colon. A date the page shows only in part is left
+// out, as a figure is.
 void DateItems(const TLineCanvas& canvas, const TDrawnCell& cell, const QFont& font, QColor colour,
-               const QRect& box, const QRect& clip, int top, std::vector<TDrawItem>& items) {
+               const QRect& cellBox, int top, std::vector<TDrawItem>& items) {
     const TReportMetrics& m = *canvas.Metrics;
     const int shift = cell.Italic ? ItalicShift : 0;
     std::string text = cell.Text;
     if (text.size() < 7) text.resize(7, ' ');
-    const int digit = TextWidth(font, canvas.Device, QStringLiteral("8"));
+    const QFontMetrics metrics(font, canvas.Device);
+    const int digit = metrics.horizontalAdvance(QStringLiteral("8"));
     const int month =
-        RoundPosition(TextWidth(font, canvas.Device, QStringLiteral("May")) + m.CharWidth / 2.0);
+        RoundPosition(metrics.horizontalAdvance(QStringLiteral("May")) + m.CharWidth / 2.0);
     const int day = 2 * (digit + shift);
-    int pad = 0, x = box.left();
+    int pad = 0, x = cellBox.left();
     if (cell.Kind == 'e') {
         pad = std::max(0, 10 * m.CharWidth - month - 2 * day - shift);
         x -= m.SmallMargin;
     }
-    const auto part = [&](const std::string& t, int left, int right, bool centred) {
-        const QString q = ToQString(t);
-        const int start =
-            centred ? left + (right - left - TextWidth(font, canvas.Device, q)) / 2 : left;
-        TDrawItem item;
-        item.Text = q;
-        item.Font = font;
-        item.Colour = colour;
-        item.Box = QRect(QPoint(left, top), QPoint(right - 1, top + m.LineHeight - 1)) & clip;
-        item.X = start - shift;
-        item.Baseline = top + QFontMetrics(font, canvas.Device).ascent();
-        if (!item.Box.isEmpty()) items.push_back(item);
-    };
     const int dayLeft = x + pad;
     const int monthLeft = dayLeft + day;
     const int yearLeft = monthLeft + month;
-    part(text.substr(0, 2), dayLeft, monthLeft, false);
-    part(text.substr(2, 3), monthLeft, yearLeft, true);
-    part(text.substr(5, 2) + (cell.Kind == 'g' ? ":" : ""), yearLeft, box.right() + 1, false);
+    const QString year = ToQString(text.substr(5, 2) + (cell.Kind == 'g' ? ":" : ""));
+    const int inkLeft = dayLeft - shift;
+    const int inkRight = yearLeft - shift + metrics.horizontalAdvance(year);
+    if (inkLeft < canvas.Clip.left() || inkRight > canvas.Clip.right() + 1) return;
+
+    const auto part = [&](const QString& t, int left, int right, bool centred) {
+        const int start = centred ? left + (right - left - metrics.horizontalAdvance(t)) / 2 : left;
+        TDrawItem item;
+        item.Text = t;
+        item.Font = font;
+        item.Colour = colour;
+        item.Box =
+            QRect(QPoint(left, top), QPoint(right - 1, top + m.LineHeight - 1)) & canvas.Clip;
+        item.X = start - shift;
+        item.Baseline = top + metrics.ascent();
+        if (!item.Box.isEmpty()) items.push_back(item);
+    };
+    part(ToQString(text.substr(0, 2)), dayLeft, monthLeft, false);
+    part(ToQString(text.substr(2, 3)), monthLeft, yearLeft, true);
+    part(year, yearLeft, cellBox.right() + 1, false);
 }
 
 // Single or double strokes a quarter of a line below the row's top, one character in from the
@@ -164,11 +217,10 @@ void CellItems(const TLineCanvas& canvas, const TDrawnCell& cell, int top,
     const QColor colour = cell.Bold ? canvas.HeadingColour : canvas.NormalColour;
     if (IsRuleKind(cell.Kind)) return RuleItems(canvas, cell, colour, left, right, top, items);
 
-    const QRect box = QRect(left, top, right - left, m.LineHeight) & canvas.Clip;
-    if (box.isEmpty()) return;
+    const QRect cellBox(left, top, right - left, m.LineHeight);
+    if ((cellBox & canvas.Clip).isEmpty()) return;
     const QFont font = CellFont(canvas, cell);
-    if (IsDateKind(cell.Kind))
-        return DateItems(canvas, cell, font, colour, box, canvas.Clip, top, items);
+    if (IsDateKind(cell.Kind)) return DateItems(canvas, cell, font, colour, cellBox, top, items);
 
     const QString text = ToQString(cell.Text);
     int x = left;
@@ -189,7 +241,7 @@ void CellItems(const TLineCanvas& canvas, const TDrawnCell& cell, int top,
             TextWidth(font, canvas.Device, part);
     }
     if (cell.Italic) x -= ItalicShift;
-    items.push_back(TextInBox(canvas, font, colour, text, x, box, top));
+    TextInBox(canvas, font, colour, text, x, cellBox, top, items);
 }
 
 } // namespace
@@ -272,11 +324,31 @@ std::vector<TDrawnCell> PlaceDrawnCells(const std::string& line, const TColumnWi
     return cells;
 }
 
+int ColumnEdge(const TLineCanvas& canvas, const TColumnWidths& widths) {
+    const TLineView& view = canvas.View;
+    const int pageRight = canvas.Clip.right() + 1;
+    int position = view.Smart ? 1 : 2 - view.HorzPosition;
+    for (int column = 1; column <= widths.Count(); ++column) {
+        const bool hidden = view.Smart && column > view.FrozenColumns &&
+                            column < view.FrozenColumns + view.HorzPosition;
+        if (hidden) continue;
+        const int left = canvas.OriginX + position * canvas.Metrics->CharWidth;
+        position += widths.Width(column);
+        if (canvas.OriginX + position * canvas.Metrics->CharWidth > pageRight)
+            return left > canvas.Clip.left() ? left : pageRight;
+    }
+    return pageRight;
+}
+
 std::vector<TDrawItem> ReportLineItems(const TLineCanvas& canvas, const std::string& line, int top,
                                        const TColumnWidths& widths, TReportSection section) {
+    // The column headings and the body end at a column's edge: a column the page cuts is left
+    // out whole, so the figures of one column are all shown or none.
+    TLineCanvas cut = canvas;
+    if (UsesBodyColumns(section)) cut.Clip.setRight(ColumnEdge(canvas, widths) - 1);
     std::vector<TDrawItem> items;
-    for (const TDrawnCell& cell : PlaceDrawnCells(line, widths, section, canvas.View))
-        CellItems(canvas, cell, top, items);
+    for (const TDrawnCell& cell : PlaceDrawnCells(line, widths, section, cut.View))
+        CellItems(cut, cell, top, items);
     return items;
 }
 
@@ -293,7 +365,9 @@ TDrawItem ReportTitleItem(const TLineCanvas& canvas, const std::string& title, i
     int x = std::max(1, RoundPosition((reportWidth - titleChars) / 2.0));
     if (!canvas.View.Smart) x -= canvas.View.HorzPosition - 1;
     item.X = canvas.OriginX + x * m.CharWidth;
-    item.Baseline = top + m.LineHeight + QFontMetrics(m.TitleFont, canvas.Device).ascent();
+    const QFontMetrics metrics(m.TitleFont, canvas.Device);
+    item.Baseline = top + m.LineHeight + metrics.ascent();
+    if (!FitText(item, metrics, canvas.Clip.left(), canvas.Clip.right() + 1)) item.Text.clear();
     return item;
 }
 

@@ -94,6 +94,12 @@ struct TDrawItem {
     int PenWidth = 1;
 };
 
+// Where the column headings and the body stop on the page: the left edge of the first body
+// column that the page's right edge would cut, or the page's right edge when none is cut.
+int ColumnEdge(const TLineCanvas& canvas, const TColumnWidths& widths);
+
+// The items of one line. Texts keep their cells' places; a figure the page or its column cuts is
+// left out, any other text cut shows an ellipsis where it is cut.
 std::vector<TDrawItem> ReportLineItems(const TLineCanvas& canvas, const std::string& line, int top,
                                        const TColumnWidths& widths, TReportSection section);
 // The title centred over the report width in the second row of the block starting at top.

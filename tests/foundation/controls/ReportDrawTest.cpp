@@ -1,5 +1,6 @@
 #include "ReportDraw.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 
 #include <QFontMetrics>
 #include <QImage>
+#include <QPainter>
 
 namespace {
 
@@ -166,4 +168,131 @@ TEST(ReportDraw, NumbersAlignOnTheirDecimalPoint) {
     EXPECT_EQ(pointEnd("|n      11.25|l x", 0), expected);
     // Signed numbers align on their last digit, ahead of the sign or blank.
     EXPECT_EQ(pointEnd("|l x|n    41.50-", 1), pointEnd("|l x|n  1117.00 ", 1));
+}
+
+namespace {
+
+// Lines drawn in DejaVu Sans on an image, the page starting at x 0.
+struct TPageFixture : TCanvasFixture {
+    TMyReport Report;
+    int Cw = 1;
+
+    TPageFixture() : TCanvasFixture(TReportMetrics{}) {
+        Report.ChangeNormalFont({"DejaVu Sans", 0, 10});
+        Metrics = ScreenReportMetrics(Report, &Device);
+        Cw = Metrics.CharWidth;
+        Canvas.NormalColour = Qt::black;
+    }
+
+    std::vector<TDrawItem> Items(const std::string& line, TReportSection section,
+                                 const TColumnWidths& widths, int pageChars, TLineView view = {}) {
+        Canvas.Clip = QRect(0, 0, pageChars * Cw, 1000);
+        Canvas.View = view;
+        return ReportLineItems(Canvas, line, 0, widths, section);
+    }
+
+    static std::vector<std::string> Texts(const std::vector<TDrawItem>& items) {
+        std::vector<std::string> texts;
+        for (const TDrawItem& item : items)
+            texts.push_back(item.Text.toStdString());
+        return texts;
+    }
+
+    // The text's ink lies inside the part of its box the page shows.
+    bool Inside(const TDrawItem& item) const {
+        const int width = QFontMetrics(item.Font, &Device).horizontalAdvance(item.Text.trimmed());
+        return item.X >= item.Box.left() && item.X + width <= item.Box.right() + 1;
+    }
+};
+
+} // namespace
+
+// A figure cut at the page's edge would read as another figure ("3,94" for 3,940.00): the
+// headings and body stop at the edge of the last column the page holds whole.
+TEST(ReportDraw, ThePageCutsTheBodyAtAColumnEdge) {
+    TPageFixture f;
+    const TColumnWidths widths = Widths({10, 10, 10});
+    const std::string line = "|l Buy|r 3,940.00|r 12.70-";
+    const struct {
+        int PageChars;
+        TLineView View;
+        std::vector<std::string> Expected;
+    } cases[] = {
+        {40, {}, {"Buy", "3,940.00", "12.70-"}},
+        {26, {}, {"Buy", "3,940.00"}},
+        {16, {}, {"Buy"}},
+        // Smart scrolling past column 2 brings column 3 next to the frozen column.
+        {26, {true, 2, 1}, {"Buy", "12.70-"}},
+    };
+    for (const auto& c : cases) {
+        const auto items = f.Items(line, TReportSection::Body, widths, c.PageChars, c.View);
+        EXPECT_EQ(TPageFixture::Texts(items), c.Expected) << c.PageChars;
+        for (const TDrawItem& item : items)
+            EXPECT_TRUE(f.Inside(item)) << item.Text.toStdString();
+    }
+    f.Canvas.View = {};
+    f.Canvas.Clip = QRect(0, 0, 26 * f.Cw, 1000);
+    EXPECT_EQ(ColumnEdge(f.Canvas, widths), 21 * f.Cw);
+}
+
+// Outside the columns (header blocks, a last cell running on), a figure the page cuts is left
+// out and a text shows an ellipsis on the side where it runs out of sight.
+TEST(ReportDraw, ACutTextShowsAnEllipsisAndACutFigureIsLeftOut) {
+    TPageFixture f;
+    const TColumnWidths header = Widths({12, 40});
+    const QString ellipsis = QStringLiteral("\u2026");
+
+    auto items =
+        f.Items("|l Security:|l Example Holdings plc", TReportSection::Header1, header, 22);
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0].Text, "Security:");
+    EXPECT_TRUE(items[1].Text.startsWith("Example") && items[1].Text.endsWith(ellipsis))
+        << items[1].Text.toStdString();
+    EXPECT_TRUE(f.Inside(items[1]));
+
+    EXPECT_EQ(
+        TPageFixture::Texts(f.Items("|l Value:|l 12,345.67", TReportSection::Header1, header, 18)),
+        std::vector<std::string>{"Value:"});
+
+    // Scrolled five characters: the label keeps its place and shows its end.
+    items = f.Items("|l Security:|l Example", TReportSection::Header1, header, 60, {false, 6, 1});
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_TRUE(items[0].Text.startsWith(ellipsis) && items[0].Text.endsWith("y:"))
+        << items[0].Text.toStdString();
+    EXPECT_TRUE(f.Inside(items[0]));
+    EXPECT_EQ(items[1].X, (13 - 5) * f.Cw);
+}
+
+// Scrolled sideways, a date partly out of sight is left out, and what follows keeps its place:
+// nothing is drawn between the page's edge and the next column's text.
+TEST(ReportDraw, ADateScrolledPartlyOutOfSightIsNotDrawnOverTheNextColumn) {
+    TPageFixture f;
+    const TColumnWidths widths = Widths({10, 20});
+    const std::string line = "|d 05Aug24|l Purchase of";
+    const auto inkColumns = [&](int horzPosition) {
+        QImage page(40 * f.Cw, f.Metrics.LineHeight, QImage::Format_RGB32);
+        page.fill(Qt::white);
+        f.Canvas.Device = &page;
+        f.Canvas.Clip = page.rect();
+        f.Canvas.View = {false, horzPosition, 1};
+        QPainter painter(&page);
+        DrawReportLine(painter, f.Canvas, line, 0, widths, TReportSection::Body);
+        painter.end();
+        std::vector<bool> ink(static_cast<size_t>(page.width()), false);
+        for (int x = 0; x < page.width(); ++x)
+            for (int y = 0; y < page.height(); ++y)
+                if (qGray(page.pixel(x, y)) < 128) ink[static_cast<size_t>(x)] = true;
+        f.Canvas.Device = &f.Device;
+        return ink;
+    };
+    const auto firstInk = [](const std::vector<bool>& ink) {
+        return static_cast<int>(std::find(ink.begin(), ink.end(), true) - ink.begin());
+    };
+    // Unscrolled, the date starts at its column; scrolled by three characters the first ink is
+    // the next column's text, at its own place.
+    EXPECT_LE(firstInk(inkColumns(1)), 2 * f.Cw);
+    const int purchase = 11 - 3;
+    const int first = firstInk(inkColumns(4));
+    EXPECT_GE(first, purchase * f.Cw - f.Metrics.SmallMargin);
+    EXPECT_LE(first, (purchase + 1) * f.Cw);
 }
