@@ -23,12 +23,6 @@ int DecimalsShown(double value) {
     return point == std::string::npos ? 0 : static_cast<int>(text.size() - point - 1);
 }
 
-// The date a record takes its place by in its own security's history: a record transferred in
-// from a spouse stands at its transfer-in date.
-double OwnEffectiveDate(const TTransactionRec& rec) {
-    return rec.TransferMark.empty() ? rec.DateValue : TextToDay(rec.TransferMark);
-}
-
 } // namespace
 
 double CgtRpiValue(int year, int month) {
@@ -56,9 +50,16 @@ void TMatchList::Delete(int k) {
 }
 
 TCapGainsTaxReport::TCapGainsTaxReport(TPortfolio& portfolio, TMyReport* report)
-    : port_(portfolio), rep_(report) {
-    ident_.resize(NotionalSlot + 1);
-    carriedIndexation_.resize(NotionalSlot + 1);
+    : port_(portfolio), rep_(report) {}
+
+const TTransactionRec& TCapGainsTaxReport::Stored(const TCgtRecord& rec) const {
+    static const TTransactionRec none;
+    return port_.Transactions->Valid(rec.Slot) ? port_.Transactions->At(rec.Slot) : none;
+}
+
+const std::vector<int>& TCapGainsTaxReport::SlotsOf(int security) {
+    if (!index_.Built()) index_.Build(*port_.Transactions, port_.Securities->Count);
+    return index_.SlotsOf(security);
 }
 
 void TCapGainsTaxReport::SetKeyDates() {
@@ -91,34 +92,7 @@ void TCapGainsTaxReport::ClearAllFormFigures() {
     ClearFormFigures();
 }
 
-std::vector<int> TCapGainsTaxReport::SlotsOf(int security) const {
-    if (batchReady_)
-        return security >= 1 && static_cast<size_t>(security) < bySecurity_.size()
-                   ? bySecurity_[static_cast<size_t>(security)]
-                   : std::vector<int>();
-    const TTransactions& t = *port_.Transactions;
-    std::vector<int> slots;
-    for (int pos = 1; pos <= t.Count; ++pos) {
-        const int i = t.CalcOrder[static_cast<size_t>(pos)];
-        if (t.At(i).SecurityNo == security) slots.push_back(i);
-    }
-    return slots;
-}
-
-void TCapGainsTaxReport::PrepareBatch() {
-    if (!ReuseOrders || batchReady_) return;
-    const TTransactions& t = *port_.Transactions;
-    bySecurity_.assign(static_cast<size_t>(port_.Securities->Count + 1), {});
-    for (int pos = 1; pos <= t.Count; ++pos) {
-        const int i = t.CalcOrder[static_cast<size_t>(pos)];
-        const int s = t.At(i).SecurityNo;
-        if (s >= 1 && s <= port_.Securities->Count)
-            bySecurity_[static_cast<size_t>(s)].push_back(i);
-    }
-    batchReady_ = true;
-}
-
-std::string TCapGainsTaxReport::ValuationDate(int security) const {
+std::string TCapGainsTaxReport::ValuationDate(int security) {
     const TTransactions& t = *port_.Transactions;
     double day = port_.PriceDate.empty() ? 0 : TextToDay(port_.PriceDate);
     for (int i : SlotsOf(security))
@@ -175,6 +149,7 @@ void TCapGainsTaxReport::CalculateSecurity(int security, int event, double lossF
     lossOption_ = lossOption;
     toDate_ = toDate;
     fromDate_ = fromDate;
+    if (!ReuseOrders || !index_.Built()) index_.Build(*port_.Transactions, port_.Securities->Count);
     Prepare(toDate);
     PreScan();
     // A transfer copies at most one record for each record of the security; when the
@@ -193,7 +168,6 @@ void TCapGainsTaxReport::CalculateSecurity(int security, int event, double lossF
 
 void TCapGainsTaxReport::Prepare(double toDate) {
     TSecurityRec& rec = secRec();
-    PrepareBatch();
     if (Out()) {
         ClearAllFormFigures();
         CGT19Info.Name = rec.Name.Str();
@@ -204,7 +178,8 @@ void TCapGainsTaxReport::Prepare(double toDate) {
     cgtScale_ = individual_ ? port_.CgtScaleOf(sec_) : 1;
     SetKeyDates();
     endText_ = toDate != NoDateLimit ? DayToText(toDate) : ValuationDate(sec_);
-    endDay_ = event_ > 0 ? trans().At(event_).DateValue : TextToDay(endText_);
+    valuationDay_ = TextToDay(endText_);
+    endDay_ = event_ > 0 ? port_.Transactions->At(event_).DateValue : valuationDay_;
     after08_ = endDay_ >= kd_.Apr08;
     moneyWidth_ = ReportMargins.ValueDigits + 4;
 
@@ -212,7 +187,7 @@ void TCapGainsTaxReport::Prepare(double toDate) {
     thirtyDay_ = TMatchList{};
     tenDayPos_ = 0;
     tenDayFlag_ = merged_ = mergeRuledOut_ = mergePending_ = nextAfter08_ = false;
-    partLine_ = partPaymentFlag_ = missingRpi_ = indexFromIndexedTo_ = false;
+    partLine_ = partPaymentFlag_ = indexFromIndexedTo_ = false;
     consolidationRatio_ = 0;
     pendingHolding_ = 0;
     matchOverflow_ = levelOverflow_ = flowOverflow_ = false;
@@ -240,15 +215,12 @@ void TCapGainsTaxReport::Prepare(double toDate) {
     TPortfolio::ClearGainFields(rec);
 
     pools_.Clear();
-    saved_.Clear();
     shareWidth_ = 5;
     shareDecimals_ = 0;
     columns_ = {};
-    firstPurchase_.clear();
-    indexedTo_.clear();
-    acqDate_.clear();
+    firstPurchase_ = indexedTo_ = acqDate_ = 0;
     latestPurchase_ = 0;
-    cur_ = prev_ = TTransactionRec{};
+    cur_ = prev_ = TCgtRecord{};
     curIndex_ = curPos_ = 0;
     uplift_ = 0;
 
@@ -256,93 +228,43 @@ void TCapGainsTaxReport::Prepare(double toDate) {
     // successor in turn.
     for (int k = depth_; k >= 1; --k) {
         const TPredecessorLevel& level = levels_[static_cast<size_t>(k)];
-        for (int i = 1; i <= Count(); ++i) {
-            const TTransactionRec& r = W(i);
+        for (int pos = 1; pos <= Count(); ++pos) {
+            const TCgtRecord& r = W(OrderAt(pos));
             if (r.SecurityNo == level.Successor && LetterIn(r.TypeLetter, "ke") &&
-                r.DateValue <= toDate && r.Successors[1] == level.Predecessor)
+                r.DateValue <= toDate && Stored(r).Successors[1] == level.Predecessor)
                 MovePredecessorTransactions(r);
         }
     }
-    OrderWorkingCopy(depth_ > 0);
+    std::vector<int> slots(run_.begin() + 1, run_.end());
+    OrderRunRecords(slots, work_);
+    std::copy(slots.begin(), slots.end(), run_.begin() + 1);
+    if (chainSecurities_.size() > 1) OrderChainRecords();
     CollectPositions();
     MarkSameDayMatches();
 }
 
+// The run works on fresh records of the security and of the predecessors whose histories it
+// carries; the predecessors' own figures are put back at the end of the run.
 void TCapGainsTaxReport::PrepareWorkingCopy() {
-    TTransactions& t = trans();
-    if (t.WorkRecords.size() < static_cast<size_t>(2 * MaxTransactions + 2)) t.MakeWorkingCopy();
+    const TTransactions& t = *port_.Transactions;
+    if (work_.size() != static_cast<size_t>(t.Count + 1))
+        work_.resize(static_cast<size_t>(t.Count + 1));
     backupSlots_.clear();
     backup_.clear();
-    const auto inChain = [&](int s) {
-        return std::find(chainSecurities_.begin(), chainSecurities_.end(), s) !=
-               chainSecurities_.end();
-    };
-    const auto fresh = [&](int i) {
-        const TTransactionRec& rec = t.At(i);
-        TTransactionRec& w = W(i);
-        if (rec.SecurityNo != sec_) {
-            backupSlots_.push_back(i);
-            backup_.push_back(w);
+    run_.assign(1, 0);
+    std::vector<int> securities{sec_};
+    for (int s : chainSecurities_)
+        if (s > 0 && std::find(securities.begin(), securities.end(), s) == securities.end())
+            securities.push_back(s);
+    for (int s : securities)
+        for (int i : SlotsOf(s)) {
+            if (s != sec_) {
+                backupSlots_.push_back(i);
+                backup_.push_back(W(i));
+            }
+            W(i) = MakeCgtRecord(t.At(i), i);
+            run_.push_back(i);
         }
-        w = rec;
-        w.HoldingSecurityNo = rec.SecurityNo;
-        w.EffectiveDate = OwnEffectiveDate(rec);
-        w.SharesBought = rec.Shares > 0 && !LetterIn(rec.TypeLetter, "CF") ? rec.Shares : 0;
-        w.BasisPrice = rec.Price;
-        w.BasisCost = rec.Cost;
-        w.IdentifiedCost = 0;
-        w.Matched = 0;
-        w.UnindexedGain = 0;
-        w.AllowableGain = 0;
-        ident_[static_cast<size_t>(i)] = TIdentified{};
-        carriedIndexation_[static_cast<size_t>(i)] = 0;
-    };
-    if (batchReady_ && keysFresh_) {
-        // The other records' sort keys are still those of the table.
-        for (int i : SlotsOf(sec_))
-            fresh(i);
-        for (int s : chainSecurities_)
-            for (int i : SlotsOf(s))
-                fresh(i);
-        ident_[NotionalSlot] = TIdentified{};
-        return;
-    }
-    for (int i = 1; i <= t.Count; ++i) {
-        const TTransactionRec& rec = t.At(i);
-        if (rec.SecurityNo == sec_ || inChain(rec.SecurityNo)) {
-            fresh(i);
-            continue;
-        }
-        // Only the sort keys of other records matter to this run.
-        TTransactionRec& w = W(i);
-        w.SecurityNo = rec.SecurityNo;
-        w.DateValue = rec.DateValue;
-        w.TimeCode = rec.TimeCode;
-        w.TypeLetter = rec.TypeLetter;
-        w.EffectiveDate = OwnEffectiveDate(rec);
-    }
-    std::fill(ident_.begin(), ident_.end(), TIdentified{});
-    keysFresh_ = batchReady_;
-}
-
-void TCapGainsTaxReport::OrderWorkingCopy(bool moved) {
-    TTransactions& t = trans();
-    const auto begin = t.CalcOrder.begin() + 1;
-    const auto end = begin + t.Count;
-    const bool reuse =
-        ReuseOrders && !moved && plainWorkOrder_.size() == static_cast<size_t>(t.Count);
-    if (reuse) {
-        std::copy(plainWorkOrder_.begin(), plainWorkOrder_.end(), begin);
-        return;
-    }
-    port_.SortWorkingCopy();
-    if (chainSecurities_.size() > 1) OrderChainRecords();
-    if (ReuseOrders && !moved) {
-        plainWorkOrder_.assign(begin, end);
-        workPos_.assign(static_cast<size_t>(t.Count + 1), 0);
-        for (int pos = 1; pos <= t.Count; ++pos)
-            workPos_[static_cast<size_t>(t.CalcOrder[static_cast<size_t>(pos)])] = pos;
-    }
 }
 
 // The moved records of a chain all stand at the latest event. Among them each security's
@@ -350,16 +272,15 @@ void TCapGainsTaxReport::OrderWorkingCopy(bool moved) {
 // own dates, and its predecessor's history together at that predecessor's event, so that its
 // own holding is set aside while the history is worked.
 void TCapGainsTaxReport::OrderChainRecords() {
-    TTransactions& t = trans();
     const int levels = static_cast<int>(chainSecurities_.size());
     const auto key = [&](int i) {
-        const TTransactionRec& r = W(i);
+        const TCgtRecord& r = W(i);
         const int level = HomeLevel(r.HoldingSecurityNo);
         std::vector<double> k;
         for (int j = 2; j <= level; ++j)
             k.push_back(levels_[static_cast<size_t>(j)].Date);
         // The deepest history stands by its records' dates, as in its successor's calculation.
-        if (level < levels) k.push_back(OwnEffectiveDate(t.At(i)));
+        if (level < levels) k.push_back(MakeCgtRecord(Stored(r), i).EffectiveDate);
         k.push_back(r.DateValue);
         k.push_back(r.TimeCode);
         return k;
@@ -368,7 +289,7 @@ void TCapGainsTaxReport::OrderChainRecords() {
     std::vector<std::pair<std::vector<double>, int>> moved;
     for (int pos = 1; pos <= Count(); ++pos) {
         const int i = OrderAt(pos);
-        const TTransactionRec& r = W(i);
+        const TCgtRecord& r = W(i);
         if (r.SecurityNo != sec_ || r.HoldingSecurityNo == sec_) continue;
         positions.push_back(pos);
         moved.emplace_back(key(i), i);
@@ -377,45 +298,27 @@ void TCapGainsTaxReport::OrderChainRecords() {
     std::stable_sort(moved.begin(), moved.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     for (size_t n = 0; n < positions.size(); ++n)
-        t.CalcOrder[static_cast<size_t>(positions[n])] = moved[n].second;
-}
-
-void TCapGainsTaxReport::RestoreOrder() {
-    TTransactions& t = trans();
-    const auto begin = t.CalcOrder.begin() + 1;
-    if (ReuseOrders && plainOrder_.size() == static_cast<size_t>(t.Count)) {
-        std::copy(plainOrder_.begin(), plainOrder_.end(), begin);
-        return;
-    }
-    port_.SortTransactions();
-    if (ReuseOrders) plainOrder_.assign(begin, begin + t.Count);
+        run_[static_cast<size_t>(positions[n])] = moved[n].second;
 }
 
 void TCapGainsTaxReport::CollectPositions() {
     myPos_.clear();
-    if (batchReady_ && depth_ == 0 && workPos_.size() == static_cast<size_t>(Count() + 1)) {
-        for (int i : SlotsOf(sec_))
-            if (i != ExcludedTransaction && W(i).DateValue <= toDate_)
-                myPos_.push_back(workPos_[static_cast<size_t>(i)]);
-        std::sort(myPos_.begin(), myPos_.end());
-        return;
-    }
     for (int pos = 1; pos <= Count(); ++pos) {
         const int i = OrderAt(pos);
-        const TTransactionRec& r = W(i);
+        const TCgtRecord& r = W(i);
         if (r.SecurityNo == sec_ && i != ExcludedTransaction && r.DateValue <= toDate_)
             myPos_.push_back(pos);
     }
 }
 
-bool TCapGainsTaxReport::AfterEvent(const TTransactionRec& rec) const {
+bool TCapGainsTaxReport::AfterEvent(const TCgtRecord& rec) const {
     if (event_ == 0) return false;
-    const TTransactionRec& e = port_.Transactions->WorkRecords[static_cast<size_t>(event_)];
+    const TTransactionRec& e = port_.Transactions->At(event_);
     return rec.DateValue > e.DateValue ||
            (rec.DateValue == e.DateValue && rec.TimeCode > e.TimeCode);
 }
 
-bool TCapGainsTaxReport::SkipRecord(int pos, const TTransactionRec& rec) const {
+bool TCapGainsTaxReport::SkipRecord(int pos, const TCgtRecord& rec) const {
     const int i = OrderAt(pos);
     if (rec.SecurityNo != sec_ || i == ExcludedTransaction || rec.DateValue > toDate_) return true;
     return AfterEvent(rec) && depth_ == 0 && thirtyDay_.Count == 0;
@@ -426,7 +329,7 @@ void TCapGainsTaxReport::PreScan() {
     int digits = 0;
     lastDisposal_ = 0;
     for (int pos : myPos_) {
-        const TTransactionRec& rec = W(OrderAt(pos));
+        const TCgtRecord& rec = W(OrderAt(pos));
         if (rec.SecurityNo != sec_ || OrderAt(pos) == ExcludedTransaction ||
             rec.DateValue > toDate_ || AfterEvent(rec))
             continue;
@@ -450,15 +353,15 @@ void TCapGainsTaxReport::MainLoop() {
     // walked.
     for (int pos : myPos_) {
         const int i = OrderAt(pos);
-        const TTransactionRec& rec = W(i);
+        const TCgtRecord& rec = W(i);
         if (SkipRecord(pos, rec)) {
             // Left out of this run (after its event): the gain stored by a run that reached
             // the record stays.
-            W(i).UnindexedGain = trans().At(i).UnindexedGain;
+            W(i).UnindexedGain = port_.Transactions->At(i).UnindexedGain;
             continue;
         }
-        const bool moved = rec.SecurityNo != rec.HoldingSecurityNo;
-        const bool transferred = !rec.TransferMark.empty();
+        const bool moved = rec.Moved();
+        const bool transferred = rec.Transferred();
         if (depth_ > 0 && levels_[static_cast<size_t>(depth_)].Date > rec.DateValue) ++blockLines_;
         nextAfter08_ = false;
         prev_ = cur_;
@@ -469,11 +372,10 @@ void TCapGainsTaxReport::MainLoop() {
         // the level's event before setting it aside.
         const int opens = FirstLevelToOpen(rec);
         if (opens > 1)
-            acqDate_ = DayToText(levels_[static_cast<size_t>(opens)].Date);
+            acqDate_ = levels_[static_cast<size_t>(opens)].Date;
         else
-            acqDate_ = (moved && prevMoved) || (transferred && prevTransferred)
-                           ? rec.DateText.Str()
-                           : DayToText(rec.EffectiveDate);
+            acqDate_ = (moved && prevMoved) || (transferred && prevTransferred) ? rec.DateValue
+                                                                                : rec.EffectiveDate;
         curPos_ = pos;
         if (transferred && !prevTransferred && pools_.Shares() > 1e-6) {
             // The holding already here is brought up to the transfer, rebasing included, before
@@ -512,7 +414,7 @@ void TCapGainsTaxReport::MainLoop() {
         PoolStatement(partLine_);
         if (cur_.TypeLetter == 'K') CloseHolding();
         if ((moved && (!prevMoved || opens > 0)) || (transferred && !prevTransferred))
-            indexedTo_ = cur_.DateText.Str();
+            indexedTo_ = cur_.DateValue;
         firstRecord_ = false;
         prevMoved = moved;
         prevTransferred = transferred;
@@ -571,7 +473,7 @@ void TCapGainsTaxReport::HandleRecord() {
 
 bool TCapGainsTaxReport::IsDisposalNow() const {
     if (LetterIn(cur_.TypeLetter, "STAL")) return true;
-    return cur_.TypeLetter == 'K' && cur_.Ratios[RatioCashProportion] > 1e-6;
+    return cur_.TypeLetter == 'K' && Stored(cur_).Ratios[RatioCashProportion] > 1e-6;
 }
 
 void TCapGainsTaxReport::DisposalLoop() {
@@ -589,7 +491,7 @@ void TCapGainsTaxReport::DisposalLoop() {
         if (due == 0 && thirtyDay_.Count > 0 && isDue(thirtyDay_.First())) due = 2;
         if (due != 0) {
             if (dueBefore) PoolStatement(false);
-            const TTransactionRec own = cur_;
+            const TCgtRecord own = cur_;
             const int ownIndex = curIndex_;
             const int sale = due == 1 ? sameDay_.First().Sale : thirtyDay_.First().Sale;
             cur_ = W(sale);
@@ -605,7 +507,7 @@ void TCapGainsTaxReport::DisposalLoop() {
             if (mergePending_) MergeAfterRecord();
             continue;
         }
-        if (!IsDisposalNow() || started_ || curIndex_ > MaxTransactions) return;
+        if (!IsDisposalNow() || started_ || curIndex_ == 0) return;
         started_ = true;
         if (cur_.TypeLetter == 'S') BuildMatchLists();
         const auto hasEntry = [&](const TMatchList& list) {
@@ -647,7 +549,7 @@ void TCapGainsTaxReport::CloseHolding() {
     pools_.Clear();
     for (int pos : myPos_) {
         if (pos >= curPos_) break;
-        TTransactionRec& r = W(OrderAt(pos));
+        TCgtRecord& r = W(OrderAt(pos));
         r.SharesBought = 0;
         r.BasisPrice = 0;
         r.BasisCost = 0;
@@ -661,8 +563,8 @@ void TCapGainsTaxReport::EndOfRun() {
     // was matched; a purchase that is the security's last record would otherwise leave them
     // unevaluated and count the sold shares as still held.
     if (sameDay_.Count > 0 || thirtyDay_.Count > 0) {
-        curPos_ = NotionalSlot;
-        curIndex_ = NotionalSlot;
+        curPos_ = EndPosition();
+        curIndex_ = 0;
         started_ = true;
         completedHere_ = false;
         DisposalLoop();
@@ -683,34 +585,34 @@ void TCapGainsTaxReport::EndOfRun() {
     }
     if (Out()) rep_->FrozenColumns = 4;
 
-    TTransactions& t = trans();
+    TTransactions& t = *port_.Transactions;
     for (int pos : myPos_) {
         const int i = OrderAt(pos);
-        const TTransactionRec& w = W(i);
+        const TCgtRecord& w = W(i);
         if (w.HoldingSecurityNo == sec_ && w.SecurityNo == sec_)
             t.At(i).UnindexedGain = w.UnindexedGain;
     }
     for (size_t k = 0; k < backupSlots_.size(); ++k)
         W(backupSlots_[k]) = backup_[k];
-    RestoreOrder();
 }
 
 void TCapGainsTaxReport::ValueHolding() {
     const TSecurityRec& rec = secRec();
     prev_ = cur_;
-    curIndex_ = curPos_ = NotionalSlot;
+    curIndex_ = 0;
+    curPos_ = EndPosition();
     holdingBefore_ = pools_.Shares();
-    cur_ = TTransactionRec{};
+    cur_ = TCgtRecord{};
     cur_.SecurityNo = sec_;
     cur_.HoldingSecurityNo = sec_;
     cur_.TypeLetter = 'S';
     cur_.Shares = -holdingBefore_;
     cur_.DateText = endText_;
-    cur_.DateValue = TextToDay(endText_);
+    cur_.DateValue = valuationDay_;
     cur_.EffectiveDate = cur_.DateValue;
     cur_.Price = rec.Price;
     cur_.Cost = priceDivisor_ != 0 ? cur_.Shares * rec.Price / priceDivisor_ : 0;
-    acqDate_ = endText_;
+    acqDate_ = valuationDay_;
     if (depth_ > 0 && cur_.DateValue >= levels_[static_cast<size_t>(depth_)].Date)
         ClosePredecessorBlock();
     Rebase31Mar82();

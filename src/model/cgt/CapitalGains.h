@@ -6,20 +6,19 @@
 // valuation of what is still held. A run writes its calculation report into a report when one
 // is given and output is on; otherwise it only leaves its figures in the portfolio.
 //
-// The engine works on the portfolio's working copy of the transactions and its calculation
-// order, which the whole portfolio shares: one run at a time.
+// The engine works on a working copy of its own; the portfolio keeps every record as it was,
+// except for the unindexed gain of each disposal, which a run copies back.
 
 #include <array>
 #include <string>
 #include <vector>
 
+#include "CgtWorkingCopy.h"
 #include "Portfolio.h"
 #include "Report.h"
 
 constexpr int MaxMatchEntries = 30;
 constexpr int MaxPredecessorLevels = 10;
-// The slot and position of the notional sale of what is held at the end of a run.
-constexpr int NotionalSlot = MaxTransactions + 1;
 constexpr double NoDateLimit = 99999;
 
 // The monthly RPI value of a four-digit year and a month; 0 or less when not known.
@@ -131,13 +130,6 @@ struct TDisposalValues {
     int StopBucket = 0;
 };
 
-// Per working slot: the evaluation's marks of the acquisitions it matched.
-struct TIdentified {
-    bool Flag = false;
-    double Number = 0;
-    double TaperCost = 0;
-};
-
 enum class TMirrorMode { None, Add, Delete };
 
 class TCapGainsTaxReport {
@@ -162,11 +154,16 @@ public:
     void CalcSecurity(int security, double toDate, double fromDate);
     void CalcAllSecurities(double toDate, double fromDate);
     double IndexationOfSecurity(int security, double toDate, double fromDate);
-    std::string ValuationDate(int security) const;
+    std::string ValuationDate(int security);
 
     // Set by a caller whose runs leave the transaction table unchanged between them (the
-    // holding totals): the calculation orders are then worked out once for all its runs.
+    // holding totals): each security's calculation order is then worked out once for all.
     bool ReuseOrders = false;
+
+    // The working record of a transaction after the latest run that reached it.
+    const TCgtRecord& Record(int slot) const { return work_[static_cast<size_t>(slot)]; }
+    // A security's transactions in calculation order.
+    const std::vector<int>& SlotsOf(int security);
 
     // Reached limits of the latest run, reported in its calculation.
     bool MatchListOverflow() const { return matchOverflow_; }
@@ -185,27 +182,27 @@ public:
     static void ClearAllFormFigures();
 
 private:
-    friend struct TCgtAccess;
-
     // ---- Working copy ----
-    TTransactionRec& W(int i) { return trans().WorkRecords[static_cast<size_t>(i)]; }
-    TTransactions& trans() { return *port_.Transactions; }
+    TCgtRecord& W(int slot) { return work_[static_cast<size_t>(slot)]; }
+    // The stored transaction of a working record; an empty one for a record the engine makes.
+    const TTransactionRec& Stored(const TCgtRecord& rec) const;
     TSecurityRec& secRec() { return port_.Securities->Records[static_cast<size_t>(sec_)]; }
-    int OrderAt(int pos) const { return port_.Transactions->CalcOrder[static_cast<size_t>(pos)]; }
-    int Count() const { return port_.Transactions->Count; }
+    // The working slot at a position 1..Count() of the run's calculation order.
+    int OrderAt(int pos) const { return run_[static_cast<size_t>(pos)]; }
+    int Count() const { return static_cast<int>(run_.size()) - 1; }
+    // The position after every record: the notional sale of what is held at the end.
+    int EndPosition() const { return static_cast<int>(run_.size()); }
     bool Out() const { return OutputOn && rep_ != nullptr; }
 
     // ---- Driver (CapitalGains.cpp) ----
     void Prepare(double toDate);
     void PrepareWorkingCopy();
-    void OrderWorkingCopy(bool moved);
     void OrderChainRecords();
-    void RestoreOrder();
     void CollectPositions();
     void PreScan();
     void MainLoop();
-    bool SkipRecord(int pos, const TTransactionRec& rec) const;
-    bool AfterEvent(const TTransactionRec& rec) const;
+    bool SkipRecord(int pos, const TCgtRecord& rec) const;
+    bool AfterEvent(const TCgtRecord& rec) const;
     void HandleRecord();
     void EndOfRun();
     void ValueHolding();
@@ -213,7 +210,6 @@ private:
     bool IsDisposalNow() const;
     void CompleteDisposal(bool due);
     void CloseHolding();
-    double EndDay() const { return endDay_; }
     bool After08Run() const { return individual_ && after08_; }
 
     // ---- Report layout (CapitalGainsReport.cpp) ----
@@ -240,7 +236,6 @@ private:
     std::string PriceWithSymbol(double price) const;
     std::string Symbol() const { return currency_; }
     std::string ShareText(double n) const;
-    std::string MoneyText(double v) const;
     int PoolColumnCount() const;
     int CommaExtra() const;
 
@@ -261,29 +256,29 @@ private:
     void MergePools08();
     void PoolStatement(bool deferred);
     void IdentifiedAcquisitions(int pool, bool period8285, bool costs, bool toPool, int& listed);
-    bool InPeriod8285(const TTransactionRec& rec) const;
-    bool InPeriod9808(const TTransactionRec& rec) const;
+    bool InPeriod8285(const TCgtRecord& rec) const;
+    bool InPeriod9808(const TCgtRecord& rec) const;
 
     // ---- Rebasing and indexation (CgtIndexation.cpp) ----
     void Rebase31Mar82();
     void IndexPools();
     double IndexItem(int delay, int position, double& target, double number);
-    // Indexes an amount from the start month to the acquisition date text and adds the
-    // allowance to the target; delay 1 places the allowance one column further.
-    double IndexAmount(int delay, const std::string& start, double amount, double& target);
-    double RpiOfMonth(const std::string& date, const std::string& other, int direction);
-    bool IndexationHeading(const std::string& start);
+    // Indexes an amount from the start month to the acquisition date and adds the allowance to
+    // the target; delay 1 places the allowance one column further.
+    double IndexAmount(int delay, double start, double amount, double& target);
+    double RpiOfMonth(double date, double other, int direction);
+    bool IndexationHeading(double start);
     bool EarlyDisposalFollows() const;
     std::string FactorLine(double endRpi, double startRpi, double factor) const;
     bool IndexationStopped() const;
 
     // ---- Takeovers and demergers (CgtTakeovers.cpp) ----
     void BuildPredecessorChain(int event, double toDate);
-    void MovePredecessorTransactions(const TTransactionRec& rec);
-    void ConvertPredecessorTransactions(const TTransactionRec& rec);
+    void MovePredecessorTransactions(const TCgtRecord& rec);
+    void ConvertPredecessorTransactions(const TCgtRecord& rec);
     void OpenPredecessorBlock();
     int HomeLevel(int home) const;
-    int FirstLevelToOpen(const TTransactionRec& rec) const;
+    int FirstLevelToOpen(const TCgtRecord& rec) const;
     void ClosePredecessorBlock();
     bool PredecessorBlockOpen() const;
     void PredecessorBlockText(const TPredecessorLevel& level, bool opening);
@@ -306,7 +301,7 @@ private:
     void HandleAssetStatus();
     void ConsolidationNote();
     double HoldingAfterPendingSales();
-    void MirrorTransaction(const TTransactionRec& rec, double net, double number, double price);
+    void MirrorTransaction(const TCgtRecord& rec, double net, double number, double price);
     std::string TransferText(bool from, const std::string& linked) const;
     std::string TransferredFromText(const std::string& linked, const std::string& date) const;
 
@@ -329,8 +324,6 @@ private:
     void CostLine(TDisposalValues& v, int pool, const std::string& label, double cost,
                   double number);
     void IndexationNote(TDisposalValues& v, const std::vector<std::string>& texts);
-    bool SameDayCandidate(const TTransactionRec& r, double from) const;
-    bool TypeOneOf(const TTransactionRec& r, const char* letters) const;
     double Rest(const TDisposalValues& v) const { return v.ToMatch - v.Matched; }
 
     // ---- Indexation limits and results (CgtIndexationLimits.cpp) ----
@@ -347,8 +340,8 @@ private:
     void RecomputeFractions();
     void TaperStep(TDisposalValues& v, bool taperOption, bool lossOption, double lossForward);
     void TaperPass(TDisposalValues& v, int pass, bool taperOption);
-    void TaperSource(TDisposalValues& v, int pass, bool taperOption, int pool,
-                     const std::string& date, double cost, double number);
+    void TaperSource(TDisposalValues& v, int pass, bool taperOption, int pool, double date,
+                     double cost, double number);
     void TaperGainLines(TDisposalValues& v, bool withTotal);
 
     // ---- Annual returns (CgtReturns.cpp) ----
@@ -371,7 +364,9 @@ private:
     bool individual_ = true;
     bool after08_ = false;
     double endDay_ = 0;
+    // The valuation date of the run, and its day.
     std::string endText_;
+    double valuationDay_ = 0;
     int cgtScale_ = 1;
     int assetStatus_ = 1;
     int assetKind_ = 1;
@@ -383,15 +378,15 @@ private:
     std::array<double, 11> taperTotals_{};
 
     TCgtPools pools_;
-    TCgtPools saved_;
-    TTransactionRec cur_;
-    TTransactionRec prev_;
+    TCgtRecord cur_;
+    TCgtRecord prev_;
     int curIndex_ = 0;
     int curPos_ = 0;
     double holdingBefore_ = 0;
-    std::string acqDate_;
-    std::string indexedTo_;
-    std::string firstPurchase_;
+    // Day numbers; 0 for none.
+    double acqDate_ = 0;
+    double indexedTo_ = 0;
+    double firstPurchase_ = 0;
     double latestPurchase_ = 0;
     std::array<bool, 5> columns_{};
     int shareWidth_ = 5;
@@ -412,10 +407,8 @@ private:
     bool nextAfter08_ = false;
     bool partLine_ = false;
     bool partPaymentFlag_ = false;
-    bool missingRpi_ = false;
     bool indexFromIndexedTo_ = false;
     double consolidationRatio_ = 0;
-    bool consolidationDone_ = false;
     double pendingHolding_ = 0;
     int lastDisposal_ = 0;
     bool lastBlank_ = false;
@@ -435,27 +428,18 @@ private:
     std::string transferFile_;
     TPredecessorLevel lastClosed_;
 
-    std::vector<TIdentified> ident_;
-    // Per working slot: the part of the cost basis that is indexation carried in with a takeover
-    // whose earlier history is not worked here, as a fraction of that basis.
-    std::vector<double> carriedIndexation_;
-    // Positions in the calculation order of the records of the security, ascending.
+    // One working record per transaction of the portfolio (slot 0 unused), and each security's
+    // calculation order.
+    std::vector<TCgtRecord> work_;
+    TCgtSecurityIndex index_;
+    // The run's working slots in calculation order, from position 1 (position 0 unused).
+    std::vector<int> run_;
+    // Positions of the records of the run, ascending.
     std::vector<int> myPos_;
-    // Working slots of predecessors that a run reworks, kept and put back at its end.
+    // Working records of predecessors that a run reworks, kept and put back at its end.
     std::vector<int> backupSlots_;
-    std::vector<TTransactionRec> backup_;
+    std::vector<TCgtRecord> backup_;
     std::vector<int> chainSecurities_;
-    std::vector<int32_t> plainWorkOrder_;
-    std::vector<int32_t> plainOrder_;
-    // Batch runs (ReuseOrders): each security's slots in the portfolio's calculation order,
-    // and each slot's position in the working copy's order, worked out once.
-    std::vector<std::vector<int>> bySecurity_;
-    std::vector<int> workPos_;
-    bool batchReady_ = false;
-    bool keysFresh_ = false;
-    void PrepareBatch();
-    // The slots of a security in calculation order.
-    std::vector<int> SlotsOf(int security) const;
     bool completedHere_ = false;
     bool started_ = false;
     bool matchOverflow_ = false;

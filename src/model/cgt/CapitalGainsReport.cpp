@@ -26,10 +26,6 @@ std::string TCapGainsTaxReport::ShareText(double n) const {
     return NumberWithout0(n, 3, rep_ != nullptr && rep_->ShowCommas);
 }
 
-std::string TCapGainsTaxReport::MoneyText(double v) const {
-    return FixedNumber(v, 2, rep_ != nullptr && rep_->ShowCommas);
-}
-
 std::string TCapGainsTaxReport::PriceWithSymbol(double price) const {
     const std::string text = NumberWithout0(price, 3, rep_ != nullptr && rep_->ShowCommas);
     const bool before = priceUnit_ == "\xA3" || priceUnit_ == "$" || priceUnit_ == "Y";

@@ -15,10 +15,6 @@ const char* const PoolLabels[5] = {"", "Pre  82", "Post 82", "Post 98", "Post 08
 
 } // namespace
 
-bool TCapGainsTaxReport::TypeOneOf(const TTransactionRec& r, const char* letters) const {
-    return LetterIn(r.TypeLetter, letters);
-}
-
 // The notional sale of what is held at the end of a run changes no acquisition: what they
 // still hold after the real disposals is what the holding totals and returns read.
 void TCapGainsTaxReport::EvaluateDisposal(int disposal, bool reported) {
@@ -29,9 +25,9 @@ void TCapGainsTaxReport::EvaluateDisposal(int disposal, bool reported) {
     v.Proceeds = -cur_.Cost;
     const double sale = cur_.DateValue;
     for (int pos : myPos_) {
-        const int i = OrderAt(pos);
-        ident_[static_cast<size_t>(i)] = TIdentified{};
-        W(i).IdentifiedCost = 0;
+        TCgtRecord& r = W(OrderAt(pos));
+        r.Identified = false;
+        r.IdentifiedNumber = r.TaperCost = r.IdentifiedCost = 0;
     }
     taperTotals_ = {};
     indexFromIndexedTo_ = false;
@@ -44,14 +40,14 @@ void TCapGainsTaxReport::EvaluateDisposal(int disposal, bool reported) {
     v.PoolCostAtStart = pools_.TotalCost();
     for (int k = 1; k <= sameDay_.Count; ++k) {
         const TMatchEntry& e = sameDay_.Entries[static_cast<size_t>(k)];
-        if (e.Sale == curIndex_ && curIndex_ <= MaxTransactions) {
+        if (e.Sale == curIndex_ && curIndex_ > 0) {
             v.SameStart = e.StartPos;
             v.SameEnd = e.EndPos;
         }
     }
     for (int k = 1; k <= thirtyDay_.Count; ++k) {
         const TMatchEntry& e = thirtyDay_.Entries[static_cast<size_t>(k)];
-        if (e.Sale == curIndex_ && curIndex_ <= MaxTransactions) {
+        if (e.Sale == curIndex_ && curIndex_ > 0) {
             v.ThirtyStart = e.StartPos;
             v.ThirtyEnd = e.EndPos;
         }
@@ -76,13 +72,13 @@ void TCapGainsTaxReport::EvaluateDisposal(int disposal, bool reported) {
         const int from = v.ThirtyEnd > 0 ? v.ThirtyEnd : curPos_ + 1;
         for (int pos : myPos_) {
             if (pos < from || Rest(v) <= 0) continue;
-            const TTransactionRec& r = W(OrderAt(pos));
+            const TCgtRecord& r = W(OrderAt(pos));
             if (r.DateValue >= kd_.Apr98 && r.DateValue < kd_.Apr08 && r.DateValue > sale + 30 &&
-                TypeOneOf(r, "BDRek"))
+                LetterIn(r.TypeLetter, "BDRek"))
                 Match1998(v, pos, false);
         }
     }
-    if (disposal >= 1 && disposal <= MaxTransactions) {
+    if (disposal > 0) {
         W(disposal).UnindexedGain = v.Proceeds - v.TotalUnindexed;
         W(disposal).AllowableGain = v.Proceeds - v.TotalAllowable;
     } else {
@@ -97,7 +93,7 @@ void TCapGainsTaxReport::EvaluateDisposal(int disposal, bool reported) {
     }
     if (v.Transitional) TransitionalRelief(v);
     if (!v.TenDay && !v.Rules8285) indexedTo_ = acqDate_;
-    if (pools_.Shares() <= 0) firstPurchase_.clear();
+    if (pools_.Shares() <= 0) firstPurchase_ = 0;
     prev_ = cur_;
 }
 
@@ -121,8 +117,8 @@ void TCapGainsTaxReport::TakeTenDayPurchases(TDisposalValues& v) {
         if (pos < tenDayPos_) continue;
         if (pos >= curPos_ || (!v.Part && Rest(v) <= 0)) break;
         const int i = OrderAt(pos);
-        TTransactionRec& r = W(i);
-        if (r.SharesBought <= 0 || TypeOneOf(r, "STLACNK")) continue;
+        TCgtRecord& r = W(i);
+        if (r.SharesBought <= 0 || LetterIn(r.TypeLetter, "STLACNK")) continue;
         const double taken = std::min(Rest(v), r.SharesBought);
         const double cost = r.BasisCost * taken / r.SharesBought;
         v.Indexed[2] += cost;
@@ -145,7 +141,7 @@ void TCapGainsTaxReport::TakeTenDayPurchases(TDisposalValues& v) {
             CostLine(v, 2, r.DateText.Str(), cost, taken);
             BlankLine();
             TextLine(2, "(Matched sale: no indexation)");
-            ident_[static_cast<size_t>(i)].Flag = true;
+            r.Identified = true;
         }
     }
 }
@@ -156,16 +152,16 @@ void TCapGainsTaxReport::Identify2008(TDisposalValues& v) {
     if (v.SameEnd > 0)
         for (int pos : myPos_) {
             if (pos < v.SameStart || pos >= v.SameEnd || Rest(v) <= 0) continue;
-            const TTransactionRec& r = W(OrderAt(pos));
-            if (r.DateValue >= kd_.Apr08 && r.DateValue == sale && TypeOneOf(r, "BDRek"))
+            const TCgtRecord& r = W(OrderAt(pos));
+            if (r.DateValue >= kd_.Apr08 && r.DateValue == sale && LetterIn(r.TypeLetter, "BDRek"))
                 Match1998(v, pos, true);
         }
     if (v.ThirtyEnd > 0)
         for (int pos : myPos_) {
             if (pos < v.ThirtyStart || pos >= v.ThirtyEnd || Rest(v) <= 0) continue;
-            const TTransactionRec& r = W(OrderAt(pos));
+            const TCgtRecord& r = W(OrderAt(pos));
             if (r.DateValue >= kd_.Apr08 && r.DateValue > sale && r.DateValue <= sale + 30 &&
-                TypeOneOf(r, "BDRek"))
+                LetterIn(r.TypeLetter, "BDRek"))
                 Match1998(v, pos, true);
         }
 }
@@ -175,40 +171,39 @@ void TCapGainsTaxReport::Identify1998(TDisposalValues& v) {
     if (!v.Part && v.SameEnd > 0)
         for (int pos : myPos_) {
             if (pos < v.SameStart || pos >= v.SameEnd || Rest(v) <= 0) continue;
-            const TTransactionRec& r = W(OrderAt(pos));
-            if (r.DateValue >= kd_.Apr98 && r.DateValue == sale && TypeOneOf(r, "BDRek"))
+            const TCgtRecord& r = W(OrderAt(pos));
+            if (r.DateValue >= kd_.Apr98 && r.DateValue == sale && LetterIn(r.TypeLetter, "BDRek"))
                 Match1998(v, pos, false);
         }
     if (!v.Part && v.ThirtyEnd > 0)
         for (int pos : myPos_) {
             if (pos < v.ThirtyStart || pos >= v.ThirtyEnd || Rest(v) <= 0) continue;
-            const TTransactionRec& r = W(OrderAt(pos));
+            const TCgtRecord& r = W(OrderAt(pos));
             if (r.DateValue >= kd_.Apr98 && r.DateValue > sale && r.DateValue <= sale + 30 &&
-                TypeOneOf(r, "BDRek"))
+                LetterIn(r.TypeLetter, "BDRek"))
                 Match1998(v, pos, false);
         }
     for (auto it = myPos_.rbegin(); it != myPos_.rend(); ++it) {
         const int pos = *it;
         if (pos >= curPos_) continue;
         if (!v.Part && Rest(v) <= 0) break;
-        const TTransactionRec& r = W(OrderAt(pos));
-        if (r.DateValue >= kd_.Apr98 && r.DateValue < sale && TypeOneOf(r, "BDRek"))
+        const TCgtRecord& r = W(OrderAt(pos));
+        if (r.DateValue >= kd_.Apr98 && r.DateValue < sale && LetterIn(r.TypeLetter, "BDRek"))
             Match1998(v, pos, false);
     }
 }
 
 void TCapGainsTaxReport::Identify8285(TDisposalValues& v) {
-    const std::string saleText = cur_.DateText.Str();
     std::vector<int> candidates;
     for (int pos : myPos_) {
         if (pos >= curPos_) break;
-        const TTransactionRec& r = W(OrderAt(pos));
-        if (r.SharesBought > 0 && !TypeOneOf(r, "STLAPMCNK")) candidates.push_back(pos);
+        const TCgtRecord& r = W(OrderAt(pos));
+        if (r.SharesBought > 0 && !LetterIn(r.TypeLetter, "STLAPMCNK")) candidates.push_back(pos);
     }
     const double both = pools_.Number[1] + pools_.Number[2];
     const auto take = [&](int pos) {
         const int i = OrderAt(pos);
-        TTransactionRec& r = W(i);
+        TCgtRecord& r = W(i);
         const int p = r.DateValue >= kd_.Pool2Start ? 2 : 1;
         const size_t q = static_cast<size_t>(p);
         double taken = 0;
@@ -235,7 +230,7 @@ void TCapGainsTaxReport::Identify8285(TDisposalValues& v) {
         pools_.Cost[q] -= cost;
         pools_.Uncost[q] -= cost;
         if (taken > 0 || v.Part) {
-            ident_[static_cast<size_t>(i)].Flag = true;
+            r.Identified = true;
             IndexationNote(v, {"Starts 12 months after acquisition.",
                                "No indexation is allowed if a sale",
                                "is within 12 months of acquisition."});
@@ -246,8 +241,8 @@ void TCapGainsTaxReport::Identify8285(TDisposalValues& v) {
     std::vector<bool> taken(candidates.size(), false);
     for (size_t k = 0; k < candidates.size(); ++k) {
         if (!v.Part && Rest(v) <= 0) break;
-        const TTransactionRec& r = W(OrderAt(candidates[k]));
-        if (WithinTwelveMonths(r.DateText.View(), saleText) ||
+        const TCgtRecord& r = W(OrderAt(candidates[k]));
+        if (WithinTwelveMonths(r.DateValue, cur_.DateValue) ||
             (v.Part && r.DateValue >= kd_.Pool2Start)) {
             taken[k] = true;
             take(candidates[k]);
@@ -277,7 +272,7 @@ void TCapGainsTaxReport::TakeFromPools(TDisposalValues& v, int first, int last) 
             taken = 0;
             if (smallIsDisposal_) {
                 // The cash part carries only its share of the cost.
-                indexed = pools_.Cost[q] * cur_.Ratios[RatioCashProportion];
+                indexed = pools_.Cost[q] * Stored(cur_).Ratios[RatioCashProportion];
                 unindexed = indexed;
             } else {
                 indexed = unindexed = total != 0 ? v.Proceeds * number / total : 0;
@@ -318,8 +313,8 @@ void TCapGainsTaxReport::ReducePooledAcquisitions(int pool, double t, double n) 
         // Acquisitions after this point are not in the pool yet.
         if (pos > curPos_) break;
         const int i = OrderAt(pos);
-        TTransactionRec& r = W(i);
-        if (r.SharesBought > 0 && !ident_[static_cast<size_t>(i)].Flag && !TypeOneOf(r, "STLAEK")) {
+        TCgtRecord& r = W(i);
+        if (r.SharesBought > 0 && !r.Identified && !LetterIn(r.TypeLetter, "STLAEK")) {
             if (pool == 4 || PoolOfDate(r.DateValue) == pool) {
                 r.IdentifiedCost = r.BasisCost * share;
                 const double number = r.SharesBought * share;
@@ -336,8 +331,7 @@ void TCapGainsTaxReport::ReducePooledAcquisitions(int pool, double t, double n) 
 
 void TCapGainsTaxReport::Match1998(TDisposalValues& v, int pos, bool only2008) {
     const int i = OrderAt(pos);
-    TTransactionRec& r = W(i);
-    TIdentified& id = ident_[static_cast<size_t>(i)];
+    TCgtRecord& r = W(i);
     // The cost comes out of the pool that holds the acquisition: one of 06Apr98 itself is
     // matched as a later acquisition but was pooled with the earlier ones.
     const int q = only2008 ? 4 : PoolOfDate(r.DateValue);
@@ -362,10 +356,10 @@ void TCapGainsTaxReport::Match1998(TDisposalValues& v, int pos, bool only2008) {
         }
     }
     const bool k = cur_.TypeLetter == 'K' && !only2008;
-    if (k) cost *= cur_.Ratios[RatioCashProportion];
+    if (k) cost *= Stored(cur_).Ratios[RatioCashProportion];
     // Indexation carried in the acquisition's cost basis is no part of its unindexed cost.
-    const double uncost = v.Part ? cost : cost * (1 - carriedIndexation_[static_cast<size_t>(i)]);
-    id.TaperCost = !v.Part && cost <= 0 ? 0.0005 : cost;
+    const double uncost = v.Part ? cost : cost * (1 - r.CarriedIndexation);
+    r.TaperCost = !v.Part && cost <= 0 ? 0.0005 : cost;
     v.Indexed[qq] += cost;
     v.Allowable[qq] += cost;
     v.Unindexed[qq] += uncost;
@@ -378,7 +372,7 @@ void TCapGainsTaxReport::Match1998(TDisposalValues& v, int pos, bool only2008) {
         r.BasisCost -= cost;
         MirrorTransaction(r, cost, taken, r.Price);
     }
-    id.Number = taken;
+    r.IdentifiedNumber = taken;
     v.Matched += taken;
     v.TotalAllowable += cost;
     v.TotalUnindexed += uncost;
@@ -394,7 +388,7 @@ void TCapGainsTaxReport::Match1998(TDisposalValues& v, int pos, bool only2008) {
     // A part disposal takes no shares; its line states the share of cost by the acquisition's
     // shares.
     CostLine(v, q, label, cost, v.Part ? r.SharesBought : taken);
-    id.Flag = true;
+    r.Identified = true;
 }
 
 void TCapGainsTaxReport::CostLines(TDisposalValues& v) {

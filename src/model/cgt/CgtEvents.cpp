@@ -28,8 +28,7 @@ void TCapGainsTaxReport::AdjustEarlierAcquisitions(bool before98, double amount,
     const bool carried = !cur_.TransferMark.empty();
     for (int pos : myPos_) {
         if (pos >= curPos_) break;
-        const size_t i = static_cast<size_t>(OrderAt(pos));
-        TTransactionRec& r = W(static_cast<int>(i));
+        TCgtRecord& r = W(OrderAt(pos));
         if (carried && r.TransferMark != cur_.TransferMark) continue;
         const bool qualifies = before98 ? r.DateValue < kd_.Apr98 : individual_;
         if (!qualifies) continue;
@@ -41,7 +40,7 @@ void TCapGainsTaxReport::AdjustEarlierAcquisitions(bool before98, double amount,
             // The indexation carried in the basis stays the same amount.
             const double basis = r.BasisCost;
             r.BasisCost += amount * r.SharesBought;
-            double& indexed = carriedIndexation_[i];
+            double& indexed = r.CarriedIndexation;
             indexed = r.BasisCost != 0 ? indexed * basis / r.BasisCost : 0;
             r.BasisPrice += amount * priceDivisor_;
         }
@@ -97,8 +96,8 @@ void TCapGainsTaxReport::RejoinTransferredPools() {
     // The carried-in pools are first brought up to the transfer, so that both parts go on
     // being indexed from the same month. The counterpart record normally ends the history;
     // without one, the next record or the end of the run does.
-    const std::string own = acqDate_;
-    acqDate_ = transferInDate_;
+    const double own = acqDate_;
+    acqDate_ = TextToDay(transferInDate_);
     IndexPools();
     acqDate_ = own;
     for (size_t p = 1; p <= 4; ++p) {
@@ -190,7 +189,7 @@ double TCapGainsTaxReport::HoldingAfterPendingSales() {
 
 void TCapGainsTaxReport::ConsolidationNote() {
     const double ratio = consolidationRatio_;
-    TTransactionRec& w = W(curIndex_);
+    TCgtRecord& w = W(curIndex_);
     const size_t p = static_cast<size_t>(PoolOfDate(cur_.DateValue));
     if (Out()) {
         BlankLine();
@@ -220,7 +219,7 @@ void TCapGainsTaxReport::HandleRightsAndPayments() {
         pools_.Cost[p] += added[p];
         pools_.Uncost[p] += added[p];
     }
-    TTransactionRec& w = W(curIndex_);
+    TCgtRecord& w = W(curIndex_);
     if (type != 'R') w.SharesBought = 0;
     if (Out()) {
         CGT19Info.MoreHistory = true;
@@ -285,7 +284,7 @@ void TCapGainsTaxReport::HandleEqualisation() {
     pools_.Cost[p] += cur_.Cost;
     pools_.Uncost[p] += cur_.Cost;
     for (int pos : myPos_) {
-        TTransactionRec& r = W(OrderAt(pos));
+        TCgtRecord& r = W(OrderAt(pos));
         if (r.TypeLetter != 'B' || r.DateValue != cur_.PurchaseDateValue ||
             r.TimeCode != cur_.PurchaseTime)
             continue;
@@ -299,7 +298,7 @@ void TCapGainsTaxReport::HandleEqualisation() {
     rep_->AddDate(cur_.DateText.Str(), 0);
     rep_->AddText("Equalisation", 0);
     rep_->AddText("", 0);
-    std::string text = "(" + cur_.PurchaseDateText.Str();
+    std::string text = "(" + Stored(cur_).PurchaseDateText.Str();
     if (cur_.PurchaseTime != 0) text += " " + TimeCodeToText(cur_.PurchaseTime);
     rep_->AddText(text + " purchase)", 0);
     if (columns_[1] && cur_.PurchaseDateValue >= kd_.Pool2Start) SkipColumns(1);
@@ -311,7 +310,7 @@ void TCapGainsTaxReport::HandleEqualisation() {
 void TCapGainsTaxReport::HandleNameChange() {
     if (!Out()) return;
     rep_->AddDate(cur_.DateText.Str(), 0);
-    rep_->AddText("Name changed from " + cur_.OldName.Str(), 0);
+    rep_->AddText("Name changed from " + Stored(cur_).OldName.Str(), 0);
     EndLine();
 }
 
@@ -335,7 +334,7 @@ void TCapGainsTaxReport::HandleAssetStatus() {
     MirrorTransaction(cur_, 0, 0, 0);
 }
 
-void TCapGainsTaxReport::MirrorTransaction(const TTransactionRec& rec, double net, double number,
+void TCapGainsTaxReport::MirrorTransaction(const TCgtRecord& rec, double net, double number,
                                            double price) {
     if (Mirror == TMirrorMode::None || MirrorTarget == nullptr || MirrorFull) return;
     // The acquisitions that the transfer being recorded takes, and the changes of asset status
@@ -344,7 +343,13 @@ void TCapGainsTaxReport::MirrorTransaction(const TTransactionRec& rec, double ne
     const bool status = LetterIn(cur_.TypeLetter, "YZ") && cur_.DateValue <= TextToDay(MirrorDate);
     if (!transfer && !status) return;
     TTransactions& target = *MirrorTarget->Transactions;
-    TTransactionRec copy = rec;
+    TTransactionRec copy = Stored(rec);
+    if (rec.MovedMark != 0) copy.MovedMark = std::string(1, rec.MovedMark);
+    if (rec.Moved() && rec.MovedMark == '-') {
+        // A predecessor's record converted into its successor's terms has no bank entry.
+        copy.BankDateText = "";
+        copy.BankDateValue = 0;
+    }
     copy.SecurityNo = MirrorSecurity;
     copy.TransferMark = MirrorDate;
     copy.BankFile = MirrorName;

@@ -11,10 +11,6 @@
 
 namespace {
 
-bool SameMonth(const std::string& a, const std::string& b) {
-    return a.size() >= 7 && b.size() >= 7 && a.compare(2, 5, b, 2, 5) == 0;
-}
-
 // Two-digit years below the pivot count as 100 more, as the table's years do.
 int TableYear(int yy) {
     return yy < YearPivot ? 100 + yy : yy;
@@ -46,8 +42,7 @@ bool TCapGainsTaxReport::IndexationStopped() const {
 }
 
 void TCapGainsTaxReport::Rebase31Mar82() {
-    if (indexedTo_.empty() || TextToDay(indexedTo_) >= kd_.Mar82 || cur_.DateValue < kd_.Pool2Start)
-        return;
+    if (indexedTo_ == 0 || indexedTo_ >= kd_.Mar82 || cur_.DateValue < kd_.Pool2Start) return;
     const auto ruleLine = [&] {
         if (!Out()) return;
         SkipColumns(4);
@@ -95,14 +90,13 @@ void TCapGainsTaxReport::Rebase31Mar82() {
         BlankLine();
         Apr82TotalLine();
     }
-    indexedTo_ = "31Mar82";
+    indexedTo_ = kd_.Mar82;
 }
 
 bool TCapGainsTaxReport::EarlyDisposalFollows() const {
     for (int pos : myPos_) {
         if (pos <= curPos_) continue;
-        const TTransactionRec& r =
-            port_.Transactions->WorkRecords[static_cast<size_t>(OrderAt(pos))];
+        const TCgtRecord& r = work_[static_cast<size_t>(OrderAt(pos))];
         if (LetterIn(r.TypeLetter, "AKLST") && r.DateValue >= cur_.DateValue &&
             r.DateValue < kd_.Rules85End)
             return true;
@@ -116,12 +110,12 @@ void TCapGainsTaxReport::IndexPools() {
         return;
     }
     if (tenDayPos_ > 0 || tenDayFlag_ || LetterIn(cur_.TypeLetter, "CFN")) return;
-    if (indexedTo_.empty() || TextToDay(indexedTo_) < kd_.Mar82) {
+    if (indexedTo_ == 0 || indexedTo_ < kd_.Mar82) {
         indexedTo_ = acqDate_;
         return;
     }
     if (EarlyDisposalFollows()) return;
-    if (individual_ && TextToDay(indexedTo_) > kd_.Apr98) {
+    if (individual_ && indexedTo_ > kd_.Apr98) {
         indexedTo_ = acqDate_;
         return;
     }
@@ -135,7 +129,7 @@ void TCapGainsTaxReport::IndexPools() {
         partPaymentFlag_ =
             cur_.TypeLetter == 'P' && DayYearBefore(cur_.DateValue) <= latestPurchase_;
         if (partPaymentFlag_) return;
-        const std::string saved = acqDate_;
+        const double saved = acqDate_;
         IndexationHeading(indexedTo_);
         const double start = RpiOfMonth(indexedTo_, acqDate_, 1);
         const double end = RpiOfMonth(acqDate_, indexedTo_, 2);
@@ -176,14 +170,14 @@ std::string TCapGainsTaxReport::FactorLine(double endRpi, double startRpi, doubl
            RpiText(startRpi, startDecimals) + " = " + FixedNumber(factor, 3, false);
 }
 
-bool TCapGainsTaxReport::IndexationHeading(const std::string& start) {
+bool TCapGainsTaxReport::IndexationHeading(double start) {
     std::string label;
-    if (individual_ && TextToDay(acqDate_) > kd_.Apr98) {
-        acqDate_ = "06Apr98";
+    if (individual_ && acqDate_ > kd_.Apr98) {
+        acqDate_ = kd_.Apr98;
         label = "Apr98";
     }
-    if (!individual_ && TextToDay(acqDate_) > kd_.Dec17) {
-        acqDate_ = "31Dec17";
+    if (!individual_ && acqDate_ > kd_.Dec17) {
+        acqDate_ = kd_.Dec17;
         label = "Dec17";
     }
     if (Out()) {
@@ -200,15 +194,14 @@ bool TCapGainsTaxReport::IndexationHeading(const std::string& start) {
     return !label.empty();
 }
 
-double TCapGainsTaxReport::RpiOfMonth(const std::string& date, const std::string& other,
-                                      int direction) {
+double TCapGainsTaxReport::RpiOfMonth(double date, double other, int direction) {
     int d = 0, m = 0, y = 0;
-    DayToDMY(TextToDay(date), d, m, y);
+    DayToDMY(date, d, m, y);
     int year = TableYear(y);
     double value = TableValue(year, m);
     if (value > 0) return value;
     int od = 0, om = 0, oy = 0;
-    DayToDMY(TextToDay(other), od, om, oy);
+    DayToDMY(other, od, om, oy);
     const int otherYear = TableYear(oy);
     int month = m;
     bool found = false;
@@ -228,7 +221,6 @@ double TCapGainsTaxReport::RpiOfMonth(const std::string& date, const std::string
             break;
         }
     }
-    missingRpi_ = true;
     if (Out())
         TextLine(2, "NB: No RPI value for " + MonthYearText(date) +
                         (found ? ", use " + MonthText(year, month) : std::string()));
@@ -237,28 +229,22 @@ double TCapGainsTaxReport::RpiOfMonth(const std::string& date, const std::string
 
 double TCapGainsTaxReport::IndexItem(int delay, int position, double& target, double number) {
     if (IndexationStopped() || number == 0) return 0;
-    const TTransactionRec& acq = W(OrderAt(position));
+    const TCgtRecord& acq = W(OrderAt(position));
     const bool fromIndexedTo = tenDayPos_ > 0 || indexFromIndexedTo_;
-    std::string start;
-    if (fromIndexedTo) {
+    double start = acq.DateValue;
+    if (fromIndexedTo)
         start = indexedTo_;
-    } else if (delay == 1) {
-        int d = 0, m = 0, y = 0;
-        DayToDMY(acq.DateValue, d, m, y);
-        start = DayToText(DMYToDay(d, m, FullYear(y) + 1 - 1900));
-    } else {
-        start = acq.DateText.Str();
-    }
+    else if (delay == 1)
+        start = DayYearAfter(acq.DateValue);
     const double amount = fromIndexedTo || delay == 0
                               ? acq.BasisCost
                               : (acq.Shares != 0 ? number * acq.Cost / acq.Shares : 0);
     return IndexAmount(delay, start, amount, target);
 }
 
-double TCapGainsTaxReport::IndexAmount(int delay, const std::string& start, double amount,
-                                       double& target) {
-    if (!(TextToDay(acqDate_) > TextToDay(start)) || SameMonth(acqDate_, start)) return 0;
-    const std::string saved = acqDate_;
+double TCapGainsTaxReport::IndexAmount(int delay, double start, double amount, double& target) {
+    if (!(acqDate_ > start) || SameMonth(acqDate_, start)) return 0;
+    const double saved = acqDate_;
     IndexationHeading(start);
     const double startRpi = RpiOfMonth(start, acqDate_, 1);
     const double endRpi = RpiOfMonth(acqDate_, start, 2);

@@ -125,7 +125,7 @@ void TCapGainsTaxReport::TransitionalRelief(TDisposalValues& v) {
         sum += loss[p];
         fullSum += full[p];
     }
-    if (v.Index >= 1 && v.Index <= MaxTransactions)
+    if (v.Index > 0)
         secRec().IndexLossDisposals -= sum;
     else
         secRec().IndexLossIfSold -= sum;

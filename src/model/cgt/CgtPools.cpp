@@ -28,7 +28,7 @@ int TCapGainsTaxReport::PoolOfRights(double day) const {
 
 void TCapGainsTaxReport::AcquireIntoPool() {
     const size_t p = static_cast<size_t>(PoolOfDate(cur_.DateValue));
-    TTransactionRec& w = W(curIndex_);
+    TCgtRecord& w = W(curIndex_);
     if (individual_ && cur_.DateValue >= kd_.Apr98 && cur_.DateValue < kd_.Apr08) {
         pools_.Number[p] += w.SharesBought;
         w.BasisCost = cur_.Shares > 0 ? cur_.Cost * w.SharesBought / cur_.Shares : 0;
@@ -38,7 +38,7 @@ void TCapGainsTaxReport::AcquireIntoPool() {
     pools_.Cost[p] += cur_.Cost;
     pools_.Uncost[p] += cur_.Cost;
     latestPurchase_ = cur_.DateValue;
-    if (firstPurchase_.empty()) firstPurchase_ = cur_.DateText.Str();
+    if (firstPurchase_ == 0) firstPurchase_ = cur_.DateValue;
 }
 
 void TCapGainsTaxReport::SetColumnFlags(double d) {
@@ -59,11 +59,11 @@ void TCapGainsTaxReport::MarkSameDayMatches() {
         W(OrderAt(pos)).Matched = 0;
     if (!individual_) return;
     for (int sp : myPos_) {
-        TTransactionRec& sale = W(OrderAt(sp));
+        TCgtRecord& sale = W(OrderAt(sp));
         if (!LetterIn(sale.TypeLetter, "ST") || sale.DateValue < kd_.Apr98) continue;
         for (int op : myPos_) {
             if (op == sp) continue;
-            TTransactionRec& other = W(OrderAt(op));
+            TCgtRecord& other = W(OrderAt(op));
             // The counterpart of a transfer in acquires nothing (the carried-in records do),
             // so it cannot take a sale's same-day shares either.
             if (other.DateValue != sale.DateValue || LetterIn(other.TypeLetter, "ACKLNSTt"))
@@ -107,14 +107,14 @@ void TCapGainsTaxReport::BuildMatchLists() {
 void TCapGainsTaxReport::FindMatches(TMatchEntry& entry, int a, int b) {
     const double c = cur_.DateValue;
     if (!individual_ || c < kd_.Apr98) return;
-    const TTransactionRec& sale = W(curIndex_);
+    const TCgtRecord& sale = W(curIndex_);
     int start = curPos_;
     if (a == 0)
         while (start > 1 && W(OrderAt(start - 1)).DateValue == c)
             --start;
     entry.StartPos = start;
     for (int pos = start; pos <= Count(); ++pos) {
-        const TTransactionRec& r = W(OrderAt(pos));
+        const TCgtRecord& r = W(OrderAt(pos));
         if (r.DateValue > c + b) break;
         if (r.SecurityNo != sec_ || r.TypeLetter != 'B') continue;
         const double d = r.DateValue;
@@ -138,7 +138,7 @@ void TCapGainsTaxReport::FlagTenDayPurchase() {
     if (individual_ && date >= kd_.Apr98) return;
     for (int pos : myPos_) {
         if (pos <= curPos_) continue;
-        const TTransactionRec& r = W(OrderAt(pos));
+        const TCgtRecord& r = W(OrderAt(pos));
         const double d = r.DateValue;
         if (LetterIn(r.TypeLetter, "ST") && d >= kd_.Rules85End && d < kd_.Apr98 && date <= d &&
             d <= date + 10) {
@@ -155,7 +155,7 @@ void TCapGainsTaxReport::FindTenDayPurchase() {
     if (individual_ && date >= kd_.Apr98) return;
     for (int pos : myPos_) {
         if (pos >= curPos_) break;
-        const TTransactionRec& r = W(OrderAt(pos));
+        const TCgtRecord& r = W(OrderAt(pos));
         const double d = r.DateValue;
         if (r.TypeLetter == 'B' && d >= kd_.Rules85End - 10 && d < kd_.Apr98 && d >= date - 10 &&
             d <= date) {
@@ -170,29 +170,28 @@ void TCapGainsTaxReport::CheckPost08Start() {
     for (int pos : myPos_) {
         if (pos <= curPos_) continue;
         const int i = OrderAt(pos);
-        const TTransactionRec& r = W(i);
+        const TCgtRecord& r = W(i);
         if (i == ExcludedTransaction || r.DateValue > toDate_ || AfterEvent(r)) continue;
         nextAfter08_ = r.DateValue >= kd_.Apr08;
         if (nextAfter08_) {
-            acqDate_ = r.DateText.Str();
+            acqDate_ = r.DateValue;
             cur_ = r;
         }
         return;
     }
-    const double day = TextToDay(endText_);
-    nextAfter08_ = event_ == 0 && day >= kd_.Apr08;
+    nextAfter08_ = event_ == 0 && valuationDay_ >= kd_.Apr08;
     if (nextAfter08_) {
-        acqDate_ = endText_;
+        acqDate_ = valuationDay_;
         cur_.DateText = endText_;
-        cur_.DateValue = day;
+        cur_.DateValue = valuationDay_;
         cur_.TypeLetter = 'S';
     }
 }
 
 void TCapGainsTaxReport::MergeAfterRecord() {
     if (!individual_ || !after08_ || merged_ || mergeRuledOut_) return;
-    const TTransactionRec own = cur_;
-    const std::string ownAcq = acqDate_;
+    const TCgtRecord own = cur_;
+    const double ownAcq = acqDate_;
     CheckPost08Start();
     if (!nextAfter08_) {
         cur_ = own;
@@ -238,12 +237,12 @@ void TCapGainsTaxReport::MergePools08() {
         TextLine(2, lines[k]);
 }
 
-bool TCapGainsTaxReport::InPeriod8285(const TTransactionRec& rec) const {
+bool TCapGainsTaxReport::InPeriod8285(const TCgtRecord& rec) const {
     return rec.DateValue >= kd_.Pool2Start && rec.DateValue < kd_.Rules85End &&
            LetterIn(rec.TypeLetter, "ACFKLMNPSTek");
 }
 
-bool TCapGainsTaxReport::InPeriod9808(const TTransactionRec& rec) const {
+bool TCapGainsTaxReport::InPeriod9808(const TCgtRecord& rec) const {
     const bool several = PoolColumnCount() >= 2 && !merged_;
     return individual_ && rec.DateValue >= kd_.Apr98 && rec.DateValue < kd_.Apr08 &&
            pools_.Number[3] > 0 &&
@@ -266,7 +265,7 @@ void TCapGainsTaxReport::PoolStatement(bool deferred) {
             if (event_ != 0 && i > event_) continue;
             if (W(i).DateValue >= kd_.Rules85End) {
                 toPool = true;
-                acqDate_ = W(i).DateText.Str();
+                acqDate_ = W(i).DateValue;
             }
             break;
         }
@@ -321,7 +320,7 @@ void TCapGainsTaxReport::IdentifiedAcquisitions(int pool, bool p8285, bool costs
     for (int pos : myPos_) {
         const bool current = pos == curPos_;
         if (pos > curPos_ || (current && !(pool == 3 && cur_.TypeLetter == 'R'))) break;
-        const TTransactionRec& r = W(OrderAt(pos));
+        const TCgtRecord& r = W(OrderAt(pos));
         if (LetterIn(r.TypeLetter, "AEKLSTek") || r.SharesBought <= 0) continue;
         const bool early = r.DateValue >= kd_.Pool2Start && r.DateValue < kd_.Rules85End;
         const bool late = individual_ && r.DateValue >= kd_.Apr98;

@@ -99,7 +99,7 @@ void TCapGainsTaxReport::AddCashFlows(int security) {
     flows.Value -= cur_.Cost;
     const double sale = cur_.DateValue;
     for (int pos : myPos_) {
-        const TTransactionRec& r = W(OrderAt(pos));
+        const TCgtRecord& r = W(OrderAt(pos));
         if ((security != 0 && r.SecurityNo != security) || r.DateValue > sale ||
             LetterIn(r.TypeLetter, "SLATK"))
             continue;

@@ -20,13 +20,13 @@ struct TSmallTest {
     bool Disposal = true;
 };
 
-TSmallTest Test(const TTransactionRec& rec, double holding, int divisor, double feb97) {
+TSmallTest Test(const TCgtRecord& rec, double cash, double holding, int divisor, double feb97) {
     TSmallTest t;
     t.Holding = holding;
     t.Value = divisor != 0 ? holding * rec.Price / divisor : 0;
     t.Received = -rec.Cost;
     if (rec.TypeLetter == 'K') {
-        t.Percent = rec.Ratios[RatioCashProportion] * 100;
+        t.Percent = cash * 100;
     } else {
         t.Total = t.Value - rec.Cost;
         t.Percent = t.Total != 0 ? t.Received / t.Total * 100 : 0;
@@ -42,13 +42,16 @@ TSmallTest Test(const TTransactionRec& rec, double holding, int divisor, double 
 
 bool TCapGainsTaxReport::SmallDisposalIsDisposal() {
     if (!LetterIn(cur_.TypeLetter, "AKL")) return true;
-    return Test(cur_, pools_.Shares(), priceDivisor_, kd_.Feb97).Disposal;
+    return Test(cur_, Stored(cur_).Ratios[RatioCashProportion], pools_.Shares(), priceDivisor_,
+                kd_.Feb97)
+        .Disposal;
 }
 
 void TCapGainsTaxReport::SmallDisposalNote() {
     const char type = cur_.TypeLetter;
     if (!Out() || !LetterIn(type, "AKL")) return;
-    const TSmallTest t = Test(cur_, pools_.Shares(), priceDivisor_, kd_.Feb97);
+    const TSmallTest t = Test(cur_, Stored(cur_).Ratios[RatioCashProportion], pools_.Shares(),
+                              priceDivisor_, kd_.Feb97);
     const bool commas = rep_->ShowCommas;
     const std::string sym = Symbol();
     const auto money = [&](double v) { return sym + FixedNumber(v, 2, commas); };

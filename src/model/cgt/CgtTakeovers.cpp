@@ -16,7 +16,7 @@ namespace {
 // On a 'k' or 'e' record the indexation allowance carried with the cost is kept as the second
 // amount's excess over the net amount, so older files (second amount equal to the net amount)
 // carry none.
-double IndexationCarried(const TTransactionRec& rec) {
+double IndexationCarried(const TCgtRecord& rec) {
     return rec.SecondAmount > rec.Cost ? rec.SecondAmount - rec.Cost : 0;
 }
 
@@ -51,7 +51,7 @@ void TCapGainsTaxReport::BuildPredecessorChain(int event, double toDate) {
     bool more = true;
     while (more) {
         more = false;
-        const std::vector<int> slots = SlotsOf(current);
+        const std::vector<int>& slots = SlotsOf(current);
         for (auto it = slots.rbegin(); it != slots.rend(); ++it) {
             const TTransactionRec& r = t.At(*it);
             if (!LetterIn(r.TypeLetter, "ke") || r.DateValue > toDate) continue;
@@ -87,17 +87,17 @@ void TCapGainsTaxReport::BuildPredecessorChain(int event, double toDate) {
 // Moves the predecessor's records dated before the event to the successor. The driver moves
 // the deepest level of a chain first, so an older predecessor's records arrive here already
 // under this predecessor.
-void TCapGainsTaxReport::MovePredecessorTransactions(const TTransactionRec& rec) {
-    const int predecessor = rec.Successors[1];
-    for (int i = 1; i <= Count(); ++i) {
-        TTransactionRec& r = W(i);
+void TCapGainsTaxReport::MovePredecessorTransactions(const TCgtRecord& rec) {
+    const int predecessor = Stored(rec).Successors[1];
+    for (int pos = 1; pos <= Count(); ++pos) {
+        TCgtRecord& r = W(OrderAt(pos));
         // A demerger in the predecessor's history comes along, since it took part of the cost
         // that the event carries; a takeover of the predecessor ended that holding.
         if (r.SecurityNo != predecessor || r.TypeLetter == 'K' || r.DateValue >= rec.DateValue)
             continue;
         r.SecurityNo = rec.SecurityNo;
         r.EffectiveDate = rec.DateValue;
-        r.MovedMark = "O";
+        r.MovedMark = 'O';
     }
 }
 
@@ -111,7 +111,7 @@ int TCapGainsTaxReport::HomeLevel(int home) const {
 
 // The outermost level that a moved record opens: the levels down to the one its history came
 // from; 0 when they are all open already.
-int TCapGainsTaxReport::FirstLevelToOpen(const TTransactionRec& rec) const {
+int TCapGainsTaxReport::FirstLevelToOpen(const TCgtRecord& rec) const {
     if (rec.SecurityNo == rec.HoldingSecurityNo) return 0;
     const int last = std::min(HomeLevel(rec.HoldingSecurityNo), depth_);
     for (int k = 1; k <= last; ++k)
@@ -119,15 +119,16 @@ int TCapGainsTaxReport::FirstLevelToOpen(const TTransactionRec& rec) const {
     return 0;
 }
 
-void TCapGainsTaxReport::ConvertPredecessorTransactions(const TTransactionRec& rec) {
-    const double old = rec.Ratios[RatioQuantity(0)];
-    const double g = old != 0 ? rec.Ratios[RatioQuantity(1)] / old : 0;
-    const double h = rec.Ratios[RatioProportion(1)];
+void TCapGainsTaxReport::ConvertPredecessorTransactions(const TCgtRecord& rec) {
+    const TTransactionRec& terms = Stored(rec);
+    const double old = terms.Ratios[RatioQuantity(0)];
+    const double g = old != 0 ? terms.Ratios[RatioQuantity(1)] / old : 0;
+    const double h = terms.Ratios[RatioProportion(1)];
     // The predecessor's history takes the terms, with what reached it from further back (already
     // in the predecessor's terms); the successor's own records in a chain keep theirs.
-    const int level = HomeLevel(rec.Successors[1]);
+    const int level = HomeLevel(terms.Successors[1]);
     for (int pos : myPos_) {
-        TTransactionRec& r = W(OrderAt(pos));
+        TCgtRecord& r = W(OrderAt(pos));
         if (LetterIn(r.TypeLetter, "EK") || r.SecurityNo == r.HoldingSecurityNo ||
             HomeLevel(r.HoldingSecurityNo) < level || r.DateValue >= rec.DateValue)
             continue;
@@ -139,9 +140,7 @@ void TCapGainsTaxReport::ConvertPredecessorTransactions(const TTransactionRec& r
         r.BasisCost *= h;
         r.UnindexedGain *= h;
         r.BankFile = "-";
-        r.BankDateText = "";
-        r.BankDateValue = 0;
-        r.MovedMark = "-";
+        r.MovedMark = '-';
     }
 }
 
@@ -235,14 +234,14 @@ void TCapGainsTaxReport::ScaleEarlierCosts(double factor) {
     const bool carried = !cur_.TransferMark.empty();
     for (int pos : myPos_) {
         if (pos >= curPos_) break;
-        TTransactionRec& r = W(OrderAt(pos));
+        TCgtRecord& r = W(OrderAt(pos));
         if (carried && r.TransferMark != cur_.TransferMark) continue;
         if (HomeLevel(r.HoldingSecurityNo) >= level) r.BasisCost *= factor;
     }
 }
 
 void TCapGainsTaxReport::HandleTakeover() {
-    const double cash = cur_.Ratios[RatioCashProportion];
+    const double cash = Stored(cur_).Ratios[RatioCashProportion];
     if (Out()) {
         CGT19Info.MoreHistory = true;
         rep_->AddDate(cur_.DateText.Str(), 0);
@@ -267,9 +266,9 @@ void TCapGainsTaxReport::HandleTakeover() {
             EndLine();
         };
         for (int k = 1; k <= 4; ++k) {
-            const int s = cur_.Successors[static_cast<size_t>(k)];
+            const int s = Stored(cur_).Successors[static_cast<size_t>(k)];
             if (s <= 0) continue;
-            const double part = cur_.Ratios[RatioProportion(k)];
+            const double part = Stored(cur_).Ratios[RatioProportion(k)];
             share("Transfer " + NumberWithout0(part * 100, 4, false) + "% of cost to:",
                   std::string(port_.SecurityName(s)), part, true);
         }
@@ -290,12 +289,12 @@ void TCapGainsTaxReport::HandleTakeover() {
 }
 
 void TCapGainsTaxReport::HandleDemerger() {
-    const double kept = cur_.Ratios[RatioProportion(0)];
+    const double kept = Stored(cur_).Ratios[RatioProportion(0)];
     if (Out()) {
         CGT19Info.MoreHistory = true;
         rep_->AddDate(cur_.DateText.Str(), 0);
         rep_->AddText("Demerger of", 0);
-        rep_->AddText(std::string(port_.SecurityName(cur_.Successors[1])), 0);
+        rep_->AddText(std::string(port_.SecurityName(Stored(cur_).Successors[1])), 0);
         EndLine();
         BlankLine();
         rep_->AddText("", 0);
@@ -320,9 +319,9 @@ void TCapGainsTaxReport::HandleDemerger() {
 void TCapGainsTaxReport::HandleTakenOverFrom() {
     const bool demerger = cur_.TypeLetter == 'e';
     const double indexation = IndexationCarried(cur_);
-    const double old = cur_.Ratios[RatioQuantity(0)];
-    const double fresh = cur_.Ratios[RatioQuantity(1)];
-    const double proportion = cur_.Ratios[RatioProportion(1)];
+    const double old = Stored(cur_).Ratios[RatioQuantity(0)];
+    const double fresh = Stored(cur_).Ratios[RatioQuantity(1)];
+    const double proportion = Stored(cur_).Ratios[RatioProportion(1)];
     const TCgtPools held = lastClosed_.Saved;
     const int holder = lastClosed_.Successor > 0 ? lastClosed_.Successor : sec_;
     if (Out()) {
@@ -331,7 +330,7 @@ void TCapGainsTaxReport::HandleTakenOverFrom() {
         const std::string sym = currency_;
         rep_->AddDate(cur_.DateText.Str(), 0);
         rep_->AddText(demerger ? "Demerge from" : "Takeover of", 0);
-        rep_->AddText2Cols(std::string(port_.SecurityName(cur_.Successors[1])), 0);
+        rep_->AddText2Cols(std::string(port_.SecurityName(Stored(cur_).Successors[1])), 0);
         SkipPoolColumnsBefore(PoolOfDate(cur_.DateValue));
         AddMoney(cur_.Cost + indexation);
         EndLine();
@@ -379,7 +378,7 @@ void TCapGainsTaxReport::HandleTakenOverFrom() {
     }
     firstLine_ = false;
     const bool worked = lastClosed_.Opened && lastClosed_.Date == cur_.DateValue &&
-                        lastClosed_.Predecessor == cur_.Successors[1];
+                        lastClosed_.Predecessor == Stored(cur_).Successors[1];
     if (!worked) {
         // No history of the old security was worked through: the new shares come in at the
         // carried cost, like a purchase.
@@ -388,14 +387,13 @@ void TCapGainsTaxReport::HandleTakenOverFrom() {
         pools_.Cost[p] += cur_.Cost + indexation;
         pools_.Uncost[p] += cur_.Cost;
         lastClosed_ = TPredecessorLevel{};
-        TTransactionRec& w = W(curIndex_);
+        TCgtRecord& w = W(curIndex_);
         w.Cost += indexation;
         w.BasisCost += indexation;
         w.SecondAmount = w.Cost;
         cur_.Cost = w.Cost;
         // A later sale that identifies these shares must still know their unindexed cost.
-        carriedIndexation_[static_cast<size_t>(curIndex_)] =
-            w.BasisCost != 0 ? indexation / w.BasisCost : 0;
+        w.CarriedIndexation = w.BasisCost != 0 ? indexation / w.BasisCost : 0;
         return;
     }
     ConvertPredecessorTransactions(cur_);
@@ -412,7 +410,7 @@ void TCapGainsTaxReport::HandleTakenOverFrom() {
         pools_.Uncost[p] += held.Uncost[p];
     }
     lastClosed_ = TPredecessorLevel{};
-    TTransactionRec& w = W(curIndex_);
+    TCgtRecord& w = W(curIndex_);
     w.Cost += indexation;
     w.BasisCost += indexation;
     w.SecondAmount = w.Cost;

@@ -37,25 +37,25 @@ void TCapGainsTaxReport::RecomputeFractions() {
 }
 
 bool TCapGainsTaxReport::TaperAppliesNow() {
-    const std::string sale = cur_.DateText.Str();
-    const int b = firstPurchase_.empty() ? 0 : TaperBonusYear(firstPurchase_, assetKind_, sale);
-    const int n = firstPurchase_.empty() ? 0 : WholeYearsHeld(sale, firstPurchase_);
+    const double sale = cur_.DateValue;
+    const int b = firstPurchase_ == 0 ? 0 : TaperBonusYear(firstPurchase_, assetKind_, sale);
+    const int n = firstPurchase_ == 0 ? 0 : WholeYearsHeld(sale, firstPurchase_);
     return (nonBusDays_ > 0 && b + n > 2) || (busDays_ > 0 && b + n > 0);
 }
 
 void TCapGainsTaxReport::TaperSource(TDisposalValues& v, int pass, bool taperOption, int pool,
-                                     const std::string& date, double cost, double number) {
+                                     double date, double cost, double number) {
     const char type = cur_.TypeLetter;
     if (type == 'A') return;
-    const std::string sale = cur_.DateText.Str();
+    const double sale = cur_.DateValue;
     // Rights sold and the cash of a takeover take no shares: each source carries the proceeds
     // of its own shares' part of the holding.
     const double total = type == 'L' || type == 'K' ? v.PoolSharesStep10 : v.ToMatch;
     double g = (total != 0 ? v.Proceeds * number / total : 0) - cost;
     const int period = TaperPeriod(assetKind_, sale);
     const int bonus = TaperBonusYear(date, assetKind_, sale);
-    const std::string start = TextToDay(date) < kd_.Apr98 ? std::string("06Apr98") : date;
-    const int years = TextToDay(start) > cur_.DateValue ? 0 : WholeYearsHeld(sale, start);
+    const double start = date < kd_.Apr98 ? kd_.Apr98 : date;
+    const int years = start > sale ? 0 : WholeYearsHeld(sale, start);
     int y = std::min(years + bonus, TaperYearsLimit(assetKind_, period));
     y = std::clamp(y, 0, 10);
     const double relief = 100 - TaperPercent(assetKind_, sale, y);
@@ -113,7 +113,7 @@ void TCapGainsTaxReport::TaperSource(TDisposalValues& v, int pass, bool taperOpt
     const bool show =
         pass == 1 || (pass == 2 && taperOption && v.RStart > 0) || (pass == 3 && taperOption);
     if (!Out() || !show) return;
-    const std::string label = pool == 1 ? "Pre  82" : pool == 2 ? "Post 82" : start;
+    const std::string label = pool == 1 ? "Pre  82" : pool == 2 ? "Post 82" : DayToText(start);
     rep_->AddText("", 0);
     rep_->AddRightText(label + ": ", 0);
     std::string yearsText = std::to_string(years);
@@ -138,13 +138,12 @@ void TCapGainsTaxReport::TaperPass(TDisposalValues& v, int pass, bool taperOptio
     const double sale = cur_.DateValue;
     const auto source = [&](int pos, bool wanted) {
         const int i = OrderAt(pos);
-        const TTransactionRec& r = W(i);
-        const TIdentified& id = ident_[static_cast<size_t>(i)];
-        if (!wanted || id.TaperCost <= 0 || r.DateValue < kd_.Apr98 ||
+        const TCgtRecord& r = W(i);
+        if (!wanted || r.TaperCost <= 0 || r.DateValue < kd_.Apr98 ||
             LetterIn(r.TypeLetter, "STLACNK"))
             return;
-        TaperSource(v, pass, taperOption, 3, r.DateText.Str(), id.TaperCost,
-                    cur_.TypeLetter == 'L' ? r.SharesBought : id.Number);
+        TaperSource(v, pass, taperOption, 3, r.DateValue, r.TaperCost,
+                    cur_.TypeLetter == 'L' ? r.SharesBought : r.IdentifiedNumber);
     };
     for (int pos : myPos_)
         if (v.SameEnd > 0 && pos >= v.SameStart && pos < v.SameEnd)

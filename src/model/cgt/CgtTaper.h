@@ -18,3 +18,9 @@ int TaperLatestPeriod(int kind);
 int TaperYearsLimit(int kind, int period);
 int WholeYearsHeld(std::string_view saleText, std::string_view acquisitionText);
 int TaperBonusYear(std::string_view acquisitionText, int kind, std::string_view saleText);
+
+// The same, of day numbers.
+double TaperPercent(int kind, double day, int years);
+int TaperPeriod(int kind, double day);
+int WholeYearsHeld(double sale, double acquisition);
+int TaperBonusYear(double acquisition, int kind, double sale);

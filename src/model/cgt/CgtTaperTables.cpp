@@ -14,6 +14,18 @@ double Row(const double (&table)[11], int years) {
     return table[std::clamp(years, 0, 10)];
 }
 
+struct TTaperDates {
+    double Mar98 = TextToDay("17Mar98");
+    double Apr98 = TextToDay("06Apr98");
+    double Apr00 = TextToDay("06Apr00");
+    double Apr02 = TextToDay("06Apr02");
+};
+
+const TTaperDates& Dates() {
+    static const TTaperDates dates;
+    return dates;
+}
+
 } // namespace
 
 double TaperTableNonBusiness(int years) {
@@ -30,20 +42,11 @@ double TaperTableBusiness02(int years) {
 }
 
 double TaperPercent(int kind, std::string_view dateText, int years) {
-    const double day = TextToDay(dateText);
-    if ((kind != 1 && kind != 2) || day < TextToDay("06Apr98")) return 100;
-    if (kind == 1) return TaperTableNonBusiness(years);
-    if (day < TextToDay("06Apr00")) return TaperTableBusiness98(years);
-    if (day < TextToDay("06Apr02")) return TaperTableBusiness00(years);
-    return TaperTableBusiness02(years);
+    return TaperPercent(kind, TextToDay(dateText), years);
 }
 
 int TaperPeriod(int kind, std::string_view dateText) {
-    const double day = TextToDay(dateText);
-    if ((kind != 1 && kind != 2) || day < TextToDay("06Apr98")) return 0;
-    if (kind == 1) return 1;
-    if (day < TextToDay("06Apr00")) return 1;
-    return day < TextToDay("06Apr02") ? 2 : 3;
+    return TaperPeriod(kind, TextToDay(dateText));
 }
 
 double TaperPercentForPeriod(int kind, int period, int years) {
@@ -63,8 +66,31 @@ int TaperYearsLimit(int kind, int period) {
 }
 
 int WholeYearsHeld(std::string_view saleText, std::string_view acquisitionText) {
-    const double sale = TextToDay(saleText);
-    const double acq = TextToDay(acquisitionText);
+    return WholeYearsHeld(TextToDay(saleText), TextToDay(acquisitionText));
+}
+
+int TaperBonusYear(std::string_view acquisitionText, int kind, std::string_view saleText) {
+    return TaperBonusYear(TextToDay(acquisitionText), kind, TextToDay(saleText));
+}
+
+double TaperPercent(int kind, double day, int years) {
+    const TTaperDates& d = Dates();
+    if ((kind != 1 && kind != 2) || day < d.Apr98) return 100;
+    if (kind == 1) return TaperTableNonBusiness(years);
+    if (day < d.Apr00) return TaperTableBusiness98(years);
+    if (day < d.Apr02) return TaperTableBusiness00(years);
+    return TaperTableBusiness02(years);
+}
+
+int TaperPeriod(int kind, double day) {
+    const TTaperDates& d = Dates();
+    if ((kind != 1 && kind != 2) || day < d.Apr98) return 0;
+    if (kind == 1) return 1;
+    if (day < d.Apr00) return 1;
+    return day < d.Apr02 ? 2 : 3;
+}
+
+int WholeYearsHeld(double sale, double acq) {
     if (sale <= 0 || acq <= 0) return 0;
     int sd = 0, sm = 0, sy = 0, ad = 0, am = 0, ay = 0;
     DayToDMY(sale, sd, sm, sy);
@@ -75,7 +101,8 @@ int WholeYearsHeld(std::string_view saleText, std::string_view acquisitionText) 
     return years;
 }
 
-int TaperBonusYear(std::string_view acquisitionText, int kind, std::string_view saleText) {
-    if (kind == 2 && TextToDay(saleText) >= TextToDay("06Apr00")) return 0;
-    return TextToDay(acquisitionText) < TextToDay("17Mar98") ? 1 : 0;
+int TaperBonusYear(double acquisition, int kind, double sale) {
+    const TTaperDates& d = Dates();
+    if (kind == 2 && sale >= d.Apr00) return 0;
+    return acquisition < d.Mar98 ? 1 : 0;
 }

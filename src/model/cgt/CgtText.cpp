@@ -4,13 +4,15 @@
 #include "Numbers.h"
 #include "Report.h"
 
-double SumOfPools(double a, double b, double c, double d) {
-    return a + b + c + d;
-}
-
 std::string MonthYearText(std::string_view dateText) {
     if (dateText.size() < 7) return std::string();
     return std::string(dateText.substr(2, 3)) + " " + std::string(dateText.substr(5, 2));
+}
+
+std::string MonthYearText(double day) {
+    int d = 0, m = 0, y = 0;
+    DayToDMY(day, d, m, y);
+    return std::string(MonthName(m)) + " " + TwoDigits(y);
 }
 
 std::string TrimNumberText(const std::string& text) {
@@ -18,18 +20,30 @@ std::string TrimNumberText(const std::string& text) {
 }
 
 bool WithinTwelveMonths(std::string_view acquisition, std::string_view sale) {
-    const double acq = TextToDay(acquisition);
-    const double sold = TextToDay(sale);
+    return WithinTwelveMonths(TextToDay(acquisition), TextToDay(sale));
+}
+
+bool WithinTwelveMonths(double acq, double sold) {
     if (acq <= 0 || sold <= 0) return false;
-    int d = 0, m = 0, y = 0;
+    if (sold < DayYearAfter(acq)) return true;
+    int d = 0, m = 0, y = 0, sd = 0, sm = 0, sy = 0;
     DayToDMY(acq, d, m, y);
-    const int annivYear = FullYear(y) + 1;
-    // Day numbers take years since 1900.
-    const double anniversary = DMYToDay(d, m, annivYear - 1900);
-    if (sold < anniversary) return true;
-    int sd = 0, sm = 0, sy = 0;
     DayToDMY(sold, sd, sm, sy);
-    return sm == m && FullYear(sy) == annivYear;
+    return sm == m && FullYear(sy) == FullYear(y) + 1;
+}
+
+bool SameMonth(double a, double b) {
+    int ad = 0, am = 0, ay = 0, bd = 0, bm = 0, by = 0;
+    DayToDMY(a, ad, am, ay);
+    DayToDMY(b, bd, bm, by);
+    return am == bm && FullYear(ay) == FullYear(by);
+}
+
+double DayYearAfter(double day) {
+    int d = 0, m = 0, y = 0;
+    DayToDMY(day, d, m, y);
+    // Day numbers take years since 1900.
+    return DMYToDay(d, m, FullYear(y) + 1 - 1900);
 }
 
 std::string FixedNumber(double value, int decimals, bool commas) {

@@ -48,18 +48,11 @@ void THoldingTotals::Begin() {
     indexed_ = false;
 }
 
-void THoldingTotals::IndexRecords() {
+void THoldingTotals::IndexDividends() {
     if (indexed_) return;
     indexed_ = true;
-    const TTransactions& t = *port_.Transactions;
     const int securities = port_.Securities->Count;
-    records_.assign(static_cast<size_t>(securities + 1), {});
     dividends_.assign(static_cast<size_t>(securities + 1), {});
-    for (int pos = 1; pos <= t.Count; ++pos) {
-        const int i = t.CalcOrder[static_cast<size_t>(pos)];
-        const int s = W(i).SecurityNo;
-        if (s >= 1 && s <= securities) records_[static_cast<size_t>(s)].push_back(i);
-    }
     const TDividends& d = *port_.Dividends;
     for (int k = 1; k <= d.Count; ++k) {
         const int s = d.At(k).SecurityNo;
@@ -137,9 +130,8 @@ void THoldingTotals::SumHolding(int s, int excluded, double d, double e) {
     double heldBasis = 0;
     double boughtValue = 0;
     double soldValue = 0;
-    IndexRecords();
-    for (int i : records_[static_cast<size_t>(s)]) {
-        const TTransactionRec& r = W(i);
+    for (int i : RecordsOf(s)) {
+        const TCgtRecord& r = W(i);
         if (r.SecurityNo != s || r.HoldingSecurityNo != s || i == excluded) continue;
         if (r.EffectiveDate > d) break;
         const char type = r.TypeLetter;
@@ -175,8 +167,9 @@ void THoldingTotals::SumHolding(int s, int excluded, double d, double e) {
             sec.NumberHeld = r.Shares;
         } else if (type == 'E') {
             sec.CostDemerged -= r.Cost;
-            heldBasis *= r.Ratios[RatioProportion(0)];
-            sec.BookCost *= r.Ratios[RatioProportion(0)];
+            const double kept = port_.Transactions->At(i).Ratios[RatioProportion(0)];
+            heldBasis *= kept;
+            sec.BookCost *= kept;
         } else if (type == 'K') {
             sec.NumberAtTakeover = sec.NumberHeld;
             sec.CostAtTakeover = sec.BookCost;
@@ -223,7 +216,6 @@ double THoldingTotals::ValuationDay(double toDate) const {
 }
 
 void THoldingTotals::CapitalReturn(int s, double toDate) {
-    IndexRecords();
     TSecurities& secs = *port_.Securities;
     TCashFlows& flows = secs.CashFlows;
     flows.Count = 0;
@@ -234,8 +226,8 @@ void THoldingTotals::CapitalReturn(int s, double toDate) {
     const int last = s > 0 ? s : secs.Count;
     for (int k = first; k <= last; ++k) {
         TSecurityRec& sec = secs.Records[static_cast<size_t>(k)];
-        for (int i : records_[static_cast<size_t>(k)]) {
-            const TTransactionRec& r = W(i);
+        for (int i : RecordsOf(k)) {
+            const TCgtRecord& r = W(i);
             if (r.EffectiveDate > toDate || LetterIn(r.TypeLetter, "SL")) continue;
             double days = std::max(0.0, m - r.DateValue);
             if (days < MiscPres.ReturnMinDays) days = 0;
@@ -266,7 +258,7 @@ void THoldingTotals::SoldIncomeReturn(int s, double toDate) {
 }
 
 void THoldingTotals::IncomeReturn(int s, double toDate, bool held) {
-    IndexRecords();
+    IndexDividends();
     TSecurities& secs = *port_.Securities;
     const TDividends& divs = *port_.Dividends;
     double weighted = 0;
@@ -276,14 +268,14 @@ void THoldingTotals::IncomeReturn(int s, double toDate, bool held) {
     for (int k = first; k <= last; ++k) {
         TSecurityRec& sec = secs.Records[static_cast<size_t>(k)];
         const double m = held ? ValuationDay(toDate) : toDate;
-        const std::vector<int>& recs = records_[static_cast<size_t>(k)];
+        const std::vector<int>& recs = RecordsOf(k);
         double part = 0; // shares bought held, or shares gone
         double partCost = 0;
         double netCost = 0;
         double number = 0;
         bool sale = false;
         for (int i : recs) {
-            const TTransactionRec& r = W(i);
+            const TCgtRecord& r = W(i);
             if (r.DateValue > m || r.TypeLetter == 'L') continue;
             if (r.TypeLetter == 'S') {
                 sale = true;
@@ -304,7 +296,7 @@ void THoldingTotals::IncomeReturn(int s, double toDate, bool held) {
         double end = held ? m : 0;
         double total = 0;
         for (auto it = recs.rbegin(); it != recs.rend(); ++it) {
-            const TTransactionRec& r = W(*it);
+            const TCgtRecord& r = W(*it);
             if (r.DateValue > m || r.TypeLetter == 'L') continue;
             const double begin = r.DateValue == startDay ? r.DateValue - 1 : r.DateValue;
             for (int d : dividends_[static_cast<size_t>(k)]) {

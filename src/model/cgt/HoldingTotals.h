@@ -8,10 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "CapitalGains.h"
 #include "Portfolio.h"
 #include "ShareTotals.h"
-
-class TCapGainsTaxReport;
 
 class THoldingTotals : public TShareTotals {
 public:
@@ -23,22 +22,22 @@ public:
                                const std::string& receivingName, int mode) override;
     void RecalcSecurityToDate(int security, int excluded, double toDate) override;
 
+private:
+    // Each reads the working copy of the engine of the current call after its runs.
     void SumHolding(int security, int excluded, double toDate, double fromDate);
     void CapitalReturn(int security, double toDate);
     void HeldIncomeReturn(int security, double toDate);
     void SoldIncomeReturn(int security, double toDate);
-
-private:
     void Begin();
-    void IndexRecords();
+    void IndexDividends();
     double ValuationDay(double toDate) const;
     void IncomeReturn(int security, double toDate, bool held);
-    TTransactionRec& W(int i) { return port_.Transactions->WorkRecords[static_cast<size_t>(i)]; }
+    const TCgtRecord& W(int i) const { return engine_->Record(i); }
+    const std::vector<int>& RecordsOf(int security) const { return engine_->SlotsOf(security); }
 
     TPortfolio& port_;
     TCapGainsTaxReport* engine_ = nullptr;
-    // Per security: its working slots in calculation order, and its dividends.
-    std::vector<std::vector<int>> records_;
+    // Per security: its dividends.
     std::vector<std::vector<int>> dividends_;
     bool indexed_ = false;
 };

@@ -16,7 +16,7 @@ protected:
     // One report run with the given options; the body lines it leaves.
     TLines Run(int security, int event, bool startFromNil, double toDate = NoDateLimit) {
         report.ClearReport();
-        TCapGainsTaxReport engine(CurrentPortfolio, &report);
+        TCapGainsTaxReport& engine = NewEngine(true);
         engine.OutputOn = true;
         engine.StartFromNil = startFromNil;
         engine.CalculateSecurity(security, event, 0, false, false, toDate, 0);
@@ -414,7 +414,7 @@ TEST_F(CgtReport, IndexationOfSecurityIsTheUpliftCarriedToTheTakeover) {
         const int takeover = Add(s, 'K', "01Jun95", 0, 0, 0);
         Trans(takeover).Successors[1] = next;
         Trans(takeover).Ratios[RatioProportion(1)] = 1;
-        TCapGainsTaxReport engine(CurrentPortfolio);
+        TCapGainsTaxReport& engine = NewEngine();
         const double at = TextToDay("01Jun95");
         EXPECT_DOUBLE_EQ(engine.IndexationOfSecurity(s, at, 0), 0);
         engine.ExcludedTransaction = takeover;
@@ -443,7 +443,7 @@ TEST_F(CgtReport, OneEngineRunTwiceGivesWhatTwoFreshEnginesGive) {
     const double saleAlone = Trans(plainSale).UnindexedGain;
 
     report.ClearReport();
-    TCapGainsTaxReport engine(CurrentPortfolio, &report);
+    TCapGainsTaxReport& engine = NewEngine(true);
     engine.OutputOn = true;
     engine.StartFromNil = true;
     engine.CalculateSecurity(fresh, sale, 0, true, true, NoDateLimit, 0);

@@ -56,7 +56,7 @@ TEST_F(CapitalGainsTest, IndexationAllowanceBefore1998) {
     Calc(s);
     // (149.8 - 119.5) / 119.5 = 0.254 after rounding: 254.00 allowance.
     EXPECT_NEAR(Trans(sale).UnindexedGain, 2000, 1e-9);
-    EXPECT_NEAR(CurrentPortfolio.Transactions->WorkRecords[sale].AllowableGain, 1746, 1e-9);
+    EXPECT_NEAR(Allowable(sale), 1746, 1e-9);
 }
 
 TEST_F(CapitalGainsTest, IndexationMayNotCreateOrIncreaseALossAfterNov93) {
@@ -74,7 +74,7 @@ TEST_F(CapitalGainsTest, IndexationMayNotCreateOrIncreaseALossAfterNov93) {
         Add(s, 'B', "01Jan90", 1000, 100, 1000);
         const int sale = Add(s, 'S', "01Jun95", -1000, 100, -c.proceeds);
         Calc(s);
-        EXPECT_NEAR(CurrentPortfolio.Transactions->WorkRecords[sale].AllowableGain, c.allowable,
+        EXPECT_NEAR(Allowable(sale), c.allowable,
                     1e-9);
     }
 }
@@ -104,7 +104,7 @@ TEST_F(CapitalGainsTest, HoldingFrom1980IsRebasedAt31Mar82) {
     Calc(s);
     // Rebased to 800.00, indexed by 0.595: 476.00.
     EXPECT_NEAR(Trans(sale).UnindexedGain, 1500, 1e-9);
-    EXPECT_NEAR(CurrentPortfolio.Transactions->WorkRecords[sale].AllowableGain, 724, 1e-9);
+    EXPECT_NEAR(Allowable(sale), 724, 1e-9);
 }
 
 TEST_F(CapitalGainsTest, ReportLinesFollowTheColumns) {

@@ -377,7 +377,7 @@ TEST_F(CgtDisposal, PoolDisposalLeavesLaterAcquisitionsWhole) {
     Trans(transfer).BankFile = "mine";
     Add(s, 'B', "01Jan12", 100, 100, 100);
     Sort();
-    TCapGainsTaxReport engine(CurrentPortfolio, &report);
+    TCapGainsTaxReport& engine = NewEngine(true);
     engine.OutputOn = true;
     engine.Mirror = TMirrorMode::Add;
     engine.MirrorDate = "01Jan11";

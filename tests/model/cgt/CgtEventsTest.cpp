@@ -77,7 +77,7 @@ TEST_F(CgtEvents, StoredGainsDoNotDependOnWhichSecurityRanLast) {
     const int early = Add(a, 'S', "01Jan11", -200, 200, -400);
     Takeover(a, b, "01Jan12", 'k', 0.5, 1, 1, 800, 400);
     Add(b, 'S', "01Jan13", -400, 150, -600);
-    TCapGainsTaxReport engine(CurrentPortfolio);
+    TCapGainsTaxReport& engine = NewEngine();
     engine.CalcSecurity(a, NoDateLimit, 0);
     const double alone = Trans(early).UnindexedGain;
     engine.CalcSecurity(b, NoDateLimit, 0);
@@ -213,7 +213,7 @@ TEST_F(CgtEvents, ThirtyFirstWaitingSaleIsReportedAndEvaluatedAtOnce) {
         Add(s, 'S', AddDaysToText("01Jun12", k / 2), -10, 200, -20);
     Add(s, 'B', "20Jun12", 310, 150, 465);
     report.ClearReport();
-    TCapGainsTaxReport engine(CurrentPortfolio, &report);
+    TCapGainsTaxReport& engine = NewEngine(true);
     engine.OutputOn = true;
     engine.CalculateSecurity(s, 0, 0, false, false, NoDateLimit, 0);
     EXPECT_TRUE(engine.MatchListOverflow());
@@ -228,7 +228,7 @@ TEST_F(CgtEvents, PredecessorChainStopsAtTenLevels) {
     for (int k = 1; k < 12; ++k)
         Takeover(chain[k - 1], chain[k], AddDaysToText("01Jan11", k).c_str(), 'k', 1, 1, 1, 100,
                  100);
-    TCapGainsTaxReport engine(CurrentPortfolio);
+    TCapGainsTaxReport& engine = NewEngine();
     engine.CalcSecurity(chain[10], NoDateLimit, 0);
     EXPECT_FALSE(engine.PredecessorOverflow());
     engine.CalcSecurity(chain[11], NoDateLimit, 0);
@@ -249,7 +249,7 @@ TEST_F(CgtEvents, TwoRunsOnOneEngineEqualTwoFreshRuns) {
     ReportOf(s);
     const std::vector<std::string> first = report.BodyLines();
     report.ClearReport();
-    TCapGainsTaxReport engine(CurrentPortfolio, &report);
+    TCapGainsTaxReport& engine = NewEngine(true);
     engine.OutputOn = true;
     engine.CalculateSecurity(t, 0, 0, false, false, NoDateLimit, 0);
     report.ClearReport();

@@ -318,7 +318,7 @@ TEST_F(CgtPools, PurchasesAndRightsIntoAnEmptyHoldingOn06Apr98) {
         const int s = Security("Day", 100);
         const int event = Add(s, c.type, "06Apr98", 100, 100, 100);
         // Up to the record itself, so that no valuation takes the shares out again.
-        TCapGainsTaxReport engine(CurrentPortfolio);
+        TCapGainsTaxReport& engine = NewEngine();
         engine.CalculateSecurity(s, event, 0, false, false, NoDateLimit, 0);
         for (int p = 1; p <= 4; ++p)
             EXPECT_EQ(engine.Pools().Number[static_cast<size_t>(p)], p == c.pool ? 100 : 0) << p;

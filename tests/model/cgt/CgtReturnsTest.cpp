@@ -74,7 +74,7 @@ TEST_F(CgtReturnsTest, PortfolioReturnsGatherEachSecurityInAnyOrder) {
             shortHeld();
             longHeld();
         }
-        TCapGainsTaxReport engine(CurrentPortfolio);
+        TCapGainsTaxReport& engine = NewEngine();
         engine.CalcAllSecurities(NoDateLimit, 0);
         EXPECT_NEAR(Portfolio().SimpleRate, 7.7553, 1e-3);
         EXPECT_NEAR(Portfolio().CompoundRate, 7.6108, 1e-3);
@@ -90,7 +90,7 @@ TEST_F(CgtReturnsTest, FullCashFlowTableRefusesFurtherFlowsAndSaysSo) {
     TCashFlows& flows = CurrentPortfolio.Securities->CashFlows;
     flows.Count = MaxCashFlows - 1;
     // A report run adds to the flows gathered so far: the sale brings two, one fits.
-    TCapGainsTaxReport engine(CurrentPortfolio, &report);
+    TCapGainsTaxReport& engine = NewEngine(true);
     engine.OutputOn = true;
     engine.CalculateSecurity(s, 0, 0, false, false, NoDateLimit, 0);
     EXPECT_EQ(flows.Count, MaxCashFlows);

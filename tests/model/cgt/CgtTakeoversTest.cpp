@@ -294,7 +294,7 @@ TEST_F(CgtTakeovers, ChainKeepsTheMiddleSecuritysOwnHoldingApartFromItsPredecess
     // 1000 + 600 + 800 + 500 in cost, all in the pool after 2008.
     for (const auto& [security, event] : {std::pair{birch, intoBirch}, {cedar, intoCedar}}) {
         SCOPED_TRACE(security);
-        TCapGainsTaxReport engine(CurrentPortfolio);
+        TCapGainsTaxReport& engine = NewEngine();
         engine.CalculateSecurity(security, event, 0, false, false, NoDateLimit, 0);
         EXPECT_NEAR(engine.Pools().Number[4], 1800, 1e-9);
         EXPECT_NEAR(engine.Pools().Cost[4], 2900, 1e-9);
@@ -350,7 +350,7 @@ TEST_F(CgtTakeovers, ChainIndexesTheMiddleSecuritysOwnHoldingUpToItsPredecessors
     };
     for (const Case& c : {Case{birch, intoBirch, 2051}, Case{cedar, intoCedar, 2393.52}}) {
         SCOPED_TRACE(c.security);
-        TCapGainsTaxReport engine(CurrentPortfolio);
+        TCapGainsTaxReport& engine = NewEngine();
         engine.CalculateSecurity(c.security, c.event, 0, false, false, NoDateLimit, 0);
         EXPECT_NEAR(engine.Pools().Number[2], 1200, 1e-9);
         EXPECT_NEAR(engine.Pools().Cost[2], c.indexedCost, 1e-9);
@@ -498,7 +498,7 @@ TEST_F(CgtTakeovers, StartFromNilClearsThePredecessorHistoryOnlyAfter2008) {
         From(birch, 'k', c.takeover, ash, 1, 1, 1, 1000, 1000);
         Add(birch, 'S', c.sale, -500, 150, -750);
         report.ClearReport();
-        TCapGainsTaxReport engine(CurrentPortfolio, &report);
+        TCapGainsTaxReport& engine = NewEngine(true);
         engine.OutputOn = true;
         engine.StartFromNil = true;
         engine.CalculateSecurity(birch, 0, 0, false, false, NoDateLimit, 0);
@@ -595,7 +595,7 @@ TEST_F(CgtTakeovers, IndexationCarriedWithoutTheOldHistoryStaysOutOfTheUnindexed
         EXPECT_NEAR(Trans(first).UnindexedGain, 550 - c.unindexed, 1e-9);
         EXPECT_NEAR(Trans(second).UnindexedGain, 400 - c.unindexed, 1e-9);
 
-        TCapGainsTaxReport engine(CurrentPortfolio);
+        TCapGainsTaxReport& engine = NewEngine();
         engine.CalculateSecurity(birch, first, 0, false, false, NoDateLimit, 0);
         EXPECT_NEAR(engine.Pools().Number[3], 500, 1e-9);
         EXPECT_NEAR(engine.Pools().Cost[3], c.indexed, 1e-9);

@@ -82,9 +82,9 @@ TEST_F(CgtTaper, GainIsStoredBeforeTaperAndCountedInTheStatistics) {
     const int s = Security("Tapered", 100);
     Add(s, 'B', "01Jan99", 1000, 100, 1000);
     const int sale = Add(s, 'S', "01Jun02", -1000, 300, -3000);
-    TCapGainsTaxReport engine(CurrentPortfolio);
+    TCapGainsTaxReport& engine = NewEngine();
     engine.CalcSecurity(s, NoDateLimit, 0);
-    EXPECT_NEAR(CurrentPortfolio.Transactions->WorkRecords[sale].AllowableGain, 2000, 1e-9);
+    EXPECT_NEAR(Allowable(sale), 2000, 1e-9);
     // Real disposals, non-business, 3 whole years after 06Apr98.
     EXPECT_TRUE(Sec(s).TaperUsed[4]);
     EXPECT_EQ(Sec(s).TaperMostYears[4], 3);
@@ -96,7 +96,7 @@ TEST_F(CgtTaper, ReportedSaleShowsTheRelief) {
     Add(s, 'B', "01Jan90", 1000, 100, 1000);
     const int sale = Add(s, 'S', "01Jun01", -1000, 300, -3000);
     report.ClearReport();
-    TCapGainsTaxReport engine(CurrentPortfolio, &report);
+    TCapGainsTaxReport& engine = NewEngine(true);
     engine.OutputOn = true;
     engine.CalculateSecurity(s, sale, 0, true, false, NoDateLimit, 0);
     // 3 whole years after 06Apr98 and the bonus year: 90% chargeable.
@@ -113,7 +113,7 @@ TEST_F(CgtTaper, LossesAreSetAgainstTheShortestHeldGainsFirst) {
     Add(s, 'B', "01Jun02", 100, 400, 400);   // 2 years: gain 500
     const int sale = Add(s, 'S', "01Jul04", -300, 900, -2700);
     report.ClearReport();
-    TCapGainsTaxReport engine(CurrentPortfolio, &report);
+    TCapGainsTaxReport& engine = NewEngine(true);
     engine.OutputOn = true;
     engine.CalculateSecurity(s, sale, 0, true, true, NoDateLimit, 0);
     // The loss wipes out the 2-year gain and 500 of the 5-year gain; 300 is tapered at 15%.
@@ -128,7 +128,7 @@ class CgtTaperReport : public TCgtTest {
 protected:
     void Report(int security, int sale, double lossForward, bool lossOption) {
         report.ClearReport();
-        TCapGainsTaxReport engine(CurrentPortfolio, &report);
+        TCapGainsTaxReport& engine = NewEngine(true);
         engine.OutputOn = true;
         engine.CalculateSecurity(security, sale, lossForward, true, lossOption, NoDateLimit, 0);
     }

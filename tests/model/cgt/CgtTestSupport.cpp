@@ -7,7 +7,6 @@
 TCgtTest::TCgtTest() {
     CurrentPortfolio.InitEmpty();
     SecondPortfolio.InitEmpty();
-    CurrentPortfolio.Transactions->WorkRecords.clear();
     RpiData.Clear();
     ReportMargins.ShowCommas = false;
     ReportMargins.ValueDigits = 6;
@@ -76,18 +75,23 @@ TSecurityRec& TCgtTest::Sec(int n) {
     return CurrentPortfolio.Securities->Records[static_cast<size_t>(n)];
 }
 
-void TCgtTest::Calc(int security) {
-    TCapGainsTaxReport engine(CurrentPortfolio);
-    engine.CalcSecurity(security, NoDateLimit, 0);
+TCapGainsTaxReport& TCgtTest::NewEngine(bool withReport) {
+    engine_ =
+        std::make_unique<TCapGainsTaxReport>(CurrentPortfolio, withReport ? &report : nullptr);
+    return *engine_;
 }
 
-double TCgtTest::Allowable(int n) {
-    return CurrentPortfolio.Transactions->WorkRecords[static_cast<size_t>(n)].AllowableGain;
+void TCgtTest::Calc(int security) {
+    NewEngine().CalcSecurity(security, NoDateLimit, 0);
+}
+
+double TCgtTest::Allowable(int n) const {
+    return engine_ ? engine_->Record(n).AllowableGain : 0;
 }
 
 std::vector<std::string> TCgtTest::ReportOf(int security, int event) {
     report.ClearReport();
-    TCapGainsTaxReport engine(CurrentPortfolio, &report);
+    TCapGainsTaxReport& engine = NewEngine(true);
     engine.OutputOn = true;
     engine.CalculateSecurity(security, event, 0, false, false, NoDateLimit, 0);
     return report.BodyLines();

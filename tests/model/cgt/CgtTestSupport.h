@@ -3,6 +3,7 @@
 // Small portfolios for the capital gains engine's tests: securities and transactions written
 // straight into the current portfolio, RPI values into the RPI table.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -33,15 +34,19 @@ protected:
     static TTransactionRec& Trans(int n);
     static TSecurityRec& Sec(int n);
 
+    // A fresh engine over the current portfolio, writing into the fixture's report when asked.
+    // The fixture keeps it, so that the figures of its latest run can be read.
+    TCapGainsTaxReport& NewEngine(bool withReport = false);
     // One silent run of the engine over the security's whole history, as the holding totals
     // run it.
-    static void Calc(int security);
+    void Calc(int security);
     // The allowable gain that the latest run left in a transaction's working record.
-    static double Allowable(int n);
+    double Allowable(int n) const;
     // One report run of the engine over the security's whole history.
     std::vector<std::string> ReportOf(int security, int event = 0);
     // True when a body line of the latest report holds the text.
     bool Shows(const std::string& text) const;
 
     TMyReport report;
+    std::unique_ptr<TCapGainsTaxReport> engine_;
 };

@@ -24,8 +24,8 @@ protected:
     }
     // A silent run that copies into, or removes from, the second portfolio what the transfer on
     // the date takes, for its security 3 and under the file name "mine".
-    static bool Mirror(int security, TMirrorMode mode, const char* date) {
-        TCapGainsTaxReport engine(CurrentPortfolio);
+    bool Mirror(int security, TMirrorMode mode, const char* date) {
+        TCapGainsTaxReport& engine = NewEngine();
         engine.Mirror = mode;
         engine.MirrorDate = date;
         engine.MirrorName = "mine";
@@ -519,7 +519,7 @@ TEST_F(CgtTransfers, AssetStatusChangesCountTheDaysOfEachKindFrom1998) {
     const int sale = Add(s, 'S', "01Jan03", -1000, 300, -3000);
     Sort();
     report.ClearReport();
-    TCapGainsTaxReport engine(CurrentPortfolio, &report);
+    TCapGainsTaxReport& engine = NewEngine(true);
     engine.OutputOn = true;
     engine.CalculateSecurity(s, sale, 0, true, false, NoDateLimit, 0);
     EXPECT_TRUE(Shows("Change to being a business asset"));
@@ -559,7 +559,7 @@ TEST_F(CgtTransfers, SaleSettledAtTheEndOfARunAfterAConsolidationLeavesNewShares
     Add(s, 'B', "20Jun12", 30, 1500, 450);
     Sort();
     report.ClearReport();
-    TCapGainsTaxReport engine(CurrentPortfolio, &report);
+    TCapGainsTaxReport& engine = NewEngine(true);
     engine.OutputOn = true;
     engine.CalculateSecurity(s, 0, 0, false, false, TextToDay("15Jun12"), 0);
     EXPECT_NEAR(Trans(sale).UnindexedGain, 1000 - 500, 1e-9);
