@@ -36,7 +36,6 @@ constexpr char KeySecurityName = 'A';
 constexpr char KeyDate = 'D';
 constexpr char KeyTime = 'T';
 constexpr char KeyReference = 'R';
-constexpr char KeyEffectiveDate = 'C';
 
 class TPortfolio {
 public:
@@ -116,10 +115,8 @@ public:
 
     // ---- Orders ----
     void QuickSortTransactions(TTransOrder& list, int lo, int hi, bool descending, char key);
-    void QuickSortWorkingCopy(int lo, int hi, bool descending, char key);
     void SortTransactions();
     void SortTransactionOrder(TTransOrder& list, int& position);
-    void SortWorkingCopy();
     void SortDividends(int& position);
     void QuickSortDividends(int lo, int hi, bool descending, char key);
 

@@ -48,8 +48,6 @@ int TPortfolio::CompareTransactions(const TTransactionRec& a, const TTransaction
         return CompareNumbers(a.TimeCode, b.TimeCode);
     case KeyReference:
         return CompareTextNoCase(a.Reference, b.Reference);
-    case KeyEffectiveDate:
-        return CompareNumbers(a.EffectiveDate, b.EffectiveDate);
     default:
         return 0;
     }
@@ -60,15 +58,6 @@ void TPortfolio::QuickSortTransactions(TTransOrder& list, int lo, int hi, bool d
     const int sign = descending ? -1 : 1;
     QuickSortItems(list, lo, hi, [&](int32_t a, int32_t b) {
         return sign * CompareTransactions(Transactions->At(a), Transactions->At(b), key);
-    });
-}
-
-void TPortfolio::QuickSortWorkingCopy(int lo, int hi, bool descending, char key) {
-    const std::vector<TTransactionRec>& work = Transactions->WorkRecords;
-    const int sign = descending ? -1 : 1;
-    QuickSortItems(Transactions->CalcOrder, lo, hi, [&](int32_t a, int32_t b) {
-        return sign *
-               CompareTransactions(work[static_cast<size_t>(a)], work[static_cast<size_t>(b)], key);
     });
 }
 
@@ -136,34 +125,6 @@ void TPortfolio::SortTransactionOrder(TTransOrder& list, int& position) {
         ExchangePass(list, count, recordAt, SaleBeforeSameMoment);
     }
     position = PositionIn(list, count, remembered);
-}
-
-void TPortfolio::SortWorkingCopy() {
-    TTransactions& t = *Transactions;
-    const int count = t.Count;
-    auto& list = t.CalcOrder;
-    const auto recordAt = [&](int n) -> const TTransactionRec& {
-        return t.WorkRecords[static_cast<size_t>(n)];
-    };
-    const auto at = [&](int p) -> const TTransactionRec& {
-        return recordAt(list[static_cast<size_t>(p)]);
-    };
-    std::iota(list.begin() + 1, list.begin() + count + 1, 1);
-    QuickSortWorkingCopy(1, count, false, KeyEffectiveDate);
-    ForEachRun(
-        count, [&](int p, int q) { return at(p).EffectiveDate == at(q).EffectiveDate; },
-        [&](int p, int q) { QuickSortWorkingCopy(p, q, false, KeyDate); });
-    // Time orders only records of one day within one effective date: an own record and a
-    // carried-in record of the same day belong to different places in the history.
-    const auto sameMoment = [](const TTransactionRec& a, const TTransactionRec& b) {
-        return a.EffectiveDate == b.EffectiveDate && a.DateValue == b.DateValue;
-    };
-    ForEachRun(
-        count, [&](int p, int q) { return sameMoment(at(p), at(q)); },
-        [&](int p, int q) { QuickSortWorkingCopy(p, q, false, KeyTime); });
-    ExchangePass(list, count, recordAt, [&](const TTransactionRec& a, const TTransactionRec& b) {
-        return sameMoment(a, b) && SameDayAndTime(a, b) && a.TypeLetter == 'S';
-    });
 }
 
 // ---- Dividends ----

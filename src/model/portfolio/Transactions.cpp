@@ -148,12 +148,3 @@ void TTransactions::MoveInOrder(TTransOrder& list, int& position, int otherPosit
 void TTransactions::ClearEntry(TTransactionRec& rec) {
     rec = TTransactionRec{};
 }
-
-void TTransactions::MakeWorkingCopy() {
-    WorkRecords.resize(2 * MaxTransactions + 2);
-    std::copy(Records.begin() + 1, Records.end(), WorkRecords.begin() + 1);
-    for (int i = 1; i <= MaxTransactions; ++i) {
-        auto& w = WorkRecords[static_cast<size_t>(i)];
-        w.HoldingSecurityNo = w.SecurityNo;
-    }
-}

@@ -2,7 +2,7 @@
 
 // The transactions of one portfolio, each with one of 21 type letters, in two orders: the
 // display order of the transactions window (the file is written in it) and the calculation
-// order of the capital gains engine. The table also holds the engine's working copy.
+// order of the capital gains engine.
 
 #include <array>
 #include <cstdint>
@@ -52,25 +52,17 @@ struct TTransactionRec {
     // A name change keeps the other name and code here; an imported row its security's name.
     TFixedText<24> OldName;
     TFixedText<16> OldCode;
-    double EffectiveDate = 0;
     double DateValue = 0;
     double BankDateValue = 0;
     double Shares = 0; // negative for a disposal
     double Price = 0;
     double Cost = 0; // net amount: positive cost of an acquisition, negative proceeds
     double SecondAmount = 0;
-    // Work fields of the capital gains engine in its working copy.
-    double SharesBought = 0;
-    double BasisPrice = 0;
-    double BasisCost = 0;
-    double IdentifiedCost = 0;
-    double Matched = 0;
+    // Left by the capital gains engine: proceeds less the unindexed cost of a disposal.
     double UnindexedGain = 0;
-    double AllowableGain = 0;
     TFixedText<7> PurchaseDateText;
     double PurchaseDateValue = 0;
     int32_t PurchaseTime = 0;
-    int32_t HoldingSecurityNo = 0;
     std::array<int32_t, 5> Successors{}; // 1..4
     std::array<double, RatioCount> Ratios{};
     TFixedText<7> TransferMark; // date of a transfer in from another portfolio
@@ -87,8 +79,6 @@ public:
 
     // Record 0 is scratch space; records 1..Count are the transactions.
     std::array<TTransactionRec, MaxTransactions + 1> Records;
-    // The capital gains engine's working copy, slots 0..5001; made by MakeWorkingCopy.
-    std::vector<TTransactionRec> WorkRecords;
     int32_t Count = 0;
     TTransOrder DisplayOrder{};
     TTransOrder CalcOrder{};
@@ -111,7 +101,6 @@ public:
     double HoldingBefore(const TTransactionRec& rec) const;
     void MoveInOrder(TTransOrder& list, int& position, int otherPosition);
     static void ClearEntry(TTransactionRec& rec);
-    void MakeWorkingCopy();
 
     // The portfolio file's record of 39 lines (fewer in older sub-versions).
     bool ReadRecord(TLineReader& in, int n);

@@ -101,34 +101,6 @@ TEST_F(PortfolioOrdersTest, ManualOrderIsNeverSorted) {
     EXPECT_EQ(Display(), (std::vector<int>{1, 2}));
 }
 
-TEST_F(PortfolioOrdersTest, WorkingCopyOrdersByEffectiveDateThenDate) {
-    const int transferred = Add(1, 'B', "01Jan90");
-    const int plain = Add(1, 'B', "01Jan95");
-    const int sale = Add(1, 'S', "01Jan96");
-    p.Transactions->MakeWorkingCopy();
-    auto& work = p.Transactions->WorkRecords;
-    work[static_cast<size_t>(transferred)].EffectiveDate = TextToDay("01Jan96");
-    work[static_cast<size_t>(plain)].EffectiveDate = TextToDay("01Jan95");
-    work[static_cast<size_t>(sale)].EffectiveDate = TextToDay("01Jan96");
-    EXPECT_EQ(work[static_cast<size_t>(sale)].HoldingSecurityNo, 1);
-    p.SortWorkingCopy();
-    EXPECT_EQ(Calc(), (std::vector<int>{plain, transferred, sale}));
-}
-
-TEST_F(PortfolioOrdersTest, WorkingCopyKeepsAnOwnRecordBeforeACarriedInRecordOfTheSameDay) {
-    // Both dated 01Jan90; the carried-in one counts from 01Jan96 and must stay after the own
-    // record although its time of day is earlier.
-    const int own = Add(1, 'B', "01Jan90");
-    const int carried = Add(1, 'B', "01Jan90");
-    p.Transactions->At(own).TimeCode = 1200;
-    p.Transactions->At(carried).TimeCode = 900;
-    p.Transactions->MakeWorkingCopy();
-    auto& work = p.Transactions->WorkRecords;
-    work[static_cast<size_t>(carried)].EffectiveDate = TextToDay("01Jan96");
-    p.SortWorkingCopy();
-    EXPECT_EQ(Calc(), (std::vector<int>{own, carried}));
-}
-
 class DividendOrderTest : public PortfolioOrdersTest {
 protected:
     int AddDividend(int security, const char* date, double net) {
