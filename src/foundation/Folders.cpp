@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 
 #include <pwd.h>
@@ -51,6 +52,40 @@ std::string HomeFolder() {
 std::string XdgFolder(const char* variable, const std::string& underHome) {
     const std::string value = AbsoluteEnv(variable);
     return value.empty() ? Join(HomeFolder(), underHome) : value;
+}
+
+// A value of the desktop's user folders file: "$HOME/Documents" or an absolute path, in double
+// quotes, with the shell's backslash escapes; empty for anything else.
+std::string UserDirValue(const std::string& quoted) {
+    if (quoted.size() < 2 || quoted.front() != '"') return "";
+    std::string value;
+    for (size_t i = 1; i < quoted.size(); ++i) {
+        if (quoted[i] == '"') break;
+        if (quoted[i] == '\\' && i + 1 < quoted.size()) ++i;
+        value += quoted[i];
+    }
+    if (value == "$HOME" || value.rfind("$HOME/", 0) == 0) {
+        const std::string home = HomeFolder();
+        return home.empty() ? "" : home + value.substr(5);
+    }
+    return value.rfind('/', 0) == 0 ? value : "";
+}
+
+// The folder that the desktop's user folders file ("user-dirs.dirs" in the configuration
+// folder) gives the key; empty when the file or the key is missing.
+std::string UserDirsFolder(const std::string& key) {
+    std::ifstream file(Join(XdgFolder("XDG_CONFIG_HOME", ".config"), "user-dirs.dirs"));
+    std::string line;
+    while (std::getline(file, line)) {
+        const size_t start = line.find_first_not_of(" \t");
+        if (start == std::string::npos || line.compare(start, key.size() + 1, key + "=") != 0)
+            continue;
+        std::string value = UserDirValue(line.substr(start + key.size() + 1));
+        while (value.size() > 1 && value.back() == '/')
+            value.pop_back();
+        return value;
+    }
+    return "";
 }
 
 // The folder of the program file, without a trailing separator unless it is the root.
@@ -140,7 +175,9 @@ std::string IniFilePathBeta() {
 }
 
 std::string WindowsDocumentsPath() {
-    return XdgFolder("XDG_DOCUMENTS_DIR", "Documents");
+    if (std::string folder = AbsoluteEnv("XDG_DOCUMENTS_DIR"); !folder.empty()) return folder;
+    if (std::string folder = UserDirsFolder("XDG_DOCUMENTS_DIR"); !folder.empty()) return folder;
+    return Join(HomeFolder(), "Documents");
 }
 
 std::string WindowsAppDataLocalPath() {

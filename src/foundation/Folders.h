@@ -21,7 +21,8 @@ extern std::string BackupPath;
 // folder of the executable, as its file system spells it. Settings live under
 // $XDG_CONFIG_HOME (default ~/.config) + "/Corvanta/": the edition folder for a program in
 // UsualProgPath or UsualProgPathX86, else the program folder's path + "/" + edition folder, so
-// each installation has its own. Documents are $XDG_DOCUMENTS_DIR, else ~/Documents. A folder
+// each installation has its own. Documents are $XDG_DOCUMENTS_DIR, else the desktop's
+// user folders file ($XDG_CONFIG_HOME/user-dirs.dirs), else ~/Documents. A folder
 // whose base cannot be had (no home) is empty. "created" folders are made with their parents;
 // a failure is silent, the first file operation in it reports.
 std::string ProgPath();

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "FileKinds.h"
+#include "Fixtures.h"
 #include "Folders.h"
 #include "Globals.h"
 #include "TempHome.h"
@@ -147,6 +148,29 @@ TEST_F(GlobalsTest, DataFoldersFollowTheXdgVariables) {
     EXPECT_EQ(WindowsAppDataLocalPath(), home_.Sub("data"));
     setenv("XDG_DOCUMENTS_DIR", home_.Sub("Docs").c_str(), 1);
     EXPECT_EQ(MainDataPath(), home_.Sub("Docs/Corvanta/Data Files 4"));
+}
+
+// Without the variable, the documents folder is the one the desktop's user folders name.
+TEST_F(GlobalsTest, TheDocumentsFolderComesFromTheDesktopsUserFolders) {
+    unsetenv("XDG_DOCUMENTS_DIR");
+    const std::string dirs = home_.Sub(".config/user-dirs.dirs");
+    const std::pair<std::string, std::string> cases[] = {
+        {"# written by xdg-user-dirs-update\nXDG_DESKTOP_DIR=\"$HOME/Desktop\"\n"
+         "XDG_DOCUMENTS_DIR=\"$HOME/My Papers/\"\n",
+         home_.Sub("My Papers")},
+        {"  XDG_DOCUMENTS_DIR=\"/srv/docs\"\n", "/srv/docs"},
+        {"XDG_DOCUMENTS_DIR=\"$HOME/Say \\\"hi\\\"\"\n", home_.Sub("Say \"hi\"")},
+        {"XDG_DOCUMENTS_DIR=\"relative/docs\"\n", home_.Sub("Documents")},
+        {"XDG_DOWNLOAD_DIR=\"$HOME/Downloads\"\n", home_.Sub("Documents")},
+    };
+    for (const auto& [text, folder] : cases) {
+        WriteFixture(dirs, text);
+        EXPECT_EQ(WindowsDocumentsPath(), folder) << text;
+    }
+    fs::remove(dirs);
+    EXPECT_EQ(WindowsDocumentsPath(), home_.Sub("Documents"));
+    setenv("XDG_DOCUMENTS_DIR", home_.Sub("Docs").c_str(), 1);
+    EXPECT_EQ(WindowsDocumentsPath(), home_.Sub("Docs"));
 }
 
 TEST(Globals, PathRoutines) {
