@@ -152,6 +152,18 @@ bool TSetupFile::SaveSetupPart(int part) {
     return true;
 }
 
+bool TSetupFile::SaveSetupPartShown(int part) {
+    if (!validPart(part)) return false;
+    Changed[static_cast<size_t>(part)] = true;
+    if (SaveSetupPart(part)) return true;
+    ShowTaskMessage("Cannot Save " + PartCaption(part) + " Setup File",
+                    "Cannot save the setup file [" + PartFileName(part) + "]." + "\r\r" +
+                        "The changes are in use and will be saved again when the program "
+                        "closes.",
+                    true, mbOK, mtWarning);
+    return false;
+}
+
 void TSetupFile::LoadAllSetupParts() {
     for (int part = SetupPartOper; part <= SetupPartCost; ++part)
         LoadSetupPart(part);

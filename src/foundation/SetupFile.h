@@ -50,6 +50,9 @@ public:
     void LoadSetupPart(int part);
     // False when the part could not be written; its ".ini" and ".inx" then stay as they were.
     bool SaveSetupPart(int part);
+    // The save of an options dialog's OK: the part is marked changed until it is written, so
+    // that a save that fails is tried again when the program closes; the failure is shown.
+    bool SaveSetupPartShown(int part);
     // Parts 0 to 3, then the test-installation move and the download-folder rename.
     void LoadAllSetupParts();
     // Saves parts 0 to 3 whose changed flag is set; false when any of them failed.

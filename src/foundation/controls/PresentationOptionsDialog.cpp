@@ -92,10 +92,7 @@ void TOptPresDlg::FreePage() {
 void TOptPresDlg::OKBtnClick() {
     TakePendingEntry();
     if (reportChanged_) {
-        // Marked changed until written, so a save that fails is tried again when the program
-        // closes.
-        SetupFile.Changed[SetupPartPres] = true;
-        SetupFile.SaveSetupPart(SetupPartPres);
+        SetupFile.SaveSetupPartShown(SetupPartPres);
         GenSwitch().ApplyReportSettings();
     }
     done(Accepted);

@@ -174,10 +174,17 @@ TEST_F(PresentationOptionsDialogTest, ASaveThatFailsLeavesThePartToBeSavedAtClos
     std::filesystem::create_directories(SettingsFile("qnt4_pres.ini.new"));
     Open();
     SetZoom("150");
+    box.Answer({mrOk});
     Click("OKBtn");
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_TRUE(PresFileHas("Zoom=100"));
     EXPECT_TRUE(SetupFile.Changed[SetupPartPres]);
+    // The user is told.
+    ASSERT_EQ(box.Count(), 1u);
+    EXPECT_EQ(box.Last().Heading, "Cannot Save Presentation Setup File");
+    EXPECT_EQ(box.Last().Message, "Cannot save the setup file [qnt4_pres.ini].\r\rThe changes "
+                                  "are in use and will be saved again when the program closes.");
+    EXPECT_EQ(box.Last().Kind, mtWarning);
 
     std::filesystem::remove(SettingsFile("qnt4_pres.ini.new"));
     EXPECT_TRUE(SetupFile.SaveChangedSetupParts());
