@@ -409,6 +409,8 @@ void TPortfolio::UpdatePricesFromDownloadList() {
         if (price <= -0.5) continue;
         rec.Price = price;
         if (rec.StopKind == 2 && rec.Price > rec.StopMaximum) rec.StopMaximum = rec.Price;
+        Securities->CheckStopLoss(i);
+        Securities->CheckPriceTarget(i);
     }
     CalcTotals();
     FileSaved[KindPortfolio] = false;

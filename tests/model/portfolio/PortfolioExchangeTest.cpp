@@ -20,6 +20,7 @@
 #include "Globals.h"
 #include "OperationSettings.h"
 #include "Portfolio.h"
+#include "PresentationSettings.h"
 #include "PriceDataList.h"
 #include "ScriptedMessageBox.h"
 #include "SwitchServices.h"
@@ -419,6 +420,8 @@ std::string ListRecord(const std::string& code, const std::string& name, double 
 
 class ListPricesTest : public ExchangeTest {
 protected:
+    ~ListPricesTest() override { MiscPres.Stop = savedStop; }
+
     // Data source n with a download list of that date; each test uses its own source, as the
     // one download list of the program keeps the list it selected.
     void MakeList(int n, const std::string& date) {
@@ -437,6 +440,8 @@ protected:
         p->PriceDate = "04Mar24";
         FileSaved[KindPortfolio] = true;
     }
+
+    const bool savedStop = MiscPres.Stop;
 };
 
 TEST_F(ListPricesTest, ALaterListGivesItsClosesAndDate) {
@@ -449,16 +454,34 @@ TEST_F(ListPricesTest, ALaterListGivesItsClosesAndDate) {
     EXPECT_FALSE(FileSaved[KindPortfolio]);
 }
 
+// New prices are new alarms: a target of 100 passed by the list's close of 120.5 is raised,
+// and a stop of 130 already broken at the previous price stays broken.
+TEST_F(ListPricesTest, TheAlarmsAreCheckedAgainstTheListPrices) {
+    MakeList(5, "05Mar24");
+    MiscPres.Stop = false; // alarms also for securities not held
+    TSecurityRec& vodafone = p->Securities->Records[1];
+    vodafone.TargetPrice = 100;
+    vodafone.StopKind = 1;
+    vodafone.FixedStop = 130;
+    vodafone.PrevPrice = 90;
+    p->UpdatePricesFromDownloadList();
+    EXPECT_EQ(vodafone.TargetState, 1);
+    EXPECT_EQ(vodafone.StopState, 2);
+}
+
 TEST_F(ListPricesTest, OpeningAPortfolioCanTakeTheListPrices) {
     MakeList(4, "05Mar24");
+    MiscPres.Stop = false;
     const std::string path = home.Sub("mine.ac7");
     p->TotalFile = "-";
+    p->Securities->Records[1].TargetPrice = 100;
     ASSERT_EQ(p->SaveToFile(path), 0);
     MiscOper.UpdatePortfolioOnOpening = true;
     ASSERT_TRUE(p->LoadFromFile(path));
     MiscOper.UpdatePortfolioOnOpening = false;
     EXPECT_EQ(p->PriceDate, "05Mar24");
     EXPECT_EQ(p->Securities->Records[1].Price, 120.5);
+    EXPECT_EQ(p->Securities->Records[1].TargetState, 1);
 }
 
 TEST_F(ListPricesTest, AnEarlierOrUndatedListChangesNothing) {
