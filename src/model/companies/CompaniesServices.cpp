@@ -1,7 +1,16 @@
 #include "CompaniesServices.h"
 
+#include <algorithm>
+
+#include "Companies.h"
+#include "FileKinds.h"
+#include "FileUtil.h"
+#include "Folders.h"
+#include "Globals.h"
+#include "MessageBox.h"
 #include "NameIndex.h"
 #include "PriceDataList.h"
+#include "SwitchServices.h"
 
 namespace {
 
@@ -28,6 +37,36 @@ int TCompSwitchServices::NameIndexOf(const std::string& fileShortName, const std
 
 void TCompSwitchServices::DeleteNameIndexEntry(int entry) {
     CompanyNameIndex.Delete(entry);
+}
+
+bool TCompSwitchServices::AddNameToCompaniesFile(const std::string& fileShortName,
+                                                 const std::string& name, double typicalValue) {
+    const std::string path = CompaniesFilePath(fileShortName);
+    if (!Companies.IsOpenFile(path) && !GenSwitch().OpenNamedFile(KindCompanies, path)) {
+        ShowTaskMessage("Cannot Open File", "Cannot open file " + path, true, mbOK, mtWarning);
+        return false;
+    }
+    TDatePrices& prices = Companies.Prices;
+    if (FileLocked[KindCompanies] || Companies.IndexOfName(name) != 0) return false;
+    if (prices.CompanyCount >= MaxCompanies) {
+        ShowTaskMessage("Companies File Full", "File is full.", true, mbOK, mtWarning);
+        return false;
+    }
+    prices.InsertCompany(prices.CompanyCount + 1);
+    TCompanyRec& rec = prices.Company[static_cast<size_t>(prices.CompanyCount)];
+    rec.Name = name.substr(0, 24);
+    rec.PriceDecimals = std::min(PriceDecimalsForValue(typicalValue, -1), -1);
+    rec.PriceScale = PowerOfTen(rec.PriceDecimals);
+    GenSwitch().FileChanged(KindCompanies);
+    GenSwitch().SaveFile(KindCompanies);
+    return true;
+}
+
+std::string CompaniesFilePath(const std::string& fileShortName) {
+    const std::string wanted = AddBackslash(DataPaths[KindCompanies]) + fileShortName + "." +
+                               KindsTable.Extension[KindCompanies];
+    const std::string found = FindFileNoCase(wanted);
+    return found.empty() ? wanted : found;
 }
 
 void SetCompSwitch(TCompSwitchServices* services) {

@@ -23,15 +23,18 @@ public:
 
     // Refreshes the companies windows (closes them when no companies file is open).
     virtual void RefreshAll() {}
-    // Adds the name to the companies file (name without folder and extension), opening that
-    // file when it is not the open one, and saves it; false when it was not added. The default
-    // adds nothing.
+    // Adds the name to the companies file (name without folder and extension, in the Companies
+    // data folder), opening that file as the document when it is not the open one, and saves
+    // it. False when it was not added: the file could not be opened ("Cannot Open File") or is
+    // full ("Companies File Full"), both shown, or it is locked or holds the name already. The
+    // price decimals leave room for the value to grow tenfold, whole units at least.
     virtual bool AddNameToCompaniesFile(const std::string& fileShortName, const std::string& name,
-                                        double typicalValue) {
-        (void)fileShortName, (void)name, (void)typicalValue;
-        return false;
-    }
+                                        double typicalValue);
 };
+
+// The companies file of that short name in the Companies data folder, as spelt on the disk
+// when it exists.
+std::string CompaniesFilePath(const std::string& fileShortName);
 
 class TPortfolioCopyServices {
 public:

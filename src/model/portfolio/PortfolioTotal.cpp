@@ -17,10 +17,7 @@ std::string TotalName() {
 }
 
 std::string TotalFilePath(const TPortfolio& portfolio) {
-    const std::string wanted = AddBackslash(DataPaths[KindCompanies]) + portfolio.TotalFile.Str() +
-                               "." + KindsTable.Extension[KindCompanies];
-    const std::string found = FindFileNoCase(wanted);
-    return found.empty() ? wanted : found;
+    return CompaniesFilePath(portfolio.TotalFile.Str());
 }
 
 namespace {
@@ -62,7 +59,14 @@ int TotalRecord(const std::string& totalFile, const std::string& path, bool ask)
                    missing + "Do you want to add the Portfolio Total entry to that Companies file?",
                    true, mbYesNo, mtConfirmation) != mrYes)
         return 0;
-    if (!CompSwitch().AddNameToCompaniesFile(totalFile, name, 100000)) return 0;
+    if (!CompSwitch().AddNameToCompaniesFile(totalFile, name, 100000)) {
+        if (ask)
+            ShowTaskMessage("Cannot Add Portfolio Total",
+                            "Cannot add the Portfolio Total entry [" + name +
+                                "] to the Companies file " + path + " .",
+                            true, mbOK, mtWarning);
+        return 0;
+    }
     return Companies.IndexOfName(name);
 }
 

@@ -375,6 +375,76 @@ TEST_F(TotalTest, AMissingEntryIsAddedWhenAgreedOrNotAsked) {
     EXPECT_EQ(StoredTotal(), 2500);
 }
 
+// The company switch's own service adds the entry for real: after Yes the companies file holds
+// the entry with the total, saved.
+TEST_F(TotalTest, AfterYesTheEntryIsAddedToTheCompaniesFileAndSaved) {
+    SetCompSwitch(nullptr);
+    MakeTotals({"Other"});
+    box.Answer({mrYes});
+    p->CheckPortfolioTotal(true);
+    EXPECT_EQ(box.Count(), 1u);
+    EXPECT_EQ(StoredTotal(), 2500);
+    ASSERT_EQ(Companies.Prices.CompanyCount, 2);
+    const TCompanyRec& added = Companies.Prices.Company[2];
+    EXPECT_EQ(added.Name, "Total:  myport");
+    EXPECT_EQ(added.PriceDecimals, -2); // 100,000 with room to grow tenfold
+    EXPECT_EQ(genSwitch.Calls, (std::vector<std::string>{"open 2", "bar 2", "changed 2", "save 2",
+                                                         "changed 2", "save 2"}));
+}
+
+class TRefusingSwitch : public TCompSwitchServices {
+public:
+    bool AddNameToCompaniesFile(const std::string&, const std::string&, double) override {
+        return false;
+    }
+};
+
+TEST_F(TotalTest, AnEntryThatCannotBeAddedIsReported) {
+    TRefusingSwitch refusing;
+    SetCompSwitch(&refusing);
+    MakeTotals({"Other"});
+    box.Answer({mrYes, mrOk});
+    p->CheckPortfolioTotal(true);
+    ASSERT_EQ(box.Count(), 2u);
+    EXPECT_EQ(box.Last().Heading, "Cannot Add Portfolio Total");
+    EXPECT_EQ(box.Last().Message,
+              "Cannot add the Portfolio Total entry [Total:  myport] to the Companies file " +
+                  path + " .");
+    EXPECT_EQ(Companies.IndexOfName("Total:  myport"), 0);
+    EXPECT_EQ(genSwitch.Calls, (std::vector<std::string>{"open 2", "bar 2"}));
+}
+
+// The service opens the file when it is not the open one and refuses, saying why where the
+// user can act, what it cannot add.
+TEST_F(TotalTest, TheServiceOpensTheFileAndRefusesWhatItCannotAdd) {
+    SetCompSwitch(nullptr);
+    TCompSwitchServices& service = CompSwitch();
+    box.Answer({mrOk});
+    EXPECT_FALSE(service.AddNameToCompaniesFile("totals", "Total:  x", 100));
+    EXPECT_EQ(box.Last().Heading, "Cannot Open File");
+    EXPECT_EQ(box.Last().Message, "Cannot open file " + path);
+
+    MakeTotals({"Other"});
+    EXPECT_TRUE(service.AddNameToCompaniesFile("totals", "Total:  x", 100));
+    EXPECT_TRUE(Companies.IsOpenFile(path));
+    EXPECT_EQ(Companies.IndexOfName("Total:  x"), 2);
+    EXPECT_FALSE(service.AddNameToCompaniesFile("totals", "TOTAL:  X", 100));
+    FileLocked[KindCompanies] = true;
+    EXPECT_FALSE(service.AddNameToCompaniesFile("totals", "Total:  y", 100));
+    FileLocked[KindCompanies] = false;
+    EXPECT_EQ(box.Count(), 1u);
+
+    std::vector<std::string> names;
+    for (int i = 1; i <= MaxCompanies; ++i)
+        names.push_back("Name " + std::to_string(i));
+    MakeTotals(names);
+    FileOpen[KindCompanies] = false;
+    box.Answer({mrOk});
+    EXPECT_FALSE(service.AddNameToCompaniesFile("totals", "Total:  y", 100));
+    EXPECT_EQ(box.Last().Heading, "Companies File Full");
+    EXPECT_EQ(box.Last().Message, "File is full.");
+}
+
 TEST_F(TotalTest, NothingIsStoredWhereItCannotBe) {
     p->TotalFile = "-";
     p->CheckPortfolioTotal(true);
