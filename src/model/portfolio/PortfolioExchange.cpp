@@ -16,6 +16,7 @@
 #include "Globals.h"
 #include "MessageBox.h"
 #include "Numbers.h"
+#include "OldPortfolioFiles.h"
 #include "Portfolio.h"
 #include "PortfolioFile.h"
 #include "PriceDataList.h"
@@ -62,6 +63,9 @@ private:
                    : 0;
     }
 
+    // Sections that a version lacks are simply not in its file (versions 4 to 7 here).
+    static bool HasLists() { return PortFileVersion >= 5; }
+    void ReadHeader(TLineReader& in);
     void ReadSecurities(TLineReader& in);
     void ListSecurity(const TSecurityRec& rec);
     void CopySecurity(const TSecurityRec& rec, int old);
@@ -92,6 +96,7 @@ private:
     int companiesBefore_ = 0;
     int singleOld_ = 0;
     int singleNew_ = 0;
+    TCurrencyRec oldCurrency_; // a version 4 file's, from its header
 };
 
 bool TMerge::Run(const std::string& fileName) {
@@ -110,13 +115,8 @@ bool TMerge::Run(const std::string& fileName) {
         Finish();
         return false;
     }
-    // Older layouts are read by their own steps; they offer nothing to copy.
-    if (PortFileVersion < 7) {
-        Finish();
-        return false;
-    }
     TLineReader in(file);
-    in.Skip(PortSubVersion > "C" ? 11 : 10);
+    ReadHeader(in);
     ReadSecurities(in);
     const bool moreWanted =
         kind_ == MergeSecurities ? withTransactions_ || withDividends_ : kind_ >= MergeTypes;
@@ -127,6 +127,19 @@ bool TMerge::Run(const std::string& fileName) {
     }
     Finish();
     return result_;
+}
+
+// The header lines after the version lines: description and locked flag, the chain (from
+// version 6), the copies of the currency's name and symbol, then version 4's currency lines or
+// the totals, total file and company flag, and the year-end month of later sub-versions.
+void TMerge::ReadHeader(TLineReader& in) {
+    in.Skip(PortFileVersion >= 6 ? 6 : 4);
+    if (PortFileVersion == 4) {
+        ReadVersion4Currency(in, oldCurrency_);
+        return;
+    }
+    in.Skip(4);
+    if (PortFileVersion >= 6 && PortSubVersion > "C") in.Skip(1);
 }
 
 void TMerge::ReadSecurities(TLineReader& in) {
@@ -161,8 +174,9 @@ void TMerge::ReadSecurities(TLineReader& in) {
         }
         CopySecurity(rec, i);
     }
-    // The order lists, their states, the stop-loss rule and the two price dates.
-    in.Skip(3 * count + 6);
+    // The order lists (version 4 has a fourth), their states, the stop-loss rule and, from
+    // version 6, the two price dates.
+    in.Skip((PortFileVersion == 4 ? 4 : 3) * count + 4 + (PortFileVersion >= 6 ? 2 : 0));
 }
 
 void TMerge::ListSecurity(const TSecurityRec& rec) {
@@ -257,12 +271,12 @@ void TMerge::ReadTransactions(TLineReader& in) {
         transactionsAdded_ = true;
         changed_ = true;
     }
-    in.Skip(2); // the order state and the price date
+    in.Skip(PortFileVersion >= 5 ? 2 : 1); // the order state (from version 5), the price date
 }
 
 void TMerge::ReadDividends(TLineReader& in) {
     TDividends& d = *p_.Dividends;
-    in.Skip(1); // the deletion date
+    if (PortFileVersion >= 5) in.Skip(1); // the deletion date
     const int count = in.Count(MaxDividends);
     const int before = d.Count;
     bool full = false;
@@ -314,9 +328,14 @@ void TMerge::CopyNames(int count, Names nameOf, InUse inUse, Append append, int 
     }
 }
 
+// Files before version 5 have no lists: the five default types, no sectors and the header's
+// currency stand for them, as when such a file is opened.
 void TMerge::ReadLists(TLineReader& in) {
     TInstruments types;
-    ReadInstruments(in, types);
+    if (HasLists())
+        ReadInstruments(in, types);
+    else
+        types.DefaultTypes();
     if (kind_ == MergeTypes) {
         TInstruments& own = *p_.Instruments;
         CopyNames(
@@ -336,8 +355,10 @@ void TMerge::ReadLists(TLineReader& in) {
     }
     TSectors business(p_.BusSectors->DefaultName());
     TSectors geographic(p_.GeoSectors->DefaultName());
-    const bool geographicCount = ReadSectors(in, business);
-    ReadSectors(in, geographic, geographicCount);
+    if (HasLists()) {
+        const bool geographicCount = ReadSectors(in, business);
+        ReadSectors(in, geographic, geographicCount);
+    }
     if (kind_ == MergeBusSectors || kind_ == MergeGeoSectors) {
         const TSectors& other = kind_ == MergeBusSectors ? business : geographic;
         TSectors& own = p_.SectorList(kind_ == MergeBusSectors ? 1 : 2);
@@ -357,7 +378,10 @@ void TMerge::ReadLists(TLineReader& in) {
     }
     if (kind_ != MergeCurrencies) return;
     TCurrencies currencies;
-    ReadCurrency(in, currencies);
+    if (HasLists())
+        ReadCurrency(in, currencies);
+    else
+        currencies.Records[0] = oldCurrency_;
     // The portfolio has its one currency: a copy is always refused as full.
     CopyNames(
         1, [&](int) { return currencies.Records[0].Name.Str(); },

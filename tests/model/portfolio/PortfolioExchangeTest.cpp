@@ -18,6 +18,7 @@
 #include "Fixtures.h"
 #include "Folders.h"
 #include "Globals.h"
+#include "OldPortfolioFixture.h"
 #include "OperationSettings.h"
 #include "Portfolio.h"
 #include "PresentationSettings.h"
@@ -230,6 +231,50 @@ TEST_F(ExchangeTest, ACopyThatCannotReadItsFileSaysSo) {
     EXPECT_FALSE(p->MergeFromFileEx(old, 5, false, false, "All Entries"));
     EXPECT_EQ(box.Last().Heading, "Not Portfolio File");
     EXPECT_EQ(box.Count(), 2u);
+}
+
+// Files of versions 4 to 6 are read past the lines of their own version, as opening them does:
+// their securities come over with their transactions and dividends, and their lists are listed.
+TEST_F(ExchangeTest, OlderPortfolioFilesAreCopiedFromToo) {
+    struct TOld {
+        int Version;
+        const char* Sub;
+        std::vector<std::string> Names;   // kind 1
+        std::vector<std::string> Sectors; // kind 9
+    };
+    const std::vector<TOld> files = {
+        {4, "", {"Barclays\t\t", "Gilt\t\t"}, {}},
+        {5, "A", {"Barclays\t\t", "Gilt\t\t"}, {"Banks"}},
+        {6, "A", {"Barclays\tBARC\t", "Gilt\tGLT\t"}, {"Banks"}},
+        {6, "D", {"Barclays\tBARC\t", "Gilt\tGLT\t"}, {"Banks"}},
+    };
+    for (const TOld& old : files) {
+        SCOPED_TRACE(std::to_string(old.Version) + old.Sub);
+        TOldFixture f;
+        f.Version = old.Version;
+        f.Sub = old.Sub;
+        const std::string path = home.Sub("old.ac" + std::to_string(old.Version));
+        WriteLinesCrLf(path, f.Lines());
+        p->InitEmpty();
+        EXPECT_TRUE(p->MergeFromFileEx(path, 5, true, true, "All Entries"));
+        ASSERT_EQ(p->Securities->Count, 2);
+        EXPECT_EQ(p->Securities->Records[2].Name, "Gilt");
+        EXPECT_EQ(p->Securities->Records[2].Price, 101.5);
+        ASSERT_EQ(p->Transactions->Count, 2);
+        EXPECT_EQ(SecurityOf(p->Transactions->At(1)), "Barclays");
+        EXPECT_EQ(p->Transactions->At(2).Price, 20);
+        ASSERT_EQ(p->Dividends->Count, 1);
+        EXPECT_EQ(p->Dividends->At(1).Net, 5);
+
+        p->MergeFromFile(path, 1);
+        EXPECT_EQ(p->Choices, old.Names);
+        p->MergeFromFile(path, 9);
+        EXPECT_EQ(p->Choices, old.Sectors);
+        p->MergeFromFile(path, 8);
+        EXPECT_EQ(p->Choices.size(), old.Version == 4 ? 5u : 1u); // the default types
+        p->MergeFromFile(path, 11);
+        EXPECT_EQ(p->Choices, std::vector<std::string>{"Sterling"});
+    }
 }
 
 TEST_F(ExchangeTest, NameListsShowTheCompaniesFileOfEachSecurity) {
