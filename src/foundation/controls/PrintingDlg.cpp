@@ -1,20 +1,25 @@
 #include "PrintingDlg.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QLabel>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
+#include <QVBoxLayout>
 
+#include "OptionPage.h"
 #include "WindowPlace.h"
 
 namespace {
 
+// The window's sizes at 96 dots per inch; the texts in it may make it larger.
 constexpr int ClientWidth = 320;
 constexpr int PanelWithPages = 108;
 constexpr int PanelWithoutPages = 92;
 constexpr int ButtonGap = 10;
-constexpr int BottomGap = 8; // at 96 dots per inch
+constexpr int BottomGap = 8;
+constexpr int Inset = 16; // the panel's texts from its edges
 
 TPrintingDlg* printingDlg = nullptr;
 
@@ -22,10 +27,9 @@ QString OfText(int n, int m) {
     return QStringLiteral("%1 of %2").arg(n).arg(m);
 }
 
-QLabel* MakeLabel(QWidget* parent, const QString& text, const char* name, int x, int y) {
-    auto* label = new QLabel(text, parent);
+QLabel* MakeLabel(const QString& text, const char* name) {
+    auto* label = new QLabel(text);
     label->setObjectName(QLatin1String(name));
-    label->move(x, y);
     return label;
 }
 
@@ -41,33 +45,61 @@ TPrintingDlg::TPrintingDlg(QWidget* parent)
                           Qt::WindowStaysOnTopHint) {
     setObjectName(QStringLiteral("TPrintingDlg"));
     setWindowTitle(QStringLiteral("Printing..."));
-    setFont(QFont(QStringLiteral("Tahoma"), 8));
+    ApplyClassicFont(*this);
 
-    panel_ = new QWidget(this);
+    panel_ = new QWidget;
     panel_->setObjectName(QStringLiteral("DetailPanel"));
     panel_->setAutoFillBackground(true);
     QPalette white = panel_->palette();
     white.setColor(QPalette::Window, Qt::white);
     panel_->setPalette(white);
 
+    // The printer stands out in larger navy letters, as 12 points stand out from 9.
     QFont large = font();
-    large.setPointSize(12);
+    large.setPointSizeF(font().pointSizeF() * 12 / 9);
     QPalette navy = panel_->palette();
     navy.setColor(QPalette::WindowText, QColor(0, 0, 128));
-    auto* caption = MakeLabel(panel_, QStringLiteral("Printing to:"), "PrintingToLabel", 16, 10);
-    printerLabel_ = MakeLabel(panel_, QString(), "PrinterLabel", 16, 34);
+    auto* caption = MakeLabel(QStringLiteral("Printing to:"), "PrintingToLabel");
+    printerLabel_ = MakeLabel(QString(), "PrinterLabel");
     for (QLabel* label : {caption, printerLabel_}) {
         label->setFont(large);
         label->setPalette(navy);
     }
-    copyCaption_ = MakeLabel(panel_, QStringLiteral("Copy:"), "CopyCaption", 16, 64);
-    copyLabel_ = MakeLabel(panel_, QString(), "CopyLabel", 64, 64);
-    pageCaption_ = MakeLabel(panel_, QStringLiteral("Page:"), "PageCaption", 16, 82);
-    pageLabel_ = MakeLabel(panel_, QString(), "PageLabel", 64, 82);
+    // A long printer or file name is cut in its middle, never silently at its end.
+    printerLabel_->setMinimumWidth(1);
+    printerLabel_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    copyCaption_ = MakeLabel(QStringLiteral("Copy:"), "CopyCaption");
+    copyLabel_ = MakeLabel(QString(), "CopyLabel");
+    pageCaption_ = MakeLabel(QStringLiteral("Page:"), "PageCaption");
+    pageLabel_ = MakeLabel(QString(), "PageLabel");
 
-    cancelBtn_ = new QPushButton(QStringLiteral("Cancel"), this);
+    auto* lines = new QGridLayout(panel_);
+    lines->setContentsMargins(Inset, Inset / 2, Inset, Inset / 2);
+    lines->addWidget(caption, 0, 0, 1, 2);
+    lines->addWidget(printerLabel_, 1, 0, 1, 2);
+    lines->addWidget(copyCaption_, 2, 0);
+    lines->addWidget(copyLabel_, 2, 1);
+    lines->addWidget(pageCaption_, 3, 0);
+    lines->addWidget(pageLabel_, 3, 1);
+    lines->setColumnStretch(1, 1);
+    lines->setRowStretch(4, 1);
+
+    cancelBtn_ = new QPushButton(QStringLiteral("Cancel"));
     cancelBtn_->setObjectName(QStringLiteral("CancelBtn"));
     connect(cancelBtn_, &QPushButton::clicked, this, &TPrintingDlg::CancelBtnClick);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(panel_);
+    layout->addSpacing(Scaled(ButtonGap));
+    layout->addWidget(cancelBtn_, 0, Qt::AlignHCenter);
+    layout->addSpacing(Scaled(BottomGap));
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+int TPrintingDlg::Scaled(int pixels) const {
+    return (pixels * logicalDpiY() + 48) / 96;
 }
 
 void TPrintingDlg::ShowCopyNumber(int n) {
@@ -113,8 +145,8 @@ void TPrintingDlg::CancelBtnClick() {
 }
 
 void TPrintingDlg::showEvent(QShowEvent* event) {
-    printerLabel_->setText(printer_ != nullptr ? PrinterShownName(*printer_) : QString());
-    printerLabel_->adjustSize();
+    printerName_ = printer_ != nullptr ? PrinterShownName(*printer_) : QString();
+    printerLabel_->setToolTip(printerName_);
     ArrangeLines();
     CentreOver();
     QDialog::showEvent(event);
@@ -126,17 +158,14 @@ void TPrintingDlg::ArrangeLines() {
     copyLabel_->setVisible(copies);
     pageCaption_->setVisible(ShowPages);
     pageLabel_->setVisible(ShowPages);
-    for (QLabel* label : {copyLabel_, pageLabel_})
-        label->resize(ClientWidth - label->x() - 16, label->sizeHint().height());
-
-    const int panelHeight = ShowPages ? PanelWithPages : PanelWithoutPages;
-    panel_->setGeometry(0, 0, ClientWidth, panelHeight);
-    const QSize button = cancelBtn_->sizeHint().expandedTo(QSize(75, 25));
-    const int buttonTop = panelHeight + ButtonGap;
-    cancelBtn_->setGeometry((ClientWidth - button.width()) / 2, buttonTop, button.width(),
-                            button.height());
-    const int gap = (BottomGap * logicalDpiY() + 48) / 96;
-    setFixedSize(ClientWidth, buttonTop + button.height() + gap);
+    panel_->setMinimumSize(Scaled(ClientWidth),
+                           Scaled(ShowPages ? PanelWithPages : PanelWithoutPages));
+    cancelBtn_->setMinimumSize(Scaled(75), Scaled(25));
+    layout()->activate();
+    const QMargins inset = panel_->layout()->contentsMargins();
+    const int room = panel_->width() - inset.left() - inset.right();
+    printerLabel_->setText(
+        printerLabel_->fontMetrics().elidedText(printerName_, Qt::ElideMiddle, room));
 }
 
 // Centred over the main window, kept on the screen's work area.

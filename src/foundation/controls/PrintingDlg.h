@@ -30,6 +30,8 @@ public:
     void StopPrinting();
     // Cancel was pressed during the run.
     bool Aborted() const { return aborted_; }
+    // The printer or PDF file of the run, whole; the window may show it cut in the middle.
+    const QString& PrinterName() const { return printerName_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -38,6 +40,8 @@ private:
     void CancelBtnClick();
     void ArrangeLines();
     void CentreOver();
+    // Pixels at 96 dots per inch on this screen.
+    int Scaled(int pixels) const;
 
     QWidget* panel_;
     QLabel* printerLabel_;
@@ -47,6 +51,7 @@ private:
     QLabel* pageLabel_;
     QPushButton* cancelBtn_;
     QPrinter* printer_ = nullptr;
+    QString printerName_;
     QWidget* over_ = nullptr;
     bool aborted_ = false;
     int copy_ = 1, copies_ = 1, page_ = 1, pages_ = 1;

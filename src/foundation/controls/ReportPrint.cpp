@@ -1,6 +1,7 @@
 #include "ReportPrint.h"
 
 #include <array>
+#include <limits>
 #include <string>
 
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include "PrintingDlg.h"
 #include "QtText.h"
 #include "ReportDraw.h"
+#include "SwitchServices.h"
 
 namespace {
 
@@ -59,8 +61,8 @@ private:
     void Measure(double scale);
     bool AskAboutWidth();
     bool CheckRoom() const;
-    void PrintCopy();
-    bool PrintPage(QPainter& painter, int& printed);
+    void PrintCopy(int firstPage, int lastPage);
+    bool PrintPage(QPainter& painter, int& printed, bool draw);
     bool MayContinue(bool toFront = false);
     void ShowPrinterError(const std::string& what) const;
     std::string PrinterName() const;
@@ -108,6 +110,13 @@ void TPrintRun::Measure(double scale) {
 bool TPrintRun::AskAboutWidth() {
     const int reportPixels = std::max(1, (report_.ReportWidth + 4) * metrics_.CharWidth);
     double ratio = double(page_.width()) / reportPixels;
+    if (ratio >= 1.0) return true;
+    // Nobody is there to answer in an automatic run: the report is fitted to the paper's width,
+    // so that every figure is printed.
+    if (GenSwitch().AutomaticMode()) {
+        Measure(ratio);
+        return true;
+    }
     const double overflow = double(reportPixels - page_.width()) / reportPixels * 100;
     const std::string tooWide = "This report is " + Percent(overflow + 0.5) +
                                 "% too wide for the paper with the orientation, "
@@ -135,7 +144,10 @@ bool TPrintRun::AskAboutWidth() {
 bool TPrintRun::CheckRoom() const {
     const std::string asSet =
         " with the paper size, font size and margins as set.\r\rNothing has been printed.";
-    switch (PageRoom(counts_, linesPerPage_)) {
+    const TPageRoom room = PageRoom(counts_, linesPerPage_);
+    // An automatic run prints what it can and waits on nobody.
+    if (room != TPageRoom::Enough && GenSwitch().AutomaticMode()) return false;
+    switch (room) {
     case TPageRoom::Enough:
         return true;
     case TPageRoom::TooFewLines:
@@ -156,29 +168,37 @@ bool TPrintRun::CheckRoom() const {
 }
 
 void TPrintRun::PrintCopies(int copies) {
+    // The pages the print dialog asked for; all of them unless a range was chosen.
+    const bool range = printer_.printRange() == QPrinter::PageRange && printer_.fromPage() > 0;
+    const int first = range ? printer_.fromPage() : 1;
+    const int last = range ? std::max(first, printer_.toPage()) : std::numeric_limits<int>::max();
+    const int pages = CountReportPages(counts_, linesPerPage_);
+    if (first > pages) return;
     dlg_.ShowPages = true;
     dlg_.ShowCopyCount(copies);
     dlg_.ShowCopyNumber(1);
-    dlg_.ShowPageCount(CountReportPages(counts_, linesPerPage_));
-    dlg_.ShowPageNumber(1);
+    dlg_.ShowPageCount(pages);
+    dlg_.ShowPageNumber(first);
     dlg_.StartPrinting(&printer_, view_);
     for (int copy = 1; copy <= copies && !dlg_.Aborted(); ++copy) {
         dlg_.ShowCopyNumber(copy);
-        PrintCopy();
+        PrintCopy(first, last);
     }
     dlg_.StopPrinting();
 }
 
 // One copy is one print job; an error of the printer ends the copy, not the run.
-void TPrintRun::PrintCopy() {
+void TPrintRun::PrintCopy(int firstPage, int lastPage) {
     QPainter painter;
     if (!painter.begin(&printer_)) return ShowPrinterError("Cannot start printing on ");
     int printed = 0;
     for (int page = 1;; ++page) {
-        dlg_.ShowPageNumber(page);
-        if (!PrintPage(painter, printed)) break;
-        if (printed >= counts_.Total() || !MayContinue(true)) break;
-        if (!printer_.newPage()) {
+        // Pages before the range are planned, not drawn: each page continues the one before.
+        const bool draw = page >= firstPage;
+        if (draw) dlg_.ShowPageNumber(page);
+        if (!PrintPage(painter, printed, draw)) break;
+        if (printed >= counts_.Total() || page >= lastPage || !MayContinue(draw)) break;
+        if (draw && !printer_.newPage()) {
             ShowPrinterError("Cannot start a new page on ");
             break;
         }
@@ -187,7 +207,9 @@ void TPrintRun::PrintCopy() {
 }
 
 // Returns false when the run was cancelled part way.
-bool TPrintRun::PrintPage(QPainter& painter, int& printed) {
+bool TPrintRun::PrintPage(QPainter& painter, int& printed, bool draw) {
+    const std::vector<TPrintRow> rows = PlanReportPage(counts_, linesPerPage_, printed);
+    if (!draw) return true;
     TLineCanvas canvas;
     canvas.Device = &printer_;
     canvas.Metrics = &metrics_;
@@ -196,7 +218,7 @@ bool TPrintRun::PrintPage(QPainter& painter, int& printed) {
     canvas.OriginX = page_.left();
     canvas.Clip = page_;
     const TColumnWidths& plain = report_.Widths(TReportSection::Header1);
-    for (const TPrintRow& row : PlanReportPage(counts_, linesPerPage_, printed)) {
+    for (const TPrintRow& row : rows) {
         if (!MayContinue()) return false;
         const int top = page_.top() + row.Row * metrics_.LineHeight;
         switch (row.Kind) {

@@ -20,6 +20,7 @@
 #include "ReportSample.h"
 #include "ReportView.h"
 #include "ScriptedMessageBox.h"
+#include "SwitchServices.h"
 
 namespace fs = std::filesystem;
 
@@ -141,7 +142,10 @@ protected:
         view.LayoutAndPaint();
         view.EnsureLayout();
     }
-    void TearDown() override { ReportMargins = savedMargins; }
+    void TearDown() override {
+        ReportMargins = savedMargins;
+        Printer().setPrintRange(QPrinter::AllPages);
+    }
 
     void Print(int copies = 1) { view.PrintOrSave(0, "", copies); }
 
@@ -184,7 +188,7 @@ TEST_F(ReportPrintTest, ALongReportPrintsPageByPageToThePrinter) {
     EXPECT_GT(pages, 2);
     // The Printing window counted the same pages, showed the file name and is gone again.
     EXPECT_EQ(LabelText("PageLabel"), QStringLiteral("%1 of %1").arg(pages));
-    EXPECT_EQ(LabelText("PrinterLabel"), QString::fromStdString(pdf));
+    EXPECT_EQ(PrintingDlg().PrinterName(), QString::fromStdString(pdf));
     EXPECT_FALSE(PrintingDlg().findChild<QLabel*>("CopyCaption")->isVisibleTo(&PrintingDlg()));
     EXPECT_FALSE(PrintingDlg().isVisible());
     fs::copy_file(pdf, ArtifactPath("report_print.pdf"), fs::copy_options::overwrite_existing);
@@ -315,4 +319,86 @@ TEST_F(ReportPrintTest, APageWithoutRoomForTheReportsLinesPrintsNothingAndSaysWh
     EXPECT_FALSE(fs::exists(pdf));
     ASSERT_EQ(box.Count(), 2u);
     EXPECT_EQ(box.Last().Message.rfind("The rows repeated on every page", 0), 0u);
+}
+
+namespace {
+
+class TAutomaticRun : public TGenSwitchServices {
+public:
+    TAutomaticRun() { SetGenSwitch(this); }
+    ~TAutomaticRun() override { SetGenSwitch(nullptr); }
+    bool AutomaticMode() override { return true; }
+};
+
+} // namespace
+
+// A run without a person waits on no question: a report too wide is fitted to the paper, and a
+// page without room prints nothing, silently.
+TEST_F(ReportPrintTest, AnAutomaticRunAsksNothing) {
+    TAutomaticRun automatic;
+    TScriptedMessageBox box;
+    for (double factor : {1.5, 3.0}) {
+        fs::remove(pdf);
+        MakeWide(factor);
+        Print();
+        EXPECT_GT(PdfPageCount(pdf), 0) << factor;
+    }
+    MakeWide(1.5);
+    Print();
+    const int fitted = PdfPageCount(pdf);
+    {
+        TGenSwitchServices person;
+        SetGenSwitch(&person);
+        box.Answer({mrNo});
+        Print();
+        SetGenSwitch(&automatic);
+    }
+    EXPECT_LT(fitted, PdfPageCount(pdf));
+
+    fs::remove(pdf);
+    ReportMargins.TopMargin = 27.5;
+    Print();
+    EXPECT_FALSE(fs::exists(pdf));
+    EXPECT_EQ(box.Count(), 1u); // only the person's question
+}
+
+TEST_F(ReportPrintTest, APageRangeChosenInThePrintDialogPrintsThosePagesOnly) {
+    TScriptedMessageBox box;
+    Print();
+    const int pages = PdfPageCount(pdf);
+    ASSERT_GE(pages, 3);
+    Printer().setPrintRange(QPrinter::PageRange);
+    Printer().setFromTo(2, 3);
+    std::set<QString> shown;
+    TWhilePrinting watch([&] { shown.insert(LabelText("PageLabel")); });
+    Print();
+    EXPECT_EQ(PdfPageCount(pdf), 2);
+    EXPECT_EQ(shown.count(QStringLiteral("1 of %1").arg(pages)), 0u);
+    EXPECT_EQ(shown.count(QStringLiteral("3 of %1").arg(pages)), 1u);
+
+    // A range past the report's end prints nothing.
+    fs::remove(pdf);
+    Printer().setFromTo(pages + 1, pages + 2);
+    Print();
+    EXPECT_FALSE(fs::exists(pdf));
+}
+
+// A long printer or file name is cut in its middle with an ellipsis: the file's own name stays.
+TEST(PrintingDlg, ALongPrinterNameShowsAnEllipsis) {
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString path = QStringLiteral("/home/someone/Documents/Quintrel reports/Individual "
+                                        "capital gains calculation of Example Holdings plc.pdf");
+    printer.setOutputFileName(path);
+    TPrintingDlg& dlg = PrintingDlg();
+    dlg.StartPrinting(&printer, nullptr);
+    const auto* label = dlg.findChild<QLabel*>("PrinterLabel");
+    const QString shown = label->text();
+    dlg.StopPrinting();
+    EXPECT_EQ(dlg.PrinterName(), path);
+    EXPECT_EQ(label->toolTip(), path);
+    EXPECT_TRUE(shown.startsWith("/home") && shown.endsWith("plc.pdf") &&
+                shown.contains(QStringLiteral("\u2026")))
+        << shown.toStdString();
+    EXPECT_LE(label->fontMetrics().horizontalAdvance(shown), label->contentsRect().width());
 }

@@ -1,0 +1,13 @@
+#pragma once
+
+// The print command's dialog: the desktop's own print dialog over the program's printer, where
+// the user chooses the printer (or a PDF file), the copies, the pages and the paper's
+// orientation and size.
+
+class QWidget;
+
+// Shows the dialog for one copy, without collation, allowing a page range and printing to a
+// file. On OK the printer is set up as chosen and `copies` holds the copies asked for; the
+// printer itself is left at one copy, since every copy is printed as a job of its own. False,
+// with nothing changed, on Cancel.
+bool ExecPrintDialog(QWidget* parent, int& copies);
