@@ -88,6 +88,14 @@ std::string TodayDateText() {
     return TodayText();
 }
 
+int CGTPeriodOfTaxYearEnd(int year) {
+    if (year <= 1998) return 4; // "   Pre98: CGT liability"
+    if (year <= 2008) return 3; // "   98-08: CGT liability"
+    if (year <= 2010) return 2; // "   08-10: CGT liability"
+    if (year == 2011) return 1; // "   10-11: CGT liability"
+    return 0;                   // "CGT liability"
+}
+
 // ---- The report chooser ----
 
 const std::array<TReportChoice, 12> ReportChoices = {{
@@ -165,16 +173,6 @@ TCaptions AllEntriesCaptions() {
     return captions;
 }
 
-// The period of the capital gains summary of past sales follows the year in which the default
-// tax year ends: the rules then in force.
-int PeriodOfTaxYearEnd(int year) {
-    if (year <= 1998) return 5; // "   Pre98: CGT liability"
-    if (year <= 2008) return 4; // "   98-08: CGT liability"
-    if (year <= 2010) return 3; // "   08-10: CGT liability"
-    if (year == 2011) return 2; // "   10-11: CGT liability"
-    return 1;                   // "CGT liability"
-}
-
 void StartSummaries() {
     CurSumStyle = 1;
     CurSumType = 0;
@@ -215,7 +213,7 @@ void StartCapitalGains() {
     CGTCurTaxBand = 0;
 
     const int taxYear = DefaultTaxYearIndex();
-    CGTHstPeriod = PeriodOfTaxYearEnd(1900 + FirstTaxYear + taxYear + 1);
+    CGTHstPeriod = CGTPeriodOfTaxYearEnd(1900 + FirstTaxYear + taxYear + 1) + 1;
     CGTHstCompanyPeriod = 1;
     CGTHstType = 0;
     CGTHstBusSector = -1;

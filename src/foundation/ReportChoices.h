@@ -49,6 +49,9 @@ int DefaultCalendarYearIndex();
 std::string TaxYearStartText();
 std::string TaxYearEndText();
 std::string TodayDateText();
+// The position in the capital gains period list of the rules in force for a tax year that ends
+// in the four-digit year: 0 "CGT liability" from 2012 .. 4 "   Pre98: CGT liability" up to 1998.
+int CGTPeriodOfTaxYearEnd(int year);
 
 // ---- The report chooser ----
 

@@ -1,0 +1,210 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Dates.h"
+#include "Portfolio.h"
+#include "ReportChoices.h"
+#include "SummaryTestSupport.h"
+
+namespace {
+
+using TCells = std::vector<std::string>;
+
+// Acme: 1000 bought at 200p in Jun10, 400 sold at 300p in Jun14, the other 600 at 100p in
+// Jun20. Bolt: 500 bought at 100p in Jun12, 200 sold at 150p in Jun15. Dull: never sold.
+class HistoricSummaryTest : public TSummaryTest {
+protected:
+    int acme = 0, bolt = 0;
+
+    HistoricSummaryTest() {
+        acme = Security("Acme Holdings", 250);
+        bolt = Security("Bolt Mining", 40);
+        Add(acme, 'B', "01Jun10", 1000, 200, 2000);
+        Add(acme, 'S', "01Jun14", -400, 300, -1200);
+        Add(acme, 'S', "01Jun20", -600, 100, -600);
+        Add(bolt, 'B', "01Jun12", 500, 100, 500);
+        Add(bolt, 'S', "01Jun15", -200, 150, -300);
+        Add(Security("Dull Trust", 100), 'B', "01Jan13", 100, 100, 100);
+    }
+
+    static void Range(const std::string& from, const std::string& to, int choice,
+                      bool capitalGains = false) {
+        (capitalGains ? CGTHstFromText : HstSumFromText) = from;
+        (capitalGains ? CGTHstToText : HstSumToText) = to;
+        (capitalGains ? CGTHstFrom : HstSumFrom) = TextToDay(from);
+        (capitalGains ? CGTHstTo : HstSumTo) = TextToDay(to);
+        (capitalGains ? CGTHstDateChoice : HstSumDateChoice) = choice;
+    }
+};
+
+TEST_F(HistoricSummaryTest, EachStyleListsTheSalesOfTheRangeColumnForColumn) {
+    Range("06Apr14", "05Apr15", DateChoiceTaxYear);
+    struct TCase {
+        int Style;
+        TCells Heading1, Heading2, Acme, Total;
+    };
+    const std::vector<TCase> cases = {
+        {1,
+         {"Security", "Number", "First", "Total", "Date", "Total", "Actl", "Gain"},
+         {"", "Sold", "Bought", "Cost", "Sold", "Recd", "Gain", "(%)"},
+         {"Acme Holdings", "400", "01Jun10", "800", "01Jun14", "1200", "400", "50.0"},
+         {"", "", "", "800", "", "1200", "400", "50.0"}},
+        {2,
+         {"Security", "Number", "", "First", "Purch", "Total", "Date", "Price", "Total"},
+         {"", "Sold", "", "Bought", "Price", "Cost", "Sold", "Sold", "Recd"},
+         {"Acme Holdings", "400.000", "", "01Jun10", "200.000", "800.00", "01Jun14", "300.000",
+          "1200.00"},
+         {"", "", "", "", "", "800.00", "", "", "1200.00"}},
+        {3,
+         {"Security", "Number", "First", "Purch", "Total", "Date", "Price", "Total", "Actl"},
+         {"", "Sold", "Bought", "Price", "Cost", "Sold", "Sold", "Recd", "Gain"},
+         {"Acme Holdings", "400", "01Jun10", "200", "800", "01Jun14", "300", "1200", "400"},
+         {"", "", "", "", "800", "", "", "1200", "400"}},
+        // 800 grown to 1200 in four years: 10.7% a year.
+        {4,
+         {"Security", "First", "Total", "Total", "Captl", "Total", "Total", "Captl", "Total",
+          "Total", "Captl", "Total", "Total"},
+         {"", "Bought", "Cost", "Recd", "Gain", "Divds", "Gain", "Gain", "Divds", "Gain", "Gain",
+          "Divds", "Gain"},
+         {"Acme Holdings", "01Jun10", "800", "1200", "400", "0", "400", "50.0", "0.0", "50.0",
+          "10.7", "0.0", "10.7"},
+         {}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE("style " + std::to_string(c.Style));
+        HstSumStyle = c.Style;
+        BuildHistoric();
+        EXPECT_EQ(Header(3), (TCells{"Date range (sales)", ":", "Tax year (06Apr14 - 05Apr15)"}));
+        EXPECT_EQ(Headings(0), c.Heading1);
+        EXPECT_EQ(Headings(1), c.Heading2);
+        // Bolt's sale falls after the range, Dull Trust had none.
+        ASSERT_EQ(Body().size(), 4u) << Dump();
+        EXPECT_EQ(Body()[0], c.Acme);
+        if (!c.Total.empty()) {
+            EXPECT_EQ(Body()[2], c.Total);
+        }
+    }
+}
+
+TEST_F(HistoricSummaryTest, AllDatesListEverySaleAndLeaveThePresentHoldings) {
+    BuildHistoric();
+    EXPECT_EQ(Header(3), (TCells{"Date range (sales)", ":", "All Entries"}));
+    // Both of Acme's sales, the last one's date.
+    EXPECT_EQ(Row("Acme Holdings"), (TCells{"Acme Holdings", "1000", "01Jun10", "2000", "01Jun20",
+                                            "1800", "200-", "10.0-"}));
+    EXPECT_EQ(Row("Bolt Mining"),
+              (TCells{"Bolt Mining", "200", "01Jun12", "200", "01Jun15", "300", "100", "50.0"}));
+    EXPECT_EQ(RowIndex("Dull Trust"), -1);
+    EXPECT_EQ(Body()[3], (TCells{"", "", "", "2200", "", "2100", "100-", "4.5-"}));
+
+    // A range that ends before the last sales: other windows still see today's holdings.
+    Range("06Apr14", "05Apr15", DateChoiceTaxYear);
+    BuildHistoric();
+    EXPECT_EQ(Sec(acme).NumberHeld, 0);
+    EXPECT_EQ(Sec(bolt).NumberHeld, 300);
+    EXPECT_EQ(Sec(acme).NumberDisposed, 1000);
+}
+
+TEST_F(HistoricSummaryTest, ARangeWithoutSalesGivesHeadingsAndATotalOfZeros) {
+    Range("01Jan16", "31Dec19", DateChoiceRange);
+    BuildHistoric();
+    EXPECT_EQ(Header(3), (TCells{"Date range (sales)", ":", "01Jan16 - 31Dec19"}));
+    ASSERT_EQ(Body().size(), 3u) << Dump();
+    EXPECT_EQ(Body()[1], (TCells{"", "", "", "0", "", "0", "0", "0.0"}));
+}
+
+TEST_F(HistoricSummaryTest, SalesAcross23Jun10AreReportedInTwoPassesAtTheirRates) {
+    const int x = Security("Xeno Plc", 100);
+    Add(x, 'B', "01Jan09", 1000, 100, 1000);
+    Add(x, 'S', "01Jun10", -500, 200, -1000);
+    Add(x, 'S', "01Jul10", -500, 300, -1500);
+    CGTHstPeriod = 2;
+    CGTHstTaxBand = 2;
+    Range("06Apr10", "05Apr11", DateChoiceTaxYear, true);
+    BuildHistoric(TagCGTHistoricSummary);
+    EXPECT_EQ(Headings(0), (TCells{"Security", "Total", "Total", "Cash", "Tax", "Net"}));
+    // The rate differs between the passes, so the heading leaves it out.
+    EXPECT_EQ(Headings(1), (TCells{"", "Cost", "Recd", "Gain", "", "Gain"}));
+    const auto body = Body();
+    ASSERT_EQ(body.size(), 16u) << Dump();
+    EXPECT_EQ(body[1], TCells{"Date range (sales): 06Apr10 - 22Jun10    [Tax rate: 18%]"});
+    EXPECT_EQ(body[2], (TCells{"Xeno Plc", "500", "1000", "500", "90", "410"}));
+    EXPECT_EQ(body[4], (TCells{"", "500", "1000", "500", "90", "410"}));
+    EXPECT_EQ(body[7], TCells{"Date range (sales): 23Jun10 - 05Apr11    [Tax rate: 28%]"});
+    EXPECT_EQ(body[8], (TCells{"Xeno Plc", "500", "1500", "1000", "280", "720"}));
+    EXPECT_EQ(body[10], (TCells{"", "500", "1500", "1000", "280", "720"}));
+    // The grand total of both passes.
+    EXPECT_EQ(body[12], TCells{});
+    EXPECT_EQ(body[14], (TCells{"", "1000", "2500", "1500", "370", "1130"}));
+    EXPECT_EQ(CGTHstFrom, TextToDay("06Apr10"));
+    EXPECT_EQ(spec.From, TextToDay("06Apr10"));
+
+    // A range that ends before 23Jun10 is one pass at 18%; one from 23Jun10 at the band's rate.
+    Range("06Apr10", "22Jun10", DateChoiceRange, true);
+    BuildHistoric(TagCGTHistoricSummary);
+    EXPECT_EQ(Headings(1)[4], "@18%");
+    EXPECT_EQ(Row("Xeno Plc"), (TCells{"Xeno Plc", "500", "1000", "500", "90", "410"}));
+    Range("23Jun10", "05Apr11", DateChoiceRange, true);
+    BuildHistoric(TagCGTHistoricSummary);
+    EXPECT_EQ(Headings(1)[4], "@28%");
+    EXPECT_EQ(Body().size(), 4u);
+}
+
+TEST_F(HistoricSummaryTest, SalesFrom06Apr16PayTenOrTwentyPerCent) {
+    CGTHstPeriod = 1;
+    CGTHstTaxBand = 1;
+    Range("06Apr20", "05Apr21", DateChoiceTaxYear, true);
+    BuildHistoric(TagCGTHistoricSummary);
+    EXPECT_EQ(Headings(1), (TCells{"", "Cost", "Recd", "Gain", "@10%", "Gain"}));
+    // 600 sold for 600 that cost 1200: a loss, taxed as the rate makes it.
+    EXPECT_EQ(Row("Acme Holdings"),
+              (TCells{"Acme Holdings", "1200", "600", "600-", "60-", "540-"}));
+    CGTHstTaxBand = 2;
+    BuildHistoric(TagCGTHistoricSummary);
+    EXPECT_EQ(Headings(1)[4], "@20%");
+    // No notes follow the sales of these periods.
+    EXPECT_EQ(RowIndex("NOTES:"), -1);
+}
+
+TEST_F(HistoricSummaryTest, TaperedSalesMarkTheYearsLimitInTheirOwnWay) {
+    for (int y = 1994; y <= 2004; ++y)
+        for (int m = 1; m <= 12; ++m)
+            Rpi(y, m, 100 + ((y - 1995) * 12 + (m - 1)) * 25.0 / 39);
+    const int aim = Security("Aim Co", 200);
+    Sec(aim).SecurityType = 2;
+    Add(aim, 'B', "01Jan01", 1000, 100, 1000);
+    Add(aim, 'S', "01Jun03", -1000, 200, -2000);
+    CGTHstPeriod = 4;
+    Range("06Apr03", "05Apr04", DateChoiceTaxYear, true);
+    BuildHistoric(TagCGTHistoricSummary);
+    // One business group: the column headings mark the last column with "x".
+    EXPECT_EQ(Headings(0), (TCells{"", "", "", "", "Allow", "Loss", "Year 0", "Year 1", "Yearx1"}))
+        << Dump();
+    EXPECT_EQ(Headings(3), (TCells{"", "", "", "", "", "", "100%", "50%", "25%"}));
+    EXPECT_EQ(Row("Aim Co"),
+              (TCells{"Aim Co", "1000", "2000", "1000", "0", "0", "0", "0", "1000"}));
+    EXPECT_EQ(Row("Total chargeable gain:"), (TCells{"Total chargeable gain:", "", "250"}));
+    // The notes of the sales open with a blank line and set the colons apart.
+    const int notes = RowIndex("NOTES:");
+    ASSERT_GT(notes, 0);
+    EXPECT_EQ(Body()[static_cast<size_t>(notes - 1)], TCells{});
+    EXPECT_EQ(Body()[static_cast<size_t>(notes + 2)],
+              TCells{"Total Recd  : Total cash amount received when sold"});
+    EXPECT_GE(RowIndex("Taper Rate : Application taper rate for total gain"), 0);
+
+    // With a non-business sale as well each group is headed, and there the mark is "z".
+    const int old = Security("Old Shares", 300);
+    Add(old, 'B', "01Jan95", 1000, 100, 1000);
+    Add(old, 'S', "01Jun03", -1000, 300, -3000);
+    BuildHistoric(TagCGTHistoricSummary);
+    EXPECT_EQ(Row("[Post 06Apr02]"),
+              (TCells{"[Post 06Apr02]", "", "", "", "", "Year 0", "Year 1", "Yearz1"}));
+    EXPECT_EQ(Row("Old Shares"), (TCells{"Old Shares", "1000", "3000", "2000", "250", "0", "0", "0",
+                                         "0", "0", "0", "0", "1750"}));
+    // 80% of 1750 and 25% of 1000.
+    EXPECT_EQ(Row("Total chargeable gain:"), (TCells{"Total chargeable gain:", "", "1650"}));
+}
+
+} // namespace
