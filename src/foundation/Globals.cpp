@@ -25,6 +25,7 @@ std::array<std::string, KindCount + 1> PrevFile;
 std::array<std::string, KindCount + 1> NextFile;
 std::array<bool, 3> IndexLoaded{};
 std::array<bool, 3> IndexSaved{};
+bool FilesReloaded = false;
 
 TFontSpec PresentationFont;
 TCurrentSecurityID CurrentSecurity;

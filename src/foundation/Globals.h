@@ -55,6 +55,11 @@ extern std::array<std::string, KindCount + 1> NextFile;
 extern std::array<bool, 3> IndexLoaded;
 extern std::array<bool, 3> IndexSaved;
 
+// A data file was replaced or rewritten in one go (opened, created, copied into, updated in a
+// batch): the entry windows then rebuild from their first entry and their change notices skip
+// the refresh chain. One flag for every kind; the switches' refreshes clear it.
+extern bool FilesReloaded;
+
 // ---- Fonts, the active security, command-line parameters ----
 
 // A font as the settings files describe it; the Qt layer turns it into a QFont.

@@ -22,9 +22,9 @@ TEST(DealingCostsTest, WorkedPurchasesItemByItem) {
     struct Case {
         double Net, Commission, Vat, Stamp, Total;
     };
-    for (const Case& c : {Case{10000, 121.50, 21.26, 50.00, 192.76},
-                          Case{500, 10.00, 1.75, 2.50, 14.25}, Case{1001, 15.02, 2.63, 5.05, 22.70},
-                          Case{1000, 15.00, 2.63, 5.00, 22.63}}) {
+    for (const Case& c :
+         {Case{10000, 121.50, 21.26, 50.00, 192.76}, Case{500, 10.00, 1.75, 2.50, 14.25},
+          Case{1001, 15.02, 2.63, 5.05, 22.70}, Case{1000, 15.00, 2.63, 5.00, 22.63}}) {
         SCOPED_TRACE(c.Net);
         const TDealCostItems items = CalculateDealCosts(Banded(), UkRates, 1, c.Net);
         EXPECT_DOUBLE_EQ(c.Net, items.NetValue);

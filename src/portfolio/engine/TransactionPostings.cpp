@@ -1,0 +1,317 @@
+#include "TransactionPostings.h"
+
+#include <cmath>
+
+#include "CostSettings.h"
+#include "Dates.h"
+#include "DocumentSave.h"
+#include "FileKinds.h"
+#include "FileUtil.h"
+#include "Folders.h"
+#include "Globals.h"
+#include "MessageBox.h"
+#include "Portfolio.h"
+#include "ShareTotals.h"
+#include "SwitchServices.h"
+#include "TextCompare.h"
+#include "TransactionEntry.h"
+
+namespace {
+
+const TSecurityRec& SecurityOf(int n) {
+    return CurrentPortfolio.Securities->Records[static_cast<size_t>(n)];
+}
+
+// Reading and writing another portfolio file changes the open portfolio's per-kind state and,
+// for a file with tax rates of its own, the tax-rate settings: both come back afterwards.
+class TSecondPortfolioUse {
+public:
+    TSecondPortfolioUse()
+        : open_(FileOpen[KindPortfolio]), saved_(FileSaved[KindPortfolio]),
+          locked_(FileLocked[KindPortfolio]), path_(FilePath[KindPortfolio]),
+          name_(FileShortName[KindPortfolio]), description_(FileDescription[KindPortfolio]),
+          next_(NextFile[KindPortfolio]), previous_(PrevFile[KindPortfolio]), tax_(TaxRates) {}
+    ~TSecondPortfolioUse() {
+        FileOpen[KindPortfolio] = open_;
+        FileSaved[KindPortfolio] = saved_;
+        FileLocked[KindPortfolio] = locked_;
+        FilePath[KindPortfolio] = path_;
+        FileShortName[KindPortfolio] = name_;
+        FileDescription[KindPortfolio] = description_;
+        NextFile[KindPortfolio] = next_;
+        PrevFile[KindPortfolio] = previous_;
+        TaxRates = tax_;
+    }
+    TSecondPortfolioUse(const TSecondPortfolioUse&) = delete;
+    TSecondPortfolioUse& operator=(const TSecondPortfolioUse&) = delete;
+
+    // The open portfolio's own file name, which marks the entries it carries elsewhere.
+    const std::string& OwnName() const { return name_; }
+
+private:
+    bool open_, saved_, locked_;
+    std::string path_, name_, description_, next_, previous_;
+    TOptTaxRates tax_;
+};
+
+std::string DestinationPath(const std::string& name) {
+    if (!IsPlainFileName(name)) return "";
+    const std::string path =
+        AddBackslash(DataPaths[KindPortfolio]) + name + "." + KindsTable.Extension[KindPortfolio];
+    const std::string found = FindFileNoCase(path);
+    return found.empty() ? path : found;
+}
+
+void ReportTransfer(const std::string& file, const std::string& reason) {
+    ShowTaskMessage("Share Transfer Not Recorded",
+                    "The transfer of shares to the Portfolio file [" + file +
+                        "] cannot be recorded there.\r\r" + reason,
+                    true, mbOK, mtWarning);
+}
+
+bool ReadDestination(const std::string& name, std::string& path) {
+    path = DestinationPath(name);
+    if (path.empty()) {
+        ReportTransfer(name, "That is not the name of a file in the Portfolio data folder.");
+        return false;
+    }
+    if (!SecondPortfolio.LoadFromFile(path)) {
+        ReportTransfer(path, "The file cannot be read. Nothing has been changed.");
+        return false;
+    }
+    return true;
+}
+
+bool WriteDestination(const std::string& path) {
+    return SaveFileOfKind(KindPortfolio, path,
+                          [](const std::string& p) { return SecondPortfolio.SaveToFile(p); });
+}
+
+// The counterpart entry of a transfer out as the destination keeps it.
+TTransactionRec CounterpartOf(const TTransactionRec& rec, int destination,
+                              const std::string& ownName) {
+    TTransactionRec t = rec;
+    t.SecurityNo = destination;
+    t.TypeLetter = 't';
+    t.Shares = std::abs(rec.Shares);
+    t.Cost = 0;
+    t.SecondAmount = 0;
+    t.BankFile = ownName;
+    return t;
+}
+
+// The destination takes the security without telling the general switch, which would mark
+// the open portfolio changed.
+int DestinationSecurity(const TSecurityRec& own) {
+    TSecurities& s = *SecondPortfolio.Securities;
+    int n = s.IndexOfName(own.Name.View());
+    if (n == 0 && s.Count < MaxSecurities) {
+        s.InsertEntry(s.Count + 1);
+        n = s.Count;
+        s.Records[static_cast<size_t>(n)].Name = own.Name;
+        s.Records[static_cast<size_t>(n)].Code = own.Code;
+    }
+    if (n == 0) return 0;
+    TSecurityRec& dest = s.Records[static_cast<size_t>(n)];
+    if (dest.Price < 0.000002) {
+        dest.Price = own.Price;
+        dest.PrevPrice = own.Price;
+    }
+    return n;
+}
+
+bool HasRoomFor(const TTransactionRec& rec) {
+    const TSecurityRec& own = SecurityOf(rec.SecurityNo);
+    const TPortfolio& dest = SecondPortfolio;
+    const bool nameThere = dest.Securities->IndexOfName(own.Name.View()) > 0;
+    if (!nameThere && dest.Securities->Count >= MaxSecurities) return false;
+    const int carried = CurrentPortfolio.Transactions->CountForSecurity(rec.SecurityNo);
+    return dest.Transactions->Count + carried + 1 <= MaxTransactions;
+}
+
+const char* NoRoomText() {
+    return "There is no room in it for the transferred shares and their history.\r\r"
+           "A Portfolio file holds at most 500 securities and 2500 transactions. "
+           "Nothing has been changed.";
+}
+
+} // namespace
+
+bool IsTransferOut(const TTransactionRec& rec) {
+    return rec.TypeLetter == 'T' && !rec.BankFile.empty() && rec.BankFile != "-";
+}
+
+// ---- Bank postings ----
+
+std::string TTransactionPostings::ResolveBankFileName(const std::string& name) {
+    if (!IsPlainFileName(name)) return name;
+    const std::string found = FindFileNoCase(AddBackslash(DataPaths[KindBank]) + name + "." +
+                                             KindsTable.Extension[KindBank]);
+    return found.empty() ? name : FileNameNoExt(found);
+}
+
+TBankEntry TTransactionPostings::PostingOf(const TTransactionRec& rec) const {
+    TBankEntry entry;
+    TBankTransactions::ClearEntry(entry);
+    entry.Category = static_cast<uint8_t>(BankCategoryOfType(rec.TypeLetter));
+    if (CurrentPortfolio.Securities->Valid(rec.SecurityNo))
+        entry.Description = SecurityOf(rec.SecurityNo).Name.View();
+    entry.DateText = rec.BankDateText;
+    entry.DayNumber = TextToDay(rec.BankDateText.View());
+    entry.Amount = -rec.Cost;
+    return entry;
+}
+
+void TTransactionPostings::ForgetOldPosting() {
+    oldBankFile_ = "-";
+    TBankTransactions::ClearEntry(oldEntry_);
+}
+
+// A transfer posts nothing; a posting remembered for an earlier entry must not stand for it.
+void TTransactionPostings::RememberOldPosting(const TTransactionRec& rec) {
+    ForgetOldPosting();
+    if (rec.TypeLetter == 'T') return;
+    const std::string file = rec.BankFile.Str();
+    oldBankFile_ = file.empty() ? "-" : ResolveBankFileName(file).substr(0, 16);
+    oldEntry_ = PostingOf(rec);
+}
+
+void TTransactionPostings::AnnounceBankChange() {
+    if (FilesReloaded) return;
+    if (OnBankChanged)
+        OnBankChanged();
+    else
+        GenSwitch().FileChanged(KindBank);
+}
+
+void TTransactionPostings::RemoveOldPosting() {
+    if (oldBankFile_ == "-") return;
+    if (FileOpen[KindBank] && SameTextNoCase(FileShortName[KindBank], oldBankFile_)) {
+        const int found = BankAccount.Transactions->FindEntry(oldBankFile_, oldEntry_);
+        if (found == 0) {
+            oldBankFile_ = "-";
+            return;
+        }
+        BankAccount.Transactions->DeleteEntry(found);
+        AnnounceBankChange();
+        return;
+    }
+    BankAccount.UpdateFileOnDisk(oldBankFile_, 2, oldEntry_, oldEntry_);
+}
+
+void TTransactionPostings::PostToBank(TTransactionRec& rec) {
+    if (BankCategoryOfType(rec.TypeLetter) == 0) rec.BankFile = "-";
+    std::string file = rec.BankFile.empty() ? "-" : rec.BankFile.Str();
+    if (file != "-") file = ResolveBankFileName(file);
+    if (SameTextNoCase(file, oldBankFile_)) oldBankFile_ = file;
+    if (oldBankFile_ != "-" && oldBankFile_ != file) RemoveOldPosting();
+    if (file == "-") return;
+    const bool sameFile = file == oldBankFile_;
+    const TBankEntry entry = PostingOf(rec);
+    if (FileOpen[KindBank] && SameTextNoCase(FileShortName[KindBank], file)) {
+        TBankTransactions& bank = *BankAccount.Transactions;
+        const int found = sameFile ? bank.FindEntry(file, oldEntry_) : 0;
+        if (found > 0)
+            bank.SetEntry(found, entry.Category, entry.Amount, entry.DateText.View(),
+                          entry.Description.View());
+        else
+            bank.AddEntry(entry.Category, entry.Description.View(), entry.Amount,
+                          entry.DateText.View());
+        bank.NeedsSort = true;
+        FileSaved[KindBank] = false;
+        AnnounceBankChange();
+        return;
+    }
+    if (sameFile && BankAccount.FindEntryInFile(file, oldEntry_) > 0)
+        BankAccount.UpdateFileOnDisk(file, 1, entry, oldEntry_);
+    else
+        BankAccount.UpdateFileOnDisk(file, 0, entry, entry);
+}
+
+// ---- Transfers ----
+
+bool TTransactionPostings::CheckTransferDestinations(const std::vector<TTransactionRec>& adding,
+                                                     const std::vector<TTransactionRec>& removing) {
+    TSecondPortfolioUse use;
+    for (const TTransactionRec& rec : removing) {
+        if (!IsTransferOut(rec)) continue;
+        std::string path;
+        if (!ReadDestination(rec.BankFile.Str(), path)) return false;
+    }
+    for (const TTransactionRec& rec : adding) {
+        if (!IsTransferOut(rec)) continue;
+        std::string path;
+        if (!ReadDestination(rec.BankFile.Str(), path)) return false;
+        if (!HasRoomFor(rec)) {
+            ReportTransfer(path, NoRoomText());
+            return false;
+        }
+    }
+    return true;
+}
+
+bool TTransactionPostings::AddTransferCounterpart(const TTransactionRec& rec) {
+    if (!IsTransferOut(rec) || !CurrentPortfolio.Securities->Valid(rec.SecurityNo)) return true;
+    TSecondPortfolioUse use;
+    std::string path;
+    if (!ReadDestination(rec.BankFile.Str(), path)) return false;
+    if (!HasRoomFor(rec)) {
+        ReportTransfer(path, NoRoomText());
+        return false;
+    }
+    const int destination = DestinationSecurity(SecurityOf(rec.SecurityNo));
+    if (!ShareTotals().RecalcSecurityToEvent(rec.SecurityNo, destination, rec.DateText.Str(),
+                                             use.OwnName(), 0)) {
+        ReportTransfer(path, NoRoomText());
+        return false;
+    }
+    TTransactions& t = *SecondPortfolio.Transactions;
+    t.InsertEntry(t.Count + 1);
+    t.At(t.Count) = CounterpartOf(rec, destination, use.OwnName());
+    t.Resort = true;
+    SecondPortfolio.SortTransactions();
+    return WriteDestination(path);
+}
+
+bool TTransactionPostings::RemoveTransferCounterpart(const TTransactionRec& rec) {
+    if (!IsTransferOut(rec) || !CurrentPortfolio.Securities->Valid(rec.SecurityNo)) return true;
+    TSecondPortfolioUse use;
+    std::string path;
+    if (!ReadDestination(rec.BankFile.Str(), path)) return false;
+    TSecurities& s = *SecondPortfolio.Securities;
+    const int destination = s.IndexOfName(SecurityOf(rec.SecurityNo).Name.View());
+    ShareTotals().RecalcSecurityToEvent(rec.SecurityNo, destination, rec.DateText.Str(),
+                                        use.OwnName(), 2);
+    TTransactions& t = *SecondPortfolio.Transactions;
+    const int found = t.FindDuplicate(CounterpartOf(rec, destination, use.OwnName()));
+    if (found > 0) t.Delete(found);
+    if (destination > 0) SecondPortfolio.DeleteUnusedSecurity(destination);
+    SecondPortfolio.SortTransactions();
+    return WriteDestination(path);
+}
+
+std::vector<TTransactionRec> TTransactionPostings::LaterTransfers(const TTransactionRec& rec,
+                                                                  int editedPosition) {
+    std::vector<TTransactionRec> later;
+    const TTransactions& t = *CurrentPortfolio.Transactions;
+    for (int p = 1; p <= t.Count; ++p) {
+        const int n = t.DisplayOrder[static_cast<size_t>(p)];
+        const TTransactionRec& r = t.At(n);
+        if (n != editedPosition && r.TypeLetter == 'T' && r.SecurityNo == rec.SecurityNo &&
+            r.DateValue > rec.DateValue)
+            later.push_back(r);
+    }
+    return later;
+}
+
+void TTransactionPostings::CollectLaterTransfers(const TTransactionRec& rec, int editedPosition) {
+    laterTransfers_ = LaterTransfers(rec, editedPosition);
+    for (const TTransactionRec& r : laterTransfers_)
+        RemoveTransferCounterpart(r);
+}
+
+void TTransactionPostings::RestoreLaterTransfers() {
+    for (const TTransactionRec& r : laterTransfers_)
+        AddTransferCounterpart(r);
+    laterTransfers_.clear();
+}

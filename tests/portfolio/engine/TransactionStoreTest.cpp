@@ -1,0 +1,221 @@
+#include "TransactionStore.h"
+
+#include <gtest/gtest.h>
+
+#include "BankAccount.h"
+#include "Dates.h"
+#include "FileKinds.h"
+#include "Fixtures.h"
+#include "Globals.h"
+#include "PortfolioTestKit.h"
+#include "ScriptedMessageBox.h"
+
+namespace {
+
+class TransactionStoreTest : public TPortfolioTest {
+protected:
+    TransactionStoreTest() { acme = Security("Acme", 250); }
+
+    static TTransactionRec Entry(int security, char type, const std::string& date, double shares,
+                                 double price, double cost, const std::string& bank = "-") {
+        TTransactionRec rec;
+        TTransactions::ClearEntry(rec);
+        rec.SecurityNo = security;
+        rec.TypeLetter = type;
+        rec.DateText = date;
+        rec.DateValue = TextToDay(date);
+        rec.BankDateText = date;
+        rec.BankDateValue = rec.DateValue;
+        rec.Shares = shares;
+        rec.Price = price;
+        rec.Cost = cost;
+        rec.BankFile = bank;
+        return rec;
+    }
+    int Store(const TTransactionRec& rec, const TSuccessorRecs& successors = {}) {
+        return store.Add(CurrentPortfolio.Transactions->Count + 1, rec, successors);
+    }
+    bool Change(int n, const TTransactionRec& rec, const TSuccessorRecs& successors = {},
+                const std::array<int, 4>& found = {}) {
+        const TTransactionRec start = Trans(n);
+        store.Postings.RememberOldPosting(start);
+        return store.Edit(n, n, start, rec, successors, found);
+    }
+    bool Remove(int n) {
+        store.Postings.RememberOldPosting(Trans(n));
+        return store.Delete(n);
+    }
+    static TBankTransactions& Bank() { return *BankAccount.Transactions; }
+    // The takeover of all Acme into New plc, one for one, as the dialog leaves it.
+    TTransactionRec Takeover(int fresh, TSuccessorRecs& successors) {
+        events.WorkRec = Entry(acme, 'K', "01Jun15", 0, 0, 0);
+        events.WorkRec.Successors[1] = fresh;
+        events.WorkRec.Ratios[0] = 1;
+        events.WorkRec.Ratios[1] = 1;
+        events.EditPosition = 0;
+        events.ClearNewRecs();
+        events.Prepare();
+        events.BuildTakeoverRecords();
+        successors = events.NewRecs;
+        return events.WorkRec;
+    }
+
+    TMergeTakeRecords events;
+    TTransactionStore store{events};
+    int acme = 0;
+};
+
+} // namespace
+
+TEST_F(TransactionStoreTest, APurchaseCountsInTheHoldingAndPostsToTheOpenBank) {
+    BankFile("Current", true);
+    const int n = Store(Entry(acme, 'B', "01Jan10", 1000, 250, 2512.50, "Current"));
+    ASSERT_EQ(1, n);
+    EXPECT_DOUBLE_EQ(1000, Sec(acme).NumberHeld);
+    EXPECT_NEAR(2512.50, Sec(acme).BookCost, 1e-9);
+    EXPECT_NEAR(12.50, CurrentPortfolio.DealingCostsTotal, 1e-9);
+    ASSERT_EQ(1, Bank().Count);
+    EXPECT_EQ(1, Bank().At(1).Category);
+    EXPECT_EQ("Acme", Bank().At(1).Description);
+    EXPECT_EQ("01Jan10", Bank().At(1).DateText);
+    EXPECT_DOUBLE_EQ(-2512.50, Bank().At(1).Amount);
+    EXPECT_FALSE(FileSaved[KindBank]);
+
+    // A new amount changes the posting in place.
+    ASSERT_TRUE(Change(n, Entry(acme, 'B', "01Jan10", 1000, 250, 2600, "Current")));
+    ASSERT_EQ(1, Bank().Count);
+    EXPECT_DOUBLE_EQ(-2600, Bank().At(1).Amount);
+    EXPECT_NEAR(100, CurrentPortfolio.DealingCostsTotal, 1e-9);
+
+    // A type that never posts takes its posting away, even with a bank file named.
+    ASSERT_TRUE(Change(n, Entry(acme, 'C', "01Jan10", 1000, 0, 0, "Current")));
+    EXPECT_EQ(0, Bank().Count);
+}
+
+TEST_F(TransactionStoreTest, APostingMovesBetweenTheOpenBankAndOneOnDisk) {
+    BankFile("Current", true);
+    BankFile("Savings", false);
+    const int n = Store(Entry(acme, 'S', "01Jan10", -100, 300, -300, "Current"));
+    ASSERT_EQ(1, Bank().Count);
+    EXPECT_EQ(2, Bank().At(1).Category);
+    EXPECT_DOUBLE_EQ(300, Bank().At(1).Amount);
+
+    // Named in other capitals, the file on disk is the same file.
+    ASSERT_TRUE(Change(n, Entry(acme, 'S', "01Jan10", -100, 300, -300, "SAVINGS")));
+    EXPECT_EQ(0, Bank().Count);
+    TBankEntry posted = store.Postings.OldEntry();
+    posted.Amount = 300;
+    EXPECT_EQ(1, BankAccount.FindEntryInFile("Savings", posted));
+
+    ASSERT_TRUE(Change(n, Entry(acme, 'S', "01Jan10", -100, 300, -300, "Current")));
+    EXPECT_EQ(1, Bank().Count);
+    EXPECT_EQ(0, BankAccount.FindEntryInFile("Savings", posted));
+}
+
+TEST_F(TransactionStoreTest, ANewEntryOrATransferNeverTakesAwayAnEarlierEntrysPosting) {
+    BankFile("Current", true);
+    BankFile("Savings", false);
+    PortfolioFile("spouse");
+    const int n = Store(Entry(acme, 'B', "01Jan10", 1000, 250, 2500, "Current"));
+    ASSERT_TRUE(Change(n, Entry(acme, 'B', "01Jan10", 1000, 250, 2500, "Current")));
+    Store(Entry(acme, 'B', "01Feb10", 10, 250, 25, "Savings"));
+    EXPECT_EQ(1, Bank().Count);
+    const int t = Store(Entry(acme, 'T', "01Jan12", -100, 0, 0, "spouse"));
+    ASSERT_GT(t, 0);
+    ASSERT_TRUE(Change(n, Entry(acme, 'B', "01Jan10", 1000, 250, 2500, "Current")));
+    ASSERT_TRUE(Change(t, Entry(acme, 'T', "01Jan12", -200, 0, 0, "spouse")));
+    EXPECT_EQ(1, Bank().Count);
+}
+
+TEST_F(TransactionStoreTest, ATransferCarriesTheHistoryIntoTheDestinationAndDeletingTakesItBack) {
+    PortfolioFile("spouse");
+    Store(Entry(acme, 'B', "01Jan10", 1000, 250, 2500));
+    const int t = Store(Entry(acme, 'T', "01Jan12", -1000, 0, 0, "spouse"));
+    ASSERT_GT(t, 0);
+    // The open portfolio's own file state is as it was.
+    EXPECT_EQ("mine", FileShortName[KindPortfolio]);
+    EXPECT_TRUE(FileOpen[KindPortfolio]);
+
+    ASSERT_TRUE(SecondPortfolio.LoadFromFile(PortfolioPath("spouse")));
+    const TSecurities& s = *SecondPortfolio.Securities;
+    ASSERT_EQ(1, s.Count);
+    EXPECT_EQ("Acme", s.Records[1].Name);
+    EXPECT_DOUBLE_EQ(250, s.Records[1].Price); // the destination had no price
+    const TTransactions& d = *SecondPortfolio.Transactions;
+    ASSERT_EQ(2, d.Count);
+    int carried = 0, counterpart = 0;
+    for (int i = 1; i <= d.Count; ++i)
+        (d.At(i).TypeLetter == 't' ? counterpart : carried) = i;
+    EXPECT_EQ('B', d.At(carried).TypeLetter);
+    EXPECT_EQ("01Jan12", d.At(carried).TransferMark);
+    EXPECT_EQ("mine", d.At(carried).BankFile);
+    EXPECT_DOUBLE_EQ(1000, d.At(counterpart).Shares);
+    EXPECT_DOUBLE_EQ(0, d.At(counterpart).Cost);
+    EXPECT_EQ("mine", d.At(counterpart).BankFile);
+    FileShortName[KindPortfolio] = "mine";
+
+    ASSERT_TRUE(Remove(t));
+    ASSERT_TRUE(SecondPortfolio.LoadFromFile(PortfolioPath("spouse")));
+    EXPECT_EQ(0, SecondPortfolio.Transactions->Count);
+    EXPECT_EQ(0, SecondPortfolio.Securities->Count);
+}
+
+TEST_F(TransactionStoreTest, ATransferToAFileThatCannotBeReadIsRefusedAndChangesNothing) {
+    const std::string damaged = "PA7\r\nnot a portfolio\r\n";
+    WriteFixture(PortfolioPath("spouse"), damaged);
+    Store(Entry(acme, 'B', "01Jan10", 1000, 250, 2500));
+    for (const char* destination : {"spouse", "nobody", "../escape"}) {
+        SCOPED_TRACE(destination);
+        TScriptedMessageBox box({mrOk});
+        EXPECT_EQ(0, Store(Entry(acme, 'T', "01Jan12", -1000, 0, 0, destination)));
+        EXPECT_EQ("Share Transfer Not Recorded", box.Last().Heading);
+        EXPECT_EQ(1, CurrentPortfolio.Transactions->Count);
+        EXPECT_DOUBLE_EQ(1000, Sec(acme).NumberHeld);
+    }
+    EXPECT_EQ(damaged, ReadFixture(PortfolioPath("spouse")));
+    EXPECT_FALSE(FixtureExists(PortfolioPath("nobody")));
+}
+
+TEST_F(TransactionStoreTest, AnEventIsRefusedWholeWhenItsRecordsDoNotAllFit) {
+    const int fresh = Security("New plc");
+    Store(Entry(acme, 'B', "01Jan10", 1000, 250, 2500));
+    TSuccessorRecs successors;
+    const TTransactionRec takeover = Takeover(fresh, successors);
+    CurrentPortfolio.Transactions->Count = MaxTransactions - 1;
+    TScriptedMessageBox box({mrOk});
+    EXPECT_EQ(0, Store(takeover, successors));
+    EXPECT_EQ("Portfolio File Full", box.Last().Heading);
+    EXPECT_NE(std::string::npos, box.Last().Message.find("The maximum number is 2500."));
+    EXPECT_EQ(MaxTransactions - 1, CurrentPortfolio.Transactions->Count);
+}
+
+TEST_F(TransactionStoreTest, AStoredTakeoverFollowsEachChangeOfTheOldHistory) {
+    const int fresh = Security("New plc");
+    const int bought = Store(Entry(acme, 'B', "01Jan10", 1000, 250, 2500));
+    TSuccessorRecs successors;
+    const int k = Store(Takeover(fresh, successors), successors);
+    ASSERT_EQ(3, CurrentPortfolio.Transactions->Count);
+    EXPECT_DOUBLE_EQ(0, Sec(acme).NumberHeld);
+    EXPECT_DOUBLE_EQ(1000, Sec(fresh).NumberHeld);
+    EXPECT_NEAR(2500, Sec(fresh).BookCost, 1e-9);
+
+    // A purchase before the takeover passes its cost on as well.
+    Store(Entry(acme, 'B', "01Jan12", 500, 200, 1000));
+    const int successor = TTransactionStore::FindTakeoverEntry(1, Trans(k));
+    ASSERT_GT(successor, 0);
+    EXPECT_DOUBLE_EQ(1500, Trans(successor).Shares);
+    EXPECT_NEAR(3500, Trans(successor).Cost, 1e-9);
+    EXPECT_DOUBLE_EQ(-1500, Trans(k).Shares);
+    EXPECT_DOUBLE_EQ(1500, Sec(fresh).NumberHeld);
+    EXPECT_NEAR(3500, Sec(fresh).BookCost, 1e-9);
+
+    // So does a change of the first purchase.
+    ASSERT_TRUE(Change(bought, Entry(acme, 'B', "01Jan10", 1000, 250, 3000)));
+    EXPECT_NEAR(4000, Sec(fresh).BookCost, 1e-9);
+
+    // Deleting the takeover deletes its successor entry and the security it made.
+    ASSERT_TRUE(Remove(k));
+    EXPECT_EQ(2, CurrentPortfolio.Transactions->Count);
+    EXPECT_EQ(1, CurrentPortfolio.Securities->Count);
+    EXPECT_DOUBLE_EQ(1500, Sec(acme).NumberHeld);
+}
