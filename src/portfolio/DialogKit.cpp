@@ -1,0 +1,136 @@
+#include "DialogKit.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QUrl>
+
+#include "EditKeys.h"
+#include "Folders.h"
+#include "MessageBox.h"
+#include "NumberEdits.h"
+#include "Portfolio.h"
+#include "QtText.h"
+#include "WindowPlace.h"
+
+namespace {
+
+class TEnterFilter : public QObject {
+public:
+    TEnterFilter(QObject* parent, std::function<void()> action)
+        : QObject(parent), action_(std::move(action)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                action_();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> action_;
+};
+
+} // namespace
+
+bool SetFocusSafe(QWidget* control) {
+    QWidget* target = control;
+    if (auto* number = qobject_cast<TNumberEdit*>(control)) target = number->InnerEdit();
+    if (!CanTakeFocus(target)) return false;
+    target->setFocus();
+    return true;
+}
+
+bool RefuseIncomplete(std::initializer_list<std::pair<QWidget*, bool>> missing) {
+    for (const auto& [control, isMissing] : missing)
+        if (isMissing && SetFocusSafe(control)) {
+            ShowStandardMessage(2);
+            return true;
+        }
+    return false;
+}
+
+void OnEnter(QWidget* control, std::function<void()> action) {
+    QWidget* target = control;
+    if (auto* number = qobject_cast<TNumberEdit*>(control)) target = number->InnerEdit();
+    if (auto* combo = qobject_cast<QComboBox*>(control); combo && combo->lineEdit())
+        combo->lineEdit()->installEventFilter(new TEnterFilter(combo, action));
+    target->installEventFilter(new TEnterFilter(target, std::move(action)));
+}
+
+TNumberEdit* MakeNumberEdit(QWidget* parent, const char* name, int digits, int decimals) {
+    auto* edit = new TNumberEdit(parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->SetDigits(digits);
+    edit->SetDecimals(decimals);
+    edit->SetMinusOK(false);
+    edit->SetShowZeroValue(true);
+    // The whole part takes its digits' room left of the point; the decimals follow it.
+    const int digit = QFontMetrics(edit->font()).horizontalAdvance(QLatin1Char('8'));
+    edit->setFixedWidth((digits + std::max(decimals, 1) + 2) * digit + 12);
+    return edit;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setAutoDefault(false);
+    return button;
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, QWidget* buddy) {
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    if (buddy != nullptr) {
+        auto* number = qobject_cast<TNumberEdit*>(buddy);
+        label->setBuddy(number != nullptr ? number->InnerEdit() : buddy);
+    }
+    return label;
+}
+
+QComboBox* MakeList(QWidget* parent, const char* name) {
+    auto* list = new QComboBox(parent);
+    list->setObjectName(QString::fromLatin1(name));
+    list->setEditable(false);
+    return list;
+}
+
+void CentreDialog(QWidget& dialog) {
+    if (QWidget* main = ApplicationMainForm())
+        CentreOnMainForm(*main, dialog);
+    else
+        KeepOnWorkArea(dialog);
+}
+
+void ShowHelpTopic(int context) {
+    const std::string topic = AddBackslash(HelpPath()) + std::to_string(context) + ".htm";
+    std::error_code ec;
+    if (std::filesystem::exists(topic, ec)) {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(ToQString(topic)));
+        return;
+    }
+    ShowTaskMessage("Help Not Installed",
+                    "The help pages are not installed in the folder [" + HelpPath() + "].", true,
+                    mbOK, mtInformation);
+}
+
+QString MainSymbol() {
+    return ToQString(CurrentPortfolio.Currencies->MainSymbol());
+}
+
+QString PriceSymbol(int priceDivisor) {
+    return ToQString(CurrentPortfolio.Currencies->PriceSymbol(priceDivisor));
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+// What the portfolio dialogs share: making their labelled fields and buttons, the rule that
+// Enter moves the focus on, the check that sends the focus to the first missing field, and
+// their placement over the main window.
+
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+#include <QString>
+
+#include "EditKeys.h"
+
+class QComboBox;
+class QDialog;
+class QLabel;
+class QPushButton;
+class QWidget;
+class TNumberEdit;
+
+// Gives the control (a number field's inner edit) the focus when it can take it; true when
+// it could.
+bool SetFocusSafe(QWidget* control);
+
+// The first control of the list that can take the focus and is missing takes it, and the
+// standard "Incomplete Information" message is shown; true when there was one.
+bool RefuseIncomplete(std::initializer_list<std::pair<QWidget*, bool>> missing);
+
+// Enter in the control (or, for a number field, its inner edit) runs the action and goes no
+// further; the dialog's default button does not take it.
+void OnEnter(QWidget* control, std::function<void()> action);
+
+// A number field: up to digits digits before the point and that many decimals.
+TNumberEdit* MakeNumberEdit(QWidget* parent, const char* name, int digits, int decimals);
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption);
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption,
+                  QWidget* buddy = nullptr);
+// A drop-down list that only chooses.
+QComboBox* MakeList(QWidget* parent, const char* name);
+
+// Centres the dialog over the main window and keeps it on the work area.
+void CentreDialog(QWidget& dialog);
+
+// Opens the help topic of the context number.
+void ShowHelpTopic(int context);
+
+// The portfolio currency's main symbol, and the symbol of a price with that divisor.
+QString MainSymbol();
+QString PriceSymbol(int priceDivisor);

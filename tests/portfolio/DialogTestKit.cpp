@@ -1,0 +1,63 @@
+#include "DialogTestKit.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+#include "NumberEdits.h"
+
+void ShowActive(QWidget& window) {
+    window.show();
+    window.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+}
+
+void Type(TNumberEdit* edit, const QString& text) {
+    QLineEdit* inner = edit->InnerEdit();
+    inner->setFocus();
+    inner->selectAll();
+    QTest::keyClicks(inner, text);
+    Leave(inner);
+}
+
+void Type(QWidget* edit, const QString& text) {
+    auto* line = qobject_cast<QLineEdit*>(edit);
+    if (auto* combo = qobject_cast<QComboBox*>(edit)) line = combo->lineEdit();
+    ASSERT_NE(line, nullptr);
+    line->setFocus();
+    line->selectAll();
+    QTest::keyClicks(line, text);
+    Leave(edit);
+}
+
+void Leave(QWidget* from) {
+    // A focus sink outside the dialog's controls takes the focus, as a click elsewhere would.
+    QWidget* window = from->window();
+    auto* sink = window->findChild<QLineEdit*>(QStringLiteral("TestFocusSink"));
+    if (sink == nullptr) {
+        sink = new QLineEdit(window);
+        sink->setObjectName(QStringLiteral("TestFocusSink"));
+        sink->setGeometry(0, 0, 1, 1);
+        sink->show();
+    }
+    sink->setFocus();
+    QApplication::processEvents();
+}
+
+void Choose(QComboBox* list, const QString& entry) {
+    const int index = list->findText(entry);
+    ASSERT_GE(index, 0) << entry.toStdString();
+    list->setFocus();
+    list->setCurrentIndex(index);
+    emit list->activated(index);
+}
+
+void Click(QAbstractButton* button) {
+    ASSERT_NE(button, nullptr);
+    button->click();
+}
+
+QString Shown(const TNumberEdit* edit) {
+    return edit->InnerEdit()->text().trimmed();
+}

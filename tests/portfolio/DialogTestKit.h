@@ -1,0 +1,32 @@
+#pragma once
+
+// How the tests of the portfolio dialogs drive them: shown, active windows found by their
+// controls' object names, fields typed into and left as a user does.
+
+#include <QComboBox>
+#include <QString>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+class QAbstractButton;
+class TNumberEdit;
+
+// Shows the window and waits until it is active, so that its controls can take the focus.
+void ShowActive(QWidget& window);
+
+template <class T> T* Find(const QWidget& parent, const char* name) {
+    auto* found = parent.findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+}
+
+// Replaces the field's text by typing and leaves it, so that it takes the value.
+void Type(TNumberEdit* edit, const QString& text);
+void Type(QWidget* edit, const QString& text);
+// Moves the focus away from a field, which runs its leaving step.
+void Leave(QWidget* from);
+// Picks the entry of a list as a user does.
+void Choose(QComboBox* list, const QString& entry);
+void Click(QAbstractButton* button);
+// The number a field shows, and the value it holds.
+QString Shown(const TNumberEdit* edit);
