@@ -67,7 +67,6 @@ void TMergeTakeRecords::FillSuccessor(int i, char type, double shares, double pr
     TTransactionRec& rec = NewRecs[static_cast<size_t>(i)];
     TTransactions::ClearEntry(rec);
     rec.SecurityNo = WorkRec.Successors[static_cast<size_t>(i)];
-    rec.HoldingSecurityNo = rec.SecurityNo;
     rec.TypeLetter = type;
     rec.DateText = WorkRec.DateText;
     rec.DateValue = WorkRec.DateValue;
