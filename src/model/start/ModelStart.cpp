@@ -1,5 +1,7 @@
 #include "ModelStart.h"
 
+#include "CompaniesServices.h"
+#include "CopyIntoPortfolio.h"
 #include "CostSettings.h"
 #include "DownloadSettings.h"
 #include "HoldingTotals.h"
@@ -9,4 +11,5 @@ void ModelStartUp() {
     InstallDownSetup(SetupFile);
     InstallCostSetup(SetupFile);
     SetShareTotals(&HoldingTotals());
+    SetPortfolioCopyServices(&CopyIntoPortfolio());
 }
