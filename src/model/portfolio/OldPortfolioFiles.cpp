@@ -142,7 +142,7 @@ void StoreVersion4Total(TPortfolio& p) {
     p.CalcTotals();
     p.PrevTotalValue = p.TotalValue;
     if (!TotalFileIsOpen(p)) return;
-    const std::string name = TotalName();
+    const std::string name = TotalName(p);
     TDatePrices& prices = Companies.Prices;
     if (Companies.IndexOfName(name) != 0 || prices.CompanyCount >= MaxCompanies) return;
     prices.InsertCompany(prices.CompanyCount + 1);
@@ -305,7 +305,7 @@ void SplitOldBankData(TPortfolio& p, const TOldBankData& bank) {
         std::string(everyAccountSaved
                         ? "Your bank transactions have been saved in new separate Bank files.\r\r"
                         : "") +
-            "Your Portfolio file [" + FileShortName[KindPortfolio] + "." +
+            "Your Portfolio file [" + p.FileState().ShortName + "." +
             KindsTable.Extension[KindPortfolio] +
             "] has been reorganised but not saved.\r\rPlease save the Portfolio file now.",
         false, mbOK, mtInformation);

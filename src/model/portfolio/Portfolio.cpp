@@ -10,22 +10,31 @@
 #include "SwitchServices.h"
 
 TPortfolio CurrentPortfolio;
-TPortfolio SecondPortfolio;
-
-namespace {
-
-bool PortfolioOpen() {
-    return FileOpen[KindPortfolio];
-}
-
-void ReportChange() {
-    GenSwitch().FileChanged(KindPortfolio);
-}
-
-} // namespace
+TPortfolio SecondPortfolio{TPortfolio::TOwnFileState{}};
 
 TPortfolio::TPortfolio() : TPortfolio(TDocumentOnly{}) {
     Import = std::make_unique<TImportBuffers>();
+}
+
+TPortfolio::TPortfolio(TOwnFileState) : TPortfolio() {
+    ownState_ = std::make_unique<TPortfolioFileState>();
+}
+
+TPortfolioFileStateRef TPortfolio::FileState() const {
+    if (ownState_) {
+        TPortfolioFileState& s = *ownState_;
+        return {s.Open, s.Saved, s.Locked, s.Path, s.ShortName, s.Description, s.Previous, s.Next};
+    }
+    constexpr size_t k = KindPortfolio;
+    return {FileOpen[k],      FileSaved[k],       FileLocked[k], FilePath[k],
+            FileShortName[k], FileDescription[k], PrevFile[k],   NextFile[k]};
+}
+
+void TPortfolio::MarkChanged() {
+    if (ownState_)
+        ownState_->Saved = false;
+    else
+        GenSwitch().FileChanged(KindPortfolio);
 }
 
 TPortfolio::TPortfolio(TDocumentOnly)
@@ -40,7 +49,7 @@ TPortfolio::~TPortfolio() = default;
 
 void TPortfolio::InitEmpty() {
     ClearDocument();
-    FileSaved[KindPortfolio] = true;
+    FileState().Saved = true;
 }
 
 void TPortfolio::ClearDocument() {
@@ -99,25 +108,25 @@ void TPortfolio::SwapDocument(TPortfolio& other) {
 // ---- Changes ----
 
 void TPortfolio::AddSecurity(std::string_view name, std::string_view code) {
-    if (!PortfolioOpen() || Securities->NameInUse(name, "")) return;
+    if (!FileState().Open || Securities->NameInUse(name, "")) return;
     if (Securities->Count >= MaxSecurities) return;
     Securities->InsertEntry(Securities->Count + 1);
     auto& rec = Securities->Records[static_cast<size_t>(Securities->Count)];
     rec.Name = name;
     rec.Code = code;
-    ReportChange();
+    MarkChanged();
 }
 
 void TPortfolio::RenameSecurity(std::string_view oldName, std::string_view newName) {
-    if (!PortfolioOpen()) return;
+    if (!FileState().Open) return;
     const int n = Securities->IndexOfName(oldName);
     if (n == 0) return;
     Securities->Records[static_cast<size_t>(n)].Name = newName;
-    ReportChange();
+    MarkChanged();
 }
 
 void TPortfolio::DeleteSecurityByName(std::string_view name, bool onlyWhenUnused) {
-    if (!PortfolioOpen()) return;
+    if (!FileState().Open) return;
     const int n = Securities->IndexOfName(name);
     if (n == 0) return;
     bool deleted = true;
@@ -125,17 +134,17 @@ void TPortfolio::DeleteSecurityByName(std::string_view name, bool onlyWhenUnused
         deleted = DeleteUnusedSecurity(n);
     else
         DeleteSecurityWithEntries(n);
-    if (deleted) ReportChange();
+    if (deleted) MarkChanged();
 }
 
 void TPortfolio::AddAssocBankFile(std::string_view fileName, std::string_view description) {
-    if (!PortfolioOpen() || BankFiles->FileInUse(fileName, "")) return;
+    if (!FileState().Open || BankFiles->FileInUse(fileName, "")) return;
     if (BankFiles->Count >= MaxAssocFiles) return;
     BankFiles->InsertEntry(BankFiles->Count + 1);
     auto& entry = BankFiles->Entries[static_cast<size_t>(BankFiles->Count)];
     entry.FileName = std::string(fileName);
     entry.Description = description;
-    ReportChange();
+    MarkChanged();
 }
 
 // ---- Deletions that renumber references ----

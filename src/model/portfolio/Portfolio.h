@@ -31,6 +31,31 @@ struct TImportBuffers {
     int32_t DivCount = 0;
 };
 
+// The state of a portfolio's file, as the program keeps one for each file kind.
+struct TPortfolioFileState {
+    bool Open = false;
+    bool Saved = true;
+    bool Locked = false;
+    std::string Path;
+    std::string ShortName;
+    std::string Description; // at most 24 characters
+    std::string Previous;
+    std::string Next;
+};
+
+// Where a portfolio keeps the state of its file: the program's state of the portfolio kind
+// (FileOpen[KindPortfolio] ...), which windows and captions show, or a state of its own.
+struct TPortfolioFileStateRef {
+    bool& Open;
+    bool& Saved;
+    bool& Locked;
+    std::string& Path;
+    std::string& ShortName;
+    std::string& Description;
+    std::string& Previous;
+    std::string& Next;
+};
+
 // Keys of the transactions' orders.
 constexpr char KeySecurityName = 'A';
 constexpr char KeyDate = 'D';
@@ -39,7 +64,12 @@ constexpr char KeyReference = 'R';
 
 class TPortfolio {
 public:
+    // A portfolio keeps its file's state in the program's state of the portfolio kind, unless
+    // made with its own: then reading, saving, emptying or changing it leaves the state of the
+    // file the user works on untouched, and the tax-rate settings too.
+    struct TOwnFileState {};
     TPortfolio();
+    explicit TPortfolio(TOwnFileState);
     ~TPortfolio();
     TPortfolio(const TPortfolio&) = delete;
     TPortfolio& operator=(const TPortfolio&) = delete;
@@ -70,6 +100,15 @@ public:
 
     // ---- Life ----
     void InitEmpty();
+
+    // ---- The state of its file ----
+    // The state is not the document's content: a portfolio read for its entries alone still
+    // names its file.
+    TPortfolioFileStateRef FileState() const;
+    bool HasOwnFileState() const { return ownState_ != nullptr; }
+    // The document changed itself: the file becomes unsaved, and for the program's own
+    // portfolio the general switch is told (FileChanged), so that the windows follow.
+    void MarkChanged();
 
     // ---- Changes reported to the general command switch; nothing unless a portfolio is open
     void AddSecurity(std::string_view name, std::string_view code);
@@ -178,6 +217,7 @@ public:
     std::string_view SecurityName(int s) const;
 
 private:
+    std::unique_ptr<TPortfolioFileState> ownState_;
     // A portfolio without import buffers, to read a file into before it replaces this one.
     struct TDocumentOnly {};
     explicit TPortfolio(TDocumentOnly);
@@ -188,4 +228,6 @@ private:
 };
 
 extern TPortfolio CurrentPortfolio;
+// Reads another portfolio file (transfers, associated files, batch updates); keeps its own file
+// state.
 extern TPortfolio SecondPortfolio;

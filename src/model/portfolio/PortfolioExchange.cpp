@@ -401,7 +401,7 @@ void TMerge::Finish() {
         p_.Dividends->Resort = true;
         p_.Dividends->CountOlder();
     }
-    if (changed_) GenSwitch().FileChanged(KindPortfolio);
+    if (changed_) p_.MarkChanged();
 }
 
 } // namespace
@@ -437,5 +437,5 @@ void TPortfolio::UpdatePricesFromDownloadList() {
         Securities->CheckPriceTarget(i);
     }
     CalcTotals();
-    FileSaved[KindPortfolio] = false;
+    FileState().Saved = false;
 }

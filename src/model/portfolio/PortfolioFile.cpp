@@ -511,10 +511,11 @@ bool WritePortfolio(TLineWriter& out, const TPortfolio& p, DiskFull diskFull) {
     const TCurrencyRec& currency = p.Currencies->Records[0];
     out.Line(UpCaseText(KindsTable.Extension[KindPortfolio]));
     out.Line(PortCurrentSubVersion);
-    out.Line(FileDescription[KindPortfolio].substr(0, 24));
-    out.Bool(FileLocked[KindPortfolio]);
-    out.Line(NextFile[KindPortfolio]);
-    out.Line(PrevFile[KindPortfolio]);
+    const TPortfolioFileStateRef state = p.FileState();
+    out.Line(state.Description.substr(0, 24));
+    out.Bool(state.Locked);
+    out.Line(state.Next);
+    out.Line(state.Previous);
     out.Line(currency.Name);
     out.Line(currency.Symbol);
     out.Real(p.TotalCost, 2);
@@ -638,8 +639,9 @@ void RefuseUnsafeNames(TPortfolio& p) {
         name = none;
     };
     check(p.TotalFile, "-");
-    check(NextFile[KindPortfolio], "");
-    check(PrevFile[KindPortfolio], "");
+    const TPortfolioFileStateRef state = p.FileState();
+    check(state.Next, "");
+    check(state.Previous, "");
     for (int i = 1; i <= p.Transactions->Count; ++i)
         check(p.Transactions->At(i).BankFile, "-");
     for (int i = 1; i <= p.Dividends->Count; ++i)
@@ -649,7 +651,7 @@ void RefuseUnsafeNames(TPortfolio& p) {
     for (const std::string& name : refused)
         list += "\r" + name;
     ShowTaskMessage("Unsafe File Names",
-                    "The portfolio file [" + FileShortName[KindPortfolio] +
+                    "The portfolio file [" + state.ShortName +
                         "] names other files by paths that lead out of their folders:\r" + list +
                         "\r\rThose links have been removed.",
                     false, mbOK, mtWarning);
@@ -744,7 +746,7 @@ int TPortfolio::SaveToFile(const std::string& fileName) {
     }
     out.Flush();
     if (!file.Commit()) return DiskIsFull(fileName) ? 2 : 1;
-    FileSaved[KindPortfolio] = true;
+    FileState().Saved = true;
     return 0;
 }
 
@@ -761,20 +763,21 @@ bool TPortfolio::LoadFromFile(const std::string& fileName) {
     if (!ReadPortfolio(in, fresh, state)) return false;
 
     SwapDocument(fresh);
-    // Tax rates the same for every portfolio live in the settings; otherwise each file's own
-    // rates become the settings' while it is open.
+    // Tax rates the same for every portfolio live in the settings; otherwise the rates of the
+    // file the user works on become the settings' while it is open.
     if (TaxRates.SameForAllFiles)
         ApplyOptionTaxRates();
-    else
+    else if (!HasOwnFileState())
         CopyTaxRatesToOptions();
-    FileDescription[KindPortfolio] = state.Description;
-    FileLocked[KindPortfolio] = state.Locked;
-    NextFile[KindPortfolio] = state.Next;
-    PrevFile[KindPortfolio] = state.Previous;
-    FileOpen[KindPortfolio] = true;
-    FileSaved[KindPortfolio] = SameExtension(fileName, KindsTable.Extension[KindPortfolio]);
-    FileShortName[KindPortfolio] = FileNameNoExt(fileName);
-    FilePath[KindPortfolio] = fileName;
+    const TPortfolioFileStateRef fileState = FileState();
+    fileState.Description = state.Description;
+    fileState.Locked = state.Locked;
+    fileState.Next = state.Next;
+    fileState.Previous = state.Previous;
+    fileState.Open = true;
+    fileState.Saved = SameExtension(fileName, KindsTable.Extension[KindPortfolio]);
+    fileState.ShortName = FileNameNoExt(fileName);
+    fileState.Path = fileName;
     RefuseUnsafeNames(*this);
     if (GenSwitch().AutomaticMode()) return true;
     // The conversion asks its questions only once the whole file has been read, so that a

@@ -12,8 +12,8 @@
 #include "Portfolio.h"
 #include "SwitchServices.h"
 
-std::string TotalName() {
-    return ("Total:  " + FileShortName[KindPortfolio]).substr(0, 24);
+std::string TotalName(const TPortfolio& portfolio) {
+    return ("Total:  " + portfolio.FileState().ShortName).substr(0, 24);
 }
 
 std::string TotalFilePath(const TPortfolio& portfolio) {
@@ -38,8 +38,9 @@ bool OpenTotalFile(const std::string& path, bool ask) {
 }
 
 // The record of the total entry, added when missing; 0 when there is none.
-int TotalRecord(const std::string& totalFile, const std::string& path, bool ask) {
-    const std::string name = TotalName();
+int TotalRecord(const TPortfolio& p, const std::string& path, bool ask) {
+    const std::string name = TotalName(p);
+    const std::string totalFile = p.TotalFile.Str();
     int record = Companies.IndexOfName(name);
     if (record > 0) return record;
     const std::string missing = "Cannot find the Portfolio Total entry [" + name +
@@ -81,7 +82,7 @@ void TPortfolio::CheckPortfolioTotal(bool ask) {
     if (!OpenTotalFile(path, ask) || FileLocked[KindCompanies]) return;
     const int dateIndex = Companies.Prices.AddDate(PriceDate.Str());
     if (dateIndex == 0) return;
-    const int record = TotalRecord(totalFile, path, ask);
+    const int record = TotalRecord(*this, path, ask);
     if (record == 0) return;
     double value = TotalValue;
     Companies.Prices.SetPrice(SeriesClose, record, value, dateIndex);

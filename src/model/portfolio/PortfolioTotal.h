@@ -7,7 +7,7 @@
 
 class TPortfolio;
 
-// "Total:  " and the open portfolio's short file name, at most 24 characters.
-std::string TotalName();
+// "Total:  " and the portfolio's short file name, at most 24 characters.
+std::string TotalName(const TPortfolio& portfolio);
 // The companies file named by the portfolio's total file, as spelt on the disk when it exists.
 std::string TotalFilePath(const TPortfolio& portfolio);

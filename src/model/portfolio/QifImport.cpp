@@ -280,14 +280,15 @@ bool TPortfolio::ImportQif(const std::string& fileName) {
 
     SwapDocument(fresh);
     // Nothing of the portfolio open before belongs to the new one.
-    FileDescription[KindPortfolio].clear();
-    FileLocked[KindPortfolio] = false;
-    NextFile[KindPortfolio].clear();
-    PrevFile[KindPortfolio].clear();
-    FileOpen[KindPortfolio] = true;
-    FileSaved[KindPortfolio] = false;
-    FileShortName[KindPortfolio] = FileNameNoExt(fileName);
-    FilePath[KindPortfolio] = fileName;
+    const TPortfolioFileStateRef state = FileState();
+    state.Description.clear();
+    state.Locked = false;
+    state.Next.clear();
+    state.Previous.clear();
+    state.Open = true;
+    state.Saved = false;
+    state.ShortName = FileNameNoExt(fileName);
+    state.Path = fileName;
     SortTransactions();
     ShareTotals().RecalcAll(99999, 0);
     Dividends->CountOlder();

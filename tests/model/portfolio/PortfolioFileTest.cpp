@@ -699,6 +699,54 @@ TEST_F(PortfolioFileTest, WriterSortsTablesWaitingForIt) {
     EXPECT_TRUE(FileSaved[KindPortfolio]);
 }
 
+// The second portfolio reads and writes other files beside the one the user works on: emptying,
+// saving, loading or changing it never touches the current file's state or the tax rates.
+TEST_F(PortfolioFileTest, TheSecondPortfolioKeepsItsOwnFileState) {
+    FileOpen[KindPortfolio] = true;
+    FileSaved[KindPortfolio] = false;
+    FileShortName[KindPortfolio] = "current";
+    FileDescription[KindPortfolio] = "Current portfolio";
+    TaxRates.Vat = 17.5;
+    const auto currentUntouched = [&] {
+        EXPECT_TRUE(FileOpen[KindPortfolio]);
+        EXPECT_FALSE(FileSaved[KindPortfolio]);
+        EXPECT_EQ(FileShortName[KindPortfolio], "current");
+        EXPECT_EQ(FileDescription[KindPortfolio], "Current portfolio");
+        EXPECT_EQ(TaxRates.Vat, 17.5);
+    };
+    TPortfolio& second = SecondPortfolio;
+    ASSERT_TRUE(second.HasOwnFileState());
+    second.InitEmpty();
+    currentUntouched();
+
+    second.FileState().Description = "Other portfolio";
+    second.Currencies->Records[0].VatRate = 20;
+    const std::string path = Path("other.ac7");
+    ASSERT_EQ(second.SaveToFile(path), 0);
+    EXPECT_EQ(ReadLines(path)[2], "Other portfolio");
+    currentUntouched();
+
+    second.InitEmpty();
+    ASSERT_TRUE(second.LoadFromFile(WriteFixture(PortfolioFixture(), "third.ac7")));
+    currentUntouched();
+    EXPECT_EQ(second.FileState().ShortName, "third");
+    EXPECT_EQ(second.FileState().Description, " Fixture portfolio");
+    EXPECT_EQ(second.FileState().Next, "next1");
+    EXPECT_TRUE(second.FileState().Saved);
+
+    FileSaved[KindPortfolio] = true;
+    second.AddSecurity("Added", "");
+    EXPECT_EQ(second.Securities->Count, 3);
+    EXPECT_FALSE(second.FileState().Saved);
+    EXPECT_TRUE(FileSaved[KindPortfolio]);
+    second.InitEmpty();
+    const TPortfolioFileStateRef state = second.FileState();
+    state.Open = false;
+    for (std::string* text :
+         {&state.Path, &state.ShortName, &state.Description, &state.Next, &state.Previous})
+        text->clear();
+}
+
 TEST_F(PortfolioFileTest, PeeksAtTheHeaderOfFilesThatAreNotOpen) {
     const std::string path = WriteFixture(PortfolioFixture());
     EXPECT_EQ(TPortfolio::FileVersion(path), 7);
