@@ -199,8 +199,8 @@ public:
     // portfolio file; with kind 5 also the transactions and dividends of the securities copied
     // when asked. With CopyIntoCompanies set the securities become names of the open companies
     // file instead, and the flag is cleared. False when nothing could be copied: a named entry
-    // already in use or a file that cannot be opened (both reported), or a file of an older
-    // layout, which offers nothing to copy.
+    // already in use, a file that cannot be opened or one of versions 1 and 2 (all reported).
+    // Files of versions 4 to 7 are read.
     bool MergeFromFileEx(const std::string& fileName, int kind, bool withTransactions,
                          bool withDividends, const std::string& name);
     // Stores the total value at the price date as a close in the companies file named by the
