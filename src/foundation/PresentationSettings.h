@@ -58,6 +58,23 @@ constexpr int AverageCount = 5;
 // Average n (1..5) is entry n - 1; average 5 draws the Bollinger bands.
 template <class T> using TPerAverage = std::array<T, AverageCount>;
 
+// The defaults of an indicator line with two reference levels; colours are colour numbers,
+// styles style codes.
+struct TLevelItemDefaults {
+    int Period = 14;
+    int HiTrig = 70;
+    int LoTrig = 30;
+    int Color = 12;
+    int Style = 0;
+    bool ShowHiTrig = true;
+    bool ShowLoTrig = true;
+    int HiTrigColor = 2;
+    int HiTrigStyle = 0;
+    int LoTrigColor = 9;
+    int LoTrigStyle = 0;
+    bool operator==(const TLevelItemDefaults&) const = default;
+};
+
 // One field per key of the "Chart Defaults" section, in key order and named after the key,
 // with the presets as initial values.
 struct TOptChartDefaults {
@@ -199,6 +216,47 @@ struct TOptChartDefaults {
 
     int LineColor = 12;
     int TrendColor = 9;
+
+    // The chart items without a key of their own in this edition's settings file: their
+    // presets only, never read or written.
+    TLevelItemDefaults RSI{};
+    TLevelItemDefaults Meisels{10, 6, -6};
+    TLevelItemDefaults Williams{14, 80, 20}; // levels as positive numbers; charts negate them
+    int TrixPeriod = 15;
+    int TrixSignal = 9;
+    bool TrixShowSignal = true;
+    int TrixColor = 12;
+    int TrixStyle = 0;
+    int TrixSignalColor = 9;
+    int TrixSignalStyle = 0;
+    int StochKind = 1; // 0 fast, 1 slow, 2 full
+    int StochPeriod = 14;
+    int StochSmoothing = 3; // 1 fast, 3 slow
+    int StochDPeriod = 3;
+    bool StochShowD = true;
+    int StochColor = 12;
+    int StochStyle = 0;
+    int StochDColor = 9;
+    int StochDStyle = 0;
+    int AroonPeriod = 25;
+    int AroonUpColor = 2;
+    int AroonDownColor = 9;
+    int AroonUpStyle = 0;
+    int AroonDownStyle = 1;
+    int AccumDistColor = 12;
+    int AccumDistStyle = 0;
+    int ChaikinPeriod = 13;
+    int ChaikinColor = 12;
+    int ChaikinStyle = 0;
+    // Base line, conversion line, displacement of the leading spans, span B, lag of the
+    // lagging line; colours of base, conversion, span A, span B and lagging line; styles of
+    // base, conversion and lagging line.
+    std::array<int, 5> IchimokuPeriods{26, 9, 26, 52, 26};
+    std::array<int, 5> IchimokuColors{12, 9, 2, 9, 2};
+    std::array<int, 3> IchimokuStyles{};
+    int FibColor = 5;
+    int GannColor = 6;
+    int SpeedColor = 4;
 
     // Chart printing: 1 landscape, 0 portrait; 1 colour, 0 monochrome.
     int Landscape = 1;

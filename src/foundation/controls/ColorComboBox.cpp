@@ -10,30 +10,10 @@
 #include "NamedColors.h"
 #include "ReportDraw.h"
 
-const std::array<TNamedColor, 17> ColorTable = {{
-    {"Black", 0x000000},
-    {"Maroon", 0x000080},
-    {"Green", 0x008000},
-    {"Olive", 0x008080},
-    {"Navy", 0x800000},
-    {"Purple", 0x800080},
-    {"Teal", 0x808000},
-    {"Gray", 0x808080},
-    {"Silver", 0xC0C0C0},
-    {"Red", 0x0000FF},
-    {"Lime", 0x00FF00},
-    {"Yellow", 0x00FFFF},
-    {"Blue", 0xFF0000},
-    {"Fuchsia", 0xFF00FF},
-    {"Aqua", 0xFFFF00},
-    {"White", 0xFFFFFF},
-    {"Cream", 0xEFFFFF},
-}};
-
 namespace {
 
 bool InTable(int index) {
-    return index >= 0 && index < static_cast<int>(ColorTable.size());
+    return index >= 0 && index < static_cast<int>(ChartColorTable.size());
 }
 
 // One item: its background, a black-edged swatch of the table colour and the name after it.
@@ -46,7 +26,7 @@ void DrawColorItem(QPainter& painter, const QRect& rect, int index, const QStrin
                          Qt::black);
         painter.fillRect(QRect(QPoint(rect.left() + 4, rect.top() + 2),
                                QPoint(rect.left() + 24, rect.bottom() - 2)),
-                         ToQColor(ColorTable[static_cast<size_t>(index)].Value));
+                         ToQColor(ChartColorTable[static_cast<size_t>(index)].Value));
     }
     painter.setPen(palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
     painter.drawText(rect.adjusted(30, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, name);
@@ -79,14 +59,14 @@ TColorComboBox::TColorComboBox(QWidget* parent) : QComboBox(parent) {
 int TColorComboBox::CurrentColor() {
     if (currentIndex() < 0 && count() > 0) setCurrentIndex(0);
     const int index = currentIndex();
-    return InTable(index) ? ColorTable[static_cast<size_t>(index)].Value : clBlack;
+    return InTable(index) ? ChartColorTable[static_cast<size_t>(index)].Value : clBlack;
 }
 
 void TColorComboBox::SetCurrentColor(int colour) {
     FillWhenEmpty();
     int found = -1;
     for (int i = 0; i < count() && found < 0; ++i)
-        if (InTable(i) && ColorTable[static_cast<size_t>(i)].Value == colour) found = i;
+        if (InTable(i) && ChartColorTable[static_cast<size_t>(i)].Value == colour) found = i;
     setCurrentIndex(found);
 }
 
@@ -118,6 +98,6 @@ void TColorComboBox::focusInEvent(QFocusEvent* event) {
 
 void TColorComboBox::FillWhenEmpty() {
     if (count() > 0) return;
-    for (const TNamedColor& colour : ColorTable)
+    for (const TNamedColor& colour : ChartColorTable)
         addItem(QString::fromLatin1(colour.Name));
 }

@@ -4,16 +4,9 @@
 // colour i of the table; a form may carry its own (shorter) list of names, otherwise the list is
 // filled from the table the first time it is needed.
 
-#include <array>
-
 #include <QComboBox>
 
-struct TNamedColor {
-    const char* Name;
-    int Value; // 0x00BBGGRR
-};
-
-extern const std::array<TNamedColor, 17> ColorTable;
+#include "ChartColors.h"
 
 class TColorComboBox : public QComboBox {
     Q_OBJECT

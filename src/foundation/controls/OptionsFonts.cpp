@@ -146,7 +146,7 @@ TColorComboBox* TOptionsFonts::MakeColourBox(const char* name, int& colour) {
     auto* box = new TColorComboBox;
     box->setObjectName(QString::fromLatin1(name));
     for (int i = 0; i < StandardColours; ++i)
-        box->addItem(QString::fromLatin1(ColorTable[static_cast<size_t>(i)].Name));
+        box->addItem(QString::fromLatin1(ChartColorTable[static_cast<size_t>(i)].Name));
     box->SetItemHeight(RoundPosition(ColourItemHeight * logicalDpiY() / 96.0));
     box->setMinimumWidth(ColourBoxWidth);
     connect(box, &QComboBox::activated, this, [this, box, &colour] {

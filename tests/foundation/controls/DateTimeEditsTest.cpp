@@ -182,7 +182,7 @@ TEST(ColorComboBox, SelectsByColourAndFillsItselfWhenEmpty) {
 
     TColorComboBox formList; // a form's list of the first sixteen names
     for (int i = 0; i < 16; ++i)
-        formList.addItem(ColorTable[i].Name);
+        formList.addItem(ChartColorTable[i].Name);
     formList.SetCurrentColor(0xEFFFFF);
     EXPECT_EQ(formList.count(), 16);
     EXPECT_EQ(formList.currentIndex(), -1);

@@ -1,0 +1,62 @@
+#include "ChartNames.h"
+
+#include "PriceCodes.h"
+#include "ScreenText.h"
+
+TNameRecord::TNameRecord() {
+    for (TCodeRows& series : Series)
+        TDatePrices::GetDateRows(series);
+}
+
+void ClearNameRecord(TNameRecord& record) {
+    record = TNameRecord();
+}
+
+void TNameData::SetSeriesLine(int series, int n, const std::string& text) {
+    if (series < 1 || series > NameSeriesCount) return;
+    StoreRow(rec_.Series[static_cast<size_t>(series - 1)], n - 1, text);
+}
+
+int TNameData::Number(int series, int n) const {
+    if (series < 1 || series > NameSeriesCount || n < 1 || n > MaxDates) return 0;
+    return CodeBytesToNumber(rec_.Series[static_cast<size_t>(series - 1)].data() + 2 * (n - 1));
+}
+
+void TNameData::ReadFromText(TScreenReader& in, int rowsPerSeries) {
+    Clear();
+    rec_.Name = in.Text(24);
+    rec_.Code = in.Text(16);
+    rec_.CompaniesFile = in.Text(16);
+    rec_.SourceFile = in.Text(16);
+    rec_.PreviousFile = in.Text(16);
+    rec_.NextFile = in.Text(16);
+    rec_.SourceFolder = in.Line();
+    rec_.SourceKind = in.Whole(NameSourceAll, NameSourceTips);
+    rec_.AllNames = in.Flag();
+    rec_.Count = in.Whole(0, MaxDates);
+    rec_.PriceDecimals = in.Whole(-4, 3);
+    rec_.VolumeDecimals = in.Whole(-4, 3);
+    rec_.PriceFactor = PowerOfTen(rec_.PriceDecimals);
+    rec_.VolumeFactor = PowerOfTen(rec_.VolumeDecimals);
+    for (TCodeRows& series : rec_.Series)
+        in.Rows(series, rowsPerSeries);
+    in.Skip(2);
+}
+
+void TNameData::WriteToText(TScreenWriter& out) const {
+    out.Line(rec_.Name);
+    out.Line(rec_.Code);
+    out.Line(rec_.CompaniesFile);
+    out.Line(rec_.SourceFile);
+    out.Line(rec_.PreviousFile);
+    out.Line(rec_.NextFile);
+    out.Line(rec_.SourceFolder);
+    out.Whole(rec_.SourceKind);
+    out.Flag(rec_.AllNames);
+    out.Whole(rec_.Count);
+    out.Whole(rec_.PriceDecimals);
+    out.Whole(rec_.VolumeDecimals);
+    for (const TCodeRows& series : rec_.Series)
+        out.Rows(series);
+    out.Blank(2);
+}

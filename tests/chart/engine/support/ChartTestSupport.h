@@ -1,0 +1,26 @@
+#pragma once
+
+// Chart names made from plain series for the chart engine's tests.
+
+#include <string>
+#include <vector>
+
+#include "ChartNames.h"
+
+// One day of a chart name: its day number and prices (0 for none).
+struct TDay {
+    double Date = 0;
+    double Close = 0;
+    double Open = 0;
+    double High = 0;
+    double Low = 0;
+    double Volume = 0;
+};
+
+// A name holding the days in order, with price decimals 2 and volume decimals 0 unless given.
+TNameData MakeName(const std::string& name, const std::vector<TDay>& days, int priceDecimals = 2,
+                   int volumeDecimals = 0);
+// Days of closes only, one a day from the first date.
+std::vector<TDay> CloseDays(double firstDate, const std::vector<double>& closes);
+// A day number of a date text, for readable tests ("02Jan15").
+double Day(const std::string& dateText);
