@@ -1,0 +1,146 @@
+#include "ImageCanvas.h"
+
+#include <cmath>
+#include <numbers>
+
+#include <QFontMetrics>
+#include <QPen>
+
+#include "NamedColors.h"
+#include "QtText.h"
+#include "ReportDraw.h"
+
+namespace {
+
+Qt::PenStyle QtPenStyle(TPenStyle style) {
+    switch (style) {
+    case psSolid:
+        return Qt::SolidLine;
+    case psDash:
+        return Qt::DashLine;
+    case psDot:
+        return Qt::DotLine;
+    case psDashDot:
+        return Qt::DashDotLine;
+    case psDashDotDot:
+        return Qt::DashDotDotLine;
+    default:
+        return Qt::NoPen;
+    }
+}
+
+// Angle of the ray from the centre towards (x, y), in sixteenths of a degree, counted
+// counter-clockwise from three o'clock as the painter counts them.
+int RayAngle(double cx, double cy, int x, int y) {
+    const double radians = std::atan2(cy - y, x - cx);
+    return static_cast<int>(std::lround(radians * 180 / std::numbers::pi * 16));
+}
+
+} // namespace
+
+TImageCanvas::TImageCanvas(QImage& image, const QFont& font)
+    : image_(image), painter_(&image), baseFont_(font) {
+    painter_.setRenderHint(QPainter::Antialiasing, false);
+    painter_.setFont(baseFont_);
+    painter_.setBrush(Qt::NoBrush);
+    SetPen(clBlack, 1, psSolid);
+}
+
+TImageCanvas::~TImageCanvas() {
+    painter_.end();
+}
+
+void TImageCanvas::SetPen(int colour, int width, TPenStyle style) {
+    QPen pen(ToQColor(colour));
+    // Width 1 is the one-pixel cosmetic line; its flat cap leaves out the end pixel.
+    pen.setWidth(width <= 1 ? 0 : width);
+    pen.setCapStyle(Qt::FlatCap);
+    pen.setStyle(QtPenStyle(style));
+    painter_.setPen(pen);
+}
+
+void TImageCanvas::MoveTo(int x, int y) {
+    x_ = x;
+    y_ = y;
+}
+
+void TImageCanvas::LineTo(int x, int y) {
+    if (x != x_ || y != y_) painter_.drawLine(x_, y_, x, y);
+    x_ = x;
+    y_ = y;
+}
+
+void TImageCanvas::FrameRect(int left, int top, int right, int bottom) {
+    if (right - left < 1 || bottom - top < 1) return;
+    painter_.drawRect(left, top, right - left - 1, bottom - top - 1);
+}
+
+void TImageCanvas::Arc(int left, int top, int right, int bottom, int startX, int startY, int endX,
+                       int endY) {
+    const double cx = (left + right) / 2.0;
+    const double cy = (top + bottom) / 2.0;
+    const int start = RayAngle(cx, cy, startX, startY);
+    int span = RayAngle(cx, cy, endX, endY) - start;
+    if (span <= 0) span += 360 * 16;
+    painter_.drawArc(left, top, right - left - 1, bottom - top - 1, start, span);
+}
+
+void TImageCanvas::SetPixel(int x, int y, int colour) {
+    painter_.fillRect(x, y, 1, 1, ToQColor(colour));
+}
+
+int TImageCanvas::Pixel(int x, int y) const {
+    if (!image_.valid(x, y)) return clBlack;
+    const QRgb rgb = image_.pixel(x, y);
+    return qRed(rgb) | (qGreen(rgb) << 8) | (qBlue(rgb) << 16);
+}
+
+void TImageCanvas::FillRect(int left, int top, int right, int bottom, int colour) {
+    if (right <= left || bottom <= top) return;
+    painter_.fillRect(left, top, right - left, bottom - top, ToQColor(colour));
+}
+
+void TImageCanvas::SetFont(const TCanvasFont& font) {
+    font_ = font;
+    QFont f = baseFont_;
+    if (!font.Name.empty()) f.setFamily(ToQString(font.Name));
+    if (font.Height > 0) f.setPixelSize(font.Height);
+    f.setBold(font.Bold);
+    painter_.setFont(f);
+}
+
+int TImageCanvas::FontPointSize() const {
+    const int points = painter_.font().pointSize();
+    if (points > 0) return points;
+    return std::lround(painter_.font().pixelSize() * 72.0 / image_.logicalDpiY());
+}
+
+int TImageCanvas::TextWidth(const std::string& text) const {
+    return QFontMetrics(painter_.font(), &image_).horizontalAdvance(ToQString(text));
+}
+
+int TImageCanvas::TextHeight(const std::string& text) const {
+    (void)text;
+    return QFontMetrics(painter_.font(), &image_).height();
+}
+
+void TImageCanvas::TextOut(int x, int y, const std::string& text, int colour) {
+    const QPen pen = painter_.pen();
+    painter_.setPen(ToQColor(colour));
+    painter_.drawText(x, y + QFontMetrics(painter_.font(), &image_).ascent(), ToQString(text));
+    painter_.setPen(pen);
+}
+
+void TImageCanvas::SetClipRect(int left, int top, int right, int bottom) {
+    painter_.setClipRect(left, top, std::max(right - left, 0), std::max(bottom - top, 0));
+}
+
+void TImageCanvas::ClearClip() {
+    painter_.setClipping(false);
+}
+
+QImage MakeChartImage(int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    return image;
+}

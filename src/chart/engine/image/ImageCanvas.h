@@ -1,0 +1,49 @@
+#pragma once
+
+// The chart canvas over an image: the engine's drawing goes through a painter on a QImage, so
+// charts are drawn, printed and tested without a window.
+
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+
+#include "ChartCanvas.h"
+
+class TImageCanvas : public TChartCanvas {
+public:
+    // Paints on the image until destroyed; the image must outlive the canvas. The desktop's
+    // font is the canvas's own font unless one is given.
+    explicit TImageCanvas(QImage& image, const QFont& font = QFont());
+    ~TImageCanvas() override;
+    TImageCanvas(const TImageCanvas&) = delete;
+    TImageCanvas& operator=(const TImageCanvas&) = delete;
+
+    void SetPen(int colour, int width, TPenStyle style) override;
+    void MoveTo(int x, int y) override;
+    void LineTo(int x, int y) override;
+    void FrameRect(int left, int top, int right, int bottom) override;
+    void Arc(int left, int top, int right, int bottom, int startX, int startY, int endX,
+             int endY) override;
+    void SetPixel(int x, int y, int colour) override;
+    int Pixel(int x, int y) const override;
+    void FillRect(int left, int top, int right, int bottom, int colour) override;
+    void SetFont(const TCanvasFont& font) override;
+    TCanvasFont Font() const override { return font_; }
+    int FontPointSize() const override;
+    int TextWidth(const std::string& text) const override;
+    int TextHeight(const std::string& text) const override;
+    void TextOut(int x, int y, const std::string& text, int colour) override;
+    void SetClipRect(int left, int top, int right, int bottom) override;
+    void ClearClip() override;
+
+private:
+    QImage& image_;
+    QPainter painter_;
+    QFont baseFont_;
+    TCanvasFont font_;
+    int x_ = 0;
+    int y_ = 0;
+};
+
+// The image of a chart: a white RGB picture of the size.
+QImage MakeChartImage(int width, int height);
