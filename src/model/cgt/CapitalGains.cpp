@@ -183,6 +183,8 @@ void TCapGainsTaxReport::Prepare(double toDate) {
     after08_ = endDay_ >= kd_.Apr08;
     moneyWidth_ = ReportMargins.ValueDigits + 4;
 
+    results_.clear();
+    poolsAt_.clear();
     sameDay_ = TMatchList{};
     thirtyDay_ = TMatchList{};
     tenDayPos_ = 0;
@@ -413,6 +415,7 @@ void TCapGainsTaxReport::MainLoop() {
         }
         PoolStatement(partLine_);
         if (cur_.TypeLetter == 'K') CloseHolding();
+        poolsAt_.push_back({i, rec.DateValue, pools_});
         if ((moved && (!prevMoved || opens > 0)) || (transferred && !prevTransferred))
             indexedTo_ = cur_.DateValue;
         firstRecord_ = false;

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "CgtResults.h"
 #include "CgtWorkingCopy.h"
 #include "Portfolio.h"
 #include "Report.h"
@@ -47,17 +48,6 @@ extern bool HiddenEngine;
 // The cost lines of the runs since the caller last cleared it.
 extern double RunTotalCost;
 extern TCGT19Info CGT19Info;
-
-struct TCgtPools {
-    std::array<double, 5> Number{}; // pools 1..4
-    std::array<double, 5> Cost{};
-    std::array<double, 5> Uncost{};
-
-    void Clear() { *this = TCgtPools{}; }
-    double Shares() const { return Number[1] + Number[2] + Number[3] + Number[4]; }
-    double TotalCost() const { return Cost[1] + Cost[2] + Cost[3] + Cost[4]; }
-    double TotalUncost() const { return Uncost[1] + Uncost[2] + Uncost[3] + Uncost[4]; }
-};
 
 struct TMatchEntry {
     int Sale = 0;
@@ -97,37 +87,37 @@ struct TCgtKeyDates {
            Apr98 = 0, Apr00 = 0, Apr08 = 0, Dec17 = 0;
 };
 
-// The working values of one disposal's evaluation.
+// The working values of one disposal's evaluation, with the result it builds.
 struct TDisposalValues {
+    TCgtDisposal Result;
     double ToMatch = 0;
     double Proceeds = 0;
     double Matched = 0;
     double TotalAllowable = 0;
     double TotalUnindexed = 0;
+    // The indexation that the restriction took away.
+    double Restriction = 0;
     std::array<double, 5> Taken{}, Indexed{}, Unindexed{}, Allowable{};
     std::array<bool, 5> Used{};
     bool Part = false;
     bool MoreToMatch = false;
-    bool CostHeading = false;
-    bool Restricted = false;
-    bool Transitional = false;
     bool TenDay = false;
     bool Rules8285 = false;
     double PoolSharesAtStart = 0;
     double PoolCostAtStart = 0;
     double PoolSharesStep10 = 0;
     bool Reported = false;
-    bool Decided = false;
     bool TaperOption = false;
     int Index = 0;
     // Positions of this disposal's same-day and thirty-day matches; 0 when it has none.
     int SameStart = 0, SameEnd = 0, ThirtyStart = 0, ThirtyEnd = 0;
     // Taper relief of one evaluation.
-    bool TaperApplies = false;
     std::array<double, 5> Gains{}, Losses{};
     int TaperLines = 0;
-    double R = 0, r = 0, RStart = 0;
+    double R = 0, r = 0;
     int StopBucket = 0;
+    // Transitional relief: each pool's loss due to indexation alone and its indexed gain.
+    std::array<double, 5> IndexationLoss{}, FullGain{};
 };
 
 enum class TMirrorMode { None, Add, Delete };
@@ -171,6 +161,10 @@ public:
     bool CashFlowOverflow() const { return flowOverflow_; }
 
     const TCgtPools& Pools() const { return pools_; }
+    // The disposals of the latest run in the order they were evaluated, the notional sale of
+    // what is still held last; and the pools after every record of the run.
+    const std::vector<TCgtDisposal>& Disposals() const { return results_; }
+    const std::vector<TCgtPoolsAt>& PoolsAt() const { return poolsAt_; }
     const TCgtKeyDates& KeyDates() const { return kd_; }
     void SetKeyDates();
 
@@ -262,14 +256,20 @@ private:
     // ---- Rebasing and indexation (CgtIndexation.cpp) ----
     void Rebase31Mar82();
     void IndexPools();
-    double IndexItem(int delay, int position, double& target, double number);
-    // Indexes an amount from the start month to the acquisition date and adds the allowance to
-    // the target; delay 1 places the allowance one column further.
-    double IndexAmount(int delay, double start, double amount, double& target);
-    double RpiOfMonth(double date, double other, int direction);
-    bool IndexationHeading(double start);
+    // The factor from the start month to the end month, the end capped as the owner requires.
+    TCgtIndexation IndexationFactor(double start, double end);
+    // An amount indexed from the start month to the acquisition date; nothing when that is not
+    // in a later month.
+    TCgtIndexation Indexation(double start, double amount);
+    TCgtIndexation IndexItem(int delay, int position, double number);
+    double RpiOfMonth(double date, double other, int direction,
+                      std::vector<TCgtIndexation::TMissing>& missing) const;
     bool EarlyDisposalFollows() const;
-    std::string FactorLine(double endRpi, double startRpi, double factor) const;
+    std::string FactorLine(const TCgtIndexation& step) const;
+    void WriteIndexationHeading(const TCgtIndexation& step);
+    void WriteAllowanceLine(double factor, double amount, double allowance, int skip);
+    // Delay 1 places the allowance one column further.
+    void WriteIndexation(const TCgtIndexation& step, int delay);
     bool IndexationStopped() const;
 
     // ---- Takeovers and demergers (CgtTakeovers.cpp) ----
@@ -311,38 +311,54 @@ private:
 
     // ---- Evaluation of a disposal (CgtDisposal.cpp) ----
     void EvaluateDisposal(int disposal, bool reported);
+    void StartEvaluation(TDisposalValues& v, int disposal, bool reported);
+    TCgtMatch& AddMatch(TDisposalValues& v, TCgtRule rule, int pool, const TCgtRecord* acquisition,
+                        double taken, double cost, double uncost);
     void TakeTenDayPurchases(TDisposalValues& v);
     void Identify2008(TDisposalValues& v);
     void Identify1998(TDisposalValues& v);
     void Identify8285(TDisposalValues& v);
+    void IdentifyLaterAcquisitions(TDisposalValues& v);
     void TakeFromPools(TDisposalValues& v, int first, int last);
-    void Match1998(TDisposalValues& v, int pos, bool only2008);
+    void Match1998(TDisposalValues& v, int pos, bool only2008, TCgtRule rule);
     void ReducePooledAcquisitions(int pool, double taken, double number);
-    void CostLines(TDisposalValues& v);
-    void IndexPoolPart(TDisposalValues& v, int pool);
-    void CostHeading(TDisposalValues& v);
-    void CostLine(TDisposalValues& v, int pool, const std::string& label, double cost,
-                  double number);
-    void IndexationNote(TDisposalValues& v, const std::vector<std::string>& texts);
+    void PoolMatches(TDisposalValues& v);
+    void StoreResults(TDisposalValues& v);
+    void AccountCosts(const TDisposalValues& v);
     double Rest(const TDisposalValues& v) const { return v.ToMatch - v.Matched; }
 
-    // ---- Indexation limits and results (CgtIndexationLimits.cpp) ----
+    // ---- Indexation limits (CgtIndexationLimits.cpp) ----
     void RestrictionDecision(TDisposalValues& v);
     void ChooseCost(TDisposalValues& v, int p);
-    void GainBlock(TDisposalValues& v, int p, bool indexed, double share, double cost);
     void TransitionalRelief(TDisposalValues& v);
-    void ResultLine(TDisposalValues& v, double proceeds, double cost, bool moreLines);
     double ProceedsShare(const TDisposalValues& v, int p) const;
 
     // ---- Taper relief (CgtTaper.cpp) ----
+    struct TTaperSource {
+        int Pool = 3;
+        double Date = 0;
+        double Cost = 0;
+        double Number = 0;
+    };
     void AddAssetDays(double saleDay);
     bool TaperAppliesNow();
     void RecomputeFractions();
-    void TaperStep(TDisposalValues& v, bool taperOption, bool lossOption, double lossForward);
-    void TaperPass(TDisposalValues& v, int pass, bool taperOption);
-    void TaperSource(TDisposalValues& v, int pass, bool taperOption, int pool, double date,
-                     double cost, double number);
-    void TaperGainLines(TDisposalValues& v, bool withTotal);
+    void TaperStep(TDisposalValues& v);
+    std::vector<TTaperSource> TaperSources(const TDisposalValues& v);
+    void TaperValue(TDisposalValues& v, int pass, const TTaperSource& source);
+
+    // ---- A disposal's report lines (CgtDisposalReport.cpp) ----
+    void WriteDisposal(const TDisposalValues& v);
+    void WriteMatch(const TDisposalValues& v, const TCgtMatch& m, bool decided, bool& heading);
+    void CostLine(const TDisposalValues& v, const TCgtMatch& m, bool decided, bool& heading);
+    void WriteRestriction(const TDisposalValues& v, bool heading);
+    void GainBlock(const TDisposalValues& v, const TCgtRestriction& c, bool indexed);
+    void WriteTransitionalRelief(const TDisposalValues& v);
+    void ResultLine(const TDisposalValues& v, double proceeds, double cost, bool moreLines);
+    void WriteTaper(const TDisposalValues& v);
+    void TaperRowLine(const TCgtTaperRow& row);
+    void TaperGainLines(const std::array<double, 5>& gains, const std::array<double, 5>& losses,
+                        int lines, bool withTotal);
 
     // ---- Annual returns (CgtReturns.cpp) ----
     void AddCashFlows(int security);
@@ -401,6 +417,7 @@ private:
     int tenDayPos_ = 0;
     bool tenDayFlag_ = false;
     bool smallIsDisposal_ = true;
+    TCgtSmallDisposal smallDisposal_;
     bool merged_ = false;
     bool mergeRuledOut_ = false;
     bool mergePending_ = false;
@@ -440,6 +457,8 @@ private:
     std::vector<int> backupSlots_;
     std::vector<TCgtRecord> backup_;
     std::vector<int> chainSecurities_;
+    std::vector<TCgtDisposal> results_;
+    std::vector<TCgtPoolsAt> poolsAt_;
     bool completedHere_ = false;
     bool started_ = false;
     bool matchOverflow_ = false;

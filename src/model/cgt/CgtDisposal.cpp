@@ -1,5 +1,7 @@
 // The evaluation of one disposal: which acquisitions and pools give its shares, in the order
-// the disposal's date and the owner prescribe, what they cost, and the gain that results.
+// the disposal's date and the owner prescribe, what they cost, and the gain that results. The
+// figures are worked out first, into the disposal's result; its report lines are written from
+// that result afterwards (CgtDisposalReport.cpp).
 
 #include <algorithm>
 #include <cmath>
@@ -9,21 +11,59 @@
 #include "Dates.h"
 #include "Numbers.h"
 
-namespace {
-
-const char* const PoolLabels[5] = {"", "Pre  82", "Post 82", "Post 98", "Post 08"};
-
-} // namespace
-
 // The notional sale of what is held at the end of a run changes no acquisition: what they
 // still hold after the real disposals is what the holding totals and returns read.
 void TCapGainsTaxReport::EvaluateDisposal(int disposal, bool reported) {
     TDisposalValues v;
+    StartEvaluation(v, disposal, reported);
+    const double sale = cur_.DateValue;
+    const bool taperEra = individual_ && sale >= kd_.Apr98 && sale < kd_.Apr08;
+    int first = sale >= kd_.Pool2Start ? 2 : 1;
+    int last = 1;
+    TakeTenDayPurchases(v);
+    if (individual_ && sale >= kd_.Apr08) {
+        Identify2008(v);
+        first = last = 4;
+    }
+    if (taperEra) Identify1998(v);
+    if (sale >= kd_.Pool2Start && sale < kd_.Rules85End) {
+        Identify8285(v);
+        first = last = 1;
+        indexFromIndexedTo_ = true;
+        v.Rules8285 = true;
+    }
+    TakeFromPools(v, first, last);
+    RestrictionDecision(v);
+    PoolMatches(v);
+    if (taperEra && !v.Part) IdentifyLaterAcquisitions(v);
+    StoreResults(v);
+    if (taperEra) TaperStep(v);
+    if (v.Result.Transitional) TransitionalRelief(v);
+    AccountCosts(v);
+    if (Out()) WriteDisposal(v);
+
+    if (!v.TenDay && !v.Rules8285) indexedTo_ = acqDate_;
+    if (pools_.Shares() <= 0) firstPurchase_ = 0;
+    prev_ = cur_;
+    results_.push_back(std::move(v.Result));
+}
+
+void TCapGainsTaxReport::StartEvaluation(TDisposalValues& v, int disposal, bool reported) {
+    TCgtDisposal& d = v.Result;
+    const double sale = cur_.DateValue;
     v.Index = disposal;
     v.Reported = reported;
     v.ToMatch = cur_.TypeLetter == 'K' ? holdingBefore_ : std::fabs(cur_.Shares);
     v.Proceeds = -cur_.Cost;
-    const double sale = cur_.DateValue;
+    d.Transaction = disposal;
+    d.Type = cur_.TypeLetter;
+    d.Date = sale;
+    d.Quantity = v.ToMatch;
+    d.Proceeds = v.Proceeds;
+    const double value =
+        priceDivisor_ != 0 ? std::fabs(cur_.Shares) * cur_.Price / priceDivisor_ : 0;
+    d.DisposalCosts = LetterIn(cur_.TypeLetter, "SL") && disposal > 0 ? value - v.Proceeds : 0;
+    if (LetterIn(cur_.TypeLetter, "AKL")) d.Small = smallDisposal_;
     for (int pos : myPos_) {
         TCgtRecord& r = W(OrderAt(pos));
         r.Identified = false;
@@ -32,8 +72,6 @@ void TCapGainsTaxReport::EvaluateDisposal(int disposal, bool reported) {
     taperTotals_ = {};
     indexFromIndexedTo_ = false;
     v.TaperOption = taperOption_ && sale >= kd_.Apr98 && sale < kd_.Apr08 && individual_;
-    int first = sale >= kd_.Pool2Start ? 2 : 1;
-    int last = 1;
     v.Part = LetterIn(cur_.TypeLetter, "LA");
     if (sale >= kd_.Apr98) AddAssetDays(sale);
     v.PoolSharesAtStart = pools_.Shares();
@@ -52,60 +90,27 @@ void TCapGainsTaxReport::EvaluateDisposal(int disposal, bool reported) {
             v.ThirtyEnd = e.EndPos;
         }
     }
-
-    TakeTenDayPurchases(v);
-    if (individual_ && sale >= kd_.Apr08) {
-        Identify2008(v);
-        first = last = 4;
-    }
-    if (individual_ && sale >= kd_.Apr98 && sale < kd_.Apr08) Identify1998(v);
-    if (sale >= kd_.Pool2Start && sale < kd_.Rules85End) {
-        Identify8285(v);
-        first = last = 1;
-        indexFromIndexedTo_ = true;
-        v.Rules8285 = true;
-    }
-    TakeFromPools(v, first, last);
-    RestrictionDecision(v);
-    CostLines(v);
-    if (individual_ && sale >= kd_.Apr98 && sale < kd_.Apr08 && !v.Part) {
-        const int from = v.ThirtyEnd > 0 ? v.ThirtyEnd : curPos_ + 1;
-        for (int pos : myPos_) {
-            if (pos < from || Rest(v) <= 0) continue;
-            const TCgtRecord& r = W(OrderAt(pos));
-            if (r.DateValue >= kd_.Apr98 && r.DateValue < kd_.Apr08 && r.DateValue > sale + 30 &&
-                LetterIn(r.TypeLetter, "BDRek"))
-                Match1998(v, pos, false);
-        }
-    }
-    if (disposal > 0) {
-        W(disposal).UnindexedGain = v.Proceeds - v.TotalUnindexed;
-        W(disposal).AllowableGain = v.Proceeds - v.TotalAllowable;
-    } else {
-        secRec().GainIfSold = v.Proceeds - v.TotalAllowable;
-    }
-    if (individual_ && sale >= kd_.Apr98 && sale < kd_.Apr08) {
-        TaperStep(v, v.TaperOption, lossOption_, lossForward_);
-    } else {
-        const bool transfer = cur_.TypeLetter == 'T';
-        ResultLine(v, transfer ? 0 : v.Proceeds, transfer ? 0 : v.TotalAllowable, false);
-        PoolRuleLine(2);
-    }
-    if (v.Transitional) TransitionalRelief(v);
-    if (!v.TenDay && !v.Rules8285) indexedTo_ = acqDate_;
-    if (pools_.Shares() <= 0) firstPurchase_ = 0;
-    prev_ = cur_;
 }
 
-void TCapGainsTaxReport::IndexationNote(TDisposalValues& v, const std::vector<std::string>& texts) {
-    if (!Out() || v.CostHeading || After08Run() || texts.empty()) return;
-    BlankLine();
-    rep_->AddText("", 0);
-    rep_->AddRightText("Indexation: ", 0);
-    rep_->AddText(texts.front(), 0);
-    EndLine();
-    for (size_t k = 1; k < texts.size(); ++k)
-        TextLine(2, texts[k]);
+TCgtMatch& TCapGainsTaxReport::AddMatch(TDisposalValues& v, TCgtRule rule, int pool,
+                                        const TCgtRecord* acquisition, double taken, double cost,
+                                        double uncost) {
+    TCgtMatch m;
+    m.Rule = rule;
+    m.Pool = pool;
+    if (acquisition != nullptr) {
+        m.Transaction = acquisition->Slot;
+        m.AcquisitionDate = acquisition->DateValue;
+        m.Label = acquisition->DateText.Str();
+    }
+    m.Quantity = m.Shown = taken;
+    m.Cost = cost;
+    m.UnindexedCost = uncost;
+    m.MoreToMatch = v.MoreToMatch;
+    const double total = v.PoolSharesStep10 != 0 ? v.PoolSharesStep10 : v.PoolSharesAtStart;
+    m.Percent = total != 0 ? taken / total * 100 : 0;
+    v.Result.Matches.push_back(m);
+    return v.Result.Matches.back();
 }
 
 void TCapGainsTaxReport::TakeTenDayPurchases(TDisposalValues& v) {
@@ -116,8 +121,7 @@ void TCapGainsTaxReport::TakeTenDayPurchases(TDisposalValues& v) {
     for (int pos : myPos_) {
         if (pos < tenDayPos_) continue;
         if (pos >= curPos_ || (!v.Part && Rest(v) <= 0)) break;
-        const int i = OrderAt(pos);
-        TCgtRecord& r = W(i);
+        TCgtRecord& r = W(OrderAt(pos));
         if (r.SharesBought <= 0 || LetterIn(r.TypeLetter, "STLACNK")) continue;
         const double taken = std::min(Rest(v), r.SharesBought);
         const double cost = r.BasisCost * taken / r.SharesBought;
@@ -137,10 +141,7 @@ void TCapGainsTaxReport::TakeTenDayPurchases(TDisposalValues& v) {
         pools_.Cost[2] -= cost;
         pools_.Uncost[2] -= cost;
         if (taken > 0 || v.Part) {
-            IndexationNote(v, {"Not applicable for sale within", "ten days of acquisition."});
-            CostLine(v, 2, r.DateText.Str(), cost, taken);
-            BlankLine();
-            TextLine(2, "(Matched sale: no indexation)");
+            AddMatch(v, TCgtRule::TenDays, 2, &r, taken, cost, cost);
             r.Identified = true;
         }
     }
@@ -154,7 +155,7 @@ void TCapGainsTaxReport::Identify2008(TDisposalValues& v) {
             if (pos < v.SameStart || pos >= v.SameEnd || Rest(v) <= 0) continue;
             const TCgtRecord& r = W(OrderAt(pos));
             if (r.DateValue >= kd_.Apr08 && r.DateValue == sale && LetterIn(r.TypeLetter, "BDRek"))
-                Match1998(v, pos, true);
+                Match1998(v, pos, true, TCgtRule::SameDay);
         }
     if (v.ThirtyEnd > 0)
         for (int pos : myPos_) {
@@ -162,7 +163,7 @@ void TCapGainsTaxReport::Identify2008(TDisposalValues& v) {
             const TCgtRecord& r = W(OrderAt(pos));
             if (r.DateValue >= kd_.Apr08 && r.DateValue > sale && r.DateValue <= sale + 30 &&
                 LetterIn(r.TypeLetter, "BDRek"))
-                Match1998(v, pos, true);
+                Match1998(v, pos, true, TCgtRule::ThirtyDays);
         }
 }
 
@@ -173,7 +174,7 @@ void TCapGainsTaxReport::Identify1998(TDisposalValues& v) {
             if (pos < v.SameStart || pos >= v.SameEnd || Rest(v) <= 0) continue;
             const TCgtRecord& r = W(OrderAt(pos));
             if (r.DateValue >= kd_.Apr98 && r.DateValue == sale && LetterIn(r.TypeLetter, "BDRek"))
-                Match1998(v, pos, false);
+                Match1998(v, pos, false, TCgtRule::SameDay);
         }
     if (!v.Part && v.ThirtyEnd > 0)
         for (int pos : myPos_) {
@@ -181,7 +182,7 @@ void TCapGainsTaxReport::Identify1998(TDisposalValues& v) {
             const TCgtRecord& r = W(OrderAt(pos));
             if (r.DateValue >= kd_.Apr98 && r.DateValue > sale && r.DateValue <= sale + 30 &&
                 LetterIn(r.TypeLetter, "BDRek"))
-                Match1998(v, pos, false);
+                Match1998(v, pos, false, TCgtRule::ThirtyDays);
         }
     for (auto it = myPos_.rbegin(); it != myPos_.rend(); ++it) {
         const int pos = *it;
@@ -189,7 +190,21 @@ void TCapGainsTaxReport::Identify1998(TDisposalValues& v) {
         if (!v.Part && Rest(v) <= 0) break;
         const TCgtRecord& r = W(OrderAt(pos));
         if (r.DateValue >= kd_.Apr98 && r.DateValue < sale && LetterIn(r.TypeLetter, "BDRek"))
-            Match1998(v, pos, false);
+            Match1998(v, pos, false, TCgtRule::LastInFirstOut);
+    }
+}
+
+// A short sale: what the holding could not give comes from acquisitions more than 30 days
+// after the sale, earliest first.
+void TCapGainsTaxReport::IdentifyLaterAcquisitions(TDisposalValues& v) {
+    const double sale = cur_.DateValue;
+    const int from = v.ThirtyEnd > 0 ? v.ThirtyEnd : curPos_ + 1;
+    for (int pos : myPos_) {
+        if (pos < from || Rest(v) <= 0) continue;
+        const TCgtRecord& r = W(OrderAt(pos));
+        if (r.DateValue >= kd_.Apr98 && r.DateValue < kd_.Apr08 && r.DateValue > sale + 30 &&
+            LetterIn(r.TypeLetter, "BDRek"))
+            Match1998(v, pos, false, TCgtRule::LaterAcquisition);
     }
 }
 
@@ -202,8 +217,7 @@ void TCapGainsTaxReport::Identify8285(TDisposalValues& v) {
     }
     const double both = pools_.Number[1] + pools_.Number[2];
     const auto take = [&](int pos) {
-        const int i = OrderAt(pos);
-        TCgtRecord& r = W(i);
+        TCgtRecord& r = W(OrderAt(pos));
         const int p = r.DateValue >= kd_.Pool2Start ? 2 : 1;
         const size_t q = static_cast<size_t>(p);
         double taken = 0;
@@ -231,11 +245,9 @@ void TCapGainsTaxReport::Identify8285(TDisposalValues& v) {
         pools_.Uncost[q] -= cost;
         if (taken > 0 || v.Part) {
             r.Identified = true;
-            IndexationNote(v, {"Starts 12 months after acquisition.",
-                               "No indexation is allowed if a sale",
-                               "is within 12 months of acquisition."});
-            CostLine(v, p, r.DateText.Str(), cost, taken);
-            IndexItem(1, pos, v.TotalAllowable, taken);
+            TCgtMatch& m = AddMatch(v, TCgtRule::Rules1982, p, &r, taken, cost, cost);
+            m.Indexation = IndexItem(1, pos, taken);
+            v.TotalAllowable += m.Indexation.Allowance;
         }
     };
     std::vector<bool> taken(candidates.size(), false);
@@ -312,8 +324,7 @@ void TCapGainsTaxReport::ReducePooledAcquisitions(int pool, double t, double n) 
     for (int pos : myPos_) {
         // Acquisitions after this point are not in the pool yet.
         if (pos > curPos_) break;
-        const int i = OrderAt(pos);
-        TCgtRecord& r = W(i);
+        TCgtRecord& r = W(OrderAt(pos));
         if (r.SharesBought > 0 && !r.Identified && !LetterIn(r.TypeLetter, "STLAEK")) {
             if (pool == 4 || PoolOfDate(r.DateValue) == pool) {
                 r.IdentifiedCost = r.BasisCost * share;
@@ -329,9 +340,8 @@ void TCapGainsTaxReport::ReducePooledAcquisitions(int pool, double t, double n) 
     }
 }
 
-void TCapGainsTaxReport::Match1998(TDisposalValues& v, int pos, bool only2008) {
-    const int i = OrderAt(pos);
-    TCgtRecord& r = W(i);
+void TCapGainsTaxReport::Match1998(TDisposalValues& v, int pos, bool only2008, TCgtRule rule) {
+    TCgtRecord& r = W(OrderAt(pos));
     // The cost comes out of the pool that holds the acquisition: one of 06Apr98 itself is
     // matched as a later acquisition but was pooled with the earlier ones.
     const int q = only2008 ? 4 : PoolOfDate(r.DateValue);
@@ -383,113 +393,70 @@ void TCapGainsTaxReport::Match1998(TDisposalValues& v, int pos, bool only2008) {
     }
     v.MoreToMatch = v.Matched < v.ToMatch;
     if (taken == 0 && !v.Part && !k) return;
-    std::string label = r.DateText.Str();
-    if (only2008 && r.DateValue < cur_.DateValue) label = PoolLabels[q];
+    TCgtMatch& m = AddMatch(v, rule, q, &r, taken, cost, uncost);
+    if (only2008 && r.DateValue < cur_.DateValue) m.Label.clear();
     // A part disposal takes no shares; its line states the share of cost by the acquisition's
     // shares.
-    CostLine(v, q, label, cost, v.Part ? r.SharesBought : taken);
+    if (v.Part) {
+        m.Shown = r.SharesBought;
+        const double total = v.PoolSharesStep10 != 0 ? v.PoolSharesStep10 : v.PoolSharesAtStart;
+        m.Percent = total != 0 ? m.Shown / total * 100 : 0;
+    }
     r.Identified = true;
 }
 
-void TCapGainsTaxReport::CostLines(TDisposalValues& v) {
+// The pools' own parts, in the order the report shows them: from 1998 to 2008 the latest pool
+// first. A pool that was not indexed at this disposal (a ten-day purchase, or the 1982 rules)
+// has its part indexed here from the indexed-to date.
+void TCapGainsTaxReport::PoolMatches(TDisposalValues& v) {
     const double sale = cur_.DateValue;
     const bool taperEra = individual_ && sale >= kd_.Apr98 && sale < kd_.Apr08;
+    const auto add = [&](int p) {
+        const size_t q = static_cast<size_t>(p);
+        TCgtMatch& m =
+            AddMatch(v, TCgtRule::Pool, p, nullptr, v.Taken[q], v.Allowable[q], v.Unindexed[q]);
+        const double total = v.PoolSharesStep10 != 0 ? v.PoolSharesStep10 : v.PoolSharesAtStart;
+        m.Percent = total != 0 ? pools_.Number[q] / total * 100 : 0;
+        if (taperEra || IndexationStopped() || v.Taken[q] == 0) return;
+        if ((p == 2 && v.TenDay) || (p == 1 && v.Rules8285)) {
+            m.Indexation = Indexation(indexedTo_, v.Indexed[q]);
+            v.TotalAllowable += m.Indexation.Allowance;
+        }
+    };
+    v.Result.BeforePools = v.Result.Matches.size();
     if (taperEra) {
         for (int p : {3, 2, 1})
-            if (v.Used[static_cast<size_t>(p)])
-                CostLine(v, p, std::string(), v.Allowable[static_cast<size_t>(p)],
-                         v.Taken[static_cast<size_t>(p)]);
+            if (v.Used[static_cast<size_t>(p)]) add(p);
         return;
     }
-    for (int p = 1; p <= 4; ++p) {
-        const size_t q = static_cast<size_t>(p);
-        if (!v.Used[q]) continue;
-        CostLine(v, p, std::string(), v.Allowable[q], v.Taken[q]);
-        if ((p == 2 && v.TenDay) || (p == 1 && v.Rules8285)) IndexPoolPart(v, p);
-    }
+    for (int p = 1; p <= 4; ++p)
+        if (v.Used[static_cast<size_t>(p)]) add(p);
 }
 
-// The pools were not indexed at this sale (a ten-day purchase, or a later sale under the
-// 1982 rules), so the part taken from the pool is indexed here from the indexed-to date.
-void TCapGainsTaxReport::IndexPoolPart(TDisposalValues& v, int pool) {
-    const size_t p = static_cast<size_t>(pool);
-    if (IndexationStopped() || v.Taken[p] == 0) return;
-    IndexAmount(0, indexedTo_, v.Indexed[p], v.TotalAllowable);
-}
-
-void TCapGainsTaxReport::CostHeading(TDisposalValues& v) {
-    if (v.CostHeading) return;
-    v.CostHeading = true;
-    if (!Out()) return;
-    const char type = cur_.TypeLetter;
-    const char* word = type == 'A'   ? "capital:"
-                       : type == 'K' ? "cash:"
-                       : type == 'L' ? "rights:"
-                                     : "shares:";
-    BlankLine();
-    rep_->AddText("", 0);
-    rep_->AddText(std::string(v.Decided && v.Restricted ? "Deemed cost" : "Cost") + " of " + word,
-                  0);
-    EndLine();
-}
-
-void TCapGainsTaxReport::CostLine(TDisposalValues& v, int pool, const std::string& label,
-                                  double cost, double number) {
-    const char type = cur_.TypeLetter;
-    RunTotalCost += RoundTwoPlaces(cost);
-    if (Out()) {
-        CGT19Info.Cost += RoundTwoPlaces(cost);
-        if (type == 'T') CGT19Info.TransferCost += RoundTwoPlaces(cost);
-    }
-    CostHeading(v);
-    if (!Out()) return;
-    rep_->AddText("", 0);
-    rep_->AddRightText((label.empty() ? std::string(PoolLabels[pool]) : label) + ": ", 0);
-    if (type == 'S' || type == 'T') {
-        rep_->AddNumber(shareWidth_, shareDecimals_, number);
-        rep_->AddText(" shares", 0);
+void TCapGainsTaxReport::StoreResults(TDisposalValues& v) {
+    TCgtDisposal& d = v.Result;
+    d.AllowableCost = v.TotalAllowable;
+    d.UnindexedCost = v.TotalUnindexed;
+    d.AllowableGain = d.GainAfterTaper = v.Proceeds - v.TotalAllowable;
+    d.UnindexedGain = v.Proceeds - v.TotalUnindexed;
+    d.IndexationAllowed = v.TotalAllowable - v.TotalUnindexed;
+    d.IndexationBeforeRestriction = d.IndexationAllowed + v.Restriction;
+    if (v.Index > 0) {
+        W(v.Index).UnindexedGain = d.UnindexedGain;
+        W(v.Index).AllowableGain = d.AllowableGain;
     } else {
-        rep_->AddText("", 0);
-        std::string text = "Deduct ";
-        if (type == 'K' && !smallIsDisposal_) text += "100% of cost";
-        if ((type == 'L' || type == 'A') && PoolColumnCount() > 1) {
-            const double n = label.empty() ? pools_.Number[static_cast<size_t>(pool)] : number;
-            const double total = v.PoolSharesStep10 != 0 ? v.PoolSharesStep10 : v.PoolSharesAtStart;
-            text += NumberWithout0(total != 0 ? n / total * 100 : 0, 4, false) + "% of cost";
-        }
-        rep_->AddText(text, 0);
+        secRec().GainIfSold = d.AllowableGain;
     }
-    SkipPoolColumnsBefore(pool);
-    AddMoney(cost);
-    SkipPoolColumnsAfter(pool);
-    AddMoney(cost);
-    EndLine();
-    const bool commas = rep_->ShowCommas;
-    if (type == 'S' && v.MoreToMatch) {
-        const double h = v.ToMatch != 0 ? v.Proceeds * number / v.ToMatch : 0;
-        SkipColumns(3);
-        rep_->AddText("Sold for (" + NumberWithout0(v.Proceeds, 2, commas) + " x " +
-                          NumberWithout0(number, 3, commas) + " / " +
-                          NumberWithout0(v.ToMatch, 3, commas) + ")",
-                      0);
-        SkipPoolColumnsBefore(pool);
-        AddMoney(h);
-        SkipPoolColumnsAfter(pool);
-        AddMoney(h);
-        EndLine();
-        ResultLine(v, h, cost, true);
-        if (!(v.Reported && v.TaperOption)) PoolRuleLine(2);
-    } else if (type == 'T') {
-        SkipColumns(3);
-        rep_->AddText("Transferred for", 0);
-        SkipPoolColumnsBefore(pool);
-        AddMoney(cost);
-        SkipPoolColumnsAfter(pool);
-        AddMoney(cost);
-        EndLine();
-        if (v.MoreToMatch) {
-            ResultLine(v, 0, 0, true);
-            if (!(v.Reported && v.TaperOption)) PoolRuleLine(2);
-        }
+}
+
+// Every cost line counts towards the run's total cost and, in a report, the form's figures.
+void TCapGainsTaxReport::AccountCosts(const TDisposalValues& v) {
+    for (const TCgtMatch& m : v.Result.Matches) {
+        if (!m.Listed) continue;
+        const double cost = RoundTwoPlaces(m.Cost);
+        RunTotalCost += cost;
+        if (!Out()) continue;
+        CGT19Info.Cost += cost;
+        if (cur_.TypeLetter == 'T') CGT19Info.TransferCost += cost;
     }
 }

@@ -21,10 +21,6 @@ double TableValue(int year, int month) {
     return CgtRpiValue(1900 + year, month);
 }
 
-std::string MonthText(int year, int month) {
-    return std::string(MonthName(month)) + " " + TwoDigits(year % 100);
-}
-
 std::string RpiText(double value, int decimals) {
     return FixedNumber(value, decimals, false);
 }
@@ -129,72 +125,103 @@ void TCapGainsTaxReport::IndexPools() {
         partPaymentFlag_ =
             cur_.TypeLetter == 'P' && DayYearBefore(cur_.DateValue) <= latestPurchase_;
         if (partPaymentFlag_) return;
-        const double saved = acqDate_;
-        IndexationHeading(indexedTo_);
-        const double start = RpiOfMonth(indexedTo_, acqDate_, 1);
-        const double end = RpiOfMonth(acqDate_, indexedTo_, 2);
-        const double factor = start * end != 0 ? RoundDecimals(3, (end - start) / start) : 0;
+        const TCgtIndexation step = IndexationFactor(indexedTo_, acqDate_);
+        std::array<double, 3> allowance{};
+        for (size_t p = 1; p <= 2; ++p)
+            if (pools_.Number[p] != 0) allowance[p] = RoundTwoPlaces(pools_.Cost[p] * step.Factor);
         if (Out()) {
+            WriteIndexationHeading(step);
             rep_->AddText("", 0);
             rep_->AddRightText(": ", 0);
-            rep_->AddText(FactorLine(end, start, factor), 0);
+            rep_->AddText(FactorLine(step), 0);
             EndLine();
             BlankLine();
+            for (size_t p = 1; p <= 2; ++p)
+                if (pools_.Number[p] != 0)
+                    WriteAllowanceLine(step.Factor, pools_.Cost[p], allowance[p],
+                                       p == 2 && columns_[1] ? 1 : 0);
         }
-        for (int p = 1; p <= 2; ++p) {
-            const size_t q = static_cast<size_t>(p);
-            if (pools_.Number[q] == 0) continue;
-            const double allowance = RoundTwoPlaces(pools_.Cost[q] * factor);
-            if (Out()) {
-                rep_->AddText("", 0);
-                rep_->AddRightText(std::string(factor >= 0 ? "   Add" : "  Less") + ": ", 0);
-                rep_->AddText2Cols(FixedNumber(factor, 3, false) + " x " + Symbol() +
-                                       FixedNumber(pools_.Cost[q], 2, rep_->ShowCommas),
-                                   0);
-                if (p == 2 && columns_[1]) rep_->AddText("", 0);
-                AddMoney(allowance);
-                EndLine();
-            }
-            pools_.Cost[q] += allowance;
-        }
-        acqDate_ = saved;
+        for (size_t p = 1; p <= 2; ++p)
+            pools_.Cost[p] += allowance[p];
         PoolTotalsRows();
     }
     indexedTo_ = acqDate_;
 }
 
-std::string TCapGainsTaxReport::FactorLine(double endRpi, double startRpi, double factor) const {
-    const int startDecimals = startRpi >= 100 ? 1 : 2;
-    const int endDecimals = endRpi >= 100 ? 1 : 2;
-    return "(" + RpiText(endRpi, endDecimals) + " - " + RpiText(startRpi, startDecimals) + ") / " +
-           RpiText(startRpi, startDecimals) + " = " + FixedNumber(factor, 3, false);
+TCgtIndexation TCapGainsTaxReport::IndexationFactor(double start, double end) {
+    TCgtIndexation step;
+    step.From = start;
+    step.To = end;
+    if (individual_ && step.To > kd_.Apr98) {
+        step.To = kd_.Apr98;
+        step.CapLabel = "Apr98";
+    }
+    if (!individual_ && step.To > kd_.Dec17) {
+        step.To = kd_.Dec17;
+        step.CapLabel = "Dec17";
+    }
+    step.StartRpi = RpiOfMonth(start, step.To, 1, step.Missing);
+    step.EndRpi = RpiOfMonth(step.To, start, 2, step.Missing);
+    step.Factor = step.StartRpi * step.EndRpi != 0
+                      ? RoundDecimals(3, (step.EndRpi - step.StartRpi) / step.StartRpi)
+                      : 0;
+    return step;
 }
 
-bool TCapGainsTaxReport::IndexationHeading(double start) {
-    std::string label;
-    if (individual_ && acqDate_ > kd_.Apr98) {
-        acqDate_ = kd_.Apr98;
-        label = "Apr98";
-    }
-    if (!individual_ && acqDate_ > kd_.Dec17) {
-        acqDate_ = kd_.Dec17;
-        label = "Dec17";
-    }
-    if (Out()) {
-        if (!label.empty()) {
-            BlankLine();
-            TextLine(1, "Indexation allowed only up to " + label + ":");
-        }
+TCgtIndexation TCapGainsTaxReport::Indexation(double start, double amount) {
+    if (!(acqDate_ > start) || SameMonth(acqDate_, start)) return {};
+    TCgtIndexation step = IndexationFactor(start, acqDate_);
+    step.Amount = amount;
+    step.Allowance = RoundTwoPlaces(amount * step.Factor);
+    return step;
+}
+
+std::string TCapGainsTaxReport::FactorLine(const TCgtIndexation& step) const {
+    const int startDecimals = step.StartRpi >= 100 ? 1 : 2;
+    const int endDecimals = step.EndRpi >= 100 ? 1 : 2;
+    return "(" + RpiText(step.EndRpi, endDecimals) + " - " + RpiText(step.StartRpi, startDecimals) +
+           ") / " + RpiText(step.StartRpi, startDecimals) + " = " +
+           FixedNumber(step.Factor, 3, false);
+}
+
+void TCapGainsTaxReport::WriteIndexationHeading(const TCgtIndexation& step) {
+    if (!Out()) return;
+    if (!step.CapLabel.empty()) {
         BlankLine();
-        rep_->AddText("", 0);
-        rep_->AddRightText("Indexation: ", 0);
-        rep_->AddText(MonthYearText(start) + " to " + MonthYearText(acqDate_), 0);
-        EndLine();
+        TextLine(1, "Indexation allowed only up to " + step.CapLabel + ":");
     }
-    return !label.empty();
+    BlankLine();
+    rep_->AddText("", 0);
+    rep_->AddRightText("Indexation: ", 0);
+    rep_->AddText(MonthYearText(step.From) + " to " + MonthYearText(step.To), 0);
+    EndLine();
+    for (const TCgtIndexation::TMissing& m : step.Missing)
+        TextLine(2, "NB: No RPI value for " + MonthYearText(m.Month) +
+                        (m.Used != 0 ? ", use " + MonthYearText(m.Used) : std::string()));
 }
 
-double TCapGainsTaxReport::RpiOfMonth(double date, double other, int direction) {
+void TCapGainsTaxReport::WriteAllowanceLine(double factor, double amount, double allowance,
+                                            int skip) {
+    rep_->AddText("", 0);
+    rep_->AddRightText(std::string(factor >= 0 ? "   Add" : "  Less") + ": ", 0);
+    rep_->AddText2Cols(FixedNumber(factor, 3, false) + " x " + Symbol() +
+                           FixedNumber(amount, 2, rep_->ShowCommas),
+                       0);
+    SkipColumns(skip);
+    AddMoney(allowance);
+    EndLine();
+}
+
+void TCapGainsTaxReport::WriteIndexation(const TCgtIndexation& step, int delay) {
+    if (!Out() || !step.Done()) return;
+    WriteIndexationHeading(step);
+    TextLine(2, FactorLine(step));
+    WriteAllowanceLine(step.Factor, step.Amount, step.Allowance,
+                       (columns_[1] ? 1 : 0) + (delay == 1 ? 1 : 0));
+}
+
+double TCapGainsTaxReport::RpiOfMonth(double date, double other, int direction,
+                                      std::vector<TCgtIndexation::TMissing>& missing) const {
     int d = 0, m = 0, y = 0;
     DayToDMY(date, d, m, y);
     int year = TableYear(y);
@@ -221,14 +248,14 @@ double TCapGainsTaxReport::RpiOfMonth(double date, double other, int direction) 
             break;
         }
     }
-    if (Out())
-        TextLine(2, "NB: No RPI value for " + MonthYearText(date) +
-                        (found ? ", use " + MonthText(year, month) : std::string()));
+    missing.push_back({date, found ? DMYToDay(1, month, year) : 0});
     return found ? value : 0;
 }
 
-double TCapGainsTaxReport::IndexItem(int delay, int position, double& target, double number) {
-    if (IndexationStopped() || number == 0) return 0;
+// An acquisition kept apart from the pools: from its own date, from a year later (delay 1), or
+// from the indexed-to date when the pools themselves were not indexed for this disposal.
+TCgtIndexation TCapGainsTaxReport::IndexItem(int delay, int position, double number) {
+    if (IndexationStopped() || number == 0) return {};
     const TCgtRecord& acq = W(OrderAt(position));
     const bool fromIndexedTo = tenDayPos_ > 0 || indexFromIndexedTo_;
     double start = acq.DateValue;
@@ -239,31 +266,5 @@ double TCapGainsTaxReport::IndexItem(int delay, int position, double& target, do
     const double amount = fromIndexedTo || delay == 0
                               ? acq.BasisCost
                               : (acq.Shares != 0 ? number * acq.Cost / acq.Shares : 0);
-    return IndexAmount(delay, start, amount, target);
-}
-
-double TCapGainsTaxReport::IndexAmount(int delay, double start, double amount, double& target) {
-    if (!(acqDate_ > start) || SameMonth(acqDate_, start)) return 0;
-    const double saved = acqDate_;
-    IndexationHeading(start);
-    const double startRpi = RpiOfMonth(start, acqDate_, 1);
-    const double endRpi = RpiOfMonth(acqDate_, start, 2);
-    const double factor =
-        startRpi * endRpi != 0 ? RoundDecimals(3, (endRpi - startRpi) / startRpi) : 0;
-    TextLine(2, FactorLine(endRpi, startRpi, factor));
-    const double allowance = RoundTwoPlaces(amount * factor);
-    target += allowance;
-    if (Out()) {
-        rep_->AddText("", 0);
-        rep_->AddRightText(std::string(factor >= 0 ? "   Add" : "  Less") + ": ", 0);
-        rep_->AddText2Cols(FixedNumber(factor, 3, false) + " x " + Symbol() +
-                               FixedNumber(amount, 2, rep_->ShowCommas),
-                           0);
-        if (columns_[1]) rep_->AddText("", 0);
-        if (delay == 1) rep_->AddText("", 0);
-        AddMoney(allowance);
-        EndLine();
-    }
-    acqDate_ = saved;
-    return allowance;
+    return Indexation(start, amount);
 }

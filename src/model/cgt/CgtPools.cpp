@@ -338,7 +338,11 @@ void TCapGainsTaxReport::IdentifiedAcquisitions(int pool, bool p8285, bool costs
             }
             EndLine();
         }
-        if (toPool && pool == 2) IndexItem(0, pos, pools_.Cost[2], r.SharesBought);
+        if (toPool && pool == 2) {
+            const TCgtIndexation step = IndexItem(0, pos, r.SharesBought);
+            WriteIndexation(step, 0);
+            pools_.Cost[2] += step.Allowance;
+        }
     }
     if (toPool && pool == 2) indexedTo_ = acqDate_;
 }

@@ -41,10 +41,16 @@ TSmallTest Test(const TCgtRecord& rec, double cash, double holding, int divisor,
 } // namespace
 
 bool TCapGainsTaxReport::SmallDisposalIsDisposal() {
+    smallDisposal_ = TCgtSmallDisposal{};
     if (!LetterIn(cur_.TypeLetter, "AKL")) return true;
-    return Test(cur_, Stored(cur_).Ratios[RatioCashProportion], pools_.Shares(), priceDivisor_,
-                kd_.Feb97)
-        .Disposal;
+    const TSmallTest t = Test(cur_, Stored(cur_).Ratios[RatioCashProportion], pools_.Shares(),
+                              priceDivisor_, kd_.Feb97);
+    smallDisposal_.Tested = true;
+    smallDisposal_.Percent = t.Percent;
+    smallDisposal_.Small = t.Small;
+    smallDisposal_.Elected = cur_.CGTTreatment == 1 || cur_.CGTTreatment == 2;
+    smallDisposal_.Disposal = t.Disposal;
+    return t.Disposal;
 }
 
 void TCapGainsTaxReport::SmallDisposalNote() {

@@ -74,8 +74,7 @@ TEST_F(CapitalGainsTest, IndexationMayNotCreateOrIncreaseALossAfterNov93) {
         Add(s, 'B', "01Jan90", 1000, 100, 1000);
         const int sale = Add(s, 'S', "01Jun95", -1000, 100, -c.proceeds);
         Calc(s);
-        EXPECT_NEAR(Allowable(sale), c.allowable,
-                    1e-9);
+        EXPECT_NEAR(Allowable(sale), c.allowable, 1e-9);
     }
 }
 

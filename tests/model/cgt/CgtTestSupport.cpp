@@ -86,7 +86,16 @@ void TCgtTest::Calc(int security) {
 }
 
 double TCgtTest::Allowable(int n) const {
-    return engine_ ? engine_->Record(n).AllowableGain : 0;
+    return DisposalOf(n).AllowableGain;
+}
+
+const TCgtDisposal& TCgtTest::DisposalOf(int n) const {
+    static const TCgtDisposal none;
+    if (engine_)
+        for (const TCgtDisposal& d : engine_->Disposals())
+            if (d.Transaction == n) return d;
+    ADD_FAILURE() << "no disposal of transaction " << n;
+    return none;
 }
 
 std::vector<std::string> TCgtTest::ReportOf(int security, int event) {

@@ -40,8 +40,10 @@ protected:
     // One silent run of the engine over the security's whole history, as the holding totals
     // run it.
     void Calc(int security);
-    // The allowable gain that the latest run left in a transaction's working record.
+    // The allowable gain of a disposal in the latest run's results.
     double Allowable(int n) const;
+    // A disposal of the latest run (0: the notional sale of what is held); it must be there.
+    const TCgtDisposal& DisposalOf(int n) const;
     // One report run of the engine over the security's whole history.
     std::vector<std::string> ReportOf(int security, int event = 0);
     // True when a body line of the latest report holds the text.
