@@ -1,5 +1,8 @@
 #include "Calendar.h"
 
+#include <algorithm>
+#include <string>
+
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -24,24 +27,24 @@ TCalendar* Calendar = nullptr;
 
 namespace {
 
+// The calendar's geometry at 96 dots per inch for a font 13 pixels high; it grows with the
+// desktop's font.
 constexpr int FormWidth = 180;
-constexpr int FormHeight = 166;
+constexpr int DesignTextHeight = 13;
+constexpr int ArrowWidth = 22;
+constexpr int BarHeight = 20;
 constexpr int RepeatMs = 100;
 constexpr const char* DayNames = "SuMoTuWeThFrSa";
 constexpr const char* MonthNames[12] = {"January",   "February", "March",    "April",
                                         "May",       "June",     "July",     "August",
                                         "September", "October",  "November", "December"};
 
-// Day cells: column j from x 23j - 17, row i from y 15i + 4, 21 by 13 pixels.
-QRect CellRect(int column, int row) {
-    return {23 * column - 17, 15 * row + 4, 21, 13};
-}
-
-// A 12 x 11 arrow image: one triangle for a day, two for a month.
-QIcon ArrowIcon(bool right, bool twice) {
-    QPixmap image(12, 11);
+// A 12 x 11 arrow image, scaled: one triangle for a day, two for a month.
+QIcon ArrowIcon(bool right, bool twice, double scale) {
+    QPixmap image(qRound(12 * scale), qRound(11 * scale));
     image.fill(Qt::transparent);
     QPainter painter(&image);
+    painter.scale(scale, scale);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::black);
@@ -58,12 +61,6 @@ QIcon ArrowIcon(bool right, bool twice) {
         painter.drawPath(path);
     }
     return QIcon(image);
-}
-
-QFont SizedFont(const QFont& base, int points) {
-    QFont font = base;
-    font.setPointSize(points);
-    return font;
 }
 
 } // namespace
@@ -91,12 +88,17 @@ void TDayBox::paintEvent(QPaintEvent*) {
     const QColor cream = ToQColor(clCream);
     painter.fillRect(rect(), cream);
     painter.setPen(Qt::black);
-    for (int column = 1; column <= 7; ++column)
-        painter.drawText(QRect(23 * column - 12, 0, 20, 15), Qt::AlignLeft | Qt::AlignTop,
+    for (int column = 1; column <= 7; ++column) {
+        const QRect cell = calendar_.CellBox(column, 1);
+        painter.drawText(QRect(cell.left(), 0, cell.width(), cell.top()), Qt::AlignCenter,
                          QString::fromLatin1(DayNames + 2 * (column - 1), 2));
+    }
     painter.setPen(ToQColor(clBlue));
-    painter.drawLine(6, 16, FormWidth - 12, 16);
-    painter.drawLine(6, 110, FormWidth - 12, 110);
+    const int lineEnd = width() - calendar_.Scaled(8);
+    const int under = calendar_.CellBox(1, 1).top() - 1;
+    const int below = calendar_.CellBox(1, 6).bottom() + calendar_.Scaled(3);
+    painter.drawLine(calendar_.Scaled(6), under, lineEnd, under);
+    painter.drawLine(calendar_.Scaled(6), below, lineEnd, below);
 
     int day, month, year;
     DayToDMY(TextToDay(calendar_.ShownDate()), day, month, year);
@@ -114,11 +116,11 @@ void TDayBox::paintEvent(QPaintEvent*) {
             const int numberColour = !inMonth  ? clGray
                                      : weekend ? (isToday ? clMaroon : clRed)
                                                : clBlack;
-            const QRect cell = CellRect(column, row);
+            const QRect cell = calendar_.CellBox(column, row);
             painter.fillRect(cell, background);
             painter.setPen(ToQColor(numberColour));
-            painter.drawText(cell.adjusted(0, 0, -4, 0), Qt::AlignRight | Qt::AlignVCenter,
-                             QString::number(cellDate));
+            painter.drawText(cell.adjusted(0, 0, -calendar_.Scaled(4), 0),
+                             Qt::AlignRight | Qt::AlignVCenter, QString::number(cellDate));
             const bool framed = QPoint(column, row) == selected;
             painter.setPen(framed ? ToQColor(clBlue) : background);
             painter.drawRect(cell.adjusted(0, 0, -1, -1));
@@ -129,31 +131,21 @@ TCalendar::TCalendar(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), panel_(new QWidget(this)),
       moveTimer_(new QTimer(this)) {
     setObjectName("TCalendar");
-    setFixedSize(FormWidth, FormHeight);
-    setFont(SizedFont(font(), 8));
+    // The desktop's font and size; the grid, the arrows and the buttons grow with it.
+    scale_ = std::max(1.0, double(fontMetrics().height()) / DesignTextHeight);
 
     panel_->setObjectName("MainPanel");
-    panel_->setGeometry(rect());
     panel_->setAutoFillBackground(true);
     QPalette palette = panel_->palette();
     palette.setColor(QPalette::Window, ToQColor(clCream));
     panel_->setPalette(palette);
     panel_->setFocusPolicy(Qt::StrongFocus);
-    for (const QRect& edge : {QRect(0, 0, FormWidth, 1), QRect(0, FormHeight - 1, FormWidth, 1),
-                              QRect(0, 0, 1, FormHeight), QRect(FormWidth - 1, 0, 1, FormHeight)}) {
-        auto* line = new QWidget(panel_);
-        line->setGeometry(edge);
-        line->setAutoFillBackground(true);
-        QPalette gray = line->palette();
-        gray.setColor(QPalette::Window, ToQColor(clGray));
-        line->setPalette(gray);
-    }
 
     BuildToolBar(panel_);
     dayBox_ = new TDayBox(*this, panel_);
     dayBox_->setObjectName("DayBox");
-    dayBox_->setGeometry(4, 28, FormWidth - 8, 112);
     BuildButtons(panel_);
+    ArrangeControls();
 
     moveTimer_->setObjectName("MoveTimer");
     connect(moveTimer_, &QTimer::timeout, this, &TCalendar::MoveTimerTimer);
@@ -162,38 +154,96 @@ TCalendar::TCalendar(QWidget* parent)
         move(screen->availableGeometry().center() - rect().center());
 }
 
+int TCalendar::Scaled(double pixels) const {
+    return qRound(pixels * scale_);
+}
+
+QRect TCalendar::CellBox(int column, int row) const {
+    // Column j from x 23j - 17, row i from y 15i + 4, 21 by 13 pixels, all scaled; the columns
+    // spread out when the calendar is widened for its month title.
+    const int margin = Scaled(6), cell = Scaled(21);
+    const double step = (dayBox_->width() - 2 * margin - cell) / 6.0;
+    return {margin + qRound(step * (column - 1)), Scaled(15 * row + 4), cell, Scaled(13)};
+}
+
+// The widest month title sets the width, so "September" never loses its last letters.
+void TCalendar::ArrangeControls() {
+    int title = 0;
+    for (const char* month : MonthNames)
+        title = std::max(title, monthLabel_->fontMetrics().horizontalAdvance(
+                                    QString::fromLatin1(month) + QStringLiteral(" 2088")));
+    const int arrow = Scaled(ArrowWidth);
+    const int barHeight = std::max(Scaled(BarHeight), fontMetrics().height() + 4);
+    const int width = std::max(Scaled(FormWidth), 4 * arrow + title + Scaled(16));
+    const int inner = width - Scaled(8);
+
+    auto* bar = monthLabel_->parentWidget();
+    bar->setGeometry(Scaled(4), Scaled(4), inner, barHeight);
+    arrows_[PrevMonth]->setGeometry(0, 0, arrow, barHeight);
+    arrows_[PrevDay]->setGeometry(arrow, 0, arrow, barHeight);
+    arrows_[NextDay]->setGeometry(inner - 2 * arrow, 0, arrow, barHeight);
+    arrows_[NextMonth]->setGeometry(inner - arrow, 0, arrow, barHeight);
+    monthLabel_->setGeometry(2 * arrow, 0, inner - 4 * arrow, barHeight);
+
+    const int dayTop = bar->geometry().bottom() + 1 + Scaled(4);
+    dayBox_->setGeometry(Scaled(4), dayTop, inner, Scaled(112));
+
+    // Today at the left; OK and Cancel side by side at the right, each wide enough for its text.
+    const int buttonTop = dayBox_->geometry().bottom() + 1 + Scaled(4);
+    const int buttonHeight = std::max(Scaled(17), fontMetrics().height() + 4);
+    int right = width - Scaled(12);
+    for (const char* name : {"CancelBtn", "OKBtn", "TodayBtn"}) {
+        auto* button = panel_->findChild<QPushButton*>(name);
+        const int w = std::max(Scaled(37), button->fontMetrics().horizontalAdvance(button->text()) +
+                                               Scaled(12));
+        const int left = std::string(name) == "TodayBtn" ? Scaled(8) : right - w;
+        button->setGeometry(left, buttonTop, w, buttonHeight);
+        right = left;
+    }
+    const int height = buttonTop + buttonHeight + Scaled(5);
+    setFixedSize(width, height);
+    panel_->setGeometry(rect());
+
+    // Four one-pixel gray lines frame the panel.
+    for (const QRect& edge : {QRect(0, 0, width, 1), QRect(0, height - 1, width, 1),
+                              QRect(0, 0, 1, height), QRect(width - 1, 0, 1, height)}) {
+        auto* line = new QWidget(panel_);
+        line->setGeometry(edge);
+        line->setAutoFillBackground(true);
+        QPalette gray = line->palette();
+        gray.setColor(QPalette::Window, ToQColor(clGray));
+        line->setPalette(gray);
+    }
+}
+
 void TCalendar::BuildToolBar(QWidget* panel) {
     auto* bar = new QWidget(panel);
     bar->setObjectName("CalendarBar");
-    bar->setGeometry(4, 4, FormWidth - 8, 20);
     struct TItem {
         const char* Name;
         const char* Hint;
         bool Right, Twice;
-        int Left;
     };
     static constexpr TItem Items[ArrowCount] = {
-        {"PrevMonth", "Show previous month", false, true, 0},
-        {"PrevDay", "Select previous day", false, false, 22},
-        {"NextName", "Select next day", true, false, FormWidth - 8 - 44},
-        {"NextMonth", "Show next month", true, true, FormWidth - 8 - 22},
+        {"PrevMonth", "Show previous month", false, true},
+        {"PrevDay", "Select previous day", false, false},
+        {"NextName", "Select next day", true, false},
+        {"NextMonth", "Show next month", true, true},
     };
     for (int i = 0; i < ArrowCount; ++i) {
         auto* arrow = new QToolButton(bar);
         arrow->setObjectName(Items[i].Name);
         arrow->setToolTip(Items[i].Hint);
-        arrow->setIcon(ArrowIcon(Items[i].Right, Items[i].Twice));
-        arrow->setIconSize(QSize(12, 11));
+        arrow->setIcon(ArrowIcon(Items[i].Right, Items[i].Twice, scale_));
+        arrow->setIconSize(QSize(Scaled(12), Scaled(11)));
         arrow->setAutoRaise(true);
         arrow->setFocusPolicy(Qt::NoFocus);
-        arrow->setGeometry(Items[i].Left, 0, 22, 20);
         arrow->installEventFilter(this);
         arrows_[i] = arrow;
     }
     monthLabel_ = new QLabel(bar);
     monthLabel_->setObjectName("MonthLabel");
     monthLabel_->setAlignment(Qt::AlignCenter);
-    monthLabel_->setGeometry(44, 0, FormWidth - 8 - 88, 20);
     monthLabel_->installEventFilter(this);
 }
 
@@ -201,20 +251,17 @@ void TCalendar::BuildButtons(QWidget* panel) {
     struct TButton {
         const char* Name;
         const char* Caption;
-        int Left;
         void (TCalendar::*Click)();
     };
     static constexpr TButton Buttons[] = {
-        {"TodayBtn", "Today", 8, &TCalendar::TodayClick},
-        {"OKBtn", "OK", 94, &TCalendar::OKClick},
-        {"CancelBtn", "Cancel", 131, &TCalendar::CancelClick},
+        {"TodayBtn", "Today", &TCalendar::TodayClick},
+        {"OKBtn", "OK", &TCalendar::OKClick},
+        {"CancelBtn", "Cancel", &TCalendar::CancelClick},
     };
     for (const TButton& b : Buttons) {
         auto* button = new QPushButton(QString::fromLatin1(b.Caption), panel);
         button->setObjectName(b.Name);
-        button->setFont(SizedFont(font(), 7));
         button->setFocusPolicy(Qt::NoFocus);
-        button->setGeometry(b.Left, 144, 37, 17);
         connect(button, &QPushButton::clicked, this, b.Click);
     }
     panel->findChild<QPushButton*>("TodayBtn")->setToolTip("Date today");
@@ -312,7 +359,7 @@ void TCalendar::DayPressed(QPoint position, bool doubleClick) {
     if (doubleClick && monthChanged_) return;
     for (int row = 1; row <= 6; ++row)
         for (int column = 1; column <= 7; ++column) {
-            const QRect cell = CellRect(column, row).adjusted(0, 0, 1, 1);
+            const QRect cell = CellBox(column, row).adjusted(0, 0, 1, 1);
             if (!cell.contains(position)) continue;
             const QPoint selected = SelectedCell();
             const std::string before = shownDate_;

@@ -44,6 +44,10 @@ public:
     QPoint SelectedCell() const;
     // "January 1999": the month and year of the shown date.
     QString MonthTitle() const;
+    // Where a day cell lies in the day box: column 1 (Sunday) to 7, row 1 to 6.
+    QRect CellBox(int column, int row) const;
+    // Pixels at 96 dots per inch, grown with the desktop's font.
+    int Scaled(double pixels) const;
 
     void MoveDays(int n);
     void MoveMonths(int n);
@@ -66,6 +70,7 @@ private:
 
     void BuildToolBar(QWidget* panel);
     void BuildButtons(QWidget* panel);
+    void ArrangeControls();
     void ArrowPressed(TArrow arrow);
     void ArrowReleased(TArrow arrow);
     void ArrowActs(TArrow arrow);
@@ -74,6 +79,7 @@ private:
     double GridStart() const;
     void CloseWith(int result);
 
+    double scale_ = 1.0;
     std::string calendarDate_;
     std::string shownDate_;
     int result_ = 0;

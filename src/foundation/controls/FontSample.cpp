@@ -5,7 +5,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 
-#include "OptionPage.h"
+#include "DesktopFonts.h"
 #include "PresentationSettings.h"
 #include "Report.h"
 #include "ReportDraw.h"
@@ -48,6 +48,26 @@ TSampleLayout SampleLayoutFor(int titleHeight, int labelHeight, int charWidth) {
     return layout;
 }
 
+struct TFontSample::TFonts {
+    QFont Normal, Bold, Title;
+    TSampleLayout At;
+};
+
+TFontSample::TFonts TFontSample::SampleFonts() const {
+    TFonts f;
+    f.Normal = ToQFont(TFontSpec{ReportFont.Name, 0, ReportFont.Size});
+    f.Bold = f.Normal;
+    f.Bold.setBold(true);
+    TFontSpec titleSpec{ReportFont.Name, 0, ReportFonts.TitleSize, true};
+    titleSpec.Underline = ReportFonts.TitleUnderline;
+    f.Title = ToQFont(titleSpec);
+    const QFontMetrics normal(f.Normal, this);
+    f.At =
+        SampleLayoutFor(QFontMetrics(f.Title, this).height(), QFontMetrics(f.Bold, this).height(),
+                        std::max(1, normal.horizontalAdvance(QStringLiteral("12345678")) / 8));
+    return f;
+}
+
 TFontSample::TFontSample(QWidget* parent) : QFrame(parent) {
     setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     setAutoFillBackground(true);
@@ -56,23 +76,32 @@ TFontSample::TFontSample(QWidget* parent) : QFrame(parent) {
     setPalette(paper);
 }
 
+void TFontSample::Refresh() {
+    updateGeometry();
+    update();
+}
+
+QSize TFontSample::sizeHint() const {
+    const TFonts f = SampleFonts();
+    const int title =
+        QFontMetrics(f.Title, this).horizontalAdvance(QStringLiteral("Sample Report"));
+    int rows = f.At.Column3;
+    for (const TSampleRow& row : SampleRows)
+        rows = std::max(
+            rows,
+            f.At.Column3 +
+                QFontMetrics(f.Normal, this).horizontalAdvance(QString::fromLatin1(row.Price)));
+    const int frame = 2 * frameWidth() + 2 * Inset;
+    return {std::max(title, rows) + frame, f.At.Row2Top + f.At.LineHeight + frame};
+}
+
 void TFontSample::paintEvent(QPaintEvent* event) {
     QFrame::paintEvent(event);
     QPainter painter(this);
     painter.setClipRect(contentsRect());
 
-    TFontSpec normalSpec{ReportFont.Name, 0, ReportFont.Size};
-    const QFont normal = ToQFont(normalSpec);
-    QFont bold = normal;
-    bold.setBold(true);
-    TFontSpec titleSpec{ReportFont.Name, 0, ReportFonts.TitleSize, true};
-    titleSpec.Underline = ReportFonts.TitleUnderline;
-    const QFont title = ToQFont(titleSpec);
-
-    const QFontMetrics normalMetrics(normal, this);
-    const TSampleLayout at = SampleLayoutFor(
-        QFontMetrics(title, this).height(), QFontMetrics(bold, this).height(),
-        std::max(1, normalMetrics.horizontalAdvance(QStringLiteral("12345678")) / 8));
+    const TFonts f = SampleFonts();
+    const TSampleLayout& at = f.At;
     const QColor heading = ToQColor(ReportFonts.HeadingColor);
     const QColor text = ToQColor(ReportFont.Color);
     const int x1 = contentsRect().left() + Inset;
@@ -80,19 +109,19 @@ void TFontSample::paintEvent(QPaintEvent* event) {
     const int x3 = x1 + at.Column3;
     const int top = contentsRect().top() + Inset;
 
-    DrawAt(painter, title, ToQColor(ReportFonts.TitleColor), x1, top,
+    DrawAt(painter, f.Title, ToQColor(ReportFonts.TitleColor), x1, top,
            QStringLiteral("Sample Report"));
-    DrawAt(painter, bold, heading, x1, top + at.HeaderTop,
+    DrawAt(painter, f.Bold, heading, x1, top + at.HeaderTop,
            QStringLiteral("Security              :"));
-    DrawAt(painter, normal, text, x2, top + at.HeaderTop, QStringLiteral("<All entries>"));
-    DrawAt(painter, bold, heading, x1, top + at.HeadingsTop, QStringLiteral("Security"));
-    DrawAt(painter, bold, heading, x2, top + at.HeadingsTop, QStringLiteral("Date"));
-    DrawAt(painter, bold, heading, x3, top + at.HeadingsTop, QStringLiteral("Price"));
+    DrawAt(painter, f.Normal, text, x2, top + at.HeaderTop, QStringLiteral("<All entries>"));
+    DrawAt(painter, f.Bold, heading, x1, top + at.HeadingsTop, QStringLiteral("Security"));
+    DrawAt(painter, f.Bold, heading, x2, top + at.HeadingsTop, QStringLiteral("Date"));
+    DrawAt(painter, f.Bold, heading, x3, top + at.HeadingsTop, QStringLiteral("Price"));
     int rowTop = top + at.Row1Top;
     for (const TSampleRow& row : SampleRows) {
-        DrawAt(painter, normal, text, x1, rowTop, QString::fromLatin1(row.Security));
-        DrawAt(painter, normal, text, x2, rowTop, QString::fromLatin1(row.Date));
-        DrawAt(painter, normal, text, x3, rowTop, QString::fromLatin1(row.Price));
+        DrawAt(painter, f.Normal, text, x1, rowTop, QString::fromLatin1(row.Security));
+        DrawAt(painter, f.Normal, text, x2, rowTop, QString::fromLatin1(row.Date));
+        DrawAt(painter, f.Normal, text, x3, rowTop, QString::fromLatin1(row.Price));
         rowTop += at.LineHeight;
     }
 }

@@ -20,14 +20,23 @@ struct TSampleLayout {
 // From the text heights of the title and of a bold label, and the width of one character.
 TSampleLayout SampleLayoutFor(int titleHeight, int labelHeight, int charWidth);
 
-// Draws ReportFont and ReportFonts as they are; repaint it after every change.
+// Draws ReportFont and ReportFonts as they are; Refresh it after every change. It asks for room
+// for the whole sample in the fonts as set, so no row is lost to a tall font.
 class TFontSample : public QFrame {
     Q_OBJECT
 public:
     explicit TFontSample(QWidget* parent = nullptr);
 
-    QSize sizeHint() const override { return {300, 150}; }
+    // Takes the settings as they are now: a new size and a repaint.
+    void Refresh();
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    struct TFonts;
+    TFonts SampleFonts() const;
 };

@@ -1,5 +1,7 @@
 #include "NumberEdits.h"
 
+#include <algorithm>
+
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -289,6 +291,16 @@ void TNumberEdit::Format() {
                        frame.width() - frame_->SpinWidth - 6 + LineEditTextMargin, edit_->height());
     edit_->setText(text);
     edit_->setCursorPosition(0);
+}
+
+QSize TNumberEdit::sizeHint() const {
+    const QFontMetrics metrics(edit_->font());
+    const int digit = metrics.horizontalAdvance(QLatin1Char('8'));
+    const int decimals = rules_.IntegerOnly ? 0 : rules_.Decimals;
+    // The whole part's room, the point and decimals, and a sign.
+    const int text = (digits_ + (decimals > 0 ? decimals + 1 : 0) + 1) * digit;
+    const int spin = spinVisible_ ? spinWidth_ : 0;
+    return {std::max(88, 4 + text + spin + 6), std::max(22, metrics.height() + 8)};
 }
 
 void TNumberEdit::LayOut() {

@@ -121,7 +121,8 @@ public:
     TUpDownEdit2* Spin() const { return spin_; }
     const TNumberEntryRules& Rules() const { return rules_; }
 
-    QSize sizeHint() const override { return {88, 22}; }
+    // 88 by 22 pixels, or more when the desktop's font needs more room for the digits kept.
+    QSize sizeHint() const override;
 
 signals:
     // The inner edit's text changed, typed or written; sender is the inner edit.

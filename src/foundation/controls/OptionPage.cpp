@@ -1,14 +1,12 @@
 #include "OptionPage.h"
 
-#include <algorithm>
-
-#include <QApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPalette>
 #include <QWidget>
 
+#include "DesktopFonts.h"
 #include "Globals.h"
 #include "QtText.h"
 #include "ReportDraw.h"
@@ -22,22 +20,6 @@ void SetTextColour(QWidget& widget, const QColor& colour) {
 }
 
 } // namespace
-
-QFont ToQFont(const TFontSpec& spec) {
-    QFont font(ToQString(spec.Name));
-    // A name missing here falls back to a sans-serif face, as the Windows fonts are.
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSize(std::max(1, spec.Size));
-    font.setBold(spec.Bold);
-    font.setItalic(spec.Italic);
-    font.setUnderline(spec.Underline);
-    return font;
-}
-
-void ApplyClassicFont(QWidget& widget) {
-    widget.setFont(ToQFont(TFontSpec{"Tahoma", 0, 8}));
-    SetTextColour(widget, QApplication::palette().color(QPalette::WindowText));
-}
 
 void ApplyPresentationFont(QWidget& widget) {
     widget.setFont(ToQFont(PresentationFont));

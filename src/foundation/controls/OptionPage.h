@@ -1,21 +1,12 @@
 #pragma once
 
-// What the option pages share: the classic dialog font, the presentation font of their headings,
-// and captioned controls in titled groups.
-
-#include <QFont>
+// What the option pages share: the presentation font of their headings, and captioned controls
+// in titled groups.
 
 class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QWidget;
-struct TFontSpec;
-
-// A stored font as a Qt font: its name at its size in points, with its bold, italic and underline.
-QFont ToQFont(const TFontSpec& spec);
-
-// "Tahoma" at 8 points in the window-text colour.
-void ApplyClassicFont(QWidget& widget);
 
 // The presentation font (PresentationFont) in its colour.
 void ApplyPresentationFont(QWidget& widget);

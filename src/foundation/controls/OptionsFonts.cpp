@@ -16,6 +16,7 @@
 #include "FontSample.h"
 #include "NumberEdits.h"
 #include "Numbers.h"
+#include "DesktopFonts.h"
 #include "OptionPage.h"
 #include "PresentationSettings.h"
 #include "QtText.h"
@@ -28,6 +29,10 @@ constexpr int ColourItemHeight = 13; // pixels at 96 dots per inch
 constexpr int ColourBoxWidth = 104;
 constexpr int MinZoom = 60;
 constexpr int MaxZoom = 160;
+// Point sizes a report can be read and printed at: 0 prints nothing, and a title of hundreds of
+// points leaves no room for the report on a page.
+constexpr int MinPoints = 6;
+constexpr int MaxPoints = 72;
 
 QStringList SortedFontNames() {
     QStringList names = QFontDatabase::families();
@@ -72,8 +77,11 @@ QWidget* TOptionsFonts::BuildFontGroup() {
     fontName_->setObjectName(QStringLiteral("FontName"));
     fontName_->addItems(SortedFontNames());
     connect(fontName_, &QComboBox::activated, this, &TOptionsFonts::FontNameSelect);
+    fontNote_ = new QLabel;
+    fontNote_->setObjectName(QStringLiteral("FontNote"));
     grid->addWidget(BuddyLabel("Na&me", fontName_), 0, 0);
     grid->addWidget(fontName_, 0, 1);
+    grid->addWidget(fontNote_, 1, 0, 1, 2);
     grid->setColumnStretch(1, 1);
     return group;
 }
@@ -133,7 +141,8 @@ QWidget* TOptionsFonts::BuildZoomGroup() {
     zoom_->setCompleter(nullptr);
     for (int percent = 60; percent <= 150; percent += 10)
         zoom_->addItem(QString::number(percent));
-    zoom_->setFixedWidth(64);
+    zoom_->setMinimumContentsLength(4);
+    zoom_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     zoom_->installEventFilter(this); // the list hands its keys on to its edit
     grid->addWidget(BuddyLabel("&Zoom", zoom_), 0, 0);
     grid->addWidget(zoom_, 0, 1);
@@ -163,13 +172,26 @@ TNumberEdit* TOptionsFonts::MakeSizeEdit(const char* name) {
     edit->SetDigits(3);
     edit->SetShowZeroValue(true);
     edit->SetSpinVisible(true);
-    edit->setFixedSize(64, 22);
+    edit->SetMinValue(MinPoints);
+    edit->SetMaxValue(MaxPoints);
     return edit;
 }
 
+// A face not installed here stays the setting (the file may go back to Windows); the list shows
+// the desktop's font that reports use in its place, and the note says so.
+void TOptionsFonts::ShowFontName() {
+    const QString used = InstalledFamily(ReportFont.Name);
+    fontName_->setCurrentIndex(fontName_->findText(used, Qt::MatchFixedString));
+    const bool missing = !FontInstalled(ReportFont.Name);
+    fontNote_->setText(missing
+                           ? QStringLiteral("\u201C%1\u201D is not installed here; reports use %2.")
+                                 .arg(ToQString(ReportFont.Name), used)
+                           : QString());
+    fontNote_->setVisible(missing);
+}
+
 void TOptionsFonts::LoadPage() {
-    fontName_->setCurrentIndex(
-        fontName_->findText(ToQString(ReportFont.Name), Qt::MatchFixedString));
+    ShowFontName();
     titleSize_->SetIntAmount(ReportFonts.TitleSize);
     titleColor_->SetCurrentColor(ReportFonts.TitleColor);
     underline_->setChecked(ReportFonts.TitleUnderline);
@@ -177,7 +199,7 @@ void TOptionsFonts::LoadPage() {
     normalColor_->SetCurrentColor(ReportFont.Color);
     mainSize_->SetIntAmount(ReportFont.Size);
     zoom_->setEditText(QString::number(ReportFonts.Zoom));
-    sample_->update();
+    sample_->Refresh();
 }
 
 void TOptionsFonts::FontNameSelect(int index) {
@@ -185,6 +207,7 @@ void TOptionsFonts::FontNameSelect(int index) {
     const std::string name = FromQString(fontName_->itemText(index));
     if (name == ReportFont.Name) return;
     ReportFont.Name = name;
+    ShowFontName();
     Changed();
 }
 
@@ -235,7 +258,7 @@ void TOptionsFonts::ResetBoxClick(bool ticked) {
 
 void TOptionsFonts::Changed() {
     reset_->setChecked(false);
-    sample_->update();
+    sample_->Refresh();
     emit OptionsChanged();
 }
 

@@ -9,6 +9,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class TColorComboBox;
 class TFontSample;
 class TNumberEdit;
@@ -34,6 +35,7 @@ private:
     TNumberEdit* MakeSizeEdit(const char* name);
     // Shows the settings in memory.
     void LoadPage();
+    void ShowFontName();
 
     void FontNameSelect(int index);
     void TitleSizeTake();
@@ -44,6 +46,7 @@ private:
     void Changed();
 
     QComboBox* fontName_;
+    QLabel* fontNote_;
     TNumberEdit* titleSize_;
     TColorComboBox* titleColor_;
     QCheckBox* underline_;

@@ -11,6 +11,7 @@
 
 #include "EditKeys.h"
 #include "NumberEdits.h"
+#include "DesktopFonts.h"
 #include "OptionPage.h"
 #include "PresentationSettings.h"
 
@@ -86,7 +87,7 @@ QWidget* TOptionsMargins::BuildColumnsGroup() {
     charEdit_->SetDigits(2);
     charEdit_->SetMinValue(MinNameChars);
     charEdit_->SetMaxValue(MaxNameChars);
-    charEdit_->setFixedSize(48, 22);
+    charEdit_->setFixedSize(charEdit_->sizeHint());
     charEdit_->setToolTip(
         QStringLiteral("Nominal space in characters for security names (from 12 to 24)"));
     connect(charEdit_, &TNumberEdit::OnExit, this, &TOptionsMargins::CharEditTake);

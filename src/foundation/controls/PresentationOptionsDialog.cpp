@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "MessageBox.h"
+#include "DesktopFonts.h"
 #include "OptionPage.h"
 #include "OptionsFonts.h"
 #include "OptionsMargins.h"

@@ -8,7 +8,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "OptionPage.h"
+#include "DesktopFonts.h"
 #include "WindowPlace.h"
 
 namespace {

@@ -9,6 +9,7 @@
 #include <QPaintDevice>
 #include <QPainter>
 
+#include "DesktopFonts.h"
 #include "QtText.h"
 
 namespace {
@@ -21,10 +22,9 @@ int TitlePoints(const TMyReport& report) {
     return report.TitleSize > 0 ? report.TitleSize : report.NormalSize();
 }
 
+// The report's face, or the desktop's where that face is not installed.
 QFont FamilyFont(const TFontSpec& spec) {
-    QFont font(ToQString(spec.Name));
-    font.setStyleHint(QFont::SansSerif);
-    return font;
+    return QFont(InstalledFamily(spec.Name));
 }
 
 QFont PointFont(QFont font, int points) {

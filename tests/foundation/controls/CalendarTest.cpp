@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -48,7 +49,7 @@ protected:
     }
     QWidget* DayBox() { return calendar.findChild<QWidget*>("DayBox"); }
     QToolButton* Arrow(const char* name) { return calendar.findChild<QToolButton*>(name); }
-    QPoint CellCentre(int column, int row) { return {23 * column - 7, 15 * row + 10}; }
+    QPoint CellCentre(int column, int row) { return calendar.CellBox(column, row).center(); }
     void Key(Qt::Key key) { QTest::keyClick(calendar.focusWidget(), key); }
 
     TFixedClock clock{ClockValue("20Aug99")};
@@ -135,7 +136,8 @@ TEST_F(CalendarTest, MouseOnTheDays) {
     QTest::mouseClick(DayBox(), Qt::LeftButton, {}, CellCentre(7, 6)); // gray, in February
     EXPECT_EQ(calendar.ShownDate(), "06Feb99");
     EXPECT_EQ(calendar.MonthTitle(), "February 1999");
-    QTest::mouseClick(DayBox(), Qt::LeftButton, {}, QPoint(23 * 3 + 5, 40)); // between cells
+    const QPoint between(calendar.CellBox(4, 2).left() - 1, CellCentre(4, 2).y());
+    QTest::mouseClick(DayBox(), Qt::LeftButton, {}, between);
     EXPECT_EQ(calendar.ShownDate(), "06Feb99");
 
     QTest::mouseClick(DayBox(), Qt::LeftButton, {}, CellCentre(4, 3));
@@ -181,6 +183,29 @@ TEST_F(CalendarTest, HeldArrowRepeatsAfterTheKeyboardDelay) {
     EXPECT_EQ(calendar.ShownDate(), "14Jan99");
 }
 
+// The calendar takes the desktop's font and grows with it: every month's title fits between the
+// arrows, and the buttons hold their captions.
+TEST_F(CalendarTest, TheDesktopsFontFitsEveryMonthAndButton) {
+    EXPECT_EQ(calendar.font(), QApplication::font());
+    const auto* title = calendar.findChild<QLabel*>("MonthLabel");
+    for (const char* date : {"15Sep24", "15Nov24", "15Dec24", "15Feb88"}) {
+        ShowAt(date);
+        EXPECT_LE(title->fontMetrics().horizontalAdvance(title->text()), title->width())
+            << title->text().toStdString();
+    }
+    EXPECT_LE(title->geometry().right(), Arrow("NextName")->geometry().left());
+    for (const char* name : {"TodayBtn", "OKBtn", "CancelBtn"}) {
+        const auto* button = calendar.findChild<QPushButton*>(name);
+        EXPECT_EQ(button->font(), QApplication::font()) << name;
+        EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()), button->width()) << name;
+        EXPECT_GE(button->height(), button->fontMetrics().height()) << name;
+    }
+    // The grid's cells hold their numbers and stay inside the day box.
+    const QRect last = calendar.CellBox(7, 6);
+    EXPECT_GE(last.height(), DayBox()->fontMetrics().height());
+    EXPECT_TRUE(DayBox()->rect().contains(last));
+}
+
 TEST(WindowPlace, KeepsWindowsEightPixelsInsideTheWorkArea) {
     const QRect area(0, 20, 800, 580);
     struct TCase {
@@ -202,8 +227,8 @@ TEST(WindowPlace, CentresOverTheMainForm) {
     TCalendar calendar;
     CentreOnMainForm(main, calendar);
     const QRect frame = main.frameGeometry();
-    EXPECT_EQ(calendar.pos(), QPoint(frame.x() + (frame.width() - 180) / 2,
-                                     frame.y() + (frame.height() - 166) / 2));
+    EXPECT_EQ(calendar.pos(), QPoint(frame.x() + (frame.width() - calendar.width()) / 2,
+                                     frame.y() + (frame.height() - calendar.height()) / 2));
 }
 
 } // namespace

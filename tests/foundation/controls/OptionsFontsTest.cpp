@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -72,6 +75,57 @@ TEST_F(OptionsFontsTest, TheTitleIsNeverSmallerThanTheText) {
     EXPECT_EQ(ReportFonts.TitleSize, 9);
 }
 
+// A size of 0 prints nothing and a title of hundreds of points leaves no room for the report:
+// both sizes stay within what a report can be read and printed at.
+TEST_F(OptionsFontsTest, SizesStayWithinWhatAReportCanPrint) {
+    const struct {
+        const char* Edit;
+        const char* Typed;
+        int Title, Main;
+    } cases[] = {
+        {"TitleSizeEdit", "999", 72, 10},
+        {"MainSizeEdit", "0", 18, 6},
+        {"MainSizeEdit", "100", 72, 72},
+        {"TitleSizeEdit", "3", 6, 6},
+    };
+    for (const auto& c : cases) {
+        window.setFocus(); // the last page takes its typed size as it loses the focus
+        ReportFont.Size = 10;
+        ReportFonts.TitleSize = 18;
+        Open();
+        TypeInto(Edit(c.Edit), c.Typed);
+        Enter(Edit(c.Edit)->InnerEdit());
+        EXPECT_EQ(ReportFonts.TitleSize, c.Title) << c.Edit << " " << c.Typed;
+        EXPECT_EQ(ReportFont.Size, c.Main) << c.Edit << " " << c.Typed;
+        EXPECT_EQ(Shown(c.Edit), QString::number(c.Edit[0] == 'T' ? c.Title : c.Main));
+    }
+}
+
+// However tall the fonts, the sample shows all its rows: the title, the header row, the
+// headings and the two report rows.
+TEST_F(OptionsFontsTest, TheSampleHasRoomForEveryRow) {
+    ReportFonts.TitleSize = 36;
+    ReportFont.Size = 16;
+    Open();
+    auto* sample = Find<TFontSample>("SamplePanel");
+    QApplication::processEvents(); // the window takes the page's new size
+    EXPECT_GE(sample->height(), sample->sizeHint().height());
+    const QImage image = sample->grab().toImage();
+    const QRect inside = sample->contentsRect();
+    int bands = 0, lastInk = -1;
+    bool inBand = false;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        bool ink = false;
+        for (int x = inside.left(); x <= inside.right() && !ink; ++x)
+            ink = qGray(image.pixel(x, y)) < 160;
+        if (ink && !inBand) ++bands;
+        if (ink) lastInk = y;
+        inBand = ink;
+    }
+    EXPECT_GE(bands, 5);
+    EXPECT_LT(lastInk, inside.bottom());
+}
+
 TEST_F(OptionsFontsTest, TheZoomTakesSixtyToOneHundredAndSixtyPerCent) {
     struct TCase {
         const char* Typed;
@@ -108,12 +162,22 @@ TEST_F(OptionsFontsTest, FontNamesComeFromTheScreen) {
         EXPECT_LE(QString::compare(names->itemText(i - 1), names->itemText(i), Qt::CaseInsensitive),
                   0);
 
+    // A face not installed here stays the setting; the page shows and names the desktop's font
+    // that reports use in its place.
     ReportFont.Name = "No Such Font Here";
     Open();
     names = List("FontName");
-    EXPECT_EQ(names->currentIndex(), -1);
+    const QString desktop = QApplication::font().family();
+    EXPECT_EQ(names->currentText(), desktop);
+    const auto* note = Find<QLabel>("FontNote");
+    EXPECT_TRUE(note->isVisibleTo(page));
+    EXPECT_TRUE(note->text().contains("No Such Font Here") && note->text().contains(desktop))
+        << note->text().toStdString();
+    EXPECT_EQ(ReportFont.Name, "No Such Font Here");
+    EXPECT_FALSE(Changed());
 
     Choose(names, 1);
+    EXPECT_FALSE(note->isVisibleTo(page));
     EXPECT_EQ(ToQString(ReportFont.Name), names->itemText(1));
     EXPECT_TRUE(Changed());
     changes->clear();
