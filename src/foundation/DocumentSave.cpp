@@ -8,6 +8,7 @@
 #include "Globals.h"
 #include "MessageBox.h"
 #include "OperationSettings.h"
+#include "SwitchServices.h"
 #include "TextCompare.h"
 
 namespace fs = std::filesystem;
@@ -19,15 +20,9 @@ int NamingKind(int kind) {
     return kind > 100 ? KindIndex : kind;
 }
 
-bool Exists(const std::string& path) {
+bool IsFolder(const std::string& path) {
     std::error_code ec;
-    return fs::exists(path, ec);
-}
-
-bool Rename(const std::string& from, const std::string& to) {
-    std::error_code ec;
-    fs::rename(from, to, ec);
-    return !ec;
+    return fs::is_directory(path, ec);
 }
 
 // The previous copy takes the backup name only for a file of the kind's own extension.
@@ -41,9 +36,24 @@ std::string BackupPathOf(int kind, const std::string& target) {
 void ReportFailure(int kind, const std::string& target, int status) {
     const std::string kindName = KindsTable.FolderName[static_cast<size_t>(kind)];
     ShowTaskMessage("Cannot Save File",
-                    std::string(status == 2 ? "Disc Full: " : "") + "Cannot save " + kindName +
-                        " file " + "\r\r" + target,
+                    std::string(status == SaveDiscFull ? "Disc Full: " : "") + "Cannot save " +
+                        kindName + " file " + "\r\r" + target,
                     true, mbOK, mtWarning);
+}
+
+// A read-only file is saved over only when the user agrees; automatic runs never ask.
+bool UserClearsReadOnly(const std::string& target) {
+    if (GenSwitch().AutomaticMode()) return false;
+    const int answer =
+        ShowTaskMessage("File is Read Only",
+                        target + "\r" + "is set as Read Only. (You cannot save to it.)" + "\r\r" +
+                            "This may be deliberate or may be because you have just " +
+                            "transferred the file from another computer or disc." + "\r\r" +
+                            "If you save to this file you will overwrite the file " +
+                            "with any changes that you have just made." + "\r\r" +
+                            "Do you want to change the setting and save to this file?",
+                        false, mbYesNo, mtConfirmation);
+    return answer == mrYes;
 }
 
 } // namespace
@@ -51,45 +61,30 @@ void ReportFailure(int kind, const std::string& target, int status) {
 bool SaveFileOfKind(int kind, const std::string& path, const TKindWriter& writer) {
     const int naming = NamingKind(kind);
     if (path.empty() || naming < 1 || naming > KindCount) return false;
-    const bool keepBackup = MiscOper.KeepBackup;
-    const std::string target = path;
-    const std::string backup = BackupPathOf(naming, target);
-    // Kept in the target's own folder, so that every rename stays on one file system.
-    const std::string temp = (fs::path(target).parent_path() / "data.tmp").string();
-
-    DeleteFileForced(temp);
-    if (!backup.empty()) {
-        if (keepBackup && Exists(backup))
-            Rename(backup, temp);
-        else
-            DeleteFileForced(backup);
-    }
-    const bool hadPrevious = Exists(target);
-    // Without a backup name the previous file still waits aside until the new one is written.
-    const std::string aside = backup.empty() ? temp + "~" : backup;
-    if (hadPrevious && !Rename(target, aside)) {
-        if (!backup.empty() && Exists(temp)) Rename(temp, backup);
-        ReportFailure(naming, target, 1);
+    // The companies writer gives the file its kind's extension, whatever the name had.
+    const std::string target = naming == KindCompanies ? CompaniesFileTarget(path) : path;
+    if (IsFolder(target)) {
+        ReportFailure(naming, target, SaveFailed);
         return false;
     }
-
-    const int status = writer(target);
-    if (status == 0) {
-        if (!keepBackup || backup.empty()) DeleteFileForced(aside);
-        DeleteFileForced(temp);
-        if (kind <= KindCount) FileShortName[static_cast<size_t>(kind)] = FileNameNoExt(target);
-        return true;
+    if (IsReadOnlyFile(target)) {
+        if (!UserClearsReadOnly(target)) return false;
+        if (!MakeFileWritable(target)) {
+            ReportFailure(naming, target, SaveFailed);
+            return false;
+        }
     }
-
-    DeleteFileForced(target);
-    if (hadPrevious) Rename(aside, target);
-    if (!backup.empty()) {
-        if (keepBackup && Exists(temp))
-            Rename(temp, backup);
-        else
-            DeleteFileForced(backup);
+    const bool keepBackup = MiscOper.KeepBackup;
+    const std::string backup = BackupPathOf(naming, target);
+    const TBackupChain backups =
+        keepBackup && !backup.empty() ? TBackupChain{backup} : TBackupChain{};
+    const int status = writer(target, backups);
+    if (status != SaveWritten) {
+        ReportFailure(naming, target, status);
+        return false;
     }
-    DeleteFileForced(temp);
-    ReportFailure(naming, target, status);
-    return false;
+    // Without the option no backup copy stays behind.
+    if (!keepBackup && !backup.empty()) DeleteFileForced(backup);
+    if (kind <= KindCount) FileShortName[static_cast<size_t>(kind)] = FileNameNoExt(target);
+    return true;
 }

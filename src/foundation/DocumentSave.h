@@ -1,19 +1,22 @@
 #pragma once
 
-// The save command shared by every file kind: the previous file becomes the backup copy (when
-// the backup option is on), the kind's writer writes the new file, and when the writer fails the
-// new file is deleted, the previous file and its backup come back, and the failure is reported
-// ("Cannot Save File"). A failed save is never silent and never leaves a partial file in place
-// of a good one.
+// The save command shared by every file kind. The kind's writer writes the new file through
+// the safe-save helper (SafeFile.h): the file on disc is replaced only once the new one is
+// complete, and with the backup option on the previous file stays as the backup copy (the
+// kind's extension with "x" last). A failed save leaves the file and its backup as they were
+// and is reported ("Cannot Save File"), never shown as success.
 
 #include <functional>
 #include <string>
 
-// A writer returns 0 when the file was written, 1 when it could not be created or closed, 2
-// when the drive fell below 2000 bytes free (it has erased its partial file).
-using TKindWriter = std::function<int(const std::string& path)>;
+#include "SafeFile.h"
 
-// True when saved. The kind gives the backup extension (its extension with "x" last) and the
-// name in the message; for the companies kind an older backup is kept as "data.tmp" while the
-// new one is made.
+// A writer writes the path, keeping the file it replaces as the backups say, and returns
+// SaveWritten (0), SaveFailed (1) or SaveDiscFull (2).
+using TKindWriter = std::function<int(const std::string& path, const TBackupChain& backups)>;
+
+// True when saved. The kind gives the backup extension and the name in the messages; kinds
+// 101 and 102 are the index tables, named as the index kind. A folder standing at the path is
+// refused; a read-only file is saved only when the user agrees to make it writable (never in
+// automatic mode).
 bool SaveFileOfKind(int kind, const std::string& path, const TKindWriter& writer);

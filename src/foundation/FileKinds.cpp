@@ -1,5 +1,7 @@
 #include "FileKinds.h"
 
+#include "FileUtil.h"
+
 const TKindsTable KindsTable = {
     {"", "ac7", "oc1", "ba3", "tp1", "cb1", "txt", "sc1", "wt1", "ix1", "wp1"},
     {"", "D", "B", "A", "A", "A", "A", "A", "A", "A", "A"},
@@ -16,4 +18,10 @@ std::string BackupExtension(int kind) {
     std::string ext = KindsTable.Extension[static_cast<size_t>(kind)];
     ext.back() = 'x';
     return ext;
+}
+
+std::string CompaniesFileTarget(const std::string& fileName) {
+    const size_t slash = fileName.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? "" : fileName.substr(0, slash + 1);
+    return folder + FileNameNoExt(fileName) + "." + KindsTable.Extension[KindCompanies];
 }

@@ -35,3 +35,7 @@ extern const TKindsTable KindsTable;
 
 // The backup extension of a kind: its extension with the last character replaced by "x".
 std::string BackupExtension(int kind);
+
+// The file the companies writer writes for a name: its folder and its name without extension,
+// then the companies extension (".oc1"), whatever extension the name had.
+std::string CompaniesFileTarget(const std::string& fileName);

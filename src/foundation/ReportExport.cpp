@@ -482,13 +482,14 @@ std::string LowerExtension(const std::string& fileName) {
 int WriteReportBytes(const std::string& fileName, const std::string& bytes,
                      TDiskFullTest diskIsFull) {
     TSafeFileWriter writer(fileName);
-    if (!writer.IsOpen()) return ReportNotSaved;
+    if (!writer.IsOpen()) return writer.Status();
     if (diskIsFull(fileName)) {
         writer.Abort();
         return ReportDiskFull;
     }
     writer.Stream().write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    return writer.Commit() ? ReportSaved : ReportNotSaved;
+    writer.Commit();
+    return writer.Status();
 }
 
 } // namespace

@@ -10,16 +10,17 @@
 #include "FileUtil.h"
 #include "PresentationSettings.h"
 #include "Report.h"
+#include "SafeFile.h"
 
 // Separator kinds of the text writer.
 constexpr int SeparatorFixed = 0;
 constexpr int SeparatorTab = 1;
 constexpr int SeparatorComma = 2;
 
-// Writer results.
-constexpr int ReportSaved = 0;
-constexpr int ReportNotSaved = 1;
-constexpr int ReportDiskFull = 2;
+// Writer results, those of every data file's writer.
+constexpr int ReportSaved = SaveWritten;
+constexpr int ReportNotSaved = SaveFailed;
+constexpr int ReportDiskFull = SaveDiscFull;
 
 // The bytes of each kind of file. The RTF page takes the margins of the report layout.
 std::string ReportText(const TMyReport& report, int separatorKind);

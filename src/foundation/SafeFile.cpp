@@ -1,57 +1,510 @@
 #include "SafeFile.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <filesystem>
-#include <iterator>
+#include <set>
+#include <streambuf>
 #include <system_error>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
-TSafeFileWriter::TSafeFileWriter(std::string target)
-    : target_(std::move(target)), temp_(target_ + ".~tmp") {
-    out_.open(temp_, std::ios::binary | std::ios::trunc);
+namespace {
+
+TSaveFault saveFault;
+
+// The error with which a test makes the step fail; 0 lets it run.
+int Injected(TSaveStep step, const std::string& path) {
+    return saveFault ? saveFault(step, path) : 0;
+}
+
+// Runs a system call unless a test makes it fail; the error number is left in errno.
+template <typename Call> bool Step(TSaveStep step, const std::string& path, Call call) {
+    if (const int error = Injected(step, path)) {
+        errno = error;
+        return false;
+    }
+    return call();
+}
+
+bool IsDiscFull(int error) {
+    return error == ENOSPC || error == EDQUOT;
+}
+
+// Writes every byte; a write that stores nothing counts as a full drive.
+bool WriteAll(int fd, const std::string& path, const char* bytes, std::size_t size) {
+    return Step(TSaveStep::Write, path, [&] {
+        while (size > 0) {
+            const ssize_t n = ::write(fd, bytes, size);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) {
+                if (n == 0) errno = ENOSPC;
+                return false;
+            }
+            bytes += n;
+            size -= static_cast<std::size_t>(n);
+        }
+        return true;
+    });
+}
+
+bool SyncFile(int fd, const std::string& path) {
+    return Step(TSaveStep::Sync, path, [&] { return ::fsync(fd) == 0; });
+}
+
+bool RenameFile(const std::string& from, const std::string& to) {
+    return Step(TSaveStep::Rename, to, [&] { return ::rename(from.c_str(), to.c_str()) == 0; });
+}
+
+void RemoveFile(const std::string& path) {
+    const int saved = errno;
+    Step(TSaveStep::Remove, path, [&] { return ::unlink(path.c_str()) == 0; });
+    errno = saved;
+}
+
+std::string FolderOf(const std::string& path) {
+    const std::string folder = fs::path(path).parent_path().string();
+    return folder.empty() ? "." : folder;
+}
+
+// A folder that cannot be synced at all (some file systems refuse) is no failure.
+bool SyncFolder(const std::string& folder) {
+    return Step(TSaveStep::SyncFolder, folder, [&] {
+        const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0) return false;
+        const bool synced = ::fsync(fd) == 0 || errno == EINVAL;
+        const int saved = errno;
+        ::close(fd);
+        errno = saved;
+        return synced;
+    });
+}
+
+bool Exists(const std::string& path, struct stat& st) {
+    return ::stat(path.c_str(), &st) == 0;
+}
+
+// The file that a save replaces: a symbolic link at the path is followed to the file it names
+// (which may not exist yet), so that the link itself stays.
+bool ResolveLinks(std::string& path) {
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st;
+        if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return true;
+        std::error_code ec;
+        fs::path to = fs::read_symlink(path, ec);
+        if (ec) return false;
+        if (to.is_relative()) to = fs::path(path).parent_path() / to;
+        path = to.lexically_normal().string();
+    }
+    errno = ELOOP;
+    return false;
+}
+
+// A new file created under the name, with the permissions (and, where allowed, the owner) of
+// the file it stands in for; -1 on failure.
+int CreateLike(const std::string& path, const struct stat* like) {
+    int fd = -1;
+    Step(TSaveStep::Create, path, [&] {
+        ::unlink(path.c_str()); // left by a save that was cut short
+        fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        return fd >= 0;
+    });
+    if (fd >= 0 && like) {
+        ::fchmod(fd, like->st_mode & 07777);
+        // Only the owner's group, or root, can keep the owner; the file is saved all the same.
+        if ((like->st_uid != ::geteuid() || like->st_gid != ::getegid()) &&
+            ::fchown(fd, like->st_uid, like->st_gid) != 0) {
+        }
+    }
+    return fd;
+}
+
+// A copy of the file under a new name, synced; on failure nothing is left under the name.
+bool CopyFile(const std::string& from, const std::string& to) {
+    const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat st;
+    if (in < 0 || ::fstat(in, &st) != 0) {
+        if (in >= 0) ::close(in);
+        return false;
+    }
+    const int out = CreateLike(to, &st);
+    bool ok = out >= 0;
+    char block[64 * 1024];
+    while (ok) {
+        const ssize_t n = ::read(in, block, sizeof block);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            ok = n == 0;
+            break;
+        }
+        ok = WriteAll(out, to, block, static_cast<std::size_t>(n));
+    }
+    ok = ok && SyncFile(out, to);
+    const int saved = errno;
+    if (out >= 0 && ::close(out) != 0 && ok) ok = false;
+    ::close(in);
+    if (!ok) {
+        errno = saved;
+        if (out >= 0) RemoveFile(to);
+    }
+    return ok;
+}
+
+// The version kept: a second name for the same file where the file system has links, else a
+// copy.
+bool KeepVersion(const std::string& from, const std::string& to) {
+    ::unlink(to.c_str()); // left by a save that was cut short
+    return Step(TSaveStep::Keep, to, [&] { return ::link(from.c_str(), to.c_str()) == 0; }) ||
+           CopyFile(from, to);
+}
+
+std::string MadeName(const std::string& backup) {
+    return backup + ".~new";
+}
+
+} // namespace
+
+void SetSaveFault(TSaveFault fault) {
+    saveFault = std::move(fault);
+}
+
+// ---- The stream of the new file ----
+
+class TSafeFileWriter::TBuffer : public std::streambuf {
+public:
+    TBuffer(int fd, const std::string& path, int& error) : fd_(fd), path_(path), error_(error) {
+        setp(block_, block_ + sizeof block_);
+    }
+
+    bool Drain() {
+        const std::size_t size = static_cast<std::size_t>(pptr() - pbase());
+        setp(block_, block_ + sizeof block_);
+        if (error_ != 0) return false;
+        if (size > 0 && !WriteAll(fd_, path_, block_, size)) error_ = errno;
+        return error_ == 0;
+    }
+
+protected:
+    int_type overflow(int_type ch) override {
+        if (!Drain()) return traits_type::eof();
+        if (!traits_type::eq_int_type(ch, traits_type::eof())) {
+            *pptr() = traits_type::to_char_type(ch);
+            pbump(1);
+        }
+        return traits_type::not_eof(ch);
+    }
+
+    std::streamsize xsputn(const char* bytes, std::streamsize n) override {
+        if (n < epptr() - pptr()) {
+            std::copy(bytes, bytes + n, pptr());
+            pbump(static_cast<int>(n));
+            return n;
+        }
+        if (!Drain()) return 0;
+        if (!WriteAll(fd_, path_, bytes, static_cast<std::size_t>(n))) {
+            error_ = errno;
+            return 0;
+        }
+        return n;
+    }
+
+    int sync() override { return Drain() ? 0 : -1; }
+
+private:
+    int fd_;
+    const std::string& path_;
+    int& error_;
+    char block_[64 * 1024];
+};
+
+// ---- Saving ----
+
+TSafeFileWriter::TSafeFileWriter(std::string target, TBackupChain backups)
+    : file_(std::move(target)), backups_(std::move(backups)) {
+    stream_ = std::make_unique<std::ostream>(nullptr);
+    if (file_.empty() || !ResolveLinks(file_)) {
+        Fail(errno ? errno : ENOENT);
+        return;
+    }
+    struct stat st;
+    const bool exists = Exists(file_, st);
+    if (exists) {
+        // A folder, or anything but a plain file, is not replaced; nor is a read-only file.
+        const int refused = S_ISDIR(st.st_mode)     ? EISDIR
+                            : !S_ISREG(st.st_mode)  ? EINVAL
+                            : IsReadOnlyFile(file_) ? EACCES
+                                                    : 0;
+        if (refused != 0) {
+            Fail(refused);
+            return;
+        }
+    }
+    temp_ = file_ + ".~tmp";
+    fd_ = CreateLike(temp_, exists ? &st : nullptr);
+    if (fd_ < 0) {
+        Fail(errno);
+        return;
+    }
+    buffer_ = std::make_unique<TBuffer>(fd_, temp_, error_);
+    stream_->rdbuf(buffer_.get());
 }
 
 TSafeFileWriter::~TSafeFileWriter() {
     if (!done_) Abort();
 }
 
-bool TSafeFileWriter::Commit() {
-    if (done_) return false;
-    done_ = true;
-    if (!out_.is_open()) return false;
-    out_.flush();
-    const bool written = out_.good();
-    out_.close();
-    std::error_code ec;
-    if (!written || out_.fail()) {
-        fs::remove(temp_, ec);
-        return false;
+bool TSafeFileWriter::IsOpen() const {
+    return fd_ >= 0 && error_ == 0;
+}
+
+std::ostream& TSafeFileWriter::Stream() {
+    return *stream_;
+}
+
+void TSafeFileWriter::Fail(int error) {
+    if (error_ == 0) error_ = error != 0 ? error : EIO;
+}
+
+int TSafeFileWriter::Status() const {
+    if (committed_) return SaveWritten;
+    return IsDiscFull(error_) ? SaveDiscFull : SaveFailed;
+}
+
+void TSafeFileWriter::RemoveTemp() {
+    stream_->rdbuf(nullptr);
+    if (fd_ >= 0) {
+        ::close(fd_);
+        fd_ = -1;
     }
-    fs::rename(temp_, target_, ec);
-    if (ec) {
-        fs::remove(temp_, ec);
-        return false;
-    }
-    return true;
+    if (!temp_.empty()) RemoveFile(temp_);
 }
 
 void TSafeFileWriter::Abort() {
     done_ = true;
-    if (out_.is_open()) out_.close();
-    std::error_code ec;
-    fs::remove(temp_, ec);
+    Fail(ECANCELED);
+    RemoveTemp();
+}
+
+bool TSafeFileWriter::Commit() {
+    if (done_) return committed_;
+    done_ = true;
+    committed_ = Finish();
+    return committed_;
+}
+
+bool TSafeFileWriter::Finish() {
+    if (!SyncAndClose()) {
+        RemoveTemp();
+        return false;
+    }
+    std::size_t kept = 0;
+    if (!KeepVersions(kept) || !RenameFile(temp_, file_)) {
+        Fail(errno);
+        for (std::size_t k = 0; k < kept; ++k)
+            RemoveFile(MadeName(backups_[k]));
+        RemoveTemp();
+        return false;
+    }
+    for (std::size_t i = 0; i < kept; ++i) {
+        if (!RenameFile(MadeName(backups_[i]), backups_[i])) {
+            Fail(errno);
+            Undo(i, kept);
+            return false;
+        }
+    }
+    std::set<std::string> folders{FolderOf(file_)};
+    for (const std::string& backup : backups_)
+        folders.insert(FolderOf(backup));
+    for (const std::string& folder : folders) {
+        if (!SyncFolder(folder)) {
+            Fail(errno);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool TSafeFileWriter::SyncAndClose() {
+    stream_->rdbuf(nullptr); // nothing written after this point could reach the file
+    if (fd_ < 0 || error_ != 0 || !buffer_->Drain()) return false;
+    if (!SyncFile(fd_, temp_)) Fail(errno);
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0) Fail(errno);
+    return error_ == 0;
+}
+
+// Backup i takes what stood under the name before it, the file itself for the first, and the
+// chain moves on only as far as such versions stand one after another. Each is made under a
+// name of its own first; kept tells how many were made.
+bool TSafeFileWriter::KeepVersions(std::size_t& kept) {
+    for (kept = 0; kept < backups_.size(); ++kept) {
+        const std::string& source = kept == 0 ? file_ : backups_[kept - 1];
+        struct stat st;
+        if (!Exists(source, st) || !S_ISREG(st.st_mode)) return true;
+        if (!KeepVersion(source, MadeName(backups_[kept]))) return false;
+    }
+    return true;
+}
+
+// After backup `failed` could not take its name, each name takes again what it held: the
+// version it lost stands one place further down the chain, or still under its made name.
+void TSafeFileWriter::Undo(std::size_t failed, std::size_t kept) {
+    const auto holder = [&](std::size_t k) {
+        return k < failed ? backups_[k] : MadeName(backups_[k]);
+    };
+    RenameFile(holder(0), file_);
+    for (std::size_t k = 0; k < failed; ++k)
+        RenameFile(holder(k + 1), backups_[k]);
+    for (std::size_t k = failed + 1; k < kept; ++k)
+        RemoveFile(MadeName(backups_[k]));
+}
+
+int SaveFileBytes(const std::string& path, const std::string& bytes, const TBackupChain& backups) {
+    TSafeFileWriter w(path, backups);
+    if (w.IsOpen()) {
+        w.Stream().write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        w.Commit();
+    }
+    return w.Status();
 }
 
 bool WriteFileSafely(const std::string& path, const std::string& bytes) {
-    TSafeFileWriter w(path);
-    if (!w.IsOpen()) return false;
-    w.Stream().write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    return w.Commit();
+    return SaveFileBytes(path, bytes) == SaveWritten;
 }
 
 bool ReadWholeFile(const std::string& path, std::string& bytes) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+    bytes.clear();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        return false;
+    }
+    bytes.resize(static_cast<std::size_t>(std::max<off_t>(st.st_size, 0)));
+    std::size_t got = 0;
+    bool ok = true;
+    for (;;) {
+        if (got == bytes.size()) bytes.resize(std::max<std::size_t>(got * 2, 4096));
+        const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            ok = n == 0;
+            break;
+        }
+        got += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    bytes.resize(ok ? got : 0);
+    return ok;
+}
+
+bool IsReadOnlyFile(const std::string& path) {
+    struct stat st;
+    if (path.empty() || !Exists(path, st) || S_ISDIR(st.st_mode)) return false;
+    return (st.st_mode & S_IWUSR) == 0 || ::access(path.c_str(), W_OK) != 0;
+}
+
+bool MakeFileWritable(const std::string& path) {
+    struct stat st;
+    if (!Exists(path, st)) return false;
+    ::chmod(path.c_str(), (st.st_mode & 07777) | S_IWUSR);
+    return !IsReadOnlyFile(path);
+}
+
+bool CanCreateFilesIn(const std::string& folder) {
+    if (folder.empty()) return false;
+    const std::string probe =
+        (fs::path(folder) / (".~savetest" + std::to_string(::getpid()))).string();
+    const int fd = CreateLike(probe, nullptr);
+    if (fd < 0) return false;
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return true;
+}
+
+// ---- Records changed in place ----
+
+TRecordFile::~TRecordFile() {
+    Close();
+}
+
+bool TRecordFile::Open(const std::string& path) {
+    Close();
+    path_ = path;
+    error_ = 0;
+    fd_ = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+    if (fd_ < 0) error_ = errno;
+    return fd_ >= 0;
+}
+
+bool TRecordFile::Close() {
+    if (fd_ < 0) return true;
+    bool ok = SyncFile(fd_, path_);
+    if (!ok) error_ = errno;
+    if (::close(fd_) != 0 && ok) {
+        error_ = errno;
+        ok = false;
+    }
+    fd_ = -1;
+    return ok;
+}
+
+long long TRecordFile::Size() const {
+    struct stat st;
+    if (fd_ < 0 || ::fstat(fd_, &st) != 0) return -1;
+    return st.st_size;
+}
+
+bool TRecordFile::ReadAt(long long offset, char* bytes, std::size_t size) {
+    while (fd_ >= 0 && size > 0) {
+        const ssize_t n = ::pread(fd_, bytes, size, offset);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        bytes += n;
+        size -= static_cast<std::size_t>(n);
+        offset += n;
+    }
+    return fd_ >= 0;
+}
+
+bool TRecordFile::WriteAt(long long offset, const char* bytes, std::size_t size) {
+    if (fd_ < 0) return false;
+    const long long before = Size();
+    const bool ok = Step(TSaveStep::Write, path_, [&] {
+        while (size > 0) {
+            const ssize_t n = ::pwrite(fd_, bytes, size, offset);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) {
+                if (n == 0) errno = ENOSPC;
+                return false;
+            }
+            bytes += n;
+            size -= static_cast<std::size_t>(n);
+            offset += n;
+        }
+        return true;
+    });
+    if (ok) return true;
+    error_ = errno;
+    // What went beyond the old end of the file is taken back.
+    if (before >= 0 && Size() > before && ::ftruncate(fd_, before) != 0) {
+    }
+    return false;
+}
+
+bool TRecordFile::Truncate(long long size) {
+    if (fd_ < 0) return false;
+    if (Step(TSaveStep::Write, path_, [&] { return ::ftruncate(fd_, size) == 0; })) return true;
+    error_ = errno;
+    return false;
+}
+
+int TRecordFile::FailureStatus() const {
+    return IsDiscFull(error_) ? SaveDiscFull : SaveFailed;
 }

@@ -1,37 +1,132 @@
 #pragma once
 
-// Saving through a temporary file beside the target, then a rename over it: a failed write
-// leaves the previous file as it was.
+// Every data file the program writes goes through this helper, so that nothing is ever lost:
+//   1. the new file is written beside the target under a temporary name and synced to disc;
+//   2. the versions to keep (the backups) are made as hard links to, or copies of, the files
+//      they keep, under names of their own, so the target is never removed or renamed away;
+//   3. the new file is renamed over the target, the backups take their names, and the folder
+//      is synced, so the renames survive a power cut.
+// At every instant a complete file stands under the target's name: the old one until the
+// rename, the new one after it. Every step is checked; a failure undoes the steps before it,
+// leaves the previous files as they were and is reported to the caller. The new file keeps the
+// permissions of the file it replaces; a target that is a symbolic link stays a link and the
+// file it names is replaced; a folder or a read-only file at the target is refused.
 
-#include <fstream>
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <ostream>
 #include <string>
+#include <vector>
+
+// The writers' result: 0 written, 1 failed, 2 failed because the drive is full.
+constexpr int SaveWritten = 0;
+constexpr int SaveFailed = 1;
+constexpr int SaveDiscFull = 2;
+
+// Where the versions that a save replaces are kept: the first path receives the file replaced,
+// the second what the first held, and so on. Empty: nothing is kept.
+using TBackupChain = std::vector<std::string>;
 
 class TSafeFileWriter {
 public:
-    explicit TSafeFileWriter(std::string target);
-    ~TSafeFileWriter(); // removes the temporary file unless committed
+    explicit TSafeFileWriter(std::string target, TBackupChain backups = {});
+    ~TSafeFileWriter(); // abandons the new file unless committed
     TSafeFileWriter(const TSafeFileWriter&) = delete;
     TSafeFileWriter& operator=(const TSafeFileWriter&) = delete;
 
-    bool IsOpen() const { return out_.is_open(); }
-    std::ostream& Stream() { return out_; }
-    const std::string& TempPath() const { return temp_; }
+    bool IsOpen() const;
+    std::ostream& Stream();
+    // The file that is replaced: the target, or the file that a link at the target names.
+    const std::string& FilePath() const { return file_; }
 
-    // Flushes, closes and renames the temporary file over the target. False when any step
-    // failed; the temporary file is then removed and the target untouched.
+    // Syncs the new file, keeps the backups and renames the new file over the target. False
+    // when any step failed; everything is then as it was before the writer was made.
     bool Commit();
-    // Gives up: closes and removes the temporary file.
+    // Gives up: the temporary file is removed, the target untouched.
     void Abort();
+    // After Commit or a failure: SaveWritten, SaveFailed or SaveDiscFull.
+    int Status() const;
 
 private:
-    std::string target_;
+    class TBuffer;
+    void Fail(int error);
+    bool Finish();
+    bool SyncAndClose();
+    bool KeepVersions(std::size_t& kept);
+    void Undo(std::size_t failed, std::size_t kept);
+    void RemoveTemp();
+
+    std::string file_;
     std::string temp_;
-    std::ofstream out_;
+    TBackupChain backups_;
+    std::unique_ptr<TBuffer> buffer_;
+    std::unique_ptr<std::ostream> stream_;
+    int fd_ = -1;
+    int error_ = 0;
+    bool committed_ = false;
     bool done_ = false;
 };
 
-// Writes the bytes to the file through TSafeFileWriter.
+// Writes the bytes as the file through TSafeFileWriter; SaveWritten, SaveFailed or
+// SaveDiscFull.
+int SaveFileBytes(const std::string& path, const std::string& bytes,
+                  const TBackupChain& backups = {});
+// SaveFileBytes without the reason: true when written.
 bool WriteFileSafely(const std::string& path, const std::string& bytes);
 
-// Reads a whole file; false when it cannot be opened.
+// Reads a whole file at once; false when it cannot be opened or read.
 bool ReadWholeFile(const std::string& path, std::string& bytes);
+
+// True for an existing file that may not be written: no write permission for its owner (as a
+// read-only attribute on Windows, whoever asks), or none for this user. A save refuses it.
+bool IsReadOnlyFile(const std::string& path);
+// Gives the owner write permission; true when the file may then be written.
+bool MakeFileWritable(const std::string& path);
+// True when a new file can be created in the folder (one is made and removed again).
+bool CanCreateFilesIn(const std::string& folder);
+
+// A file of fixed-size records changed in place, one record at a time. Every write is checked:
+// a write that cannot be made whole at the end of the file is taken back, so the file never
+// ends in part of a record.
+class TRecordFile {
+public:
+    TRecordFile() = default;
+    ~TRecordFile();
+    TRecordFile(const TRecordFile&) = delete;
+    TRecordFile& operator=(const TRecordFile&) = delete;
+
+    // Opens an existing file for reading and writing.
+    bool Open(const std::string& path);
+    // Syncs and closes; false when the sync failed.
+    bool Close();
+    bool IsOpen() const { return fd_ >= 0; }
+    // Bytes in the file; -1 when it cannot be told.
+    long long Size() const;
+    bool ReadAt(long long offset, char* bytes, std::size_t size);
+    bool WriteAt(long long offset, const char* bytes, std::size_t size);
+    bool Truncate(long long size);
+    // The reason for the last failure: SaveFailed or SaveDiscFull.
+    int FailureStatus() const;
+
+private:
+    std::string path_;
+    int fd_ = -1;
+    int error_ = 0;
+};
+
+// The steps of a save, for tests that make them fail or stop the program at them.
+enum class TSaveStep {
+    Create,     // the temporary file or a copy is created
+    Write,      // bytes are written
+    Sync,       // a file is synced
+    Keep,       // a backup is made as a second name of the file (a copy when that fails)
+    Rename,     // a file takes its name
+    Remove,     // a temporary file is removed
+    SyncFolder, // a folder is synced
+};
+// Asked before every step with the path it concerns; a result other than 0 makes the step
+// fail with that error number, as if the system had refused it. An empty function (the
+// default) lets every step run.
+using TSaveFault = std::function<int(TSaveStep step, const std::string& path)>;
+void SetSaveFault(TSaveFault fault);

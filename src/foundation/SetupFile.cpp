@@ -1,7 +1,6 @@
 #include "SetupFile.h"
 
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
 #include "FileKinds.h"
@@ -23,7 +22,6 @@ namespace {
 constexpr const char* PartNames[SetupPartCount] = {"oper", "pres", "down", "cost", "tips"};
 constexpr const char* PartCaptions[SetupPartCount] = {"Operation", "Presentation", "Download",
                                                       "Tax / Costs", "Tips"};
-constexpr int CopyBlockSize = 2048;
 // Bound on the folder names tried when the test installation is moved aside.
 constexpr int MaxMoveAttempts = 100;
 
@@ -42,25 +40,10 @@ bool fileExists(const std::string& path) {
     return fs::is_regular_file(path, ec);
 }
 
-// Copies in blocks; when a block cannot be written whole the partial target is deleted.
-bool copyInBlocks(const std::string& from, const std::string& to) {
-    std::ifstream in(from, std::ios::binary);
-    if (!in) return false;
-    std::ofstream out(to, std::ios::binary | std::ios::trunc);
-    bool ok = out.is_open();
-    char block[CopyBlockSize];
-    while (ok && in) {
-        in.read(block, CopyBlockSize);
-        if (in.gcount() > 0 && !out.write(block, in.gcount())) ok = false;
-    }
-    if (in.bad()) ok = false;
-    out.close();
-    if (!ok || out.fail()) {
-        std::error_code ec;
-        fs::remove(to, ec);
-        return false;
-    }
-    return true;
+// The previous copy comes back whole or not at all: a copy cut short never stands as the file.
+bool restoreFromCopy(const std::string& from, const std::string& to) {
+    std::string bytes;
+    return ReadWholeFile(from, bytes) && WriteFileSafely(to, bytes);
 }
 
 bool renameFile(const std::string& from, const std::string& to) {
@@ -108,7 +91,7 @@ void TSetupFile::LoadSetupPart(int part) {
     const std::string ini = partPath(part, ".ini");
     const std::string inx = partPath(part, ".inx");
     // A copy that fails leaves no file, and the part is then treated as missing.
-    if (!fileExists(ini) && fileExists(inx)) copyInBlocks(inx, ini);
+    if (!fileExists(ini) && fileExists(inx)) restoreFromCopy(inx, ini);
     FirstRun = !GenSwitch().FirstDateFileExists();
     const bool warned = !fileExists(ini) && !FirstRun;
     if (warned) showMissingFileWarning(part);
@@ -124,30 +107,15 @@ void TSetupFile::LoadSetupPart(int part) {
     applyShownOptions();
 }
 
-// The new file is written beside the old one first, so a failed write loses nothing; only then
-// does the old file become the ".inx" copy and the new one take its name.
+// The ".ini" is replaced only by a complete new file, and the file it replaces becomes the
+// ".inx" copy; a failure leaves both as they were.
 bool TSetupFile::SaveSetupPart(int part) {
     if (!validPart(part)) return false;
     if (part == SetupPartTips) return true; // this edition stores no tips
     TIniFile file;
     if (const auto& write = handlers_[static_cast<size_t>(part)].Write) write(file);
-
-    const std::string ini = partPath(part, ".ini");
-    const std::string inx = partPath(part, ".inx");
-    const std::string fresh = ini + ".new";
-    if (!WriteFileSafely(fresh, file.Text())) return false;
-    const bool hadPrevious = fileExists(ini);
-    if (hadPrevious && !renameFile(ini, inx)) {
-        std::error_code ec;
-        fs::remove(fresh, ec);
+    if (SaveFileBytes(partPath(part, ".ini"), file.Text(), {partPath(part, ".inx")}) != SaveWritten)
         return false;
-    }
-    if (!renameFile(fresh, ini)) {
-        if (hadPrevious) renameFile(inx, ini);
-        std::error_code ec;
-        fs::remove(fresh, ec);
-        return false;
-    }
     Changed[static_cast<size_t>(part)] = false;
     return true;
 }

@@ -1,7 +1,6 @@
 #include "SwitchServices.h"
 
 #include <filesystem>
-#include <fstream>
 
 #include "Dates.h"
 #include "FileKinds.h"
@@ -35,12 +34,7 @@ bool EnsureFirstDateFile() {
 }
 
 bool FolderWritable(const std::string& folder) {
-    if (folder.empty()) return false;
-    const std::string path = AddBackslash(folder) + "savetest.tmp";
-    if (!std::ofstream(path, std::ios::binary)) return false;
-    std::error_code ec;
-    std::filesystem::remove(path, ec);
-    return true;
+    return CanCreateFilesIn(folder);
 }
 
 void SetGenSwitch(TGenSwitchServices* services) {

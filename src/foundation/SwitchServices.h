@@ -88,7 +88,7 @@ public:
 // it is missing; the program does this at shut-down. False when it could not be written.
 bool EnsureFirstDateFile();
 
-// True when a file can be created in the folder: "savetest.tmp" is created there and deleted
+// True when a file can be created in the folder: a test file is created there and deleted
 // again. Asked before a file is rewritten in place of another through renames in that folder.
 bool FolderWritable(const std::string& folder);
 

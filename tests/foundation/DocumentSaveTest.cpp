@@ -1,3 +1,7 @@
+#include <filesystem>
+
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include "DocumentSave.h"
@@ -6,6 +10,7 @@
 #include "Globals.h"
 #include "OperationSettings.h"
 #include "ScriptedMessageBox.h"
+#include "SwitchServices.h"
 #include "TempHome.h"
 
 namespace {
@@ -24,12 +29,25 @@ struct Folder {
     ~Folder() { MiscOper.KeepBackup = true; }
 };
 
-TKindWriter Writes(const std::string& bytes, int status = 0) {
-    return [bytes, status](const std::string& path) {
-        WriteFixture(path, bytes);
+// A writer that writes the bytes through the safe-save helper, or fails part way with the
+// status given.
+TKindWriter Writes(const std::string& bytes, int status = SaveWritten) {
+    return [bytes, status](const std::string& path, const TBackupChain& backups) {
+        if (status == SaveWritten) return SaveFileBytes(path, bytes, backups);
+        TSafeFileWriter partial(path, backups);
+        partial.Stream() << bytes.substr(0, 3);
         return status;
     };
 }
+
+int ModeOf(const std::string& path) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 ? static_cast<int>(st.st_mode & 07777) : -1;
+}
+
+struct TAutomatic : TGenSwitchServices {
+    bool AutomaticMode() override { return true; }
+};
 
 } // namespace
 
@@ -66,10 +84,8 @@ TEST(DocumentSave, AFailedWriterLeavesFileAndBackupAsTheyWereAndSaysSo) {
         TScriptedMessageBox box({mrOk});
         EXPECT_FALSE(SaveFileOfKind(KindPortfolio, f.file, Writes("partial", c.status)));
         EXPECT_EQ(ReadFixture(f.file), "second");
-        if (c.keepBackup) {
-            EXPECT_EQ(ReadFixture(f.backup), "first");
-        }
-        EXPECT_FALSE(FixtureExists(f.temp));
+        EXPECT_EQ(ReadFixture(f.backup), "first");
+        EXPECT_FALSE(FixtureExists(f.file + ".~tmp"));
         ASSERT_EQ(box.Count(), 1u);
         EXPECT_EQ(box.Last().Heading, "Cannot Save File");
         EXPECT_EQ(box.Last().Message, c.message + f.file);
@@ -84,4 +100,68 @@ TEST(DocumentSave, AFileOfAnotherExtensionIsSavedWithoutBackup) {
     EXPECT_EQ(ReadFixture(file), "new");
     EXPECT_FALSE(FixtureExists(home.Sub("fund.acx")));
     EXPECT_FALSE(FixtureExists(home.Sub("data.tmp~")));
+}
+
+TEST(DocumentSave, AReadOnlyFileIsSavedOnlyWhenTheUserAgrees) {
+    struct Case {
+        int answer; // 0: automatic mode, no question
+        bool saved;
+    };
+    for (const Case c : {Case{mrNo, false}, Case{mrYes, true}, Case{0, false}}) {
+        Folder f(true);
+        ::chmod(f.file.c_str(), 0444);
+        TAutomatic automatic;
+        if (c.answer == 0) SetGenSwitch(&automatic);
+        TScriptedMessageBox box;
+        if (c.answer != 0) box.Answer({c.answer});
+        EXPECT_EQ(SaveFileOfKind(KindPortfolio, f.file, Writes("third")), c.saved);
+        SetGenSwitch(nullptr);
+        EXPECT_EQ(ReadFixture(f.file), c.saved ? "third" : "second");
+        EXPECT_EQ(ReadFixture(f.backup), c.saved ? "second" : "first");
+        EXPECT_EQ(ModeOf(f.file), c.saved ? 0644 : 0444);
+        ASSERT_EQ(box.Count(), c.answer == 0 ? 0u : 1u);
+        if (c.answer != 0) {
+            EXPECT_EQ(box.Last().Heading, "File is Read Only");
+            EXPECT_EQ(box.Last().Message.substr(0, f.file.size() + 48),
+                      f.file + "\ris set as Read Only. (You cannot save to it.)\r\r");
+        }
+    }
+}
+
+TEST(DocumentSave, AFolderStandingAtTheTargetIsRefusedAndReported) {
+    Folder f(true);
+    const std::string folder = f.home.Sub("p/folder.ac7");
+    std::filesystem::create_directories(folder + "/inside");
+    TScriptedMessageBox box({mrOk});
+    EXPECT_FALSE(SaveFileOfKind(KindPortfolio, folder, Writes("new")));
+    EXPECT_TRUE(std::filesystem::is_directory(folder + "/inside"));
+    EXPECT_FALSE(FixtureExists(f.home.Sub("p/folder.acx")));
+    ASSERT_EQ(box.Count(), 1u);
+    EXPECT_EQ(box.Last().Message, "Cannot save Portfolio file \r\r" + folder);
+}
+
+TEST(DocumentSave, ALinkStaysALinkAndTheFileKeepsItsPermissions) {
+    Folder f(true);
+    const std::string real = f.home.Sub("elsewhere/real.ac7");
+    WriteFixture(real, "linked");
+    ::chmod(real.c_str(), 0600);
+    std::filesystem::remove(f.file);
+    std::filesystem::create_symlink("../elsewhere/real.ac7", f.file);
+    ASSERT_TRUE(SaveFileOfKind(KindPortfolio, f.file, Writes("third")));
+    EXPECT_TRUE(std::filesystem::is_symlink(f.file));
+    EXPECT_EQ(ReadFixture(real), "third");
+    EXPECT_EQ(ModeOf(real), 0600);
+    EXPECT_EQ(ReadFixture(f.backup), "linked");
+}
+
+TEST(DocumentSave, ACompaniesFileIsSavedUnderItsOwnExtension) {
+    TTempHome home;
+    MiscOper.KeepBackup = true;
+    const std::string other = home.Sub("Shares.txt");
+    WriteFixture(other, "text");
+    WriteFixture(home.Sub("Shares.oc1"), "old");
+    ASSERT_TRUE(SaveFileOfKind(KindCompanies, other, Writes("new")));
+    EXPECT_EQ(ReadFixture(other), "text");
+    EXPECT_EQ(ReadFixture(home.Sub("Shares.oc1")), "new");
+    EXPECT_EQ(ReadFixture(home.Sub("Shares.ocx")), "old");
 }

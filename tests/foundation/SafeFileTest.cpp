@@ -1,4 +1,11 @@
+#include <cerrno>
+#include <cstdint>
 #include <filesystem>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -32,4 +39,182 @@ TEST(SafeFile, AFolderThatCannotBeWrittenReportsFailure) {
     EXPECT_FALSE(WriteFileSafely(home.Sub("missing/folder/a.txt"), "x"));
     std::string bytes;
     EXPECT_FALSE(ReadWholeFile(home.Sub("missing.txt"), bytes));
+}
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Every call the helper makes, as a test sees it; a chosen call can be made to fail.
+struct TSaveSteps {
+    std::vector<std::pair<TSaveStep, std::string>> Calls;
+    std::size_t FailAt = SIZE_MAX;
+    int Error = EIO;
+
+    TSaveSteps() {
+        SetSaveFault([this](TSaveStep step, const std::string& path) {
+            Calls.emplace_back(step, path);
+            return Calls.size() - 1 == FailAt ? Error : 0;
+        });
+    }
+    ~TSaveSteps() { SetSaveFault(nullptr); }
+};
+
+std::set<std::string> FilesIn(const std::string& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
+int ModeOf(const std::string& path) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 ? static_cast<int>(st.st_mode & 07777) : -1;
+}
+
+// A file with two generations of backups, saved once more.
+struct TChain {
+    TTempHome home;
+    std::string folder = home.Sub("f");
+    std::string file = folder + "/a.txt";
+    TBackupChain backups{folder + "/a.b1", folder + "/a.b2"};
+
+    // Which of the file and its backups stand before the save.
+    explicit TChain(const std::string& present = "f12") {
+        fs::create_directories(folder);
+        if (present.find('f') != std::string::npos) WriteFixture(file, "v2");
+        if (present.find('1') != std::string::npos) WriteFixture(backups[0], "v1");
+        if (present.find('2') != std::string::npos) WriteFixture(backups[1], "v0");
+    }
+
+    int Save() { return SaveFileBytes(file, "v3", backups); }
+    std::string State() const {
+        return ReadFixture(file) + "," + ReadFixture(backups[0]) + "," + ReadFixture(backups[1]);
+    }
+};
+
+} // namespace
+
+TEST(SafeFile, EachBackupTakesThePreviousVersionOfTheOneBeforeIt) {
+    TTempHome home;
+    const std::string file = home.Sub("w/w.wt1");
+    const TBackupChain chain{home.Sub("w/w.wtx"), home.Sub("w/data.tmp")};
+    fs::create_directories(home.Sub("w"));
+    for (const char* bytes : {"1", "2", "3", "4"})
+        ASSERT_EQ(SaveFileBytes(file, bytes, chain), SaveWritten);
+    EXPECT_EQ(ReadFixture(file), "4");
+    EXPECT_EQ(ReadFixture(chain[0]), "3");
+    EXPECT_EQ(ReadFixture(chain[1]), "2");
+    EXPECT_EQ(FilesIn(home.Sub("w")), (std::set<std::string>{"w.wt1", "w.wtx", "data.tmp"}));
+}
+
+// Each step of a save is made to fail in turn, with the file and each backup there or not:
+// whatever had been done is undone, and no file is left behind. Only a refused link still saves
+// (a copy takes its place), and a folder that cannot be synced is reported after the files took
+// their places. The backups move only as far as versions stand one after another from the file.
+TEST(SafeFile, AFailureAtAnyStepLeavesEveryFileAsItWas) {
+    struct Case {
+        const char* present;
+        const char* before;
+        const char* after;
+    };
+    for (const Case c : {Case{"f12", "v2,v1,v0", "v3,v2,v1"}, Case{"f2", "v2,,v0", "v3,v2,v0"},
+                         Case{"12", ",v1,v0", "v3,v1,v0"}, Case{"f", "v2,,", "v3,v2,"}}) {
+        std::vector<std::pair<TSaveStep, std::string>> clean;
+        std::set<std::string> files;
+        {
+            TChain chain(c.present);
+            files = FilesIn(chain.folder);
+            TSaveSteps steps;
+            ASSERT_EQ(chain.Save(), SaveWritten);
+            EXPECT_EQ(chain.State(), c.after);
+            clean = steps.Calls;
+        }
+        for (std::size_t k = 0; k < clean.size(); ++k) {
+            const TSaveStep step = clean[k].first;
+            SCOPED_TRACE(std::string(c.present) + " " + std::to_string(k) + " " + clean[k].second);
+            TChain chain(c.present);
+            TSaveSteps steps;
+            steps.FailAt = k;
+            steps.Error = step == TSaveStep::Write ? ENOSPC : EIO;
+            const int status = chain.Save();
+            const bool saved = step == TSaveStep::Keep || step == TSaveStep::SyncFolder;
+            EXPECT_EQ(status, step == TSaveStep::Keep    ? SaveWritten
+                              : step == TSaveStep::Write ? SaveDiscFull
+                                                         : SaveFailed);
+            EXPECT_EQ(chain.State(), saved ? c.after : c.before);
+            std::set<std::string> expected = files;
+            if (saved) expected.insert("a.txt");
+            if (saved && std::string(c.after).find(",v2") != std::string::npos)
+                expected.insert("a.b1");
+            EXPECT_EQ(FilesIn(chain.folder), expected);
+        }
+    }
+}
+
+TEST(SafeFile, AFolderOrAReadOnlyFileAtTheTargetIsRefused) {
+    TTempHome home;
+    const std::string folder = home.Sub("f/x.txt");
+    fs::create_directories(folder + "/inside");
+    EXPECT_EQ(SaveFileBytes(folder, "new"), SaveFailed);
+    EXPECT_TRUE(fs::is_directory(folder + "/inside"));
+
+    const std::string locked = home.Sub("f/locked.txt");
+    WriteFixture(locked, "old");
+    ::chmod(locked.c_str(), 0444);
+    EXPECT_TRUE(IsReadOnlyFile(locked));
+    EXPECT_EQ(SaveFileBytes(locked, "new"), SaveFailed);
+    EXPECT_EQ(ReadFixture(locked), "old");
+    ASSERT_TRUE(MakeFileWritable(locked));
+    EXPECT_EQ(SaveFileBytes(locked, "new"), SaveWritten);
+    EXPECT_EQ(ModeOf(locked), 0644);
+    EXPECT_EQ(FilesIn(home.Sub("f")), (std::set<std::string>{"x.txt", "locked.txt"}));
+}
+
+TEST(SafeFile, ALinkAtTheTargetStaysALinkToTheFileItNames) {
+    TTempHome home;
+    const std::string real = home.Sub("data/real.txt");
+    WriteFixture(real, "old");
+    ::chmod(real.c_str(), 0640);
+    const std::string link = home.Sub("link.txt");
+    const std::string chained = home.Sub("chained.txt");
+    fs::create_symlink("data/real.txt", link);
+    fs::create_symlink("link.txt", chained);
+    ASSERT_EQ(SaveFileBytes(chained, "new", {home.Sub("link.bak")}), SaveWritten);
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_TRUE(fs::is_symlink(chained));
+    EXPECT_EQ(ReadFixture(real), "new");
+    EXPECT_EQ(ModeOf(real), 0640);
+    EXPECT_EQ(ReadFixture(home.Sub("link.bak")), "old");
+
+    // A link to a file not yet there makes that file; a loop of links is refused.
+    fs::create_symlink("data/later.txt", home.Sub("later.txt"));
+    EXPECT_EQ(SaveFileBytes(home.Sub("later.txt"), "made"), SaveWritten);
+    EXPECT_EQ(ReadFixture(home.Sub("data/later.txt")), "made");
+    fs::create_symlink("loop2", home.Sub("loop1"));
+    fs::create_symlink("loop1", home.Sub("loop2"));
+    EXPECT_EQ(SaveFileBytes(home.Sub("loop1"), "x"), SaveFailed);
+}
+
+TEST(SafeFile, ARecordWrittenOnlyInPartAtTheEndIsTakenBack) {
+    TTempHome home;
+    const std::string path = home.Sub("r.bin");
+    WriteFixture(path, "0123456789");
+    TRecordFile file;
+    ASSERT_TRUE(file.Open(path));
+    EXPECT_TRUE(file.WriteAt(2, "ab", 2));
+    {
+        TSaveSteps steps;
+        steps.FailAt = 0;
+        steps.Error = ENOSPC;
+        EXPECT_FALSE(file.WriteAt(10, "xyz", 3));
+    }
+    EXPECT_EQ(file.FailureStatus(), SaveDiscFull);
+    EXPECT_EQ(file.Size(), 10);
+    char back[4] = {};
+    EXPECT_TRUE(file.ReadAt(1, back, 3));
+    EXPECT_EQ(std::string(back, 3), "1ab");
+    EXPECT_FALSE(file.ReadAt(9, back, 3));
+    EXPECT_TRUE(file.Close());
+    EXPECT_EQ(ReadFixture(path), "01ab456789");
 }

@@ -158,8 +158,9 @@ TEST_F(SetupFileTest, SavingKeepsThePreviousSaveAndDropsUnknownKeys) {
 TEST_F(SetupFileTest, AFailedSaveKeepsTheFilesAsTheyWere) {
     markInstalled();
     // A folder standing where a file must go makes that step fail: first the new file beside
-    // the settings file, then the previous copy.
-    for (const char* blocked : {"qnt4_oper.ini.new", "qnt4_oper.inx"}) {
+    // the settings file, then the previous copy, whose rename comes after the new file took
+    // the settings file's name and must be undone.
+    for (const char* blocked : {"qnt4_oper.ini.~tmp", "qnt4_oper.inx"}) {
         SCOPED_TRACE(blocked);
         WriteFixture(path("qnt4_oper.ini"), valueFile(1));
         fs::create_directories(path(blocked) + "/keep");
@@ -170,8 +171,8 @@ TEST_F(SetupFileTest, AFailedSaveKeepsTheFilesAsTheyWere) {
 
         EXPECT_EQ(ReadFixture(path("qnt4_oper.ini")), valueFile(1));
         EXPECT_TRUE(setup.Changed[SetupPartOper]);
-        EXPECT_FALSE(fs::is_regular_file(path("qnt4_oper.ini.new")));
-        EXPECT_FALSE(fs::exists(path("qnt4_oper.ini.new.~tmp")));
+        EXPECT_FALSE(fs::is_regular_file(path("qnt4_oper.ini.~tmp")));
+        EXPECT_FALSE(fs::exists(path("qnt4_oper.inx.~new")));
         fs::remove_all(path(blocked));
     }
     EXPECT_FALSE(fs::exists(path("qnt4_oper.inx")));

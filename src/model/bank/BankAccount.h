@@ -14,6 +14,7 @@
 
 #include "FixedText.h"
 #include "TableOrder.h"
+#include "SafeFile.h"
 
 class TLineReader;
 class TLineWriter;
@@ -173,8 +174,9 @@ public:
     // Reads a bank file in place of the open one; false when it cannot be opened or is
     // damaged, and then the open bank file stays as it was.
     bool LoadFromFile(const std::string& path);
-    // 0 written, 1 not written, 2 the drive is full (no partial file is left).
-    int SaveToFile(const std::string& path);
+    // 0 written, 1 not written, 2 the drive is full; the file on disc is replaced only by a
+    // complete one, and the file it replaces is kept as the backups say.
+    int SaveToFile(const std::string& path, const TBackupChain& backups = {});
 
     // ---- Bank files that are not open (by short name, in the Bank data folder) ----
     // Kind 0 adds the new entry, 1 changes the old entry into the new one, 2 removes the old

@@ -271,20 +271,19 @@ bool WriteBankFile(TLineWriter& out, const TBankAccount& bank, DiskFull diskFull
 
 } // namespace
 
-int TBankAccount::SaveToFile(const std::string& path) {
-    if (path.empty()) return 1;
-    TSafeFileWriter file(path);
-    if (!file.IsOpen()) return 1;
+int TBankAccount::SaveToFile(const std::string& path, const TBackupChain& backups) {
+    if (path.empty()) return SaveFailed;
+    TSafeFileWriter file(path, backups);
+    if (!file.IsOpen()) return file.Status();
     SortBeforeSave();
     TLineWriter out(file.Stream());
     if (!WriteBankFile(out, *this, [&] { return DiskIsFull(path); })) {
         file.Abort();
-        return 2;
+        return SaveDiscFull;
     }
     out.Flush();
-    if (!file.Commit()) return DiskIsFull(path) ? 2 : 1;
-    FileSaved[KindBank] = true;
-    return 0;
+    if (file.Commit()) FileSaved[KindBank] = true;
+    return file.Status();
 }
 
 // ---- Bank files that are not open ----

@@ -221,11 +221,10 @@ bool TBankAccount::UpdateFileOnDisk(const std::string& name, int kind, const TBa
     const std::string bytes = WriteImage(image, *Transactions);
     // The save command records the file it saved as the open one; this file is not.
     const std::string openName = FileShortName[KindBank];
-    const bool saved = SaveFileOfKind(KindBank, path, [&](const std::string& target) {
-        if (DiskIsFull(target)) return 2;
-        if (WriteFileSafely(target, bytes)) return 0;
-        return DiskIsFull(target) ? 2 : 1;
-    });
+    const bool saved =
+        SaveFileOfKind(KindBank, path, [&](const std::string& target, const TBackupChain& backups) {
+            return DiskIsFull(target) ? SaveDiscFull : SaveFileBytes(target, bytes, backups);
+        });
     FileShortName[KindBank] = openName;
     return saved;
 }

@@ -81,8 +81,8 @@ bool TCompanies::LoadFromFile(const std::string& fileName) {
     return true;
 }
 
-int TCompanies::SaveToFile(const std::string& fileName) {
-    return WriteCompaniesFile(fileName);
+int TCompanies::SaveToFile(const std::string& fileName, const TBackupChain& backups) {
+    return WriteCompaniesFile(fileName, backups);
 }
 
 void TCompanies::InsertEntry(int position) {

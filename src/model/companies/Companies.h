@@ -11,6 +11,7 @@
 #include "CompanyResults.h"
 #include "DatePrices.h"
 #include "PriceImport.h"
+#include "SafeFile.h"
 
 struct TCompaniesImage;
 struct TCompaniesFileHeader;
@@ -39,8 +40,8 @@ public:
     // Opens a companies file, binary or an older text file. On failure the open document and
     // its state stay as they were.
     bool LoadFromFile(const std::string& fileName);
-    // 0 when written, 1 when not.
-    int SaveToFile(const std::string& fileName);
+    // WriteCompaniesFile.
+    int SaveToFile(const std::string& fileName, const TBackupChain& backups = {});
     void InsertEntry(int position);
     void DeleteEntry(int record);
     // Reads the kind tag of an older text file and, from version 5, its version letter.

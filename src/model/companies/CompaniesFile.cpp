@@ -278,13 +278,7 @@ std::string SafeLinkName(const std::string& name) {
     return name.empty() || IsPlainFileName(name) ? name : "";
 }
 
-std::string CompaniesFileTarget(const std::string& fileName) {
-    const size_t slash = fileName.find_last_of('/');
-    const std::string folder = slash == std::string::npos ? "" : fileName.substr(0, slash + 1);
-    return folder + FileNameNoExt(fileName) + "." + KindsTable.Extension[KindCompanies];
-}
-
-int WriteCompaniesFile(const std::string& fileName) {
+int WriteCompaniesFile(const std::string& fileName, const TBackupChain& backups) {
     const TDatePrices& prices = Companies.Prices;
     const TResults& results = Companies.Results;
     TCompaniesFileHeader h;
@@ -301,11 +295,10 @@ int WriteCompaniesFile(const std::string& fileName) {
     h.Version = KindsTable.SubVersion[KindCompanies][0];
     h.SortKey = prices.SortKey;
 
-    TSafeFileWriter file(CompaniesFileTarget(fileName));
-    if (!file.IsOpen()) return 1;
+    TSafeFileWriter file(CompaniesFileTarget(fileName), backups);
+    if (!file.IsOpen()) return file.Status();
     Write(file.Stream(), HeaderBytes(h));
     WriteBody(file.Stream(), prices, results);
-    if (!file.Commit()) return 1;
-    FileSaved[KindCompanies] = true;
-    return 0;
+    if (file.Commit()) FileSaved[KindCompanies] = true;
+    return file.Status();
 }

@@ -10,6 +10,7 @@
 
 #include "CompanyResults.h"
 #include "DatePrices.h"
+#include "SafeFile.h"
 
 constexpr int CompaniesHeaderSize = 160;
 constexpr int CompanyRecordSize = 26328;
@@ -52,14 +53,12 @@ bool ReadCompaniesHeader(const std::string& fileName, TCompaniesFileHeader& head
 bool IsCompaniesFile(const std::string& fileName);
 
 // Writes the open document (Companies) beside the name, with the extension "oc1" whatever
-// extension was given: 0 when written, 1 when it could not be created or written. The previous
-// file is replaced only when the new one is complete.
-int WriteCompaniesFile(const std::string& fileName);
+// extension was given: 0 when written, 1 when it could not be created or written, 2 when the
+// drive is full. The previous file is replaced only when the new one is complete, and kept as
+// the backups say.
+int WriteCompaniesFile(const std::string& fileName, const TBackupChain& backups = {});
 
 // A chain link read from a file (the name of the next or previous file, later joined to the
 // Companies folder): kept when empty or a plain file name, otherwise refused as empty, so that
 // no file can lead the program outside its folder.
 std::string SafeLinkName(const std::string& name);
-
-// The file actually written for a name: its folder and name without extension, then ".oc1".
-std::string CompaniesFileTarget(const std::string& fileName);

@@ -190,15 +190,14 @@ bool ReadIndexFile(int indexKind) {
     return ok;
 }
 
-int WriteIndexFile(int indexKind) {
+int WriteIndexFile(int indexKind, const TBackupChain& backups) {
     const std::string path = IndexFilePath(indexKind);
-    TSafeFileWriter file(path);
-    if (!file.IsOpen()) return 1;
+    TSafeFileWriter file(path, backups);
+    if (!file.IsOpen()) return file.Status();
     if (!WriteIndexLines(file.Stream(), indexKind, path)) {
         file.Abort();
-        return 2;
+        return SaveDiscFull;
     }
-    if (!file.Commit()) return 1;
-    IndexSaved[static_cast<size_t>(indexKind)] = true;
-    return 0;
+    if (file.Commit()) IndexSaved[static_cast<size_t>(indexKind)] = true;
+    return file.Status();
 }

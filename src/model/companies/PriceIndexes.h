@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+#include "SafeFile.h"
+
 constexpr int IndexYears = 48; // year index 1 is 1982, 48 is 2029
 constexpr int IndexKindRpi = 1;
 constexpr int IndexKindCpi = 2;
@@ -43,5 +45,5 @@ std::string IndexFilePath(int indexKind);
 // A damaged file leaves the table cleared.
 bool ReadIndexFile(int indexKind);
 // 0 written, 1 the file cannot be created or closed, 2 the drive ran out of space (nothing
-// partial is left behind).
-int WriteIndexFile(int indexKind);
+// partial is left behind); the file replaced is kept as the backups say.
+int WriteIndexFile(int indexKind, const TBackupChain& backups = {});

@@ -1,6 +1,5 @@
 #include "WatchFile.h"
 
-#include <filesystem>
 #include <fstream>
 #include <utility>
 
@@ -14,8 +13,6 @@
 #include "TextCompare.h"
 
 TWatchFile WatchList;
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -75,13 +72,6 @@ bool Exists(const std::string& path) {
     return !FindFileNoCase(path).empty();
 }
 
-bool RenameIfThere(const std::string& from, const std::string& to) {
-    std::error_code ec;
-    if (!fs::exists(from, ec)) return true;
-    fs::rename(from, to, ec);
-    return !ec;
-}
-
 } // namespace
 
 std::string WatchFilePath() {
@@ -113,34 +103,15 @@ void TWatchFile::Load() {
     if (entries_.size() >= 2) QuickSortByName(entries_, 0, Count() - 1);
 }
 
+// The list on disc before this one becomes "watch.wtx", and the one before that "data.tmp".
 void TWatchFile::Save() {
     const std::string path = WatchFilePath();
-    const std::string backup = WatchBackupPath();
-    const std::string older = WatchOlderPath();
-    TSafeFileWriter file(path);
-    bool written = file.IsOpen();
-    if (written) {
-        for (const auto& e : entries_)
-            WriteTextLine(file.Stream(), LineOfEntry(e));
-        written = file.Stream().flush().good();
-    }
-    // The backups move only once the new list is safely on disc, and come back when the last
-    // step fails.
-    if (written) {
-        DeleteFileForced(older);
-        RenameIfThere(backup, older);
-        RenameIfThere(path, backup);
-        written = file.Commit();
-        if (!written) {
-            RenameIfThere(backup, path);
-            RenameIfThere(older, backup);
-        }
-    }
-    if (!written) {
-        file.Abort();
+    std::string bytes;
+    for (const auto& e : entries_)
+        bytes += LineOfEntry(e) + "\r\n";
+    if (SaveFileBytes(path, bytes, {WatchBackupPath(), WatchOlderPath()}) != SaveWritten)
         ShowTaskMessage("Cannot Save File", "Cannot save watch file\r\r" + path, true, mbOK,
                         mtWarning);
-    }
 }
 
 int TWatchFile::EntryCount() {

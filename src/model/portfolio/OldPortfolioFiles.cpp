@@ -59,11 +59,13 @@ bool TOldFileServices::AskSaveModified(int kind) {
 bool TOldFileServices::SaveFile(int kind) {
     const std::string& path = FilePath[static_cast<size_t>(kind)];
     if (kind == KindBank)
-        return SaveFileOfKind(kind, path,
-                              [](const std::string& p) { return BankAccount.SaveToFile(p); });
+        return SaveFileOfKind(kind, path, [](const std::string& p, const TBackupChain& backups) {
+            return BankAccount.SaveToFile(p, backups);
+        });
     if (kind == KindCompanies)
-        return SaveFileOfKind(kind, path,
-                              [](const std::string& p) { return Companies.SaveToFile(p); });
+        return SaveFileOfKind(kind, path, [](const std::string& p, const TBackupChain& backups) {
+            return Companies.SaveToFile(p, backups);
+        });
     return false;
 }
 

@@ -16,6 +16,7 @@
 #include "Dividends.h"
 #include "FixedText.h"
 #include "PortfolioLists.h"
+#include "SafeFile.h"
 #include "Securities.h"
 #include "Transactions.h"
 
@@ -166,8 +167,9 @@ public:
     void DeleteSector(int list, int n);
 
     // ---- The portfolio file ----
-    // 0 written, 1 not written, 2 the drive is full (no partial file is left).
-    int SaveToFile(const std::string& fileName);
+    // 0 written, 1 not written, 2 the drive is full; the file on disc is replaced only by a
+    // complete one, and the file it replaces is kept as the backups say.
+    int SaveToFile(const std::string& fileName, const TBackupChain& backups = {});
     // Reads a portfolio file in place of this one; false when it cannot be opened or is
     // damaged, and then this portfolio stays as it was.
     bool LoadFromFile(const std::string& fileName);

@@ -721,10 +721,10 @@ void AfterLoad(TPortfolio& p, const TLoadState& state, int version) {
 
 // ---- Writing and reading ----
 
-int TPortfolio::SaveToFile(const std::string& fileName) {
-    if (fileName.empty()) return 1;
-    TSafeFileWriter file(fileName);
-    if (!file.IsOpen()) return 1;
+int TPortfolio::SaveToFile(const std::string& fileName, const TBackupChain& backups) {
+    if (fileName.empty()) return SaveFailed;
+    TSafeFileWriter file(fileName, backups);
+    if (!file.IsOpen()) return file.Status();
     PrepareForSave();
     TLineWriter out(file.Stream());
     // The free space is asked at the records' boundaries, but only once a stretch of output has
@@ -742,12 +742,11 @@ int TPortfolio::SaveToFile(const std::string& fileName) {
     };
     if (!WritePortfolio(out, *this, diskFull)) {
         file.Abort();
-        return 2;
+        return SaveDiscFull;
     }
     out.Flush();
-    if (!file.Commit()) return DiskIsFull(fileName) ? 2 : 1;
-    FileState().Saved = true;
-    return 0;
+    if (file.Commit()) FileState().Saved = true;
+    return file.Status();
 }
 
 bool TPortfolio::LoadFromFile(const std::string& fileName) {

@@ -125,9 +125,7 @@ void SetSortingProgress(TSortingProgress* progress) {
     sortingProgress = progress;
 }
 
-TDownloadList::~TDownloadList() {
-    if (file_.is_open()) file_.close();
-}
+TDownloadList::~TDownloadList() = default;
 
 // ---- Selection and file ----
 
@@ -169,18 +167,13 @@ bool TDownloadList::OpenFile() {
     if (open_) return true;
     std::error_code ec;
     bool ok = !fileName_.empty();
-    uintmax_t size = 0;
-    if (ok && fs::exists(fileName_, ec)) {
-        size = fs::file_size(fileName_, ec);
-        ok = !ec;
-    }
-    if (ok && size < DownloadRecordSize) {
+    if (ok && (!fs::exists(fileName_, ec) || fs::file_size(fileName_, ec) < DownloadRecordSize))
         ok = WriteFileSafely(fileName_, NewHeader());
-        size = DownloadRecordSize;
-    }
-    if (ok) {
-        file_.open(fileName_, std::ios::in | std::ios::out | std::ios::binary);
-        ok = file_.is_open();
+    ok = ok && file_.Open(fileName_);
+    const long long size = ok ? file_.Size() : -1;
+    if (size < DownloadRecordSize) {
+        file_.Close();
+        ok = false;
     }
     if (!ok) {
         if (!GenSwitch().StartingUp())
@@ -190,6 +183,7 @@ bool TDownloadList::OpenFile() {
     }
     open_ = true;
     GenSwitch().SetStopGoLight(true);
+    // Whole records only: a part of one at the end is no entry, and the next append covers it.
     count_ = static_cast<int>(size / DownloadRecordSize) - 1;
     current_ = -1;
     return true;
@@ -197,8 +191,7 @@ bool TDownloadList::OpenFile() {
 
 void TDownloadList::CloseFile() {
     if (!open_) return;
-    file_.close();
-    file_.clear();
+    file_.Close();
     open_ = false;
     GenSwitch().SetStopGoLight(false);
 }
@@ -206,22 +199,21 @@ void TDownloadList::CloseFile() {
 // ---- Records ----
 
 bool TDownloadList::ReadRecord(int n, char* bytes) {
-    file_.clear();
-    file_.seekg(static_cast<std::streamoff>(n) * DownloadRecordSize);
-    file_.read(bytes, DownloadRecordSize);
-    const bool ok = file_.gcount() == DownloadRecordSize;
-    file_.clear();
-    return ok;
+    return file_.ReadAt(static_cast<long long>(n) * DownloadRecordSize, bytes, DownloadRecordSize);
 }
 
 bool TDownloadList::WriteRecord(int n, const char* bytes) {
-    file_.clear();
-    file_.seekp(static_cast<std::streamoff>(n) * DownloadRecordSize);
-    file_.write(bytes, DownloadRecordSize);
-    file_.flush();
-    const bool ok = file_.good();
-    file_.clear();
-    return ok;
+    if (file_.WriteAt(static_cast<long long>(n) * DownloadRecordSize, bytes, DownloadRecordSize))
+        return true;
+    ReportWriteFailure(file_.FailureStatus());
+    return false;
+}
+
+void TDownloadList::ReportWriteFailure(int status) const {
+    ShowTaskMessage("Cannot Save List",
+                    std::string(status == SaveDiscFull ? "Disc Full: " : "") +
+                        "Cannot save download list [" + fileName_ + "]",
+                    true, mbOK, mtWarning);
 }
 
 bool TDownloadList::ReadInto(int n, TDownloadEntry& entry) {
@@ -235,9 +227,9 @@ bool TDownloadList::ReadInto(int n, TDownloadEntry& entry) {
     return true;
 }
 
-void TDownloadList::WriteFrom(int n, const TDownloadEntry& entry) {
+bool TDownloadList::WriteFrom(int n, const TDownloadEntry& entry) {
     const TRecord r = Encode(entry);
-    WriteRecord(n, r.data());
+    return WriteRecord(n, r.data());
 }
 
 void TDownloadList::ReadEntry(int n) {
@@ -247,10 +239,10 @@ void TDownloadList::ReadEntry(int n) {
     current_ = n;
 }
 
-void TDownloadList::WriteEntry(int n) {
-    if (!OpenFile() || n < 0 || n > count_) return;
-    WriteFrom(n, Buffer);
+bool TDownloadList::WriteEntry(int n) {
+    if (!OpenFile() || n < 0 || n > count_ || !WriteFrom(n, Buffer)) return false;
     current_ = n;
+    return true;
 }
 
 TDownloadEntry TDownloadList::GetEntry(int n) {
@@ -258,9 +250,9 @@ TDownloadEntry TDownloadList::GetEntry(int n) {
     return Buffer;
 }
 
-void TDownloadList::SetEntry(int n, const TDownloadEntry& entry) {
+bool TDownloadList::SetEntry(int n, const TDownloadEntry& entry) {
     Buffer = entry;
-    WriteEntry(n);
+    return WriteEntry(n);
 }
 
 std::string TDownloadList::GetCode(int n) {
@@ -375,26 +367,30 @@ void TDownloadList::ClearBuffer() {
 
 // ---- Adding, removing, moving ----
 
-void TDownloadList::AppendEntry() {
-    if (!OpenFile() || count_ >= MaxDownloadEntries) return;
+bool TDownloadList::AppendEntry() {
+    if (!OpenFile() || count_ >= MaxDownloadEntries) return false;
     ClearBuffer();
-    WriteFrom(count_ + 1, Buffer);
+    // A record that cannot be written whole is taken back: the count stays that of the file.
+    if (!WriteFrom(count_ + 1, Buffer)) return false;
     ++count_;
     current_ = count_;
+    return true;
 }
 
-void TDownloadList::InsertEntry(int n) {
-    if (!OpenFile() || n < 1 || n > count_ + 1 || count_ >= MaxDownloadEntries) return;
-    AppendEntry();
+bool TDownloadList::InsertEntry(int n) {
+    if (!OpenFile() || n < 1 || n > count_ + 1 || count_ >= MaxDownloadEntries) return false;
+    if (!AppendEntry()) return false;
     MoveRecords(n, count_);
+    return true;
 }
 
 void TDownloadList::DeleteEntry(int n) {
     if (!OpenFile() || n < 1 || n > count_) return;
     MoveRecords(count_, n);
-    file_.flush();
-    std::error_code ec;
-    fs::resize_file(fileName_, static_cast<uintmax_t>(count_) * DownloadRecordSize, ec);
+    if (!file_.Truncate(static_cast<long long>(count_) * DownloadRecordSize)) {
+        ReportWriteFailure(file_.FailureStatus());
+        return;
+    }
     --count_;
     current_ = -1;
 }
@@ -404,8 +400,7 @@ void TDownloadList::SwapEntries(int& position, int other) {
     TRecord a{};
     TRecord b{};
     if (!ReadRecord(position, a.data()) || !ReadRecord(other, b.data())) return;
-    WriteRecord(position, b.data());
-    WriteRecord(other, a.data());
+    if (!WriteRecord(position, b.data()) || !WriteRecord(other, a.data())) return;
     position = other;
 }
 
@@ -413,18 +408,13 @@ void TDownloadList::MoveRecords(int a, int b) {
     if (!OpenFile() || a == b) return;
     std::vector<char> block(static_cast<size_t>(BlockRecords) * DownloadRecordSize);
     const auto transfer = [&](int from, int to, int records) {
-        const std::streamsize bytes = static_cast<std::streamsize>(records) * DownloadRecordSize;
-        file_.clear();
-        file_.seekg(static_cast<std::streamoff>(from) * DownloadRecordSize);
-        file_.read(block.data(), bytes);
-        const int got = static_cast<int>(file_.gcount() / DownloadRecordSize);
-        file_.clear();
-        file_.seekp(static_cast<std::streamoff>(to) * DownloadRecordSize);
-        file_.write(block.data(), static_cast<std::streamsize>(got) * DownloadRecordSize);
-        file_.flush();
-        const bool ok = file_.good();
-        file_.clear();
-        return ok && got == records;
+        const std::size_t bytes = static_cast<std::size_t>(records) * DownloadRecordSize;
+        if (!file_.ReadAt(static_cast<long long>(from) * DownloadRecordSize, block.data(), bytes))
+            return false;
+        if (file_.WriteAt(static_cast<long long>(to) * DownloadRecordSize, block.data(), bytes))
+            return true;
+        ReportWriteFailure(file_.FailureStatus());
+        return false;
     };
     if (a < b) {
         // Up: the top block first, so that nothing is overwritten before it is read.
@@ -548,38 +538,36 @@ void TDownloadList::ReportSortProgress(int last, int step) {
         sortingProgress->SetPosition(static_cast<int>(std::lround(last * 100.0 / count_)));
 }
 
-// The records are sorted where they lie, one read or write at a time: the records at which the
-// two scans stopped are the ones written back swapped.
-void TDownloadList::QuickSortRecords(int first, int last, int step) {
+// Sorted in memory with the same steps as a sort where the records lie, so equal entries end in
+// the same order.
+void TDownloadList::QuickSortRecords(std::vector<TRecord>& records, int step) {
     struct TRecords {
         TDownloadList& List;
+        std::vector<TRecord>& Records;
         int Step;
         TDownloadEntry Pivot;
-        TRecord AtI{};
-        TRecord AtJ{};
         void Partitioning(int, int partLast) { List.ReportSortProgress(partLast, Step); }
-        void TakePivot(int position) {
-            TRecord r{};
-            List.ReadRecord(position, r.data());
-            Pivot = Decode(r);
-        }
+        void TakePivot(int position) { Pivot = Decode(Records[static_cast<size_t>(position)]); }
         bool Before(int i) {
-            return List.ReadRecord(i, AtI.data()) && List.CompareForOrder(Decode(AtI), Pivot) < 0;
+            return List.CompareForOrder(Decode(Records[static_cast<size_t>(i)]), Pivot) < 0;
         }
         bool After(int j) {
-            return List.ReadRecord(j, AtJ.data()) && List.CompareForOrder(Decode(AtJ), Pivot) > 0;
+            return List.CompareForOrder(Decode(Records[static_cast<size_t>(j)]), Pivot) > 0;
         }
         void Swap(int i, int j) {
-            List.WriteRecord(i, AtJ.data());
-            List.WriteRecord(j, AtI.data());
+            std::swap(Records[static_cast<size_t>(i)], Records[static_cast<size_t>(j)]);
         }
-    } records{*this, step, {}};
-    QuickSortTable(records, first, last);
+    } table{*this, records, step, {}};
+    QuickSortTable(table, 1, count_);
 }
 
 void TDownloadList::SortEntries(int& position) {
     GetOrder();
     if (!OpenFile()) return;
+    const int given = position;
+    std::vector<TRecord> records(static_cast<size_t>(count_) + 1);
+    for (int n = 0; n <= count_; ++n)
+        if (!ReadRecord(n, records[static_cast<size_t>(n)].data())) return;
     // A list kept by hand has no order to sort into.
     if (count_ >= 2 && order_ != 'M') {
         const std::string orderName = order_ == 'A' ? "Name" : (listNumber_ == 0 ? "File" : "Code");
@@ -588,19 +576,35 @@ void TDownloadList::SortEntries(int& position) {
                                            : std::string();
         if (sortingProgress) sortingProgress->Show(sourceName + " download list", orderName);
         const bool remembered = position >= 1 && position <= count_;
-        const TDownloadEntry kept = remembered ? GetEntry(position) : TDownloadEntry{};
-        QuickSortRecords(1, count_, std::clamp(count_ / 20, 1, 100));
+        const TDownloadEntry kept =
+            remembered ? Decode(records[static_cast<size_t>(position)]) : TDownloadEntry{};
+        QuickSortRecords(records, std::clamp(count_ / 20, 1, 100));
         position = 1;
         for (int n = 1; remembered && n <= count_; ++n) {
-            ReadEntry(n);
-            if (Buffer.Code == kept.Code && Buffer.Name == kept.Name) {
+            const TDownloadEntry e = Decode(records[static_cast<size_t>(n)]);
+            if (e.Code == kept.Code && e.Name == kept.Name) {
                 position = n;
                 break;
             }
         }
         if (sortingProgress) sortingProgress->Hide();
     }
-    SetSorted(true);
+    PutDouble(records[0].data(), CloseAt, 1.0); // sorted
+    std::string bytes;
+    bytes.reserve(records.size() * DownloadRecordSize);
+    for (const TRecord& r : records)
+        bytes.append(r.data(), r.size());
+    // The open file is the one being replaced: it is opened again, as sorted or as it was.
+    file_.Close();
+    const int status = SaveFileBytes(fileName_, bytes);
+    if (!file_.Open(fileName_)) {
+        open_ = false;
+        GenSwitch().SetStopGoLight(false);
+    }
+    current_ = -1;
+    if (status == SaveWritten) return;
+    position = given;
+    ReportWriteFailure(status);
 }
 
 void TDownloadList::ResortEntry(int n) {
@@ -622,8 +626,7 @@ void TDownloadList::ResortEntry(int n) {
     const int place = stop > n ? stop - 1 : stop;
     if (place == n) return;
     MoveRecords(place, n);
-    WriteRecord(place, moving.data());
-    current_ = place;
+    if (WriteRecord(place, moving.data())) current_ = place;
 }
 
 void TDownloadList::LoadPriceIndex() {

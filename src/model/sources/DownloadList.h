@@ -3,9 +3,11 @@
 // The download list of a data source: the securities whose prices the source delivers, each
 // with its code, name and latest close, open, high, low and volume. Each source keeps its list
 // in a file of fixed 83-byte records (".ms3"); list 0, "charts.ms3" in the Companies data
-// folder, holds the names shown in charts. The list is never held in memory: every access is a
-// seek and a one-record read or write, sorting included, so the file stays as the other tools
-// of the source wrote it.
+// folder, holds the names shown in charts. The list is not held in memory: every access is a
+// seek and a one-record read or write, so the file stays as the other tools of the source wrote
+// it. Every write is checked, and a record that cannot be written whole is not counted. A sort,
+// which moves every record, writes the sorted list as a new file through the safe-save helper,
+// so that a sort cut short can neither lose nor double an entry.
 //
 // Record layout, little-endian, texts Windows-1252 with a length byte:
 //   0 code (length 0..16, 16 characters)   17 name (length 0..24, 24 characters)
@@ -13,12 +15,14 @@
 // Record 0 is the header: the list date in the code ("???????" for none), the order letter in
 // the name ('A' by name, 'F' by code, anything else by hand), the sorted flag in the close.
 
+#include <array>
 #include <cstdint>
-#include <fstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "FixedText.h"
+#include "SafeFile.h"
 
 constexpr int DownloadRecordSize = 83;
 constexpr int MaxDownloadEntries = 6000;
@@ -77,9 +81,10 @@ public:
 
     // Reads record n into the buffer; a cleared buffer when n is outside 0..count.
     void ReadEntry(int n);
-    void WriteEntry(int n);
+    // False when the record could not be written (reported; "Disc Full" when the drive is).
+    bool WriteEntry(int n);
     TDownloadEntry GetEntry(int n);
-    void SetEntry(int n, const TDownloadEntry& entry);
+    bool SetEntry(int n, const TDownloadEntry& entry);
     std::string GetCode(int n);
     std::string GetName(int n);
     double GetClose(int n);
@@ -112,10 +117,12 @@ public:
     // ---- Adding, removing, moving ----
 
     // A cleared entry at the end, made current; nothing at 6000 entries.
-    void AppendEntry();
+    // False when nothing was added: a full list, or a record that could not be written (the
+    // file and the count then stay as they were).
+    bool AppendEntry();
     // Room at position n (1..count + 1): the entries from n move up one place, so position n
     // still holds its old entry until the caller writes it.
-    void InsertEntry(int n);
+    bool InsertEntry(int n);
     // Entries after n move down one place and the file is cut by one record.
     void DeleteEntry(int n);
     // Exchanges the entries at the two positions; the position becomes the other one.
@@ -143,8 +150,9 @@ public:
 
     // ---- Order ----
 
-    // Sorts the entries in the file by the list's order ('A' name then code, 'F' code then
-    // name) and sets the sorted flag; the position follows its entry (1 when it is gone).
+    // Sorts the entries by the list's order ('A' name then code, 'F' code then name) and sets
+    // the sorted flag; the position follows its entry (1 when it is gone). A list that cannot
+    // be rewritten stays as it was (reported).
     void SortEntries(int& position);
     // Moves entry n to its place in the list's order; nothing in order by hand.
     void ResortEntry(int n);
@@ -157,15 +165,17 @@ public:
 private:
     bool ReadRecord(int n, char* bytes);
     bool WriteRecord(int n, const char* bytes);
+    // Shows why the list could not be written.
+    void ReportWriteFailure(int status) const;
     bool ReadInto(int n, TDownloadEntry& entry);
-    void WriteFrom(int n, const TDownloadEntry& entry);
+    bool WriteFrom(int n, const TDownloadEntry& entry);
     int BinaryFind(std::string_view text, bool byCode);
     int LinearFind(std::string_view text, bool byCode);
     int CompareForOrder(const TDownloadEntry& a, const TDownloadEntry& b) const;
-    void QuickSortRecords(int first, int last, int step);
+    void QuickSortRecords(std::vector<std::array<char, DownloadRecordSize>>& records, int step);
     void ReportSortProgress(int last, int step);
 
-    std::fstream file_;
+    TRecordFile file_;
     std::string fileName_;
     int current_ = -1;
     int count_ = 0;

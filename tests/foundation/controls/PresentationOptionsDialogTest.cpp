@@ -171,7 +171,7 @@ TEST_F(PresentationOptionsDialogTest, ClosingTheWindowWithChangesAsksWhetherToSa
 
 TEST_F(PresentationOptionsDialogTest, ASaveThatFailsLeavesThePartToBeSavedAtClosing) {
     // A folder where the new file would go stops the write.
-    std::filesystem::create_directories(SettingsFile("qnt4_pres.ini.new"));
+    std::filesystem::create_directories(SettingsFile("qnt4_pres.ini.~tmp"));
     Open();
     SetZoom("150");
     box.Answer({mrOk});
@@ -186,7 +186,7 @@ TEST_F(PresentationOptionsDialogTest, ASaveThatFailsLeavesThePartToBeSavedAtClos
                                   "are in use and will be saved again when the program closes.");
     EXPECT_EQ(box.Last().Kind, mtWarning);
 
-    std::filesystem::remove(SettingsFile("qnt4_pres.ini.new"));
+    std::filesystem::remove(SettingsFile("qnt4_pres.ini.~tmp"));
     EXPECT_TRUE(SetupFile.SaveChangedSetupParts());
     EXPECT_TRUE(PresFileHas("Zoom=150"));
 }

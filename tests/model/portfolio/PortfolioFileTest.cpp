@@ -663,7 +663,9 @@ TEST_F(PortfolioFileTest, AFullDriveLeavesNoFile) {
 TEST_F(PortfolioFileTest, TheSaveCommandKeepsTheBackupAndAGoodFileOnAFullDrive) {
     const bool keep = MiscOper.KeepBackup;
     MiscOper.KeepBackup = true;
-    const auto writer = [&](const std::string& path) { return p.SaveToFile(path); };
+    const auto writer = [&](const std::string& path, const TBackupChain& backups) {
+        return p.SaveToFile(path, backups);
+    };
     const std::string path = Path("kept.ac7");
     p.InitEmpty();
     FileDescription[KindPortfolio] = "First";

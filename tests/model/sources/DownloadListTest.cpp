@@ -1,6 +1,7 @@
 #include "DownloadList.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <random>
@@ -11,6 +12,7 @@
 #include "DownloadSettings.h"
 #include "Fixtures.h"
 #include "PriceDataList.h"
+#include "SafeFile.h"
 #include "ScriptedMessageBox.h"
 #include "SwitchServices.h"
 #include "TempHome.h"
@@ -340,6 +342,34 @@ TEST_F(DownloadListTest, AFullListTakesNoMoreEntries) {
     list.InsertEntry(3);
     EXPECT_EQ(list.EntryCount(), MaxDownloadEntries);
     EXPECT_EQ(fs::file_size(ListPath()), (MaxDownloadEntries + 1u) * DownloadRecordSize);
+}
+
+TEST_F(DownloadListTest, AFullDiscChangesNothingAndSaysSo) {
+    MakeList(Header("???????", "F", 0.0), {Record("B", "b"), Record("A", "a")});
+    const std::string before = ReadFixture(ListPath());
+    SetSaveFault(
+        [](TSaveStep step, const std::string&) { return step == TSaveStep::Write ? ENOSPC : 0; });
+    box.Answer({mrOk, mrOk, mrOk, mrOk});
+    TDownloadEntry entry;
+    entry.Code = "C";
+    EXPECT_FALSE(list.AppendEntry());
+    EXPECT_FALSE(list.InsertEntry(1));
+    EXPECT_FALSE(list.SetEntry(1, entry));
+    int position = 2;
+    list.SortEntries(position);
+    SetSaveFault(nullptr);
+    EXPECT_EQ(position, 2);
+    EXPECT_EQ(list.EntryCount(), 2);
+    EXPECT_EQ(ReadFixture(ListPath()), before);
+    ASSERT_EQ(box.Count(), 4u);
+    for (const TTaskMessage& message : box.Messages()) {
+        EXPECT_EQ(message.Heading, "Cannot Save List");
+        EXPECT_EQ(message.Message, "Disc Full: Cannot save download list [" + ListPath() + "]");
+    }
+    // Space again: the list takes the entry at its end.
+    EXPECT_TRUE(list.AppendEntry());
+    EXPECT_TRUE(list.SetEntry(3, entry));
+    EXPECT_EQ(Codes(), (std::vector<std::string>{"B", "A", "C"}));
 }
 
 TEST_F(DownloadListTest, AnyBytesReadSortAndSearchSafely) {
