@@ -157,7 +157,6 @@ bool CopyFile(const std::string& from, const std::string& to) {
 // The version kept: a second name for the same file where the file system has links, else a
 // copy.
 bool KeepVersion(const std::string& from, const std::string& to) {
-    ::unlink(to.c_str()); // left by a save that was cut short
     return Step(TSaveStep::Keep, to, [&] { return ::link(from.c_str(), to.c_str()) == 0; }) ||
            CopyFile(from, to);
 }
@@ -342,6 +341,8 @@ bool TSafeFileWriter::SyncAndClose() {
 // chain moves on only as far as such versions stand one after another. Each is made under a
 // name of its own first; kept tells how many were made.
 bool TSafeFileWriter::KeepVersions(std::size_t& kept) {
+    for (const std::string& backup : backups_)
+        ::unlink(MadeName(backup).c_str()); // left by a save that was cut short
     for (kept = 0; kept < backups_.size(); ++kept) {
         const std::string& source = kept == 0 ? file_ : backups_[kept - 1];
         struct stat st;
@@ -419,8 +420,7 @@ bool MakeFileWritable(const std::string& path) {
 
 bool CanCreateFilesIn(const std::string& folder) {
     if (folder.empty()) return false;
-    const std::string probe =
-        (fs::path(folder) / (".~savetest" + std::to_string(::getpid()))).string();
+    const std::string probe = (fs::path(folder) / ".~savetest").string();
     const int fd = CreateLike(probe, nullptr);
     if (fd < 0) return false;
     ::close(fd);
