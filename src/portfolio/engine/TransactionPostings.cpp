@@ -83,8 +83,9 @@ bool ReadDestination(const std::string& name, std::string& path) {
 }
 
 bool WriteDestination(const std::string& path) {
-    return SaveFileOfKind(KindPortfolio, path,
-                          [](const std::string& p) { return SecondPortfolio.SaveToFile(p); });
+    return SaveFileOfKind(KindPortfolio, path, [](const std::string& p, const TBackupChain& b) {
+        return SecondPortfolio.SaveToFile(p, b);
+    });
 }
 
 // The counterpart entry of a transfer out as the destination keeps it.
