@@ -1,25 +1,20 @@
 #include "DialogKit.h"
 
 #include <algorithm>
-#include <filesystem>
 
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QUrl>
 
 #include "EditKeys.h"
-#include "Folders.h"
 #include "MessageBox.h"
 #include "NumberEdits.h"
 #include "Portfolio.h"
 #include "QtText.h"
-#include "WindowPlace.h"
 
 namespace {
 
@@ -106,25 +101,6 @@ QComboBox* MakeList(QWidget* parent, const char* name) {
     list->setObjectName(QString::fromLatin1(name));
     list->setEditable(false);
     return list;
-}
-
-void CentreDialog(QWidget& dialog) {
-    if (QWidget* main = ApplicationMainForm())
-        CentreOnMainForm(*main, dialog);
-    else
-        KeepOnWorkArea(dialog);
-}
-
-void ShowHelpTopic(int context) {
-    const std::string topic = AddBackslash(HelpPath()) + std::to_string(context) + ".htm";
-    std::error_code ec;
-    if (std::filesystem::exists(topic, ec)) {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(ToQString(topic)));
-        return;
-    }
-    ShowTaskMessage("Help Not Installed",
-                    "The help pages are not installed in the folder [" + HelpPath() + "].", true,
-                    mbOK, mtInformation);
 }
 
 QString MainSymbol() {

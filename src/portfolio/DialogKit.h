@@ -12,6 +12,8 @@
 #include <QString>
 
 #include "EditKeys.h"
+#include "HelpTopic.h"
+#include "WindowPlace.h"
 
 class QComboBox;
 class QDialog;
@@ -39,12 +41,6 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption,
                   QWidget* buddy = nullptr);
 // A drop-down list that only chooses.
 QComboBox* MakeList(QWidget* parent, const char* name);
-
-// Centres the dialog over the main window and keeps it on the work area.
-void CentreDialog(QWidget& dialog);
-
-// Opens the help topic of the context number.
-void ShowHelpTopic(int context);
 
 // The portfolio currency's main symbol, and the symbol of a price with that divisor.
 QString MainSymbol();

@@ -49,3 +49,10 @@ QWidget* ApplicationMainForm() {
         if (qobject_cast<QMainWindow*>(widget)) return widget;
     return nullptr;
 }
+
+void CentreDialog(QWidget& dialog) {
+    if (QWidget* main = ApplicationMainForm())
+        CentreOnMainForm(*main, dialog);
+    else
+        KeepOnWorkArea(dialog);
+}

@@ -15,5 +15,8 @@ void KeepOnWorkArea(QWidget& window);
 // Centres the window over the main form, then keeps it on the work area.
 void CentreOnMainForm(const QWidget& mainForm, QWidget& window);
 
+// Centres a dialog over the main window, or only keeps it on the work area while there is none.
+void CentreDialog(QWidget& dialog);
+
 // The application's main window; nullptr before it exists.
 QWidget* ApplicationMainForm();

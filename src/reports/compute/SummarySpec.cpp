@@ -1,8 +1,8 @@
 #include "SummarySpec.h"
 
-#include "CostSettings.h"
 #include "Dates.h"
 #include "Portfolio.h"
+#include "SummaryDialogRules.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ int CGTPeriodForDate(double day, bool company) {
 
 int CgtTaxRateForDate(double day, int& band) {
     if (day < TextToDay("23Jun10")) return 18;
-    if (band == 0) band = TaxRates.MarginalTax >= 25 ? 2 : 1;
+    band = PresetTaxBand(band);
     if (day < TextToDay("06Apr16")) return band == 2 ? 28 : 18;
     return band == 2 ? 20 : 10;
 }

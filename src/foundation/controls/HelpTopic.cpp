@@ -1,0 +1,23 @@
+#include "HelpTopic.h"
+
+#include <filesystem>
+#include <string>
+
+#include <QDesktopServices>
+#include <QUrl>
+
+#include "Folders.h"
+#include "MessageBox.h"
+#include "QtText.h"
+
+void ShowHelpTopic(int context) {
+    const std::string topic = AddBackslash(HelpPath()) + std::to_string(context) + ".htm";
+    std::error_code ec;
+    if (std::filesystem::exists(topic, ec)) {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(ToQString(topic)));
+        return;
+    }
+    ShowTaskMessage("Help Not Installed",
+                    "The help pages are not installed in the folder [" + HelpPath() + "].", true,
+                    mbOK, mtInformation);
+}

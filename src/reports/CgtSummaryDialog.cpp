@@ -1,0 +1,267 @@
+#include "CgtSummaryDialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "EditKeys.h"
+#include "HelpTopic.h"
+#include "Numbers.h"
+#include "Portfolio.h"
+#include "QtText.h"
+#include "ReportChoices.h"
+#include "SummaryDialogRules.h"
+
+namespace {
+
+// The taper options show only for the 98-08 period.
+constexpr int TaperPeriod = 3;
+
+// The warning mark: a red cross.
+QPixmap CrossPixmap() {
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0xC0, 0, 0), 3));
+    painter.drawLine(3, 3, 13, 13);
+    painter.drawLine(13, 3, 3, 13);
+    return pixmap;
+}
+
+} // namespace
+
+TCgtSummaryDialog::TCgtSummaryDialog(QWidget* parent, int helpContext)
+    : QDialog(parent), scope_(this) {
+    setModal(true);
+    setProperty("HelpContext", helpContext);
+    crossImage_ = new QLabel;
+    crossImage_->setObjectName("CrossImage");
+    crossImage_->setPixmap(CrossPixmap());
+    crossImage_->setToolTip(
+        "Summary style  or  Date range  has been changed; date may not suit the style ");
+    crossImage_->setVisible(false);
+}
+
+QWidget* TCgtSummaryDialog::CreateLowerPart() {
+    auto* lower = new QWidget;
+    auto* column = new QVBoxLayout(lower);
+    column->setContentsMargins(0, 0, 0, 0);
+
+    auto* summaryBox = new QGroupBox(" Summary ");
+    summaryBox->setObjectName("SummaryBox");
+    auto* summaryGrid = new QGridLayout(summaryBox);
+    summaryStyle_ = AddList(summaryGrid, 0, "SummaryStyle", "St&yle", "");
+    column->addWidget(summaryBox);
+    column->addWidget(scope_.Box());
+
+    taxRateBox_ = new QGroupBox(" Tax rate ");
+    taxRateBox_->setObjectName("TaxRateBox");
+    tax18Btn_ = new QRadioButton("Show tax at 18%");
+    tax18Btn_->setObjectName("Tax18Btn");
+    tax28Btn_ = new QRadioButton("Show tax at 28%");
+    tax28Btn_->setObjectName("Tax28Btn");
+    auto* taxRow = new QHBoxLayout(taxRateBox_);
+    taxRow->addWidget(tax18Btn_);
+    taxRow->addWidget(tax28Btn_);
+    column->addWidget(taxRateBox_);
+
+    post98Box_ = new QGroupBox(" Sales from April 98 to Apr 08 ");
+    post98Box_->setObjectName("Post98Box");
+    reallocateBox_ = new QCheckBox("&Reallocate portfolio losses");
+    reallocateBox_->setObjectName("ReallocateBox");
+    reallocateBox_->setToolTip(
+        "Reallocate any losses in portfolio before calculating taper relief");
+    auto* lLoss = new QLabel("L&oss carried forward");
+    lLoss->setObjectName("LLoss");
+    lossEdit_ = new QLineEdit;
+    lossEdit_->setObjectName("LossEdit");
+    lossEdit_->setMaxLength(13);
+    lossEdit_->setAlignment(Qt::AlignRight);
+    lossEdit_->setToolTip("Deduct this earlier loss before calculating taper relief");
+    lLoss->setBuddy(lossEdit_);
+    auto* post98 = new QGridLayout(post98Box_);
+    post98->addWidget(reallocateBox_, 0, 0, 1, 3);
+    post98->addWidget(lLoss, 1, 0);
+    post98->addWidget(new QLabel(ToQString(CurrentPortfolio.Currencies->MainSymbol())), 1, 1);
+    post98->addWidget(lossEdit_, 1, 2);
+    column->addWidget(post98Box_);
+
+    resetBox_ = new QCheckBox("&Reset");
+    resetBox_->setObjectName("ResetBox");
+    okBtn_ = new QPushButton("OK");
+    okBtn_->setObjectName("OKBtn");
+    okBtn_->setDefault(true);
+    cancelBtn_ = new QPushButton("Cancel");
+    cancelBtn_->setObjectName("CancelBtn");
+    helpBtn_ = new QPushButton("&Help");
+    helpBtn_->setObjectName("HelpBtn");
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(resetBox_);
+    buttons->addStretch();
+    buttons->addWidget(okBtn_);
+    buttons->addWidget(cancelBtn_);
+    buttons->addWidget(helpBtn_);
+    column->addLayout(buttons);
+    return lower;
+}
+
+void TCgtSummaryDialog::BuildLayout(QWidget* top, int notes, QWidget* middle) {
+    auto* all = new QVBoxLayout(this);
+    all->setSizeConstraint(QLayout::SetFixedSize);
+    all->addWidget(top);
+    notePanel_ = new QFrame;
+    notePanel_->setObjectName("NotePanel");
+    auto* noteColumn = new QVBoxLayout(notePanel_);
+    for (int i = 0; i < notes; ++i) {
+        auto* note = new QLabel;
+        note->setWordWrap(true);
+        note->setObjectName(QString("Note%1").arg(i + 1));
+        noteColumn->addWidget(note);
+        notes_.push_back(note);
+    }
+    all->addWidget(notePanel_);
+    if (middle) all->addWidget(middle);
+    lowerSplit_ = new QFrame;
+    lowerSplit_->setObjectName("LowerSplit");
+    lowerSplit_->setFixedHeight(2);
+    all->addWidget(lowerSplit_);
+    all->addWidget(CreateLowerPart());
+
+    connect(okBtn_, &QPushButton::clicked, this, [this] {
+        OKBtnClick();
+        accept();
+    });
+    connect(cancelBtn_, &QPushButton::clicked, this, &QDialog::reject);
+    connect(helpBtn_, &QPushButton::clicked, this,
+            [this] { ShowHelpTopic(property("HelpContext").toInt()); });
+    connect(summaryStyle_, &QComboBox::activated, this, [this] { SummaryStyleChange(); });
+    connect(tax18Btn_, &QRadioButton::clicked, this, &TCgtSummaryDialog::Tax18BtnClick);
+    connect(tax28Btn_, &QRadioButton::clicked, this, &TCgtSummaryDialog::Tax18BtnClick);
+    connect(lossEdit_, &QLineEdit::editingFinished, this, &TCgtSummaryDialog::LossEditExit);
+    lossEdit_->installEventFilter(this);
+    QComboBox* type = scope_.SecurityType();
+    QComboBox* business = scope_.BusinessSector();
+    QComboBox* geographic = scope_.GeographicSector();
+    MoveFocusOnEnter(summaryStyle_, [type] { return type; });
+    MoveFocusOnEnter(type, [business] { return business; });
+    MoveFocusOnEnter(business, [geographic] { return geographic; });
+    MoveFocusOnEnter(geographic, [this] { return okBtn_; });
+    PaintNotePanel();
+}
+
+void TCgtSummaryDialog::SetNote(int note, const QString& text) {
+    notes_.at(static_cast<size_t>(note))->setText(text);
+}
+
+bool TCgtSummaryDialog::Company() const {
+    return CurrentPortfolio.CompanyPortfolio;
+}
+
+void TCgtSummaryDialog::FillPeriods() {
+    ChoiceList.FillCGTPeriods();
+    std::vector<std::string> periods = ChoiceList.Strings;
+    if (Company()) periods = {"CGT liability [Company]", "   Indexed losses"};
+    summaryStyle_->clear();
+    for (const std::string& text : periods)
+        summaryStyle_->addItem(ToQString(text));
+}
+
+int TCgtSummaryDialog::Period() const {
+    return summaryStyle_->currentIndex();
+}
+
+void TCgtSummaryDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    FormActivate();
+}
+
+void TCgtSummaryDialog::hideEvent(QHideEvent* event) {
+    summaryStyle_->clear();
+    scope_.Clear();
+    QDialog::hideEvent(event);
+}
+
+bool TCgtSummaryDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != lossEdit_ || event->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (IsEnterKey(key)) {
+        bool number = false;
+        TextToNumber(FromQString(lossEdit_->text()), number);
+        LossEditExit();
+        if (number) okBtn_->setFocus(Qt::TabFocusReason);
+        return true;
+    }
+    const char typed = TypedChar(key);
+    if (typed != '\0' && !AcceptDecimalKey(FromQString(lossEdit_->text()), typed)) return true;
+    return QDialog::eventFilter(watched, event);
+}
+
+void TCgtSummaryDialog::ShowPost98Box() {
+    post98Box_->setVisible(Period() == TaperPeriod && !Company());
+    adjustSize();
+    ShowLoss();
+}
+
+void TCgtSummaryDialog::ShowLoss() {
+    lossEdit_->setText(ToQString(TrimLeadingBlanks(FormatAmount(loss_, 13, 2, false, 0, true))));
+}
+
+void TCgtSummaryDialog::LossEditExit() {
+    bool number = false;
+    const double value = TextToNumber(FromQString(lossEdit_->text()), number);
+    if (number) loss_ = value;
+    ShowLoss();
+}
+
+void TCgtSummaryDialog::PaintNotePanel() {
+    const bool warning = CrossShown();
+    const QString border = warning ? "#800000" : palette().color(QPalette::Dark).name();
+    const QString face = warning ? "white" : palette().color(QPalette::Button).name();
+    notePanel_->setStyleSheet(
+        QString("QFrame#NotePanel { background: %1; border: 2px solid %2; }").arg(face, border));
+    lowerSplit_->setStyleSheet(QString("QFrame#LowerSplit { background: %1; }").arg(border));
+}
+
+void TCgtSummaryDialog::ShowCross(bool on) {
+    crossImage_->setVisible(on);
+    PaintNotePanel();
+}
+
+bool TCgtSummaryDialog::CrossShown() const {
+    return !crossImage_->isHidden();
+}
+
+void TCgtSummaryDialog::Tax18BtnClick() {
+    band_ = tax18Btn_->isChecked() ? 1 : 2;
+}
+
+void TCgtSummaryDialog::SetTaxButtons(const std::string& dateText) {
+    const TTaxButtonTexts texts = TaxButtonTexts(dateText);
+    tax18Btn_->setText(ToQString(texts.Lower));
+    tax28Btn_->setText(ToQString(texts.Higher));
+    tax18Btn_->setToolTip(ToQString(texts.LowerHint));
+    tax28Btn_->setToolTip(ToQString(texts.HigherHint));
+    (band_ == 2 ? tax28Btn_ : tax18Btn_)->setChecked(true);
+}
+
+void TCgtSummaryDialog::TakeTaxBand(int& stored) {
+    stored = PresetTaxBand(stored);
+    band_ = stored;
+}
+
+void TCgtSummaryDialog::UntickReset() {
+    resetBox_->setChecked(false);
+}

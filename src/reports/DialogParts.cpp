@@ -1,0 +1,140 @@
+#include "DialogParts.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+
+#include "EditKeys.h"
+#include "Portfolio.h"
+#include "QtText.h"
+
+namespace {
+
+class TEnterFilter : public QObject {
+public:
+    TEnterFilter(QObject* parent, std::function<QWidget*()> next)
+        : QObject(parent), next_(std::move(next)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress || !IsEnterKey(static_cast<QKeyEvent*>(event)))
+            return QObject::eventFilter(watched, event);
+        if (QWidget* target = next_(); CanTakeFocus(target)) target->setFocus(Qt::TabFocusReason);
+        return true;
+    }
+
+private:
+    std::function<QWidget*()> next_;
+};
+
+void FillList(QComboBox* list, const std::vector<std::string>& texts) {
+    list->clear();
+    for (const std::string& text : texts)
+        list->addItem(ToQString(text));
+}
+
+} // namespace
+
+QComboBox* AddList(QGridLayout* grid, int row, const char* name, const QString& label,
+                   const QString& hint, QLabel** labelOut) {
+    auto* list = new QComboBox;
+    list->setObjectName(name);
+    list->setMaxVisibleItems(12);
+    // Filled when the dialog opens: the list grows to show its longest entry whole.
+    list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    list->setToolTip(hint);
+    auto* text = new QLabel(label);
+    text->setBuddy(list);
+    grid->addWidget(text, row, 0);
+    grid->addWidget(list, row, 1);
+    if (labelOut) *labelOut = text;
+    return list;
+}
+
+void MoveFocusOnEnter(QWidget* list, std::function<QWidget*()> next) {
+    list->installEventFilter(new TEnterFilter(list, std::move(next)));
+}
+
+void ConnectResetBox(QCheckBox* box, std::function<void()> reset) {
+    QObject::connect(box, &QCheckBox::clicked, box, [box, reset = std::move(reset)] {
+        if (box->isChecked()) reset();
+        if (box->hasFocus()) box->setChecked(true);
+    });
+}
+
+TScopeLists::TScopeLists(QWidget* parent) : box_(new QGroupBox(" Scope ", parent)) {
+    box_->setObjectName("ScopeBox");
+    auto* grid = new QGridLayout(box_);
+    lists_[0] = AddList(grid, 0, "SecurityType", "Type of s&ecurity",
+                        "Include All Entries or just one type");
+    lists_[1] = AddList(grid, 1, "BusinessSector", "&Business sector",
+                        "Include All Entries or just one sector");
+    lists_[2] = AddList(grid, 2, "GeographicSector", "&Geographic sector",
+                        "Include All Entries or just one sector");
+}
+
+void TScopeLists::Fill(TPortfolio& portfolio, int type, int busSector, int geoSector) {
+    portfolio_ = &portfolio;
+    for (int list = 0; list < 3; ++list) {
+        portfolio.BuildChoiceListAll(8 + list);
+        FillList(lists_[static_cast<size_t>(list)], portfolio.Choices);
+    }
+    const TInstruments& types = *portfolio.Instruments;
+    int position = 0;
+    for (int i = 1; i <= types.Count; ++i)
+        if (types.Order[static_cast<size_t>(i)] == type) position = i;
+    lists_[0]->setCurrentIndex(type == 0 ? 0 : position);
+    for (int list = 1; list <= 2; ++list) {
+        const TSectors& sectors = portfolio.SectorList(list);
+        const int number = list == 1 ? busSector : geoSector;
+        int at = number == -1 ? 0 : number == 0 ? 1 : 0;
+        for (int i = 1; number > 0 && i <= sectors.Count; ++i)
+            if (sectors.Order[static_cast<size_t>(i)] == number) at = i + 1;
+        lists_[static_cast<size_t>(list)]->setCurrentIndex(at);
+    }
+}
+
+void TScopeLists::Clear() {
+    for (QComboBox* list : lists_)
+        list->clear();
+}
+
+int TScopeLists::Type() const {
+    const int at = lists_[0]->currentIndex();
+    if (at <= 0 || portfolio_ == nullptr) return 0;
+    return portfolio_->Instruments->Order[static_cast<size_t>(at)];
+}
+
+int TScopeLists::SectorNumber(int list) const {
+    const int at = lists_[static_cast<size_t>(list)]->currentIndex();
+    if (at <= 0) return -1;
+    if (at == 1 || portfolio_ == nullptr) return 0;
+    return portfolio_->SectorList(list).Order[static_cast<size_t>(at - 1)];
+}
+
+int TScopeLists::BusSector() const {
+    return SectorNumber(1);
+}
+
+int TScopeLists::GeoSector() const {
+    return SectorNumber(2);
+}
+
+std::string TScopeLists::Caption(int list) const {
+    return FromQString(lists_[static_cast<size_t>(list)]->currentText()).substr(0, 24);
+}
+
+bool TScopeLists::AllAtFirst() const {
+    for (QComboBox* list : lists_)
+        if (list->currentIndex() > 0) return false;
+    return true;
+}
+
+void TScopeLists::SelectFirst() {
+    for (QComboBox* list : lists_)
+        list->setCurrentIndex(0);
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+// Pieces the summaries' specify dialogs share: the scope lists (type of security and the two
+// sectors), Enter moving the focus on from a list, and the Reset box that the user cannot
+// untick.
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include <QObject>
+
+class QCheckBox;
+class QComboBox;
+class QGridLayout;
+class QGroupBox;
+class QLabel;
+class QWidget;
+class TPortfolio;
+
+// The " Scope " group: "All Entries" then the types of security in list order; "All Entries",
+// "Unclassified" and the sectors of each sector list.
+class TScopeLists {
+public:
+    explicit TScopeLists(QWidget* parent);
+
+    QGroupBox* Box() const { return box_; }
+    QComboBox* SecurityType() const { return lists_[0]; }
+    QComboBox* BusinessSector() const { return lists_[1]; }
+    QComboBox* GeographicSector() const { return lists_[2]; }
+
+    // Fills the lists and selects the entries of the numbers (type 0 all; sector -1 all,
+    // 0 unclassified); entry 0 when no entry has the number.
+    void Fill(TPortfolio& portfolio, int type, int busSector, int geoSector);
+    void Clear();
+    int Type() const;
+    int BusSector() const;
+    int GeoSector() const;
+    // The list's shown text, as the report prints it.
+    std::string Caption(int list) const;
+    bool AllAtFirst() const;
+    void SelectFirst();
+
+private:
+    int SectorNumber(int list) const;
+
+    QGroupBox* box_;
+    std::array<QComboBox*, 3> lists_{};
+    TPortfolio* portfolio_ = nullptr;
+};
+
+// A labelled drop-down list in a grid row; the label's mnemonic moves to the list.
+QComboBox* AddList(QGridLayout* grid, int row, const char* name, const QString& label,
+                   const QString& hint, QLabel** labelOut = nullptr);
+
+// Enter in the list is swallowed and moves the focus to what `next` gives.
+void MoveFocusOnEnter(QWidget* list, std::function<QWidget*()> next);
+
+// Runs the reset when the box is ticked, then, when the user clicked it, ticks it again:
+// it unticks itself only when a choice changes.
+void ConnectResetBox(QCheckBox* box, std::function<void()> reset);

@@ -1,0 +1,184 @@
+#include "ReportWindowFrame.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QVBoxLayout>
+
+#include "FileKinds.h"
+#include "Globals.h"
+#include "PresentationOptionsDialog.h"
+#include "PresentationSettings.h"
+#include "QtText.h"
+#include "ReportView.h"
+#include "SwitchServices.h"
+
+namespace {
+
+// The specify-report command while no report window is active.
+constexpr int NoSpecifyHelpContext = 4600;
+
+} // namespace
+
+TReportWindowFrame::TReportWindowFrame(const char* formName, QWidget* parent)
+    : QWidget(parent), formName_(formName), report_(new TReportView(this)) {
+    setObjectName(formName);
+    setAttribute(Qt::WA_DeleteOnClose);
+    // Smaller than this and the report has no room to show anything.
+    setMinimumSize(100, 100);
+    resize(435, 300);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(report_);
+    setFocusProxy(report_);
+}
+
+TReportWindowFrame::~TReportWindowFrame() {
+    GenSwitch().DisableReportCommands(formName_);
+}
+
+void TReportWindowFrame::StartCreation(const std::string& title) {
+    report_->Title = title;
+    report_->ShowCommas = ReportMargins.ShowCommas;
+    report_->ChangeSmartScroll(MiscPres.Scroll);
+    ApplySettings();
+}
+
+void TReportWindowFrame::FinishCreation() {
+    CreatePopupMenu();
+    setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void TReportWindowFrame::SetHelpContexts(int window, int specify) {
+    helpContext_ = window;
+    specifyContext_ = specify;
+}
+
+QAction* TReportWindowFrame::AddItem(QMenu* menu, const char* name, const QString& caption,
+                                     const QKeySequence& shortCut) {
+    QAction* item = menu->addAction(caption);
+    item->setObjectName(name);
+    if (!shortCut.isEmpty()) {
+        item->setShortcut(shortCut);
+        item->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        addAction(item);
+    }
+    return item;
+}
+
+void TReportWindowFrame::CreatePopupMenu() {
+    popupMenu_ = new QMenu(this);
+    popupMenu_->setObjectName("PopupMenu");
+    QMenu* m = popupMenu_;
+    connect(AddItem(m, "PopupPrint", "&Print...", QKeySequence("Ctrl+P")), &QAction::triggered,
+            this, [] { GenSwitch().PrintActiveWindow(); });
+    // The main window's save-report command serves this item through its short cut.
+    AddItem(m, "PopupSaveReport", "Sa&ve report to file...", QKeySequence("Ctrl+F"));
+    connect(AddItem(m, "PopupSpecifyReport", "Specif&y report...", QKeySequence("Ctrl+Y")),
+            &QAction::triggered, this, [] { PortSwitch().SpecifyActiveReport(); });
+
+    QMenu* options = m->addMenu("&Options");
+    options->setObjectName("PopupOptions");
+    // Commas and smart scrolling follow the presentation options only.
+    popupShowCommas_ = AddItem(options, "PopupShowCommas", "Show &commas");
+    popupShowCommas_->setCheckable(true);
+    popupShowCommas_->setChecked(report_->ShowCommas);
+    popupShowCommas_->setVisible(false);
+    connect(popupShowCommas_, &QAction::triggered, this, &TReportWindowFrame::PopupShowCommasClick);
+    popupSmartScrolling_ = AddItem(options, "PopupSmartScrolling", "Smart &scrolling");
+    popupSmartScrolling_->setCheckable(true);
+    popupSmartScrolling_->setChecked(report_->SmartScroll());
+    popupSmartScrolling_->setVisible(false);
+    connect(popupSmartScrolling_, &QAction::triggered, this,
+            &TReportWindowFrame::PopupSmartScrollingClick);
+    connect(AddItem(options, "PopupFont", "Report &font"), &QAction::triggered, this,
+            [] { GenSwitch().ShowPresentationOptions(PresPageReportFonts); });
+    connect(AddItem(options, "PopupLayout", "Report &layout"), &QAction::triggered, this,
+            [] { GenSwitch().ShowPresentationOptions(PresPageReportLayout); });
+
+    m->addSeparator();
+    AddItem(m, "DummyItem", "Dummy")->setVisible(false);
+    // The portfolio's own Entries and Reports menus are merged in here.
+    m->addMenu("&Entries")->setObjectName("PopupEntries");
+    m->addMenu("&Reports")->setObjectName("PopupReports");
+    m->addSeparator();
+    connect(AddItem(m, "PopupOpenFile", "Open Portfolio &file", QKeySequence("Ctrl+O")),
+            &QAction::triggered, this, [] { GenSwitch().OpenFileDialog(KindPortfolio); });
+    connect(AddItem(m, "PopupSaveFile", "&Save Portfolio file", QKeySequence("Ctrl+S")),
+            &QAction::triggered, this, [] { GenSwitch().SaveCommand(KindPortfolio); });
+    connect(AddItem(m, "PopupClose", "&Close window", QKeySequence("Ctrl+F4")), &QAction::triggered,
+            this, &QWidget::close);
+}
+
+void TReportWindowFrame::RebuildReport() {
+    report_->ClearReport();
+    BuildReport();
+    report_->LayoutAndPaint();
+}
+
+void TReportWindowFrame::UpdateCaption() {
+    setWindowTitle(ToQString(MakeCaption(KindPortfolio, report_->Title)));
+}
+
+void TReportWindowFrame::ApplySettings() {
+    report_->ChangeNormalFont(ReportFont);
+    report_->ChangeTitleColor(ReportFonts.TitleColor);
+    report_->TitleSize = ReportFonts.TitleSize;
+    report_->TitleUnderline = ReportFonts.TitleUnderline;
+    report_->ChangeHeadingColor(ReportFonts.HeadingColor);
+    report_->ChangeZoom(ReportFonts.Zoom);
+    report_->ShowCommas = ReportMargins.ShowCommas;
+    report_->ChangeSmartScroll(MiscPres.Scroll);
+}
+
+void TReportWindowFrame::RefreshLayout() {
+    ApplySettings();
+    report_->LayoutAndPaint();
+}
+
+std::string TReportWindowFrame::Identifier() const {
+    return FileShortName[KindPortfolio] + ": " + FileDescription[KindPortfolio].substr(0, 24);
+}
+
+int TReportWindowFrame::PrintOrSave(int separatorKind, const std::string& fileName, int copies) {
+    report_->ShowDateToday = ReportMargins.DateHeader;
+    report_->ShowIdentifier = ReportMargins.FileHeader;
+    report_->Identifier = Identifier();
+    return report_->PrintOrSave(separatorKind, fileName, copies);
+}
+
+bool TReportWindowFrame::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) FormActivate();
+    if (event->type() == QEvent::WindowDeactivate) FormDeactivate();
+    return QWidget::event(event);
+}
+
+void TReportWindowFrame::FormActivate() {
+    GenSwitch().ClearActiveName();
+    GenSwitch().SetMenuHelpContexts(KindPortfolio);
+    GenSwitch().EnablePrintCommands(true);
+    GenSwitch().EnableSpecifyCommand(true, specifyContext_);
+}
+
+void TReportWindowFrame::FormDeactivate() {
+    GenSwitch().EnablePrintCommands(false);
+    GenSwitch().EnableSpecifyCommand(false, NoSpecifyHelpContext);
+}
+
+void TReportWindowFrame::keyPressEvent(QKeyEvent* event) {
+    report_->ScrollByKey(event->key(), event->modifiers());
+}
+
+void TReportWindowFrame::contextMenuEvent(QContextMenuEvent* event) {
+    popupMenu_->exec(event->globalPos());
+}
+
+void TReportWindowFrame::PopupShowCommasClick() {
+    report_->ShowCommas = popupShowCommas_->isChecked();
+    RebuildReport();
+}
+
+void TReportWindowFrame::PopupSmartScrollingClick() {
+    report_->ChangeSmartScroll(popupSmartScrolling_->isChecked());
+}

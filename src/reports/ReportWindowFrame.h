@@ -1,0 +1,75 @@
+#pragma once
+
+// What every report window over the open portfolio shares: one report control filling the
+// window, the popup menu with the report and portfolio commands, the commands of the main
+// window it enables while active, its caption, settings, rebuild, printing and saving. A
+// report window adds its build routine and its per-tag values.
+
+#include <string>
+
+#include <QWidget>
+
+class QAction;
+class QMenu;
+class TReportView;
+
+class TReportWindowFrame : public QWidget {
+    Q_OBJECT
+public:
+    // The form's name is the window's object name; the command switches know it by it.
+    TReportWindowFrame(const char* formName, QWidget* parent);
+    ~TReportWindowFrame() override;
+
+    TReportView* Report() const { return report_; }
+    QMenu* PopupMenu() const { return popupMenu_; }
+    // The tag the portfolio switch finds the window by.
+    int Tag() const { return tag_; }
+    void SetTag(int tag) { tag_ = tag; }
+    // The help topic of the window, and the one its specify-report command opens.
+    int HelpContext() const { return helpContext_; }
+
+    // Fills the cleared report control.
+    virtual void BuildReport() = 0;
+    // Clears the report, builds it again and shows it.
+    void RebuildReport();
+    // The title, ": " and the portfolio file's name with its modified and locked marks.
+    void UpdateCaption();
+    // The presentation settings into the report control.
+    void ApplySettings();
+    void RefreshLayout();
+    // Prints (empty file name) or saves the report, headed with the date and the portfolio file
+    // as the layout settings ask; returns the report control's status (0 done).
+    int PrintOrSave(int separatorKind, const std::string& fileName, int copies);
+
+protected:
+    // Sets the report's title and settings; the subclass then builds the report and calls
+    // FinishCreation.
+    void StartCreation(const std::string& title);
+    // The popup menu, then the window maximised.
+    void FinishCreation();
+    void SetHelpContexts(int window, int specify);
+    // What the printed and saved report names under its date.
+    virtual std::string Identifier() const;
+    virtual void FormActivate();
+    void FormDeactivate();
+
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    QAction* AddItem(QMenu* menu, const char* name, const QString& caption,
+                     const QKeySequence& shortCut = {});
+    void CreatePopupMenu();
+    void PopupShowCommasClick();
+    void PopupSmartScrollingClick();
+
+    std::string formName_;
+    TReportView* report_;
+    QMenu* popupMenu_ = nullptr;
+    QAction* popupShowCommas_ = nullptr;
+    QAction* popupSmartScrolling_ = nullptr;
+    int tag_ = 0;
+    int helpContext_ = 0;
+    int specifyContext_ = 0;
+};

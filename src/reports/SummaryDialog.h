@@ -1,0 +1,68 @@
+#pragma once
+
+// What the specify dialogs of the current and historic summaries share: the " Summary ",
+// " Scope " and " Layout " groups, the Reset box and the buttons, with the grouping rule and
+// the storing of these choices on OK. Each dialog adds its own date group.
+
+#include <QDialog>
+
+#include "DialogParts.h"
+#include "ReportChoices.h"
+
+class QComboBox;
+class QPushButton;
+class QVBoxLayout;
+
+// The report-specification variables a dialog reads and writes.
+struct TSummaryChoices {
+    int& Style;
+    int& Type;
+    int& BusSector;
+    int& GeoSector;
+    TCaptions& Captions;
+    int& Subdivide1;
+    int& Subdivide2;
+};
+
+class TSummaryDialog : public QDialog {
+    Q_OBJECT
+public:
+    QCheckBox* ResetBox() const { return resetBox_; }
+
+protected:
+    TSummaryDialog(QWidget* parent, const TSummaryChoices& choices, bool historic, int helpContext);
+
+    // Lays out the summary and scope groups, the dialog's own groups, the layout group and the
+    // buttons.
+    void BuildLayout(QWidget* dateGroup, QWidget* extraGroup);
+    // The lists from the variables, the grouping rule applied.
+    void LoadLists();
+    // Type, sectors, style and groupings into the variables.
+    void StoreLists();
+    bool ListsAtFirst() const;
+    void ResetLists();
+    // The grouping lists take part only in the first three styles.
+    void ApplyGroupingRule();
+    void SummaryStyleChange();
+    void UntickReset();
+
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    virtual void FormActivate() = 0;
+    virtual void OKBtnClick() = 0;
+
+    TSummaryChoices choices_;
+    QComboBox* summaryStyle_ = nullptr;
+    TScopeLists scope_;
+    QComboBox* subdivide1_ = nullptr;
+    QComboBox* subdivide2_ = nullptr;
+    QLabel* subdivide1Label_ = nullptr;
+    QLabel* subdivide2Label_ = nullptr;
+    QCheckBox* resetBox_ = nullptr;
+    QPushButton* okBtn_ = nullptr;
+    QPushButton* cancelBtn_ = nullptr;
+    QPushButton* helpBtn_ = nullptr;
+
+private:
+    bool historic_;
+};
