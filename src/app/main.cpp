@@ -1,29 +1,32 @@
-#include <QApplication>
-#include <QGuiApplication>
-#include <QScreen>
+#include <string>
+#include <vector>
 
+#include <QApplication>
+
+#include "CompanySwitch.h"
+#include "DownloadSwitch.h"
 #include "Folders.h"
+#include "GeneralSwitch.h"
 #include "Globals.h"
+#include "MainWindow.h"
+#include "MessageBox.h"
 #include "ModelStart.h"
-#include "OperationSettings.h"
+#include "PortfolioSwitch.h"
 #include "QtMessageBox.h"
 #include "ReportChoices.h"
+#include "ScreenCursors.h"
 #include "SecretStoreKeyring.h"
-#include "SetupFile.h"
-#include "StartWindow.h"
-#include "SwitchServices.h"
+#include "SingleInstance.h"
+#include "ToolBarHook.h"
 
 namespace {
 
-// What the main window answers for the core until the general command switch arrives.
-class TAppSwitch : public TGenSwitchServices {
-public:
-    std::pair<int, int> ScreenSize() override {
-        const QScreen* screen = QGuiApplication::primaryScreen();
-        if (!screen) return TGenSwitchServices::ScreenSize();
-        return {screen->size().width(), screen->size().height()};
-    }
-};
+std::vector<std::string> HandOverParameters(int argc, char** argv) {
+    std::vector<std::string> params;
+    for (int i = 1; i < argc; ++i)
+        params.emplace_back(argv[i]);
+    return params;
+}
 
 } // namespace
 
@@ -31,26 +34,36 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     VarGloStartUp();
     VarRepStartUp();
-    CmdParams.ReadParams(argc, argv);
-    app.setApplicationName(QString::fromStdString(EditionShortTitle));
-    InstallQtMessageBox();
+    // A second copy hands its parameters to the running one and ends.
+    if (!TRunOnlyOnce::Instance().CheckAndHandOver(HandOverParameters(argc, argv))) return 0;
+    SetCurrentYear();
+    SetApplicationTitle(EditionShortTitle);
+    QApplication::setApplicationName(QString::fromStdString(EditionShortTitle));
 
-    TAppSwitch appSwitch;
-    SetGenSwitch(&appSwitch);
+    InstallQtMessageBox();
+    InstallToolBarRightClickHook();
+    TGenSwitch& gen = TGenSwitch::Instance();
+    SetGenSwitch(&gen);
+    SetPortSwitch(&TPortSwitch::Instance());
+    SetCompSwitch(&TCompSwitch::Instance());
+    SetDownSwitch(&TDownSwitch::Instance());
     // Passwords of the settings are kept in the desktop's keyring.
     TKeyringSecretStore keyring(IniFilePath());
     SetSecretStore(&keyring);
     ModelStartUp();
 
-    SetupFile.LoadAllSetupParts();
-
-    TStartWindow window;
-    if (MainFormMaximized)
-        window.showMaximized();
-    else
-        window.show();
-    const int result = app.exec();
+    int result = 0;
+    {
+        TMainForm mainForm;
+        mainForm.show();
+        result = QApplication::exec();
+    }
     SetSecretStore(nullptr);
+    SetDownSwitch(nullptr);
+    SetCompSwitch(nullptr);
+    SetPortSwitch(nullptr);
     SetGenSwitch(nullptr);
+    RemoveToolBarRightClickHook();
+    ClearScreenCursors();
     return result;
 }

@@ -6,6 +6,7 @@
 #include "FileKinds.h"
 #include "Folders.h"
 #include "Globals.h"
+#include "MessageBox.h"
 #include "SafeFile.h"
 
 namespace {
@@ -72,4 +73,11 @@ std::string MakeCaption(int kind, const std::string& title) {
         if (IndexLoaded[t] && !IndexSaved[t]) return title + " (+)";
     }
     return title;
+}
+
+void ShowCommandNotReady(const std::string& command) {
+    if (GenSwitch().AutomaticMode()) return;
+    ShowTaskMessage("Not Available Yet",
+                    "\"" + command + "\" is not available in this version of the program yet.",
+                    true, mbOK, mtInformation);
 }

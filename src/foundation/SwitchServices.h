@@ -26,7 +26,7 @@ public:
     virtual bool AutomaticMode() { return false; }
     // True while the main window's first idle pass runs (name index, checks, the optional
     // automatic download): a download list that cannot be opened is then not reported.
-    virtual bool StartingUp() { return false; }
+    virtual bool IsStartingUp() { return false; }
     // The main window's stop-go light, lit while a download list file is open.
     virtual void SetStopGoLight(bool on) { (void)on; }
     // Offers to save the open file of the kind, then opens the named file as that kind; true
@@ -62,6 +62,30 @@ public:
     virtual void ShowPresentationOptions(int page) { (void)page; }
     virtual void OpenFileDialog(int kind) { (void)kind; }
     virtual void SaveCommand(int kind) { (void)kind; }
+
+    // ---- What the windows of every area ask ----
+    // Asked before a window is created; false when the user cancelled the open-windows question,
+    // and then nothing is opened.
+    virtual bool CanOpenWindow() { return true; }
+    // Releases the windows of the kind (tags kind x 100 to kind x 100 + 99).
+    virtual void CloseWindowsOfKind(int kind) { (void)kind; }
+    // The status bar: row read-outs of the active grid, a status text, the balance text.
+    virtual void ShowRowStatus(int row, int count, int maximum) {
+        (void)row, (void)count, (void)maximum;
+    }
+    virtual void ShowSecondRowStatus(int row, int count, int maximum) {
+        (void)row, (void)count, (void)maximum;
+    }
+    virtual void ClearRowStatus() {}
+    virtual void ShowStatusText(const std::string& text, const std::string& hint) {
+        (void)text, (void)hint;
+    }
+    virtual void ShowBalanceText(const std::string& text) { (void)text; }
+    // Brings the kind's tool-bar page to the front.
+    virtual void ShowKindToolbarPage(int kind) { (void)kind; }
+    // The splash window's progress bar while the name index of the companies files is built.
+    virtual void SetLogoProgressMax(int maximum) { (void)maximum; }
+    virtual void StepLogoProgress() {}
 };
 
 // What the windows of the data model ask of the portfolio command switch.
@@ -91,6 +115,10 @@ bool EnsureFirstDateFile();
 // True when a file can be created in the folder: a test file is created there and deleted
 // again. Asked before a file is rewritten in place of another through renames in that folder.
 bool FolderWritable(const std::string& folder);
+
+// A command whose window or dialog this version of the program does not have yet says so in one
+// message and does nothing else; in an automatic run it says nothing.
+void ShowCommandNotReady(const std::string& command);
 
 // The installed switches; nullptr restores the defaults.
 void SetGenSwitch(TGenSwitchServices* services);

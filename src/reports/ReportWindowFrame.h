@@ -9,11 +9,13 @@
 
 #include <QWidget>
 
+#include "MdiWindows.h"
+
 class QAction;
 class QMenu;
 class TReportView;
 
-class TReportWindowFrame : public QWidget {
+class TReportWindowFrame : public QWidget, public TWindowOperations {
     Q_OBJECT
 public:
     // The form's name is the window's object name; the command switches know it by it.
@@ -31,15 +33,15 @@ public:
     // Fills the cleared report control.
     virtual void BuildReport() = 0;
     // Clears the report, builds it again and shows it.
-    void RebuildReport();
+    void RebuildReport() override;
     // The title, ": " and the portfolio file's name with its modified and locked marks.
-    void UpdateCaption();
+    void UpdateCaption() override;
     // The presentation settings into the report control.
     void ApplySettings();
-    void RefreshLayout();
+    void RefreshLayout() override;
     // Prints (empty file name) or saves the report, headed with the date and the portfolio file
     // as the layout settings ask; returns the report control's status (0 done).
-    int PrintOrSave(int separatorKind, const std::string& fileName, int copies);
+    int PrintOrSave(int separatorKind, const std::string& fileName, int copies) override;
 
 protected:
     // Sets the report's title and settings; the subclass then builds the report and calls

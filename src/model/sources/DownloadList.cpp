@@ -176,7 +176,7 @@ bool TDownloadList::OpenFile() {
         ok = false;
     }
     if (!ok) {
-        if (!GenSwitch().StartingUp())
+        if (!GenSwitch().IsStartingUp())
             ShowTaskMessage("Cannot Open List", "Cannot open download list [" + fileName_ + "]",
                             true, mbOK, mtWarning);
         return false;

@@ -53,7 +53,7 @@ std::string RecordOf(const std::string& file, int n) {
 
 class TListSwitch : public TGenSwitchServices {
 public:
-    bool StartingUp() override { return Starting; }
+    bool IsStartingUp() override { return Starting; }
     void SetStopGoLight(bool on) override { Lights.push_back(on); }
     bool Starting = false;
     std::vector<bool> Lights;

@@ -1,0 +1,53 @@
+#include "BankSwitch.h"
+
+#include "FileKinds.h"
+#include "Globals.h"
+#include "MdiWindows.h"
+#include "SwitchServices.h"
+
+namespace {
+
+template <typename Action> void ForOpenBankWindows(Action action) {
+    for (QWidget* form : OpenMdiForms())
+        if (WindowTag(form) / 100 == KindBank)
+            if (TWindowOperations* window = WindowOperations(form)) action(*window);
+}
+
+} // namespace
+
+TBankSwitch& TBankSwitch::Instance() {
+    static TBankSwitch instance;
+    return instance;
+}
+
+void TBankSwitch::BankDataChanged() {
+    if (FileOpen[KindBank])
+        RefreshAllWindows();
+    else
+        GenSwitch().CloseWindowsOfKind(KindBank);
+    FilesReloaded = false;
+}
+
+void TBankSwitch::RefreshAllWindows() {
+    RefreshEntryWindows();
+    RefreshReportWindows();
+}
+
+void TBankSwitch::RefreshEntryWindows() {
+    ForOpenBankWindows([](TWindowOperations& w) {
+        w.UpdateCaption();
+        w.RefreshWindow();
+    });
+}
+
+void TBankSwitch::RefreshReportWindows() {
+    ForOpenBankWindows([](TWindowOperations& w) { w.RebuildReport(); });
+}
+
+void TBankSwitch::ApplySmartScroll() {
+    ForOpenBankWindows([](TWindowOperations& w) { w.RefreshLayout(); });
+}
+
+void TBankSwitch::ApplyReportSettings() {
+    ForOpenBankWindows([](TWindowOperations& w) { w.RefreshLayout(); });
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+// The command switch of the bank area: the bank windows and reports. The main window and the
+// other switches reach them only through it. Commands whose window this version does not have
+// yet say so in one message (ShowCommandNotReady).
+
+#include <string>
+
+class QWidget;
+
+class TBankSwitch {
+public:
+    static TBankSwitch& Instance();
+
+    // The main window, owner of the windows and dialogs the switch creates.
+    QWidget* MainWindow = nullptr;
+
+    // After the open bank file changed, was opened or was closed: the bank windows refresh when
+    // a bank file is open, else close. Clears FilesReloaded.
+    void BankDataChanged();
+    void RefreshAllWindows();
+    void RefreshEntryWindows();
+    void RefreshReportWindows();
+    void ApplySmartScroll();
+    void ApplyReportSettings();
+};

@@ -1,0 +1,54 @@
+#pragma once
+
+// The command switch of the companies area: the name index over all companies files, the
+// companies windows and reports, and the charts. The main window and the other switches reach
+// them only through it. Commands whose window this version does not have yet say so in one
+// message (ShowCommandNotReady).
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "CompaniesServices.h"
+
+class QWidget;
+
+class TCompSwitch : public TCompSwitchServices {
+public:
+    static TCompSwitch& Instance();
+
+    // The main window, owner of the windows and dialogs the switch creates.
+    QWidget* MainWindow = nullptr;
+
+    // ---- Events fired into the main window ----
+    std::function<void(bool)> NotifyQuickChartClosed; // mini-chart shown (true) or closed
+    std::function<void(bool)> NotifyAutoPlot;
+    std::function<void(bool)> NotifyPause;
+    std::function<void(const std::array<std::string, 6>&)> NotifyChartHints;
+    std::function<void()> NotifyChartStatusBar;
+    std::function<void()> NotifyChartStatus;
+
+    // ---- Name index ----
+    // Rebuilds the index of names over all companies files with each name's price at the date
+    // (the newest when empty); while the splash window shows, its progress bar follows.
+    void IndexCompanyNames(const std::string& dateText);
+
+    // ---- Refresh and relays ----
+    void ResetWindows();
+    void RefreshAllClosing();
+    void RefreshAll() override;
+    void ApplySmartScroll();
+    void ApplyReportSettings();
+    // Called when the main window goes; nothing to do.
+    void CloseDown() {}
+
+    // ---- Charts ----
+    // One idle step of the charts in AutoPlot mode; true when a chart ran a step.
+    bool StepAutoPlots() { return false; }
+    // The docked mini-chart of the active name, and the caption of the window it was shown for.
+    void CloseQuickChart();
+    const std::string& QuickChartCaption() const { return quickChartCaption_; }
+
+private:
+    std::string quickChartCaption_;
+};

@@ -1,0 +1,25 @@
+#include "DownloadSwitch.h"
+
+#include "DownloadList.h"
+
+TDownSwitch& TDownSwitch::Instance() {
+    static TDownSwitch instance;
+    return instance;
+}
+
+void TDownSwitch::NotifySourceChanged() {
+    if (OnSourceChanged) OnSourceChanged();
+}
+
+void TDownSwitch::NotifySourcesChanged() {
+    if (OnSourcesChanged) OnSourcesChanged();
+}
+
+void TDownSwitch::RunAutomaticDownload(int source) {
+    // The download-list window that runs the update comes with the download area.
+    (void)source;
+}
+
+void TDownSwitch::CloseListFiles() {
+    DownloadList.CloseFile();
+}

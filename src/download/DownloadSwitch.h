@@ -1,0 +1,32 @@
+#pragma once
+
+// The command switch of the download area: the download-list windows of the data sources, the
+// download options and wizards. The main window reaches them only through it. Commands whose
+// window this version does not have yet say so in one message (ShowCommandNotReady).
+
+#include <functional>
+
+#include "SwitchServices.h"
+
+class QWidget;
+
+class TDownSwitch : public TDownSwitchServices {
+public:
+    static TDownSwitch& Instance();
+
+    // The main window, owner of the windows and dialogs the switch creates.
+    QWidget* MainWindow = nullptr;
+
+    // Events fired into the main window: the current data source changed, the sources changed.
+    std::function<void()> OnSourceChanged;
+    std::function<void()> OnSourcesChanged;
+    void NotifySourceChanged() override;
+    void NotifySourcesChanged() override;
+
+    // The automatic run of the command line for data source n: its download list runs its
+    // complete update (or its update of list and files) without questions, then closes.
+    void RunAutomaticDownload(int source);
+    // No download-list file stays open between user actions: each open list window closes its
+    // file, then the download list itself.
+    void CloseListFiles();
+};

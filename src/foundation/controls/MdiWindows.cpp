@@ -1,0 +1,105 @@
+#include "MdiWindows.h"
+
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QVariant>
+
+#include "WindowPlace.h"
+
+namespace {
+
+const char* const TagProperty = "windowTag";
+const char* const GroupProperty = "menuGroup";
+
+} // namespace
+
+QMdiArea* MainMdiArea() {
+    auto* main = qobject_cast<QMainWindow*>(ApplicationMainForm());
+    return main ? qobject_cast<QMdiArea*>(main->centralWidget()) : nullptr;
+}
+
+void SetWindowTag(QWidget* form, int tag) {
+    form->setProperty(TagProperty, tag);
+}
+
+int WindowTag(const QWidget* form) {
+    return form ? form->property(TagProperty).toInt() : 0;
+}
+
+QList<QWidget*> OpenMdiForms() {
+    QList<QWidget*> forms;
+    if (QMdiArea* area = MainMdiArea())
+        for (QMdiSubWindow* sub : area->subWindowList(QMdiArea::CreationOrder))
+            if (sub->widget()) forms.append(sub->widget());
+    return forms;
+}
+
+QWidget* ActiveMdiForm() {
+    QMdiArea* area = MainMdiArea();
+    QMdiSubWindow* sub = area ? area->activeSubWindow() : nullptr;
+    return sub ? sub->widget() : nullptr;
+}
+
+QWidget* FindOpenWindow(int tag) {
+    if (tag == 0) return nullptr;
+    for (QWidget* form : OpenMdiForms())
+        if (WindowTag(form) == tag) return form;
+    return nullptr;
+}
+
+QMdiSubWindow* MdiFrameOf(const QWidget* form) {
+    return form ? qobject_cast<QMdiSubWindow*>(form->parentWidget()) : nullptr;
+}
+
+void ShowMdiWindow(QWidget* form, int tag) {
+    SetWindowTag(form, tag);
+    form->setAttribute(Qt::WA_DeleteOnClose);
+    QMdiArea* area = MainMdiArea();
+    if (!area) {
+        form->show();
+        return;
+    }
+    QMdiSubWindow* frame = area->addSubWindow(form);
+    frame->setAttribute(Qt::WA_DeleteOnClose);
+    // A form that closes itself takes its frame along.
+    QObject::connect(form, &QObject::destroyed, frame, &QObject::deleteLater);
+    frame->showMaximized();
+    area->setActiveSubWindow(frame);
+}
+
+void BringForward(QWidget* form) {
+    QMdiSubWindow* frame = MdiFrameOf(form);
+    if (!frame) return;
+    frame->showMaximized();
+    if (QMdiArea* area = frame->mdiArea()) area->setActiveSubWindow(frame);
+}
+
+void ReleaseMdiWindow(QWidget* form) {
+    if (QMdiSubWindow* frame = MdiFrameOf(form))
+        frame->deleteLater();
+    else if (form)
+        form->deleteLater();
+}
+
+void SetMenuGroup(QMenu* menu, int group) {
+    menu->setProperty(GroupProperty, group);
+}
+
+int MenuGroup(const QMenu* menu) {
+    const QVariant group = menu ? menu->property(GroupProperty) : QVariant();
+    return group.isValid() ? group.toInt() : -1;
+}
+
+QList<QMenu*> GroupedMenus(const QWidget* form) {
+    QList<QMenu*> menus;
+    if (!form) return menus;
+    for (QMenu* menu : form->findChildren<QMenu*>(Qt::FindDirectChildrenOnly))
+        if (MenuGroup(menu) >= 0) menus.append(menu);
+    return menus;
+}
+
+TWindowOperations* WindowOperations(QWidget* form) {
+    return dynamic_cast<TWindowOperations*>(form);
+}

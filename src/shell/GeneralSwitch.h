@@ -1,0 +1,256 @@
+#pragma once
+
+// The general command switch: the one object through which every window reaches the main
+// window, the general file commands and the shared services (fonts, placement, the splash
+// window, the progress box of long updates). It holds no document; it reads and changes the
+// file-kind state and calls the documents and the other command switches. The main window
+// assigns its callbacks; each relay fires its callback only while the program is not closing.
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include <QList>
+#include <QPointer>
+#include <QRect>
+
+#include "Splash.h"
+#include "SwitchServices.h"
+
+class QAction;
+class QComboBox;
+class QFont;
+class QFontMetrics;
+class QListWidget;
+class QMainWindow;
+class QMenu;
+class QObject;
+class QScrollBar;
+class QToolBar;
+class QWidget;
+class TLogoWindow;
+
+class TGenSwitch : public TGenSwitchServices {
+public:
+    // The program's one switch, created on first use.
+    static TGenSwitch& Instance();
+
+    TGenSwitch();
+    ~TGenSwitch() override;
+    TGenSwitch(const TGenSwitch&) = delete;
+    TGenSwitch& operator=(const TGenSwitch&) = delete;
+
+    // ---- State ----
+    std::string ActiveName;
+    std::string ActiveCode;
+    bool ConnectFailed = false;
+    // The main window is closing: every relay and window operation returns at once.
+    bool Closing = false;
+    bool InIdlePass = false;
+    bool Minimised = false;
+    // From creation until the main window's first idle pass begins; the open-windows question
+    // is never asked meanwhile.
+    bool StartingUp = true;
+    bool FirstIdleRunning = false;
+    bool ConnectedByProgram = false;
+    bool ConnectionFresh = true;
+    // An automatic download run: no questions, no closing of windows by kind, no recent files.
+    bool AutoRun = false;
+    bool Emailing = false;
+    bool SavingToFile = false;
+
+    // ---- Callbacks into the main window, in the order the main window assigns them ----
+    std::function<void()> OnClearActiveName;
+    std::function<void()> OnClearRowStatus;
+    std::function<void(int kind)> OnFileChanged;
+    std::function<void(bool enabled)> OnEnablePrint;
+    std::function<void(bool enabled, int helpContext)> OnEnableSpecify;
+    std::function<void(int kind)> OnUpdateFileBar;
+    std::function<void(int kind)> OnSetMenuHelp;
+    std::function<void(int kind)> OnShowKindPage;
+    std::function<void(int position)> OnSetFileBarPosition;
+    std::function<void(bool visible, int kind)> OnShowLockedMarks;
+    std::function<void()> OnUpdateCommands;
+    std::function<void(bool on)> OnSetStopGo;
+    std::function<void(int style)> OnSetToolBarStyle;
+    std::function<void(const std::string& text)> OnShowBalance;
+    std::function<void(const std::string& text, const std::string& hint)> OnShowStatus;
+    std::function<void(const std::string& name, int sourceKind, const std::string& code)>
+        OnSetActiveName;
+    std::function<void(int row, int count, int maximum)> OnShowRowStatus;
+    std::function<void(int row, int count, int maximum)> OnShowSecondRowStatus;
+
+    // The MDI main window; owner of every dialog the switch creates.
+    QPointer<QMainWindow> MainWindow;
+    // The open MDI child forms, most recently activated first.
+    QList<QPointer<QWidget>> OpenedWindows;
+    bool CalculatorStarted = false;
+    bool ProgressBoxSuspended = false;
+    bool ProgressBoxHidden = true;
+    std::string NotesWindowTitle;
+    bool WelcomeWanted = true;
+    bool DeclinedSave = false;
+    bool SuppressInitialWindows = false;
+    bool WindowLimitAsked = false;
+    bool WelcomeShowing = false;
+    // The update progress box of batch updates, when the download area has made one.
+    QPointer<QWidget> NamesDialog;
+
+    // ---- Relays ----
+    void ClearActiveName() override;
+    void ClearRowStatus() override;
+    void FileChanged(int kind) override;
+    void EnablePrintCommands(bool enabled) override;
+    void EnableSpecifyCommand(bool enabled, int helpContext) override;
+    void UpdateFileBar(int kind) override;
+    void SetMenuHelpContexts(int kind) override;
+    void ShowKindToolbarPage(int kind) override;
+    void SetFileBarPosition(int position) override;
+    void UpdateCommands() override;
+    void SetStopGoLight(bool on) override;
+    void SetToolBarStyle(int style) override;
+    void ShowBalanceText(const std::string& text) override;
+    void ShowStatusText(const std::string& text, const std::string& hint) override;
+    void SetActiveName(const std::string& name, const std::string& code, int sourceKind) override;
+    void ShowRowStatus(int row, int count, int maximum) override;
+    void ShowSecondRowStatus(int row, int count, int maximum) override;
+
+    // ---- What the core asks ----
+    std::pair<int, int> ScreenSize() override;
+    bool AutomaticMode() override { return AutoRun; }
+    bool IsStartingUp() override { return FirstIdleRunning; }
+
+    // ---- Window register ----
+    bool IsMDIChild(const QWidget* form) const;
+    // An MDI child whose tag is the tag (any tag for 0; a negative tag never matches).
+    bool IsOpenWindow(const QWidget* form, int tag) const;
+    bool FormExists(const QWidget* form) const;
+    bool ActiveIsMDIChild() const;
+    bool CanOpenWindow() override { return CheckWindowLimit(); }
+    // With 5 or more windows open, asks once a run whether to limit them to 4; false on Cancel.
+    bool CheckWindowLimit();
+    void CloseActiveWindow();
+    void CloseAllWindows();
+    void CloseWindowsOfKind(int kind) override;
+    void CloseDownloadLists();
+    // Called whenever the active form changes: most recently activated first, and the windows
+    // beyond the "Max Windows" limit released.
+    void UpdateWindowList();
+    void PruneWindowList();
+    // Releases the least recently activated windows until at most n remain.
+    void CloseOldestWindows(int n);
+
+    // ---- Captions and file change ----
+    std::string MakeCaption(int kind, const std::string& title) const;
+    void SetFileLocked(int kind, bool locked);
+    void RefreshAllSwitches();
+    void ApplyReportSettings() override;
+    void ResetKindWindows(int kind);
+
+    // ---- Active security and queries ----
+    // Walks the open portfolio's transactions from position (advanced past each one read) to
+    // the next of the active security; false at the end or when no portfolio is open.
+    bool NextActiveNameTrade(int& position, char& typeLetter, std::string& dateText) const;
+    bool PortfolioHasSecurity(const std::string& name, const std::string& code) const;
+    bool MatchingFilesOn() const;
+    bool CanPlotTotal() const;
+    // True for a command that came from anything but a plain menu item of a child window's own
+    // menu (the main window's menus and tool bars count as tool-bar items).
+    bool IsNotMenuItem(const QObject* sender) const;
+    QWidget* MainMenuBar() const;
+    QMenu* AnalysisMenu() const;
+    QMenu* PieBarMenu() const;
+
+    // ---- Fonts and looks ----
+    // Every form takes the desktop's font: a Windows face named for a form is not used here.
+    void ApplyUIFont(QFont& font) const;
+    void ApplyClassicFont(QFont& font) const;
+    bool IsVistaOrLater() const;
+    // The desktop's Qt style always draws the controls.
+    bool ThemesActive() const { return true; }
+    void StyleComboBox(QComboBox* box) const;
+    void SetListItemHeight(QListWidget* list) const;
+
+    // ---- Placement ----
+    void CentreOnMainForm(QWidget& form) const;
+    void KeepOnWorkArea(QWidget& form) const;
+    void RememberMainWindowPlacement();
+    void RestoreMainWindowPlacement();
+    // 0 left half, 1 right half of the screen beside the task bar, 2 maximised.
+    void PlaceMainWindow(int mode);
+
+    // ---- Tool bars, menus and scroll bars ----
+    int ToolbarItemLeft(QToolBar* bar, QAction* item) const;
+    int ToolbarItemWidth(QToolBar* bar, QAction* item) const;
+    void FitPanelHeight(QWidget* panel, QToolBar* bar) const;
+    void FitPanelWidth(QWidget* panel, QToolBar* bar) const;
+    bool SubmenuHasItem(const QWidget* container, QAction* item) const;
+    bool PopupHasItem(const QWidget* container, QAction* item) const;
+    bool ToolbarHasItem(const QWidget* container, QAction* item) const;
+    void RemoveSubmenuItem(QWidget* container, QAction* item) const;
+    void RemovePopupItem(QWidget* container, QAction* item) const;
+    void RemoveToolbarItem(QWidget* container, QAction* item) const;
+    void MoveIntoSubmenu(QMenu* submenu, int index, QAction* item) const;
+    void SetupScrollBar(QScrollBar* bar, int visibleRows, bool hideWhenNotNeeded,
+                        int totalRows) const;
+    void ClampScrollPos(const QScrollBar* bar, int& position) const;
+    void DisableReportCommands(const std::string& formName) override;
+
+    // ---- Other utilities ----
+    std::string ShortenPath(const std::string& path, const QFontMetrics& metrics, int width) const;
+    int KeyboardDelayMs() const;
+    void ShowLogoWindow();
+    void FreeLogoWindow();
+    void StepLogoProgress() override;
+    void SetLogoProgressMax(int maximum) override;
+    void RepaintLogoWindow();
+    TLogoWindow* LogoWindow() const { return logoWindow_; }
+    // The application's title during long runs: the short code and "[n:m]"; n below 0 gives
+    // the edition's title back.
+    void ShowTitleProgress(int n, int m);
+    // Lets the idle handler run again.
+    void WakeIdle();
+    std::function<void()> OnWakeIdle;
+    void ShowNamesDialog();
+    void HideNamesDialog();
+    void SuspendNamesPicker();
+    void ResumeNamesPicker();
+    bool NamesDialogFlag() const;
+
+    // ---- Start-up and shut-down services ----
+    bool CheckInstallationFiles();
+    bool AskProgramPassword();
+    void AskUpdateNamesList();
+    void AskDownloadPrices(bool onDownload);
+    void ReopenLastFiles();
+    void ShowWelcomeWizard();
+    void NameScreenMenuItems();
+    bool EnsureFirstDateFile();
+
+    // ---- Files ----
+    // The modified-file question before the kind's file is replaced or the program ends; false
+    // means stop.
+    bool AskSaveModified(int kind);
+    // Reads the file as the kind's document; false when no document of the kind is open after.
+    bool OpenFileOfKind(int kind, const std::string& path);
+    void OpenFileAndShow(int kind, const std::string& path);
+    bool OpenNamedFile(int kind, const std::string& path) override;
+    // Saves the kind's document (101 and 102: the RPI and CPI tables) under its name.
+    bool SaveFile(int kind) override;
+    void RecordLastFile(int kind, const std::string& path);
+
+private:
+    QRect MainWindowFrame() const;
+
+    QPointer<TLogoWindow> logoWindow_;
+};
+
+// The short code and the counters for ShowTitleProgress; the edition's title for n below 0.
+std::string TitleProgressText(int n, int m);
+// The path with its folders after the first separator replaced, one by one, by "..." until the
+// measured text fits the width.
+std::string ShortenPathText(const std::string& path, int width,
+                            const std::function<int(const std::string&)>& measure);
+// The main window's frame on the left (mode 0) or right (1) half of the screen beside the task
+// bar, found as the edge where the work area leaves the screen.
+QRect HalfScreenFrame(int mode, const QRect& screen, const QRect& workArea);

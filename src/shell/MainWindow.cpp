@@ -1,0 +1,351 @@
+#include "MainWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QStatusBar>
+
+#include "BankSwitch.h"
+#include "CompanySwitch.h"
+#include "DownloadSwitch.h"
+#include "FileKinds.h"
+#include "FileUtil.h"
+#include "Folders.h"
+#include "GeneralSwitch.h"
+#include "Globals.h"
+#include "IdleEvents.h"
+#include "MdiWindows.h"
+#include "MessageBox.h"
+#include "OpenWithFile.h"
+#include "PortfolioSwitch.h"
+#include "PriceIndexes.h"
+#include "QtText.h"
+#include "SetupFile.h"
+#include "SingleInstance.h"
+
+namespace {
+
+// The client area never gets shorter than this.
+constexpr int MinimumClientHeight = 82;
+constexpr int IndexKinds = 2;
+
+TGenSwitch& Gen() {
+    return TGenSwitch::Instance();
+}
+
+// Parameters 1 to 4 of the command line, in the local 8-bit form both copies of the program use.
+void ReadCommandLine() {
+    std::vector<std::string> args;
+    for (const QString& arg : QCoreApplication::arguments())
+        args.push_back(arg.toLocal8Bit().toStdString());
+    std::vector<const char*> argv;
+    for (const std::string& arg : args)
+        argv.push_back(arg.c_str());
+    CmdParams.ReadParams(static_cast<int>(argv.size()), argv.data());
+}
+
+} // namespace
+
+TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), mdiArea_(new QMdiArea(this)) {
+    setObjectName("TMainForm");
+    mdiArea_->setObjectName("MDIClient");
+    setCentralWidget(mdiArea_);
+    FormCreate();
+}
+
+TMainForm::~TMainForm() {
+    FormDestroy();
+}
+
+void TMainForm::FormCreate() {
+    setAcceptDrops(true);
+    // The desktop's font, as every form takes it (the general switch's fonts).
+    QFont font = this->font();
+    Gen().ApplyClassicFont(font);
+    setFont(font);
+    // The desktop's Qt style draws the bars and controls: there is no theme to choose.
+    themed_ = Gen().ThemesActive();
+    fileBarPosition_ = -1;
+    Gen().ShowLogoWindow();
+    idleHook_ = new TIdleHook([this](bool& done) { AppIdle(done); }, this);
+    Gen().OnWakeIdle = [this] { idleHook_->Wake(); };
+    setWindowTitle(ToQString(EditionTitle));
+    CreateMenus();
+    CreateStatusBar();
+    StatusBarNormalMode();
+    connect(mdiArea_, &QMdiArea::subWindowActivated, this, [this] { ActiveFormChange(); });
+    mdiArea_->viewport()->installEventFilter(this);
+    setMinimumHeight(MinimumClientHeight);
+
+    ReadCommandLine();
+    TRunOnlyOnce& guard = TRunOnlyOnce::Instance();
+    guard.OnParameters = [this](const std::vector<std::string>& params) {
+        ParametersReceived(params);
+    };
+    guard.OnRestore = [this] {
+        if (isMinimized()) showNormal();
+        if (!isVisible()) show();
+        raise();
+        activateWindow();
+    };
+    guard.OnOpenPortfolioCommand = [this] {
+        showMaximized();
+        Gen().OpenFileDialog(KindPortfolio);
+    };
+    guard.CreateParams();
+
+    TGenSwitch& gen = Gen();
+    gen.StartingUp = true;
+    gen.Closing = false;
+    gen.InIdlePass = false;
+    gen.AutoRun = false;
+    gen.MainWindow = this;
+    TPortSwitch::Instance().MainWindow = this;
+    TBankSwitch::Instance().MainWindow = this;
+    TCompSwitch::Instance().MainWindow = this;
+    TDownSwitch::Instance().MainWindow = this;
+    for (int kind = KindPortfolio; kind <= KindBank; ++kind)
+        ShowFileNames(kind);
+    EnableFileCommands();
+    AssignSwitchCallbacks();
+}
+
+void TMainForm::AssignSwitchCallbacks() {
+    TGenSwitch& gen = Gen();
+    gen.OnClearActiveName = [this] { ClearActiveName(); };
+    gen.OnClearRowStatus = [this] { ClearRowStatus(); };
+    gen.OnFileChanged = [this](int kind) { FileChanged(kind); };
+    gen.OnEnablePrint = [this](bool on) { EnablePrintCommands(on); };
+    gen.OnEnableSpecify = [this](bool on, int help) { EnableSpecifyCommand(on, help); };
+    gen.OnUpdateFileBar = [this](int kind) { ShowFileNames(kind); };
+    gen.OnSetMenuHelp = [this](int kind) { SetMenuHelpContexts(kind); };
+    gen.OnShowKindPage = [this](int kind) { SelectToolbarPage(kind); };
+    gen.OnSetFileBarPosition = [this](int position) { SetFileBarPosition(position); };
+    gen.OnShowLockedMarks = [this](bool visible, int kind) { ShowLockedMarks(visible, kind); };
+    gen.OnUpdateCommands = [this] { EnableFileCommands(); };
+    gen.OnSetStopGo = [this](bool on) { SetStopGoLight(on); };
+    gen.OnSetToolBarStyle = [this](int style) { SetToolBarStyle(style); };
+    gen.OnShowBalance = [this](const std::string& text) { ShowBalanceText(text); };
+    gen.OnShowStatus = [this](const std::string& text, const std::string& hint) {
+        ShowStatusText(text, hint);
+    };
+    gen.OnSetActiveName = [this](const std::string& name, int kind, const std::string& code) {
+        SetActiveName(name, kind, code);
+    };
+    gen.OnShowRowStatus = [this](int row, int count, int max) { ShowRowStatus(row, count, max); };
+    gen.OnShowSecondRowStatus = [this](int row, int count, int max) {
+        ShowSecondRowStatus(row, count, max);
+    };
+}
+
+void TMainForm::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (shown_) return;
+    shown_ = true;
+    FormShow();
+}
+
+void TMainForm::FormShow() {
+    SetupFile.LoadAllSetupParts();
+    Gen().RestoreMainWindowPlacement();
+    Gen().NameScreenMenuItems();
+    Gen().RepaintLogoWindow();
+    for (int table = 1; table <= IndexKinds; ++table)
+        ReadIndexFile(table);
+}
+
+void TMainForm::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    FormResize();
+}
+
+void TMainForm::FormResize() {
+    if (Gen().Closing) return;
+    LayoutStatusBar();
+    SetupFile.Changed[SetupPartOper] = true;
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+    // A click on the client area dismisses the splash window.
+    if (watched == mdiArea_->viewport() && event->type() == QEvent::MouseButtonPress)
+        Gen().FreeLogoWindow();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TMainForm::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::WindowStateChange) {
+        if (isMinimized() && !Gen().Minimised) AppMinimize();
+        if (!isMinimized() && Gen().Minimised) AppRestore();
+    }
+    QMainWindow::changeEvent(event);
+}
+
+void TMainForm::AppMinimize() {
+    Gen().Minimised = true;
+    Gen().SuspendNamesPicker();
+}
+
+void TMainForm::AppRestore() {
+    Gen().Minimised = false;
+    Gen().ResumeNamesPicker();
+}
+
+void TMainForm::ActiveFormChange() {
+    if (Gen().Closing) return;
+    Gen().UpdateWindowList();
+    QWidget* active = ActiveMdiForm();
+    const std::string caption = active ? FromQString(active->windowTitle()) : "";
+    if (caption != TCompSwitch::Instance().QuickChartCaption())
+        TCompSwitch::Instance().CloseQuickChart();
+    MergeChildMenus(active);
+    EnableWindowCommands();
+}
+
+void TMainForm::MergeChildMenus(QWidget* child) {
+    for (QAction* merged : std::as_const(mergedMenus_))
+        if (merged) menuBar()->removeAction(merged);
+    mergedMenus_.clear();
+    const QList<QAction*> mainItems = menuBar()->actions();
+    for (QAction* item : mainItems)
+        item->setVisible(true);
+    for (QMenu* menu : GroupedMenus(child)) {
+        const int group = MenuGroup(menu);
+        for (QAction* item : mainItems) {
+            if (!item->menu() || MenuGroup(item->menu()) != group) continue;
+            menuBar()->insertAction(item, menu->menuAction());
+            item->setVisible(false);
+            mergedMenus_.append(menu->menuAction());
+            break;
+        }
+    }
+}
+
+// ---- Closing ----
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+    if (!FormCloseQuery()) {
+        event->ignore();
+        return;
+    }
+    FormClose();
+    event->accept();
+}
+
+bool TMainForm::SaveSetupBeforeClosing() {
+    for (;;) {
+        if (SetupFile.SaveChangedSetupParts() && Gen().EnsureFirstDateFile()) return true;
+        // A settings folder on a fixed drive that cannot be written is not asked about again
+        // and again: the user is told and may try once more or stay.
+        const std::string folder = IniFilePath();
+        const bool replaceable = IsMissingDrive(folder) || IsRemovableDrive(folder);
+        const int answer =
+            replaceable
+                ? ShowTaskMessage("Save Setup File",
+                                  "Cannot save the Setup files (*.ini).\r\rIf the program is on a "
+                                  "removable disc / card you will need to put that back in the "
+                                  "computer now to save the Setup file.\r\rDo you want to save the "
+                                  "Setup files before closing the program?",
+                                  true, mbYesNoCancel, mtWarning)
+                : ShowTaskMessage("Save Setup File",
+                                  "Cannot save the Setup files (*.ini) in the folder\r      " +
+                                      folder +
+                                      "\r\rThe changed settings would be lost if the program "
+                                      "closed now.\r\rCheck that the folder can be written, "
+                                      "then choose Retry. Cancel keeps the program open.",
+                                  true, mbRetry | mbCancel, mtWarning);
+        if (answer == mrYes || answer == mrRetry) continue;
+        return answer == mrNo;
+    }
+}
+
+bool TMainForm::FormCloseQuery() {
+    TGenSwitch& gen = Gen();
+    Gen().RememberMainWindowPlacement();
+    if (!SaveSetupBeforeClosing()) return false;
+    bool canClose = true;
+    for (int kind = KindPortfolio; kind <= KindClub && canClose; ++kind)
+        canClose = gen.AskSaveModified(kind);
+    // Changed index tables are saved even when the closing stops.
+    if (IndexLoaded[1] && !IndexSaved[1]) gen.SaveFile(KindRpi);
+    if (IndexLoaded[2] && !IndexSaved[2]) gen.SaveFile(KindCpi);
+    if (canClose)
+        for (int kind = KindPortfolio; kind <= KindClub; ++kind)
+            if (FileOpen[static_cast<size_t>(kind)] && !FileSaved[static_cast<size_t>(kind)])
+                FileShortName[static_cast<size_t>(kind)] = "-";
+    gen.Closing = canClose;
+    return canClose;
+}
+
+void TMainForm::FormClose() {
+    if (!Gen().AutoRun) Gen().CloseAllWindows();
+}
+
+void TMainForm::FormDestroy() {
+    TCompSwitch::Instance().CloseDown();
+    Gen().FreeLogoWindow();
+    Gen().OnWakeIdle = nullptr;
+    TGenSwitch& gen = Gen();
+    gen.OnClearActiveName = nullptr;
+    gen.OnClearRowStatus = nullptr;
+    gen.OnFileChanged = nullptr;
+    gen.OnEnablePrint = nullptr;
+    gen.OnEnableSpecify = nullptr;
+    gen.OnUpdateFileBar = nullptr;
+    gen.OnSetMenuHelp = nullptr;
+    gen.OnShowKindPage = nullptr;
+    gen.OnSetFileBarPosition = nullptr;
+    gen.OnShowLockedMarks = nullptr;
+    gen.OnUpdateCommands = nullptr;
+    gen.OnSetStopGo = nullptr;
+    gen.OnSetToolBarStyle = nullptr;
+    gen.OnShowBalance = nullptr;
+    gen.OnShowStatus = nullptr;
+    gen.OnSetActiveName = nullptr;
+    gen.OnShowRowStatus = nullptr;
+    gen.OnShowSecondRowStatus = nullptr;
+    TRunOnlyOnce& guard = TRunOnlyOnce::Instance();
+    guard.OnParameters = nullptr;
+    guard.OnRestore = nullptr;
+    guard.OnOpenPortfolioCommand = nullptr;
+}
+
+// ---- Files from outside ----
+
+void TMainForm::ParametersReceived(const std::vector<std::string>& params) {
+    CmdParams.HandOver(params);
+    OpenParameterFile(true);
+}
+
+void TMainForm::OpenParameterFile(bool closeAfterwards) {
+    OpenWithFile(CmdParams.Param(1), closeAfterwards);
+}
+
+void TMainForm::OpenWithFile(const std::string& fileName, bool closeAfterwards) {
+    (void)closeAfterwards;
+    std::string name = fileName;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const int code = TOpenWithFile::Classify(name);
+    if (code >= KindPortfolio && code <= KindClub && Gen().AskSaveModified(code))
+        Gen().OpenFileAndShow(code, name);
+    QApplication::restoreOverrideCursor();
+}
+
+// ---- Switch callbacks ----
+
+void TMainForm::FileChanged(int kind) {
+    if (kind >= 1 && kind <= KindCount && FileOpen[static_cast<size_t>(kind)]) {
+        FileSaved[static_cast<size_t>(kind)] = false;
+        if (kind == KindCompanies && FileShortName[KindCompanies] == "rpi")
+            FileSaved[KindCompanies] = true;
+    }
+    ShowModifiedMarks();
+    if (kind == KindPortfolio) TPortSwitch::Instance().ResetWindows();
+    if (kind == KindCompanies) TCompSwitch::Instance().ResetWindows();
+    if (kind == KindBank) TBankSwitch::Instance().RefreshAllWindows();
+}

@@ -1,0 +1,98 @@
+#pragma once
+
+// The program's MDI main window: it starts the program up (settings, placement, RPI and CPI
+// tables, then the first idle pass), answers the command switches' callbacks, carries every menu
+// and tool-bar command, and shuts the program down with its questions and the settings save.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include <QMainWindow>
+#include <QPointer>
+
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class TIdleHook;
+
+class TMainForm : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TMainForm(QWidget* parent = nullptr);
+    ~TMainForm() override;
+
+    QMdiArea* MdiArea() const { return mdiArea_; }
+
+    // ---- Start-up ----
+    // One pass of the application's idle event; the first pass finishes the start-up.
+    void AppIdle(bool& done);
+    void RunAutomaticDownload();
+    // Opens command-line parameter 1 as the program's own start would.
+    void OpenParameterFile(bool closeAfterwards);
+    void OpenWithFile(const std::string& fileName, bool closeAfterwards);
+    // Parameters handed over by a second start of the program.
+    void ParametersReceived(const std::vector<std::string>& params);
+
+    // ---- Switch callbacks ----
+    void FileChanged(int kind);
+    void ShowFileNames(int kind);
+    void EnableFileCommands();
+    void EnableWindowCommands();
+    void EnablePrintCommands(bool enabled);
+    void EnableSpecifyCommand(bool enabled, int helpContext);
+    void SetMenuHelpContexts(int kind);
+    void SelectToolbarPage(int kind);
+    void SetFileBarPosition(int position);
+    void ShowLockedMarks(bool visible, int kind);
+    void SetStopGoLight(bool on);
+    void SetToolBarStyle(int style);
+    void ShowBalanceText(const std::string& text);
+    void ShowStatusText(const std::string& text, const std::string& hint);
+    void SetActiveName(const std::string& name, int sourceKind, const std::string& code);
+    void ClearActiveName();
+    void ClearRowStatus();
+    void ShowRowStatus(int row, int count, int maximum);
+    void ShowSecondRowStatus(int row, int count, int maximum);
+    // The "+" marks of the name panel and the file bar follow the documents' modified flags.
+    void ShowModifiedMarks();
+    void StatusBarNormalMode();
+    void LayoutStatusBar();
+
+    // A status panel (0 to 6).
+    QLabel* StatusPanel(int n) const { return statusPanels_.at(static_cast<size_t>(n)); }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void FormCreate();
+    void FormShow();
+    bool FormCloseQuery();
+    void FormClose();
+    void FormDestroy();
+    void FormResize();
+    void AppMinimize();
+    void AppRestore();
+    void ActiveFormChange();
+    void AssignSwitchCallbacks();
+    void CreateMenus();
+    void CreateStatusBar();
+    // Closing: the settings are saved first; false when the user chose to stay.
+    bool SaveSetupBeforeClosing();
+    // The main window's menus give way to the active child's menus of the same group.
+    void MergeChildMenus(QWidget* child);
+
+    QMdiArea* mdiArea_;
+    TIdleHook* idleHook_ = nullptr;
+    std::array<QLabel*, 7> statusPanels_{};
+    QList<QAction*> mergedMenus_;
+    bool shown_ = false;
+    bool themed_ = false;
+    int fileBarPosition_ = -1;
+};

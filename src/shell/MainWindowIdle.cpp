@@ -1,0 +1,65 @@
+// The application's idle passes: the first finishes the start-up, every later one tidies up.
+
+#include "MainWindow.h"
+
+#include <QApplication>
+
+#include "CompanySwitch.h"
+#include "DownloadSettings.h"
+#include "DownloadSwitch.h"
+#include "FileKinds.h"
+#include "Folders.h"
+#include "GeneralSwitch.h"
+#include "Globals.h"
+#include "OpenWithFile.h"
+#include "OperationSettings.h"
+#include "PortfolioSwitch.h"
+
+namespace {
+
+TGenSwitch& Gen() {
+    return TGenSwitch::Instance();
+}
+
+} // namespace
+
+void TMainForm::AppIdle(bool& done) {
+    TGenSwitch& gen = Gen();
+    gen.InIdlePass = true;
+    if (gen.StartingUp) {
+        // Cleared before the questions below, whose own message loops bring idle passes too.
+        setEnabled(false);
+        gen.StartingUp = false;
+        gen.FirstIdleRunning = true;
+        if (!gen.AutoRun) TCompSwitch::Instance().IndexCompanyNames("");
+        gen.FreeLogoWindow();
+        if (!gen.CheckInstallationFiles() || !gen.AskProgramPassword()) close();
+        setEnabled(true);
+        gen.AskUpdateNamesList();
+        RunAutomaticDownload();
+        if (!gen.AutoRun) {
+            OpenParameterFile(true);
+            if (MiscDown.PromptOnStart) gen.AskDownloadPrices(false);
+            gen.ReopenLastFiles();
+            if (MiscOper.ShowStopAlarm && FolderWritable(DataPaths[KindPortfolio]))
+                TPortSwitch::Instance().ShowStopLossAlarms("", 0);
+        }
+        gen.FirstIdleRunning = false;
+    }
+    TDownSwitch::Instance().CloseListFiles();
+    if (MiscOper.ShowWelcome && !gen.Closing &&
+        (!QApplication::activeWindow() || QApplication::activeWindow() == this) &&
+        gen.WelcomeWanted)
+        gen.ShowWelcomeWizard();
+    gen.RememberMainWindowPlacement();
+    if (done) done = !TCompSwitch::Instance().StepAutoPlots();
+    gen.InIdlePass = false;
+}
+
+void TMainForm::RunAutomaticDownload() {
+    if (!IsAutomaticRun(CmdParams)) return;
+    Gen().AutoRun = true;
+    if (const int source = AutomaticRunSource(CmdParams); source > 0)
+        TDownSwitch::Instance().RunAutomaticDownload(source);
+    close();
+}

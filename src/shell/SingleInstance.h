@@ -1,0 +1,98 @@
+#pragma once
+
+// The program runs as one copy per user and edition. The running copy listens on a local socket
+// in a folder of the user's own (mode 0700); a second copy started with parameters hands them
+// over in one block (the parameters, each ended by NUL, then one more NUL), and only when the
+// running copy took them asks it to come forward and ends. A second copy without parameters only
+// brings the running copy forward.
+//
+// Messages on the socket: a 32-bit message number, a 32-bit word and a 32-bit length, then as
+// many bytes; each is answered by a 32-bit result. 0x004A hands over a block (the word is the
+// data tag), 0x0111 is a command (the word is its identifier), RestoreMessage brings the window
+// forward.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QByteArray>
+#include <QObject>
+
+class QLocalServer;
+class QLocalSocket;
+
+constexpr uint32_t RunOnlyOnceTag = 0xDE1F1DAB;
+constexpr uint32_t CopyDataMessage = 0x004A;
+constexpr uint32_t CommandMessage = 0x0111;
+// "RunOnlyOnce: EnsureRestore".
+constexpr uint32_t RestoreMessage = 0xC000;
+// The private command that maximises the main window and shows File Open for a portfolio.
+constexpr uint32_t OpenPortfolioCommandId = 641234;
+// No command line says more than this; a longer block is refused unread.
+constexpr uint32_t MaxHandOverBlock = 32768;
+
+// The block for the parameters: each followed by NUL, then one more NUL.
+QByteArray MakeHandOverBlock(const std::vector<std::string>& params);
+// The parameters of a block, read inside its length: texts up to the first empty one. Refused
+// (nullopt) when the block is empty, longer than MaxHandOverBlock, or its last text runs to the
+// block's end without its NUL.
+std::optional<std::vector<std::string>> ParseHandOverBlock(const QByteArray& block);
+
+// The folder of the program's sockets: "Corvanta" in the user's runtime folder, else
+// "corvanta-" + the user's number in the temporary folder; made with mode 0700. Empty when it
+// cannot be made, or is not a folder owned by the user and closed to others.
+std::string SocketFolder();
+
+class TRunOnlyOnce : public QObject {
+    Q_OBJECT
+public:
+    TRunOnlyOnce();
+    ~TRunOnlyOnce() override;
+
+    // The program's guard, made on first use.
+    static TRunOnlyOnce& Instance();
+
+    virtual std::string WindowClassName() const;
+    virtual uint32_t DataTag() const;
+
+    // The socket the running copy listens on.
+    std::string SocketPath() const;
+    // True when this copy shall run: no running copy answers, or it did not take the
+    // parameters.
+    bool CheckAndHandOver(const std::vector<std::string>& params);
+    // True when the running copy at the other end took over.
+    bool HandOver(QLocalSocket& runningCopy, const std::vector<std::string>& params);
+    bool SendParameters(QLocalSocket& runningCopy, const std::vector<std::string>& params);
+    // Starts answering second copies: the main window calls it when it is created.
+    bool CreateParams();
+
+    // The answer to a handed-over block: 0 for another tag or a refused block, else 1 after
+    // OnParameters has had the parameters.
+    uint32_t CopyDataReceived(uint32_t tag, const QByteArray& block);
+    void RestoreMainWindow();
+
+    std::function<void(const std::vector<std::string>&)> OnParameters;
+    std::function<void()> OnRestore;
+    // The private command OpenPortfolioCommandId.
+    std::function<void()> OnOpenPortfolioCommand;
+
+private:
+    void NewConnection();
+    void ReadMessages(QLocalSocket* socket);
+    uint32_t HandleMessage(uint32_t message, uint32_t word, const QByteArray& data);
+
+    QLocalServer* server_ = nullptr;
+};
+
+// This program's guard: the window class name "Cannot run " + the edition's full title +
+// " twice" (at most 63 characters) and the data tag RunOnlyOnceTag.
+class TRunThisOnlyOnce : public TRunOnlyOnce {
+    Q_OBJECT
+public:
+    std::string WindowClassName() const override;
+    uint32_t DataTag() const override { return RunOnlyOnceTag; }
+};
+
+std::string GuardWindowClassName();

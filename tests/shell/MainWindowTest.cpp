@@ -1,0 +1,231 @@
+#include "MainWindow.h"
+
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+
+#include "CGTReportWindow.h"
+#include "FileKinds.h"
+#include "Fixtures.h"
+#include "Folders.h"
+#include "GeneralSwitch.h"
+#include "Globals.h"
+#include "IniFile.h"
+#include "MdiWindows.h"
+#include "OperationSettings.h"
+#include "Portfolio.h"
+#include "PortfolioSwitch.h"
+#include "PriceIndexes.h"
+#include "ScriptedMessageBox.h"
+#include "SetupFile.h"
+#include "Splash.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A fresh start of the program: globals reset, no file open, the splash without its wait.
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        VarGloStartUp();
+        TLogoWindow::MinimumShowMs = 0;
+        fs::remove_all(IniFilePath());
+        fs::create_directories(IniFilePath());
+        fs::remove_all(PortfolioDataPath());
+        ClearLastFiles();
+        CurrentPortfolio.InitEmpty();
+        FileOpen[KindPortfolio] = false;
+    }
+    void TearDown() override {
+        if (form) {
+            TGenSwitch::Instance().Closing = true;
+            delete form;
+        }
+        TGenSwitch::Instance().Closing = false;
+        TGenSwitch::Instance().AutoRun = false;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    TMainForm* Start(const std::vector<std::string>& params = {}) {
+        std::vector<const char*> argv{"quintrel"};
+        for (const std::string& p : params)
+            argv.push_back(p.c_str());
+        form = new TMainForm();
+        CmdParams.ReadParams(static_cast<int>(argv.size()), argv.data());
+        form->show();
+        return form;
+    }
+    void FirstIdlePass() {
+        bool done = true;
+        form->AppIdle(done);
+    }
+    // A portfolio of one security in the portfolio data folder, saved and closed again.
+    std::string WritePortfolio(const std::string& name) {
+        CurrentPortfolio.InitEmpty();
+        FileOpen[KindPortfolio] = true;
+        CurrentPortfolio.AddSecurity("Acme plc", "ACM");
+        const std::string path = AddBackslash(PortfolioDataPath()) + name + ".ac7";
+        EXPECT_EQ(CurrentPortfolio.SaveToFile(path), 0);
+        CurrentPortfolio.InitEmpty();
+        FileOpen[KindPortfolio] = false;
+        FileShortName[KindPortfolio] = "-";
+        return path;
+    }
+
+    TMainForm* form = nullptr;
+};
+
+} // namespace
+
+TEST_F(MainWindowTest, ShowsTheMainWindowWithItsClientAreaAndStatusBar) {
+    Start();
+    EXPECT_EQ(form->objectName(), "TMainForm");
+    EXPECT_EQ(form->windowTitle(), "Brandlewick Quintrel 4");
+    ASSERT_NE(form->findChild<QMdiArea*>("MDIClient"), nullptr);
+    EXPECT_EQ(form->centralWidget(), form->MdiArea());
+    EXPECT_NE(form->findChild<QStatusBar*>("StatusBar"), nullptr);
+    for (int n = 0; n < 7; ++n)
+        EXPECT_NE(form->findChild<QLabel*>(QString("StatusPanel%1").arg(n)), nullptr) << n;
+    EXPECT_EQ(MainMdiArea(), form->MdiArea());
+    EXPECT_EQ(form->findChild<QAction*>("Help_About")->text(), "&About Brandlewick Quintrel 4...");
+}
+
+TEST_F(MainWindowTest, ShowingLoadsSettingsPlacesTheWindowAndReadsTheIndexTables) {
+    TIniFile ini;
+    ini.WriteInteger("Main Form", "Form left", 30);
+    ini.WriteInteger("Main Form", "Form top", 40);
+    ini.WriteInteger("Main Form", "Form height", 500);
+    ini.WriteInteger("Main Form", "Form width", 700);
+    ini.WriteBool("Main Form", "Form max", false);
+    ASSERT_TRUE(ini.SaveToFile(AddBackslash(IniFilePath()) + "qnt4_oper.ini"));
+    SetupFile.LoadAllSetupParts(); // the Index data folder as the settings give it
+    RpiData.Clear();
+    RpiData.Values[1][1] = 79.4;
+    fs::create_directories(fs::path(IndexFilePath(1)).parent_path());
+    ASSERT_EQ(WriteIndexFile(1), 0);
+    RpiData.Clear();
+    IndexLoaded[1] = false;
+
+    Start();
+    EXPECT_EQ(form->geometry().size(), QSize(700, 500));
+    EXPECT_EQ(MainFormWidth, 700);
+    EXPECT_TRUE(IndexLoaded[1]);
+    EXPECT_EQ(RpiData.Values[1][1], 79.4);
+    EXPECT_TRUE(TGenSwitch::Instance().StartingUp);
+    EXPECT_NE(TGenSwitch::Instance().LogoWindow(), nullptr);
+}
+
+TEST_F(MainWindowTest, FirstIdlePassFinishesStartUpAndOpensTheCommandLineFile) {
+    const std::string path = WritePortfolio("holdings");
+    Start({path});
+    TGenSwitch& gen = TGenSwitch::Instance();
+    FirstIdlePass();
+    EXPECT_FALSE(gen.StartingUp);
+    EXPECT_FALSE(gen.FirstIdleRunning);
+    EXPECT_FALSE(gen.InIdlePass);
+    EXPECT_EQ(gen.LogoWindow(), nullptr);
+    EXPECT_TRUE(FileOpen[KindPortfolio]);
+    EXPECT_EQ(FileShortName[KindPortfolio], "holdings");
+    EXPECT_EQ(LastFiles.Portfolio[0].FileName, path);
+    // Later passes leave the start-up alone.
+    FileShortName[KindPortfolio] = "kept";
+    FirstIdlePass();
+    EXPECT_EQ(FileShortName[KindPortfolio], "kept");
+}
+
+TEST_F(MainWindowTest, AutomaticRunWithAnUnknownSourceEndsWithoutQuestions) {
+    TScriptedMessageBox box;
+    Start({"/A", "nosuchsource", "3"});
+    FirstIdlePass();
+    EXPECT_TRUE(TGenSwitch::Instance().AutoRun);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(box.Count(), 0u);
+}
+
+TEST_F(MainWindowTest, ClosingAsksAboutAModifiedPortfolio) {
+    const std::string path = WritePortfolio("holdings");
+    Start({path});
+    FirstIdlePass();
+    TGenSwitch::Instance().FileChanged(KindPortfolio);
+    ASSERT_FALSE(FileSaved[KindPortfolio]);
+
+    TScriptedMessageBox box({mrCancel, mrNo});
+    EXPECT_FALSE(form->close());
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(box.Headings(), std::vector<std::string>{"Save Current Portfolio File"});
+    EXPECT_FALSE(TGenSwitch::Instance().Closing);
+
+    EXPECT_TRUE(form->close());
+    EXPECT_EQ(FileShortName[KindPortfolio], "-");
+    EXPECT_TRUE(TGenSwitch::Instance().Closing);
+    // The settings were saved before the question.
+    EXPECT_TRUE(fs::exists(AddBackslash(IniFilePath()) + "qnt4_oper.ini"));
+    EXPECT_TRUE(fs::exists(AddBackslash(IniFilePath()) + "firstdate.dt2"));
+}
+
+TEST_F(MainWindowTest, SettingsThatCannotBeSavedAreReportedWithRetryAndCancel) {
+    Start();
+    FirstIdlePass();
+    SetupFile.Changed[SetupPartOper] = true;
+    // A file where the settings folder should be: nothing can be written there.
+    const std::string folder = IniFilePath();
+    fs::remove_all(folder);
+    WriteFixture(folder, "not a folder");
+
+    TScriptedMessageBox box({mrCancel});
+    EXPECT_FALSE(form->close());
+    ASSERT_EQ(box.Count(), 1u);
+    EXPECT_EQ(box.Last().Heading, "Save Setup File");
+    EXPECT_EQ(box.Last().Buttons, mbRetry | mbCancel);
+    EXPECT_NE(box.Last().Message.find(folder), std::string::npos);
+    EXPECT_TRUE(form->isVisible());
+
+    // Once the folder can be written again the program closes without a word.
+    fs::remove(folder);
+    fs::create_directories(folder);
+    EXPECT_TRUE(form->close());
+    EXPECT_EQ(box.Count(), 1u);
+    EXPECT_TRUE(fs::exists(AddBackslash(folder) + "qnt4_oper.ini"));
+}
+
+TEST_F(MainWindowTest, ActiveChildsMenuTakesThePlaceOfTheMainMenuOfItsGroup) {
+    Start();
+    FirstIdlePass();
+    auto* child = new QWidget();
+    QMenu* help = new QMenu("&Help", child);
+    help->setObjectName("ChildHelp");
+    SetMenuGroup(help, 9);
+    ShowMdiWindow(child, 301);
+    QMenu* mainHelp = form->findChild<QMenu*>("Help");
+    EXPECT_FALSE(mainHelp->menuAction()->isVisible());
+    EXPECT_TRUE(form->menuBar()->actions().contains(help->menuAction()));
+    TGenSwitch::Instance().CloseAllWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(mainHelp->menuAction()->isVisible());
+}
+
+TEST_F(MainWindowTest, CapitalGainsReportOpensOnceAsAChildWindow) {
+    Start();
+    FirstIdlePass();
+    TPortSwitch::Instance().ShowCGTReport(nullptr);
+    TPortSwitch::Instance().ShowCGTReport(nullptr);
+    ASSERT_EQ(OpenMdiForms().size(), 1);
+    QWidget* report = FindOpenWindow(CGTReportTag);
+    ASSERT_NE(report, nullptr);
+    EXPECT_TRUE(MdiFrameOf(report)->isMaximized());
+    EXPECT_EQ(report->windowTitle(), "Individual CGT Calculation");
+    // A change of the portfolio closes it: it describes a sale as it was.
+    FileOpen[KindPortfolio] = true;
+    TPortSwitch::Instance().RefreshAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(FindOpenWindow(CGTReportTag), nullptr);
+}

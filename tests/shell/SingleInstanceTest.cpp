@@ -1,0 +1,174 @@
+#include "SingleInstance.h"
+
+#include <atomic>
+#include <filesystem>
+#include <thread>
+
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QLocalSocket>
+#include <QtEndian>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using TParams = std::vector<std::string>;
+
+QByteArray Bytes(const char* data, size_t size) {
+    return QByteArray(data, static_cast<qsizetype>(size));
+}
+
+// A guard of another program, so that a test's socket never meets a running copy's.
+class TTestGuard : public TRunOnlyOnce {
+public:
+    std::string WindowClassName() const override { return "Quintrel test guard"; }
+    uint32_t DataTag() const override { return RunOnlyOnceTag; }
+};
+
+// Runs the second copy's side on a thread of its own while this one answers as the running copy.
+template <typename Work> void RunBeside(Work work) {
+    std::atomic<bool> finished{false};
+    std::thread second([&] {
+        work();
+        finished = true;
+    });
+    while (!finished)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    second.join();
+}
+
+QByteArray Frame(uint32_t message, uint32_t word, uint32_t length, const QByteArray& data) {
+    QByteArray bytes;
+    for (uint32_t value : {message, word, length}) {
+        const uint32_t le = qToLittleEndian(value);
+        bytes.append(reinterpret_cast<const char*>(&le), 4);
+    }
+    return bytes + data;
+}
+
+// Sends raw bytes to the guard's socket and returns the first answer word (0 when none came).
+uint32_t SendRaw(const std::string& path, const QByteArray& bytes) {
+    uint32_t answer = 0;
+    RunBeside([&] {
+        QLocalSocket socket;
+        socket.connectToServer(QString::fromStdString(path));
+        if (!socket.waitForConnected(2000)) return;
+        socket.write(bytes);
+        socket.waitForBytesWritten(2000);
+        while (socket.bytesAvailable() < 4)
+            if (!socket.waitForReadyRead(2000)) return;
+        const QByteArray reply = socket.read(4);
+        answer = qFromLittleEndian<uint32_t>(reply.constData());
+    });
+    return answer;
+}
+
+} // namespace
+
+TEST(HandOverBlockTest, ParametersEndEachWithNulAndTheBlockWithOneMore) {
+    EXPECT_EQ(MakeHandOverBlock({"abc"}), Bytes("abc\0\0", 5));
+    EXPECT_EQ(MakeHandOverBlock({"a", "bc"}), Bytes("a\0bc\0\0", 6));
+    EXPECT_EQ(MakeHandOverBlock({}), Bytes("\0", 1));
+}
+
+TEST(HandOverBlockTest, ReceiverReadsOnlyInsideTheBlock) {
+    const struct {
+        const char* what;
+        QByteArray block;
+        std::optional<TParams> params;
+    } cases[] = {
+        {"one parameter", Bytes("abc\0\0", 5), TParams{"abc"}},
+        {"five parameters all reach the receiver",
+         Bytes("1\0"
+               "2\0"
+               "3\0"
+               "4\0"
+               "5\0\0",
+               11),
+         TParams{"1", "2", "3", "4", "5"}},
+        {"an empty parameter ends the list", Bytes("a\0\0b\0\0", 6), TParams{"a"}},
+        {"no parameters", Bytes("\0", 1), TParams{}},
+        {"no terminators at all", Bytes("abc", 3), std::nullopt},
+        {"the last text runs to the end", Bytes("a\0bc", 4), std::nullopt},
+        {"an empty block", QByteArray(), std::nullopt},
+        {"longer than any command line", QByteArray(MaxHandOverBlock + 1, '\0'), std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ParseHandOverBlock(c.block), c.params) << c.what;
+}
+
+TEST(HandOverBlockTest, OtherTagsAndRefusedBlocksAreAnsweredZeroWithoutParameters) {
+    TTestGuard guard;
+    int calls = 0;
+    guard.OnParameters = [&](const TParams&) { ++calls; };
+    EXPECT_EQ(guard.CopyDataReceived(0, MakeHandOverBlock({"x"})), 0u);
+    EXPECT_EQ(guard.CopyDataReceived(RunOnlyOnceTag, Bytes("x", 1)), 0u);
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(guard.CopyDataReceived(RunOnlyOnceTag, MakeHandOverBlock({"x"})), 1u);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST(SingleInstanceTest, GuardNameCarriesTheEditionTitleCutTo63) {
+    TRunThisOnlyOnce guard;
+    EXPECT_EQ(guard.WindowClassName(), GuardWindowClassName());
+    EXPECT_LE(guard.WindowClassName().size(), 63u);
+    EXPECT_EQ(guard.DataTag(), 0xDE1F1DABu);
+    EXPECT_EQ(TRunOnlyOnce().WindowClassName(), "RunOnlyOnce.MainWdw");
+    EXPECT_EQ(TRunOnlyOnce().DataTag(), 0u);
+}
+
+TEST(SingleInstanceTest, SocketFolderIsClosedToOthers) {
+    const std::string folder = SocketFolder();
+    ASSERT_FALSE(folder.empty());
+    // A folder left open to others is closed again before it is used.
+    chmod(folder.c_str(), 0755);
+    EXPECT_EQ(SocketFolder(), folder);
+    struct stat info {};
+    ASSERT_EQ(stat(folder.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+}
+
+TEST(SingleInstanceTest, SecondCopyHandsOverItsParametersAndBringsTheFirstForward) {
+    TTestGuard running;
+    ASSERT_TRUE(running.CreateParams());
+    TParams received;
+    int restores = 0;
+    running.OnParameters = [&](const TParams& params) { received = params; };
+    running.OnRestore = [&] { ++restores; };
+
+    bool secondRuns = true;
+    RunBeside([&] { secondRuns = TTestGuard().CheckAndHandOver({"holdings.ac7", "x"}); });
+    EXPECT_FALSE(secondRuns);
+    EXPECT_EQ(received, (TParams{"holdings.ac7", "x"}));
+    EXPECT_EQ(restores, 1);
+
+    // Without parameters the first copy only comes forward.
+    RunBeside([&] { secondRuns = TTestGuard().CheckAndHandOver({}); });
+    EXPECT_FALSE(secondRuns);
+    EXPECT_EQ(restores, 2);
+}
+
+TEST(SingleInstanceTest, WithoutARunningCopyTheProgramRuns) {
+    TTestGuard alone;
+    // A socket file left by a copy that ended answers nobody.
+    EXPECT_TRUE(alone.CheckAndHandOver({"a"}));
+}
+
+TEST(SingleInstanceTest, RunningCopyRefusesBadBlocksOnItsSocket) {
+    TTestGuard running;
+    ASSERT_TRUE(running.CreateParams());
+    int calls = 0;
+    running.OnParameters = [&](const TParams&) { ++calls; };
+    const std::string path = running.SocketPath();
+
+    EXPECT_EQ(SendRaw(path, Frame(CopyDataMessage, RunOnlyOnceTag, 3, "abc")), 0u);
+    EXPECT_EQ(SendRaw(path, Frame(CopyDataMessage, RunOnlyOnceTag, MaxHandOverBlock + 1, "")), 0u);
+    EXPECT_EQ(SendRaw(path, Frame(CopyDataMessage, 0x1234, 5, Bytes("abc\0\0", 5))), 0u);
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(SendRaw(path, Frame(CopyDataMessage, RunOnlyOnceTag, 5, Bytes("abc\0\0", 5))), 1u);
+    EXPECT_EQ(calls, 1);
+}
