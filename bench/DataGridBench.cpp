@@ -5,6 +5,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+
+#include "BenchSupport.h"
 #include <QFontMetrics>
 #include <QImage>
 #include <QKeyEvent>
@@ -17,14 +19,6 @@ namespace {
 
 constexpr int EntryTotal = 2500;
 constexpr int DataRows = 25;
-
-void EnsureApplication() {
-    static int argc = 1;
-    static char name[] = "q4_bench";
-    static char* argv[] = {name, nullptr};
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static QApplication application(argc, argv);
-}
 
 struct TEntry {
     std::string Name;

@@ -246,10 +246,9 @@ void TGenSwitch::ShowLogoWindow() {
 
 void TGenSwitch::FreeLogoWindow() {
     if (!logoWindow_) return;
-    // Hidden first, so that it waits out its few seconds on screen.
     QPointer<TLogoWindow> logo = logoWindow_;
     logoWindow_ = nullptr;
-    logo->hide();
+    logo->WaitShownTime();
     delete logo.data();
 }
 
@@ -262,7 +261,10 @@ void TGenSwitch::SetLogoProgressMax(int maximum) {
 }
 
 void TGenSwitch::RepaintLogoWindow() {
-    if (logoWindow_) logoWindow_->repaint();
+    if (!logoWindow_) return;
+    // Kept above the main window, which was shown after it.
+    logoWindow_->raise();
+    logoWindow_->repaint();
 }
 
 std::string TitleProgressText(int n, int m) {

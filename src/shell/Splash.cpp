@@ -138,11 +138,10 @@ void TLogoWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
 }
 
-void TLogoWindow::hideEvent(QHideEvent* event) {
+void TLogoWindow::WaitShownTime() {
     // The splash stays up its few seconds even when the program is ready sooner.
     while (LogoTimer->isActive())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    QWidget::hideEvent(event);
 }
 
 void TLogoWindow::LogoTimerTimer() {

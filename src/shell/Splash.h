@@ -15,8 +15,11 @@ class TLogoWindow : public QWidget {
 public:
     explicit TLogoWindow(QWidget* parent = nullptr);
 
-    // Hiding waits until the window has shown this long; tests set it to 0.
+    // The least time on screen; tests set it to 0.
     static int MinimumShowMs;
+
+    // Lets the event loop run until the window has been up its minimum time.
+    void WaitShownTime();
 
     void SetProgress(int position);
     int Progress() const;
@@ -25,7 +28,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
 
 private:
     void FormCreate();

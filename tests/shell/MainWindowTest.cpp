@@ -142,6 +142,16 @@ TEST_F(MainWindowTest, FirstIdlePassFinishesStartUpAndOpensTheCommandLineFile) {
     EXPECT_EQ(FileShortName[KindPortfolio], "kept");
 }
 
+TEST_F(MainWindowTest, EventLoopRunsTheFirstIdlePassOnItsOwn) {
+    Start();
+    TGenSwitch& gen = TGenSwitch::Instance();
+    for (int round = 0; round < 100 && gen.StartingUp; ++round)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    EXPECT_FALSE(gen.StartingUp);
+    EXPECT_FALSE(gen.FirstIdleRunning);
+    EXPECT_TRUE(form->isEnabled());
+}
+
 TEST_F(MainWindowTest, AutomaticRunWithAnUnknownSourceEndsWithoutQuestions) {
     TScriptedMessageBox box;
     Start({"/A", "nosuchsource", "3"});
