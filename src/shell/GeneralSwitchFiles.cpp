@@ -48,14 +48,14 @@ bool ReadDocument(int kind, const std::string& path) {
     }
 }
 
-int WriteDocument(int kind, const std::string& path) {
+int WriteDocument(int kind, const std::string& path, const TBackupChain& backups) {
     switch (kind) {
     case KindPortfolio:
-        return CurrentPortfolio.SaveToFile(path);
+        return CurrentPortfolio.SaveToFile(path, backups);
     case KindCompanies:
-        return Companies.SaveToFile(path);
+        return Companies.SaveToFile(path, backups);
     case KindBank:
-        return BankAccount.SaveToFile(path);
+        return BankAccount.SaveToFile(path, backups);
     default:
         return 1;
     }
@@ -159,13 +159,16 @@ bool TGenSwitch::SaveFile(int kind) {
     if (kind == KindRpi || kind == KindCpi) {
         const int table = kind - 100;
         return SaveFileOfKind(kind, IndexFilePath(table),
-                              [table](const std::string&) { return WriteIndexFile(table); });
+                              [table](const std::string&, const TBackupChain& backups) {
+                                  return WriteIndexFile(table, backups);
+                              });
     }
     if (!IsDocumentKind(kind) || !FileOpen[static_cast<size_t>(kind)]) return false;
     const std::string target = DataFilePath(kind, FileShortName[static_cast<size_t>(kind)]);
-    if (!SaveFileOfKind(kind, target,
-                        [kind](const std::string& path) { return WriteDocument(kind, path); }))
-        return false;
+    const auto writer = [kind](const std::string& path, const TBackupChain& backups) {
+        return WriteDocument(kind, path, backups);
+    };
+    if (!SaveFileOfKind(kind, target, writer)) return false;
     UpdateFileBar(kind);
     RecordLastFile(kind, target);
     return true;
