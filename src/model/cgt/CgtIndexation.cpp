@@ -11,6 +11,13 @@
 
 namespace {
 
+// The law rounds an indexation factor to the nearest third decimal; money keeps the rounding
+// of pence. A hair is added so that a factor whose decimal form ends in 5 rounds up, as it
+// would by hand, whatever its binary form.
+double RoundFactor(double factor) {
+    return std::floor(factor * 1000 + 0.5 + 1e-9) / 1000;
+}
+
 // Two-digit years below the pivot count as 100 more, as the table's years do.
 int TableYear(int yy) {
     return yy < YearPivot ? 100 + yy : yy;
@@ -163,7 +170,7 @@ TCgtIndexation TCapGainsTaxReport::IndexationFactor(double start, double end) {
     step.StartRpi = RpiOfMonth(start, step.To, 1, step.Missing);
     step.EndRpi = RpiOfMonth(step.To, start, 2, step.Missing);
     step.Factor = step.StartRpi * step.EndRpi != 0
-                      ? RoundDecimals(3, (step.EndRpi - step.StartRpi) / step.StartRpi)
+                      ? RoundFactor((step.EndRpi - step.StartRpi) / step.StartRpi)
                       : 0;
     return step;
 }

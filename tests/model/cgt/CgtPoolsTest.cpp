@@ -234,7 +234,8 @@ TEST_F(CgtPools, IndexationStopsAtApril1998ForIndividualsAndDecember2017ForCompa
     }
 }
 
-// RPI Jan 90 119.5 falling to 110.0 in Jun 90: (110.0 - 119.5) / 119.5 = -0.07950, -0.080.
+// RPI Jan 90 119.5 falling to 110.0 in Jun 90: (110.0 - 119.5) / 119.5 = -0.07950, which is
+// -0.079 to the nearest third decimal.
 TEST_F(CgtPools, FallingIndexReducesTheCost) {
     Rpi(1990, 1, 119.5);
     Rpi(1990, 6, 110.0);
@@ -242,10 +243,24 @@ TEST_F(CgtPools, FallingIndexReducesTheCost) {
     Add(s, 'B', "01Jan90", 1000, 100, 1000);
     const int sale = Add(s, 'S', "01Jun90", -1000, 200, -2000);
     ReportOf(s);
-    EXPECT_TRUE(Shows("|l |r : |l (110.0 - 119.5) / 119.5 = -0.080"));
-    EXPECT_EQ(From("Less: ", 1), std::vector<std::string>{"|l |r   Less: |2 -0.080 x \xA3"
-                                                          "1000.00|n     (80.00)"});
-    EXPECT_NEAR(Allowable(sale), 2000 - 920, 1e-9);
+    EXPECT_TRUE(Shows("|l |r : |l (110.0 - 119.5) / 119.5 = -0.079"));
+    EXPECT_EQ(From("Less: ", 1), std::vector<std::string>{"|l |r   Less: |2 -0.079 x \xA3"
+                                                          "1000.00|n     (79.00)"});
+    EXPECT_NEAR(Allowable(sale), 2000 - 921, 1e-9);
+}
+
+TEST_F(CgtPools, IndexationFactorIsRoundedToTheNearestThirdDecimal) {
+    // (145.0 - 115.4) / 115.4 = 0.256499, which is 0.256 to the nearest third decimal (not
+    // 0.257): 1000 shares bought for 1000.00 are indexed by 256.00 and sold for 2000.00.
+    Rpi(1989, 10, 115.4);
+    Rpi(1994, 1, 145.0);
+    const int s = Security("Rounded", 200);
+    Add(s, 'B', "01Oct89", 1000, 100, 1000);
+    const int sale = Add(s, 'S', "01Jan94", -1000, 200, -2000);
+    ReportOf(s);
+    EXPECT_TRUE(Shows("|l |r : |l (145.0 - 115.4) / 115.4 = 0.256"));
+    EXPECT_NEAR(Allowable(sale), 2000 - 1256, 1e-9);
+    EXPECT_NEAR(DisposalOf(sale).IndexationAllowed, 256, 1e-9);
 }
 
 // Bought 1000 in Jan 95 for 1000.00 and 1000 in Jan 05 for 2000.00; half sold in Jan 10 for
