@@ -104,7 +104,7 @@ struct TDisposalValues {
     bool TenDay = false;
     bool Rules8285 = false;
     double PoolSharesAtStart = 0;
-    double PoolCostAtStart = 0;
+    std::array<double, 5> StartCost{}, StartUncost{};
     double PoolSharesStep10 = 0;
     bool Reported = false;
     bool TaperOption = false;

@@ -75,7 +75,8 @@ void TCapGainsTaxReport::StartEvaluation(TDisposalValues& v, int disposal, bool 
     v.Part = LetterIn(cur_.TypeLetter, "LA");
     if (sale >= kd_.Apr98) AddAssetDays(sale);
     v.PoolSharesAtStart = pools_.Shares();
-    v.PoolCostAtStart = pools_.TotalCost();
+    v.StartCost = pools_.Cost;
+    v.StartUncost = pools_.Uncost;
     for (int k = 1; k <= sameDay_.Count; ++k) {
         const TMatchEntry& e = sameDay_.Entries[static_cast<size_t>(k)];
         if (e.Sale == curIndex_ && curIndex_ > 0) {
@@ -280,26 +281,31 @@ void TCapGainsTaxReport::TakeFromPools(TDisposalValues& v, int first, int last) 
         double taken = std::min(number, Rest(v));
         double indexed = pools_.Cost[q] * taken / number;
         double unindexed = pools_.Uncost[q] * taken / number;
+        // A part disposal takes its share A / (A + B) of each pool: of the indexed cost, and of
+        // the unindexed cost, whose difference is its indexation allowance. Not treated as a
+        // disposal, it takes its proceeds out of the cost instead.
         if (type == 'K') {
             taken = 0;
             if (smallIsDisposal_) {
                 // The cash part carries only its share of the cost.
-                indexed = pools_.Cost[q] * Stored(cur_).Ratios[RatioCashProportion];
-                unindexed = indexed;
+                const double cash = Stored(cur_).Ratios[RatioCashProportion];
+                indexed = pools_.Cost[q] * cash;
+                unindexed = pools_.Uncost[q] * cash;
             } else {
                 indexed = unindexed = total != 0 ? v.Proceeds * number / total : 0;
             }
         } else if (v.Part) {
             taken = 0;
-            double cost = 0;
             if (smallIsDisposal_) {
                 const double a = v.Proceeds;
                 const double b = priceDivisor_ != 0 ? total * cur_.Price / priceDivisor_ : 0;
-                cost = b != 0 && total != 0 ? a / (a + b) * v.PoolCostAtStart * number / total : 0;
+                const double f = b != 0 ? a / (a + b) : 0;
+                // Acquisitions of the pool matched on their own have already given their share.
+                indexed = f * v.StartCost[q] - v.Indexed[q];
+                unindexed = f * v.StartUncost[q] - v.Unindexed[q];
             } else {
-                cost = total != 0 ? v.Proceeds * number / total : 0;
+                indexed = unindexed = total != 0 ? v.Proceeds * number / total : 0;
             }
-            indexed = unindexed = cost;
         }
         v.Used[q] = true;
         if (!v.Part && type != 'K' && v.Index != 0) ReducePooledAcquisitions(p, taken, number);
@@ -355,12 +361,12 @@ void TCapGainsTaxReport::Match1998(TDisposalValues& v, int pos, bool only2008, T
         const double all = pools_.Shares();
         cost = all != 0 ? v.Proceeds * r.SharesBought / all : 0;
     } else {
+        // Each acquisition gives A / (A + B) of its own cost.
         const double n13 = pools_.Number[1] + pools_.Number[2] + pools_.Number[3];
         if (smallIsDisposal_) {
             const double a = v.Proceeds;
             const double b = priceDivisor_ != 0 ? n13 * cur_.Price / priceDivisor_ : 0;
-            cost =
-                a + b != 0 && n13 != 0 ? a / (a + b) * v.PoolCostAtStart * r.SharesBought / n13 : 0;
+            cost = b != 0 ? a / (a + b) * r.BasisCost : 0;
         } else {
             cost = n13 != 0 ? v.Proceeds * r.SharesBought / n13 : 0;
         }
@@ -368,7 +374,7 @@ void TCapGainsTaxReport::Match1998(TDisposalValues& v, int pos, bool only2008, T
     const bool k = cur_.TypeLetter == 'K' && !only2008;
     if (k) cost *= Stored(cur_).Ratios[RatioCashProportion];
     // Indexation carried in the acquisition's cost basis is no part of its unindexed cost.
-    const double uncost = v.Part ? cost : cost * (1 - r.CarriedIndexation);
+    const double uncost = cost * (1 - r.CarriedIndexation);
     r.TaperCost = !v.Part && cost <= 0 ? 0.0005 : cost;
     v.Indexed[qq] += cost;
     v.Allowable[qq] += cost;

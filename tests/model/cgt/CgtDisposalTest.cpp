@@ -316,12 +316,13 @@ TEST_F(CgtDisposal, SaleUnderThe1982RulesIndexesItsPre82PartToTheSale) {
     });
 }
 
-TEST_F(CgtDisposal, CapitalRepaymentTakesItsShareOfEachSourceByNumberOfShares) {
+TEST_F(CgtDisposal, CapitalRepaymentTakesItsShareOfEachSourcesCost) {
     // 1500 shares: 1000 of 1995 and 500 of 2000, each lot costing 1000.00. A repayment of
     // 150.00 when they are worth 1500.00 is 150 / 1650 = 9.1% of their value, so a disposal
-    // costing 150 / 1650 of 2000.00: 60.61 for the later lot and 121.21 for the pool. Elected
-    // not to be a disposal, it costs its share of the proceeds: 50.00 and 100.00, no gain.
-    // Either way the later lot keeps only the rest of its cost for its own sale in 2006.
+    // costing 150 / 1650 of each lot's cost: 90.91 for the later lot and 90.91 for the pool.
+    // Elected not to be a disposal, it costs its share of the proceeds by shares: 50.00 and
+    // 100.00, no gain. Either way the later lot keeps only the rest of its cost for its own
+    // sale in 2006.
     struct Case {
         int treatment;
         double later;
@@ -329,11 +330,11 @@ TEST_F(CgtDisposal, CapitalRepaymentTakesItsShareOfEachSourceByNumberOfShares) {
         const char* laterLine;
         const char* poolLine;
     };
-    for (const Case c : {Case{0, 2000.0 / 11 / 3, 4000.0 / 11 / 3,
-                              "|l |r 01Jan00: |l |l Deduct 33.3333% of cost|l |n      60.61 "
-                              "|n      60.61 ",
-                              "|l |r Post 82: |l |l Deduct 66.6667% of cost|n     121.21 |l "
-                              "|n     121.21 "},
+    for (const Case c : {Case{0, 1000.0 / 11, 1000.0 / 11,
+                              "|l |r 01Jan00: |l |l Deduct 33.3333% of cost|l |n      90.91 "
+                              "|n      90.91 ",
+                              "|l |r Post 82: |l |l Deduct 66.6667% of cost|n      90.91 |l "
+                              "|n      90.91 "},
                          Case{2, 50, 100,
                               "|l |r 01Jan00: |l |l Deduct 33.3333% of cost|l |n      50.00 "
                               "|n      50.00 ",
@@ -351,6 +352,45 @@ TEST_F(CgtDisposal, CapitalRepaymentTakesItsShareOfEachSourceByNumberOfShares) {
         EXPECT_NEAR(Allowable(repayment), 150 - c.later - c.pool, 1e-9);
         EXPECT_NEAR(Trans(sale).UnindexedGain, 1500 - (1000 - c.later), 1e-6);
         ExpectInOrder({"|l |l Cost of capital:", c.laterLine, c.poolLine});
+    }
+}
+
+TEST_F(CgtDisposal, PartDisposalTakesItsShareOfTheIndexedAndTheUnindexedPoolEach) {
+    // 1000 shares bought for 1000.00 in January 1990, indexed to June 1995 by (150.0 - 100.0) /
+    // 100.0 = 0.500: 1500.00. On 01Jun95 500.00 come back while the shares are worth 2000.00,
+    // A / (A + B) = 500 / 2500 = 0.2 of the holding: a disposal costing 0.2 of the indexed pool
+    // (300.00) whose unindexed cost is 0.2 of the unindexed pool (200.00), so 100.00 of
+    // indexation. The pools keep 1200.00 indexed and 800.00 unindexed, which the sale of all the
+    // shares for 3000.00 a month later shows: 1800.00 gained, 2200.00 before indexation. The
+    // cash part of a takeover, half the value, is apportioned the same way.
+    Rpi(1990, 1, 100.0);
+    Rpi(1995, 6, 150.0);
+    Rpi(1995, 7, 150.0);
+    struct Case {
+        char type;
+        double cash;
+        double received;
+        double cost;
+        double unindexed;
+    };
+    for (const Case c : {Case{'A', 0, 500, 300, 200}, Case{'K', 0.5, 1500, 750, 500}}) {
+        SCOPED_TRACE(c.type);
+        CurrentPortfolio.InitEmpty();
+        const int s = Security("Apportioned", 300);
+        Add(s, 'B', "01Jan90", 1000, 100, 1000);
+        const int part = Add(s, c.type, "01Jun95", 0, 200, -c.received);
+        Trans(part).Ratios[RatioCashProportion] = c.cash;
+        const int sale = Add(s, 'S', "01Jul95", -1000, 300, -3000);
+        Calc(s);
+        const TCgtDisposal& d = DisposalOf(part);
+        EXPECT_NEAR(d.AllowableCost, c.cost, 1e-9);
+        EXPECT_NEAR(d.UnindexedCost, c.unindexed, 1e-9);
+        EXPECT_NEAR(d.IndexationAllowed, c.cost - c.unindexed, 1e-9);
+        EXPECT_NEAR(Trans(part).UnindexedGain, c.received - c.unindexed, 1e-9);
+        if (c.type == 'A') {
+            EXPECT_NEAR(Allowable(sale), 3000 - 1200, 1e-9);
+            EXPECT_NEAR(Trans(sale).UnindexedGain, 3000 - 800, 1e-9);
+        }
     }
 }
 

@@ -366,8 +366,9 @@ TEST_F(CgtTransfers, CapitalRepaymentOrRightsSaleReducesCostOrIsAPartDisposal) {
           "5555.56"},
          2500 - 10000.0 * 2500 / 4500,
          9000 - 10000.0 * 2000 / 4500},
-        // Two pools in 2005: the 1995 pool indexed to Apr98 by 0.114 (1114.00) and the 2001
-        // purchase (2000.00); 3000 / 5000 of 3114.00 is 1868.40, taken half from each.
+        // Two pools in 2005: the 1995 pool indexed to Apr98 by 0.114 (1114.00, 1000.00 before
+        // indexation) and the 2001 purchase (2000.00); each gives 3000 / 5000 of its cost,
+        // 1868.40 in all, of which 1800.00 before indexation.
         {'A',
          0,
          "01Jan95",
@@ -389,7 +390,7 @@ TEST_F(CgtTransfers, CapitalRepaymentOrRightsSaleReducesCostOrIsAPartDisposal) {
           "Deemed cost of capital is ( 3000.00 / 5000.00 x \xA3"
           "3114.00 ) = \xA3"
           "1868.40"},
-         3000 - 1868.40,
+         3000 - 1800,
          0},
         // The same 55.6% from a sale of rights, elected not to be a disposal: a cost reduction.
         {'L',
