@@ -242,7 +242,67 @@ void TCapGainsTaxReport::Prepare(double toDate) {
     std::copy(slots.begin(), slots.end(), run_.begin() + 1);
     if (chainSecurities_.size() > 1) OrderChainRecords();
     CollectPositions();
+    FoldSameDaySales();
     MarkSameDayMatches();
+}
+
+// A day's sales of a security are one disposal: the last of them carries the day's shares and
+// proceeds, and the others stand aside until the end of the run, when each takes its part of
+// the gains.
+void TCapGainsTaxReport::FoldSameDaySales() {
+    folded_.clear();
+    const auto sameDay = [](const TCgtRecord& a, const TCgtRecord& b) {
+        return a.DateValue == b.DateValue && a.EffectiveDate == b.EffectiveDate &&
+               a.HoldingSecurityNo == b.HoldingSecurityNo && a.TransferMark == b.TransferMark;
+    };
+    for (size_t k = 0; k < myPos_.size(); ++k) {
+        TCgtRecord& first = W(OrderAt(myPos_[k]));
+        if (first.TypeLetter != 'S' || first.FoldedInto != 0) continue;
+        std::vector<int> day{first.Slot};
+        for (size_t j = k + 1; j < myPos_.size(); ++j) {
+            const TCgtRecord& r = W(OrderAt(myPos_[j]));
+            if (r.DateValue != first.DateValue) break;
+            if (r.TypeLetter == 'S' && sameDay(r, first)) day.push_back(r.Slot);
+        }
+        if (day.size() < 2) continue;
+        TCgtRecord& lead = W(day.back());
+        double shares = 0, cost = 0, value = 0;
+        for (int i : day) {
+            const TCgtRecord& r = W(i);
+            shares += r.Shares;
+            cost += r.Cost;
+            value += r.Shares * r.Price;
+            if (i != lead.Slot) W(i).FoldedInto = lead.Slot;
+        }
+        lead.Shares = shares;
+        lead.Cost = cost;
+        lead.Price = shares != 0 ? value / shares : 0;
+        folded_.push_back(day);
+        if (std::find(day.begin(), day.end(), event_) != day.end()) event_ = lead.Slot;
+    }
+    if (folded_.empty()) return;
+    std::erase_if(myPos_, [&](int pos) { return W(OrderAt(pos)).FoldedInto != 0; });
+}
+
+// Each sale of a day takes its part, by shares, of the cost of the day's disposal.
+void TCapGainsTaxReport::UnfoldSameDaySales() {
+    for (const std::vector<int>& day : folded_) {
+        TCgtRecord& lead = W(day.back());
+        const double unindexedCost = -lead.Cost - lead.UnindexedGain;
+        const double allowableCost = -lead.Cost - lead.AllowableGain;
+        const double shares = lead.Shares;
+        for (int i : day) {
+            TCgtRecord& r = W(i);
+            const TTransactionRec& stored = Stored(r);
+            const double part = shares != 0 ? stored.Shares / shares : 0;
+            r.Shares = stored.Shares;
+            r.Cost = stored.Cost;
+            r.Price = stored.Price;
+            r.UnindexedGain = -r.Cost - unindexedCost * part;
+            r.AllowableGain = -r.Cost - allowableCost * part;
+            r.FoldedInto = 0;
+        }
+    }
 }
 
 // The run works on fresh records of the security and of the predecessors whose histories it
@@ -485,22 +545,30 @@ void TCapGainsTaxReport::DisposalLoop() {
     const auto isDue = [&](const TMatchEntry& entry) { return entry.EndPos - 1 <= curPos_; };
     bool dueBefore = false;
     for (;;) {
+        // Of the sales due, the earliest is worked out first.
         int due = 0;
-        for (int k = 1; k <= sameDay_.Count && due == 0; ++k)
-            if (isDue(sameDay_.Entries[static_cast<size_t>(k)])) {
-                sameDay_.SwapToFront(k);
-                due = 1;
+        int dueAt = 0;
+        for (int k = 1; k <= sameDay_.Count; ++k) {
+            const TMatchEntry& e = sameDay_.Entries[static_cast<size_t>(k)];
+            if (isDue(e) && (due == 0 || e.SalePos < dueAt)) {
+                due = k;
+                dueAt = e.SalePos;
             }
-        if (due == 0 && thirtyDay_.Count > 0 && isDue(thirtyDay_.First())) due = 2;
+        }
+        if (due != 0) sameDay_.SwapToFront(due);
+        if (thirtyDay_.Count > 0 && isDue(thirtyDay_.First()) &&
+            (due == 0 || thirtyDay_.First().SalePos < dueAt))
+            due = -1;
         if (due != 0) {
             if (dueBefore) PoolStatement(false);
             const TCgtRecord own = cur_;
             const int ownIndex = curIndex_;
-            const int sale = due == 1 ? sameDay_.First().Sale : thirtyDay_.First().Sale;
+            const int sale = due > 0 ? sameDay_.First().Sale : thirtyDay_.First().Sale;
             cur_ = W(sale);
             curIndex_ = sale;
             CompleteDisposal(true);
-            if (due == 1) sameDay_.Delete(1);
+            for (int k = sameDay_.Count; k >= 1; --k)
+                if (sameDay_.Entries[static_cast<size_t>(k)].Sale == sale) sameDay_.Delete(k);
             for (int k = thirtyDay_.Count; k >= 1; --k)
                 if (thirtyDay_.Entries[static_cast<size_t>(k)].Sale == sale) thirtyDay_.Delete(k);
             cur_ = own;
@@ -538,6 +606,12 @@ void TCapGainsTaxReport::CompleteDisposal(bool due) {
     SmallDisposalNote();
     EvaluateDisposal(curIndex_, event_ != 0 && event_ == lastDisposal_ && curIndex_ == event_);
     AddCashFlows(sec_);
+    // What the day's acquisitions kept for this disposal is free from now on.
+    if (cur_.TypeLetter == 'S')
+        for (int pos : myPos_) {
+            TCgtRecord& r = W(OrderAt(pos));
+            if (r.DateValue == cur_.DateValue) r.Reserved = 0;
+        }
     // From a nil holding the report starts again, and so do the form's figures: they describe
     // the history the report shows.
     if (Out() && StartFromNil && pools_.Shares() <= 5e-4 && (event_ == 0 || curIndex_ < event_)) {
@@ -588,13 +662,18 @@ void TCapGainsTaxReport::EndOfRun() {
     }
     if (Out()) rep_->FrozenColumns = 4;
 
+    UnfoldSameDaySales();
     TTransactions& t = *port_.Transactions;
-    for (int pos : myPos_) {
-        const int i = OrderAt(pos);
+    const auto copyBack = [&](int i) {
         const TCgtRecord& w = W(i);
         if (w.HoldingSecurityNo == sec_ && w.SecurityNo == sec_)
             t.At(i).UnindexedGain = w.UnindexedGain;
-    }
+    };
+    for (int pos : myPos_)
+        copyBack(OrderAt(pos));
+    for (const std::vector<int>& day : folded_)
+        for (int i : day)
+            copyBack(i);
     for (size_t k = 0; k < backupSlots_.size(); ++k)
         W(backupSlots_[k]) = backup_[k];
 }

@@ -51,9 +51,13 @@ extern TCGT19Info CGT19Info;
 
 struct TMatchEntry {
     int Sale = 0;
+    int SalePos = 0;
     int StartPos = 0;
     int EndPos = 0;
     double Number = 0;
+    // Thirty-day matches: the shares of each later acquisition (slot) the sale has first call
+    // on, before any later sale.
+    std::vector<std::pair<int, double>> Claims;
 };
 
 // Entries 1..Count in the order they were added; a list has room for 30.
@@ -193,6 +197,8 @@ private:
     void PrepareWorkingCopy();
     void OrderChainRecords();
     void CollectPositions();
+    void FoldSameDaySales();
+    void UnfoldSameDaySales();
     void PreScan();
     void MainLoop();
     bool SkipRecord(int pos, const TCgtRecord& rec) const;
@@ -240,6 +246,12 @@ private:
     void SetColumnFlags(double day);
     void FinishColumnFlags();
     void MarkSameDayMatches();
+    // An acquisition of the security that the same-day and thirty-day rules can match.
+    bool IsMatchable(const TCgtRecord& r) const;
+    // Shares of an acquisition claimed by the thirty-day matches of other waiting sales.
+    double ClaimedByOthers(int slot) const;
+    // Shares of an acquisition that another disposal than the current one has first call on.
+    double HeldForOthers(const TCgtRecord& r) const;
     void BuildMatchLists();
     void FindMatches(TMatchEntry& entry, int firstOffset, int lastOffset);
     void AddMatch(TMatchList& list, const TMatchEntry& entry);
@@ -320,7 +332,9 @@ private:
     void Identify8285(TDisposalValues& v);
     void IdentifyLaterAcquisitions(TDisposalValues& v);
     void TakeFromPools(TDisposalValues& v, int first, int last);
-    void Match1998(TDisposalValues& v, int pos, bool only2008, TCgtRule rule);
+    void MatchDays(TDisposalValues& v, const std::vector<int>& positions, bool only2008,
+                   TCgtRule rule);
+    void Match1998(TDisposalValues& v, int pos, bool only2008, TCgtRule rule, double limit);
     void ReducePooledAcquisitions(int pool, double taken, double number);
     void PoolMatches(TDisposalValues& v);
     void StoreResults(TDisposalValues& v);
@@ -457,6 +471,8 @@ private:
     std::vector<int> backupSlots_;
     std::vector<TCgtRecord> backup_;
     std::vector<int> chainSecurities_;
+    // The sales of each day that are one disposal, the one that carries them last.
+    std::vector<std::vector<int>> folded_;
     std::vector<TCgtDisposal> results_;
     std::vector<TCgtPoolsAt> poolsAt_;
     bool completedHere_ = false;

@@ -11,6 +11,13 @@
 #include "Dates.h"
 #include "Numbers.h"
 
+namespace {
+
+// Shares left to match below this are rounding, not shares.
+constexpr double Nil = 1e-9;
+
+} // namespace
+
 // The notional sale of what is held at the end of a run changes no acquisition: what they
 // still hold after the real disposals is what the holding totals and returns read.
 void TCapGainsTaxReport::EvaluateDisposal(int disposal, bool reported) {
@@ -56,6 +63,9 @@ void TCapGainsTaxReport::StartEvaluation(TDisposalValues& v, int disposal, bool 
     v.ToMatch = cur_.TypeLetter == 'K' ? holdingBefore_ : std::fabs(cur_.Shares);
     v.Proceeds = -cur_.Cost;
     d.Transaction = disposal;
+    if (disposal > 0) d.Transactions = {disposal};
+    for (const std::vector<int>& day : folded_)
+        if (day.back() == disposal) d.Transactions = day;
     d.Type = cur_.TypeLetter;
     d.Date = sale;
     d.Quantity = v.ToMatch;
@@ -121,7 +131,7 @@ void TCapGainsTaxReport::TakeTenDayPurchases(TDisposalValues& v) {
     v.TenDay = true;
     for (int pos : myPos_) {
         if (pos < tenDayPos_) continue;
-        if (pos >= curPos_ || (!v.Part && Rest(v) <= 0)) break;
+        if (pos >= curPos_ || (!v.Part && Rest(v) <= Nil)) break;
         TCgtRecord& r = W(OrderAt(pos));
         if (r.SharesBought <= 0 || LetterIn(r.TypeLetter, "STLACNK")) continue;
         const double taken = std::min(Rest(v), r.SharesBought);
@@ -148,51 +158,70 @@ void TCapGainsTaxReport::TakeTenDayPurchases(TDisposalValues& v) {
     }
 }
 
+// Matches the acquisitions at the positions, in that order, under the rule: the acquisitions
+// of one day are one acquisition, each giving its part of what the day gives. A part disposal
+// takes no shares but its share of each acquisition's cost.
+void TCapGainsTaxReport::MatchDays(TDisposalValues& v, const std::vector<int>& positions,
+                                   bool only2008, TCgtRule rule) {
+    if (v.Part) {
+        for (int pos : positions)
+            Match1998(v, pos, only2008, rule, 0);
+        return;
+    }
+    for (size_t k = 0; k < positions.size() && Rest(v) > Nil;) {
+        const double day = W(OrderAt(positions[k])).DateValue;
+        size_t end = k;
+        double available = 0;
+        for (; end < positions.size() && W(OrderAt(positions[end])).DateValue == day; ++end) {
+            const TCgtRecord& r = W(OrderAt(positions[end]));
+            available += std::max(0.0, r.SharesBought - HeldForOthers(r));
+        }
+        const double taken = std::min(Rest(v), available);
+        for (size_t j = k; j < end; ++j) {
+            const TCgtRecord& r = W(OrderAt(positions[j]));
+            const double free = std::max(0.0, r.SharesBought - HeldForOthers(r));
+            if (free > Nil) Match1998(v, positions[j], only2008, rule, taken * free / available);
+        }
+        k = end;
+    }
+}
+
 void TCapGainsTaxReport::Identify2008(TDisposalValues& v) {
     if (v.Part) return;
     const double sale = cur_.DateValue;
-    if (v.SameEnd > 0)
-        for (int pos : myPos_) {
-            if (pos < v.SameStart || pos >= v.SameEnd || Rest(v) <= 0) continue;
-            const TCgtRecord& r = W(OrderAt(pos));
-            if (r.DateValue >= kd_.Apr08 && r.DateValue == sale && LetterIn(r.TypeLetter, "BDRek"))
-                Match1998(v, pos, true, TCgtRule::SameDay);
-        }
-    if (v.ThirtyEnd > 0)
-        for (int pos : myPos_) {
-            if (pos < v.ThirtyStart || pos >= v.ThirtyEnd || Rest(v) <= 0) continue;
-            const TCgtRecord& r = W(OrderAt(pos));
-            if (r.DateValue >= kd_.Apr08 && r.DateValue > sale && r.DateValue <= sale + 30 &&
-                LetterIn(r.TypeLetter, "BDRek"))
-                Match1998(v, pos, true, TCgtRule::ThirtyDays);
-        }
+    std::vector<int> sameDay, thirty;
+    for (int pos : myPos_) {
+        const TCgtRecord& r = W(OrderAt(pos));
+        if (r.DateValue < kd_.Apr08 || !LetterIn(r.TypeLetter, "BDRek")) continue;
+        if (v.SameEnd > 0 && pos >= v.SameStart && pos < v.SameEnd && r.DateValue == sale)
+            sameDay.push_back(pos);
+        if (v.ThirtyEnd > 0 && pos >= v.ThirtyStart && pos < v.ThirtyEnd && r.DateValue > sale &&
+            r.DateValue <= sale + 30)
+            thirty.push_back(pos);
+    }
+    MatchDays(v, sameDay, true, TCgtRule::SameDay);
+    MatchDays(v, thirty, true, TCgtRule::ThirtyDays);
 }
 
 void TCapGainsTaxReport::Identify1998(TDisposalValues& v) {
     const double sale = cur_.DateValue;
-    if (!v.Part && v.SameEnd > 0)
-        for (int pos : myPos_) {
-            if (pos < v.SameStart || pos >= v.SameEnd || Rest(v) <= 0) continue;
-            const TCgtRecord& r = W(OrderAt(pos));
-            if (r.DateValue >= kd_.Apr98 && r.DateValue == sale && LetterIn(r.TypeLetter, "BDRek"))
-                Match1998(v, pos, false, TCgtRule::SameDay);
-        }
-    if (!v.Part && v.ThirtyEnd > 0)
-        for (int pos : myPos_) {
-            if (pos < v.ThirtyStart || pos >= v.ThirtyEnd || Rest(v) <= 0) continue;
-            const TCgtRecord& r = W(OrderAt(pos));
-            if (r.DateValue >= kd_.Apr98 && r.DateValue > sale && r.DateValue <= sale + 30 &&
-                LetterIn(r.TypeLetter, "BDRek"))
-                Match1998(v, pos, false, TCgtRule::ThirtyDays);
-        }
-    for (auto it = myPos_.rbegin(); it != myPos_.rend(); ++it) {
-        const int pos = *it;
-        if (pos >= curPos_) continue;
-        if (!v.Part && Rest(v) <= 0) break;
+    std::vector<int> sameDay, thirty, earlier;
+    for (int pos : myPos_) {
         const TCgtRecord& r = W(OrderAt(pos));
-        if (r.DateValue >= kd_.Apr98 && r.DateValue < sale && LetterIn(r.TypeLetter, "BDRek"))
-            Match1998(v, pos, false, TCgtRule::LastInFirstOut);
+        if (r.DateValue < kd_.Apr98 || !LetterIn(r.TypeLetter, "BDRek")) continue;
+        if (!v.Part && v.SameEnd > 0 && pos >= v.SameStart && pos < v.SameEnd &&
+            r.DateValue == sale)
+            sameDay.push_back(pos);
+        if (!v.Part && v.ThirtyEnd > 0 && pos >= v.ThirtyStart && pos < v.ThirtyEnd &&
+            r.DateValue > sale && r.DateValue <= sale + 30)
+            thirty.push_back(pos);
+        if (pos < curPos_ && r.DateValue < sale) earlier.push_back(pos);
     }
+    MatchDays(v, sameDay, false, TCgtRule::SameDay);
+    MatchDays(v, thirty, false, TCgtRule::ThirtyDays);
+    // Last in, first out.
+    std::reverse(earlier.begin(), earlier.end());
+    MatchDays(v, earlier, false, TCgtRule::LastInFirstOut);
 }
 
 // A short sale: what the holding could not give comes from acquisitions more than 30 days
@@ -200,13 +229,14 @@ void TCapGainsTaxReport::Identify1998(TDisposalValues& v) {
 void TCapGainsTaxReport::IdentifyLaterAcquisitions(TDisposalValues& v) {
     const double sale = cur_.DateValue;
     const int from = v.ThirtyEnd > 0 ? v.ThirtyEnd : curPos_ + 1;
+    std::vector<int> later;
     for (int pos : myPos_) {
-        if (pos < from || Rest(v) <= 0) continue;
         const TCgtRecord& r = W(OrderAt(pos));
-        if (r.DateValue >= kd_.Apr98 && r.DateValue < kd_.Apr08 && r.DateValue > sale + 30 &&
-            LetterIn(r.TypeLetter, "BDRek"))
-            Match1998(v, pos, false, TCgtRule::LaterAcquisition);
+        if (pos >= from && r.DateValue >= kd_.Apr98 && r.DateValue < kd_.Apr08 &&
+            r.DateValue > sale + 30 && LetterIn(r.TypeLetter, "BDRek"))
+            later.push_back(pos);
     }
+    MatchDays(v, later, false, TCgtRule::LaterAcquisition);
 }
 
 void TCapGainsTaxReport::Identify8285(TDisposalValues& v) {
@@ -253,7 +283,7 @@ void TCapGainsTaxReport::Identify8285(TDisposalValues& v) {
     };
     std::vector<bool> taken(candidates.size(), false);
     for (size_t k = 0; k < candidates.size(); ++k) {
-        if (!v.Part && Rest(v) <= 0) break;
+        if (!v.Part && Rest(v) <= Nil) break;
         const TCgtRecord& r = W(OrderAt(candidates[k]));
         if (WithinTwelveMonths(r.DateValue, cur_.DateValue) ||
             (v.Part && r.DateValue >= kd_.Pool2Start)) {
@@ -263,7 +293,7 @@ void TCapGainsTaxReport::Identify8285(TDisposalValues& v) {
     }
     if (v.Part) return;
     for (size_t k = candidates.size(); k-- > 0;) {
-        if (Rest(v) <= 0) break;
+        if (Rest(v) <= Nil) break;
         if (taken[k] || W(OrderAt(candidates[k])).DateValue < kd_.Pool2Start) continue;
         take(candidates[k]);
     }
@@ -273,14 +303,30 @@ void TCapGainsTaxReport::TakeFromPools(TDisposalValues& v, int first, int last) 
     const char type = cur_.TypeLetter;
     v.PoolSharesStep10 = pools_.Shares();
     const double total = v.PoolSharesStep10;
+    // Acquisitions in the pools that another disposal has first call on are not this one's.
+    TCgtPools held;
+    if (!v.Part && type != 'K')
+        for (int pos : myPos_) {
+            if (pos > curPos_) break;
+            const TCgtRecord& r = W(OrderAt(pos));
+            if (r.SharesBought <= 0 || LetterIn(r.TypeLetter, "STLAEK")) continue;
+            const double shares = HeldForOthers(r);
+            if (shares <= 0) continue;
+            const size_t q = static_cast<size_t>(first == 4 ? 4 : PoolOfDate(r.DateValue));
+            const double cost = r.BasisCost * shares / r.SharesBought;
+            held.Number[q] += shares;
+            held.Cost[q] += cost;
+            held.Uncost[q] += cost * (1 - r.CarriedIndexation);
+        }
     for (int p = first; p >= last; --p) {
         const size_t q = static_cast<size_t>(p);
         const double number = pools_.Number[q];
-        if (number <= 0) continue;
-        if (!v.Part && type != 'K' && Rest(v) <= 0) break;
-        double taken = std::min(number, Rest(v));
-        double indexed = pools_.Cost[q] * taken / number;
-        double unindexed = pools_.Uncost[q] * taken / number;
+        const double own = number - held.Number[q];
+        if (number <= 0 || own <= Nil) continue;
+        if (!v.Part && type != 'K' && Rest(v) <= Nil) break;
+        double taken = std::min(own, Rest(v));
+        double indexed = (pools_.Cost[q] - held.Cost[q]) * taken / own;
+        double unindexed = (pools_.Uncost[q] - held.Uncost[q]) * taken / own;
         // A part disposal takes its share A / (A + B) of each pool: of the indexed cost, and of
         // the unindexed cost, whose difference is its indexation allowance. Not treated as a
         // disposal, it takes its proceeds out of the cost instead.
@@ -308,7 +354,7 @@ void TCapGainsTaxReport::TakeFromPools(TDisposalValues& v, int first, int last) 
             }
         }
         v.Used[q] = true;
-        if (!v.Part && type != 'K' && v.Index != 0) ReducePooledAcquisitions(p, taken, number);
+        if (!v.Part && type != 'K' && v.Index != 0) ReducePooledAcquisitions(p, taken, own);
         v.Matched += taken;
         v.TotalAllowable += indexed;
         v.TotalUnindexed += unindexed;
@@ -333,10 +379,21 @@ void TCapGainsTaxReport::ReducePooledAcquisitions(int pool, double t, double n) 
         TCgtRecord& r = W(OrderAt(pos));
         if (r.SharesBought > 0 && !r.Identified && !LetterIn(r.TypeLetter, "STLAEK")) {
             if (pool == 4 || PoolOfDate(r.DateValue) == pool) {
-                r.IdentifiedCost = r.BasisCost * share;
-                const double number = r.SharesBought * share;
-                r.SharesBought *= 1 - share;
-                r.BasisCost *= 1 - share;
+                const double held = HeldForOthers(r);
+                double number = 0;
+                if (held <= 0) {
+                    r.IdentifiedCost = r.BasisCost * share;
+                    number = r.SharesBought * share;
+                    r.SharesBought *= 1 - share;
+                    r.BasisCost *= 1 - share;
+                } else {
+                    // Only the part in the pool for this disposal.
+                    const double free = r.SharesBought - held;
+                    r.IdentifiedCost = r.BasisCost * free / r.SharesBought * share;
+                    number = free * share;
+                    r.SharesBought -= number;
+                    r.BasisCost -= r.IdentifiedCost;
+                }
                 MirrorTransaction(r, r.IdentifiedCost, number, r.Price);
             }
         }
@@ -346,7 +403,8 @@ void TCapGainsTaxReport::ReducePooledAcquisitions(int pool, double t, double n) 
     }
 }
 
-void TCapGainsTaxReport::Match1998(TDisposalValues& v, int pos, bool only2008, TCgtRule rule) {
+void TCapGainsTaxReport::Match1998(TDisposalValues& v, int pos, bool only2008, TCgtRule rule,
+                                   double limit) {
     TCgtRecord& r = W(OrderAt(pos));
     // The cost comes out of the pool that holds the acquisition: one of 06Apr98 itself is
     // matched as a later acquisition but was pooled with the earlier ones.
@@ -355,7 +413,7 @@ void TCapGainsTaxReport::Match1998(TDisposalValues& v, int pos, bool only2008, T
     double taken = 0;
     double cost = 0;
     if (!v.Part) {
-        taken = std::min(Rest(v), r.SharesBought);
+        taken = std::min({Rest(v), r.SharesBought, limit});
         cost = r.SharesBought != 0 ? r.BasisCost * taken / r.SharesBought : 0;
     } else if (only2008) {
         const double all = pools_.Shares();
@@ -397,7 +455,7 @@ void TCapGainsTaxReport::Match1998(TDisposalValues& v, int pos, bool only2008, T
         pools_.Uncost[qq] -= uncost;
         pools_.Number[qq] = std::max(0.0, pools_.Number[qq] - taken);
     }
-    v.MoreToMatch = v.Matched < v.ToMatch;
+    v.MoreToMatch = Rest(v) > Nil;
     if (taken == 0 && !v.Part && !k) return;
     TCgtMatch& m = AddMatch(v, rule, q, &r, taken, cost, uncost);
     if (only2008 && r.DateValue < cur_.DateValue) m.Label.clear();

@@ -54,29 +54,52 @@ void TCapGainsTaxReport::FinishColumnFlags() {
     if (columns_[2] && columns_[4]) columns_[3] = true;
 }
 
+// A day's acquisitions serve that day's disposal first: each keeps its share of what the
+// disposal takes of them for it, and no other disposal can match that part.
 void TCapGainsTaxReport::MarkSameDayMatches() {
-    for (int pos : myPos_)
-        W(OrderAt(pos)).Matched = 0;
+    for (int pos : myPos_) {
+        TCgtRecord& r = W(OrderAt(pos));
+        r.Matched = r.Reserved = 0;
+    }
     if (!individual_) return;
     for (int sp : myPos_) {
         TCgtRecord& sale = W(OrderAt(sp));
-        if (!LetterIn(sale.TypeLetter, "ST") || sale.DateValue < kd_.Apr98) continue;
+        if (sale.TypeLetter != 'S' || sale.DateValue < kd_.Apr98 || AfterEvent(sale)) continue;
+        double acquired = 0;
         for (int op : myPos_) {
-            if (op == sp) continue;
-            TCgtRecord& other = W(OrderAt(op));
-            // The counterpart of a transfer in acquires nothing (the carried-in records do),
-            // so it cannot take a sale's same-day shares either.
-            if (other.DateValue != sale.DateValue || LetterIn(other.TypeLetter, "ACKLNSTt"))
-                continue;
-            double u = std::fabs(other.Shares) - other.Matched;
-            if (u <= 0) continue;
-            const double r = std::fabs(sale.Shares) - sale.Matched;
-            if (r <= 0) continue;
-            u = std::min(u, r);
-            other.Matched += u;
-            sale.Matched += u;
+            const TCgtRecord& r = W(OrderAt(op));
+            if (r.DateValue == sale.DateValue && IsMatchable(r) && !AfterEvent(r))
+                acquired += r.SharesBought;
+        }
+        if (acquired <= 0) continue;
+        sale.Matched = std::min(std::fabs(sale.Shares), acquired);
+        for (int op : myPos_) {
+            TCgtRecord& r = W(OrderAt(op));
+            if (r.DateValue == sale.DateValue && IsMatchable(r) && !AfterEvent(r))
+                r.Reserved = r.SharesBought * sale.Matched / acquired;
         }
     }
+}
+
+bool TCapGainsTaxReport::IsMatchable(const TCgtRecord& r) const {
+    return r.SecurityNo == sec_ && LetterIn(r.TypeLetter, "BDRek") && r.SharesBought > 0;
+}
+
+double TCapGainsTaxReport::ClaimedByOthers(int slot) const {
+    double claimed = 0;
+    for (int k = 1; k <= thirtyDay_.Count; ++k) {
+        const TMatchEntry& e = thirtyDay_.Entries[static_cast<size_t>(k)];
+        if (e.Sale == curIndex_) continue;
+        for (const auto& [claimSlot, shares] : e.Claims)
+            if (claimSlot == slot) claimed += shares;
+    }
+    return claimed;
+}
+
+double TCapGainsTaxReport::HeldForOthers(const TCgtRecord& r) const {
+    double held = ClaimedByOthers(r.Slot);
+    if (r.DateValue != cur_.DateValue) held += r.Reserved;
+    return std::clamp(held, 0.0, std::max(0.0, r.SharesBought));
 }
 
 void TCapGainsTaxReport::AddMatch(TMatchList& list, const TMatchEntry& entry) {
@@ -104,6 +127,9 @@ void TCapGainsTaxReport::BuildMatchLists() {
         sameDay_.Entries[static_cast<size_t>(sameDay_.Count)].EndPos = thirtyDay_.Last().EndPos;
 }
 
+// The acquisitions matched with the current sale under the same-day rule (offsets 0, 0) or
+// the thirty-day rule (1, 30): a day's acquisitions as one, less what another disposal has
+// first call on.
 void TCapGainsTaxReport::FindMatches(TMatchEntry& entry, int a, int b) {
     const double c = cur_.DateValue;
     if (!individual_ || c < kd_.Apr98) return;
@@ -113,22 +139,40 @@ void TCapGainsTaxReport::FindMatches(TMatchEntry& entry, int a, int b) {
         while (start > 1 && W(OrderAt(start - 1)).DateValue == c)
             --start;
     entry.StartPos = start;
+    entry.SalePos = curPos_;
+    double wanted = a == 0 ? std::fabs(sale.Shares) : std::fabs(sale.Shares) - sale.Matched;
+    std::vector<int> day;
+    double available = 0;
+    const auto takeDay = [&] {
+        if (day.empty()) return;
+        const double taken = std::min(wanted - entry.Number, available);
+        if (taken > 0) {
+            for (int pos : day) {
+                const TCgtRecord& r = W(OrderAt(pos));
+                if (a > 0)
+                    entry.Claims.emplace_back(r.Slot, taken * (r.SharesBought - HeldForOthers(r)) /
+                                                          available);
+            }
+            entry.Number += taken;
+            entry.Sale = curIndex_;
+            entry.EndPos = day.back() + 1;
+        }
+        day.clear();
+        available = 0;
+    };
     for (int pos = start; pos <= Count(); ++pos) {
         const TCgtRecord& r = W(OrderAt(pos));
         if (r.DateValue > c + b) break;
-        if (r.SecurityNo != sec_ || r.TypeLetter != 'B') continue;
         const double d = r.DateValue;
-        if (d < c || d < kd_.Apr98 || d < c + a) continue;
-        double wanted = d != c ? std::fabs(sale.Shares) - sale.Matched : std::fabs(sale.Shares);
-        const double available = d != c ? r.SharesBought - r.Matched : r.SharesBought;
-        wanted -= entry.Number;
-        if (wanted <= 0 || available <= 0) continue;
-        const bool full = available >= wanted;
-        entry.Number += full ? wanted : available;
-        entry.Sale = curIndex_;
-        entry.EndPos = pos + 1;
-        if (full) break;
+        if (!IsMatchable(r) || d < c || d < kd_.Apr98 || d < c + a) continue;
+        const double free = r.SharesBought - HeldForOthers(r);
+        if (free <= 0) continue;
+        if (!day.empty() && W(OrderAt(day.back())).DateValue != d) takeDay();
+        if (entry.Number >= wanted) break;
+        day.push_back(pos);
+        available += free;
     }
+    takeDay();
 }
 
 void TCapGainsTaxReport::FlagTenDayPurchase() {

@@ -126,6 +126,8 @@ struct TCgtSmallDisposal {
 
 struct TCgtDisposal {
     int Transaction = 0; // 0 for the notional sale of what is held at the end
+    // The sales that make it: a day's sales are one disposal, carried by the last of them.
+    std::vector<int> Transactions;
     char Type = 'S';
     double Date = 0;     // day number
     double Quantity = 0; // shares disposed of (a part disposal keeps them)

@@ -45,7 +45,12 @@ struct TCgtRecord {
     double BasisPrice = 0;
     double BasisCost = 0;
     double IdentifiedCost = 0;
+    // A sale: the shares its day's acquisitions give it. An acquisition: the shares it keeps
+    // for the disposal of its own day until that disposal has been worked out.
     double Matched = 0;
+    double Reserved = 0;
+    // A sale carried by the last sale of its day (its slot), which is one disposal with it.
+    int FoldedInto = 0;
     double UnindexedGain = 0;
     double AllowableGain = 0;
     // The part of the cost basis that is indexation carried in with a takeover whose earlier

@@ -206,18 +206,24 @@ TEST_F(CgtEvents, SaleIn1983TakesPurchasesOfThePreviousYearFirst) {
     EXPECT_TRUE(Shows("Starts 12 months after acquisition."));
 }
 
-TEST_F(CgtEvents, ThirtyFirstWaitingSaleIsReportedAndEvaluatedAtOnce) {
+TEST_F(CgtEvents, ThirtyOneSalesWaitingForOnePurchaseAreAllMatched) {
+    // Two sales a day for 16 days: each day's sales are one disposal, so no more disposals wait
+    // than the thirty-day lists hold, and every sale (10 at 200p) takes 10 of the purchase
+    // (150p): a gain of 5.00 each.
     const int s = Security("Busy", 100);
     Add(s, 'B', "01Jan10", 1000, 100, 1000);
+    std::vector<int> sales;
     for (int k = 0; k < 31; ++k)
-        Add(s, 'S', AddDaysToText("01Jun12", k / 2), -10, 200, -20);
+        sales.push_back(Add(s, 'S', AddDaysToText("01Jun12", k / 2), -10, 200, -20));
     Add(s, 'B', "20Jun12", 310, 150, 465);
     report.ClearReport();
     TCapGainsTaxReport& engine = NewEngine(true);
     engine.OutputOn = true;
     engine.CalculateSecurity(s, 0, 0, false, false, NoDateLimit, 0);
-    EXPECT_TRUE(engine.MatchListOverflow());
-    EXPECT_TRUE(Shows("NB: Too many sales are waiting for later purchases."));
+    EXPECT_FALSE(engine.MatchListOverflow());
+    EXPECT_FALSE(Shows("NB: Too many sales are waiting for later purchases."));
+    for (int sale : sales)
+        EXPECT_NEAR(Trans(sale).UnindexedGain, 5, 1e-9) << sale;
 }
 
 TEST_F(CgtEvents, PredecessorChainStopsAtTenLevels) {

@@ -380,6 +380,108 @@ TEST_F(CgtPools, PurchaseWithinTenDaysBeforeASaleIsTakenFirstWithoutIndexation) 
     }
 }
 
+// The law's matching of one security: a day's acquisitions are one acquisition and a day's
+// disposals one disposal; the same day comes before the thirty days, in which earlier disposals
+// are served first, by the earliest acquisitions first, and nothing is matched twice. Each case
+// starts from 100 shares bought for 100.00 in 2015.
+TEST_F(CgtPools, ADaysDealingsAreOneAndTheSameDayComesBeforeTheThirtyDays) {
+    struct Tx {
+        char type;
+        const char* date;
+        int time;
+        double shares;
+        double net; // cost of a purchase, proceeds of a sale
+    };
+    struct Case {
+        const char* name;
+        std::vector<Tx> records;
+        std::vector<double> gains; // of the sales, in the order entered
+        double poolShares;         // left at the end
+        double poolCost;
+    };
+    const Case cases[] = {
+        // The day's two purchases are one acquisition of 20 for 40.00: the sale of 10 costs
+        // 20.00, whichever purchase was entered first.
+        {"day's purchases, cheaper first",
+         {{'B', "01Jun20", 0, 10, 10}, {'B', "01Jun20", 0, 10, 30}, {'S', "01Jun20", 0, -10, 50}},
+         {30},
+         110,
+         120},
+        {"day's purchases, dearer first",
+         {{'B', "01Jun20", 0, 10, 30}, {'B', "01Jun20", 0, 10, 10}, {'S', "01Jun20", 0, -10, 50}},
+         {30},
+         110,
+         120},
+        // The purchase of 10Apr20 first serves the sale of its own day (5 at 25.00); the sale
+        // of 01Apr20 takes the other 5 (25.00) and 5 from the pool (5.00).
+        {"same day before thirty days",
+         {{'S', "01Apr20", 0, -10, 100}, {'B', "10Apr20", 0, 10, 50}, {'S', "10Apr20", 0, -5, 100}},
+         {70, 75},
+         95,
+         95},
+        // Both sales have the purchase of 10Apr20 within their thirty days: the earlier sale
+        // takes it (50.00), the later one the purchase of 15Apr20 (80.00); neither stays in
+        // the pool.
+        {"earlier sale first",
+         {{'S', "01Apr20", 0, -10, 100},
+          {'S', "05Apr20", 0, -10, 100},
+          {'B', "10Apr20", 0, 10, 50},
+          {'B', "15Apr20", 0, 10, 80}},
+         {50, 20},
+         100,
+         100},
+        // The sale of 10Apr20 takes its own day's purchase (50.00) and 5 from the pool (5.00):
+        // its claim on the purchase of 12Apr20 comes after the earlier sale's (80.00).
+        {"no overtaking",
+         {{'S', "01Apr20", 0, -10, 100},
+          {'B', "10Apr20", 0, 10, 50},
+          {'S', "10Apr20", 0, -15, 150},
+          {'B', "12Apr20", 0, 10, 80}},
+         {20, 95},
+         95,
+         95},
+        // The day's two sales are one disposal of 20 for 120.00 costing the day's purchase
+        // (30.00) and 10 from the pool (10.00); each sale carries half the cost.
+        {"day's sales",
+         {{'S', "01Jun20", 900, -10, 50},
+          {'B', "01Jun20", 1000, 10, 30},
+          {'S', "01Jun20", 1100, -10, 70}},
+         {30, 50},
+         90,
+         90},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reset();
+        const int s = Security("Law", 100);
+        Add(s, 'B', "01Jan15", 100, 100, 100);
+        std::vector<int> sales;
+        for (const Tx& t : c.records) {
+            const int n =
+                AppendTransaction(s, t.type, t.date, t.shares, 0, t.type == 'S' ? -t.net : t.net);
+            Trans(n).TimeCode = t.time;
+            if (t.type == 'S') sales.push_back(n);
+        }
+        Sort();
+        CurrentPortfolio.PriceDate = "01Jan21";
+        Calc(s);
+        ASSERT_EQ(sales.size(), c.gains.size());
+        for (size_t k = 0; k < sales.size(); ++k) {
+            EXPECT_NEAR(Trans(sales[k]).UnindexedGain, c.gains[k], 1e-9) << k;
+            EXPECT_NEAR(engine_->Record(sales[k]).AllowableGain, c.gains[k], 1e-9) << k;
+        }
+        const TCgtPools& left = engine_->PoolsAt().back().Pools;
+        EXPECT_NEAR(left.Shares(), c.poolShares, 1e-9);
+        EXPECT_NEAR(left.TotalCost(), c.poolCost, 1e-9);
+    }
+    // The day's sales as one disposal: both transactions, their shares and proceeds.
+    const TCgtDisposal& day = DisposalOf(CurrentPortfolio.Transactions->Count);
+    EXPECT_EQ(day.Transactions.size(), 2u);
+    EXPECT_NEAR(day.Quantity, 20, 1e-9);
+    EXPECT_NEAR(day.Proceeds, 120, 1e-9);
+    EXPECT_NEAR(day.AllowableGain, 80, 1e-9);
+}
+
 // Sales matched with purchases of the same day and of the following thirty days. The
 // holding from Jan 05 cost 100p a share.
 TEST_F(CgtPools, SalesAreMatchedWithPurchasesOfTheSameDayAndTheNextThirtyDays) {

@@ -1,5 +1,7 @@
 #include "CgtTestSupport.h"
 
+#include <algorithm>
+
 #include "Dates.h"
 #include "PresentationSettings.h"
 #include "PriceIndexes.h"
@@ -93,7 +95,9 @@ const TCgtDisposal& TCgtTest::DisposalOf(int n) const {
     static const TCgtDisposal none;
     if (engine_)
         for (const TCgtDisposal& d : engine_->Disposals())
-            if (d.Transaction == n) return d;
+            if (d.Transaction == n ||
+                std::find(d.Transactions.begin(), d.Transactions.end(), n) != d.Transactions.end())
+                return d;
     ADD_FAILURE() << "no disposal of transaction " << n;
     return none;
 }
