@@ -11,6 +11,7 @@
 #include <QPushButton>
 
 #include "EditKeys.h"
+#include "DataSources.h"
 #include "MessageBox.h"
 #include "NumberEdits.h"
 #include "Portfolio.h"
@@ -101,6 +102,30 @@ QComboBox* MakeList(QWidget* parent, const char* name) {
     list->setObjectName(QString::fromLatin1(name));
     list->setEditable(false);
     return list;
+}
+
+namespace {
+TNamePicker& NamePicker() {
+    static TNamePicker picker;
+    return picker;
+}
+} // namespace
+
+void SetNamePicker(TNamePicker picker) {
+    NamePicker() = std::move(picker);
+}
+
+bool PickSecurityName(std::string& name, std::string& code) {
+    if (!NamePicker()) {
+        ShowTaskMessage("Select Name",
+                        "The names of the download lists cannot be chosen from here yet.", true,
+                        mbOK, mtInformation);
+        return false;
+    }
+    int list = MasterFiles.PickerList;
+    if (!NamePicker()(name, code, list)) return false;
+    MasterFiles.PickerList = list;
+    return true;
 }
 
 QString MainSymbol() {

@@ -88,6 +88,8 @@ public:
     std::vector<std::string> ParsedLines;
     int CurrentSource = 0; // 0 for none
     int StartSource = 0;   // the source in use when the settings were read
+    // The source list last chosen in the name picker, kept for the run.
+    int PickerList = 0;
 
     TMasterFile& Source(int n) { return Sources.at(static_cast<size_t>(n)); }
     const TMasterFile& Source(int n) const { return Sources.at(static_cast<size_t>(n)); }

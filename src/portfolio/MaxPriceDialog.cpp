@@ -1,0 +1,73 @@
+#include "MaxPriceDialog.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "DialogKit.h"
+#include "NumberEdits.h"
+
+TMaxPriceDlg::TMaxPriceDlg(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("TMaxPriceDlg"));
+    setWindowTitle(QStringLiteral("Set Maximum Price"));
+    auto* panel = new QWidget(this);
+    panel->setObjectName(QStringLiteral("NotEnabledPanel"));
+    oldMaximumEdit_ = MakeNumberEdit(panel, "OldMaximumEdit", 10, 2);
+    auto* old = new QHBoxLayout(panel);
+    old->setContentsMargins(0, 0, 0, 0);
+    old->addWidget(
+        MakeLabel(panel, "LOldMaximum", QStringLiteral("Current maximum"), oldMaximumEdit_));
+    old->addStretch();
+    old->addWidget(oldMaximumEdit_);
+    panel->setEnabled(false);
+
+    newMaximumEdit_ = MakeNumberEdit(this, "NewMaximumEdit", 10, 2);
+    newMaximumEdit_->SetMinusOK(true);
+    auto* fresh = new QHBoxLayout;
+    fresh->addWidget(
+        MakeLabel(this, "LNewMaximum", QStringLiteral("New maximum"), newMaximumEdit_));
+    fresh->addStretch();
+    fresh->addWidget(newMaximumEdit_);
+
+    okBtn_ = MakeButton(this, "OKBtn", QStringLiteral("OK"));
+    auto* cancelBtn = MakeButton(this, "CancelBtn", QStringLiteral("Cancel"));
+    auto* helpBtn = MakeButton(this, "HelpBtn", QStringLiteral("&Help"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(okBtn_);
+    buttons->addWidget(cancelBtn);
+    buttons->addWidget(helpBtn);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(panel);
+    layout->addLayout(fresh);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(okBtn_, &QPushButton::clicked, this, &TMaxPriceDlg::OKBtnClick);
+    connect(cancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+    connect(helpBtn, &QPushButton::clicked, this, &TMaxPriceDlg::HelpBtnClick);
+}
+
+void TMaxPriceDlg::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    FormShow();
+}
+
+void TMaxPriceDlg::FormShow() {
+    CentreDialog(*this);
+    oldMaximumEdit_->SetAmount(CurrentMaximum);
+    newMaximumEdit_->SetAmount(NewMaximum);
+    okBtn_->setFocus();
+}
+
+void TMaxPriceDlg::OKBtnClick() {
+    if (RefuseIncomplete({{newMaximumEdit_, newMaximumEdit_->IsBlank()}})) return;
+    NewMaximum = newMaximumEdit_->Amount();
+    accept();
+}
+
+void TMaxPriceDlg::HelpBtnClick() {
+    ShowHelpTopic(3060);
+}

@@ -1,0 +1,155 @@
+#include "SelectPricesFileDialog.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <vector>
+
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "Companies.h"
+#include "DialogKit.h"
+#include "FileKinds.h"
+#include "FileUtil.h"
+#include "Folders.h"
+#include "Globals.h"
+#include "MessageBox.h"
+#include "QtText.h"
+#include "SwitchServices.h"
+#include "TextCompare.h"
+
+namespace {
+
+std::string Extension() {
+    return KindsTable.Extension[KindCompanies];
+}
+
+// The companies files of the folder, by name.
+std::vector<std::string> CompaniesFiles(const std::string& folder) {
+    std::vector<std::string> files;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (entry.is_regular_file(ec) &&
+            SameTextNoCase(entry.path().extension().string(), "." + Extension()))
+            files.push_back(name);
+    }
+    std::sort(files.begin(), files.end(), [](const std::string& a, const std::string& b) {
+        return CompareTextNoCase(a, b) < 0;
+    });
+    return files;
+}
+
+} // namespace
+
+TSelectPricesFileDialog::TSelectPricesFileDialog(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("TSelectPricesFileDialog"));
+    setWindowTitle(QStringLiteral("Add security name to Companies file"));
+    pathLabel_ = new QLabel(this);
+    pathLabel_->setObjectName(QStringLiteral("PathLabel"));
+    fileBox_ = MakeList(this, "FileBox");
+    fileBox_->setMinimumWidth(QFontMetrics(font()).horizontalAdvance(QLatin1Char('M')) * 20);
+    okBtn_ = MakeButton(this, "OKBtn", QStringLiteral("OK"));
+    auto* cancelBtn = MakeButton(this, "CancelBtn", QStringLiteral("Cancel"));
+    auto* helpBtn = MakeButton(this, "HelpBtn", QStringLiteral("&Help"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(okBtn_);
+    buttons->addWidget(cancelBtn);
+    buttons->addWidget(helpBtn);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(MakeLabel(this, "LFile", QStringLiteral("Companies &file"), fileBox_));
+    layout->addWidget(fileBox_);
+    layout->addWidget(pathLabel_);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(okBtn_, &QPushButton::clicked, this, &TSelectPricesFileDialog::OKBtnClick);
+    connect(cancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+    connect(helpBtn, &QPushButton::clicked, this, &TSelectPricesFileDialog::HelpBtnClick);
+    connect(fileBox_, &QComboBox::activated, this, &TSelectPricesFileDialog::FileBoxChange);
+    OnEnter(fileBox_, [this] {
+        FileBoxChange();
+        if (!ChosenFile.empty()) SetFocusSafe(okBtn_);
+    });
+}
+
+void TSelectPricesFileDialog::showEvent(QShowEvent* event) {
+    FormActivate();
+    QDialog::showEvent(event);
+    CentreDialog(*this);
+}
+
+void TSelectPricesFileDialog::hideEvent(QHideEvent* event) {
+    FormDeactivate();
+    QDialog::hideEvent(event);
+}
+
+void TSelectPricesFileDialog::FormActivate() {
+    const std::string folder = DataPaths[KindCompanies];
+    ChosenFile = FileOpen[KindCompanies] ? FileShortName[KindCompanies] + "." + Extension() : "";
+    fileBox_->clear();
+    for (const std::string& file : CompaniesFiles(folder))
+        fileBox_->addItem(ToQString(file));
+    const QFontMetrics metrics(pathLabel_->font());
+    pathLabel_->setText(metrics.elidedText(ToQString(folder), Qt::ElideMiddle,
+                                           std::max(fileBox_->width(), fileBox_->minimumWidth())));
+    fileBox_->setCurrentIndex(fileBox_->findText(ToQString(ChosenFile), Qt::MatchExactly));
+    if (fileBox_->currentIndex() < 0) ChosenFile.clear();
+    fileBox_->setFocus();
+}
+
+void TSelectPricesFileDialog::FormDeactivate() {
+    fileBox_->clear();
+}
+
+void TSelectPricesFileDialog::FileBoxChange() {
+    if (fileBox_->currentIndex() < 0) return;
+    ChosenFile = FromQString(fileBox_->currentText()).substr(0, 16);
+}
+
+bool TSelectPricesFileDialog::RefuseIndexFile(const std::string& stem, const char* heading,
+                                              const char* kind) {
+    const std::string file = stem + "." + Extension();
+    if (!SameTextNoCase(ChosenFile, file)) return false;
+    ShowTaskMessage(heading, std::string("Cannot add security to ") + kind + " file [" + file + "]",
+                    true, mbOK, mtWarning);
+    fileBox_->setFocus();
+    return true;
+}
+
+void TSelectPricesFileDialog::OKBtnClick() {
+    if (RefuseIncomplete({{fileBox_, ChosenFile.empty()}})) return;
+    if (RefuseIndexFile("rpi", "Cannot Add Security", "RPI") ||
+        RefuseIndexFile("cpi", "Cannot Add Security", "CPI"))
+        return;
+    const std::string stem = FileNameNoExt(ChosenFile);
+    if (!FileOpen[KindCompanies] || !SameTextNoCase(stem, FileShortName[KindCompanies])) {
+        // The open companies file is offered for saving before another takes its place.
+        const std::string path = AddBackslash(DataPaths[KindCompanies]) + ChosenFile;
+        const bool opened = GenSwitch().OpenNamedFile(KindCompanies, path);
+        GenSwitch().UpdateCommands();
+        GenSwitch().UpdateFileBar(KindCompanies);
+        if (!opened) {
+            fileBox_->setFocus();
+            return;
+        }
+    }
+    if (Companies.Prices.CompanyCount >= MaxCompanies) {
+        ShowTaskMessage("Companies File Full",
+                        "Companies file [" + ChosenFile + "] is full." + "\r\r" +
+                            "Cannot add security name.",
+                        true, mbOK, mtWarning);
+        fileBox_->setFocus();
+        return;
+    }
+    accept();
+}
+
+void TSelectPricesFileDialog::HelpBtnClick() {
+    ShowHelpTopic(3121);
+}

@@ -1,0 +1,234 @@
+#include "MaxPriceDialog.h"
+#include "SecurityDialog.h"
+#include "SelectPricesFileDialog.h"
+#include "StopLossDialog.h"
+
+#include <filesystem>
+
+#include <unistd.h>
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "Companies.h"
+#include "DataSources.h"
+#include "DialogTestKit.h"
+#include "DownloadList.h"
+#include "FileKinds.h"
+#include "Fixtures.h"
+#include "Folders.h"
+#include "Globals.h"
+#include "MessageBox.h"
+#include "NumberEdits.h"
+#include "PortfolioTestKit.h"
+#include "ScriptedMessageBox.h"
+
+namespace {
+
+// The download list outlives every test: the global list keeps its file once selected.
+std::string DownloadFolder() {
+    static const std::string folder = [] {
+        const auto path = std::filesystem::temp_directory_path() /
+                          ("q4-portfolio-list-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(path);
+        static struct TCleanUp {
+            std::filesystem::path Path;
+            ~TCleanUp() {
+                std::error_code ec;
+                std::filesystem::remove_all(Path, ec);
+            }
+        } cleanUp{path};
+        return path.string();
+    }();
+    return folder;
+}
+
+class SecurityDialogsTest : public TPortfolioTest {
+protected:
+    SecurityDialogsTest() {
+        acme = Security("Acme", 250);
+        Sec(acme).Code = "ACM";
+    }
+
+    // Source 1's download list holds one name.
+    static void DownloadListWithAcme() {
+        MasterFiles.SourceCount = 1;
+        MasterFiles.Source(1).Folder = DownloadFolder();
+        MasterFiles.Source(1).ListFile = "list1";
+        DownloadList.SelectList(1);
+        if (DownloadList.EntryCount() > 0) return;
+        DownloadList.AppendEntry();
+        TDownloadEntry entry;
+        TDownloadList::ClearEntry(entry);
+        entry.Code = "ACME.L";
+        entry.Name = "Acme Holdings";
+        DownloadList.SetEntry(1, entry);
+    }
+    TSecurityDlg& Open(int mode, const TSecurityRec& rec) {
+        TSecurityDlg& dlg = SecurityDlg();
+        dlg.Mode = mode;
+        dlg.Security = rec;
+        dlg.SetupDialog();
+        ShowActive(dlg);
+        return dlg;
+    }
+    static TSecurityRec Blank() {
+        TSecurityRec rec;
+        TSecurities::ClearEntry(rec);
+        rec.SecurityType = 0;
+        return rec;
+    }
+    int acme = 0;
+};
+
+} // namespace
+
+TEST_F(SecurityDialogsTest, ANameOfTheDownloadListBringsItsCodeAndSpelling) {
+    DownloadListWithAcme();
+    TSecurityDlg& dlg = Open(0, Blank());
+    EXPECT_EQ("Add security", dlg.windowTitle());
+    EXPECT_FALSE(Find<QGroupBox>(dlg, "WarningBox")->isVisible());
+    Type(Find<QLineEdit>(dlg, "NameEdit"), "ACME HOLDINGS");
+    EXPECT_EQ("ACME.L", Find<QLineEdit>(dlg, "CodeEdit")->text());
+    EXPECT_EQ("Acme Holdings", Find<QLineEdit>(dlg, "NameEdit")->text());
+
+    // A type bought in pounds switches the unit; the user may still change it.
+    Choose(Find<QComboBox>(dlg, "SecurityType"), "Gilt");
+    EXPECT_EQ(0, Find<QComboBox>(dlg, "PenceOrPounds")->currentIndex());
+    Choose(Find<QComboBox>(dlg, "SecurityType"), "Share");
+    EXPECT_EQ(1, Find<QComboBox>(dlg, "PenceOrPounds")->currentIndex());
+    Click(Find<QPushButton>(dlg, "OKBtn"));
+    EXPECT_EQ(QDialog::Accepted, dlg.result());
+    EXPECT_EQ("Acme Holdings", dlg.Security.Name);
+    EXPECT_EQ("ACME.L", dlg.Security.Code);
+    EXPECT_EQ(1, dlg.Security.SecurityType);
+    EXPECT_EQ(100, dlg.Security.PriceDivisor);
+    EXPECT_EQ(0, dlg.Security.BusSector);
+
+    // A code typed first (in capitals, whatever the keys) brings the name.
+    TSecurityDlg& again = Open(0, Blank());
+    Type(Find<QLineEdit>(again, "CodeEdit"), "acme.l");
+    EXPECT_EQ("ACME.L", Find<QLineEdit>(again, "CodeEdit")->text());
+    EXPECT_EQ("Acme Holdings", Find<QLineEdit>(again, "NameEdit")->text());
+}
+
+TEST_F(SecurityDialogsTest, NamesAndCodesMayRepeatOnlyUnderAnotherType) {
+    TScriptedMessageBox box({mrOk, mrOk, mrOk});
+    TSecurityDlg& dlg = Open(0, Blank());
+    Click(Find<QPushButton>(dlg, "OKBtn"));
+    EXPECT_EQ("Incomplete Information", box.Last().Heading);
+    EXPECT_TRUE(Find<QLineEdit>(dlg, "NameEdit")->hasFocus());
+
+    Type(Find<QLineEdit>(dlg, "NameEdit"), "ACME");
+    Choose(Find<QComboBox>(dlg, "SecurityType"), "Share");
+    Type(Find<QLineEdit>(dlg, "CodeEdit"), "acm");
+    EXPECT_EQ("Duplicate Name", box.Last().Heading);
+    EXPECT_EQ("", Find<QLineEdit>(dlg, "CodeEdit")->text());
+    Click(Find<QPushButton>(dlg, "OKBtn"));
+    EXPECT_EQ(3u, box.Count());
+    EXPECT_EQ("Duplicate Name", box.Last().Heading);
+    EXPECT_TRUE(dlg.isVisible());
+
+    Choose(Find<QComboBox>(dlg, "SecurityType"), "Gilt");
+    Type(Find<QLineEdit>(dlg, "CodeEdit"), "acm");
+    Click(Find<QPushButton>(dlg, "OKBtn"));
+    EXPECT_EQ(QDialog::Accepted, dlg.result());
+    EXPECT_EQ("ACM", dlg.Security.Code);
+
+    // Editing a security does not collide with itself.
+    TSecurityDlg& edit = Open(1, Sec(acme));
+    Click(Find<QPushButton>(edit, "OKBtn"));
+    EXPECT_EQ(QDialog::Accepted, edit.result());
+}
+
+TEST_F(SecurityDialogsTest, DeletingShowsTheWarningAndChecksNothing) {
+    TSecurityRec rec = Sec(acme);
+    rec.Name = "";
+    TSecurityDlg& dlg = Open(2, rec);
+    EXPECT_EQ("Delete security", dlg.windowTitle());
+    EXPECT_TRUE(Find<QGroupBox>(dlg, "WarningBox")->isVisible());
+    EXPECT_FALSE(Find<QGroupBox>(dlg, "DetailsBox")->isEnabled());
+    EXPECT_EQ("Delete", Find<QPushButton>(dlg, "OKBtn")->text());
+    Click(Find<QPushButton>(dlg, "OKBtn"));
+    EXPECT_EQ(QDialog::Accepted, dlg.result());
+}
+
+TEST_F(SecurityDialogsTest, AStopLossNeedsTheFiguresOfItsMethod) {
+    TStopLossDlg dlg;
+    CurrentPortfolio.Securities->GetDetails(acme, dlg.Details);
+    ShowActive(dlg);
+    QComboBox* method = Find<QComboBox>(dlg, "MethodBox");
+    Choose(method, "% below max");
+    // The maximum starts at the current price.
+    EXPECT_DOUBLE_EQ(250, dlg.Details.StopMaximum);
+    EXPECT_TRUE(Find<TNumberEdit>(dlg, "PercentEdit")->isVisible());
+    EXPECT_FALSE(Find<TNumberEdit>(dlg, "FixedEdit")->isVisible());
+    TScriptedMessageBox box({mrOk});
+    Click(Find<QPushButton>(dlg, "OKBtn"));
+    EXPECT_EQ("Incomplete Information", box.Last().Heading);
+    EXPECT_TRUE(Find<TNumberEdit>(dlg, "PercentEdit")->InnerEdit()->hasFocus());
+
+    // A fixed stop clears the maximum, and coming back offers the price again.
+    Type(Find<TNumberEdit>(dlg, "MaxEdit"), "300");
+    Choose(method, "Fixed value");
+    EXPECT_DOUBLE_EQ(0, dlg.Details.StopMaximum);
+    Choose(method, "% below max");
+    EXPECT_DOUBLE_EQ(250, dlg.Details.StopMaximum);
+
+    Type(Find<TNumberEdit>(dlg, "PercentEdit"), "15");
+    Choose(method, "None");
+    EXPECT_FALSE(Find<QGroupBox>(dlg, "DetailsBox")->isEnabled());
+    Click(Find<QPushButton>(dlg, "OKBtn"));
+    EXPECT_EQ(QDialog::Accepted, dlg.result());
+    EXPECT_EQ(0, dlg.Details.StopKind);
+    EXPECT_DOUBLE_EQ(0, dlg.Details.StopPercent);
+    EXPECT_DOUBLE_EQ(0, dlg.Details.StopMaximum);
+}
+
+TEST_F(SecurityDialogsTest, TheNewMaximumIsWhatTheCallerReceives) {
+    TMaxPriceDlg dlg;
+    dlg.CurrentMaximum = 300;
+    dlg.NewMaximum = 150;
+    ShowActive(dlg);
+    EXPECT_EQ("300.00", Shown(Find<TNumberEdit>(dlg, "OldMaximumEdit")));
+    EXPECT_FALSE(Find<QWidget>(dlg, "NotEnabledPanel")->isEnabled());
+    Type(Find<TNumberEdit>(dlg, "NewMaximumEdit"), "175.5");
+    Click(Find<QPushButton>(dlg, "OKBtn"));
+    EXPECT_EQ(QDialog::Accepted, dlg.result());
+    EXPECT_DOUBLE_EQ(175.5, dlg.NewMaximum);
+}
+
+TEST_F(SecurityDialogsTest, ANameGoesOnlyIntoAnOrdinaryCompaniesFileWithRoom) {
+    for (const char* file : {"prices.oc1", "rpi.oc1", "cpi.oc1"})
+        WriteFixture(DataPaths[KindCompanies] + "/" + file, "");
+    FileOpen[KindCompanies] = true;
+    FileShortName[KindCompanies] = "prices";
+    TSelectPricesFileDialog dlg;
+    ShowActive(dlg);
+    QComboBox* files = Find<QComboBox>(dlg, "FileBox");
+    ASSERT_EQ(3, files->count());
+    EXPECT_EQ("prices.oc1", files->currentText());
+
+    TScriptedMessageBox box({mrOk, mrOk, mrOk});
+    Choose(files, "rpi.oc1");
+    Click(Find<QPushButton>(dlg, "OKBtn"));
+    EXPECT_EQ("Cannot Add Security", box.Last().Heading);
+    EXPECT_EQ("Cannot add security to RPI file [rpi.oc1]", box.Last().Message);
+    Choose(files, "cpi.oc1");
+    Click(Find<QPushButton>(dlg, "OKBtn"));
+    EXPECT_EQ("Cannot add security to CPI file [cpi.oc1]", box.Last().Message);
+
+    Choose(files, "prices.oc1");
+    Companies.Prices.CompanyCount = MaxCompanies;
+    Click(Find<QPushButton>(dlg, "OKBtn"));
+    EXPECT_EQ("Companies File Full", box.Last().Heading);
+    EXPECT_EQ("Companies file [prices.oc1] is full.\r\rCannot add security name.",
+              box.Last().Message);
+    Companies.Prices.CompanyCount = 0;
+    Click(Find<QPushButton>(dlg, "OKBtn"));
+    EXPECT_EQ(QDialog::Accepted, dlg.result());
+    EXPECT_EQ("prices.oc1", dlg.ChosenFile);
+    FileOpen[KindCompanies] = false;
+}
