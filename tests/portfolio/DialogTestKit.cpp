@@ -9,7 +9,10 @@
 
 void ShowActive(QWidget& window) {
     window.show();
+    window.raise();
     window.activateWindow();
+    // A window shown again after hiding is not made active by the offscreen platform itself.
+    QApplication::setActiveWindow(&window);
     EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
 }
 

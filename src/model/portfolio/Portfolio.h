@@ -93,6 +93,8 @@ public:
     // The companies file (name only) that keeps the portfolio's total value; "-" or empty none.
     TFixedText<16> TotalFile;
     bool CompanyPortfolio = false;
+    // The bank file the last transaction entered was posted to; kept for the run, not stored.
+    TFixedText<16> LastBankFile;
     int32_t YearEndMonth = 3;
     std::vector<std::string> Choices;
     std::unique_ptr<TImportBuffers> Import;

@@ -40,6 +40,7 @@ void TMergeTakeRecords::Prepare() {
         const int n = WorkRec.Successors[i];
         NewSecurities[i] = s.Valid(n) ? SecurityOf(n) : EmptySecurity();
         Present[i] = n > 0;
+        Unpriced[i] = false;
     }
 }
 
@@ -101,8 +102,14 @@ void TMergeTakeRecords::BuildDemergerRecords() {
     const double newPrice = g > 0 ? price / g * passed : 0;
     FillSuccessor(1, 'e', shares, newPrice, cost * passed, uplift * passed);
     NewRecs[1].Ratios[SlotPassed] = passed;
-    TSecurityRec& demerged = NewSecurities[1];
-    if (demerged.Price < 0.000002) demerged.Price = demerged.PrevPrice = newPrice;
+    PriceNewSecurity(1, newPrice);
+}
+
+void TMergeTakeRecords::PriceNewSecurity(int i, double price) {
+    TSecurityRec& security = NewSecurities[static_cast<size_t>(i)];
+    bool& unpriced = Unpriced[static_cast<size_t>(i)];
+    if (security.Price < 0.000002) unpriced = true;
+    if (unpriced) security.Price = security.PrevPrice = price;
 }
 
 void TMergeTakeRecords::ApportionTakeover() {
@@ -143,7 +150,6 @@ void TMergeTakeRecords::BuildTakeoverRecords() {
         const double price = number > 0 ? share / number * divisor : 0;
         FillSuccessor(i, 'k', number, price, share, uplift * proportion);
         NewRecs[static_cast<size_t>(i)].Ratios[SlotPassed] = proportion;
-        TSecurityRec& fresh = NewSecurities[static_cast<size_t>(i)];
-        if (fresh.Price < 0.000002) fresh.Price = fresh.PrevPrice = price;
+        PriceNewSecurity(i, price);
     }
 }

@@ -22,6 +22,10 @@ public:
     std::array<TSecurityRec, 4> NewSecurities;
     // New security i has a name.
     std::array<bool, 4> Present{};
+    // New security i had no price of its own: each build gives it the cost price of its new
+    // shares, so that the last build, not the first, prices it. Cleared when the working copy
+    // of the security is replaced.
+    std::array<bool, 4> Unpriced{};
 
     // ---- Results ----
     // The successor records 1..3.
@@ -50,6 +54,7 @@ private:
     // false when the event has no date, and then nothing is built.
     bool HoldingBeforeEvent(double& uplift);
     void FillSuccessor(int i, char type, double shares, double price, double cost, double uplift);
+    void PriceNewSecurity(int i, double price);
 };
 
 // A successor record carries its uplift as the second amount's excess over its net amount.

@@ -38,6 +38,10 @@ int BankCategoryOfType(char letter) {
     return 0;
 }
 
+bool KeepsCurrentPrice(char type) {
+    return type == 'A' || type == 'L';
+}
+
 double NetAmountOf(double price, double number, int priceDivisor) {
     return priceDivisor > 0 ? RoundTwoPlaces(price * number / priceDivisor) : 0;
 }

@@ -26,6 +26,11 @@ std::string_view EnterableTypeLetters();
 // The bank category a type posts under; 0 when it never posts.
 int BankCategoryOfType(char letter);
 
+// A capital repayment or a sale of rights keeps the share price of its day as its price (the
+// capital gains engine's small-disposal test reads it there) and the payment for each share as
+// its cash per share.
+bool KeepsCurrentPrice(char type);
+
 // Price each x number over the price divisor, rounded to pennies.
 double NetAmountOf(double price, double number, int priceDivisor);
 

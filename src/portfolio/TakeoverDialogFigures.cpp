@@ -1,0 +1,623 @@
+// The takeover and demerger dialog's fields, figures and OK.
+
+#include "TakeoverDialog.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <vector>
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolButton>
+
+#include "BankAccount.h"
+#include "Calendar.h"
+#include "DataSources.h"
+#include "DateTimeEdits.h"
+#include "Dates.h"
+#include "DialogKit.h"
+#include "FileKinds.h"
+#include "FileUtil.h"
+#include "Folders.h"
+#include "Globals.h"
+#include "MessageBox.h"
+#include "NumberEdits.h"
+#include "Numbers.h"
+#include "OperationSettings.h"
+#include "Portfolio.h"
+#include "QtText.h"
+#include "SecurityDialog.h"
+#include "ShareTotals.h"
+#include "SwitchServices.h"
+#include "TextCompare.h"
+#include "TransactionStore.h"
+
+namespace {
+
+QString Number(double value, int decimals) {
+    return ToQString(FloatToFixed(value, 1, decimals));
+}
+
+TSecurityRec EmptySecurity(const std::string& name, const std::string& code) {
+    TSecurityRec rec;
+    TSecurities::ClearEntry(rec);
+    rec.Name = name;
+    rec.Code = code;
+    return rec;
+}
+
+std::string BoxText(const QComboBox* box) {
+    return TrimLeadingBlanks(FromQString(box->currentText()));
+}
+
+} // namespace
+
+// ---- Names ----
+
+void TMergeTakeDlg::NameBoxChange(int i) {
+    QComboBox* box = NameBox(i);
+    const std::string name = BoxText(box);
+    const int found = CurrentPortfolio.Securities->IndexOfName(name);
+    NumberOf(i) = found;
+    if (i == 0) {
+        editSecurityBtn_->setEnabled(!name.empty());
+        if (found > 0) {
+            Records.OldSecurity = CurrentPortfolio.Securities->Records[static_cast<size_t>(found)];
+            if (Records.OldSecurity.NumberHeld < 0) Records.OldSecurity.NumberHeld = 0;
+            ApplyPriceDivisor(Records.OldSecurity.PriceDivisor);
+        }
+    } else {
+        Records.Present[static_cast<size_t>(i)] = !TrimBlanks(name).empty();
+        if (found > 0) {
+            Records.NewSecurities[static_cast<size_t>(i)] =
+                CurrentPortfolio.Securities->Records[static_cast<size_t>(found)];
+            Records.Unpriced[static_cast<size_t>(i)] = false;
+        }
+        EnableRows();
+    }
+    ShowHolding();
+    ShowNames();
+    RefreshFigures();
+}
+
+void TMergeTakeDlg::NameBoxExit(int i) {
+    QComboBox* box = NameBox(i);
+    const std::string name = BoxText(box);
+    if (name != FromQString(box->currentText())) box->setEditText(ToQString(name));
+    const bool isNew = !name.empty() && !CurrentPortfolio.Securities->NameInUse(name, "");
+    if (i == 0)
+        OldIsNew = isNew;
+    else
+        NewIsNew[static_cast<size_t>(i)] = isNew;
+    if (!isNew) return;
+    NumberOf(i) = 0;
+    if (i > 0) Records.Unpriced[static_cast<size_t>(i)] = false;
+    SecurityOf(i) =
+        EmptySecurity(name.substr(0, 24), PickedCode[static_cast<size_t>(i)].substr(0, 16));
+    if (i == 0) ApplyPriceDivisor(Records.OldSecurity.PriceDivisor);
+}
+
+void TMergeTakeDlg::SelectNameClick(int i) {
+    QComboBox* box = NameBox(i);
+    std::string name = FromQString(box->currentText());
+    std::string& code = PickedCode[static_cast<size_t>(i)];
+    if (!PickSecurityName(name, code)) return;
+    box->setEditText(ToQString(name));
+    NameBoxChange(i);
+    NameBoxExit(i);
+}
+
+void TMergeTakeDlg::EditNameClick(int i) {
+    SecurityDialog->Mode = OldIsNew ? 0 : 1;
+    SecurityDialog->Security = SecurityOf(i);
+    SecurityDialog->SetupDialog();
+    if (SecurityDialog->exec() == QDialog::Accepted) {
+        SecurityOf(i) = SecurityDialog->Security;
+        if (i > 0) Records.Unpriced[static_cast<size_t>(i)] = false;
+        NameBox(i)->blockSignals(true);
+        NameBox(i)->setEditText(ToQString(SecurityOf(i).Name.Str()));
+        NameBox(i)->blockSignals(false);
+        PickedCode[static_cast<size_t>(i)] = SecurityOf(i).Code.Str();
+        if (i == 0) ApplyPriceDivisor(Records.OldSecurity.PriceDivisor);
+        ShowNames();
+        RefreshFigures();
+    }
+    SecurityDialog->Security = Records.OldSecurity;
+}
+
+void TMergeTakeDlg::EnableRows() {
+    const bool first = !BoxText(rows_[1].NameBox).empty();
+    const bool second = first && !BoxText(rows_[2].NameBox).empty();
+    const bool enabled[] = {true, true, first, second};
+    for (int i = 1; i <= 3; ++i) {
+        TNewRow& row = rows_[static_cast<size_t>(i)];
+        for (QWidget* w : std::initializer_list<QWidget*>{row.Plus, row.Quantity, row.SharesIn,
+                                                          row.NameBox, row.Select})
+            w->setEnabled(enabled[i]);
+        row.Edit->setEnabled(!BoxText(row.NameBox).empty());
+    }
+}
+
+void TMergeTakeDlg::ShowNames() {
+    const auto nameOf = [this](int i) {
+        const std::string name = BoxText(NameBox(i));
+        return name.empty() ? QStringLiteral("-") : ToQString(name);
+    };
+    lOldName_->setText(nameOf(0));
+    holdingName_->setText(nameOf(0));
+    lOriginal_->setText(nameOf(0));
+    lDemerged_->setText(nameOf(1));
+    for (int i = 1; i <= 3; ++i) {
+        QLabel* label = rows_[static_cast<size_t>(i)].Label;
+        const std::string name = BoxText(NameBox(i));
+        label->setText(name.empty()
+                           ? QString(i == 1 ? "&New security %1" : "New security %1").arg(i)
+                           : ToQString(name));
+    }
+}
+
+void TMergeTakeDlg::ApplyPriceDivisor(int divisor) {
+    PriceDivisor = divisor;
+    lPriceCur_->setText(PriceSymbol(PriceDivisor));
+}
+
+// ---- Figures ----
+
+void TMergeTakeDlg::QuantityExit(int slot, TNumberEdit* edit) {
+    Records.WorkRec.Ratios[static_cast<size_t>(slot)] = edit->Amount();
+    RefreshFigures();
+}
+
+void TMergeTakeDlg::OldFactorEditExit() {
+    const double kept = std::clamp(oldFactorEdit_->Amount(), 0.0, 1.0);
+    Records.WorkRec.Ratios[9] = kept;
+    Records.WorkRec.Ratios[10] = 1 - kept;
+    newFactorEdit_->SetAmount(1 - kept);
+    RefreshFigures();
+}
+
+void TMergeTakeDlg::NewFactorEditExit() {
+    const double passed = std::clamp(newFactorEdit_->Amount(), 0.0, 1.0);
+    Records.WorkRec.Ratios[10] = passed;
+    Records.WorkRec.Ratios[9] = 1 - passed;
+    oldFactorEdit_->SetAmount(1 - passed);
+    RefreshFigures();
+}
+
+void TMergeTakeDlg::TreatBoxChange() {
+    Records.WorkRec.CGTTreatment = std::max(treatBox_->currentIndex(), 0);
+}
+
+void TMergeTakeDlg::RefEditExit() {
+    Records.WorkRec.Reference = FromQString(refEdit_->text()).substr(0, 16);
+}
+
+void TMergeTakeDlg::RefreshFigures() {
+    if (IsTakeover()) {
+        BuildTakeoverRecords();
+        ShowTakeoverColumns();
+    } else {
+        BuildDemergerRecords();
+        ShowDemergerColumns();
+    }
+    ApplyPriceDivisor(PriceDivisor);
+}
+
+void TMergeTakeDlg::ShowTakeoverColumns() {
+    const TMergeTakeRecords& r = Records;
+    const auto& ratios = r.WorkRec.Ratios;
+    for (int i = 1; i <= 3; ++i) {
+        TNewRow& row = rows_[static_cast<size_t>(i)];
+        const bool named = !BoxText(row.NameBox).empty();
+        if (!named) row.Quantity->SetAmount(0);
+        for (QWidget* w : std::initializer_list<QWidget*>{row.Label, row.Price, row.Held, row.Value,
+                                                          row.Percent})
+            w->setVisible(named);
+        row.Price->SetAmount(ratios[static_cast<size_t>(4 + i)]);
+        row.Held->setText(Number(r.Numbers[static_cast<size_t>(i)], 3));
+        row.Value->setText(Number(r.Values[static_cast<size_t>(i)], 2));
+        row.Percent->setText(
+            Number(RoundDecimals(6, std::abs(ratios[static_cast<size_t>(9 + i)] * 100)), 4));
+    }
+    const bool cash = ratios[RatioCashPerShare] > 0;
+    for (QWidget* w : std::initializer_list<QWidget*>{cashRowLabel_, cashPrice_, cashHeld_,
+                                                      cashValue_, cashPercent_, lTreat_, treatBox_})
+        w->setVisible(cash);
+    cashPrice_->setText(Number(ratios[RatioCashPerShare], 3));
+    cashHeld_->setText(Number(r.OldSecurity.NumberHeld, 3));
+    cashValue_->setText(Number(r.CashValue, 2));
+    cashPercent_->setText(Number(RoundDecimals(6, std::abs(ratios[RatioCashProportion] * 100)), 4));
+    totalHeld_->setText(Number(r.Numbers[1] + r.Numbers[2] + r.Numbers[3], 3));
+    totalValue_->setText(Number(r.TotalValue, 2));
+    totalPercent_->setText(Number(RoundDecimals(6, r.TotalProportion * 100), 4));
+    totalPricePerShare_->setText(Number(r.PricePerShareTotal, 3));
+}
+
+void TMergeTakeDlg::ShowDemergerColumns() {
+    const TMergeTakeRecords& r = Records;
+    oldFactorEdit_->SetAmount(r.WorkRec.Ratios[9]);
+    newFactorEdit_->SetAmount(r.WorkRec.Ratios[10]);
+    const double held = r.OldSecurity.NumberHeld;
+    const double cost = r.OldSecurity.BookCost;
+    demergeHeld_[0]->setText(Number(held, 3));
+    demergePrice_[0]->setText(Number(r.WorkRec.Price, 3));
+    demergeCost_[0]->setText(Number(cost + r.WorkRec.Cost, 2));
+    demergeHeld_[1]->setText(Number(r.NewRecs[1].Shares, 3));
+    demergePrice_[1]->setText(Number(r.NewRecs[1].Price, 3));
+    demergeCost_[1]->setText(Number(r.NewRecs[1].Cost, 2));
+    demergeTotal_->setText(Number(cost, 2));
+    const bool original = !BoxText(transSecurityBox_).empty();
+    const bool demerged = !BoxText(rows_[1].NameBox).empty();
+    for (QWidget* w : std::initializer_list<QWidget*>{lOriginal_, oldFactorEdit_, demergeHeld_[0],
+                                                      demergePrice_[0], demergeCost_[0]})
+        w->setVisible(original);
+    for (QWidget* w : std::initializer_list<QWidget*>{lDemerged_, newFactorEdit_, demergeHeld_[1],
+                                                      demergePrice_[1], demergeCost_[1]})
+        w->setVisible(demerged);
+    demergeTotal_->setVisible(original && demerged);
+}
+
+void TMergeTakeDlg::ShowHolding() {
+    holdingName_->setText(
+        ToQString(std::string(CurrentPortfolio.SecurityName(Records.WorkRec.SecurityNo))));
+    double held = 0, price = 0, cost = 0;
+    const double moment = Records.WorkRec.DateValue - 0.01;
+    TSecurities& s = *CurrentPortfolio.Securities;
+    if (moment > 1 && s.Valid(Records.WorkRec.SecurityNo)) {
+        ShareTotals().RecalcSecurityToDate(Records.WorkRec.SecurityNo, Records.EditPosition,
+                                           moment);
+        const TSecurityRec& rec = s.Records[static_cast<size_t>(Records.WorkRec.SecurityNo)];
+        held = std::max(rec.NumberHeld, 0.0);
+        price = rec.AverageCost;
+        cost = rec.BookCost;
+    }
+    const bool dated = !Records.WorkRec.DateText.empty();
+    for (QLabel* label : {heldLabel_, holdPriceLabel_, holdCostLabel_})
+        label->setVisible(dated);
+    heldLabel_->setText(Number(held, 3));
+    holdPriceLabel_->setText(Number(price, 3));
+    holdCostLabel_->setText(Number(cost, 2));
+}
+
+// ---- Dates ----
+
+void TMergeTakeDlg::DateEditExit() {
+    Records.WorkRec.DateText = dateEdit_->DateNow();
+    Records.WorkRec.DateValue = TextToDay(Records.WorkRec.DateText.View());
+    SetBankEntryDate();
+    RefreshFigures();
+    ShowHolding();
+}
+
+void TMergeTakeDlg::StepDate(TDateEdit* field, bool up, bool eventDate) {
+    if (field->DateNow().empty()) {
+        field->SetDateNow(TodayText());
+        (eventDate ? static_cast<QWidget*>(dateUpDown_) : bankDateUpDown_)
+            ->setToolTip(QStringLiteral("Click to change date by one day"));
+    } else {
+        field->SetDateNow(AddDaysToText(field->DateNow(), up ? 1 : -1));
+    }
+    if (eventDate)
+        DateEditExit();
+    else
+        BankDateEditExit();
+}
+
+void TMergeTakeDlg::DateUpDownClick(bool up) {
+    StepDate(dateEdit_, up, true);
+}
+
+void TMergeTakeDlg::BankDateUpDownClick(bool up) {
+    StepDate(bankDateEdit_, up, false);
+}
+
+void TMergeTakeDlg::CalendarItemClick() {
+    if (Calendar == nullptr) return;
+    CalendarTarget = "Trans";
+    Calendar->PopUpBeside(*calendarItem_, *dateEdit_);
+}
+
+void TMergeTakeDlg::BankCalendarItemClick() {
+    if (Calendar == nullptr) return;
+    CalendarTarget = "Bank";
+    Calendar->PopUpBeside(*bankCalendarItem_, *bankDateEdit_);
+}
+
+void TMergeTakeDlg::BankDateEditExit() {
+    Records.WorkRec.BankDateText = bankDateEdit_->DateNow();
+    Records.WorkRec.BankDateValue = TextToDay(Records.WorkRec.BankDateText.View());
+}
+
+void TMergeTakeDlg::SetBankEntryDate() {
+    const std::string date = Records.WorkRec.DateText.Str();
+    if (date.empty()) return;
+    const std::string bankDate =
+        CountWeekends ? AddDaysToText(date, BankDelay) : AddWeekdaysToText(date, BankDelay);
+    Records.WorkRec.BankDateText = bankDate;
+    Records.WorkRec.BankDateValue = TextToDay(bankDate);
+    bankDateEdit_->SetDateNow(bankDate);
+}
+
+// ---- Bank list ----
+
+void TMergeTakeDlg::FillBankList() {
+    const TAssocFiles& banks = *CurrentPortfolio.BankFiles;
+    std::string name = Mode == 0 ? (banks.Count > 0 ? banks.Entries[1].FileName : "")
+                                 : Records.WorkRec.BankFile.Str();
+    // A bank file's name holds up to 16 characters.
+    name = name.substr(0, 16);
+    Records.WorkRec.BankFile = name.empty() ? "-" : name;
+    ListBankFiles();
+}
+
+void TMergeTakeDlg::ListBankFiles() {
+    const std::string folder = DataPaths[KindBank];
+    std::error_code ec;
+    const bool exists = std::filesystem::is_directory(folder, ec);
+    lBankPath_->setText(lBankPath_->fontMetrics().elidedText(
+        (exists ? QString() : QStringLiteral("(?) ")) + ToQString(folder), Qt::ElideMiddle,
+        transBank_->sizeHint().width()));
+    const TAssocFiles& banks = *CurrentPortfolio.BankFiles;
+    const std::string name = Records.WorkRec.BankFile.Str();
+    const std::string ext = KindsTable.Extension[KindBank];
+    const auto fill = [&] {
+        transBank_->clear();
+        transBank_->addItem(QStringLiteral("- None -"));
+        if (JustAssociated) {
+            for (int i = 1; i <= banks.Count; ++i)
+                transBank_->addItem(
+                    ToQString(banks.Entries[static_cast<size_t>(i)].FileName + "." + ext));
+        } else if (exists) {
+            std::vector<std::string> files;
+            for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
+                if (entry.is_regular_file(ec) &&
+                    SameTextNoCase(entry.path().extension().string(), "." + ext))
+                    files.push_back(entry.path().filename().string());
+            std::sort(files.begin(), files.end());
+            for (const std::string& file : files)
+                transBank_->addItem(ToQString(file));
+        }
+        int selected = 0;
+        for (int i = 1; i < transBank_->count() && selected == 0; ++i)
+            if (SameTextNoCase(FromQString(transBank_->itemText(i)), name + "." + ext))
+                selected = i;
+        transBank_->setCurrentIndex(selected);
+        return selected;
+    };
+    const int selected = fill();
+    if (JustAssociated && (banks.Count == 0 || (name != "-" && selected == 0))) {
+        JustAssociated = false;
+        fill();
+    }
+    selectBankItem_->setIcon(selectBankItem_->style()->standardIcon(
+        JustAssociated ? QStyle::SP_DirHomeIcon : QStyle::SP_DirIcon));
+    selectBankItem_->setToolTip(JustAssociated
+                                    ? QStringLiteral("Show just associated Bank files or all Bank "
+                                                     "files (currently just associated files)")
+                                    : QStringLiteral("Show just associated Bank files or all Bank "
+                                                     "files (currently all files)"));
+}
+
+void TMergeTakeDlg::SelectBankItemClick() {
+    if (CurrentPortfolio.BankFiles->Count == 0)
+        ShowTaskMessage("Show only Associated Bank Files",
+                        "No Bank files are currently associated with this Portfolio.\r\r"
+                        "Go to   Entries | Names | Associated files | Bank files\r"
+                        "to associate a Bank file with this Portfolio.",
+                        true, mbOK, mtWarning);
+    JustAssociated = !JustAssociated;
+    ListBankFiles();
+}
+
+void TMergeTakeDlg::TransBankChange() {
+    const int item = transBank_->currentIndex();
+    Records.WorkRec.BankFile =
+        item <= 0 ? "-" : FileNameNoExt(FromQString(transBank_->currentText())).substr(0, 16);
+    BankAccount.ReadEntryDateRule(Records.WorkRec.BankFile.Str(), BankDelay, CountWeekends);
+    SetBankEntryDate();
+}
+
+// ---- The Enter order ----
+
+void TMergeTakeDlg::SetEnterOrder() {
+    const auto next = [](std::initializer_list<QWidget*> controls) {
+        for (QWidget* control : controls)
+            if (SetFocusSafe(control)) return;
+    };
+    OnEnter(transSecurityBox_, [this, next] {
+        NameBoxExit(0);
+        next({dateEdit_});
+        if (OldIsNew) EditNameClick(0);
+    });
+    OnEnter(dateEdit_, [this, next] {
+        DateEditExit();
+        next({!IsTakeover() && CanTakeFocus(oldFactorEdit_) ? static_cast<QWidget*>(oldShareEdit_)
+                                                            : refEdit_});
+    });
+    OnEnter(refEdit_, [this] { RefEditExit(); });
+    OnEnter(oldShareEdit_, [this, next] {
+        QuantityExit(0, oldShareEdit_);
+        next({rows_[1].Quantity});
+    });
+    OnEnter(rows_[1].Quantity, [this, next] {
+        QuantityExit(1, rows_[1].Quantity);
+        next({rows_[2].Quantity});
+    });
+    for (int i = 2; i <= 3; ++i)
+        OnEnter(rows_[static_cast<size_t>(i)].Quantity, [this, next, i] {
+            TNewRow& row = rows_[static_cast<size_t>(i)];
+            QuantityExit(i, row.Quantity);
+            next({row.Quantity->Amount() > 0 ? static_cast<QWidget*>(row.NameBox) : newCashEdit_});
+        });
+    for (int i = 1; i <= 3; ++i)
+        OnEnter(rows_[static_cast<size_t>(i)].NameBox, [this, next, i] {
+            NameBoxExit(i);
+            if (NewIsNew[static_cast<size_t>(i)]) {
+                EditNameClick(i);
+                return;
+            }
+            if (i < 3)
+                next({rows_[static_cast<size_t>(i + 1)].Quantity, newCashEdit_, oldFactorEdit_});
+            else
+                next({newCashEdit_});
+        });
+    OnEnter(newCashEdit_, [this, next] {
+        QuantityExit(RatioCashPerShare, newCashEdit_);
+        next({okBtn_});
+    });
+    OnEnter(treatBox_, [this, next] {
+        TreatBoxChange();
+        next({okBtn_});
+    });
+    for (int i = 1; i <= 3; ++i)
+        OnEnter(rows_[static_cast<size_t>(i)].Price, [this, next, i] {
+            QuantityExit(4 + i, rows_[static_cast<size_t>(i)].Price);
+            if (i < 3)
+                next({rows_[static_cast<size_t>(i + 1)].Price, transBank_, okBtn_});
+            else
+                next({transBank_, okBtn_});
+        });
+    OnEnter(transBank_, [this, next] {
+        TransBankChange();
+        next({bankDateEdit_, okBtn_});
+    });
+    OnEnter(bankDateEdit_, [this, next] {
+        BankDateEditExit();
+        next({okBtn_});
+    });
+    OnEnter(oldFactorEdit_, [this, next] {
+        OldFactorEditExit();
+        next({newFactorEdit_});
+    });
+    OnEnter(newFactorEdit_, [this, next] {
+        NewFactorEditExit();
+        next({okBtn_});
+    });
+}
+
+// ---- OK ----
+
+void TMergeTakeDlg::TakeRowOut(int i) {
+    auto& w = Records.WorkRec;
+    w.Successors[static_cast<size_t>(i)] = 0;
+    w.Ratios[static_cast<size_t>(i)] = 0;
+    w.Ratios[static_cast<size_t>(4 + i)] = 0;
+    w.Ratios[static_cast<size_t>(9 + i)] = 0;
+    NewIsNew[static_cast<size_t>(i)] = false;
+    Records.NewSecurities[static_cast<size_t>(i)] = EmptySecurity("", "");
+    Records.Present[static_cast<size_t>(i)] = false;
+}
+
+bool TMergeTakeDlg::RoomForEvent() const {
+    const auto& w = Records.WorkRec;
+    int securities = OldIsNew ? 1 : 0;
+    int records = Mode == 0 ? 1 : 0;
+    const TTransactions& t = *CurrentPortfolio.Transactions;
+    for (int i = 1; i <= 3; ++i) {
+        const bool stays =
+            Records.Present[static_cast<size_t>(i)] && w.Ratios[static_cast<size_t>(i)] != 0;
+        if (!stays) continue;
+        if (NewIsNew[static_cast<size_t>(i)]) ++securities;
+        const bool stored =
+            Mode != 0 && t.Valid(Records.EditPosition) &&
+            (IsTakeover() ? TTransactionStore::FindTakeoverEntry(i, t.At(Records.EditPosition))
+             : i == 1     ? TTransactionStore::FindDemergerEntry(t.At(Records.EditPosition))
+                          : 0) > 0;
+        if (!stored) ++records;
+    }
+    if (CurrentPortfolio.Securities->Count + securities > MaxSecurities) {
+        ReportSecuritiesFull();
+        return false;
+    }
+    return TTransactionStore::RoomFor(records);
+}
+
+void TMergeTakeDlg::OKBtnClick() {
+    auto& w = Records.WorkRec;
+    if (Mode != 2) {
+        NameBoxExit(0);
+        for (int i = 1; i <= 3; ++i)
+            NameBoxExit(i);
+        const auto named = [this](int i) { return !BoxText(NameBox(i)).empty(); };
+        const auto& r = w.Ratios;
+        if (RefuseIncomplete({{transSecurityBox_, !named(0)},
+                              {dateEdit_, dateEdit_->DateNow().empty()},
+                              {oldShareEdit_, r[0] == 0},
+                              {rows_[1].Quantity, r[1] == 0},
+                              {rows_[1].NameBox, !named(1)},
+                              {rows_[2].Quantity, r[2] == 0 && named(2)},
+                              {rows_[3].Quantity, r[3] == 0 && named(3)},
+                              {rows_[1].Price, r[5] == 0},
+                              {rows_[2].Price, r[6] == 0},
+                              {rows_[3].Price, r[7] == 0}}))
+            return;
+        if (!RoomForEvent()) return;
+    }
+    if (!bankBox_->isVisibleTo(this)) w.BankFile = "-";
+    if (!MiscOper.ShowBankDate) {
+        w.BankDateText = w.DateText;
+        w.BankDateValue = w.DateValue;
+    }
+    StoreSecurities();
+    if (w.BankFile.empty()) w.BankFile = "-";
+    CurrentPortfolio.LastBankFile = w.BankFile;
+    if (Mode != 2) OfferAssociation();
+    if (OldIsNew)
+        for (int list = 1; list <= 3; ++list) {
+            int position = 0;
+            CurrentPortfolio.Securities->SortOrder(list, position);
+        }
+    GenSwitch().FileChanged(KindPortfolio);
+    accept();
+}
+
+void TMergeTakeDlg::StoreSecurities() {
+    auto& w = Records.WorkRec;
+    TSecurities& s = *CurrentPortfolio.Securities;
+    if (OldIsNew) {
+        s.InsertEntry(s.Count + 1);
+        w.SecurityNo = s.Count;
+    }
+    if (Records.OldSecurity.Price < 0.000002)
+        Records.OldSecurity.Price = Records.OldSecurity.PrevPrice = w.Price;
+    if (CurrentPortfolio.PriceDate.empty()) CurrentPortfolio.PriceDate = w.DateText;
+    if (s.Valid(w.SecurityNo)) s.Records[static_cast<size_t>(w.SecurityNo)] = Records.OldSecurity;
+    for (int i = 1; i <= 3; ++i)
+        if (!Records.Present[static_cast<size_t>(i)] || w.Ratios[static_cast<size_t>(i)] == 0)
+            TakeRowOut(i);
+    for (int i = 1; i <= 3; ++i) {
+        if (!NewIsNew[static_cast<size_t>(i)]) continue;
+        s.InsertEntry(s.Count + 1);
+        w.Successors[static_cast<size_t>(i)] = s.Count;
+    }
+    if (Mode == 2) return;
+    if (IsTakeover())
+        BuildTakeoverRecords();
+    else
+        BuildDemergerRecords();
+    for (int i = 1; i <= 3; ++i) {
+        const int n = w.Successors[static_cast<size_t>(i)];
+        if (n > 0 && s.Valid(n))
+            s.Records[static_cast<size_t>(n)] = Records.NewSecurities[static_cast<size_t>(i)];
+    }
+}
+
+void TMergeTakeDlg::OfferAssociation() {
+    const std::string file = Records.WorkRec.BankFile.Str();
+    TAssocFiles& banks = *CurrentPortfolio.BankFiles;
+    if (file == "-" || banks.FileInUse(file, "") || banks.Count >= MaxAssocFiles) return;
+    const int answer = ShowTaskMessage(
+        "Associate Bank File",
+        "This Bank file [" + file + "." + KindsTable.Extension[KindBank] +
+            "] is new to this Portfolio." + "\r\r" + "Do you want to add this name " +
+            "to the list of associated Bank files " + "for this Portfolio?",
+        true, mbYesNo, mtConfirmation);
+    if (answer != mrYes) return;
+    banks.InsertEntry(banks.Count + 1);
+    banks.Entries[static_cast<size_t>(banks.Count)].FileName = file;
+}

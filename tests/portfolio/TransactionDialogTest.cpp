@@ -1,0 +1,269 @@
+#include "TransactionDialog.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "BrokerRates.h"
+#include "DateTimeEdits.h"
+#include "Dates.h"
+#include "DialogTestKit.h"
+#include "MessageBox.h"
+#include "NumberEdits.h"
+#include "OperationSettings.h"
+#include "PortfolioTestKit.h"
+#include "ScriptedMessageBox.h"
+#include "TransactionEntry.h"
+
+namespace {
+
+class TransactionDialogTest : public TPortfolioTest {
+protected:
+    TransactionDialogTest() {
+        acme = Security("Acme", 250);
+        TCurrencyRec& c = CurrentPortfolio.Currencies->Records[0];
+        c.Symbol = "\xA3";
+        c.MinorSymbol = "p";
+        c.VatRate = 17.5;
+        c.StampBuy = 0.5;
+        c.StampSell = 0;
+        c.StampStep = 5;
+        savedCosts = DealCosts;
+        savedStop = PortStop;
+        PortStop.Method = 0;
+        PortStop.SameForAllFiles = true;
+        DealCosts = TDealCosts{};
+        DealCosts.InsertBroker(1);
+        TBrokerRates& b = DealCosts.Brokers[1];
+        b.Name = "Banded";
+        b.Rates = {1.5, 0.55, 0, 0, 0};
+        b.Changeovers = {7000, 0, 0, 0, 0};
+        b.MinCommission = 10;
+    }
+    ~TransactionDialogTest() override {
+        TransactionDlg().hide();
+        DealCosts = savedCosts;
+        PortStop = savedStop;
+    }
+
+    TTransactionDlg& Open(int mode, const TTransactionRec* rec = nullptr) {
+        TTransactionDlg& dlg = TransactionDlg();
+        dlg.Mode = mode;
+        TTransactions::ClearEntry(dlg.Transaction);
+        if (rec != nullptr) dlg.Transaction = *rec;
+        dlg.EditPosition = 0;
+        dlg.setResult(0);
+        dlg.Prepare();
+        ShowActive(dlg);
+        return dlg;
+    }
+    // The type, security and date of a new entry, as a user enters them.
+    void Start(TTransactionDlg& dlg, const char* type, const char* security, const char* date) {
+        Choose(Find<QComboBox>(dlg, "TransType"), type);
+        Type(Find<QComboBox>(dlg, "TransSecurityBox"), security);
+        Type(Find<TDateEdit>(dlg, "DateEdit"), date);
+    }
+    TNumberEdit* Edit(TTransactionDlg& dlg, const char* name) {
+        return Find<TNumberEdit>(dlg, name);
+    }
+    void OK(TTransactionDlg& dlg) { Click(Find<QPushButton>(dlg, "OKBtn")); }
+
+    // Any message a test does not expect fails it.
+    TScriptedMessageBox unexpected;
+    int acme = 0;
+    TDealCosts savedCosts;
+    TOptPortStop savedStop;
+};
+
+} // namespace
+
+TEST_F(TransactionDialogTest, APurchaseAndASaleAreStoredSignedByTheirType) {
+    for (const char* type : {"Buy", "Sell"}) {
+        SCOPED_TRACE(type);
+        TTransactionDlg& dlg = Open(0);
+        EXPECT_EQ("Add transaction", dlg.windowTitle());
+        Start(dlg, type, "Acme", "01Jan10");
+        Type(Edit(dlg, "PriceEachEdit"), "250");
+        Type(Edit(dlg, "NumSharesEdit"), "1000");
+        EXPECT_EQ("2500.00", Shown(Edit(dlg, "NetCostEdit")));
+        EXPECT_EQ("0.00", Shown(Edit(dlg, "DealCostEdit")));
+        EXPECT_EQ("2500.00", Shown(Edit(dlg, "TotalCostEdit")));
+        EXPECT_EQ("p", Find<QLabel>(dlg, "LPriceCur")->text());
+        OK(dlg);
+        ASSERT_EQ(QDialog::Accepted, dlg.result());
+        const int sign = std::string(type) == "Buy" ? 1 : -1;
+        EXPECT_EQ(acme, dlg.Transaction.SecurityNo);
+        EXPECT_EQ(sign * 1000, dlg.Transaction.Shares);
+        EXPECT_DOUBLE_EQ(sign * 2500.0, dlg.Transaction.Cost);
+        EXPECT_DOUBLE_EQ(250, dlg.Transaction.Price);
+        // Without "Show Bank date" the bank entry is dated as the transaction.
+        EXPECT_EQ("01Jan10", dlg.Transaction.BankDateText);
+    }
+}
+
+TEST_F(TransactionDialogTest, ABasisBringsItsDealingCostsAndATotalFindsTheNumber) {
+    TTransactionDlg& dlg = Open(0);
+    Start(dlg, "Buy", "Acme", "01Jan10");
+    Type(Edit(dlg, "PriceEachEdit"), "250");
+    Type(Edit(dlg, "NumSharesEdit"), "4000");
+    Choose(Find<QComboBox>(dlg, "CostBasisBox"), "Banded");
+    EXPECT_EQ("192.76", Shown(Edit(dlg, "DealCostEdit")));
+    EXPECT_EQ("10192.76", Shown(Edit(dlg, "TotalCostEdit")));
+    EXPECT_TRUE(Find<QPushButton>(dlg, "ItemisedCostsBtn")->isEnabled());
+    Choose(Find<QComboBox>(dlg, "CostBasisBox"), "- None -");
+    EXPECT_EQ("0.00", Shown(Edit(dlg, "DealCostEdit")));
+    EXPECT_EQ("10000.00", Shown(Edit(dlg, "TotalCostEdit")));
+
+    // A price and a total only: the largest number whose total does not pass it.
+    Choose(Find<QComboBox>(dlg, "CostBasisBox"), "Banded");
+    Type(Edit(dlg, "NumSharesEdit"), "0");
+    Type(Edit(dlg, "TotalCostEdit"), "1000");
+    EXPECT_DOUBLE_EQ(391, dlg.Transaction.Shares);
+    EXPECT_EQ("999.63", Shown(Edit(dlg, "TotalCostEdit")));
+    EXPECT_TRUE(Edit(dlg, "NumSharesEdit")->InnerEdit()->hasFocus());
+
+    // A net amount with no number gives a whole number.
+    Type(Edit(dlg, "NumSharesEdit"), "0");
+    Type(Edit(dlg, "NetCostEdit"), "1001");
+    EXPECT_DOUBLE_EQ(400, dlg.Transaction.Shares);
+    EXPECT_EQ("1000.00", Shown(Edit(dlg, "NetCostEdit")));
+}
+
+TEST_F(TransactionDialogTest, AnAccumulationKeepsItsAmount) {
+    TTransactionDlg& dlg = Open(0);
+    Start(dlg, "Accumulation", "Acme", "01Jan10");
+    EXPECT_FALSE(Edit(dlg, "PriceEachEdit")->isVisible());
+    EXPECT_EQ("&Amount", Find<QLabel>(dlg, "LTotal")->text());
+    Type(Edit(dlg, "TotalCostEdit"), "12.34");
+    OK(dlg);
+    ASSERT_EQ(QDialog::Accepted, dlg.result());
+    EXPECT_DOUBLE_EQ(1, dlg.Transaction.Shares);
+    EXPECT_DOUBLE_EQ(12.34, dlg.Transaction.Cost);
+    EXPECT_DOUBLE_EQ(1234, dlg.Transaction.Price);
+}
+
+TEST_F(TransactionDialogTest, MissingItemsKeepTheDialogOpen) {
+    TScriptedMessageBox box({mrOk, mrOk, mrOk});
+    TTransactionDlg& dlg = Open(0);
+    OK(dlg);
+    EXPECT_EQ("Incomplete Information", box.Last().Heading);
+    EXPECT_TRUE(Find<QComboBox>(dlg, "TransType")->hasFocus());
+
+    // A transfer needs the portfolio it goes to.
+    Start(dlg, "Transfer", "Acme", "01Jan10");
+    EXPECT_TRUE(Find<QGroupBox>(dlg, "TransferBox")->isVisible());
+    EXPECT_FALSE(Find<QGroupBox>(dlg, "BankBox")->isVisible());
+    OK(dlg);
+    EXPECT_TRUE(Find<QComboBox>(dlg, "TransPort")->hasFocus());
+
+    // A capital repayment left to the engine needs the share price of the day.
+    Choose(Find<QComboBox>(dlg, "TransType"), "Capital repayment");
+    OK(dlg);
+    EXPECT_TRUE(Edit(dlg, "CurPriceEdit")->InnerEdit()->hasFocus());
+    EXPECT_EQ(3u, box.Count());
+    EXPECT_TRUE(dlg.isVisible());
+}
+
+TEST_F(TransactionDialogTest, ACapitalRepaymentKeepsThePriceOfTheDayAndThePaymentEach) {
+    TTransactionDlg& dlg = Open(0);
+    Start(dlg, "Capital repayment", "Acme", "01Jan10");
+    Type(Edit(dlg, "PriceEachEdit"), "10");
+    Type(Edit(dlg, "NumSharesEdit"), "1000");
+    Type(Edit(dlg, "CurPriceEdit"), "240");
+    OK(dlg);
+    ASSERT_EQ(QDialog::Accepted, dlg.result());
+    EXPECT_DOUBLE_EQ(240, dlg.Transaction.Price);
+    EXPECT_DOUBLE_EQ(10, dlg.Transaction.Ratios[RatioCashPerShare]);
+    EXPECT_DOUBLE_EQ(-100, dlg.Transaction.Cost);
+
+    // Shown again, the fields hold what was entered.
+    const TTransactionRec stored = dlg.Transaction;
+    TTransactionDlg& again = Open(1, &stored);
+    EXPECT_EQ("10.000", Shown(Edit(again, "PriceEachEdit")));
+    EXPECT_EQ("240.000", Shown(Edit(again, "CurPriceEdit")));
+    EXPECT_EQ("100.00", Shown(Edit(again, "TotalCostEdit")));
+}
+
+TEST_F(TransactionDialogTest, ANewNameIsBoughtAndAddedAtOK) {
+    TScriptedMessageBox box({mrNo});
+    TTransactionDlg& dlg = Open(0);
+    Choose(Find<QComboBox>(dlg, "TransType"), "Sell");
+    Type(Find<QComboBox>(dlg, "TransSecurityBox"), "Newco");
+    EXPECT_EQ("Buy", Find<QComboBox>(dlg, "TransType")->currentText());
+    Type(Find<TDateEdit>(dlg, "DateEdit"), "01Jan10");
+    Type(Edit(dlg, "PriceEachEdit"), "100");
+    Type(Edit(dlg, "NumSharesEdit"), "10");
+    MiscOper.MatchingFiles = false;
+    OK(dlg);
+    ASSERT_EQ(QDialog::Accepted, dlg.result());
+    EXPECT_EQ("New Security Name", box.Last().Heading);
+    ASSERT_EQ(2, CurrentPortfolio.Securities->Count);
+    EXPECT_EQ(2, dlg.Transaction.SecurityNo);
+    EXPECT_EQ("Newco", Sec(2).Name);
+    EXPECT_DOUBLE_EQ(100, Sec(2).Price);
+}
+
+TEST_F(TransactionDialogTest, TheDefaultFixedStopKeepsThePricesDecimals) {
+    PortStop.Method = 1;
+    PortStop.Amount = 20;
+    struct Case {
+        int Divisor;
+        const char* Price;
+        double Stop;
+    };
+    for (const Case& c : {Case{100, "250", 200}, Case{1, "2.55", 2.04}}) {
+        SCOPED_TRACE(c.Price);
+        Sec(acme).PriceDivisor = c.Divisor;
+        Sec(acme).NumberHeld = 0;
+        TTransactionDlg& dlg = Open(0);
+        Start(dlg, "Buy", "Acme", "01Jan10");
+        Type(Edit(dlg, "PriceEachEdit"), c.Price);
+        Type(Edit(dlg, "NumSharesEdit"), "100");
+        OK(dlg);
+        ASSERT_EQ(QDialog::Accepted, dlg.result());
+        EXPECT_EQ(1, Sec(acme).StopKind);
+        EXPECT_DOUBLE_EQ(c.Stop, Sec(acme).FixedStop);
+    }
+}
+
+TEST_F(TransactionDialogTest, AMovedPurchaseTakesItsEqualisationsWithIt) {
+    const int bought = Add(acme, 'B', "01Jan10", 100, 250, 250);
+    const int equalisation = Add(acme, 'Q', "01Jun10", 0, 0, -5);
+    Trans(equalisation).PurchaseDateText = "01Jan10";
+    Trans(equalisation).PurchaseDateValue = TextToDay("01Jan10");
+    const TTransactionRec purchase = Trans(bought);
+    TTransactionDlg& dlg = Open(1, &purchase);
+    EXPECT_EQ("Edit transaction", dlg.windowTitle());
+    Type(Find<TDateEdit>(dlg, "DateEdit"), "05Jan10");
+    OK(dlg);
+    ASSERT_EQ(QDialog::Accepted, dlg.result());
+    EXPECT_EQ("05Jan10", Trans(equalisation).PurchaseDateText);
+    EXPECT_DOUBLE_EQ(TextToDay("05Jan10"), Trans(equalisation).PurchaseDateValue);
+}
+
+TEST_F(TransactionDialogTest, DeletingTheOnlyNameChangeGivesTheOldNameBack) {
+    Sec(acme).Name = "Acme Renamed";
+    Sec(acme).Code = "ACR";
+    const int change = Add(acme, 'X', "01Jan12", 0, 0, 0);
+    Trans(change).OldName = "Acme";
+    Trans(change).OldCode = "ACM";
+    const TTransactionRec rec = Trans(change);
+    TTransactionDlg& dlg = Open(2, &rec);
+    EXPECT_EQ("Delete", Find<QPushButton>(dlg, "OKBtn")->text());
+    EXPECT_EQ("Old security n&ame", Find<QLabel>(dlg, "LNewName")->text());
+    OK(dlg);
+    ASSERT_EQ(QDialog::Accepted, dlg.result());
+    EXPECT_EQ("Acme", Sec(acme).Name);
+    EXPECT_EQ("ACM", Sec(acme).Code);
+}
+
+TEST_F(TransactionDialogTest, ACounterpartEntryShowsItsTypeWhenDeleted) {
+    const int in = Add(acme, 't', "01Jan12", 100, 0, 0, "spouse");
+    const TTransactionRec rec = Trans(in);
+    TTransactionDlg& dlg = Open(2, &rec);
+    EXPECT_EQ("[Transferred]", Find<QComboBox>(dlg, "TransType")->currentText());
+    EXPECT_TRUE(Find<QGroupBox>(dlg, "TransferBox")->isVisible());
+    EXPECT_EQ("Transfer from", Find<QGroupBox>(dlg, "TransferBox")->title());
+}
