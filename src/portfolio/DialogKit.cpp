@@ -3,9 +3,7 @@
 #include <algorithm>
 
 #include <QComboBox>
-#include <QEvent>
 #include <QFontMetrics>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,39 +15,6 @@
 #include "Portfolio.h"
 #include "QtText.h"
 
-namespace {
-
-class TEnterFilter : public QObject {
-public:
-    TEnterFilter(QObject* parent, std::function<void()> action)
-        : QObject(parent), action_(std::move(action)) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                action_();
-                return true;
-            }
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> action_;
-};
-
-} // namespace
-
-bool SetFocusSafe(QWidget* control) {
-    QWidget* target = control;
-    if (auto* number = qobject_cast<TNumberEdit*>(control)) target = number->InnerEdit();
-    if (!CanTakeFocus(target)) return false;
-    target->setFocus();
-    return true;
-}
-
 bool RefuseIncomplete(std::initializer_list<std::pair<QWidget*, bool>> missing) {
     for (const auto& [control, isMissing] : missing)
         if (isMissing && SetFocusSafe(control)) {
@@ -57,14 +22,6 @@ bool RefuseIncomplete(std::initializer_list<std::pair<QWidget*, bool>> missing) 
             return true;
         }
     return false;
-}
-
-void OnEnter(QWidget* control, std::function<void()> action) {
-    QWidget* target = control;
-    if (auto* number = qobject_cast<TNumberEdit*>(control)) target = number->InnerEdit();
-    if (auto* combo = qobject_cast<QComboBox*>(control); combo && combo->lineEdit())
-        combo->lineEdit()->installEventFilter(new TEnterFilter(combo, action));
-    target->installEventFilter(new TEnterFilter(target, std::move(action)));
 }
 
 TNumberEdit* MakeNumberEdit(QWidget* parent, const char* name, int digits, int decimals) {

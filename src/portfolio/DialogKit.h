@@ -22,17 +22,9 @@ class QPushButton;
 class QWidget;
 class TNumberEdit;
 
-// Gives the control (a number field's inner edit) the focus when it can take it; true when
-// it could.
-bool SetFocusSafe(QWidget* control);
-
 // The first control of the list that can take the focus and is missing takes it, and the
 // standard "Incomplete Information" message is shown; true when there was one.
 bool RefuseIncomplete(std::initializer_list<std::pair<QWidget*, bool>> missing);
-
-// Enter in the control (or, for a number field, its inner edit) runs the action and goes no
-// further; the dialog's default button does not take it.
-void OnEnter(QWidget* control, std::function<void()> action);
 
 // A number field: up to digits digits before the point and that many decimals.
 TNumberEdit* MakeNumberEdit(QWidget* parent, const char* name, int digits, int decimals);

@@ -16,7 +16,7 @@ class TCGTReportWindow : public TReportWindowFrame {
 public:
     explicit TCGTReportWindow(QWidget* parent = nullptr);
 
-    // Runs the engine on the report specification into the report control.
+    // Runs the engine on the chosen security and sale into the report control.
     void BuildReport() override;
     void ShowActiveName();
 

@@ -2,40 +2,36 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 
+#include "DateRangeBox.h"
 #include "Dates.h"
-#include "DateTimeEdits.h"
 #include "Portfolio.h"
 #include "QtText.h"
-#include "WindowPlace.h"
 #include "ReportChoices.h"
 #include "SummaryDialogRules.h"
+#include "WindowPlace.h"
 
-namespace {
-
-void FillYears(QComboBox* list) {
-    ChoiceList.FillTaxYears();
-    list->clear();
-    for (const std::string& year : ChoiceList.Strings)
-        list->addItem(ToQString(year));
-}
-
-QString DateHint(const char* lead, const std::string& date) {
-    return ToQString(lead + FullYearDateText(date) + "]");
-}
-
-} // namespace
-
-TCGTHstSumReportDlg::TCGTHstSumReportDlg(QWidget* parent) : TCgtSummaryDialog(parent, 4622) {
+TCGTHstSumReportDlg::TCGTHstSumReportDlg(QWidget* parent)
+    : TCgtSummaryDialog(parent, 4622),
+      dateBox_(new TDateRangeBox({CGTHstFromText, CGTHstToText, CGTHstTaxYear}, "CGTSumDateFrom",
+                                 "CGTSumDateTo",
+                                 "Only include entries (sales) made in one tax year")) {
     setObjectName("TCGTHstSumReportDlg");
     setWindowTitle("CGT Historic Summary");
-    BuildLayout(CreateYearBox(), 3, CreateDateBox());
+    BuildLayout(CreateYearBox(), 3, dateBox_);
+    dateBox_->SetFocusAfterDates(okBtn_);
+    connect(dateBox_, &TDateRangeBox::AllDatesClicked, this,
+            &TCGTHstSumReportDlg::AllDatesBtnClick);
+    connect(dateBox_, &TDateRangeBox::ChooseDatesClicked, this,
+            &TCGTHstSumReportDlg::ChooseDatesBtnClick);
+    connect(dateBox_, &TDateRangeBox::TaxYearClicked, this, &TCGTHstSumReportDlg::TaxYearBtnClick);
+    connect(dateBox_, &TDateRangeBox::TaxYearChanged, this, &TCGTHstSumReportDlg::TaxYearBoxChange);
+    connect(dateBox_, &TDateRangeBox::DatesShown, this, &TCGTHstSumReportDlg::UpdateTaxRateBox);
     SetNote(1, "Changing the 'Style' in 'Summary' below on its own may mean the results are "
                "inaccurate as the style may not suit the 'Date range' set.");
     SetNote(2, "Changing the 'Date range' below to other than a tax year may mean the results "
@@ -66,60 +62,7 @@ QWidget* TCGTHstSumReportDlg::CreateYearBox() {
     return box;
 }
 
-QWidget* TCGTHstSumReportDlg::CreateDateBox() {
-    auto* box = new QGroupBox(" Date range ");
-    box->setObjectName("DateBox");
-    const auto radio = [&](const char* name, const char* caption, const char* hint) {
-        auto* button = new QRadioButton(caption);
-        button->setObjectName(name);
-        button->setToolTip(hint);
-        return button;
-    };
-    allDatesBtn_ = radio("AllDatesBtn", "&All dates", "Include entries for all dates");
-    chooseDatesBtn_ = radio("ChooseDatesBtn", "&Choose date range",
-                            "Only include entries (sales) made between specified dates");
-    taxYearBtn_ =
-        radio("TaxYearBtn", "Ta&x year", "Only include entries (sales) made in one tax year");
-    taxYearBox_ = new QComboBox;
-    taxYearBox_->setObjectName("TaxYearBox");
-    lDateFrom_ = new QLabel("&From");
-    lDateFrom_->setObjectName("LDateFrom");
-    lDateTo_ = new QLabel("&To");
-    lDateTo_->setObjectName("LDateTo");
-    dateFrom_ = new TDateEdit;
-    dateFrom_->setObjectName("CGTSumDateFrom");
-    dateTo_ = new TDateEdit;
-    dateTo_->setObjectName("CGTSumDateTo");
-    dateFrom_->SetFocusNext(dateTo_);
-    lDateFrom_->setBuddy(dateFrom_);
-    lDateTo_->setBuddy(dateTo_);
-    dateFromText_ = new QLabel;
-    dateFromText_->setObjectName("DateFromText");
-    dateToText_ = new QLabel;
-    dateToText_->setObjectName("DateToText");
-    auto* grid = new QGridLayout(box);
-    grid->addWidget(allDatesBtn_, 0, 0, 1, 2);
-    grid->addWidget(chooseDatesBtn_, 1, 0, 1, 2);
-    grid->addWidget(taxYearBtn_, 2, 0);
-    grid->addWidget(taxYearBox_, 2, 1);
-    grid->addWidget(lDateFrom_, 0, 2);
-    grid->addWidget(dateFrom_, 0, 3);
-    grid->addWidget(dateFromText_, 0, 3);
-    grid->addWidget(lDateTo_, 1, 2);
-    grid->addWidget(dateTo_, 1, 3);
-    grid->addWidget(dateToText_, 1, 3);
-    connect(allDatesBtn_, &QRadioButton::clicked, this, &TCGTHstSumReportDlg::AllDatesBtnClick);
-    connect(chooseDatesBtn_, &QRadioButton::clicked, this,
-            &TCGTHstSumReportDlg::ChooseDatesBtnClick);
-    connect(taxYearBtn_, &QRadioButton::clicked, this, &TCGTHstSumReportDlg::TaxYearBtnClick);
-    connect(taxYearBox_, &QComboBox::activated, this, &TCGTHstSumReportDlg::TaxYearBoxChange);
-    connect(dateFrom_, &TDateEdit::OnExit, this, &TCGTHstSumReportDlg::DateFromExit);
-    connect(dateTo_, &TDateEdit::OnExit, this, &TCGTHstSumReportDlg::DateToExit);
-    return box;
-}
-
 void TCGTHstSumReportDlg::FormActivate() {
-    dateTo_->SetFocusNext(okBtn_);
     CentreDialog(*this);
     setWindowTitle("Specify CGT Summary [Sales]");
     scope_.Fill(CurrentPortfolio, CGTHstType, CGTHstBusSector, CGTHstGeoSector);
@@ -129,17 +72,13 @@ void TCGTHstSumReportDlg::FormActivate() {
     reallocateBox_->setChecked(CGTHstReallocate);
     ShowLoss();
     guard_ = true;
-    FillYears(selectTaxYearBox_);
-    FillYears(taxYearBox_);
+    FillTaxYearList(selectTaxYearBox_);
     selectTaxYearBox_->setCurrentIndex(CGTHstSelectYear);
-    taxYearBox_->setCurrentIndex(CGTHstTaxYear);
-    QRadioButton* chosen = CGTHstDateChoice == DateChoiceAll     ? allDatesBtn_
-                           : CGTHstDateChoice == DateChoiceRange ? chooseDatesBtn_
-                                                                 : taxYearBtn_;
-    if (!chosen->isChecked()) chosen->click();
+    dateBox_->FillYears();
+    dateBox_->Choose(CGTHstDateChoice);
     SetDateBoxContents();
     SetYearCaptions();
-    ShowDates();
+    dateBox_->ShowDates();
     loss_ = CGTHstLoss;
     TakeTaxBand(CGTHstTaxBand);
     ShowPost98Box();
@@ -148,19 +87,16 @@ void TCGTHstSumReportDlg::FormActivate() {
     guard_ = false;
     SetWarning(false);
     resetBox_->setChecked(scope_.AllAtFirst() && Period() == 0 && reallocateBox_->isChecked() &&
-                          lossEdit_->text().isEmpty() && allDatesBtn_->isChecked());
+                          lossEdit_->text().isEmpty() && dateBox_->Choice() == DateChoiceAll);
     okBtn_->setFocus();
 }
 
 void TCGTHstSumReportDlg::SetYearCaptions() {
     const bool company = Company();
-    taxYearBtn_->setText(company ? "Co&mp year" : "Ta&x year");
-    taxYearBtn_->setToolTip(company ? "Only include entries made in one company year"
-                                    : "Only include entries made in one tax year");
+    dateBox_->SetYearCaptions(company);
     lSelectYear_->setText(company ? "Select company yea&r" : "Select tax yea&r");
     lSelectYear_->setToolTip(company ? "Select company year (eg.2010/11, 2011/12)"
                                      : "Select tax year (eg.2010/11, 2011/12)");
-    taxYearBox_->setToolTip(taxYearBtn_->toolTip());
     selectTaxYearBox_->setToolTip(lSelectYear_->toolTip());
     SetNote(0, QString("The 'Summary style' below and 'Date range' below are set automatically "
                        "when you 'Select %1 year' at the top of this form.")
@@ -176,8 +112,8 @@ void TCGTHstSumReportDlg::SetWarning(bool changed) {
 void TCGTHstSumReportDlg::ApplySelectedYear() {
     const int position = selectTaxYearBox_->currentIndex();
     if (position < 0) return;
-    taxYearBox_->setCurrentIndex(position);
-    if (!taxYearBtn_->isChecked()) taxYearBtn_->click();
+    dateBox_->TaxYearBox()->setCurrentIndex(position);
+    dateBox_->Choose(DateChoiceTaxYear);
     summaryStyle_->setCurrentIndex(CgtPeriodOfTaxYear(position, CurrentPortfolio));
     TaxYearBoxChange();
 }
@@ -194,15 +130,14 @@ void TCGTHstSumReportDlg::SelectTaxYearBoxChange() {
 
 void TCGTHstSumReportDlg::AllDatesBtnClick() {
     SetWarning(true);
-    CGTHstFromText = FirstDateText();
-    CGTHstToText = LastDateText();
-    ShowDates();
+    dateBox_->SetAllDates();
+    dateBox_->ShowDates();
     SetDateBoxContents();
 }
 
 void TCGTHstSumReportDlg::ChooseDatesBtnClick() {
     SetWarning(true);
-    ShowDates();
+    dateBox_->ShowDates();
     SetDateBoxContents();
 }
 
@@ -212,51 +147,16 @@ void TCGTHstSumReportDlg::TaxYearBtnClick() {
 }
 
 void TCGTHstSumReportDlg::TaxYearBoxChange() {
-    if (taxYearBox_->currentIndex() < 0) return;
-    CGTHstTaxYear = taxYearBox_->currentIndex();
-    const TDateRangeText range = TaxYearRange(CGTHstTaxYear, CurrentPortfolio);
-    CGTHstFromText = range.From;
-    CGTHstToText = range.To;
+    if (!dateBox_->TakeTaxYear()) return;
     SetYearCaptions();
-    ShowDates();
+    dateBox_->ShowDates();
     SetWarning(true);
 }
 
 void TCGTHstSumReportDlg::SetDateBoxContents() {
-    const bool choose = chooseDatesBtn_->isChecked();
-    lDateFrom_->setEnabled(choose);
-    lDateTo_->setEnabled(choose);
-    dateFrom_->setVisible(choose);
-    dateTo_->setVisible(choose);
-    dateFromText_->setVisible(!choose);
-    dateToText_->setVisible(!choose);
-    taxYearBox_->setVisible(taxYearBtn_->isChecked());
+    dateBox_->SetContents();
     UpdateTaxRateBox();
     UntickReset();
-}
-
-void TCGTHstSumReportDlg::ShowDates() {
-    dateFrom_->SetDateNow(CGTHstFromText);
-    dateTo_->SetDateNow(CGTHstToText);
-    dateFrom_->setToolTip(DateHint("Include entries from this date [", CGTHstFromText));
-    dateTo_->setToolTip(DateHint("Include entries up to this date [", CGTHstToText));
-    dateFromText_->setText(dateFrom_->text());
-    dateToText_->setText(dateTo_->text());
-    dateFromText_->setToolTip(dateFrom_->toolTip());
-    dateToText_->setToolTip(dateTo_->toolTip());
-    UpdateTaxRateBox();
-}
-
-void TCGTHstSumReportDlg::DateFromExit() {
-    const std::string date = dateFrom_->DateNow();
-    if (!date.empty() && TextToDay(date) <= TextToDay(CGTHstToText)) CGTHstFromText = date;
-    ShowDates();
-}
-
-void TCGTHstSumReportDlg::DateToExit() {
-    const std::string date = dateTo_->DateNow();
-    if (!date.empty() && TextToDay(date) >= TextToDay(CGTHstFromText)) CGTHstToText = date;
-    ShowDates();
 }
 
 void TCGTHstSumReportDlg::UpdateTaxRateBox() {
@@ -285,10 +185,8 @@ void TCGTHstSumReportDlg::OKBtnClick() {
     (Company() ? CGTHstCompanyPeriod : CGTHstPeriod) = Period() + 1;
     HstSumCaptions[0] = FromQString(summaryStyle_->currentText()).substr(0, 24);
     CGTHstReallocate = reallocateBox_->isChecked();
-    CGTHstDateChoice = allDatesBtn_->isChecked()      ? DateChoiceAll
-                       : chooseDatesBtn_->isChecked() ? DateChoiceRange
-                                                      : DateChoiceTaxYear;
-    CGTHstTaxYear = std::max(0, taxYearBox_->currentIndex());
+    CGTHstDateChoice = dateBox_->Choice();
+    CGTHstTaxYear = std::max(0, dateBox_->TaxYearBox()->currentIndex());
     CGTHstFrom = TextToDay(CGTHstFromText);
     CGTHstTo = TextToDay(CGTHstToText);
     CGTHstSelectYear = selectTaxYearBox_->currentIndex();

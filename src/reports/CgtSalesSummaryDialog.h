@@ -6,8 +6,7 @@
 
 #include "CgtSummaryDialog.h"
 
-class QRadioButton;
-class TDateEdit;
+class TDateRangeBox;
 
 class TCGTHstSumReportDlg : public TCgtSummaryDialog {
     Q_OBJECT
@@ -21,7 +20,6 @@ protected:
 
 private:
     QWidget* CreateYearBox();
-    QWidget* CreateDateBox();
     void SetYearCaptions();
     // "Changed" clears the year chosen at the top and shows the mark; nothing while the dialog
     // sets its own controls.
@@ -33,23 +31,11 @@ private:
     void TaxYearBtnClick();
     void TaxYearBoxChange();
     void SetDateBoxContents();
-    void ShowDates();
-    void DateFromExit();
-    void DateToExit();
     void UpdateTaxRateBox();
     void ResetBoxClick();
 
     QLabel* lSelectYear_ = nullptr;
     QComboBox* selectTaxYearBox_ = nullptr;
-    QRadioButton* allDatesBtn_ = nullptr;
-    QRadioButton* chooseDatesBtn_ = nullptr;
-    QRadioButton* taxYearBtn_ = nullptr;
-    QComboBox* taxYearBox_ = nullptr;
-    QLabel* lDateFrom_ = nullptr;
-    QLabel* lDateTo_ = nullptr;
-    TDateEdit* dateFrom_ = nullptr;
-    TDateEdit* dateTo_ = nullptr;
-    QLabel* dateFromText_ = nullptr;
-    QLabel* dateToText_ = nullptr;
+    TDateRangeBox* dateBox_;
     bool guard_ = false;
 };

@@ -15,7 +15,7 @@ public:
     explicit TCurrentSummaryReport(QWidget* parent = nullptr);
 
     void BuildReport() override;
-    // The window's copy of the report specification, and the help topic of its tag.
+    // The window's copy of the report choices, and the help topic of its tag.
     void TakeSpecification();
     const TSummarySpec& Specification() const { return spec_; }
 

@@ -2,10 +2,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 
 #include "EditKeys.h"
@@ -13,23 +11,6 @@
 #include "QtText.h"
 
 namespace {
-
-class TEnterFilter : public QObject {
-public:
-    TEnterFilter(QObject* parent, std::function<QWidget*()> next)
-        : QObject(parent), next_(std::move(next)) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::KeyPress || !IsEnterKey(static_cast<QKeyEvent*>(event)))
-            return QObject::eventFilter(watched, event);
-        if (QWidget* target = next_(); CanTakeFocus(target)) target->setFocus(Qt::TabFocusReason);
-        return true;
-    }
-
-private:
-    std::function<QWidget*()> next_;
-};
 
 void FillList(QComboBox* list, const std::vector<std::string>& texts) {
     list->clear();
@@ -56,7 +37,7 @@ QComboBox* AddList(QGridLayout* grid, int row, const char* name, const QString& 
 }
 
 void MoveFocusOnEnter(QWidget* list, std::function<QWidget*()> next) {
-    list->installEventFilter(new TEnterFilter(list, std::move(next)));
+    OnEnter(list, [next = std::move(next)] { SetFocusSafe(next()); });
 }
 
 void ConnectResetBox(QCheckBox* box, std::function<void()> reset) {

@@ -5,9 +5,7 @@
 
 #include "SummaryDialog.h"
 
-class QLabel;
-class QRadioButton;
-class TDateEdit;
+class TDateRangeBox;
 
 class THstSumReportDlg : public TSummaryDialog {
     Q_OBJECT
@@ -19,26 +17,12 @@ protected:
     void OKBtnClick() override;
 
 private:
-    QWidget* CreateDateBox();
-    void SetYearCaptions();
-    void ShowDates();
     void AllDatesBtnClick();
     void ChooseDatesBtnClick();
     void TaxYearBtnClick();
     void TaxYearBoxChange();
     void SetDateBoxContents();
-    void HstSumDateFromExit();
-    void HstSumDateToExit();
     void ResetBoxClick();
 
-    QRadioButton* allDatesBtn_ = nullptr;
-    QRadioButton* chooseDatesBtn_ = nullptr;
-    QRadioButton* taxYearBtn_ = nullptr;
-    QComboBox* taxYearBox_ = nullptr;
-    QLabel* lDateFrom_ = nullptr;
-    QLabel* lDateTo_ = nullptr;
-    TDateEdit* dateFrom_ = nullptr;
-    TDateEdit* dateTo_ = nullptr;
-    QLabel* dateFromText_ = nullptr;
-    QLabel* dateToText_ = nullptr;
+    TDateRangeBox* dateBox_;
 };

@@ -13,7 +13,7 @@ class QComboBox;
 class QPushButton;
 class QVBoxLayout;
 
-// The report-specification variables a dialog reads and writes.
+// The report choices a dialog reads and writes.
 struct TSummaryChoices {
     int& Style;
     int& Type;

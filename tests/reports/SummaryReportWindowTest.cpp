@@ -119,7 +119,7 @@ TEST_F(SummaryWindowTest, OpeningASummaryResetsItsFilters) {
     EXPECT_EQ(CGTHstType, 0);
 }
 
-TEST_F(SummaryWindowTest, RebuildsFromTheSpecificationAndLeavesThePresentHoldings) {
+TEST_F(SummaryWindowTest, RebuildsFromTheChoicesAndLeavesThePresentHoldings) {
     auto w = Open(TagHistoricSummary);
     EXPECT_TRUE(Shows(*w, "Acme Holdings"));
     HstSumFromText = "01Jan15";

@@ -14,7 +14,7 @@
 // The report title of a summary tag.
 std::string SummaryTitle(int tag);
 
-// Fills the cleared report. The specification is the window's copy: a build completes it (an
+// Fills the cleared report. The choices are the window's copy: a build completes them (an
 // empty date becomes today's, the tax rate is set).
 void BuildCurrentSummary(TMyReport& report, TPortfolio& portfolio, TSummarySpec& spec);
 void BuildHistoricSummary(TMyReport& report, TPortfolio& portfolio, TSummarySpec& spec);

@@ -49,7 +49,7 @@ double ValueNow(const TPortfolio& portfolio, const TSecurityRec& rec);
 TSecurityFigures HoldingFigures(const TPortfolio& portfolio, int security);
 TSecurityFigures SalesFigures(const TPortfolio& portfolio, int security);
 
-// The type and sector filters of the specification (0 or -1 let every security through).
+// The type and sector filters chosen (0 or -1 let every security through).
 bool PassesFilters(const TSecurityRec& rec, const TSummarySpec& spec);
 // Whether the security falls in a group of a grouping (1 type, 2 business sector, 3
 // geographic sector); any other grouping has one group that every security is in.

@@ -1,6 +1,6 @@
 #pragma once
 
-// What a summary window builds from: its own copy of the report specification, taken at the
+// What a summary window builds from: its own copy of the report choices, taken at the
 // start of every build, with the resets that creating a summary window makes and the rules that
 // choose a capital gains period and tax rate from a date.
 
@@ -77,7 +77,7 @@ int CgtTaxRateForDate(double day, int& band);
 // The first rate of the portfolio's own tax-rate table: the rate a company pays on its gains.
 double CompanyTaxRate(const TPortfolio& portfolio);
 
-// The window's copy of the specification of a tag. The capital gains summary of current
+// The window's copy of the report choices of a tag. The capital gains summary of current
 // holdings first moves a sale "today" (or no sale date) to today's date and its period with it.
 TSummarySpec TakeCurrentSpecification(int tag, const TPortfolio& portfolio);
 TSummarySpec TakeHistoricSpecification(int tag, const TPortfolio& portfolio);

@@ -87,7 +87,7 @@ TEST_F(SummarySpecTest, CreatingASummaryResetsTheFiltersOfBothVariants) {
     EXPECT_EQ(HstSumDateChoice, DateChoiceRange);
 }
 
-TEST_F(SummarySpecTest, CapitalGainsSpecificationTakesItsStyleFromThePeriod) {
+TEST_F(SummarySpecTest, CapitalGainsChoicesTakeTheirStyleFromThePeriod) {
     CGTCurPeriod = 4;
     CGTCurToday = false;
     CGTCurDateText = "01Jun03";
