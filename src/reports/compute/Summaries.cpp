@@ -42,6 +42,8 @@ TSummaryWriter::TSummaryWriter(TMyReport& report, TPortfolio& portfolio, TSummar
     : report_(report), portfolio_(portfolio), spec_(spec), historic_(spec.Historic()) {}
 
 void TSummaryWriter::SetTaxRate(double day) {
+    // Only the capital gains styles show a rate; the others leave the band unchosen.
+    if (!spec_.CapitalGains()) return;
     int& band = historic_ ? CGTHstTaxBand : CGTCurTaxBand;
     spec_.TaxRate = CgtTaxRateForDate(day, band);
 }
