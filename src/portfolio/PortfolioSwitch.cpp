@@ -106,22 +106,6 @@ int TPortSwitch::PrintOrSaveActive(int separatorKind, const std::string& fileNam
     return window->PrintOrSave(separatorKind, fileName, copies);
 }
 
-void TPortSwitch::ShowCGTReport(QObject* sender) {
-    (void)sender;
-    if (!GenSwitch().CanOpenWindow()) return;
-    if (QWidget* open = FindOpenWindow(CGTReportTag)) {
-        BringForward(open);
-        return;
-    }
-    // The report's specify dialog comes with the portfolio reports; until then the report shows
-    // the security and sale last chosen.
-    ShowMdiWindow(new TCGTReportWindow(), CGTReportTag);
-}
-
-void TPortSwitch::SpecifyActiveReport() {
-    if (ActiveIsPortfolioReport()) ShowCommandNotReady("Specify report");
-}
-
 void TPortSwitch::ShowStopLossAlarms(const std::string& fileName, int mode) {
     (void)fileName;
     if (mode != 0) ShowCommandNotReady("Stop loss alarms");

@@ -38,9 +38,27 @@ public:
     int PrintOrSaveActive(int separatorKind, const std::string& fileName, int copies);
 
     // ---- Reports ----
+    // Opens the summary, or brings it forward maximised; given again from a tool-bar button
+    // while it is maximised, shows its specify dialog and rebuilds it on OK. The capital gains
+    // summaries are specified before they first open.
+    void ShowCurrentSummary(bool fromToolBar = false);
+    void ShowHistoricSummary(bool fromToolBar = false);
+    void ShowCGTCurrentSummary(bool fromToolBar = false);
+    void ShowCGTHistoricSummary(bool fromToolBar = false);
+    // Each shows its dialog modally; true when it closed with OK.
+    bool SpecifyCurrentSummary();
+    bool SpecifyHistoricSummary();
+    bool SpecifyCGTCurrentSummary();
+    bool SpecifyCGTHistoricSummary();
     void ShowCGTReport(QObject* sender);
+    // The specify dialog of the active report by its tag; the report is rebuilt on OK.
     void SpecifyActiveReport() override;
 
+private:
+    void ShowSummary(int tag, bool fromToolBar);
+    bool SpecifyReport(int tag);
+
+public:
     // ---- File-wide commands ----
     // The stop-loss alarms of the portfolio files (mode 0 at start-up: shown only when there
     // are alarms; 1 from the menu).

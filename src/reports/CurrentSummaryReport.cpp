@@ -12,12 +12,12 @@ constexpr int SpecifyHelpContext = 4601;
 
 } // namespace
 
-TCurrentSummaryReport::TCurrentSummaryReport(QWidget* parent)
+TCurrentSummaryReport::TCurrentSummaryReport(QWidget* parent, bool resetChoices)
     : TReportWindowFrame("CurrentSummaryReport", parent) {
     setWindowTitle(QStringLiteral("Current Summary"));
     SetHelpContexts(4101, SpecifyHelpContext);
     StartCreation(SummaryTitle(CurrentSummaryTag));
-    ResetCurrentSummaries();
+    if (resetChoices) ResetCurrentSummaries();
     SetTag(CurrentSummaryTag);
     BuildReport();
     FinishCreation();

@@ -12,7 +12,9 @@ extern int CurrentSummaryTag;
 class TCurrentSummaryReport : public TReportWindowFrame {
     Q_OBJECT
 public:
-    explicit TCurrentSummaryReport(QWidget* parent = nullptr);
+    // Creating the window resets the filters of the summaries; a switch that has just reset
+    // them and let the user choose asks it not to.
+    explicit TCurrentSummaryReport(QWidget* parent = nullptr, bool resetChoices = true);
 
     void BuildReport() override;
     // The window's copy of the report choices, and the help topic of its tag.

@@ -12,12 +12,12 @@ constexpr int SpecifyHelpContext = 4602;
 
 } // namespace
 
-THistoricSummaryReport::THistoricSummaryReport(QWidget* parent)
+THistoricSummaryReport::THistoricSummaryReport(QWidget* parent, bool resetChoices)
     : TReportWindowFrame("HistoricSummaryReport", parent) {
     setWindowTitle(QStringLiteral("CGT Historic Summary"));
     SetHelpContexts(4122, SpecifyHelpContext);
     StartCreation(SummaryTitle(HistoricSummaryTag));
-    ResetHistoricSummaries();
+    if (resetChoices) ResetHistoricSummaries();
     SetTag(HistoricSummaryTag);
     BuildReport();
     FinishCreation();

@@ -12,7 +12,9 @@ extern int HistoricSummaryTag;
 class THistoricSummaryReport : public TReportWindowFrame {
     Q_OBJECT
 public:
-    explicit THistoricSummaryReport(QWidget* parent = nullptr);
+    // Creating the window resets the filters of the summaries; a switch that has just reset
+    // them and let the user choose asks it not to.
+    explicit THistoricSummaryReport(QWidget* parent = nullptr, bool resetChoices = true);
 
     void BuildReport() override;
     void TakeSpecification();

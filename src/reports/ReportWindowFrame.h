@@ -11,6 +11,8 @@
 
 #include "MdiWindows.h"
 
+#include "MdiWindows.h"
+
 class QAction;
 class QMenu;
 class TReportView;
