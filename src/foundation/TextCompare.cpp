@@ -1,7 +1,9 @@
 #include "TextCompare.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "Numbers.h"
 #include "Win1252.h"
@@ -186,6 +188,77 @@ int CompareTextNoCase(std::string_view a, std::string_view b) {
     if (int r = CompareLevel(a, b, [](const TElement& e) { return int(e.Base); })) return r;
     if (int r = CompareLevel(a, b, [](const TElement& e) { return int(e.Accent); })) return r;
     return CompareLowerBytes(a, b);
+}
+
+namespace {
+
+// What one byte adds to each level of a sort key: its elements' base weights ranked 1, 2, 3 ...
+// in their order (fewer than 256 base weights occur, as every letter weighs as its base letter,
+// so a rank fits one byte), their accents one higher, and the byte in lower case.
+struct TKeyBytes {
+    std::uint8_t Count = 0;
+    std::array<std::uint8_t, 2> Base{};
+    std::array<std::uint8_t, 2> Accent{};
+    std::uint8_t Lower = 0;
+};
+
+const std::array<TKeyBytes, 256>& KeyTable() {
+    static const std::array<TKeyBytes, 256> table = [] {
+        const std::array<TWeights, 256>& weights = WeightTable();
+        std::vector<std::uint16_t> bases;
+        for (const TWeights& w : weights)
+            for (size_t k = 0; k < w.Count; ++k)
+                bases.push_back(w.Element[k].Base);
+        std::sort(bases.begin(), bases.end());
+        bases.erase(std::unique(bases.begin(), bases.end()), bases.end());
+        std::array<TKeyBytes, 256> t{};
+        for (size_t c = 0; c < 256; ++c) {
+            const TWeights& w = weights[c];
+            t[c].Count = w.Count;
+            for (size_t k = 0; k < w.Count; ++k) {
+                const auto at = std::lower_bound(bases.begin(), bases.end(), w.Element[k].Base);
+                t[c].Base[k] = static_cast<std::uint8_t>(at - bases.begin() + 1);
+                t[c].Accent[k] = static_cast<std::uint8_t>(w.Element[k].Accent + 1);
+            }
+            t[c].Lower = Lower(static_cast<unsigned char>(c));
+        }
+        return t;
+    }();
+    return table;
+}
+
+} // namespace
+
+// Each level ends in a mark below every byte of it, so that a text ending sooner sorts first,
+// as the comparison has it.
+void AppendTextSortKey(std::string_view text, std::string& keys) {
+    const std::array<TKeyBytes, 256>& table = KeyTable();
+    const size_t start = keys.size();
+    keys.resize(start + 5 * text.size() + 2); // a character weighs two elements at most
+    char* base = keys.data() + start;
+    for (const char c : text) {
+        const TKeyBytes& k = table[static_cast<unsigned char>(c)];
+        for (size_t e = 0; e < k.Count; ++e)
+            *base++ = static_cast<char>(k.Base[e]);
+    }
+    *base = '\0';
+    char* accent = base + 1;
+    for (const char c : text) {
+        const TKeyBytes& k = table[static_cast<unsigned char>(c)];
+        for (size_t e = 0; e < k.Count; ++e)
+            *accent++ = static_cast<char>(k.Accent[e]);
+    }
+    *accent = '\0';
+    char* lower = accent + 1;
+    for (const char c : text)
+        *lower++ = static_cast<char>(table[static_cast<unsigned char>(c)].Lower);
+    keys.resize(static_cast<size_t>(lower - keys.data()));
+}
+
+std::string TextSortKey(std::string_view text) {
+    std::string key;
+    AppendTextSortKey(text, key);
+    return key;
 }
 
 bool SameNameNoCase(std::string_view a, std::string_view b) {

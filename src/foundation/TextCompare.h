@@ -18,10 +18,18 @@
 // 3. The texts with their letters in lower case, byte by byte; this orders the hyphens and
 //    apostrophes passed over above, so texts compare equal only when they differ in case alone.
 
+#include <string>
 #include <string_view>
 
 // Less than 0, 0 or more than 0 as a sorts before, with or after b.
 int CompareTextNoCase(std::string_view a, std::string_view b);
+
+// A key whose bytes, compared as std::string compares them, order texts as CompareTextNoCase
+// does: the base weights, the accents, then the lower-case bytes. Sorting many texts makes each
+// key once instead of weighing both texts at every comparison.
+std::string TextSortKey(std::string_view text);
+// Appends the text's key to the keys of others.
+void AppendTextSortKey(std::string_view text, std::string& keys);
 
 // The same text in that order: it differs in case alone.
 inline bool SameTextNoCase(std::string_view a, std::string_view b) {

@@ -1,6 +1,7 @@
 #include "TextCompare.h"
 
 #include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -84,9 +85,8 @@ std::string Lower(std::string s) {
     return s;
 }
 
-// Every single character and a mix of tricky texts must fall into one consistent order, or a
-// quicksort over them could run past its range.
-TEST(TextCompare, IsAConsistentOrder) {
+// Every single character and a mix of tricky texts.
+std::vector<std::string> TrickyTexts() {
     std::vector<std::string> texts = {"ae",
                                       "\xC6",
                                       "\xE6",
@@ -115,6 +115,12 @@ TEST(TextCompare, IsAConsistentOrder) {
                                       ""};
     for (int c = 0; c < 256; ++c)
         texts.emplace_back(1, static_cast<char>(c));
+    return texts;
+}
+
+// They must fall into one consistent order, or a quicksort over them could run past its range.
+TEST(TextCompare, IsAConsistentOrder) {
+    std::vector<std::string> texts = TrickyTexts();
     std::stable_sort(texts.begin(), texts.end(), [](const std::string& a, const std::string& b) {
         return CompareTextNoCase(a, b) < 0;
     });
@@ -124,6 +130,34 @@ TEST(TextCompare, IsAConsistentOrder) {
             ASSERT_LE(r, 0) << i << " " << j;
             ASSERT_EQ(r == 0, Lower(texts[i]) == Lower(texts[j])) << i << " " << j;
         }
+}
+
+// The sort keys order texts exactly as the comparison does: every pair of the tricky texts and
+// of texts made of them and of random bytes.
+TEST(TextCompare, SortKeysOrderAsTheComparison) {
+    std::vector<std::string> texts = TrickyTexts();
+    const size_t tricky = texts.size();
+    for (size_t i = 0; i < tricky; i += 17)
+        for (size_t j = 0; j < tricky; j += 23)
+            texts.push_back(texts[i] + texts[j]);
+    std::mt19937 random(14);
+    for (int n = 0; n < 150; ++n) {
+        std::string text(random() % 7, ' ');
+        for (char& c : text)
+            c = static_cast<char>(random() % 256);
+        texts.push_back(text);
+    }
+    std::vector<std::string> keys;
+    for (const std::string& text : texts)
+        keys.push_back(TextSortKey(text));
+    for (size_t i = 0; i < texts.size(); ++i)
+        for (size_t j = 0; j < texts.size(); ++j)
+            ASSERT_EQ(Sign(keys[i].compare(keys[j])), Sign(CompareTextNoCase(texts[i], texts[j])))
+                << i << " " << j;
+    std::string joined;
+    AppendTextSortKey("b", joined);
+    AppendTextSortKey("A", joined);
+    EXPECT_EQ(joined, TextSortKey("b") + TextSortKey("A"));
 }
 
 } // namespace

@@ -6,11 +6,14 @@
 #include <vector>
 
 #include "Companies.h"
+#include "Dates.h"
 #include "FileKinds.h"
 #include "FileUtil.h"
 #include "Globals.h"
+#include "MappedFile.h"
 #include "Numbers.h"
 #include "PresentationSettings.h"
+#include "PriceCodes.h"
 #include "SafeFile.h"
 #include "TextCompare.h"
 
@@ -154,6 +157,25 @@ bool ParseBody(const char* p, const TCompaniesFileHeader& h, TResults& results,
     return true;
 }
 
+bool ValidCounts(const TCompaniesFileHeader& h) {
+    return h.NameCount >= 0 && h.NameCount <= MaxCompanies && h.DateCount >= 0 &&
+           h.DateCount <= MaxDates && h.ResultCount >= 0 && h.ResultCount <= MaxResults;
+}
+
+// The bytes after the header that the counts call for.
+size_t BodySize(const TCompaniesFileHeader& h) {
+    const size_t names = static_cast<size_t>(h.NameCount);
+    return AxisSize + names * CompanyRecordSize +
+           static_cast<size_t>(h.ResultCount) * ResultRecordSize +
+           (HasOrderArrays(h.Version) ? 8 * names : 0);
+}
+
+// The first three bytes of a binary companies file: a tag of two characters or more that
+// begins "oc" in any case.
+bool HasCompaniesTag(const char* p) {
+    return static_cast<unsigned char>(p[0]) >= 2 && LowCaseText(std::string(p + 1, 2)) == "oc";
+}
+
 bool ReadHeaderBytes(std::ifstream& in, std::vector<char>& bytes) {
     bytes.assign(CompaniesHeaderSize, 0);
     return static_cast<bool>(in.read(bytes.data(), CompaniesHeaderSize));
@@ -239,15 +261,9 @@ bool ReadCompaniesFile(const std::string& fileName, TCompaniesFileHeader& header
     header = TCompaniesFileHeader();
     const bool headerRead = ParseHeader(bytes.data(), header);
     CompaniesSubVersion = std::string(1, bytes[0x61]);
-    if (!headerRead || header.NameCount < 0 || header.NameCount > MaxCompanies ||
-        header.DateCount < 0 || header.DateCount > MaxDates || header.ResultCount < 0 ||
-        header.ResultCount > MaxResults)
-        return false;
+    if (!headerRead || !ValidCounts(header)) return false;
 
-    const size_t names = static_cast<size_t>(header.NameCount);
-    const size_t bodySize = AxisSize + names * CompanyRecordSize +
-                            static_cast<size_t>(header.ResultCount) * ResultRecordSize +
-                            (HasOrderArrays(header.Version) ? 8 * names : 0);
+    const size_t bodySize = BodySize(header);
     // The body is read in one block; a file shorter than its counts say is refused.
     const auto body = std::make_unique_for_overwrite<char[]>(bodySize);
     if (!in.read(body.get(), static_cast<std::streamsize>(bodySize)) ||
@@ -271,7 +287,74 @@ bool IsCompaniesFile(const std::string& fileName) {
     std::ifstream in(fileName, std::ios::binary);
     char tag[3] = {};
     if (!in || !in.read(tag, 3)) return false;
-    return static_cast<unsigned char>(tag[0]) >= 2 && LowCaseText(std::string(tag + 1, 2)) == "oc";
+    return HasCompaniesTag(tag);
+}
+
+namespace {
+
+// The parts of a mapped file that opening it would refuse, beyond its records: the order
+// arrays and the results' dates.
+bool OrdersAndResultsRead(const char* body, const TCompaniesFileHeader& h) {
+    const char* p = body + AxisSize + static_cast<size_t>(h.NameCount) * CompanyRecordSize;
+    for (int r = 1; r <= h.ResultCount; ++r, p += ResultRecordSize)
+        if (static_cast<unsigned char>(p[4]) > 7) return false;
+    if (!HasOrderArrays(h.Version)) return true;
+    for (int i = 1; i <= 2 * h.NameCount; ++i, p += 4) {
+        const int32_t record = GetInt(p);
+        if (record < 1 || record > h.NameCount) return false;
+    }
+    return true;
+}
+
+// The number of the code at date index p (1..2600) of a series of rows; 0 beyond a short
+// row's codes. False for a row longer than its field.
+bool NumberInRows(const char* rows, int p, int& number) {
+    const char* row = rows + static_cast<size_t>((p - 1) / CodesPerRow) * (RowChars + 1);
+    const int length = static_cast<unsigned char>(row[0]);
+    if (length > RowChars) return false;
+    const int at = 2 * ((p - 1) % CodesPerRow);
+    number = at + 2 <= (length & ~1) ? CodeBytesToNumber(row + 1 + at) : 0;
+    return true;
+}
+
+bool PeekRecord(const char* rec, int p, TFilePrice& price) {
+    if (!GetShort(rec, 16, price.Code) || !GetShort(rec + 17, 24, price.Name)) return false;
+    price.PriceDecimals = GetInt(rec + 44);
+    price.PriceScale = GetDouble(rec + 56);
+    int number = 0;
+    if (p > 0 && !NumberInRows(rec + 72, p, number)) return false;
+    price.Close = number == 0 ? 0 : number / price.PriceScale;
+    return true;
+}
+
+} // namespace
+
+bool PeekCompaniesPrices(
+    const std::string& fileName,
+    const std::function<int(const TCodeRows& dates, int dateCount)>& chooseDate,
+    std::string& dateText, std::vector<TFilePrice>& prices) {
+    prices.clear();
+    dateText.assign(1, '-');
+    // Files are replaced by a rename when saved, never rewritten in place, so a mapped file
+    // keeps its length while it is read.
+    const TMappedFile file(fileName);
+    if (!file.IsOpen() || file.Size() < 3 || !HasCompaniesTag(file.Data())) return false;
+    TCompaniesFileHeader h;
+    if (file.Size() < CompaniesHeaderSize || !ParseHeader(file.Data(), h) || h.Locked ||
+        !ValidCounts(h) || file.Size() < CompaniesHeaderSize + BodySize(h))
+        return true;
+    const char* body = file.Data() + CompaniesHeaderSize;
+    TCodeRows dates;
+    if (!GetRows(body, dates) || !OrdersAndResultsRead(body, h)) return true;
+    const int p = chooseDate(dates, h.DateCount);
+    std::vector<TFilePrice> read(static_cast<size_t>(h.NameCount));
+    for (int c = 1; c <= h.NameCount; ++c) {
+        const char* rec = body + AxisSize + static_cast<size_t>(c - 1) * CompanyRecordSize;
+        if (!PeekRecord(rec, p, read[static_cast<size_t>(c - 1)])) return true;
+    }
+    if (p > 0) dateText = DayToText(TDatePrices::DateInBlock(dates, p));
+    prices = std::move(read);
+    return true;
 }
 
 std::string SafeLinkName(const std::string& name) {

@@ -33,6 +33,19 @@ void CopySeriesByDate(const TCompanyRec& from, const TDatePrices& source, TCompa
     }
 }
 
+// The date whose closes a list of closes takes: none without dates; the newest for a target
+// of 99,999 or more; otherwise the last on or before the target, unless that lies more than
+// the tolerance before it.
+int PriceDateIndex(const TCodeRows& dates, int dateCount, int toleranceDays, double targetDay) {
+    if (dateCount <= 0) return 0;
+    if (targetDay >= 99999) return dateCount;
+    int p = 0;
+    for (int i = 1; i <= dateCount; ++i)
+        if (TDatePrices::DateInBlock(dates, i) <= targetDay) p = i;
+    if (p > 0 && TDatePrices::DateInBlock(dates, p) < targetDay - toleranceDays) p = 0;
+    return p;
+}
+
 } // namespace
 
 TCompaniesImage& TCompanies::OtherFile() {
@@ -250,22 +263,18 @@ int TCompanies::ReadPricesFromFile(const std::string& fileName, int toleranceDay
                                    std::string& dateText, std::vector<TFilePrice>& prices) {
     prices.clear();
     dateText.assign(1, '-');
+    const auto chooseDate = [&](const TCodeRows& dates, int dateCount) {
+        return PriceDateIndex(dates, dateCount, toleranceDays, targetDay);
+    };
     const bool open = IsOpenFile(fileName);
+    // A binary file that is not open needs only a few bytes of each record.
+    if (!open && PeekCompaniesPrices(fileName, chooseDate, dateText, prices))
+        return static_cast<int>(prices.size());
     if (open ? FileLocked[KindCompanies] : IsFileLocked(fileName)) return 0;
     if (!open && !ReadOtherFile(fileName)) return 0;
     const TDatePrices& source = open ? Prices : OtherFile().Prices;
 
-    int p = 0;
-    if (source.DateCount > 0) {
-        if (targetDay >= 99999) {
-            p = source.DateCount;
-        } else {
-            for (int i = 1; i <= source.DateCount; ++i)
-                if (TDatePrices::DateInBlock(source.Dates, i) <= targetDay) p = i;
-            if (p > 0 && TDatePrices::DateInBlock(source.Dates, p) < targetDay - toleranceDays)
-                p = 0;
-        }
-    }
+    const int p = chooseDate(source.Dates, source.DateCount);
     if (p > 0) dateText = source.GetDateText(p);
 
     for (int c = 1; c <= source.CompanyCount; ++c) {

@@ -25,8 +25,9 @@ std::vector<std::string> otherPrefixes;
 
 const char* const DefaultPrefix = "cmp";
 
+// The starts sought are plain letters and marks, so case is all there is to ignore.
 bool StartsWithNoCase(std::string_view text, std::string_view start) {
-    return text.size() >= start.size() && SameTextNoCase(text.substr(0, start.size()), start);
+    return text.size() >= start.size() && SameNameNoCase(text.substr(0, start.size()), start);
 }
 
 // Portfolio totals and the inflation tables are kept in companies files too, but are no

@@ -1,6 +1,9 @@
 #include "PriceDataList.h"
 
+#include <cstdint>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "DownloadListServices.h"
 #include "QuickSort.h"
@@ -10,11 +13,6 @@ TPriceDataList CompanyNameIndex;
 TPriceDataList PriceIndex;
 
 namespace {
-
-// Dates are compared as texts, character by character: "01Feb99" comes before "02Jan99".
-int CompareDateTexts(std::string_view a, std::string_view b) {
-    return a.compare(b);
-}
 
 bool NoKey(std::string_view text) {
     return text.empty() || text == "-";
@@ -62,10 +60,50 @@ std::string_view KeyOf(const TPriceDataEntry& entry, TPriceDataList::TSortKey ke
     }
 }
 
-int CompareByKey(const TPriceDataEntry& a, const TPriceDataEntry& b, TPriceDataList::TSortKey key) {
+// What an entry sorts by, made once per sort and appended to the keys of the others: dates as
+// texts, character by character ("01Feb99" before "02Jan99"); names, codes and file names by
+// their sort keys, which order them as CompareTextNoCase does.
+void AppendSortKey(const TPriceDataEntry& entry, TPriceDataList::TSortKey key, std::string& keys) {
     if (key == TPriceDataList::SortDate || key == TPriceDataList::SortSecondDate)
-        return CompareDateTexts(KeyOf(a, key), KeyOf(b, key));
-    return CompareTextNoCase(KeyOf(a, key), KeyOf(b, key));
+        keys.append(KeyOf(entry, key));
+    else
+        AppendTextSortKey(KeyOf(entry, key), keys);
+}
+
+// The entries' positions in the order of the key, as the one quicksort leaves them. The keys
+// are made once and lie end to end in one text; the first eight bytes of each, read as one
+// number, decide most comparisons without reaching the text.
+std::vector<int> SortedOrder(const std::vector<TPriceDataEntry>& entries,
+                             TPriceDataList::TSortKey key) {
+    struct TKeyed {
+        std::uint64_t Head = 0;
+        std::size_t Start = 0;
+        std::size_t Length = 0;
+        int Entry = 0;
+    };
+    std::string keys;
+    std::vector<TKeyed> keyed(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const std::size_t start = keys.size();
+        AppendSortKey(entries[i], key, keys);
+        TKeyed& k = keyed[i];
+        k = {0, start, keys.size() - start, static_cast<int>(i)};
+        for (std::size_t b = 0; b < 8; ++b)
+            k.Head =
+                (k.Head << 8) | (b < k.Length ? static_cast<unsigned char>(keys[start + b]) : 0);
+    }
+    const auto compare = [&keys](const TKeyed& a, const TKeyed& b) {
+        if (a.Head != b.Head) return a.Head < b.Head ? -1 : 1;
+        return std::string_view(keys)
+            .substr(a.Start, a.Length)
+            .compare(std::string_view(keys).substr(b.Start, b.Length));
+    };
+    QuickSortItems(keyed, 0, static_cast<int>(keyed.size()) - 1, compare);
+    std::vector<int> order;
+    order.reserve(keyed.size());
+    for (const TKeyed& k : keyed)
+        order.push_back(k.Entry);
+    return order;
 }
 
 } // namespace
@@ -111,10 +149,12 @@ void TPriceDataList::RestoreSort() {
 void TPriceDataList::SortBy(TSortKey key) {
     if (sortedBy_ == key || Count() < 2) return;
     sortedBy_ = SortNone;
-    QuickSortItems(entries_, 0, Count() - 1,
-                   [key](const TPriceDataEntry& a, const TPriceDataEntry& b) {
-                       return CompareByKey(a, b, key);
-                   });
+    const std::vector<int> order = SortedOrder(entries_, key);
+    std::vector<TPriceDataEntry> sorted;
+    sorted.reserve(entries_.size());
+    for (const int entry : order)
+        sorted.push_back(entries_[static_cast<size_t>(entry)]);
+    entries_ = std::move(sorted);
     sortedBy_ = key;
 }
 

@@ -1,9 +1,12 @@
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "Companies.h"
+#include "CompaniesFile.h"
 #include "CompaniesServices.h"
 #include "CompaniesTestSupport.h"
 #include "Dates.h"
@@ -246,6 +249,53 @@ TEST_F(CompaniesOtherFilesTest, PricesOnADateComeFromTheLastDateWithinTheToleran
         EXPECT_EQ(prices[1].PriceDecimals, 2);
         EXPECT_DOUBLE_EQ(prices[1].PriceScale, 100);
     }
+}
+
+// A file that is not open is read only as far as its closes need; one that could not be opened
+// as the document gives no names either, and a short row gives the closes it gives there.
+TEST_F(CompaniesOtherFilesTest, ADamagedFileGivesNoPricesAsItCouldNotBeOpened) {
+    const std::string good = ReadFixture(MakeOtherFile(home.Sub("good.oc1"), 2, 60));
+    const size_t record2 = CompaniesHeaderSize + AxisSize + CompanyRecordSize;
+    const size_t closeRow2 = record2 + 72 + (RowChars + 1); // dates 53 to 104 of name 2's closes
+    const auto putInt = [](std::string& bytes, size_t at, int32_t value) {
+        for (int i = 0; i < 4; ++i)
+            bytes[at + static_cast<size_t>(i)] = static_cast<char>((value >> (8 * i)) & 0xFF);
+    };
+    const std::vector<std::pair<const char*, std::function<void(std::string&)>>> damages = {
+        {"501 names", [&](std::string& b) { putInt(b, 0x54, 501); }},
+        {"a file cut short", [](std::string& b) { b.pop_back(); }},
+        {"a name longer than its field", [&](std::string& b) { b[record2 + 17] = 25; }},
+        {"an order entry of no record",
+         [&](std::string& b) { putInt(b, record2 + CompanyRecordSize, 0); }},
+        {"a row longer than its field", [&](std::string& b) { b[closeRow2] = 105; }},
+    };
+    int n = 0;
+    for (const auto& [what, damage] : damages) {
+        std::string bytes = good;
+        damage(bytes);
+        const std::string path = home.Sub("damaged" + std::to_string(++n) + ".oc1");
+        WriteFixture(path, bytes);
+        std::string date;
+        std::vector<TFilePrice> prices;
+        EXPECT_EQ(Companies.ReadPricesFromFile(path, 10, 99999, date, prices), 0) << what;
+        EXPECT_EQ(date, "-") << what;
+        EXPECT_FALSE(Companies.LoadFromFile(path)) << what;
+    }
+
+    std::string bytes = good;
+    bytes[closeRow2] = 14; // seven codes: dates 53 to 59
+    const std::string path = home.Sub("short.oc1");
+    WriteFixture(path, bytes);
+    std::string date;
+    std::vector<TFilePrice> peeked, opened;
+    EXPECT_EQ(Companies.ReadPricesFromFile(path, 10, 99999, date, peeked), 2);
+    ASSERT_TRUE(Companies.LoadFromFile(path));
+    EXPECT_EQ(Companies.ReadPricesFromFile(path, 10, 99999, date, opened), 2);
+    ASSERT_EQ(peeked.size(), 2u);
+    EXPECT_DOUBLE_EQ(peeked[0].Close, 70);
+    EXPECT_DOUBLE_EQ(peeked[1].Close, 0);
+    EXPECT_DOUBLE_EQ(opened[1].Close, 0);
+    EXPECT_EQ(date, "29Apr21");
 }
 
 TEST_F(CompaniesOtherFilesTest, ALockedFileGivesNoPrices) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "DownloadSettings.h"
+#include "QuickSort.h"
 #include "TextCompare.h"
 
 namespace {
@@ -137,19 +138,28 @@ TEST_F(PriceDataListTest, EntriesOutsideTheListAreBlank) {
     EXPECT_EQ(copy.Count(), 4);
 }
 
-// The quicksort over many entries with repeated keys, against the program's comparison.
+// The quicksort over many entries with repeated keys, against the program's comparison: the
+// entries end in order, and entries of equal names in the order the one quicksort leaves them.
 TEST(PriceDataListSort, LargeListsEndInOrder) {
     std::mt19937 random(7);
     TPriceDataList list;
+    std::vector<TPriceDataEntry> expected;
     for (int i = 0; i < 2000; ++i) {
         std::string name = "N";
         for (int k = 0; k < 3; ++k)
             name += static_cast<char>("aBc-d"[random() % 5]);
-        list.AddEntry(Entry("f", name.c_str(), std::to_string(random() % 50).c_str()));
+        expected.push_back(Entry("f", name.c_str(), std::to_string(random() % 50).c_str()));
+        list.AddEntry(expected.back());
     }
     list.SortByName();
-    for (int i = 1; i < list.Count(); ++i)
-        ASSERT_LE(CompareTextNoCase(list.GetName(i - 1), list.GetName(i)), 0) << i;
+    QuickSortItems(expected, 0, 1999, [](const TPriceDataEntry& a, const TPriceDataEntry& b) {
+        return CompareTextNoCase(a.Name, b.Name);
+    });
+    for (int i = 0; i < list.Count(); ++i)
+        ASSERT_EQ(list.GetName(i) + " " + list.GetCode(i),
+                  expected[static_cast<size_t>(i)].Name.Str() + " " +
+                      expected[static_cast<size_t>(i)].Code.Str())
+            << i;
     list.SortByCode();
     for (int i = 1; i < list.Count(); ++i)
         ASSERT_LE(CompareTextNoCase(list.GetCode(i - 1), list.GetCode(i)), 0) << i;

@@ -1,0 +1,24 @@
+#pragma once
+
+// A file mapped into memory for reading: a reader that needs a few scattered bytes of a large
+// file touches only the pages that hold them, instead of reading the whole file.
+
+#include <cstddef>
+#include <string>
+
+class TMappedFile {
+public:
+    // Maps the whole file; IsOpen() is false when it cannot be opened or mapped, or is empty.
+    explicit TMappedFile(const std::string& path);
+    ~TMappedFile();
+    TMappedFile(const TMappedFile&) = delete;
+    TMappedFile& operator=(const TMappedFile&) = delete;
+
+    bool IsOpen() const { return data_ != nullptr; }
+    const char* Data() const { return data_; }
+    std::size_t Size() const { return size_; }
+
+private:
+    const char* data_ = nullptr;
+    std::size_t size_ = 0;
+};
