@@ -69,8 +69,10 @@ void TCapGainsTaxReport::TransitionalRelief(TDisposalValues& v) {
         sum += v.IndexationLoss[p];
     }
     v.Result.IndexationLoss = -sum;
-    if (v.Index > 0)
-        secRec().IndexLossDisposals -= sum;
-    else
+    // The disposals' total, like their gains, counts only the disposals within the run's range.
+    const double day = cur_.DateValue;
+    if (v.Index == 0)
         secRec().IndexLossIfSold -= sum;
+    else if (day >= fromDate_ && day <= toDate_)
+        secRec().IndexLossDisposals -= sum;
 }

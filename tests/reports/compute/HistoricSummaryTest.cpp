@@ -207,4 +207,23 @@ TEST_F(HistoricSummaryTest, TaperedSalesMarkTheYearsLimitInTheirOwnWay) {
     EXPECT_EQ(Row("Total chargeable gain:"), (TCells{"Total chargeable gain:", "", "1650"}));
 }
 
+TEST_F(HistoricSummaryTest, IndexedLossesCountOnlyTheSalesOfTheRange) {
+    // RPI 100 in Jan90, rising one a month: Jan94 148, Jan95 160.
+    for (int y = 1982; y <= 2021; ++y)
+        for (int m = 1; m <= 12; ++m)
+            Rpi(y, m, 100 + (y - 1990) * 12 + (m - 1));
+    const int x = Security("Xeno Plc", 100);
+    Add(x, 'B', "01Jan90", 1000, 100, 1000);
+    Add(x, 'S', "01Jan94", -500, 110, -550);
+    Add(x, 'S', "01Jan95", -500, 110, -550);
+    CGTHstPeriod = 6;
+    Range("06Apr94", "05Apr95", DateChoiceTaxYear, true);
+    BuildHistoric(TagCGTHistoricSummary);
+    // Only the Jan95 sale: 500 costing 500 indexed by 0.6 to 800 for 550, a loss of 250 that
+    // indexation alone makes; the allowable gain stops at nil.
+    EXPECT_EQ(Row("Xeno Plc"),
+              (TCells{"Xeno Plc", "500", "550", "50", "50", "0", "300-", "250-", "250"}))
+        << Dump();
+}
+
 } // namespace
