@@ -6,6 +6,7 @@
 
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QPixmap>
 
 #include "DataGridPaging.h"
 #include "Numbers.h"
@@ -14,6 +15,14 @@
 namespace {
 
 const std::string EmptyText;
+
+// One of the grid's own images at its size on this screen; they are drawn at twice their size
+// at 96 dots per inch.
+QPixmap OwnImage(const char* name, int dpi) {
+    const QPixmap image(QStringLiteral(":/datagrid/%1.png").arg(QLatin1String(name)));
+    const QSize size(qRound(image.width() * dpi / 192.0), qRound(image.height() * dpi / 192.0));
+    return image.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
 
 } // namespace
 
@@ -35,6 +44,15 @@ TDataGrid::TDataGrid(QWidget* parent) : QAbstractScrollArea(parent) {
     Editor->hide();
     Editor->installEventFilter(this);
     connect(Editor, &QLineEdit::textEdited, this, &TDataGrid::EditorTextEdited);
+
+    // The grid's own sort and marker images, until an owner gives others.
+    const int dpi = logicalDpiX();
+    Glyphs[Glyph_123] = OwnImage("sort-123", dpi);
+    Glyphs[Glyph_ABC] = OwnImage("sort-abc", dpi);
+    Glyphs[Glyph_Stop1] = OwnImage("stop1", dpi);
+    Glyphs[Glyph_Stop2] = OwnImage("stop2", dpi);
+    Glyphs[Glyph_Targ1] = OwnImage("target1", dpi);
+    Glyphs[Glyph_Targ2] = OwnImage("target2", dpi);
 
     SortPanel = new QWidget(viewport());
     SortPanel->setObjectName("SortPanel");
@@ -214,8 +232,7 @@ void TDataGrid::SetCell(int col, int row, const std::string& text) {
     std::string& cell = Rows[static_cast<size_t>(row)][static_cast<size_t>(col)];
     if (cell == text) return;
     cell = text;
-    if (EditorMode() && col == CurrentCol && row == CurrentRow)
-        Editor->setText(ToQString(SplitCellText(text).Display));
+    if (EditorMode() && col == CurrentCol && row == CurrentRow) Editor->setText(EditorText());
     InvalidateCell(col, row);
 }
 

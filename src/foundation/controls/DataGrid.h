@@ -126,7 +126,8 @@ public:
     TGridNotifyEvent OnDblClick;
     TDrawCellEvent OnDrawCell;
 
-    // ---- Glyphs: each setter copies the picture; white is transparent in cells ----
+    // ---- Glyphs: the grid's own images until an owner sets others; each setter copies the
+    // picture; white is transparent in cells ----
     void SetGlyph123(const QPixmap& glyph);
     void SetGlyphABC(const QPixmap& glyph);
     void SetGlyphStop1(const QPixmap& glyph);
@@ -285,7 +286,11 @@ private:
     void PaintTitleLines(QPainter& p, int col, const QRect& rect, int left, int top);
     void PaintDataCell(QPainter& p, int col, int row, const QRect& rect, const QColor& text);
     void PaintSortArrow(QPainter& p, const QRect& rect, bool themed);
-    void PaintMarkers(QPainter& p, const TCellText& cell, const QRect& rect);
+    // Draws the cell's markers; returns the room they take at the cell's right.
+    int PaintMarkers(QPainter& p, const TCellText& cell, const QRect& rect);
+    int MarkersRoom(const TCellText& cell) const;
+    // Where a data cell's text is drawn: from X, in the room its markers leave.
+    TFittedText PlaceCellText(int col, int row, const QRect& rect) const;
     void PaintGridLines(QPainter& p, const std::vector<TSpan>& cols,
                         const std::vector<TSpan>& rows);
     void PaintFocus(QPainter& p, const std::vector<TSpan>& cols);
@@ -302,6 +307,9 @@ private:
     bool EditorKeyEvent(QKeyEvent* event);
     void EditorTextEdited(const QString& text);
     void PlaceEditor();
+    // The text the in-place editor shows: a number without the blanks that right-align it.
+    QString EditorText() const;
+    void AlignEditor(const QRect& rect);
     void SetHotCell(int col, int row);
     bool SizingHit(const QPoint& point, TSizing& sizing) const;
     void UpdateSizingCursor(const QPoint& point);

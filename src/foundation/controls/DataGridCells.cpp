@@ -11,6 +11,7 @@
 namespace {
 
 constexpr std::string_view DateSeparators = " -/,.;:";
+const std::string Ellipsis = "\x85"; // in Windows-1252
 
 int MarkerDigit(char c) {
     return c == '1' ? 1 : c == '2' ? 2 : 0;
@@ -212,6 +213,22 @@ TTitleLines SplitTitleLines(const std::string& title, int titleLines) {
     lines.Line[1] = rest.substr(0, second);
     lines.Line[2] = rest.substr(second + 1);
     return lines;
+}
+
+TFittedText FitCellText(const std::string& text, int x, int right, const TMeasureText& measure) {
+    const size_t lead = std::min(text.find_first_not_of(' '), text.size());
+    const size_t end = text.find_last_not_of(' ') + 1;
+    const std::string ink = lead < end ? text.substr(lead, end - lead) : std::string();
+    const int padding = measure(text.substr(0, lead));
+    const int over = x + padding + measure(ink) - right;
+    if (over <= 0) return {x, text};
+    if (over <= padding) return {x - over, text};
+    std::string cut = ink;
+    while (!cut.empty() && measure(cut + Ellipsis) > right - x)
+        cut.pop_back();
+    while (!cut.empty() && cut.back() == ' ')
+        cut.pop_back();
+    return {x, cut + Ellipsis};
 }
 
 std::string FitCaption(const std::string& caption, int room, const TMeasureText& measure) {

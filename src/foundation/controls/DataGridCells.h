@@ -81,6 +81,15 @@ struct TTitleLines {
 };
 TTitleLines SplitTitleLines(const std::string& title, int titleLines);
 
+// A cell's text placed in the room from x to right: a text padded with leading blanks (a number,
+// a right-aligned title) moves left into its padding when a marker or the sort arrow takes the
+// room at its right; what still does not fit ends in an ellipsis ("\x85" in Windows-1252).
+struct TFittedText {
+    int X = 0; // where the text starts, its blanks included
+    std::string Text;
+};
+TFittedText FitCellText(const std::string& text, int x, int right, const TMeasureText& measure);
+
 // A sort button's caption cut from its end until it fits the room in pixels.
 std::string FitCaption(const std::string& caption, int room, const TMeasureText& measure);
 // "Sort entries by " and the caption with its first letter in lower case, or "???".

@@ -19,6 +19,9 @@ constexpr char EscapeKey = 27;
 constexpr char BackspaceKey = '\b';
 // What Enter becomes when it closes a cell on the last entry while Enter moves to the next.
 constexpr char LastEntryEnter = '\xFF';
+// The room a line edit keeps between its edge and the end of a right-aligned text: its margin
+// of 2 pixels on each side and the pixel it keeps after the text for the cursor's width.
+constexpr int EditorTextMargin = 4;
 
 // The Windows-1252 character a key types, as a key-press; Delete types none.
 bool CharOfKey(const QKeyEvent* event, char& key) {
@@ -180,7 +183,7 @@ char TDataGrid::GridKeyPress(char key) {
             CellEdited = true;
             if (key == EscapeKey) {
                 SetCell(CurrentCol, CurrentRow, SavedText);
-                Editor->setText(ToQString(SplitCellText(SavedText).Display));
+                Editor->setText(EditorText());
                 key = EnterKey;
                 CellEdited = false;
             }
@@ -295,9 +298,10 @@ void TDataGrid::ShowEditor() {
     if (!(GridOptions & goEditing) || EditorMode()) return;
     if (IsFixedCell(CurrentCol, CurrentRow) || CellRect(CurrentCol, CurrentRow).isEmpty()) return;
     Editor->setFont(font());
-    Editor->setText(ToQString(SplitCellText(Cell(CurrentCol, CurrentRow)).Display));
+    Editor->setText(EditorText());
     Editor->show();
     PlaceEditor();
+    AlignEditor(CellRect(CurrentCol, CurrentRow));
     Editor->selectAll();
     Editor->setFocus();
 }
@@ -308,6 +312,29 @@ void TDataGrid::HideEditor() {
     Editor->hide();
     if (hadFocus) setFocus();
     InvalidateCell(CurrentCol, CurrentRow);
+}
+
+QString TDataGrid::EditorText() const {
+    const std::string display = SplitCellText(Cell(CurrentCol, CurrentRow)).Display;
+    const char type = ColumnType(CurrentCol);
+    return ToQString(type == 'I' || type == 'R' ? TrimLeadingBlanks(display) : display);
+}
+
+// A number keeps its place as editing starts: right-aligned in the editor, ending where the
+// cell drew it, and growing to the left as digits are typed. Other texts start where the cell
+// drew them.
+void TDataGrid::AlignEditor(const QRect& rect) {
+    const char type = ColumnType(CurrentCol);
+    if (type != 'I' && type != 'R') {
+        Editor->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        Editor->setTextMargins(0, 0, 0, 0);
+        return;
+    }
+    const TFittedText placed = PlaceCellText(CurrentCol, CurrentRow, rect);
+    const int end =
+        placed.X - rect.left() + fontMetrics().horizontalAdvance(ToQString(placed.Text));
+    Editor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Editor->setTextMargins(0, 0, rect.width() - end - EditorTextMargin, 0);
 }
 
 void TDataGrid::PlaceEditor() {

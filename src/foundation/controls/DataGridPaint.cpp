@@ -21,6 +21,17 @@ int RightEnd(const QRect& rect) {
     return rect.left() + rect.width();
 }
 
+// The sort arrow, 7 pixels wide, centred 12 pixels (classic header) or 10 pixels (themed header)
+// left of the cell's right edge.
+int SortArrowLeft(const QRect& rect, bool themed) {
+    return RightEnd(rect) - (themed ? 10 : 12) - 3;
+}
+
+TMeasureText MeasureWith(const QFontMetrics& metrics) {
+    return
+        [metrics](const std::string& text) { return metrics.horizontalAdvance(ToQString(text)); };
+}
+
 } // namespace
 
 bool TDataGrid::ThemesActive() const {
@@ -238,46 +249,71 @@ void TDataGrid::PaintClassicHeader(QPainter& p, int col, const QRect& rect) {
     if (col == SortColumn) PaintSortArrow(p, rect, false);
 }
 
+// The title lines, each in the room the sort arrow leaves: a right-aligned title moves left into
+// its padding, and one too long for its column ends in an ellipsis.
 void TDataGrid::PaintTitleLines(QPainter& p, int col, const QRect& rect, int left, int top) {
     const TTitleLines lines = SplitTitleLines(SplitCellText(Cell(col, 0)).Display, TitleLines);
-    const int step = QFontMetrics(font()).boundingRect(QStringLiteral("A")).height() + 2;
+    const QFontMetrics metrics(font());
+    const int step = metrics.boundingRect(QStringLiteral("A")).height() + 2;
+    const int right = col == SortColumn ? SortArrowLeft(rect, ThemesActive()) - 2 : RightEnd(rect);
     p.setPen(palette().color(QPalette::Text));
     for (int i = 0; i < std::clamp(TitleLines, 1, 3); ++i) {
-        const QRect box(left, top + i * step, RightEnd(rect) - left, rect.bottom() + 1 - top);
-        p.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                   ToQString(lines.Line[i]));
+        const TFittedText line = FitCellText(lines.Line[i], left, right, MeasureWith(metrics));
+        const QRect box(line.X, top + i * step, RightEnd(rect) - line.X, rect.bottom() + 1 - top);
+        p.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, ToQString(line.Text));
     }
+}
+
+TFittedText TDataGrid::PlaceCellText(int col, int row, const QRect& rect) const {
+    const std::string& cellText = Cell(col, row);
+    const TCellText cell = SplitCellText(cellText);
+    const int shift = font().bold() ? BoldNumberShift(cellText) : 0;
+    int right = RightEnd(rect) - MarkersRoom(cell);
+    if (HeaderRows == 0 && row == 0 && col == SortColumn)
+        right = std::min(right, SortArrowLeft(rect, false) - 2);
+    return FitCellText(cell.Display, rect.left() + 2 + shift, right,
+                       MeasureWith(QFontMetrics(font())));
 }
 
 void TDataGrid::PaintDataCell(QPainter& p, int col, int row, const QRect& rect,
                               const QColor& text) {
-    const std::string& cellText = Cell(col, row);
-    const TCellText cell = SplitCellText(cellText);
-    const int shift = font().bold() ? BoldNumberShift(cellText) : 0;
+    const TFittedText placed = PlaceCellText(col, row, rect);
     const int top = rect.top() + (rect.height() > 15 ? 2 : 1);
     p.setPen(text);
-    p.drawText(QRect(rect.left() + 2 + shift, top, rect.width(), rect.height()),
-               Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, ToQString(cell.Display));
-    PaintMarkers(p, cell, rect);
+    p.drawText(QRect(placed.X, top, RightEnd(rect) - placed.X, rect.height()),
+               Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, ToQString(placed.Text));
+    PaintMarkers(p, SplitCellText(Cell(col, row)), rect);
     if (HeaderRows == 0 && row == 0 && col == SortColumn) PaintSortArrow(p, rect, false);
 }
 
-void TDataGrid::PaintMarkers(QPainter& p, const TCellText& cell, const QRect& rect) {
+// The glyphs sit 4 pixels inside the cell's right edge, in the middle of its height (4 pixels
+// below its top in a row of the text's height plus 4 at 96 dots per inch); the text keeps 2
+// pixels from them.
+int TDataGrid::MarkersRoom(const TCellText& cell) const {
+    const int stop = cell.StopMarker != 0 ? GlyphStop1().width() : 0;
+    const int target = cell.TargetMarker != 0 ? GlyphTarg1().width() : 0;
+    return stop + target > 0 ? 4 + stop + target + 2 : 0;
+}
+
+int TDataGrid::PaintMarkers(QPainter& p, const TCellText& cell, const QRect& rect) {
     const int right = RightEnd(rect) - 4;
-    const int top = rect.top() + 4;
+    const auto top = [&rect](const QPixmap& glyph) {
+        return rect.top() + (rect.height() - glyph.height() + 1) / 2;
+    };
     if (cell.StopMarker != 0) {
         const QPixmap& glyph = cell.StopMarker == 1 ? GlyphStop1() : GlyphStop2();
-        if (!glyph.isNull()) p.drawPixmap(right - glyph.width(), top, glyph);
+        if (!glyph.isNull()) p.drawPixmap(right - glyph.width(), top(glyph), glyph);
     }
     if (cell.TargetMarker != 0) {
         const QPixmap& glyph = cell.TargetMarker == 1 ? GlyphTarg1() : GlyphTarg2();
         const int besideStop = cell.StopMarker != 0 ? GlyphTarg1().width() : 0;
-        if (!glyph.isNull()) p.drawPixmap(right - glyph.width() - besideStop, top, glyph);
+        if (!glyph.isNull()) p.drawPixmap(right - glyph.width() - besideStop, top(glyph), glyph);
     }
+    return MarkersRoom(cell);
 }
 
 void TDataGrid::PaintSortArrow(QPainter& p, const QRect& rect, bool themed) {
-    const int centre = RightEnd(rect) - (themed ? 10 : 12);
+    const int centre = SortArrowLeft(rect, themed) + 3;
     const int middle = (rect.top() + rect.top() + rect.height()) / 2;
     const int top = middle - (themed ? 2 : 1);
     const QColor shadow = palette().color(QPalette::Dark);

@@ -182,6 +182,31 @@ TEST(DataGridCells, TitlesArePaddedAndPlacedInTheHeaderCells) {
     EXPECT_EQ(SplitTitleLines("a\tb", 1).Line[1], "");
 }
 
+TEST(DataGridCells, TextsFitTheRoomLeftBesideMarkersAndArrow) {
+    const TMeasureText measure = [](const std::string& t) {
+        return 5 * static_cast<int>(t.size());
+    };
+    const struct {
+        const char* Text;
+        int Right;
+        int X;
+        const char* Fitted;
+    } cases[] = {
+        {"    12.70", 60, 2, "    12.70"},  // fits
+        {"    12.70", 40, -5, "    12.70"}, // moves 7 pixels into its padding
+        {"  12345.67", 30, 2, "1234\x85"},  // no padding left: cut with an ellipsis
+        {"ABC Industrials", 50, 2, "ABC Indu\x85"},
+        {"XYZ Corporation plc", 82, 2, "XYZ Corporation\x85"},
+        {"XYZ Corporation plc", 87, 2, "XYZ Corporation\x85"}, // the blank before the cut goes
+        {"1.5 ", 20, 2, "1.5 "},                               // a trailing blank takes no room
+    };
+    for (const auto& c : cases) {
+        const TFittedText got = FitCellText(c.Text, 2, c.Right, measure);
+        EXPECT_EQ(got.X, c.X) << c.Text << " " << c.Right;
+        EXPECT_EQ(got.Text, c.Fitted) << c.Text << " " << c.Right;
+    }
+}
+
 TEST(DataGridCells, SortButtonCaptionsAndHints) {
     EXPECT_EQ(FitCaption("Quantity", 20, FourPixels), "Quant");
     EXPECT_EQ(FitCaption("Qty", 20, FourPixels), "Qty");

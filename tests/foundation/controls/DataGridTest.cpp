@@ -2,6 +2,8 @@
 #include "DataGridScrollBar.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,8 +22,10 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include "DataGridCells.h"
 #include "Dates.h"
 #include "Numbers.h"
+#include "QtText.h"
 
 namespace {
 
@@ -603,7 +607,7 @@ TEST_F(DataGridOwner, MarkersShowTheirGlyphsInTheCell) {
 
     const QRect cell = Grid->CellRect(NameCol, 2);
     const int right = cell.x() + cell.width() - 4;
-    const int top = cell.y() + 4;
+    const int top = cell.y() + (cell.height() - 6 + 1) / 2; // glyphs sit in the row's middle
     EXPECT_EQ(image.pixelColor(right - 3, top + 3), QColor(Qt::red));
     EXPECT_EQ(image.pixelColor(right - 6 - 5 + 3, top + 3), QColor(Qt::magenta));
     EXPECT_EQ(image.pixelColor(right - 6 - 5, top), Grid->palette().color(QPalette::Highlight));
@@ -616,6 +620,127 @@ TEST_F(DataGridOwner, MarkersShowTheirGlyphsInTheCell) {
             ASSERT_FALSE(c == QColor(Qt::red) || c == QColor(Qt::magenta) || c == QColor(Qt::blue))
                 << x << "," << y;
         }
+}
+
+TEST_F(DataGridOwner, TheGridHasItsOwnSortAndMarkerImages) {
+    TDataGrid grid;
+    const int dpi = grid.logicalDpiX();
+    const auto size = [dpi](int w, int h) {
+        return QSize(qRound(w * dpi / 96.0), qRound(h * dpi / 96.0));
+    };
+    EXPECT_EQ(grid.GlyphABC().size(), size(14, 15));
+    EXPECT_EQ(grid.Glyph123().size(), size(14, 15));
+    for (const QPixmap* marker :
+         {&grid.GlyphStop1(), &grid.GlyphStop2(), &grid.GlyphTarg1(), &grid.GlyphTarg2()})
+        EXPECT_EQ(marker->size(), size(9, 8));
+    // An owner's picture still takes the place of the grid's own.
+    QPixmap own(4, 4);
+    own.fill(Qt::red);
+    grid.SetGlyphStop1(own);
+    EXPECT_EQ(grid.GlyphStop1().size(), QSize(4, 4));
+}
+
+namespace {
+
+// The columns of a cell's pixels that are text of the colour: blue text on the light grey or
+// white of header and cells blends into blue-ish pixels.
+std::vector<int> InkColumns(const QImage& image, const QRect& cell,
+                            const std::function<bool(const QColor&)>& is) {
+    std::vector<int> columns;
+    for (int x = cell.left(); x <= cell.right(); ++x)
+        for (int y = cell.top(); y <= cell.bottom(); ++y)
+            if (is(image.pixelColor(x, y))) {
+                columns.push_back(x);
+                break;
+            }
+    return columns;
+}
+
+bool BlueText(const QColor& c) {
+    return c.blue() - c.red() > 60;
+}
+bool PureRed(const QColor& c) {
+    return c == QColor(Qt::red);
+}
+
+} // namespace
+
+// The sort arrow and the markers take their room at the right of the cell; a right-aligned
+// title or number moves left into its padding instead of lying under them.
+TEST_F(DataGridOwner, SortArrowAndMarkersSitBesideTheText) {
+    QPalette palette = Grid->palette();
+    palette.setColor(QPalette::Text, Qt::blue);
+    palette.setColor(QPalette::Dark, Qt::red); // the arrow's colour
+    Grid->setPalette(palette);
+    QPixmap marker(QSize(6, 6));
+    marker.fill(Qt::red);
+    Grid->SetGlyphStop1(marker);
+    Grid->SetColumnTitle(PriceCol, "Price", 'R');
+    Grid->SortArrowDown = true;
+    Grid->SetSortColumn(PriceCol);
+    Grid->GotoEntry(1);
+    Grid->SetCellNumber(PriceCol, 2, 12.7);
+    Grid->SetStopMarker(PriceCol, 2, 1);
+    const QImage image = Paint();
+
+    for (int row : {0, 2}) {
+        const QRect cell = Grid->CellRect(PriceCol, row);
+        const std::vector<int> text = InkColumns(image, cell, BlueText);
+        const std::vector<int> mark = InkColumns(image, cell, PureRed);
+        ASSERT_FALSE(text.empty() || mark.empty()) << "row " << row;
+        EXPECT_LT(text.back(), mark.front()) << "row " << row;
+    }
+}
+
+// A title too long for its column ends in an ellipsis: the last inked columns hold dots on
+// the baseline, not a letter cut at the cell's edge.
+TEST_F(DataGridOwner, ALongTitleEndsInAnEllipsis) {
+    QPalette palette = Grid->palette();
+    palette.setColor(QPalette::Text, Qt::blue);
+    Grid->setPalette(palette);
+    Grid->SetColumnTitle(QuantityCol, "Quantity held at the price date", 'L');
+    const QImage image = Paint();
+    const QRect cell = Grid->CellRect(QuantityCol, 0);
+    int top = cell.bottom(), bottom = cell.top(), last = -1;
+    for (int x = cell.left(); x <= cell.right(); ++x)
+        for (int y = cell.top(); y <= cell.bottom(); ++y)
+            if (BlueText(image.pixelColor(x, y))) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+                last = x;
+            }
+    ASSERT_GE(last, 0);
+    EXPECT_LT(last, cell.right());
+    const int lowerThird = bottom - (bottom - top) / 3;
+    for (int x = last - 1; x <= last; ++x)
+        for (int y = cell.top(); y <= cell.bottom(); ++y)
+            if (BlueText(image.pixelColor(x, y))) EXPECT_GE(y, lowerThird) << x << "," << y;
+}
+
+// Opening the editor on a right-aligned number leaves its digits where they were drawn.
+TEST_F(DataGridOwner, EditingANumberLeavesItInPlace) {
+    Grid->SetEditMode(true);
+    Grid->GotoEntry(3);
+    Grid->SetCol(PriceCol);
+    const int row = Grid->Row();
+    // A column just as wide as the number with its padding: a line edit would scroll it.
+    const QString shown = ToQString(SplitCellText(Grid->Cell(PriceCol, row)).Display);
+    Grid->SetColWidth(PriceCol, QFontMetrics(Grid->font()).horizontalAdvance(shown));
+    const QRect cell = Grid->CellRect(PriceCol, row);
+    const auto digits = [&](const QImage& image) {
+        const QColor background = image.pixelColor(cell.left() + 1, cell.center().y());
+        return InkColumns(image, cell.adjusted(1, 1, -1, -1), [&background](const QColor& c) {
+            return std::abs(qGray(c.rgb()) - qGray(background.rgb())) > 100;
+        });
+    };
+    const std::vector<int> drawn = digits(Paint());
+    Grid->ShowEditor();
+    ASSERT_TRUE(Grid->EditorMode());
+    Editor()->deselect();
+    const std::vector<int> editing = digits(Paint());
+    ASSERT_FALSE(drawn.empty() || editing.empty());
+    EXPECT_NEAR(editing.front(), drawn.front(), 1);
+    EXPECT_NEAR(editing.back(), drawn.back(), 1);
 }
 
 TEST_F(DataGridOwner, ColumnsKeepTheirDescriptorsWidthsAndCellRules) {
