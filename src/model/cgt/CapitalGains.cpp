@@ -284,6 +284,35 @@ void TCapGainsTaxReport::FoldSameDaySales() {
     std::erase_if(myPos_, [&](int pos) { return W(OrderAt(pos)).FoldedInto != 0; });
 }
 
+// The new shares of a takeover or demerger stand for the old security's acquisitions worked
+// through in this run: once the run is over, the counterpart record takes what those still hold
+// (shares, cost and price basis), so that the holding totals, which read the security's own
+// records, count them.
+void TCapGainsTaxReport::GatherTakenOverHistory() {
+    const TPredecessorLevel& level = levels_[1];
+    for (int pos : myPos_) {
+        TCgtRecord& event = W(OrderAt(pos));
+        if (event.Moved() || !LetterIn(event.TypeLetter, "ke") || event.DateValue != level.Date ||
+            Stored(event).Successors[1] != level.Predecessor)
+            continue;
+        double shares = 0, cost = 0, basis = 0;
+        bool any = false;
+        for (int other : myPos_) {
+            const TCgtRecord& r = W(OrderAt(other));
+            if (!r.Moved() || r.EffectiveDate != event.DateValue) continue;
+            any = true;
+            if (r.SharesBought <= 0 || LetterIn(r.TypeLetter, "STLAEK")) continue;
+            shares += r.SharesBought;
+            cost += r.BasisCost;
+            basis += r.BasisPrice * r.SharesBought;
+        }
+        if (!any) continue;
+        event.SharesBought = shares;
+        event.BasisCost = cost;
+        event.BasisPrice = shares != 0 ? basis / shares : 0;
+    }
+}
+
 // Each sale of a day takes its part, by shares, of the cost of the day's disposal.
 void TCapGainsTaxReport::UnfoldSameDaySales() {
     for (const std::vector<int>& day : folded_) {
@@ -663,6 +692,7 @@ void TCapGainsTaxReport::EndOfRun() {
     if (Out()) rep_->FrozenColumns = 4;
 
     UnfoldSameDaySales();
+    GatherTakenOverHistory();
     TTransactions& t = *port_.Transactions;
     const auto copyBack = [&](int i) {
         const TCgtRecord& w = W(i);

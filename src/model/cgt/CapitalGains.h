@@ -199,6 +199,7 @@ private:
     void CollectPositions();
     void FoldSameDaySales();
     void UnfoldSameDaySales();
+    void GatherTakenOverHistory();
     void PreScan();
     void MainLoop();
     bool SkipRecord(int pos, const TCgtRecord& rec) const;

@@ -64,6 +64,40 @@ TEST_F(HoldingTotalsTest, TakeoverLeavesNothingHeld) {
     EXPECT_NEAR(Sec(a).ValuePerShareTakeover, 100, 1e-9);
 }
 
+TEST_F(HoldingTotalsTest, SecurityFormedByATakeoverCountsTheSharesItTookOver) {
+    // 1000 shares of the old security bought for 1000.00 in 2010 became 1000 new shares in
+    // 2012, whose history the file keeps; half were sold in 2013. The 500 left cost 100p a
+    // share (500.00) and are worth 150p two years (731 days) on: a simple return of 250.00 on
+    // 500.00 a year. Held at the dividend of 2013 with the 500 sold later, they earned half.
+    const int a = Security("Old", 100);
+    const int b = Security("New", 150);
+    Add(a, 'B', "01Jan10", 1000, 100, 1000);
+    const int out = Add(a, 'K', "01Jan12", 0, 0, 0);
+    Trans(out).Successors[1] = b;
+    Trans(out).Ratios[RatioProportion(1)] = 1;
+    const int in = Add(b, 'k', "01Jan12", 1000, 0, 1000);
+    Trans(in).Successors[1] = a;
+    Trans(in).Ratios[RatioQuantity(0)] = 1;
+    Trans(in).Ratios[RatioQuantity(1)] = 1;
+    Trans(in).Ratios[RatioProportion(1)] = 1;
+    Sort();
+    Add(b, 'S', "01Jun13", -500, 180, -900);
+    TDividends& d = *CurrentPortfolio.Dividends;
+    d.InsertEntry(1);
+    d.At(1).SecurityNo = b;
+    d.At(1).DateText = "01Jan13";
+    d.At(1).DateValue = TextToDay("01Jan13");
+    d.At(1).Net = 50;
+    CurrentPortfolio.PriceDate = "01Jan14";
+    totals.RecalcAll(NoDateLimit, 0);
+    const TSecurityRec& r = Sec(b);
+    EXPECT_EQ(r.NumberHeld, 500);
+    EXPECT_NEAR(r.BookCost, 500, 1e-9);
+    EXPECT_NEAR(r.AverageCost, 100, 1e-9);
+    EXPECT_NEAR(r.CapReturnSimple, 250 / (500 * 731 / 365.25) * 100, 1e-9);
+    EXPECT_NEAR(r.DivsOnHoldings, 25, 1e-9);
+}
+
 TEST_F(HoldingTotalsTest, NothingBoughtButValueHeldGivesTheTopRate) {
     const int s = Security("Gift", 100);
     Add(s, 'B', "01Jan10", 100, 0, 0);
