@@ -271,8 +271,13 @@ void TCapGainsTaxReport::Identify8285(TDisposalValues& v) {
         v.Matched += taken;
         v.TotalAllowable += cost;
         v.TotalUnindexed += cost;
-        pools_.Number[q] = std::max(0.0, pools_.Number[q] - taken);
-        pools_.Cost[q] -= cost;
+        // The shares leave the pool with what the pool added to their cost (its indexation, or
+        // the 31Mar82 value), since the sale charges them at their own cost and indexation.
+        const double number = pools_.Number[q];
+        const double added =
+            number > 0 ? (pools_.Cost[q] - pools_.Uncost[q]) * std::min(taken, number) / number : 0;
+        pools_.Number[q] = std::max(0.0, number - taken);
+        pools_.Cost[q] -= cost + added;
         pools_.Uncost[q] -= cost;
         if (taken > 0 || v.Part) {
             r.Identified = true;

@@ -316,6 +316,25 @@ TEST_F(CgtDisposal, SaleUnderThe1982RulesIndexesItsPre82PartToTheSale) {
     });
 }
 
+TEST_F(CgtDisposal, SaleUnderThe1982RulesTakesThePoolIndexationOfItsSharesWithIt) {
+    // 1000 shares bought for 1000.00 in June 1982, the pool indexed to June 1984 by
+    // (109.8 - 100.0) / 100.0 = 0.098 (98.00), all sold then under the 1982 rules at their own
+    // cost and indexation. The 500 shares bought for 500.00 in June 1986 cost 500.00, not 598.00.
+    Rpi(1982, 6, 100.0);
+    Rpi(1983, 6, 104.0);
+    Rpi(1984, 6, 109.8);
+    const int s = Security("Early", 200);
+    Add(s, 'B', "01Jun82", 1000, 100, 1000);
+    Add(s, 'S', "01Jun84", -1000, 150, -1500);
+    const int bought = Add(s, 'B', "01Jun86", 500, 100, 500);
+    Calc(s);
+    const TCgtPoolsAt& after = engine_->PoolsAt().back();
+    ASSERT_EQ(after.Transaction, bought);
+    EXPECT_NEAR(after.Pools.Number[2], 500, 1e-9);
+    EXPECT_NEAR(after.Pools.Cost[2], 500, 1e-9);
+    EXPECT_NEAR(after.Pools.Uncost[2], 500, 1e-9);
+}
+
 TEST_F(CgtDisposal, CapitalRepaymentTakesItsShareOfEachSourcesCost) {
     // 1500 shares: 1000 of 1995 and 500 of 2000, each lot costing 1000.00. A repayment of
     // 150.00 when they are worth 1500.00 is 150 / 1650 = 9.1% of their value, so a disposal
