@@ -102,6 +102,9 @@ struct TDisposalValues {
     // The indexation that the restriction took away.
     double Restriction = 0;
     std::array<double, 5> Taken{}, Indexed{}, Unindexed{}, Allowable{};
+    // A pool's own part before the indexation worked out for it alone, and that indexation.
+    std::array<double, 5> PoolPart{};
+    std::array<TCgtIndexation, 5> PoolIndexation{};
     std::array<bool, 5> Used{};
     bool Part = false;
     bool MoreToMatch = false;

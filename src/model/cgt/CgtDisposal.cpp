@@ -358,15 +358,24 @@ void TCapGainsTaxReport::TakeFromPools(TDisposalValues& v, int first, int last) 
                 indexed = unindexed = total != 0 ? v.Proceeds * number / total : 0;
             }
         }
+        // A pool that was not indexed at this disposal (a ten-day purchase, or the 1982 rules)
+        // has its part indexed from the indexed-to date, before the restriction looks at it.
+        double allowance = 0;
+        if (((p == 2 && v.TenDay) || (p == 1 && v.Rules8285)) && !IndexationStopped() &&
+            taken > 0) {
+            v.PoolIndexation[q] = Indexation(indexedTo_, indexed);
+            allowance = v.PoolIndexation[q].Allowance;
+        }
         v.Used[q] = true;
         if (!v.Part && type != 'K' && v.Index != 0) ReducePooledAcquisitions(p, taken, own);
         v.Matched += taken;
-        v.TotalAllowable += indexed;
+        v.TotalAllowable += indexed + allowance;
         v.TotalUnindexed += unindexed;
         // From here the pool's figures are what the pool itself gives: acquisitions matched
         // under it already have their own cost lines and are in the totals.
         v.Taken[q] = taken;
-        v.Indexed[q] = indexed;
+        v.PoolPart[q] = indexed;
+        v.Indexed[q] = indexed + allowance;
         v.Unindexed[q] = unindexed;
         if (type == 'K') continue;
         pools_.Cost[q] -= indexed;
@@ -475,8 +484,7 @@ void TCapGainsTaxReport::Match1998(TDisposalValues& v, int pos, bool only2008, T
 }
 
 // The pools' own parts, in the order the report shows them: from 1998 to 2008 the latest pool
-// first. A pool that was not indexed at this disposal (a ten-day purchase, or the 1982 rules)
-// has its part indexed here from the indexed-to date.
+// first.
 void TCapGainsTaxReport::PoolMatches(TDisposalValues& v) {
     const double sale = cur_.DateValue;
     const bool taperEra = individual_ && sale >= kd_.Apr98 && sale < kd_.Apr08;
@@ -486,10 +494,11 @@ void TCapGainsTaxReport::PoolMatches(TDisposalValues& v) {
             AddMatch(v, TCgtRule::Pool, p, nullptr, v.Taken[q], v.Allowable[q], v.Unindexed[q]);
         const double total = v.PoolSharesStep10 != 0 ? v.PoolSharesStep10 : v.PoolSharesAtStart;
         m.Percent = total != 0 ? pools_.Number[q] / total * 100 : 0;
-        if (taperEra || IndexationStopped() || v.Taken[q] == 0) return;
-        if ((p == 2 && v.TenDay) || (p == 1 && v.Rules8285)) {
-            m.Indexation = Indexation(indexedTo_, v.Indexed[q]);
-            v.TotalAllowable += m.Indexation.Allowance;
+        // The pool's own indexation stands apart from its cost, unless the restriction cut
+        // the indexed cost, which the line then gives whole.
+        if (v.PoolIndexation[q].Done() && v.Allowable[q] == v.Indexed[q]) {
+            m.Cost = v.PoolPart[q];
+            m.Indexation = v.PoolIndexation[q];
         }
     };
     v.Result.BeforePools = v.Result.Matches.size();

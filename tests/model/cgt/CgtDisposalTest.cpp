@@ -291,6 +291,31 @@ TEST_F(CgtDisposal, TenDayPurchaseGoesFirstUnindexedAndThePoolPartIsIndexedToThe
     });
 }
 
+TEST_F(CgtDisposal, TenDayPurchaseDoesNotLetThePoolPartsIndexationMakeALoss) {
+    // 500 sold on 14Jun95 for 700.00: 200 bought four days before (400.00), and 300 of the
+    // January 1990 pool (300.00) indexed to the sale by (150.0 - 100.0) / 100.0 = 0.500 to
+    // 450.00, more than their 420.00 of the proceeds. After 29Nov93 indexation may not make that
+    // loss: the pool part costs 420.00, and the sale loses 120.00 (not 150.00).
+    Rpi(1990, 1, 100.0);
+    Rpi(1995, 6, 150.0);
+    const int s = Security("Tenday", 140);
+    Add(s, 'B', "01Jan90", 1000, 100, 1000);
+    Add(s, 'B', "10Jun95", 200, 200, 400);
+    const int sale = Add(s, 'S', "14Jun95", -500, 140, -700);
+    ReportOf(s);
+    const TCgtDisposal& d = DisposalOf(sale);
+    EXPECT_TRUE(d.Restricted);
+    EXPECT_NEAR(d.AllowableGain, -120, 1e-9);
+    EXPECT_NEAR(d.IndexationBeforeRestriction, 150, 1e-9);
+    EXPECT_NEAR(d.IndexationAllowed, 120, 1e-9);
+    ExpectInOrder({
+        "|l |r 10Jun95: |n   200|l  shares|n     400.00 |n     400.00 ",
+        "|l |l |l |l Indexed cost|n     450.00 ",
+        "|l |r Post 82: |n   300|l  shares|n     420.00 |n     420.00 ",
+        "|l |3 Allowable loss|l |n    (120.00)",
+    });
+}
+
 TEST_F(CgtDisposal, SaleUnderThe1982RulesIndexesItsPre82PartToTheSale) {
     // 1000 shares of 1980 rebased to 600.00. The first sale is followed by another before
     // April 1985, so the pool waits; the 300 shares it takes (180.00) are indexed from
