@@ -443,8 +443,11 @@ void TCapGainsTaxReport::Match1998(TDisposalValues& v, int pos, bool only2008, T
             cost = n13 != 0 ? v.Proceeds * r.SharesBought / n13 : 0;
         }
     }
+    // The cash of a takeover takes its proportion of the cost when it is a disposal; when it
+    // is not, it takes its proceeds out of the cost, as the pools do, and gains nothing.
     const bool k = cur_.TypeLetter == 'K' && !only2008;
-    if (k) cost *= Stored(cur_).Ratios[RatioCashProportion];
+    if (k && smallIsDisposal_) cost *= Stored(cur_).Ratios[RatioCashProportion];
+    if (k && !smallIsDisposal_) cost = v.ToMatch != 0 ? v.Proceeds * taken / v.ToMatch : 0;
     // Indexation carried in the acquisition's cost basis is no part of its unindexed cost.
     const double uncost = cost * (1 - r.CarriedIndexation);
     r.TaperCost = !v.Part && cost <= 0 ? 0.0005 : cost;

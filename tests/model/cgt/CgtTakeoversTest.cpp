@@ -163,6 +163,22 @@ TEST_F(CgtTakeovers, CashPartOfATakeoverIsADisposalOfItsShareOfTheCost) {
     EXPECT_NEAR(Trans(sale).UnindexedGain, 1200 - 800, 1e-9);
 }
 
+TEST_F(CgtTakeovers, SmallCashPartOfATakeoverReducesTheCostOfSharesBoughtSince1998) {
+    // 3% of the value comes as 60.00 on 1000 shares bought in 1999 for 1000.00: small, so no
+    // disposal and no gain; its cost is its proceeds.
+    const int ash = Security("Ash", 100);
+    const int birch = Security("Birch", 100);
+    Add(ash, 'B', "01Jan99", 1000, 100, 1000);
+    const int out = TakenOver(ash, "01Jan03", birch, 0.97, 0.03, 6, 60);
+    Calc(ash);
+    const TCgtDisposal& cash = DisposalOf(out);
+    EXPECT_TRUE(cash.Small.Small);
+    EXPECT_FALSE(cash.Small.Disposal);
+    EXPECT_NEAR(cash.AllowableCost, 60, 1e-9);
+    EXPECT_NEAR(cash.AllowableGain, 0, 1e-9);
+    EXPECT_NEAR(Trans(out).UnindexedGain, 0, 1e-9);
+}
+
 TEST_F(CgtTakeovers, DemergerSplitsTheCostAndTheNewSecurityKeepsItsOwnShares) {
     // Ash keeps 70% of its 2000 cost; Birch gets 1 share for every 2 and 30% of the cost (600),
     // beside the 200 shares costing 500 that it already held.
