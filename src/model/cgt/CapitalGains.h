@@ -246,6 +246,8 @@ private:
     // ---- Pools and match lists (CgtPools.cpp) ----
     int PoolOfDate(double day) const;
     int PoolOfRights(double day) const;
+    // The pool an acquisition went to: rights into an empty holding by their own rule.
+    int PoolOfRecord(const TCgtRecord& r) const;
     void AcquireIntoPool();
     void SetColumnFlags(double day);
     void FinishColumnFlags();

@@ -317,7 +317,7 @@ void TCapGainsTaxReport::TakeFromPools(TDisposalValues& v, int first, int last) 
             if (r.SharesBought <= 0 || LetterIn(r.TypeLetter, "STLAEK")) continue;
             const double shares = HeldForOthers(r);
             if (shares <= 0) continue;
-            const size_t q = static_cast<size_t>(first == 4 ? 4 : PoolOfDate(r.DateValue));
+            const size_t q = static_cast<size_t>(first == 4 ? 4 : PoolOfRecord(r));
             const double cost = r.BasisCost * shares / r.SharesBought;
             held.Number[q] += shares;
             held.Cost[q] += cost;
@@ -392,7 +392,7 @@ void TCapGainsTaxReport::ReducePooledAcquisitions(int pool, double t, double n) 
         if (pos > curPos_) break;
         TCgtRecord& r = W(OrderAt(pos));
         if (r.SharesBought > 0 && !r.Identified && !LetterIn(r.TypeLetter, "STLAEK")) {
-            if (pool == 4 || PoolOfDate(r.DateValue) == pool) {
+            if (pool == 4 || PoolOfRecord(r) == pool) {
                 const double held = HeldForOthers(r);
                 double number = 0;
                 if (held <= 0) {
@@ -422,7 +422,7 @@ void TCapGainsTaxReport::Match1998(TDisposalValues& v, int pos, bool only2008, T
     TCgtRecord& r = W(OrderAt(pos));
     // The cost comes out of the pool that holds the acquisition: one of 06Apr98 itself is
     // matched as a later acquisition but was pooled with the earlier ones.
-    const int q = only2008 ? 4 : PoolOfDate(r.DateValue);
+    const int q = only2008 ? 4 : PoolOfRecord(r);
     const size_t qq = static_cast<size_t>(q);
     double taken = 0;
     double cost = 0;

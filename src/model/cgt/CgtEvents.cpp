@@ -253,7 +253,9 @@ void TCapGainsTaxReport::HandleRightsAndPayments() {
         }
     }
     if (type == 'R') {
-        if (individual_ && cur_.DateValue > kd_.Apr98) {
+        // Rights into an empty holding on 06Apr98 itself go to the Post 98 pool, so they are
+        // identified as the acquisition they are.
+        if (individual_ && cur_.DateValue >= kd_.Apr98) {
             // Only the rights on shares acquired after 05Apr98 stay an acquisition of their own.
             if (!empty)
                 w.SharesBought -=

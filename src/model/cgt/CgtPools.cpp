@@ -26,6 +26,10 @@ int TCapGainsTaxReport::PoolOfRights(double day) const {
     return day < kd_.Apr08 ? 3 : 4;
 }
 
+int TCapGainsTaxReport::PoolOfRecord(const TCgtRecord& r) const {
+    return r.TypeLetter == 'R' ? PoolOfRights(r.DateValue) : PoolOfDate(r.DateValue);
+}
+
 void TCapGainsTaxReport::AcquireIntoPool() {
     const size_t p = static_cast<size_t>(PoolOfDate(cur_.DateValue));
     TCgtRecord& w = W(curIndex_);

@@ -582,4 +582,17 @@ TEST_F(CgtTransfers, RightsIssueIntoAnEmptyHoldingStaysAnAcquisition) {
     EXPECT_NEAR(Sec(s).GainIfSold, 100 - 25, 1e-9);
 }
 
+TEST_F(CgtTransfers, RightsIssueIntoAnEmptyHoldingOn06Apr98IsIdentified) {
+    // 100 rights shares taken up for 100 on 06Apr98 with nothing held, all sold in 1999 for
+    // 300: the sale costs the rights, and nothing is left.
+    const int s = Security("Rights", 300);
+    Add(s, 'R', "06Apr98", 100, 100, 100);
+    const int sale = Add(s, 'S', "01Jun99", -100, 300, -300);
+    CurrentPortfolio.PriceDate = "01Jan00";
+    Calc(s);
+    EXPECT_NEAR(Trans(sale).UnindexedGain, 200, 1e-9);
+    EXPECT_NEAR(engine_->Pools().Shares(), 0, 1e-9);
+    EXPECT_EQ(engine_->Disposals().size(), 1u); // no notional sale of what is left
+}
+
 } // namespace
