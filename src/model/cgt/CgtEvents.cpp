@@ -30,11 +30,13 @@ void TCapGainsTaxReport::AdjustEarlierAcquisitions(bool before98, double amount,
         if (pos >= curPos_) break;
         TCgtRecord& r = W(OrderAt(pos));
         if (carried && r.TransferMark != cur_.TransferMark) continue;
-        const bool qualifies = before98 ? r.DateValue < kd_.Apr98 : individual_;
-        if (!qualifies) continue;
+        // Every earlier acquisition takes a scrip issue or consolidation, in a company's
+        // portfolio as in an individual's.
+        if (before98 && r.DateValue >= kd_.Apr98) continue;
         if (std::fabs(factor) > 1e-6) {
             r.SharesBought *= factor;
             r.BasisPrice /= factor;
+            r.Scale *= factor;
         }
         if (std::fabs(amount) > 1e-6) {
             // The indexation carried in the basis stays the same amount.

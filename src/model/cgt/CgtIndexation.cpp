@@ -270,8 +270,9 @@ TCgtIndexation TCapGainsTaxReport::IndexItem(int delay, int position, double num
         start = indexedTo_;
     else if (delay == 1)
         start = DayYearAfter(acq.DateValue);
+    // The net amount of the shares concerned, counted in the shares as they were acquired.
     const double amount = fromIndexedTo || delay == 0
                               ? acq.BasisCost
-                              : (acq.Shares != 0 ? number * acq.Cost / acq.Shares : 0);
+                              : (acq.Shares != 0 ? number / acq.Scale * acq.Cost / acq.Shares : 0);
     return Indexation(start, amount);
 }

@@ -56,6 +56,8 @@ struct TCgtRecord {
     // The part of the cost basis that is indexation carried in with a takeover whose earlier
     // history is not worked here, as a fraction of that basis.
     double CarriedIndexation = 0;
+    // Shares now for every share acquired: scrip issues and consolidations since.
+    double Scale = 1;
     // The marks of the disposal being evaluated.
     bool Identified = false;
     double IdentifiedNumber = 0;

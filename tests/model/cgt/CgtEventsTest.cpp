@@ -206,6 +206,27 @@ TEST_F(CgtEvents, SaleIn1983TakesPurchasesOfThePreviousYearFirst) {
     EXPECT_TRUE(Shows("Starts 12 months after acquisition."));
 }
 
+TEST_F(CgtEvents, ScripIssueBeforeASaleUnderThe1982RulesScalesTheEarlierPurchase) {
+    // 1000 shares bought for 1000.00 in June 1982, doubled by a scrip issue, all 2000 sold in
+    // June 1984 for 3000.00: the purchase's 1000.00 is indexed from June 1983 by
+    // (105.0 - 100.0) / 100.0 = 0.050, 50.00 (not 100.00), by an individual and a company, and
+    // nothing is left.
+    Rpi(1983, 6, 100.0);
+    Rpi(1984, 6, 105.0);
+    for (const bool company : {false, true}) {
+        SCOPED_TRACE(company);
+        CurrentPortfolio.InitEmpty();
+        CurrentPortfolio.CompanyPortfolio = company;
+        const int s = Security("Scrip", 150);
+        Add(s, 'B', "01Jun82", 1000, 100, 1000);
+        Add(s, 'C', "01Jan83", 1000, 0, 0);
+        const int sale = Add(s, 'S', "01Jun84", -2000, 150, -3000);
+        Calc(s);
+        EXPECT_NEAR(Allowable(sale), 3000 - 1050, 1e-9);
+        EXPECT_NEAR(engine_->Pools().Shares(), 0, 1e-9);
+    }
+}
+
 TEST_F(CgtEvents, ThirtyOneSalesWaitingForOnePurchaseAreAllMatched) {
     // Two sales a day for 16 days: each day's sales are one disposal, so no more disposals wait
     // than the thirty-day lists hold, and every sale (10 at 200p) takes 10 of the purchase
