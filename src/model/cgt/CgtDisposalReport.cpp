@@ -237,7 +237,8 @@ void TCapGainsTaxReport::WriteTransitionalRelief(const TDisposalValues& v) {
 void TCapGainsTaxReport::ResultLine(const TDisposalValues& v, double proceeds, double cost,
                                     bool moreLines) {
     if (!Out()) return;
-    const double date = v.Index == 0 ? TextToDay(port_.PriceDate) : cur_.DateValue;
+    // The notional sale is dated its valuation date, which can be later than the prices.
+    const double date = cur_.DateValue;
     std::string label;
     if (After08Run() && date < kd_.Apr08)
         label = proceeds >= cost ? "Cash gain" : "Cash loss";

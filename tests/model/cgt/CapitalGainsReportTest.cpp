@@ -394,6 +394,19 @@ TEST_F(CgtReport, ValuationDateIsTheDayAfterTheLastRecordWhenThePriceDateIsEarli
     }
 }
 
+TEST_F(CgtReport, HoldingValuedAfter2008IsLabelledByItsValuationDate) {
+    // The prices are of 2007, but the last purchase of 2009 puts the valuation on 02Jun09:
+    // the holding's gain if sold is a chargeable gain, not a cash gain of 2007.
+    const int s = Security("Late", 200);
+    Add(s, 'B', "01Jan06", 1000, 100, 1000);
+    Add(s, 'B', "01Jun09", 100, 200, 200);
+    CurrentPortfolio.PriceDate = "01Jan07";
+    Run(s, 0, false);
+    EXPECT_TRUE(Shows("|d 02Jun09|l Holding of"));
+    EXPECT_TRUE(Shows("Chargeable gain (if sold)"));
+    EXPECT_FALSE(Shows("Cash gain (if sold)"));
+}
+
 TEST_F(CgtReport, IndexationOfSecurityIsTheUpliftCarriedToTheTakeover) {
     // The takeover dialog leaves out the takeover it edits and asks at its date. Jan90 to Jun95
     // gives 0.254; a 1980 holding is rebased from 500 to 800 and indexed by 0.886 from Mar82.
