@@ -1,5 +1,7 @@
 #include "ReportWindowFrame.h"
 
+#include <utility>
+
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
@@ -18,6 +20,31 @@ namespace {
 
 // The specify-report command while no report window is active.
 constexpr int NoSpecifyHelpContext = 4600;
+
+// Offers a submenu only while it holds items.
+class TEmptyMenuHider : public QObject {
+public:
+    explicit TEmptyMenuHider(QMenu* menu) : QObject(menu), menu_(menu) {
+        menu->installEventFilter(this);
+        Update();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // An action being removed is still in the list: look once the change is done.
+        if (event->type() == QEvent::ActionAdded || event->type() == QEvent::ActionRemoved)
+            QMetaObject::invokeMethod(this, &TEmptyMenuHider::Update, Qt::QueuedConnection);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void Update() { menu_->menuAction()->setVisible(!menu_->actions().isEmpty()); }
+    QMenu* menu_;
+};
+
+void HideWhileEmpty(QMenu* menu) {
+    new TEmptyMenuHider(menu);
+}
 
 } // namespace
 
@@ -99,9 +126,14 @@ void TReportWindowFrame::CreatePopupMenu() {
 
     m->addSeparator();
     AddItem(m, "DummyItem", "Dummy")->setVisible(false);
-    // The portfolio's own Entries and Reports menus are merged in here.
-    m->addMenu("&Entries")->setObjectName("PopupEntries");
-    m->addMenu("&Reports")->setObjectName("PopupReports");
+    // The portfolio's own Entries and Reports menus are merged in here; an empty one is not
+    // offered.
+    for (const auto& [name, caption] :
+         {std::pair("PopupEntries", "&Entries"), std::pair("PopupReports", "&Reports")}) {
+        QMenu* sub = m->addMenu(caption);
+        sub->setObjectName(name);
+        HideWhileEmpty(sub);
+    }
     m->addSeparator();
     connect(AddItem(m, "PopupOpenFile", "Open Portfolio &file", QKeySequence("Ctrl+O")),
             &QAction::triggered, this, [] { GenSwitch().OpenFileDialog(KindPortfolio); });

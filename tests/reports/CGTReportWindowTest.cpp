@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QPageSize>
 #include <QPrinter>
@@ -203,8 +204,18 @@ TEST_F(CGTReportWindowTest, PopupMenuOffersTheReportAndPortfolioCommands) {
     }
     for (const char* name : {"PopupShowCommas", "PopupSmartScrolling", "DummyItem"})
         EXPECT_FALSE(w.PopupMenu()->findChild<QAction*>(name)->isVisible()) << name;
-    EXPECT_NE(w.PopupMenu()->findChild<QMenu*>("PopupEntries"), nullptr);
-    EXPECT_NE(w.PopupMenu()->findChild<QMenu*>("PopupReports"), nullptr);
+    // The portfolio's Entries and Reports submenus are offered once something fills them.
+    for (const char* name : {"PopupEntries", "PopupReports"}) {
+        auto* sub = w.PopupMenu()->findChild<QMenu*>(name);
+        ASSERT_NE(sub, nullptr) << name;
+        EXPECT_FALSE(sub->menuAction()->isVisible()) << name;
+        QAction* entry = sub->addAction("Transactions");
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(sub->menuAction()->isVisible()) << name;
+        sub->removeAction(entry);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(sub->menuAction()->isVisible()) << name;
+    }
 
     // Show commas rebuilds the report with separators in its figures.
     Add(1, 'B', "01Jun12", 20000, 100, 20000);
