@@ -1,0 +1,170 @@
+#include "Diagrams.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "ChartRound.h"
+
+namespace {
+
+constexpr double Tiny = 1e-9;
+
+struct TDay {
+    int Index = 0;
+    double Close = 0;
+    double Box = 1;
+    double Up = 0;   // the box boundary at or below the close
+    double Down = 0; // the boundary at or above it
+};
+
+// Calls `f` for each day of the walk: closes that are not 0, from the first date to the last.
+template <class F>
+void ForEachDay(const TCurrentData& w, double firstDate, double lastDate, int step, bool percent,
+                F&& f) {
+    step = std::max(step, 1);
+    for (int j = 1; j <= w.Count; ++j) {
+        const double v = w.Close[j];
+        if (v == 0 || w.Dates[j] < firstDate) continue;
+        if (w.Dates[j] > lastDate) break;
+        const double b = DiagramBoxSize(v, step, percent);
+        f(TDay{j, v, b, std::trunc(v / b) * b, (std::trunc((v - 0.00001) / b) + 1) * b});
+    }
+}
+
+class TMarks {
+public:
+    void Box(int column, double level, bool rising) {
+        marks_.push_back({TDiagramMark::Box, column, level, level, rising, 0});
+    }
+    void Label(int column, int day) {
+        marks_.push_back({TDiagramMark::Label, column, 0, 0, false, day});
+        labelled_ = true;
+    }
+    // The first boxes of the diagram are labelled like a new column.
+    void FirstLabel(int column, int day) {
+        if (!labelled_) Label(column, day);
+    }
+    void Vertical(int column, double from, double to, bool yang) {
+        if (from == to) return;
+        marks_.push_back({TDiagramMark::Vertical, column, from, to, yang, 0});
+    }
+    void Horizontal(int column, double level, bool yang) {
+        marks_.push_back({TDiagramMark::Horizontal, column, level, level, yang, 0});
+    }
+    std::vector<TDiagramMark> Take() { return std::move(marks_); }
+
+private:
+    std::vector<TDiagramMark> marks_;
+    bool labelled_ = false;
+};
+
+} // namespace
+
+int DiagramBoxSize(double close, int step, bool percent) {
+    const int size = percent ? RoundPixel(step * close / 100) : step;
+    return size == 0 ? 1 : size;
+}
+
+std::vector<TDiagramMark> PointFigureWalk(const TCurrentData& w, double firstDate, double lastDate,
+                                          int reversal, int step, bool percent) {
+    TMarks marks;
+    std::optional<double> level;
+    int direction = 0;
+    int column = 0;
+    ForEachDay(w, firstDate, lastDate, step, percent, [&](const TDay& d) {
+        if (!level) level = d.Up;
+        if (direction == 0) direction = d.Close > *level ? 1 : d.Close < *level ? -1 : 0;
+        const double b = d.Box;
+        if (direction > 0) {
+            if (*level < d.Up) {
+                for (double v = *level + b; v <= d.Up + Tiny; v += b)
+                    marks.Box(column, v, true);
+                level = d.Up;
+                marks.FirstLabel(column, d.Index);
+            }
+            if (*level - b * reversal >= d.Down - Tiny) {
+                marks.Label(++column, d.Index);
+                for (double v = *level - b; v >= d.Down - Tiny; v -= b)
+                    marks.Box(column, v, false);
+                level = d.Down;
+                direction = -1;
+            }
+        } else if (direction < 0) {
+            if (*level > d.Down) {
+                for (double v = *level - b; v >= d.Down - Tiny; v -= b)
+                    marks.Box(column, v, false);
+                level = d.Down;
+                marks.FirstLabel(column, d.Index);
+            }
+            if (*level + b * reversal <= d.Up + Tiny) {
+                marks.Label(++column, d.Index);
+                for (double v = *level + b; v <= d.Up + Tiny; v += b)
+                    marks.Box(column, v, true);
+                level = d.Up;
+                direction = 1;
+            }
+        }
+    });
+    return marks.Take();
+}
+
+std::vector<TDiagramMark> KagiWalk(const TCurrentData& w, double firstDate, double lastDate,
+                                   int step, bool percent) {
+    TMarks marks;
+    std::optional<double> level;
+    std::optional<double> shoulder;
+    std::optional<double> waist;
+    int direction = 0;
+    int column = 0;
+    bool yang = true;
+    ForEachDay(w, firstDate, lastDate, step, percent, [&](const TDay& d) {
+        if (!level) level = d.Up;
+        if (direction == 0) direction = d.Close > *level ? 1 : d.Close < *level ? -1 : 0;
+        if (!shoulder) shoulder = d.Up;
+        if (!waist) waist = d.Down;
+        const double b = d.Box;
+        if (direction > 0) {
+            if (*level < d.Up) {
+                double from = *level;
+                if (d.Up > *shoulder) {
+                    marks.Vertical(column, from, *shoulder, yang);
+                    yang = true;
+                    from = *shoulder;
+                }
+                marks.Vertical(column, from, d.Up, yang);
+                level = d.Up;
+                marks.FirstLabel(column, d.Index);
+            }
+            if (*level - b >= d.Down - Tiny) {
+                shoulder = *level;
+                marks.Horizontal(column, *level, yang);
+                marks.Label(++column, d.Index);
+                marks.Vertical(column, *level, d.Down, yang);
+                level = d.Down;
+                direction = -1;
+            }
+        } else if (direction < 0) {
+            if (d.Down < *level) {
+                double from = *level;
+                if (d.Down < *waist) {
+                    marks.Vertical(column, from, *waist, yang);
+                    yang = false;
+                    from = *waist;
+                }
+                marks.Vertical(column, from, d.Down, yang);
+                level = d.Down;
+                marks.FirstLabel(column, d.Index);
+            }
+            if (*level + b <= d.Up + Tiny) {
+                waist = *level;
+                marks.Horizontal(column, *level, yang);
+                marks.Label(++column, d.Index);
+                marks.Vertical(column, *level, d.Up, yang);
+                level = d.Up;
+                direction = 1;
+            }
+        }
+    });
+    return marks.Take();
+}
