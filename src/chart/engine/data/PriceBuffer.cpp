@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "ChartNames.h"
+#include "PriceCodes.h"
 
 void TCurrentData::Clear() {
     for (TSeries* s : {&Dates, &Close, &Open, &High, &Low, &Volume})
@@ -31,16 +32,20 @@ void TCurrentData::LoadFromName(const TNameData& name) {
     Clear();
     const TNameRecord& rec = name.Record();
     const int count = std::clamp(rec.Count, 0, MaxChartPoints);
+    auto series = [&rec](int k) { return rec.Series[static_cast<size_t>(k - 1)].data(); };
+    const char* dates = series(NameSeriesDates);
+    const char* closes = series(NameSeriesClose);
     for (int n = 1; n <= count; ++n) {
-        const double close = name.Number(NameSeriesClose, n) / rec.PriceFactor;
+        const int at = 2 * (n - 1);
+        const double close = CodeBytesToNumber(closes + at) / rec.PriceFactor;
         if (!(close > 0)) continue;
         ++Count;
-        Dates[Count] = name.Number(NameSeriesDates, n);
+        Dates[Count] = CodeBytesToNumber(dates + at);
         Close[Count] = close;
-        Open[Count] = name.Number(NameSeriesOpen, n) / rec.PriceFactor;
-        High[Count] = name.Number(NameSeriesHigh, n) / rec.PriceFactor;
-        Low[Count] = name.Number(NameSeriesLow, n) / rec.PriceFactor;
-        Volume[Count] = name.Number(NameSeriesVolume, n) / rec.VolumeFactor;
+        Open[Count] = CodeBytesToNumber(series(NameSeriesOpen) + at) / rec.PriceFactor;
+        High[Count] = CodeBytesToNumber(series(NameSeriesHigh) + at) / rec.PriceFactor;
+        Low[Count] = CodeBytesToNumber(series(NameSeriesLow) + at) / rec.PriceFactor;
+        Volume[Count] = CodeBytesToNumber(series(NameSeriesVolume) + at) / rec.VolumeFactor;
     }
 }
 

@@ -1,6 +1,8 @@
 #include "ImageCanvas.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
 
 #include <QFontMetrics>
@@ -36,6 +38,17 @@ int RayAngle(double cx, double cy, int x, int y) {
     return static_cast<int>(std::lround(radians * 180 / std::numbers::pi * 16));
 }
 
+// The pixel next to the end of a line from (x1, y1) to (x2, y2), one step of the line drawn
+// back from its end.
+QPoint PixelBeforeEnd(int x1, int y1, int x2, int y2) {
+    const int dx = std::abs(x2 - x1);
+    const int dy = std::abs(y2 - y1);
+    const int sx = x1 < x2 ? -1 : 1;
+    const int sy = y1 < y2 ? -1 : 1;
+    if (dx >= dy) return {x2 + sx, y2 + sy * ((2 * dy >= dx) ? 1 : 0)};
+    return {x2 + sx * ((2 * dx >= dy) ? 1 : 0), y2 + sy};
+}
+
 } // namespace
 
 TImageCanvas::TImageCanvas(QImage& image, const QFont& font)
@@ -51,10 +64,13 @@ TImageCanvas::~TImageCanvas() {
 }
 
 void TImageCanvas::SetPen(int colour, int width, TPenStyle style) {
-    QPen pen(ToQColor(colour));
-    // Width 1 is the one-pixel cosmetic line; its flat cap leaves out the end pixel.
+    penColour_ = colour;
+    thinSolid_ = width <= 1 && style == psSolid;
+    QPen pen(Colour(colour));
+    // Width 1 is the one-pixel cosmetic line, drawn with both its ends (LineTo stops it a pixel
+    // short); wider and patterned lines have flat caps.
     pen.setWidth(width <= 1 ? 0 : width);
-    pen.setCapStyle(Qt::FlatCap);
+    pen.setCapStyle(thinSolid_ ? Qt::SquareCap : Qt::FlatCap);
     pen.setStyle(QtPenStyle(style));
     painter_.setPen(pen);
 }
@@ -65,9 +81,25 @@ void TImageCanvas::MoveTo(int x, int y) {
 }
 
 void TImageCanvas::LineTo(int x, int y) {
-    if (x != x_ || y != y_) painter_.drawLine(x_, y_, x, y);
+    const int x1 = x_;
+    const int y1 = y_;
     x_ = x;
     y_ = y;
+    if (x == x1 && y == y1) return;
+    if (!thinSolid_) {
+        painter_.drawLine(x1, y1, x, y);
+        return;
+    }
+    // A one-pixel line keeps its start pixel and leaves out its end pixel, whichever way it
+    // runs: straight lines are filled spans, others run to the pixel before the end.
+    if (y == y1) {
+        FillRect(std::min(x1, x + 1), y1, std::max(x1 + 1, x), y1 + 1, penColour_);
+    } else if (x == x1) {
+        FillRect(x1, std::min(y1, y + 1), x1 + 1, std::max(y1 + 1, y), penColour_);
+    } else {
+        const QPoint last = PixelBeforeEnd(x1, y1, x, y);
+        painter_.drawLine(x1, y1, last.x(), last.y());
+    }
 }
 
 void TImageCanvas::FrameRect(int left, int top, int right, int bottom) {
@@ -86,7 +118,15 @@ void TImageCanvas::Arc(int left, int top, int right, int bottom, int startX, int
 }
 
 void TImageCanvas::SetPixel(int x, int y, int colour) {
-    painter_.fillRect(x, y, 1, 1, ToQColor(colour));
+    painter_.fillRect(x, y, 1, 1, Colour(colour));
+}
+
+const QColor& TImageCanvas::Colour(int colour) {
+    if (colour != cachedColour_) {
+        cachedColour_ = colour;
+        cachedQColor_ = ToQColor(colour);
+    }
+    return cachedQColor_;
 }
 
 int TImageCanvas::Pixel(int x, int y) const {
@@ -97,7 +137,7 @@ int TImageCanvas::Pixel(int x, int y) const {
 
 void TImageCanvas::FillRect(int left, int top, int right, int bottom, int colour) {
     if (right <= left || bottom <= top) return;
-    painter_.fillRect(left, top, right - left, bottom - top, ToQColor(colour));
+    painter_.fillRect(left, top, right - left, bottom - top, Colour(colour));
 }
 
 void TImageCanvas::SetFont(const TCanvasFont& font) {
@@ -121,7 +161,10 @@ int TImageCanvas::TextWidth(const std::string& text) const {
 
 int TImageCanvas::TextHeight(const std::string& text) const {
     (void)text;
-    return QFontMetrics(painter_.font(), &image_).height();
+    // A line with one clear row under it, as the height of a text on Windows includes its
+    // leading: texts stacked one height apart keep their descenders.
+    const QFontMetrics metrics(painter_.font(), &image_);
+    return std::max(metrics.lineSpacing(), metrics.height() + 1);
 }
 
 void TImageCanvas::TextOut(int x, int y, const std::string& text, int colour) {

@@ -43,6 +43,12 @@ private:
     TCanvasFont font_;
     int x_ = 0;
     int y_ = 0;
+    bool thinSolid_ = true; // the pen is one pixel wide and solid
+    int penColour_ = 0;
+    // The last colour converted, since runs of pixels share one.
+    const QColor& Colour(int colour);
+    int cachedColour_ = -1;
+    QColor cachedQColor_;
 };
 
 // The image of a chart: a white RGB picture of the size.

@@ -1,12 +1,14 @@
 #include "ChartPane.h"
 
 #include "ChartCodes.h"
+#include "PaneItems.h"
 #include "PlotItem.h"
 #include "PresentationSettings.h"
 
 TChartData::TChartData()
-    : prices_(std::make_unique<TCurrentData>()), lines_(LineSlots), fibs_(FibSlots),
-      ganns_(GannSlots), speeds_(SpeedSlots), texts_(TextSlots), triggers_(TriggerSlots) {
+    : prices_(std::make_unique<TCurrentData>()), items_(std::make_unique<TPaneItems>()),
+      lines_(LineSlots), fibs_(FibSlots), ganns_(GannSlots), speeds_(SpeedSlots), texts_(TextSlots),
+      triggers_(TriggerSlots) {
     horzScale_.AxisType = AxisPrices;
     horzScale_.SetKind(ScaleKindScale);
     vertScale_.AxisType = AxisDates;
@@ -24,7 +26,7 @@ TChartData::~TChartData() = default;
 std::vector<TPlotArea*> TChartData::AllAreas() {
     std::vector<TPlotArea*> areas{&horzScale_.Area, &vertScale_.Area, &horzGrid_.Area,
                                   &vertGrid_.Area,  &logo_.Area,      &text_.Area};
-    for (TCustomPlot* item : items_)
+    for (TCustomPlot* item : items_->All())
         areas.push_back(&item->Area);
     return areas;
 }
@@ -92,6 +94,7 @@ void TChartData::Assign(const TChartData& other) {
     Settings.DataMax = o.DataMax;
     Settings.DataMin = o.DataMin;
     Settings.PriceBasis = o.PriceBasis;
+    UpdateDateLabels();
 }
 
 void TChartData::SetSettings(const TPaneSettings& s) {

@@ -21,6 +21,9 @@
 
 class TChartCanvas;
 class TCustomPlot;
+class TPlotItem;
+class TPlotLine;
+struct TPaneItems;
 
 constexpr int PaneNames = 5; // the screen's names
 constexpr int ComparisonNameSlot = 6;
@@ -96,7 +99,167 @@ public:
     void SetShowHeader(bool show);
     void SetShowDates(bool show);
 
+    // ---- Drawing and legend ----
+
+    // Draws the pane in its fixed order on the back colour.
+    void PaintChart();
+    // Fills the pane below its header with the back colour, then paints it.
+    void RepaintChart();
+    void RedisplayChart();
+    // The header, then every name's shown items, drawings, the date marker, texts and trigger
+    // lines, in the fixed order.
+    void DrawItems();
+    void UpdateHeader();
+    void DrawScales();
+    void DrawLogo();
+    void DrawGrid();
+    void HideLogo();
+    void HideGrid();
+    // Whether name n has a plot item that marks it in the header and the logo (trend lines,
+    // volatility and the implicit price do not count).
+    bool HasPlotItems(int n) const;
+    // The code of the first name with plot items.
+    std::string LogoText() const;
+    std::string BuildHeaderText() const;
+    // The header legend of one item code ("PRI", "AVE" ...) of name n; average a for "AVE".
+    std::string ItemLegendText(int n, const std::string& code, int average = 0) const;
+    // The label an item of name n leaves as a chart text when it is shown.
+    std::string ItemLabel(int n, TPlotKind kind) const;
+    std::string AverageLabel(int n, int average) const;
+    std::string TrendLabel(int n, const TTrendData& trend) const;
+    // Deletes the labels of every item of name n, averages and trend lines included.
+    void RemoveItemLabels(int n);
+    // False, with the "Not Enough Data" warning, when the pane's prices are fewer than needed.
+    bool WarnNotEnoughData(const std::string& itemName, int needed) const;
+    // Moves the red date marker to the date.
+    void MarkDate(double date);
+    void DrawDateMarker();
+    void EraseDateMarker();
+
+    // ---- Switching items for the active name ----
+
+    // Shows an item: draws it on what is there and adds its label when it was not shown.
+    void ShowItem(TPlotKind kind);
+    // Hides an item: erases it, deletes its label and draws the pane again.
+    void HideItem(TPlotKind kind);
+    void ShowPrice() { ShowItem(pkPrice); }
+    void HidePrice() { HideItem(pkPrice); }
+    void ShowOCHL() { ShowItem(pkOCHL); }
+    void HideOCHL() { HideItem(pkOCHL); }
+    void ShowCandle() { ShowItem(pkCandle); }
+    void HideCandle() { HideItem(pkCandle); }
+    void ShowComparison() { ShowItem(pkComparison); }
+    void HideComparison() { HideItem(pkComparison); }
+    void ShowHigh() { ShowItem(pkHigh); }
+    void HideHigh() { HideItem(pkHigh); }
+    void ShowLow() { ShowItem(pkLow); }
+    void HideLow() { HideItem(pkLow); }
+    void ShowStopLoss() { ShowItem(pkStopLoss); }
+    void HideStopLoss() { HideItem(pkStopLoss); }
+    void ShowIchimoku() { ShowItem(pkIchimoku); }
+    void HideIchimoku() { HideItem(pkIchimoku); }
+    void ShowRateOfChange() { ShowItem(pkRateOfChange); }
+    void HideRateOfChange() { HideItem(pkRateOfChange); }
+    void ShowMomentum() { ShowItem(pkMomentum); }
+    void HideMomentum() { HideItem(pkMomentum); }
+    void ShowRSI() { ShowItem(pkRSI); }
+    void HideRSI() { HideItem(pkRSI); }
+    void ShowMACD() { ShowItem(pkMACD); }
+    void HideMACD() { HideItem(pkMACD); }
+    void ShowMeisels() { ShowItem(pkMeisels); }
+    void HideMeisels() { HideItem(pkMeisels); }
+    void ShowTrix() { ShowItem(pkTrix); }
+    void HideTrix() { HideItem(pkTrix); }
+    void ShowWilliams() { ShowItem(pkWilliams); }
+    void HideWilliams() { HideItem(pkWilliams); }
+    void ShowStochastic() { ShowItem(pkStochastic); }
+    void HideStochastic() { HideItem(pkStochastic); }
+    void ShowMoneyFlow() { ShowItem(pkMoneyFlow); }
+    void HideMoneyFlow() { HideItem(pkMoneyFlow); }
+    void ShowAroon() { ShowItem(pkAroon); }
+    void HideAroon() { HideItem(pkAroon); }
+    void ShowAccumDist() { ShowItem(pkAccumDist); }
+    void HideAccumDist() { HideItem(pkAccumDist); }
+    void ShowForceIndex() { ShowItem(pkForceIndex); }
+    void HideForceIndex() { HideItem(pkForceIndex); }
+    void ShowChaikinMoney() { ShowItem(pkChaikinMoney); }
+    void HideChaikinMoney() { HideItem(pkChaikinMoney); }
+    void ShowPointFigure() { ShowItem(pkPointFigure); }
+    void HidePointFigure() { HideItem(pkPointFigure); }
+    void ShowKagi() { ShowItem(pkKagi); }
+    void HideKagi() { HideItem(pkKagi); }
+    void ShowVolume() { ShowItem(pkVolume); }
+    void HideVolume() { HideItem(pkVolume); }
+    void ShowVolatility() { ShowItem(pkVolatility); }
+    // The current average and the current trend line of the active name.
+    void ShowAverage();
+    void HideAverage();
+    void ShowTrend();
+    void HideTrend();
+    // A dotted line between two dates at the trend's value shifted by `offset` per cent.
+    void DrawTrendExtension(int offset, int colour, bool draw, int style, double date1,
+                            double date2);
+    // Loads the item of a kind with the active name's settings and gives it.
+    TPlotItem& LoadItemSettings(TPlotKind kind);
+    // Loads the average item with average n (1..5) of name `name`.
+    void LoadAverageSettings(int name, int n);
+
+    // ---- Drawing slots ----
+
+    int FindFreeLine() const;
+    int FindFreeFib() const;
+    int FindFreeGann() const;
+    int FindFreeSpeed() const;
+    int FindFreeText() const;
+    int FindFreeTrend(int name) const;
+    int FindFreeBuySell(int name) const;
+    void SetCurrentLine(int n) { Settings.CurrentLine = n; }
+    void SetCurrentFib(int n) { Settings.CurrentFib = n; }
+    void SetCurrentGann(int n) { Settings.CurrentGann = n; }
+    void SetCurrentSpeed(int n) { Settings.CurrentSpeed = n; }
+    void SetCurrentBuySell(int n) { Settings.CurrentBuySell = n; }
+    void SetCurrentTrigger(int n) { Settings.CurrentTrigger = n; }
+    // Fills slot n from two pixel points.
+    void SetLinePoints(int n, int x1, int y1, int x2, int y2);
+    void SetFibPoints(int n, int x1, int y1, int x2, int y2);
+    void SetGannPoints(int n, int x1, int y1, int x2, int y2);
+    void SetSpeedPoints(int n, int x1, int y1, int x2, int y2);
+    // Trend line n of the active name; the point with the smaller x becomes the first.
+    void SetTrendPoints(int n, int x1, int y1, int x2, int y2);
+    void DrawLine();
+    void DrawFib();
+    void DrawGann();
+    void DrawSpeed();
+    void EraseLine();
+    void EraseFib();
+    void EraseGann();
+    void EraseSpeed();
+    void RemoveLine();
+    void RemoveFib();
+    void RemoveGann();
+    void RemoveSpeed();
+    void DeleteLine(int n);
+    void DeleteFib(int n);
+    void DeleteGann(int n);
+    void DeleteSpeed(int n);
+    void DeleteTrend(int n);
+    void DeleteBuySell(int n);
+    void DrawBuySell();
+    void EraseBuySell();
+    void DrawTrigger();
+
     // ---- Chart texts ----
+
+    // Puts the caption in a free text slot at the top left, moved inside and clear of the
+    // other texts; nothing without a free slot or a caption.
+    void PlaceNewText(const std::string& caption);
+    // A label in the item's colour (or the chart defaults' text colour), drawn.
+    void AddItemLabel(const std::string& text, int colour);
+    // A label at a pixel point, placed there.
+    void AddTextAtPoint(const std::string& text, int x, int colour, int y);
+    void KeepTextInside(int n);
+    void KeepTextsInside();
+    void RemoveText();
 
     // The first text whose caption is the caption (tidied), or 0; 0 for an empty caption.
     int FindTextByCaption(const std::string& caption) const;
@@ -135,6 +298,7 @@ public:
     TPlotLogo& Logo() { return logo_; }
     TPlotText& TextItem() { return text_; }
     TChartCanvas* Canvas() const { return canvas_; }
+    TPaneItems& Items() { return *items_; }
 
     TPaneSettings Settings;
 
@@ -156,23 +320,32 @@ public:
     bool LabelNeeded = false;
     bool TrendRelabel = false;
 
-protected:
-    // Every plot item object of the pane, for the setters that reach them all.
-    std::vector<TCustomPlot*> items_;
-
 private:
     void MarkImplicitPrice();
     void LoadWork(int name, bool rebase);
     void WidenByClose();
     void WidenByHighLow();
     void BasicRange();
+    void IndicatorRange();
+    void VolumeRange();
+    void VolatilityRange();
+    void FixIndicatorRange(TPlotKind kind);
     void UpdateDateLabels();
-    std::string TrendLabel(int name, const TTrendData& trend) const;
+    int ActiveNameOrZero() const;
+    bool Overlaps(int n, int x, int y, int w, int h) const;
+    int TextWidthOf(const std::string& caption);
+    int TextHeightOf(const std::string& caption);
+    void DrawLineSlot(TPlotLine& item, TLineData& slot, bool draw);
+    void EraseLineSlot(TPlotLine& item, TLineData& slot);
+    void DrawMarker(int colour);
+    void DrawVerticalLabelled(TPlotLine& item, TLineData& slot, const std::string& text, int tag,
+                              bool labelNeeded);
     // The plot areas of the scales and grids, the logo, the text object and every item.
     std::vector<TPlotArea*> AllAreas();
 
     TChartCanvas* canvas_ = nullptr;
     std::unique_ptr<TCurrentData> prices_;
+    std::unique_ptr<TPaneItems> items_;
     std::array<TNameData, ComparisonNameSlot> names_;
     std::array<TPlotNameData, PaneNames> plotNames_;
     std::vector<TLineData> lines_;

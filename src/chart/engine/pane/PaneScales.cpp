@@ -6,6 +6,7 @@
 #include "ChartRound.h"
 #include "Dates.h"
 #include "Numbers.h"
+#include "PaneItems.h"
 #include "WorkBuffers.h"
 
 // ---- Ranges ----
@@ -115,7 +116,20 @@ void TChartData::ComputePriceRange() {
     s.DataMax = 0;
     s.DataMin = 0;
     MarkImplicitPrice();
-    BasicRange();
+    switch (s.ChartType) {
+    case ChartIndicator:
+        IndicatorRange();
+        break;
+    case ChartVolume:
+        VolumeRange();
+        break;
+    case ChartOther:
+        VolatilityRange();
+        break;
+    default:
+        BasicRange();
+        break;
+    }
     if (s.ChartType == ChartVolume) {
         s.DataMin = 0;
         SetMinPrice(0);
@@ -123,6 +137,8 @@ void TChartData::ComputePriceRange() {
 }
 
 void TChartData::BasicRange() {
+    TPaneItems& it = *items_;
+    const int active = Settings.ActiveName;
     for (int n = 1; n <= PaneNames; ++n) {
         const TPlotNameData& p = PlotName(n);
         if (!p.HasAnyItem()) continue;
@@ -135,8 +151,145 @@ void TChartData::BasicRange() {
             else
                 WidenByClose();
         }
+        // Each shown average with its own band settings.
+        for (int a = 1; a <= AveragesPerName; ++a) {
+            if (!p.Average(a).Shown) continue;
+            LoadAverageSettings(n, a);
+            if (!it.Average.BandsShown) continue;
+            for (int sign : {1, -1}) {
+                LoadWork(n, true);
+                it.Average.Band(sign);
+                WidenByClose();
+            }
+        }
+        // The items' settings come from the name that is being sized.
+        Settings.ActiveName = n;
+        if (p.Shows(pkStopLoss)) {
+            LoadItemSettings(pkStopLoss);
+            LoadWork(n, true);
+            it.StopLoss.Compute();
+            WidenByClose();
+        }
+        if (p.Shows(pkIchimoku)) {
+            LoadItemSettings(pkIchimoku);
+            LoadWork(n, true);
+            WorkPrices2.Assign(WorkPrices);
+            it.Ichimoku.ComputeBaseLine();
+            WidenByClose();
+            it.Ichimoku.ComputeConversionLine();
+            WidenByClose();
+            it.Ichimoku.ComputeSpanA();
+            WidenByClose();
+            it.Ichimoku.ComputeSpanB();
+            WidenByClose();
+            it.Ichimoku.ComputeLaggingLine();
+            WidenByClose();
+        }
+        if (p.Shows(pkComparison)) {
+            LoadWork(n, true);
+            WorkPrices2.LoadFromName(Name(ComparisonNameSlot));
+            it.Comparison.Compute();
+            WidenByClose();
+        }
+        Settings.ActiveName = active;
     }
     OrderPriceRange(Settings.DataMax, Settings.DataMin);
+}
+
+namespace {
+
+// The fixed value ranges of the indicators (a minimum of 0 is kept as -0.01).
+bool FixedRange(TPlotKind kind, double& minimum, double& maximum) {
+    switch (kind) {
+    case pkMomentum:
+        minimum = -100, maximum = 100;
+        return true;
+    case pkMeisels:
+        minimum = -10, maximum = 10;
+        return true;
+    case pkTrix:
+        minimum = -2, maximum = 2;
+        return true;
+    case pkWilliams:
+        minimum = -100, maximum = 10;
+        return true;
+    case pkRateOfChange:
+    case pkRSI:
+    case pkStochastic:
+    case pkMoneyFlow:
+    case pkAroon:
+    case pkVolatility:
+        minimum = -0.01, maximum = 100;
+        return true;
+    default:
+        return false;
+    }
+}
+
+constexpr TPlotKind IndicatorOrder[] = {
+    pkRateOfChange, pkMomentum,  pkRSI,   pkMACD,      pkMeisels,    pkTrix,         pkWilliams,
+    pkStochastic,   pkMoneyFlow, pkAroon, pkAccumDist, pkForceIndex, pkChaikinMoney, pkVolatility};
+
+} // namespace
+
+void TChartData::FixIndicatorRange(TPlotKind kind) {
+    TPaneSettings& s = Settings;
+    if (kind == pkMACD) {
+        s.FixedIndicatorScale = false;
+        return;
+    }
+    double minimum = 0;
+    double maximum = 0;
+    if (!s.ScalesValid && s.FixedIndicatorScale && FixedRange(kind, minimum, maximum)) {
+        s.DataMin = minimum;
+        s.DataMax = maximum;
+    }
+}
+
+void TChartData::IndicatorRange() {
+    const int active = Settings.ActiveName;
+    for (int n = 1; n <= PaneNames; ++n) {
+        const TPlotNameData& p = PlotName(n);
+        if (!p.HasAnyItem()) continue;
+        Settings.ActiveName = n;
+        for (TPlotKind kind : IndicatorOrder) {
+            if (!p.Shows(kind) && !(kind == pkMomentum && p.ImplicitPrice)) continue;
+            LoadWork(n, false);
+            LoadItemSettings(kind).Compute();
+            WidenByClose();
+            FixIndicatorRange(kind);
+        }
+    }
+    Settings.ActiveName = active;
+    OrderPriceRange(Settings.DataMax, Settings.DataMin);
+}
+
+void TChartData::VolumeRange() {
+    for (int n = 1; n <= PaneNames; ++n) {
+        if (!PlotName(n).Shows(pkVolume)) continue;
+        LoadWork(n, false);
+        items_->Volume.Prepare();
+        WidenByClose();
+    }
+    SetMinPrice(0);
+    Settings.DataMin = 0;
+    OrderPriceRange(Settings.DataMax, Settings.DataMin);
+}
+
+void TChartData::VolatilityRange() {
+    TPaneSettings& s = Settings;
+    for (int n = 1; n <= PaneNames; ++n) {
+        const TPlotNameData& p = PlotName(n);
+        if (!p.Shows(pkVolatility) && !p.ImplicitPrice) continue;
+        LoadWork(n, false);
+        items_->Volatility.Compute();
+        WidenByClose();
+        if (!s.ScalesValid && s.FixedIndicatorScale) {
+            s.DataMin = -0.01;
+            s.DataMax = 50;
+        }
+    }
+    OrderPriceRange(s.DataMax, s.DataMin);
 }
 
 // ---- Mapping ----
@@ -241,12 +394,6 @@ void TChartData::SetChartType(int type) {
     horzScale_.BaseValue = 0;
     horzGrid_.BaseValue = 0;
     UpdateDateLabels();
-}
-
-std::string TChartData::TrendLabel(int name, const TTrendData& t) const {
-    return Name(name).Record().Name + ": Trend [" + DayToText(t.FirstDate) + " - " +
-           DayToText(t.LastDate) + "] (" +
-           TrendGrowthText(t.FirstDate, t.FirstPrice, t.LastDate, t.LastPrice) + ")";
 }
 
 void TChartData::FitTrendDates() {

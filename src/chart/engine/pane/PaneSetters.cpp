@@ -1,5 +1,6 @@
 #include "ChartColors.h"
 #include "ChartPane.h"
+#include "PaneItems.h"
 #include "PlotItem.h"
 #include "WorkBuffers.h"
 
@@ -99,7 +100,7 @@ void TChartData::SetInverted(bool inverted) {
     horzGrid_.Area.Inverted = inverted;
     // Chart texts are placed in the pixels of the inverted axis, so they follow it too.
     text_.Area.Inverted = inverted;
-    for (TCustomPlot* item : items_)
+    for (TCustomPlot* item : items_->All())
         item->Area.Inverted = inverted;
 }
 
@@ -108,7 +109,7 @@ void TChartData::SetLineWidth(int width) {
     for (TChartGridScale* s : {&horzScale_, &vertScale_, &horzGrid_, &vertGrid_})
         s->Area.PenWidth = width;
     logo_.Area.PenWidth = width;
-    for (TCustomPlot* item : items_)
+    for (TCustomPlot* item : items_->All())
         item->Area.PenWidth = width;
 }
 
@@ -128,10 +129,13 @@ void TChartData::SetScaleColour(int colourNumber) {
     Settings.ScaleColour = colourNumber;
     horzScale_.Colour = ChartColor(colourNumber);
     vertScale_.Colour = ChartColor(colourNumber);
+    items_->PointFigure.Colour = ChartColor(colourNumber);
+    items_->Kagi.Colour = ChartColor(colourNumber);
 }
 
 void TChartData::SetLineColour(int colourNumber) {
     Settings.LineColour = colourNumber;
+    items_->Line.Colour = ChartColor(colourNumber);
 }
 
 void TChartData::SetLogoColour(int colourNumber) {

@@ -95,35 +95,45 @@ void TCustomPlot::PointLinesIn(int colour) {
 
 // ---- TPlotItem ----
 
+TValueMap::TValueMap(const TPlotArea& a)
+    : First(a.FirstDate), Last(a.LastDate), Maximum(a.Maximum), Minimum(a.Minimum),
+      Logarithmic(a.Logarithmic), Left(a.Left), Bottom(a.Bottom) {
+    if (!(Last > First)) Last = First + 1;
+    if (!(Maximum > Minimum)) Maximum = Minimum + 1;
+    if (Logarithmic) {
+        if (Minimum < 0) Minimum = 0;
+        Maximum = NonZero(Maximum);
+        Minimum = NonZero(Minimum);
+    }
+    LogMinimum = Logarithmic ? std::log(Minimum) : 0;
+    const double span = Logarithmic ? std::log(Maximum) - LogMinimum : Maximum - Minimum;
+    XScale = (a.Right - a.Left) / (Last - First);
+    YScale = (a.Bottom - a.Top) / span;
+}
+
+int TValueMap::X(double date) const {
+    return RoundPixel(XScale * (date - First) + Left);
+}
+
+int TValueMap::Y(double value) const {
+    const double d = Logarithmic ? std::log(value) - LogMinimum : value - Minimum;
+    return RoundPixel(Bottom - YScale * d);
+}
+
 void TPlotItem::ComputePoints() {
     PointCount = 0;
     if (!Area.Valid) return;
-    double first = Area.FirstDate;
-    double last = Area.LastDate;
-    double maximum = Area.Maximum;
-    double minimum = Area.Minimum;
-    if (!(last > first)) last = first + 1;
-    if (!(maximum > minimum)) maximum = minimum + 1;
-    const bool log = Area.Logarithmic;
-    if (log) {
-        if (minimum < 0) minimum = 0;
-        maximum = NonZero(maximum);
-        minimum = NonZero(minimum);
-    }
-    const double span = log ? std::log(maximum) - std::log(minimum) : maximum - minimum;
-    const double xScale = (Area.Right - Area.Left) / (last - first);
-    const double yScale = (Area.Bottom - Area.Top) / span;
+    const TValueMap map(Area);
     std::fill(PlotPoints.X.begin(), PlotPoints.X.end(), 0);
     std::fill(PlotPoints.Y1.begin(), PlotPoints.Y1.end(), 0);
     const TCurrentData& w = WorkPrices;
     int k = 0;
     for (int j = 1; j <= w.Count; ++j) {
         const double v = w.Close[j];
-        if (v == 0 || (log && v < 0)) continue;
+        if (v == 0 || (map.Logarithmic && v < 0)) continue;
         ++k;
-        const double d = log ? std::log(v) - std::log(minimum) : v - minimum;
-        PlotPoints.X[k] = RoundPixel(xScale * (w.Dates[j] - first) + Area.Left);
-        PlotPoints.Y1[k] = RoundPixel(Area.Bottom - yScale * d);
+        PlotPoints.X[k] = map.X(w.Dates[j]);
+        PlotPoints.Y1[k] = map.Y(v);
     }
     PointCount = k;
 }
@@ -155,4 +165,14 @@ void TPlotItem::Erase() {
     ComputePoints();
     ErasePoints();
     DrawLevels(false);
+}
+
+void TComputedItem::Draw() {
+    Compute();
+    TPlotItem::Draw();
+}
+
+void TComputedItem::Erase() {
+    Compute();
+    TPlotItem::Erase();
 }

@@ -10,6 +10,26 @@
 #include "NamedColors.h"
 #include "PlotArea.h"
 
+// The mapping of dates and values to pixels of a plot area, with the degenerate ranges widened
+// (last date = first + 1, maximum = minimum + 1) and, on a logarithmic axis, a negative minimum
+// taken as 0 and both ends kept above 0.
+struct TValueMap {
+    explicit TValueMap(const TPlotArea& area);
+    int X(double date) const;
+    int Y(double value) const;
+
+    double First = 0;
+    double Last = 1;
+    double Maximum = 1;
+    double Minimum = 0;
+    bool Logarithmic = false;
+    double XScale = 0;
+    double YScale = 0;
+    double LogMinimum = 0;
+    int Left = 0;
+    int Bottom = 0;
+};
+
 class TCustomPlot {
 public:
     virtual ~TCustomPlot() = default;
@@ -48,6 +68,8 @@ public:
     // One reference level in the level's colour (or the back colour), style and the pen width:
     // nothing for a level that is not shown, is 0, or lies outside the value range.
     void DrawLevel(int colour, uint8_t style, bool useColour, bool shown, double level);
+    // Computes the item's curve into WorkPrices; the price line has none of its own.
+    virtual void Compute() {}
     virtual void Draw();
     virtual void Erase();
 
@@ -65,4 +87,12 @@ public:
 
 protected:
     void DrawLevels(bool useColour);
+};
+
+// An item that computes its curve into WorkPrices before it draws or erases it.
+class TComputedItem : public TPlotItem {
+public:
+    void Compute() override = 0;
+    void Draw() override;
+    void Erase() override;
 };

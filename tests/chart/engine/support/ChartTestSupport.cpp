@@ -1,7 +1,9 @@
 #include "ChartTestSupport.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "DatePrices.h"
 #include "Dates.h"
 #include "PriceCodes.h"
 
@@ -48,4 +50,57 @@ std::vector<TDay> CloseDays(double firstDate, const std::vector<double>& closes)
 
 double Day(const std::string& dateText) {
     return TextToDay(dateText);
+}
+
+void FillCompany(TDatePrices& prices, int days) {
+    prices.Clear();
+    prices.InsertCompany(1);
+    TCompanyRec& rec = prices.Company[1];
+    rec.Name = "Alpha Mining";
+    rec.Code = "ALM";
+    rec.PriceDecimals = 2;
+    rec.PriceScale = 100;
+    rec.VolumeDecimals = -2;
+    rec.VolumeScale = 0.01;
+    double day = Day("02Jan14");
+    for (int i = 0; i < days; ++i) {
+        while (DayOfWeekOfText(DayToText(day)) == 1 || DayOfWeekOfText(DayToText(day)) == 7)
+            day += 1;
+        prices.AddDate(DayToText(day));
+        day += 1;
+    }
+    for (int i = 1; i <= prices.DateCount; ++i) {
+        const double close = 200 + 60 * std::sin(i / 40.0) + 15 * std::sin(i / 7.0) + i * 0.1;
+        double open = close - 2 * std::sin(i * 1.3);
+        double high = std::max(open, close) + 3;
+        double low = std::min(open, close) - 3;
+        double volume = 20000 + 8000 * std::sin(i / 5.0);
+        double value = close;
+        prices.SetPrice(SeriesClose, 1, value, i);
+        prices.SetPrice(SeriesOpen, 1, open, i);
+        prices.SetPrice(SeriesHigh, 1, high, i);
+        prices.SetPrice(SeriesLow, 1, low, i);
+        prices.SetPrice(SeriesVolume, 1, volume, i);
+    }
+}
+
+TNameData NameFromCompany(const TDatePrices& prices, int company) {
+    TNameData name;
+    TNameRecord& rec = name.Record();
+    const TCompanyRec& c = prices.Company[static_cast<size_t>(company)];
+    rec.Name = c.Name;
+    rec.Code = c.Code;
+    rec.Count = prices.DateCount;
+    rec.PriceDecimals = c.PriceDecimals;
+    rec.PriceFactor = c.PriceScale;
+    rec.VolumeDecimals = c.VolumeDecimals;
+    rec.VolumeFactor = c.VolumeScale;
+    for (int r = 0; r < RowCount; ++r) {
+        name.SetSeries1Line(r + 1, std::string(prices.Dates.data() + r * RowChars, RowChars));
+        for (int s = 0; s < SeriesCount; ++s)
+            name.SetSeriesLine(
+                s + 2, r + 1,
+                std::string(c.Series[static_cast<size_t>(s)].data() + r * RowChars, RowChars));
+    }
+    return name;
 }

@@ -24,3 +24,12 @@ TNameData MakeName(const std::string& name, const std::vector<TDay>& days, int p
 std::vector<TDay> CloseDays(double firstDate, const std::vector<double>& closes);
 // A day number of a date text, for readable tests ("02Jan15").
 double Day(const std::string& dateText);
+
+class TDatePrices;
+
+// A companies store of one company ("Alpha Mining", code "ALM") with `days` days of prices
+// from 02Jan14, one every weekday: a steady walk with open, high, low and volume.
+void FillCompany(TDatePrices& prices, int days);
+// The chart name of a company, filled as the chart-name dialog fills it: the dates in series
+// 1 and the company's stored blocks, in stored order, in series 2 to 6.
+TNameData NameFromCompany(const TDatePrices& prices, int company);
