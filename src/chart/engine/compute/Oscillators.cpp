@@ -25,14 +25,18 @@ void AddChange(double c, double sign, double& rises, double& falls) {
         falls -= sign * c;
 }
 
-// Highest and lowest positive close of days from .. to.
-void CloseRange(const TCurrentData::TSeries& v, int from, int to, double& high, double& low) {
-    high = 0;
-    low = 0;
-    for (int k = std::max(from, 1); k <= to; ++k) {
-        if (!(v[k] > 0)) continue;
-        if (high == 0 || v[k] > high) high = v[k];
-        if (low == 0 || v[k] < low) low = v[k];
+// Calls f(i, high, low) for each day i from p on, with the highest and lowest positive close
+// of days i - p + 1 .. i.
+template <class F> void ForEachCloseRange(const TCurrentData::TSeries& v, int count, int p, F f) {
+    for (int i = std::max(p, 1); i <= count; ++i) {
+        double high = 0;
+        double low = 0;
+        for (int k = std::max(i - p + 1, 1); k <= i; ++k) {
+            if (!(v[k] > 0)) continue;
+            if (high == 0 || v[k] > high) high = v[k];
+            if (low == 0 || v[k] < low) low = v[k];
+        }
+        f(i, high, low);
     }
 }
 
@@ -133,29 +137,21 @@ void Trix(TCurrentData& w, TCurrentData& scratch, int n) {
 }
 
 void WilliamsR(TCurrentData& w, TCurrentData& scratch, int p) {
-    p = std::max(p, 1);
     scratch.Assign(w);
     const TCurrentData::TSeries& v = scratch.Close;
     w.Close.fill(0);
-    for (int i = p; i <= w.Count; ++i) {
-        double high = 0;
-        double low = 0;
-        CloseRange(v, i - p + 1, i, high, low);
+    ForEachCloseRange(v, w.Count, p, [&](int i, double high, double low) {
         if (high != low) w.Close[i] = NonZero(-100 * (high - v[i]) / (high - low));
-    }
+    });
 }
 
 void Stochastic(TCurrentData& w, TCurrentData& scratch, int k, int smoothing) {
-    k = std::max(k, 1);
     scratch.Assign(w);
     const TCurrentData::TSeries& v = scratch.Close;
     w.Close.fill(0);
-    for (int i = k; i <= w.Count; ++i) {
-        double high = 0;
-        double low = 0;
-        CloseRange(v, i - k + 1, i, high, low);
+    ForEachCloseRange(v, w.Count, k, [&](int i, double high, double low) {
         if (high != low) w.Close[i] = NonZero(100 * (v[i] - low) / (high - low));
-    }
+    });
     // Lagging: a centred smoothing would move today's value onto earlier days.
     SimpleAverage(w, smoothing, PlaceLagging);
 }

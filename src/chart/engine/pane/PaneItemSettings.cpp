@@ -102,23 +102,11 @@ TPlotItem& TChartData::LoadItemSettings(TPlotKind kind) {
         break;
     }
     case pkRateOfChange:
-        it.RateOfChange.Period = b.Value(1);
-        LoadLevels(item, b, 2);
-        break;
     case pkRSI:
-        it.RSI.Period = b.Value(1);
-        LoadLevels(item, b, 2);
-        break;
     case pkMeisels:
-        it.Meisels.Period = b.Value(1);
-        LoadLevels(item, b, 2);
-        break;
     case pkWilliams:
-        it.Williams.Period = b.Value(1);
-        LoadLevels(item, b, 2);
-        break;
     case pkMoneyFlow:
-        it.MoneyFlow.Period = b.Value(1);
+        static_cast<TPeriodItem&>(item).Period = b.Value(1);
         LoadLevels(item, b, 2);
         break;
     case pkMomentum:

@@ -8,10 +8,17 @@
 #include "AverageItems.h"
 #include "PlotItem.h"
 
-class TPlotRateOfChange : public TComputedItem {
+// An indicator of one period.
+class TPeriodItem : public TComputedItem {
 public:
+    explicit TPeriodItem(int period) : Period(period) {}
+    int32_t Period;
+};
+
+class TPlotRateOfChange : public TPeriodItem {
+public:
+    TPlotRateOfChange() : TPeriodItem(14) {}
     void Compute() override;
-    int32_t Period = 14;
 };
 
 // The change of a smoothing average over the momentum period; the average's period (4) and
@@ -26,11 +33,10 @@ public:
     int32_t MomentumPeriod = 52;
 };
 
-class TPlotRSI : public TComputedItem {
+class TPlotRSI : public TPeriodItem {
 public:
-    TPlotRSI() { RangeFlag = true; }
+    TPlotRSI() : TPeriodItem(14) { RangeFlag = true; }
     void Compute() override;
-    int32_t Period = 14;
 };
 
 // An indicator with a second line drawn in the item's second colour and style when shown.
@@ -59,10 +65,10 @@ public:
     int32_t SignalPeriod = 9;
 };
 
-class TPlotMeisels : public TComputedItem {
+class TPlotMeisels : public TPeriodItem {
 public:
+    TPlotMeisels() : TPeriodItem(10) {}
     void Compute() override;
-    int32_t Period = 10;
 };
 
 class TPlotTrix : public TSignalItem {
@@ -73,11 +79,10 @@ public:
     int32_t SignalPeriod = 9;
 };
 
-class TPlotWilliams : public TComputedItem {
+class TPlotWilliams : public TPeriodItem {
 public:
-    TPlotWilliams() { RangeFlag = true; }
+    TPlotWilliams() : TPeriodItem(14) { RangeFlag = true; }
     void Compute() override;
-    int32_t Period = 14;
 };
 
 class TPlotStochastic : public TSignalItem {
@@ -89,10 +94,10 @@ public:
     int32_t DPeriod = 3;
 };
 
-class TPlotMoneyFlow : public TComputedItem {
+class TPlotMoneyFlow : public TPeriodItem {
 public:
+    TPlotMoneyFlow() : TPeriodItem(14) {}
     void Compute() override;
-    int32_t Period = 14;
 };
 
 // Aroon up in the up colour and style, then Aroon down in the down colour and style.
@@ -118,16 +123,16 @@ public:
     void Compute() override;
 };
 
-class TPlotForceIndex : public TComputedItem {
+class TPlotForceIndex : public TPeriodItem {
 public:
+    TPlotForceIndex() : TPeriodItem(13) {}
     void Compute() override;
-    int32_t Period = 13;
 };
 
-class TPlotChaikinMoney : public TComputedItem {
+class TPlotChaikinMoney : public TPeriodItem {
 public:
+    TPlotChaikinMoney() : TPeriodItem(13) {}
     void Compute() override;
-    int32_t Period = 13;
 };
 
 // Volume bars from 0 on a linear axis, a bar wide enough to stand 1 pixel apart.

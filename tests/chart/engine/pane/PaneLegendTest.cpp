@@ -4,6 +4,7 @@
 
 #include "ChartPane.h"
 #include "ChartTestSupport.h"
+#include "PaneTestSupport.h"
 #include "PlotItem.h"
 #include "PresentationSettings.h"
 #include "RecordingCanvas.h"
@@ -15,11 +16,7 @@ class PaneLegendTest : public ::testing::Test {
 protected:
     void SetUp() override {
         PresetChartDefaults(ChartDefaults);
-        pane_.SetCanvas(&canvas_);
-        pane_.SetLeftEdge(40);
-        pane_.SetRightEdge(540);
-        pane_.SetTopEdge(20);
-        pane_.SetBottomEdge(320);
+        FramePane(pane_, &canvas_);
         pane_.Name(1) = MakeName("Alpha", CloseDays(Day("02Jan15"), {10, 11, 12, 13, 12, 14}));
         pane_.Name(1).Record().Code = "ALP";
         pane_.Name(2) = MakeName("Beta", CloseDays(Day("02Jan15"), {20, 21, 22, 23, 22, 24}));

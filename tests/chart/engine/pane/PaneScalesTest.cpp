@@ -4,18 +4,11 @@
 
 #include "ChartPane.h"
 #include "ChartTestSupport.h"
+#include "PaneTestSupport.h"
 #include "Dates.h"
 #include "PresentationSettings.h"
 
 namespace {
-
-// A pane of 500 x 280 pixels (left 40, right 540, top 20, bottom 300) showing the names' prices.
-void Frame(TChartData& pane) {
-    pane.SetLeftEdge(40);
-    pane.SetRightEdge(540);
-    pane.SetTopEdge(20);
-    pane.SetBottomEdge(300);
-}
 
 TEST(PaneScalesTest, OrderingWidensDegenerateRanges) {
     struct TCase {
@@ -48,7 +41,7 @@ TEST(PaneScalesTest, OrderingWidensDegenerateRanges) {
 
 TEST(PaneScalesTest, ASinglePriceGivesNoUsableScales) {
     TChartData pane;
-    Frame(pane);
+    FramePane(pane);
     pane.Name(1) = MakeName("One", {{Day("02Jan15"), 10}});
     pane.ComputeScales();
     // No item shown: the active name gives the dates and prices all the same.
@@ -62,7 +55,7 @@ TEST(PaneScalesTest, ASinglePriceGivesNoUsableScales) {
 
 TEST(PaneScalesTest, RangesCoverTheShownNamesAndItsBarsHighsAndLows) {
     TChartData pane;
-    Frame(pane);
+    FramePane(pane);
     pane.Name(1) = MakeName("A", {{100, 10, 10, 12, 9}, {110, 20, 19, 25, 18}});
     pane.Name(2) = MakeName("B", {{90, 30, 30, 40, 20}, {105, 5, 5, 6, 4}});
     pane.PlotName(1).Block(pkOCHL).SetShown(true);
@@ -87,7 +80,7 @@ TEST(PaneScalesTest, RangesCoverTheShownNamesAndItsBarsHighsAndLows) {
 
 TEST(PaneScalesTest, BaseOneHundredRebasesEveryNameAtTheFirstDate) {
     TChartData pane;
-    Frame(pane);
+    FramePane(pane);
     pane.Name(1) = MakeName("A", {{100, 10}, {110, 20}, {120, 40}});
     pane.Name(2) = MakeName("B", {{95, 50}, {105, 70}, {120, 35}});
     pane.PlotName(1).Block(pkPrice).SetShown(true);
@@ -116,7 +109,7 @@ TEST(PaneScalesTest, BaseOneHundredRebasesEveryNameAtTheFirstDate) {
 
 TEST(PaneScalesTest, MappingBothWays) {
     TChartData pane;
-    Frame(pane);
+    FramePane(pane);
     pane.SetFirstDate(1000);
     pane.SetLastDate(1500);
     pane.SetMaxPrice(200);
@@ -128,28 +121,28 @@ TEST(PaneScalesTest, MappingBothWays) {
     EXPECT_EQ(pane.DateToX(1250), 290);
     EXPECT_EQ(pane.DateToX(0), 0);
     EXPECT_EQ(pane.PriceToY(200), 20);
-    EXPECT_EQ(pane.PriceToY(150), 160);
-    EXPECT_EQ(pane.PriceToY(100), 300); // the minimum is a position too
+    EXPECT_EQ(pane.PriceToY(150), 170);
+    EXPECT_EQ(pane.PriceToY(100), 320); // the minimum is a position too
     EXPECT_EQ(pane.PriceToY(0), 0);
     EXPECT_DOUBLE_EQ(pane.YToPrice(20), 200);
-    EXPECT_DOUBLE_EQ(pane.YToPrice(160), 150);
+    EXPECT_DOUBLE_EQ(pane.YToPrice(170), 150);
     EXPECT_DOUBLE_EQ(pane.YToPrice(0), 0);
 
     pane.SetInverted(true);
-    EXPECT_EQ(pane.PriceToY(200), 300);
-    EXPECT_EQ(pane.PriceToY(175), 300 + 20 - 90); // 90 on the upright axis
-    EXPECT_DOUBLE_EQ(pane.YToPrice(300), 200);
+    EXPECT_EQ(pane.PriceToY(200), 320);
+    EXPECT_EQ(pane.PriceToY(175), 320 + 20 - 95); // 95 on the upright axis
+    EXPECT_DOUBLE_EQ(pane.YToPrice(320), 200);
     pane.SetInverted(false);
 
     pane.SetLogScale(true);
     pane.SetMinPrice(10);
     pane.SetMaxPrice(1000);
-    EXPECT_EQ(pane.PriceToY(100), 160);
-    EXPECT_EQ(pane.PriceToY(10), 300);
+    EXPECT_EQ(pane.PriceToY(100), 170);
+    EXPECT_EQ(pane.PriceToY(10), 320);
     EXPECT_EQ(pane.PriceToY(-5), 0);
-    EXPECT_NEAR(pane.YToPrice(160), 100, 1e-9);
+    EXPECT_NEAR(pane.YToPrice(170), 100, 1e-9);
     pane.SetMinPrice(-1);
-    EXPECT_DOUBLE_EQ(pane.YToPrice(160), 0);
+    EXPECT_DOUBLE_EQ(pane.YToPrice(170), 0);
 }
 
 TEST(PaneScalesTest, GrowthLabels) {

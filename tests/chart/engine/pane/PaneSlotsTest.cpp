@@ -5,6 +5,7 @@
 #include "ChartColors.h"
 #include "ChartPane.h"
 #include "ChartTestSupport.h"
+#include "PaneTestSupport.h"
 #include "PresentationSettings.h"
 #include "RecordingCanvas.h"
 
@@ -15,11 +16,7 @@ class PaneSlotsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         PresetChartDefaults(ChartDefaults);
-        pane_.SetCanvas(&canvas_);
-        pane_.SetLeftEdge(40);
-        pane_.SetRightEdge(540);
-        pane_.SetTopEdge(20);
-        pane_.SetBottomEdge(320);
+        FramePane(pane_, &canvas_);
         pane_.SetFirstDate(1000);
         pane_.SetLastDate(1500);
         pane_.SetMinPrice(100);

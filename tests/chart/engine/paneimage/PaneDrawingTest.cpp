@@ -15,6 +15,29 @@
 
 namespace {
 
+// A pane of a screen 700 pixels high: its rectangle, its plot area inside the scales and the
+// name loaded as its active name.
+void SetUpPane(TChartData& pane, TChartCanvas& canvas, int type, int top, int width, int height,
+               const TNameData& name) {
+    pane.Settings.ChartType = static_cast<uint8_t>(type);
+    pane.ResetPane();
+    pane.SetCanvas(&canvas);
+    pane.PaneTop = top;
+    pane.PaneWidth = width;
+    pane.PaneHeight = height;
+    pane.ParentHeight = 700;
+    pane.UpdateHeaderBounds();
+    pane.SetShowHeader(true);
+    pane.SetBackColour(clWhite);
+    pane.SetLeftEdge(60);
+    pane.SetRightEdge(width - 60);
+    pane.SetTopEdge(top + pane.Header().HeaderHeight() + 6);
+    pane.SetBottomEdge(top + height - 40);
+    pane.Name(1) = name;
+    pane.SetActiveName(0);
+    pane.SetActiveName(1);
+}
+
 class PaneDrawingTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -121,23 +144,7 @@ TEST_F(PaneDrawingTest, PricesVolumeAndRSIPanes) {
     } specs[] = {{ChartBasic, 0, 380}, {ChartVolume, 380, 150}, {ChartIndicator, 530, 170}};
     for (const TPaneSpec& spec : specs) {
         TChartData pane;
-        pane.Settings.ChartType = static_cast<uint8_t>(spec.Type);
-        pane.ResetPane();
-        pane.SetCanvas(&canvas);
-        pane.PaneTop = spec.Top;
-        pane.PaneWidth = 900;
-        pane.PaneHeight = spec.Height;
-        pane.ParentHeight = 700;
-        pane.UpdateHeaderBounds();
-        pane.SetShowHeader(true);
-        pane.SetBackColour(clWhite);
-        pane.SetLeftEdge(60);
-        pane.SetRightEdge(840);
-        pane.SetTopEdge(spec.Top + pane.Header().HeaderHeight() + 6);
-        pane.SetBottomEdge(spec.Top + spec.Height - 34);
-        pane.Name(1) = name;
-        pane.SetActiveName(0);
-        pane.SetActiveName(1);
+        SetUpPane(pane, canvas, spec.Type, spec.Top, 900, spec.Height, name);
         TPlotNameData& p = pane.PlotName(1);
         if (spec.Type == ChartBasic) {
             p.Block(pkPrice).SetShown(true);
@@ -178,23 +185,8 @@ TEST_F(PaneDrawingTest, IndicatorsAndDiagrams) {
     };
     for (const TPaneSpec& spec : specs) {
         TChartData pane;
-        pane.Settings.ChartType = static_cast<uint8_t>(spec.Type);
-        pane.ResetPane();
-        pane.SetCanvas(&canvas);
-        pane.PaneTop = spec.Top;
-        pane.PaneWidth = spec.Type == ChartDiagram ? 450 : 900;
-        pane.PaneHeight = 175;
-        pane.ParentHeight = 700;
-        pane.UpdateHeaderBounds();
-        pane.SetShowHeader(true);
-        pane.SetBackColour(clWhite);
-        pane.SetLeftEdge(60);
-        pane.SetRightEdge(pane.PaneWidth - 20);
-        pane.SetTopEdge(spec.Top + pane.Header().HeaderHeight() + 6);
-        pane.SetBottomEdge(spec.Top + 175 - 40);
-        pane.Name(1) = name;
-        pane.SetActiveName(0);
-        pane.SetActiveName(1);
+        SetUpPane(pane, canvas, spec.Type, spec.Top, spec.Type == ChartDiagram ? 450 : 900, 175,
+                  name);
         for (TPlotKind kind : spec.Kinds)
             pane.PlotName(1).Block(kind).SetShown(true);
         pane.ComputeScales();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "ChartTestSupport.h"
 #include "DiagramItems.h"
 #include "Numbers.h"
 #include "ImageCanvas.h"
@@ -9,22 +10,6 @@
 #include "WorkBuffers.h"
 
 namespace {
-
-TPlotArea Plot(TChartCanvas* canvas) {
-    TPlotArea a;
-    a.Canvas = canvas;
-    a.Left = 0;
-    a.Right = 200;
-    a.Top = 0;
-    a.Bottom = 100;
-    a.FirstDate = 0;
-    a.LastDate = 100;
-    a.Minimum = 80;
-    a.Maximum = 130;
-    a.Logarithmic = false;
-    a.Valid = true;
-    return a;
-}
 
 void LoadCloses(std::initializer_list<double> closes) {
     WorkPrices.Clear();
@@ -40,7 +25,7 @@ TEST(DiagramItemsTest, PointAndFigureBoxesAreSymbolsAtTheirLevels) {
     {
         TImageCanvas canvas(image);
         TPlotPointFigure paf;
-        paf.Area = Plot(&canvas);
+        paf.Area = PlotArea(&canvas, 0, 0, 200, 100, 0, 100, 80, 130);
         paf.Step = 5;
         paf.StepPercent = false;
         paf.Boxes = 4;
@@ -59,7 +44,7 @@ TEST(DiagramItemsTest, PointAndFigureBoxesAreSymbolsAtTheirLevels) {
 TEST(DiagramItemsTest, EqualKagiColoursDrawTheYangLineThicker) {
     TRecordingCanvas canvas;
     TPlotKagi kagi;
-    kagi.Area = Plot(&canvas);
+    kagi.Area = PlotArea(&canvas, 0, 0, 200, 100, 0, 100, 80, 130);
     kagi.UpColour = clGreen;
     kagi.DownColour = clGreen;
     kagi.ThickYang = false;
@@ -72,7 +57,7 @@ TEST(DiagramItemsTest, EqualKagiColoursDrawTheYangLineThicker) {
 TEST(DiagramItemsTest, IchimokuFillsItsCloudAndDrawsFiveLines) {
     TRecordingCanvas canvas;
     TPlotIchimoku ichimoku;
-    ichimoku.Area = Plot(&canvas);
+    ichimoku.Area = PlotArea(&canvas, 0, 0, 200, 100, 0, 100, 80, 130);
     ichimoku.BasePeriod = 4;
     ichimoku.ConversionPeriod = 2;
     ichimoku.Displacement = 3;

@@ -2,30 +2,15 @@
 
 #include "ImageCanvas.h"
 #include "ImagePicture.h"
+#include "ChartTestSupport.h"
 #include "LineItems.h"
 #include "RecordingCanvas.h"
 
 namespace {
 
-TPlotArea Plot(TChartCanvas* canvas) {
-    TPlotArea a;
-    a.Canvas = canvas;
-    a.Left = 0;
-    a.Right = 300;
-    a.Top = 0;
-    a.Bottom = 300;
-    a.FirstDate = 0;
-    a.LastDate = 300;
-    a.Minimum = 0;
-    a.Maximum = 300;
-    a.Logarithmic = false;
-    a.Valid = true;
-    return a;
-}
-
 TEST(LineItemsTest, RetracementLevels) {
     TRecordingCanvas canvas;
-    const TPlotArea a = Plot(&canvas);
+    const TPlotArea a = PlotArea(&canvas, 0, 0, 300, 300, 0, 300, 0, 300);
     const int want[] = {100, 138, 150, 162, 200};
     const double levels[] = {0, 38.2, 50, 61.8, 100};
     for (int i = 0; i < 5; ++i) {
@@ -35,7 +20,7 @@ TEST(LineItemsTest, RetracementLevels) {
 }
 
 TEST(LineItemsTest, RaysAreTheSameWhicheverPointComesFirst) {
-    const TPlotArea a = Plot(nullptr);
+    const TPlotArea a = PlotArea(nullptr, 0, 0, 300, 300, 0, 300, 0, 300);
     struct TCase {
         TPixelPoint P1, P2;
         double Level;
@@ -60,7 +45,7 @@ TEST(LineItemsTest, RaysAreTheSameWhicheverPointComesFirst) {
 TEST(LineItemsTest, GannFlagsThatDrawNothing) {
     TRecordingCanvas canvas;
     TPlotGannAngles gann;
-    gann.Area = Plot(&canvas);
+    gann.Area = PlotArea(&canvas, 0, 0, 300, 300, 0, 300, 0, 300);
     gann.Date1 = 10;
     gann.Price1 = 100;
     gann.Date2 = 110;
@@ -80,15 +65,7 @@ TEST(LineItemsTest, FibonacciArcsStayInsideThePlot) {
     {
         TImageCanvas canvas(image);
         TPlotFibonacci fib;
-        fib.Area = Plot(&canvas);
-        fib.Area.Left = 20;
-        fib.Area.Right = 100;
-        fib.Area.Top = 20;
-        fib.Area.Bottom = 100;
-        fib.Area.FirstDate = 0;
-        fib.Area.LastDate = 80;
-        fib.Area.Minimum = 0;
-        fib.Area.Maximum = 80;
+        fib.Area = PlotArea(&canvas, 20, 20, 100, 100, 0, 80, 0, 80);
         fib.Mode = FibArcs;
         fib.Date1 = 10; // (30, 90)
         fib.Price1 = 10;
@@ -111,10 +88,7 @@ TEST(LineItemsTest, BuySellMarkersInTheirStyle) {
     {
         TImageCanvas canvas(image);
         TPlotBuySell marker;
-        marker.Area = Plot(&canvas);
-        marker.Area.Right = 10;
-        marker.Area.Bottom = 18;
-        marker.Area.LastDate = 10;
+        marker.Area = PlotArea(&canvas, 0, 0, 10, 18, 0, 10, 0, 300);
         marker.Colour = clBlack;
         marker.Date1 = 2;
         marker.Draw();

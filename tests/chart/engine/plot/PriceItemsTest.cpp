@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "ChartTestSupport.h"
 #include "ImageCanvas.h"
 #include "ImagePicture.h"
 #include "IndicatorItems.h"
@@ -8,23 +9,6 @@
 #include "WorkBuffers.h"
 
 namespace {
-
-// Days 1 .. n at x = 10 * day on a plot 0 .. 100 wide, prices 0 .. 100 on 100 rows.
-TPlotArea Plot(TChartCanvas* canvas, double lastDate = 10) {
-    TPlotArea a;
-    a.Canvas = canvas;
-    a.Left = 0;
-    a.Right = 100;
-    a.Top = 0;
-    a.Bottom = 100;
-    a.FirstDate = 0;
-    a.LastDate = lastDate;
-    a.Minimum = 0;
-    a.Maximum = 100;
-    a.Logarithmic = false;
-    a.Valid = true;
-    return a;
-}
 
 void LoadBars(int days) {
     WorkPrices.Clear();
@@ -42,7 +26,7 @@ void LoadBars(int days) {
 TEST(PriceItemsTest, EveryBarIsPaintedTheNewestIncluded) {
     TRecordingCanvas canvas;
     TPlotOCHL bars;
-    bars.Area = Plot(&canvas);
+    bars.Area = PlotArea(&canvas, 0, 0, 100, 100, 0, 10, 0, 100);
     LoadBars(10);
     bars.Draw();
     EXPECT_EQ(bars.DaysPerBar, 1);
@@ -52,7 +36,7 @@ TEST(PriceItemsTest, EveryBarIsPaintedTheNewestIncluded) {
     // Three days a bar over ten days: three complete bars, all painted; the tenth day alone is
     // no bar.
     TRecordingCanvas dense;
-    bars.Area = Plot(&dense, 50); // two pixels a day
+    bars.Area = PlotArea(&dense, 0, 0, 100, 100, 0, 50, 0, 100); // two pixels a day
     LoadBars(10);
     bars.Draw();
     EXPECT_EQ(bars.DaysPerBar, 3);
@@ -68,10 +52,7 @@ TEST(PriceItemsTest, ACandleWithoutABodyIsAFlatBoxWithoutFill) {
     {
         TImageCanvas canvas(image);
         TPlotCandle candle;
-        candle.Area = Plot(&canvas);
-        candle.Area.Right = 20;
-        candle.Area.Bottom = 20;
-        candle.Area.Maximum = 20;
+        candle.Area = PlotArea(&canvas, 0, 0, 20, 20, 0, 10, 0, 20);
         WorkPrices.Clear();
         WorkPrices.Count = 2;
         for (int i = 1; i <= 2; ++i) {
@@ -100,7 +81,7 @@ TEST(PriceItemsTest, ACandleWithoutABodyIsAFlatBoxWithoutFill) {
 
 TEST(PriceItemsTest, ATrendOverTwoPricesLiesAtZero) {
     TPlotTrend trend;
-    trend.Area = Plot(nullptr);
+    trend.Area = PlotArea(nullptr, 0, 0, 100, 100, 0, 10, 0, 100);
     WorkPrices.Clear();
     WorkPrices.Count = 2;
     WorkPrices.Dates[1] = 1;
@@ -118,7 +99,7 @@ TEST(PriceItemsTest, ATrendOverTwoPricesLiesAtZero) {
 TEST(PriceItemsTest, VolumeBarsReachTheNewestDay) {
     TRecordingCanvas canvas;
     TPlotVolume volume;
-    volume.Area = Plot(&canvas);
+    volume.Area = PlotArea(&canvas, 0, 0, 100, 100, 0, 10, 0, 100);
     LoadBars(10);
     volume.Draw();
     EXPECT_EQ(volume.PointCount, 10);

@@ -104,3 +104,20 @@ TNameData NameFromCompany(const TDatePrices& prices, int company) {
     }
     return name;
 }
+
+TPlotArea PlotArea(TChartCanvas* canvas, int left, int top, int right, int bottom, double firstDate,
+                   double lastDate, double minimum, double maximum) {
+    TPlotArea a;
+    a.Canvas = canvas;
+    a.Left = left;
+    a.Right = right;
+    a.Top = top;
+    a.Bottom = bottom;
+    a.FirstDate = firstDate;
+    a.LastDate = lastDate;
+    a.Minimum = minimum;
+    a.Maximum = maximum;
+    a.Logarithmic = false;
+    a.Valid = true;
+    return a;
+}

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ChartNames.h"
+#include "PlotArea.h"
 
 // One day of a chart name: its day number and prices (0 for none).
 struct TDay {
@@ -33,3 +34,8 @@ void FillCompany(TDatePrices& prices, int days);
 // The chart name of a company, filled as the chart-name dialog fills it: the dates in series
 // 1 and the company's stored blocks, in stored order, in series 2 to 6.
 TNameData NameFromCompany(const TDatePrices& prices, int company);
+
+// A valid plot area on a linear axis: pixels left .. right and top .. bottom for dates
+// firstDate .. lastDate and values minimum .. maximum.
+TPlotArea PlotArea(TChartCanvas* canvas, int left, int top, int right, int bottom, double firstDate,
+                   double lastDate, double minimum, double maximum);
