@@ -45,8 +45,8 @@ void TPlotHeader::HorizontalLine(int x1, int x2, int y, int colour) {
 }
 
 void TPlotHeader::Draw() {
-    if (!canvas_) return;
     const int height = HeaderHeight();
+    if (!canvas_ || height == 0) return;
     const int fill = BackColourFlag          ? BackColour
                      : Active || !FullHeader ? TintColor(clGray, 20)
                                              : TintColor(clGray, 5);
