@@ -117,6 +117,18 @@ const std::array<TReportChoice, 12> ReportChoices = {{
     {"Companies:", "Results", "", ReportCompanyResults, 4204},
 }};
 
+std::vector<std::string> ReportChooserRows() {
+    std::vector<std::string> rows;
+    for (const TReportChoice& choice : ReportChoices)
+        if (rows.empty() || rows.back() != choice.Row) rows.emplace_back(choice.Row);
+    return rows;
+}
+
+int ReportChooserLeft(int left, int width, int screenLeft, int screenWidth) {
+    left = std::min(left, screenLeft + screenWidth - 2 - width);
+    return std::max(left, screenLeft + 2);
+}
+
 // ---- Report specifications ----
 
 int CurSumStyle, CurSumType, CurSumBusSector, CurSumGeoSector;

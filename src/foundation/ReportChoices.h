@@ -79,6 +79,21 @@ struct TReportChoice {
 };
 extern const std::array<TReportChoice, 12> ReportChoices;
 
+// The chooser's layout at 96 dots per inch: a bar of buttons per row, starting 80 pixels from
+// the left, five buttons of 62 pixels wide with 8 pixels to spare after them; the chooser ends
+// 4 pixels under its last row.
+constexpr int ChooserBarsLeft = 80;
+constexpr int ChooserButtonWidth = 62;
+constexpr int ChooserButtonsPerBar = 5;
+constexpr int ChooserWidth = ChooserBarsLeft + ChooserButtonsPerBar * ChooserButtonWidth + 8;
+constexpr int ChooserBottomMargin = 4;
+// The rows of the chooser, in the order of the table ("Portfolio:", "CGT:", ...).
+std::vector<std::string> ReportChooserRows();
+// The left edge of a chooser of that width shown at left on a screen: moved in so that its
+// right edge stays 2 pixels inside the screen's right, then its left edge 2 pixels inside the
+// screen's left.
+int ReportChooserLeft(int left, int width, int screenLeft, int screenWidth);
+
 // ---- Report specifications ----
 
 // The shown texts of a report's choices (at most 24 characters each), printed in its header.

@@ -176,3 +176,20 @@ TEST_F(ReportChoicesTest, ThePastSalesSummaryStartsWithTheRulesOfTheDefaultTaxYe
         EXPECT_EQ(CGTHstPeriod, c.Period) << c.TodayYear;
     }
 }
+
+// The chooser's rows follow the table, and it is moved in to stay 2 pixels inside the screen.
+TEST(ReportChooser, RowsAndPlaceOnTheScreen) {
+    EXPECT_EQ(ReportChooserRows(),
+              (std::vector<std::string>{"Portfolio:", "CGT:", "Bank:", "Companies:"}));
+    EXPECT_EQ(ChooserWidth, 398);
+    const struct {
+        int Left, ScreenLeft, Expected;
+    } cases[] = {
+        {100, 0, 100},      {0, 0, 2},
+        {-50, 0, 2},        {900, 0, 1280 - 2 - 398},
+        {1500, 1280, 1500}, {2500, 1280, 1280 + 1280 - 2 - 398},
+        {1200, 1280, 1282},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ReportChooserLeft(c.Left, 398, c.ScreenLeft, 1280), c.Expected) << c.Left;
+}
