@@ -22,5 +22,13 @@ public:
     void RefreshEntryWindows();
     void RefreshReportWindows();
     void ApplySmartScroll();
+    void ShowTransactionsWindow();
+    void ShowCategoriesWindow();
+    void ChooseCurrency();
+    void ShowTransactionsReport();
+    void ShowCategoriesReport();
+    // 1 bar chart, 0 pie chart.
+    void ShowBarPieChart(int chartKind);
+    void SpecifyActiveReport() {}
     void ApplyReportSettings();
 };

@@ -42,7 +42,41 @@ public:
     // Called when the main window goes; nothing to do.
     void CloseDown() {}
 
+    // ---- Windows, reports and dialogs ----
+    void OpenCompanyPrices();
+    void OpenCompanyNames();
+    void ShowPriceAdjustments();
+    void OpenCompanyResults();
+    void ShowPricesReport();
+    void ShowNamesReport();
+    void ShowPerformanceReport();
+    void ShowResultsReport();
+    void ShowPricesBarChart();
+    void ShowResultsBarChart();
+    void ShowCompaniesList();
+    void SpecifyActiveReport();
+    void CheckCompanyNames(int check);
+    void OpenWebPage();
+    void EditWebPages(int page);
+    void EditActiveNamePrices();
+    void EditActiveNameNames();
+    void AddToWatchFile();
+
     // ---- Charts ----
+    void PlotAFixedScreen(int screen);
+    // Screens 1 to 4 of the menu; 99 chooses a screen file.
+    void PlotScreen(int screen);
+    void StartAutoPlot(int code);
+    void PlotCurrentSecurity();
+    void PlotPortfolioTotal();
+    void ChartPreviousFile();
+    void ChartPreviousName();
+    void ChartNextName();
+    void ChartNextFile();
+    void PauseActiveChart(bool paused);
+    void SetActiveAutoPlot(bool on);
+    void ShowQuickChart();
+    void UpdateQuickChart() {}
     // One idle step of the charts in AutoPlot mode; true when a chart ran a step.
     bool StepAutoPlots() { return false; }
     // The docked mini-chart of the active name, and the caption of the window it was shown for.

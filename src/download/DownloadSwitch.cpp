@@ -1,6 +1,7 @@
 #include "DownloadSwitch.h"
 
 #include "DownloadList.h"
+#include "SwitchServices.h"
 
 TDownSwitch& TDownSwitch::Instance() {
     static TDownSwitch instance;
@@ -22,4 +23,14 @@ void TDownSwitch::RunAutomaticDownload(int source) {
 
 void TDownSwitch::CloseListFiles() {
     DownloadList.CloseFile();
+}
+
+void TDownSwitch::OpenDownloadList(int source) {
+    (void)source;
+    ShowCommandNotReady("Download lists");
+}
+
+void TDownSwitch::RunCorvantaWizard(int kind) {
+    (void)kind;
+    ShowCommandNotReady("Set up data source");
 }

@@ -23,6 +23,11 @@ public:
     void NotifySourceChanged() override;
     void NotifySourcesChanged() override;
 
+    // The download-list window of data source n (1 to 5).
+    void OpenDownloadList(int source);
+    // The set-up wizards of the data services: 1 closing prices, 5 OCHLV data.
+    void RunCorvantaWizard(int kind);
+
     // The automatic run of the command line for data source n: its download list runs its
     // complete update (or its update of list and files) without questions, then closes.
     void RunAutomaticDownload(int source);

@@ -37,7 +37,35 @@ public:
     // Prints or saves the active portfolio report; -1 when the active window is none.
     int PrintOrSaveActive(int separatorKind, const std::string& fileName, int copies);
 
-    // ---- Reports ----
+    // ---- Entry windows ----
+    // Portfolio Update on a page: 0 current prices ... 7 exchange rates of the bank files.
+    void OpenPortfolioUpdate(int page);
+    void ShowPortfolioUpdate() { OpenPortfolioUpdate(0); }
+    void OpenTransactions();
+    void OpenDividends();
+    void OpenSecurities();
+    void OpenInstruments();
+    void OpenBusSectors();
+    void OpenGeoSectors();
+    void OpenSectors();
+    void OpenAssocPortFiles();
+    void OpenAssocBankFiles();
+    void OpenAssocFiles();
+    void SetPortfolioCurrency();
+    void OpenRPI();
+    void OpenCPI();
+
+    // ---- Reports (the sender tells a menu item from a tool-bar button) ----
+    void ShowAssocFilesReport(QObject* sender);
+    void ShowTransactionsReport(QObject* sender);
+    void ShowDividendsReport(QObject* sender);
+    void ShowSecuritiesReport(QObject* sender);
+    void ShowInstrumentsReport();
+    void ShowBusSectorsReport();
+    void ShowGeoSectorsReport();
+    void ShowRPIReport(QObject* sender);
+    void ShowCPIReport(QObject* sender);
+    void ShowPortfolioBarPie(int chartKind);
     // Opens the summary, or brings it forward maximised; given again from a tool-bar button
     // while it is maximised, shows its specify dialog and rebuilds it on OK. The capital gains
     // summaries are specified before they first open.
@@ -54,6 +82,11 @@ public:
     // The specify dialog of the active report by its tag; the report is rebuilt on OK.
     void SpecifyActiveReport() override;
 
+    // ---- Active name ----
+    void ActiveNameSecurities();
+    void ActiveNameTransactions();
+    void ActiveNameDividends();
+
 private:
     void ShowSummary(int tag, bool fromToolBar);
     bool SpecifyReport(int tag);
@@ -63,4 +96,7 @@ public:
     // The stop-loss alarms of the portfolio files (mode 0 at start-up: shown only when there
     // are alarms; 1 from the menu).
     void ShowStopLossAlarms(const std::string& fileName, int mode);
+    // Specific portfolio name checks 1 to 4.
+    void CheckPortfolioNames(int check);
+    void RunVirtualWizard();
 };
