@@ -25,6 +25,7 @@ class QListWidget;
 class QMainWindow;
 class QMenu;
 class QObject;
+class QPoint;
 class QScrollBar;
 class QToolBar;
 class QWidget;
@@ -226,6 +227,55 @@ public:
     void ShowWelcomeWizard();
     void NameScreenMenuItems();
     bool EnsureFirstDateFile();
+
+    // ---- Commands of the main window and the windows' popup menus ----
+    void NewFileCommand(int kind);
+    void OpenFileDialog(int kind) override;
+    // The open dialog only when no file of the kind is open.
+    void OpenFileIfClosed(int kind);
+    void SaveCommand(int kind) override;
+    void SaveFileAs(int kind);
+    void ShowRestoreDialog();
+    void ShowBackupDialog();
+    // True when the file was renamed, deleted or given a new description.
+    bool RenameCurrentFile(int kind);
+    bool DeleteCurrentFile(int kind);
+    bool EditFileDescription(int kind);
+    void ClearFileOfKind(int kind);
+    void OpenNotesFileDialog();
+    void DeleteNotesFileDialog();
+    void OpenNotesFile(const std::string& name, const std::string& code);
+    void PrintActiveWindow() override;
+    void PrinterSetup();
+    void SaveReportToFile();
+    void ShowOperationOptions(int page);
+    void ShowPresentationOptions(int page) override;
+    void ShowDownloadOptions(int page);
+    void ShowTaxRateOptions(int page);
+    void ShowPasswordOptions();
+    void ShowWatchDog(int page);
+    void ShowNameCheck(int check);
+    void EmailActiveWindow();
+    void EmailSavedReports();
+    // 101 the download log; file kinds 1, 2, 3, 6; an empty address lets the user choose.
+    void EmailDataFile(int kind, const std::string& address);
+    void ShowCalculator();
+    void OpenManual(const std::string& fileName);
+    void OpenBrowser(const std::string& address);
+    void DeleteScreenFile();
+    void EditScreenMenu();
+    // The choosers shown just below a tool-bar button.
+    void ShowAskNewFile(const QPoint& at);
+    void ShowAskOpenFile(const QPoint& at);
+    void ShowAskSaveFile(const QPoint& at);
+    void ShowAskReport(const QPoint& at);
+    void ShowAskPlotChart(const QPoint& at);
+    void ShowAskPieBar(const QPoint& at);
+    void ShowAskWatchDog(const QPoint& at);
+    // The recent-file menus are built again and linked under File, Reopen and the Open buttons.
+    void LinkRecentFiles() override;
+    std::function<void()> OnLinkRecentFiles;
+    std::function<void()> OnNameScreenMenuItems;
 
     // ---- Files ----
     // The modified-file question before the kind's file is replaced or the program ends; false

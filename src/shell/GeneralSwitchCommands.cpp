@@ -1,0 +1,111 @@
+// The general switch's commands of the menus, tool bars and popup menus. Those whose dialog or
+// window this version does not have yet say so in one message.
+
+#include "GeneralSwitch.h"
+
+#include <QPoint>
+
+#include "PresentationOptionsDialog.h"
+#include "PresentationSettings.h"
+#include "SetupFile.h"
+#include "SwitchServices.h"
+
+void TGenSwitch::NewFileCommand(int kind) {
+    (void)kind;
+    ShowCommandNotReady("New file");
+}
+
+void TGenSwitch::OpenFileDialog(int kind) {
+    (void)kind;
+    ShowCommandNotReady("Open file");
+}
+
+void TGenSwitch::OpenFileIfClosed(int kind) {
+    if (!FileOpen[static_cast<size_t>(kind)]) OpenFileDialog(kind);
+}
+
+void TGenSwitch::SaveCommand(int kind) {
+    // Saved under its own name in its data folder; saving elsewhere comes with Save as.
+    SaveFile(kind);
+}
+
+void TGenSwitch::SaveFileAs(int kind) {
+    (void)kind;
+    ShowCommandNotReady("Save as");
+}
+
+void TGenSwitch::ShowRestoreDialog() { ShowCommandNotReady("Restore files"); }
+void TGenSwitch::ShowBackupDialog() { ShowCommandNotReady("Backup files"); }
+
+bool TGenSwitch::RenameCurrentFile(int kind) {
+    (void)kind;
+    ShowCommandNotReady("Rename");
+    return false;
+}
+
+bool TGenSwitch::DeleteCurrentFile(int kind) {
+    (void)kind;
+    ShowCommandNotReady("Delete");
+    return false;
+}
+
+bool TGenSwitch::EditFileDescription(int kind) {
+    (void)kind;
+    ShowCommandNotReady("Description");
+    return false;
+}
+
+void TGenSwitch::ClearFileOfKind(int kind) { (void)kind; }
+void TGenSwitch::OpenNotesFileDialog() { ShowCommandNotReady("Notes"); }
+void TGenSwitch::DeleteNotesFileDialog() { ShowCommandNotReady("Delete Notes file"); }
+
+void TGenSwitch::OpenNotesFile(const std::string& name, const std::string& code) {
+    (void)name, (void)code;
+    ShowCommandNotReady("Notes for active name");
+}
+
+void TGenSwitch::PrintActiveWindow() { ShowCommandNotReady("Print"); }
+void TGenSwitch::PrinterSetup() { ShowCommandNotReady("Printer setup"); }
+void TGenSwitch::SaveReportToFile() { ShowCommandNotReady("Save report to file"); }
+void TGenSwitch::ShowOperationOptions(int) { ShowCommandNotReady("Options: Operation"); }
+
+void TGenSwitch::ShowPresentationOptions(int page) {
+    // The report pages are here; the chart pages come with the chart windows.
+    if (page != PresPageReportFonts && page != PresPageReportLayout) {
+        ShowCommandNotReady("Options: Presentation");
+        return;
+    }
+    TOptPresDlg dialog(MainWindow.data(), page);
+    CentreOnMainForm(dialog);
+    if (dialog.exec() == QDialog::Accepted && dialog.ReportOptionsChanged()) ApplyReportSettings();
+}
+
+void TGenSwitch::ShowDownloadOptions(int) { ShowCommandNotReady("Options: Download"); }
+void TGenSwitch::ShowTaxRateOptions(int) { ShowCommandNotReady("Options: Tax Rates"); }
+void TGenSwitch::ShowPasswordOptions() { ShowCommandNotReady("Set password"); }
+void TGenSwitch::ShowWatchDog(int) { ShowCommandNotReady("WatchDog"); }
+void TGenSwitch::ShowNameCheck(int) { ShowCommandNotReady("Name checks"); }
+void TGenSwitch::EmailActiveWindow() { ShowCommandNotReady("Email current report / chart"); }
+void TGenSwitch::EmailSavedReports() { ShowCommandNotReady("Email saved report / chart"); }
+
+void TGenSwitch::EmailDataFile(int kind, const std::string& address) {
+    (void)kind, (void)address;
+    ShowCommandNotReady("Send Email");
+}
+
+void TGenSwitch::ShowCalculator() { ShowCommandNotReady("Calculator"); }
+void TGenSwitch::OpenManual(const std::string&) { ShowCommandNotReady("Manuals"); }
+void TGenSwitch::OpenBrowser(const std::string&) { ShowCommandNotReady("Web site"); }
+void TGenSwitch::DeleteScreenFile() { ShowCommandNotReady("Delete screen"); }
+void TGenSwitch::EditScreenMenu() { ShowCommandNotReady("Edit menu entries"); }
+void TGenSwitch::ShowAskNewFile(const QPoint&) { ShowCommandNotReady("New"); }
+void TGenSwitch::ShowAskOpenFile(const QPoint&) { ShowCommandNotReady("Open"); }
+void TGenSwitch::ShowAskSaveFile(const QPoint&) { ShowCommandNotReady("Save"); }
+void TGenSwitch::ShowAskReport(const QPoint&) { ShowCommandNotReady("Reports"); }
+void TGenSwitch::ShowAskPlotChart(const QPoint&) { ShowCommandNotReady("Charts"); }
+void TGenSwitch::ShowAskPieBar(const QPoint&) { ShowCommandNotReady("Bar/Pie"); }
+void TGenSwitch::ShowAskWatchDog(const QPoint&) { ShowCommandNotReady("WatchDog"); }
+
+void TGenSwitch::LinkRecentFiles() {
+    if (OnLinkRecentFiles) OnLinkRecentFiles();
+}
