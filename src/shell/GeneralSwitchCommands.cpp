@@ -3,6 +3,7 @@
 
 #include "GeneralSwitch.h"
 
+#include <QMainWindow>
 #include <QPoint>
 
 #include "PresentationOptionsDialog.h"
