@@ -54,11 +54,21 @@ void TBankSwitch::ApplyReportSettings() {
 
 // ---- Commands whose windows come with the bank windows ----
 
-void TBankSwitch::ShowTransactionsWindow() { ShowCommandNotReady("Bank transactions"); }
-void TBankSwitch::ShowCategoriesWindow() { ShowCommandNotReady("Bank categories"); }
-void TBankSwitch::ChooseCurrency() { ShowCommandNotReady("Bank currency"); }
-void TBankSwitch::ShowTransactionsReport() { ShowCommandNotReady("Bank transactions report"); }
-void TBankSwitch::ShowCategoriesReport() { ShowCommandNotReady("Bank categories report"); }
+void TBankSwitch::ShowTransactionsWindow() {
+    ShowCommandNotReady("Bank transactions");
+}
+void TBankSwitch::ShowCategoriesWindow() {
+    ShowCommandNotReady("Bank categories");
+}
+void TBankSwitch::ChooseCurrency() {
+    ShowCommandNotReady("Bank currency");
+}
+void TBankSwitch::ShowTransactionsReport() {
+    ShowCommandNotReady("Bank transactions report");
+}
+void TBankSwitch::ShowCategoriesReport() {
+    ShowCommandNotReady("Bank categories report");
+}
 void TBankSwitch::ShowBarPieChart(int chartKind) {
     ShowCommandNotReady(chartKind == 1 ? "Bank bar chart" : "Bank pie chart");
 }

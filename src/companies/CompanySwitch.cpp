@@ -71,33 +71,83 @@ void TCompSwitch::CloseQuickChart() {
 
 // ---- Commands whose windows come with the companies windows and the charts ----
 
-void TCompSwitch::OpenCompanyPrices() { ShowCommandNotReady("Company prices"); }
-void TCompSwitch::OpenCompanyNames() { ShowCommandNotReady("Company names"); }
-void TCompSwitch::ShowPriceAdjustments() { ShowCommandNotReady("Price adjustments"); }
-void TCompSwitch::OpenCompanyResults() { ShowCommandNotReady("Company results"); }
-void TCompSwitch::ShowPricesReport() { ShowCommandNotReady("Company prices report"); }
-void TCompSwitch::ShowNamesReport() { ShowCommandNotReady("Company names report"); }
-void TCompSwitch::ShowPerformanceReport() { ShowCommandNotReady("Company performance"); }
-void TCompSwitch::ShowResultsReport() { ShowCommandNotReady("Company results report"); }
-void TCompSwitch::ShowPricesBarChart() { ShowCommandNotReady("Prices bar chart"); }
-void TCompSwitch::ShowResultsBarChart() { ShowCommandNotReady("Results bar chart"); }
-void TCompSwitch::ShowCompaniesList() { ShowCommandNotReady("Companies list"); }
+void TCompSwitch::OpenCompanyPrices() {
+    ShowCommandNotReady("Company prices");
+}
+void TCompSwitch::OpenCompanyNames() {
+    ShowCommandNotReady("Company names");
+}
+void TCompSwitch::ShowPriceAdjustments() {
+    ShowCommandNotReady("Price adjustments");
+}
+void TCompSwitch::OpenCompanyResults() {
+    ShowCommandNotReady("Company results");
+}
+void TCompSwitch::ShowPricesReport() {
+    ShowCommandNotReady("Company prices report");
+}
+void TCompSwitch::ShowNamesReport() {
+    ShowCommandNotReady("Company names report");
+}
+void TCompSwitch::ShowPerformanceReport() {
+    ShowCommandNotReady("Company performance");
+}
+void TCompSwitch::ShowResultsReport() {
+    ShowCommandNotReady("Company results report");
+}
+void TCompSwitch::ShowPricesBarChart() {
+    ShowCommandNotReady("Prices bar chart");
+}
+void TCompSwitch::ShowResultsBarChart() {
+    ShowCommandNotReady("Results bar chart");
+}
+void TCompSwitch::ShowCompaniesList() {
+    ShowCommandNotReady("Companies list");
+}
 void TCompSwitch::SpecifyActiveReport() {}
-void TCompSwitch::CheckCompanyNames(int) { ShowCommandNotReady("Specific Company checks"); }
-void TCompSwitch::OpenWebPage() { ShowCommandNotReady("Open Web page"); }
-void TCompSwitch::EditWebPages(int) { ShowCommandNotReady("Edit Web pages"); }
-void TCompSwitch::EditActiveNamePrices() { ShowCommandNotReady("Edit Company prices"); }
-void TCompSwitch::EditActiveNameNames() { ShowCommandNotReady("Edit Company name"); }
-void TCompSwitch::AddToWatchFile() { ShowCommandNotReady("Add to Watch file"); }
-void TCompSwitch::PlotAFixedScreen(int) { ShowCommandNotReady("Charts"); }
-void TCompSwitch::PlotScreen(int) { ShowCommandNotReady("Custom charts"); }
-void TCompSwitch::StartAutoPlot(int) { ShowCommandNotReady("AutoPlot"); }
-void TCompSwitch::PlotCurrentSecurity() { ShowCommandNotReady("Active name chart"); }
-void TCompSwitch::PlotPortfolioTotal() { ShowCommandNotReady("Portfolio total"); }
+void TCompSwitch::CheckCompanyNames(int) {
+    ShowCommandNotReady("Specific Company checks");
+}
+void TCompSwitch::OpenWebPage() {
+    ShowCommandNotReady("Open Web page");
+}
+void TCompSwitch::EditWebPages(int) {
+    ShowCommandNotReady("Edit Web pages");
+}
+void TCompSwitch::EditActiveNamePrices() {
+    ShowCommandNotReady("Edit Company prices");
+}
+void TCompSwitch::EditActiveNameNames() {
+    ShowCommandNotReady("Edit Company name");
+}
+void TCompSwitch::AddToWatchFile() {
+    ShowCommandNotReady("Add to Watch file");
+}
+void TCompSwitch::PlotAFixedScreen(int) {
+    ShowCommandNotReady("Charts");
+}
+void TCompSwitch::PlotScreen(int) {
+    ShowCommandNotReady("Custom charts");
+}
+void TCompSwitch::StartAutoPlot(int) {
+    ShowCommandNotReady("AutoPlot");
+}
+void TCompSwitch::PlotCurrentSecurity() {
+    ShowCommandNotReady("Active name chart");
+}
+void TCompSwitch::PlotPortfolioTotal() {
+    ShowCommandNotReady("Portfolio total");
+}
 void TCompSwitch::ChartPreviousFile() {}
 void TCompSwitch::ChartPreviousName() {}
 void TCompSwitch::ChartNextName() {}
 void TCompSwitch::ChartNextFile() {}
 void TCompSwitch::PauseActiveChart(bool) {}
 void TCompSwitch::SetActiveAutoPlot(bool) {}
-void TCompSwitch::ShowQuickChart() { ShowCommandNotReady("Active name mini-chart"); }
+void TCompSwitch::ShowQuickChart() {
+    ShowCommandNotReady("Active name mini-chart");
+}
+bool TCompSwitch::ImportPricesCommand() {
+    ShowCommandNotReady("Import Company prices");
+    return false;
+}

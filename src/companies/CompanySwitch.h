@@ -61,8 +61,12 @@ public:
     void EditActiveNamePrices();
     void EditActiveNameNames();
     void AddToWatchFile();
+    // The "Import prices" dialog; true on OK.
+    bool ImportPricesCommand();
 
     // ---- Charts ----
+    // The title of the custom screen the user chose last, set before it is plotted.
+    std::string ChosenScreenTitle;
     void PlotAFixedScreen(int screen);
     // Screens 1 to 4 of the menu; 99 chooses a screen file.
     void PlotScreen(int screen);

@@ -117,36 +117,96 @@ void TPortSwitch::OpenPortfolioUpdate(int page) {
     (void)page;
     ShowCommandNotReady("Portfolio update");
 }
-void TPortSwitch::OpenTransactions() { ShowCommandNotReady("Transactions"); }
-void TPortSwitch::OpenDividends() { ShowCommandNotReady("Dividends"); }
-void TPortSwitch::OpenSecurities() { ShowCommandNotReady("Portfolio securities"); }
-void TPortSwitch::OpenInstruments() { ShowCommandNotReady("Types of security"); }
-void TPortSwitch::OpenBusSectors() { ShowCommandNotReady("Business sectors"); }
-void TPortSwitch::OpenGeoSectors() { ShowCommandNotReady("Geographic sectors"); }
-void TPortSwitch::OpenSectors() { ShowCommandNotReady("Sectors"); }
-void TPortSwitch::OpenAssocPortFiles() { ShowCommandNotReady("Associated portfolio files"); }
-void TPortSwitch::OpenAssocBankFiles() { ShowCommandNotReady("Associated bank files"); }
-void TPortSwitch::OpenAssocFiles() { ShowCommandNotReady("Associated files"); }
-void TPortSwitch::SetPortfolioCurrency() { ShowCommandNotReady("Portfolio currency"); }
-void TPortSwitch::OpenRPI() { ShowCommandNotReady("RPI  [Retail Price Index]"); }
-void TPortSwitch::OpenCPI() { ShowCommandNotReady("CPI  [Consumer Price Index]"); }
-void TPortSwitch::ShowAssocFilesReport(QObject*) { ShowCommandNotReady("Associated files report"); }
-void TPortSwitch::ShowTransactionsReport(QObject*) { ShowCommandNotReady("Transactions report"); }
-void TPortSwitch::ShowDividendsReport(QObject*) { ShowCommandNotReady("Dividends report"); }
-void TPortSwitch::ShowSecuritiesReport(QObject*) { ShowCommandNotReady("Portfolio securities report"); }
-void TPortSwitch::ShowInstrumentsReport() { ShowCommandNotReady("Types of security report"); }
-void TPortSwitch::ShowBusSectorsReport() { ShowCommandNotReady("Business sectors report"); }
-void TPortSwitch::ShowGeoSectorsReport() { ShowCommandNotReady("Geographic sectors report"); }
-void TPortSwitch::ShowRPIReport(QObject*) { ShowCommandNotReady("RPI report"); }
-void TPortSwitch::ShowCPIReport(QObject*) { ShowCommandNotReady("CPI report"); }
+void TPortSwitch::OpenTransactions() {
+    ShowCommandNotReady("Transactions");
+}
+void TPortSwitch::OpenDividends() {
+    ShowCommandNotReady("Dividends");
+}
+void TPortSwitch::OpenSecurities() {
+    ShowCommandNotReady("Portfolio securities");
+}
+void TPortSwitch::OpenInstruments() {
+    ShowCommandNotReady("Types of security");
+}
+void TPortSwitch::OpenBusSectors() {
+    ShowCommandNotReady("Business sectors");
+}
+void TPortSwitch::OpenGeoSectors() {
+    ShowCommandNotReady("Geographic sectors");
+}
+void TPortSwitch::OpenSectors() {
+    ShowCommandNotReady("Sectors");
+}
+void TPortSwitch::OpenAssocPortFiles() {
+    ShowCommandNotReady("Associated portfolio files");
+}
+void TPortSwitch::OpenAssocBankFiles() {
+    ShowCommandNotReady("Associated bank files");
+}
+void TPortSwitch::OpenAssocFiles() {
+    ShowCommandNotReady("Associated files");
+}
+void TPortSwitch::SetPortfolioCurrency() {
+    ShowCommandNotReady("Portfolio currency");
+}
+void TPortSwitch::OpenRPI() {
+    ShowCommandNotReady("RPI  [Retail Price Index]");
+}
+void TPortSwitch::OpenCPI() {
+    ShowCommandNotReady("CPI  [Consumer Price Index]");
+}
+void TPortSwitch::ShowAssocFilesReport(QObject*) {
+    ShowCommandNotReady("Associated files report");
+}
+void TPortSwitch::ShowTransactionsReport(QObject*) {
+    ShowCommandNotReady("Transactions report");
+}
+void TPortSwitch::ShowDividendsReport(QObject*) {
+    ShowCommandNotReady("Dividends report");
+}
+void TPortSwitch::ShowSecuritiesReport(QObject*) {
+    ShowCommandNotReady("Portfolio securities report");
+}
+void TPortSwitch::ShowInstrumentsReport() {
+    ShowCommandNotReady("Types of security report");
+}
+void TPortSwitch::ShowBusSectorsReport() {
+    ShowCommandNotReady("Business sectors report");
+}
+void TPortSwitch::ShowGeoSectorsReport() {
+    ShowCommandNotReady("Geographic sectors report");
+}
+void TPortSwitch::ShowRPIReport(QObject*) {
+    ShowCommandNotReady("RPI report");
+}
+void TPortSwitch::ShowCPIReport(QObject*) {
+    ShowCommandNotReady("CPI report");
+}
 void TPortSwitch::ShowPortfolioBarPie(int chartKind) {
     ShowCommandNotReady(chartKind == 1 ? "Portfolio bar chart" : "Portfolio pie chart");
 }
-void TPortSwitch::ActiveNameSecurities() { ShowCommandNotReady("Edit Portfolio security"); }
-void TPortSwitch::ActiveNameTransactions() { ShowCommandNotReady("Transactions report"); }
-void TPortSwitch::ActiveNameDividends() { ShowCommandNotReady("Dividends report"); }
+void TPortSwitch::ActiveNameSecurities() {
+    ShowCommandNotReady("Edit Portfolio security");
+}
+void TPortSwitch::ActiveNameTransactions() {
+    ShowCommandNotReady("Transactions report");
+}
+void TPortSwitch::ActiveNameDividends() {
+    ShowCommandNotReady("Dividends report");
+}
 void TPortSwitch::CheckPortfolioNames(int check) {
     (void)check;
     ShowCommandNotReady("Specific Portfolio checks");
 }
-void TPortSwitch::RunVirtualWizard() { ShowCommandNotReady("Start a Virtual Portfolio"); }
+void TPortSwitch::RunVirtualWizard() {
+    ShowCommandNotReady("Start a Virtual Portfolio");
+}
+bool TPortSwitch::ImportTransactions() {
+    ShowCommandNotReady("Import Portfolio transactions");
+    return false;
+}
+bool TPortSwitch::ImportDividends() {
+    ShowCommandNotReady("Import Portfolio dividends");
+    return false;
+}

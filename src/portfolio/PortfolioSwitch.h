@@ -99,4 +99,7 @@ public:
     // Specific portfolio name checks 1 to 4.
     void CheckPortfolioNames(int check);
     void RunVirtualWizard();
+    // The import dialogs; true when something was imported.
+    bool ImportTransactions();
+    bool ImportDividends();
 };

@@ -262,6 +262,8 @@ public:
     void ShowCalculator();
     void OpenManual(const std::string& fileName);
     void OpenBrowser(const std::string& address);
+    // File, Import QIF file; true when a file was imported.
+    bool ImportQifFile();
     void DeleteScreenFile();
     void EditScreenMenu();
     // The choosers shown just below a tool-bar button.

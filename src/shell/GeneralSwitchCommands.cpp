@@ -35,8 +35,12 @@ void TGenSwitch::SaveFileAs(int kind) {
     ShowCommandNotReady("Save as");
 }
 
-void TGenSwitch::ShowRestoreDialog() { ShowCommandNotReady("Restore files"); }
-void TGenSwitch::ShowBackupDialog() { ShowCommandNotReady("Backup files"); }
+void TGenSwitch::ShowRestoreDialog() {
+    ShowCommandNotReady("Restore files");
+}
+void TGenSwitch::ShowBackupDialog() {
+    ShowCommandNotReady("Backup files");
+}
 
 bool TGenSwitch::RenameCurrentFile(int kind) {
     (void)kind;
@@ -56,19 +60,33 @@ bool TGenSwitch::EditFileDescription(int kind) {
     return false;
 }
 
-void TGenSwitch::ClearFileOfKind(int kind) { (void)kind; }
-void TGenSwitch::OpenNotesFileDialog() { ShowCommandNotReady("Notes"); }
-void TGenSwitch::DeleteNotesFileDialog() { ShowCommandNotReady("Delete Notes file"); }
+void TGenSwitch::ClearFileOfKind(int kind) {
+    (void)kind;
+}
+void TGenSwitch::OpenNotesFileDialog() {
+    ShowCommandNotReady("Notes");
+}
+void TGenSwitch::DeleteNotesFileDialog() {
+    ShowCommandNotReady("Delete Notes file");
+}
 
 void TGenSwitch::OpenNotesFile(const std::string& name, const std::string& code) {
     (void)name, (void)code;
     ShowCommandNotReady("Notes for active name");
 }
 
-void TGenSwitch::PrintActiveWindow() { ShowCommandNotReady("Print"); }
-void TGenSwitch::PrinterSetup() { ShowCommandNotReady("Printer setup"); }
-void TGenSwitch::SaveReportToFile() { ShowCommandNotReady("Save report to file"); }
-void TGenSwitch::ShowOperationOptions(int) { ShowCommandNotReady("Options: Operation"); }
+void TGenSwitch::PrintActiveWindow() {
+    ShowCommandNotReady("Print");
+}
+void TGenSwitch::PrinterSetup() {
+    ShowCommandNotReady("Printer setup");
+}
+void TGenSwitch::SaveReportToFile() {
+    ShowCommandNotReady("Save report to file");
+}
+void TGenSwitch::ShowOperationOptions(int) {
+    ShowCommandNotReady("Options: Operation");
+}
 
 void TGenSwitch::ShowPresentationOptions(int page) {
     // The report pages are here; the chart pages come with the chart windows.
@@ -81,32 +99,75 @@ void TGenSwitch::ShowPresentationOptions(int page) {
     if (dialog.exec() == QDialog::Accepted && dialog.ReportOptionsChanged()) ApplyReportSettings();
 }
 
-void TGenSwitch::ShowDownloadOptions(int) { ShowCommandNotReady("Options: Download"); }
-void TGenSwitch::ShowTaxRateOptions(int) { ShowCommandNotReady("Options: Tax Rates"); }
-void TGenSwitch::ShowPasswordOptions() { ShowCommandNotReady("Set password"); }
-void TGenSwitch::ShowWatchDog(int) { ShowCommandNotReady("WatchDog"); }
-void TGenSwitch::ShowNameCheck(int) { ShowCommandNotReady("Name checks"); }
-void TGenSwitch::EmailActiveWindow() { ShowCommandNotReady("Email current report / chart"); }
-void TGenSwitch::EmailSavedReports() { ShowCommandNotReady("Email saved report / chart"); }
+void TGenSwitch::ShowDownloadOptions(int) {
+    ShowCommandNotReady("Options: Download");
+}
+void TGenSwitch::ShowTaxRateOptions(int) {
+    ShowCommandNotReady("Options: Tax Rates");
+}
+void TGenSwitch::ShowPasswordOptions() {
+    ShowCommandNotReady("Set password");
+}
+void TGenSwitch::ShowWatchDog(int) {
+    ShowCommandNotReady("WatchDog");
+}
+void TGenSwitch::ShowNameCheck(int) {
+    ShowCommandNotReady("Name checks");
+}
+void TGenSwitch::EmailActiveWindow() {
+    ShowCommandNotReady("Email current report / chart");
+}
+void TGenSwitch::EmailSavedReports() {
+    ShowCommandNotReady("Email saved report / chart");
+}
 
 void TGenSwitch::EmailDataFile(int kind, const std::string& address) {
     (void)kind, (void)address;
     ShowCommandNotReady("Send Email");
 }
 
-void TGenSwitch::ShowCalculator() { ShowCommandNotReady("Calculator"); }
-void TGenSwitch::OpenManual(const std::string&) { ShowCommandNotReady("Manuals"); }
-void TGenSwitch::OpenBrowser(const std::string&) { ShowCommandNotReady("Web site"); }
-void TGenSwitch::DeleteScreenFile() { ShowCommandNotReady("Delete screen"); }
-void TGenSwitch::EditScreenMenu() { ShowCommandNotReady("Edit menu entries"); }
-void TGenSwitch::ShowAskNewFile(const QPoint&) { ShowCommandNotReady("New"); }
-void TGenSwitch::ShowAskOpenFile(const QPoint&) { ShowCommandNotReady("Open"); }
-void TGenSwitch::ShowAskSaveFile(const QPoint&) { ShowCommandNotReady("Save"); }
-void TGenSwitch::ShowAskReport(const QPoint&) { ShowCommandNotReady("Reports"); }
-void TGenSwitch::ShowAskPlotChart(const QPoint&) { ShowCommandNotReady("Charts"); }
-void TGenSwitch::ShowAskPieBar(const QPoint&) { ShowCommandNotReady("Bar/Pie"); }
-void TGenSwitch::ShowAskWatchDog(const QPoint&) { ShowCommandNotReady("WatchDog"); }
+void TGenSwitch::ShowCalculator() {
+    ShowCommandNotReady("Calculator");
+}
+void TGenSwitch::OpenManual(const std::string&) {
+    ShowCommandNotReady("Manuals");
+}
+void TGenSwitch::OpenBrowser(const std::string&) {
+    ShowCommandNotReady("Web site");
+}
+void TGenSwitch::DeleteScreenFile() {
+    ShowCommandNotReady("Delete screen");
+}
+void TGenSwitch::EditScreenMenu() {
+    ShowCommandNotReady("Edit menu entries");
+}
+void TGenSwitch::ShowAskNewFile(const QPoint&) {
+    ShowCommandNotReady("New");
+}
+void TGenSwitch::ShowAskOpenFile(const QPoint&) {
+    ShowCommandNotReady("Open");
+}
+void TGenSwitch::ShowAskSaveFile(const QPoint&) {
+    ShowCommandNotReady("Save");
+}
+void TGenSwitch::ShowAskReport(const QPoint&) {
+    ShowCommandNotReady("Reports");
+}
+void TGenSwitch::ShowAskPlotChart(const QPoint&) {
+    ShowCommandNotReady("Charts");
+}
+void TGenSwitch::ShowAskPieBar(const QPoint&) {
+    ShowCommandNotReady("Bar/Pie");
+}
+void TGenSwitch::ShowAskWatchDog(const QPoint&) {
+    ShowCommandNotReady("WatchDog");
+}
 
 void TGenSwitch::LinkRecentFiles() {
     if (OnLinkRecentFiles) OnLinkRecentFiles();
+}
+
+bool TGenSwitch::ImportQifFile() {
+    ShowCommandNotReady("Import QIF file");
+    return false;
 }

@@ -5,6 +5,7 @@
 // and tool-bar command, and shuts the program down with its questions and the settings save.
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,9 @@ class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
+class QMenuBar;
+class QAction;
+class QKeySequence;
 class TIdleHook;
 
 class TMainForm : public QMainWindow {
@@ -34,6 +38,11 @@ public:
     void OpenWithFile(const std::string& fileName, bool closeAfterwards);
     // Parameters handed over by a second start of the program.
     void ParametersReceived(const std::vector<std::string>& params);
+
+    // ---- File commands ----
+    void RenameFileCommand(int kind);
+    void DeleteFileCommand(int kind);
+    void DescribeFileCommand(int kind);
 
     // ---- Switch callbacks ----
     void FileChanged(int kind);
@@ -82,6 +91,25 @@ private:
     void ActiveFormChange();
     void AssignSwitchCallbacks();
     void CreateMenus();
+    void CreateFileMenu(QMenuBar* bar);
+    void CreateEditMenu(QMenuBar* bar);
+    void CreateEntriesMenu(QMenuBar* bar);
+    void CreateReportsMenu(QMenuBar* bar);
+    void CreateChartsMenu(QMenuBar* bar);
+    void CreateAnalysisMenu(QMenuBar* bar);
+    void CreateOptionsMenu(QMenuBar* bar);
+    void CreateToolsMenu(QMenuBar* bar);
+    void CreateEmailMenu(QMenu* tools);
+    void CreateWindowMenu(QMenuBar* bar);
+    void CreateHelpMenu(QMenuBar* bar);
+    QMenu* AddMenu(QWidget* parent, const char* name, const QString& caption, int help);
+    QAction* AddItem(QMenu* menu, const char* name, const QString& caption, int help,
+                     std::function<void(QObject*)> action, const QKeySequence& shortCut = {});
+    void TileWindows(Qt::Orientation orientation);
+    void FillWindowList();
+    // Help on the active window's topic, else on the command's.
+    void ShowHelp(int context);
+    void PlotCustomScreen(int n, QAction* item);
     void CreateStatusBar();
     // Closing: the settings are saved first; false when the user chose to stay.
     bool SaveSetupBeforeClosing();
@@ -92,6 +120,7 @@ private:
     TIdleHook* idleHook_ = nullptr;
     std::array<QLabel*, 7> statusPanels_{};
     QList<QAction*> mergedMenus_;
+    QAction* windowListStart_ = nullptr;
     bool shown_ = false;
     bool themed_ = false;
     int fileBarPosition_ = -1;

@@ -12,56 +12,163 @@
 #include "Globals.h"
 #include "MdiWindows.h"
 #include "QtText.h"
+#include "FileKinds.h"
 
 namespace {
 
-QMenu* AddMenu(QMenuBar* bar, const char* name, const QString& caption, int group) {
-    QMenu* menu = bar->addMenu(caption);
-    menu->setObjectName(name);
-    SetMenuGroup(menu, group);
-    return menu;
+// Enables or disables every item and button of the main window with one of the names.
+void EnableItems(const QObject* form, std::initializer_list<const char*> names, bool on) {
+    for (const char* name : names) {
+        for (QAction* item : form->findChildren<QAction*>(name))
+            item->setEnabled(on);
+        for (QMenu* menu : form->findChildren<QMenu*>(name))
+            menu->setEnabled(on);
+    }
 }
 
-QAction* AddItem(QMenu* menu, const char* name, const QString& caption,
-                 const QKeySequence& shortCut = {}) {
-    QAction* item = menu->addAction(caption);
-    item->setObjectName(name);
-    if (!shortCut.isEmpty()) item->setShortcut(shortCut);
-    return item;
+bool IsIndexTable(const std::string& name) {
+    return name == "rpi" || name == "cpi";
 }
 
 } // namespace
 
-void TMainForm::CreateMenus() {
-    QMenuBar* bar = menuBar();
-    bar->setObjectName("MainMenu");
-    QMenu* file = AddMenu(bar, "File", "&File", 0);
-    connect(AddItem(file, "File_Exit", "E&xit"), &QAction::triggered, this, &QWidget::close);
+void TMainForm::EnableFileCommands() {
+    const bool p = FileOpen[KindPortfolio];
+    const bool c = FileOpen[KindCompanies];
+    const bool b = FileOpen[KindBank];
+    const bool cNamed = c && !IsIndexTable(FileShortName[KindCompanies]);
+    EnableItems(this,
+                {"File_SavePortfolio",
+                 "File_SaveAsPortfolio",
+                 "File_RenamePortfolio",
+                 "File_DeletePortfolio",
+                 "File_DescribePortfolio",
+                 "Port_Save",
+                 "Port_Update",
+                 "Port_Trans",
+                 "Port_Divi",
+                 "Port_Current",
+                 "Port_Historic",
+                 "Port_TransReport",
+                 "Port_DiviReport",
+                 "Port_CGTSum",
+                 "Port_CGTSale",
+                 "Port_CGTCur",
+                 "Port_Bar",
+                 "Port_Pie",
+                 "Names_Security",
+                 "Names_Type",
+                 "Names_Sector",
+                 "Names_Assoc",
+                 "Names_SecurityReport",
+                 "Names_TypeReport",
+                 "Names_BusReport",
+                 "Names_GeoReport",
+                 "Names_AssocReport",
+                 "Entries_PortfolioUpdate",
+                 "Entries_Transactions",
+                 "Entries_Dividends",
+                 "Entries_Securities",
+                 "Entries_Instruments",
+                 "Entries_BusSectors",
+                 "Entries_GeoSectors",
+                 "Entries_PortCurrency",
+                 "Entries_AssocFiles",
+                 "Reports_Summaries",
+                 "Reports_CurrentSummary",
+                 "Reports_HistoricSummary",
+                 "Reports_AssocFiles",
+                 "Reports_Transactions",
+                 "Reports_Dividends",
+                 "Reports_CGT",
+                 "Reports_Securities",
+                 "Reports_Instruments",
+                 "Reports_BusSectors",
+                 "Reports_GeoSectors",
+                 "Analysis_PortfolioBar",
+                 "Analysis_PortfolioPie",
+                 "Popup_SavePortfolio"},
+                p);
+    EnableItems(this, {"Charts_PortfolioTotal"}, p && TGenSwitch::Instance().CanPlotTotal());
+    if (!p) TGenSwitch::Instance().CloseWindowsOfKind(KindPortfolio);
 
-    QMenu* window = AddMenu(bar, "Window", "&Window", 8);
-    connect(AddItem(window, "Window_Cascade", "Ca&scade"), &QAction::triggered, mdiArea_,
-            &QMdiArea::cascadeSubWindows);
-    connect(AddItem(window, "Window_TileHorz", "Tile &horizontally", QKeySequence("Ctrl+Alt+H")),
-            &QAction::triggered, mdiArea_, &QMdiArea::tileSubWindows);
-    connect(AddItem(window, "Window_Close", "&Close"), &QAction::triggered, this,
-            [] { TGenSwitch::Instance().CloseActiveWindow(); });
-    connect(AddItem(window, "Window_CloseAll", "Close &all"), &QAction::triggered, this,
-            [] { TGenSwitch::Instance().CloseAllWindows(); });
+    EnableItems(this,
+                {"File_SaveCompanies", "File_SaveAsCompanies", "File_DescribeCompanies",
+                 "Comp_Save", "Comp_Names", "Comp_Results", "Comp_Adjust", "Comp_NamesReport",
+                 "Comp_ResultsReport", "Comp_ResultsBar", "Entries_CompanyNames",
+                 "Entries_PriceAdjustments", "Entries_CompanyResults", "Reports_CompanyNames",
+                 "Reports_CompanyResults", "Analysis_ResultsBar"},
+                cNamed);
+    EnableItems(this,
+                {"File_RenameCompanies", "File_DeleteCompanies", "Comp_Prices", "Comp_PricesReport",
+                 "Comp_Perform", "Comp_Bar", "Entries_CompanyPrices", "Reports_CompanyPrices",
+                 "Reports_CompanyPerformance", "Analysis_PricesBar", "Popup_SaveCompanies"},
+                c);
+    if (!c) TGenSwitch::Instance().CloseWindowsOfKind(KindCompanies);
 
-    QMenu* help = AddMenu(bar, "Help", "&Help", 9);
-    connect(AddItem(help, "Help_About", ToQString("&About " + EditionTitle + "...")),
-            &QAction::triggered, this, [this] { ShowAboutBox(this); });
-    connect(AddItem(help, "Help_AboutComputer", "About your com&puter..."), &QAction::triggered,
-            this, [this] { ShowAboutComputerBox(this); });
+    EnableItems(this,
+                {"File_SaveBank",
+                 "File_SaveAsBank",
+                 "File_RenameBank",
+                 "File_DeleteBank",
+                 "File_DescribeBank",
+                 "Bank_Save",
+                 "Bank_Trans",
+                 "Bank_Categ",
+                 "Bank_TransReport",
+                 "Bank_CategReport",
+                 "Bank_Bar",
+                 "Bank_Pie",
+                 "Entries_BankTransactions",
+                 "Entries_BankCategories",
+                 "Entries_BankCurrency",
+                 "Reports_BankTransactions",
+                 "Reports_BankCategories",
+                 "Analysis_BankBar",
+                 "Analysis_BankPie",
+                 "Popup_SaveBank"},
+                b);
+    if (!b) TGenSwitch::Instance().CloseWindowsOfKind(KindBank);
+
+    // Kinds 4 and 5 have no documents here, and the RPI and CPI windows (kind 5's hundred) stay
+    // open: only the kinds above close their windows.
+    const bool any = p || c || b;
+    EnableItems(this,
+                {"File_Description", "File_SaveAs", "File_Rename", "File_Delete", "Entries_Names",
+                 "Reports_Names", "Single_Save", "Popup_Save"},
+                any);
+    EnableItems(this, {"File_Save"}, true);
 }
-
-void TMainForm::EnableFileCommands() {}
 
 void TMainForm::EnableWindowCommands() {
     const bool any = !mdiArea_->subWindowList().isEmpty();
-    for (const char* name :
-         {"Window_Cascade", "Window_TileHorz", "Window_Close", "Window_CloseAll"})
-        if (QAction* item = findChild<QAction*>(name)) item->setEnabled(any);
+    EnableItems(this,
+                {"Left_Close", "Left_CloseAll", "Window_Cascade", "Window_TileHorz",
+                 "Window_TileVert", "Window_Close", "Window_CloseAll"},
+                any);
+}
+
+void TMainForm::RenameFileCommand(int kind) {
+    if (TGenSwitch::Instance().RenameCurrentFile(kind)) ShowFileNames(kind);
+}
+
+void TMainForm::DeleteFileCommand(int kind) {
+    TGenSwitch& gen = TGenSwitch::Instance();
+    if (!gen.DeleteCurrentFile(kind)) return;
+    const auto k = static_cast<size_t>(kind);
+    gen.ClearFileOfKind(kind);
+    FileShortName[k] = "-";
+    FileOpen[k] = false;
+    FileLocked[k] = false;
+    FileChanged(kind);
+    ShowFileNames(kind);
+    EnableFileCommands();
+}
+
+void TMainForm::DescribeFileCommand(int kind) {
+    if (!TGenSwitch::Instance().EditFileDescription(kind)) return;
+    FileSaved[static_cast<size_t>(kind)] = false;
+    TGenSwitch::Instance().ResetKindWindows(kind);
 }
 
 void TMainForm::EnablePrintCommands(bool enabled) {
