@@ -77,6 +77,8 @@ void TMainForm::FormCreate() {
     Gen().OnWakeIdle = [this] { idleHook_->Wake(); };
     setWindowTitle(ToQString(EditionTitle));
     CreateMenus();
+    CreateToolBars();
+    CreateClientPopup();
     CreateStatusBar();
     StatusBarNormalMode();
     connect(mdiArea_, &QMdiArea::subWindowActivated, this, [this] { ActiveFormChange(); });

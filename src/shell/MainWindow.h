@@ -17,6 +17,10 @@ class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
 class QMenuBar;
+class QTabWidget;
+class QToolBar;
+class QPoint;
+class QContextMenuEvent;
 class QAction;
 class QKeySequence;
 class TIdleHook;
@@ -78,6 +82,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void FormCreate();
@@ -106,6 +111,24 @@ private:
     QAction* AddItem(QMenu* menu, const char* name, const QString& caption, int help,
                      std::function<void(QObject*)> action, const QKeySequence& shortCut = {});
     void TileWindows(Qt::Orientation orientation);
+    void CreateToolBars();
+    QAction* AddButton(QToolBar* bar, const char* name, const QString& caption, const QString& hint,
+                       int help, std::function<void(QObject*)> action);
+    // Where a chooser opens: just below the pressed tool-bar button.
+    QPoint BelowButton(QObject* item) const;
+    QToolBar* AddPage(int page);
+    QWidget* CreateLeftToolBar(QWidget* parent);
+    QWidget* CreateNamePanel(QWidget* parent);
+    QToolBar* CreateFileBar();
+    void CreateBarPopups();
+    void ChooseToolBarStyle(int style);
+    void CreatePortfolioPages();
+    void CreateChartPages();
+    void CreateSingleToolBar();
+    void CreateClientPopup();
+    void ButtonBarPagesChange();
+    void SetPageHelpContext();
+    void HelpBtnTClick();
     void FillWindowList();
     // Help on the active window's topic, else on the command's.
     void ShowHelp(int context);
@@ -121,6 +144,16 @@ private:
     std::array<QLabel*, 7> statusPanels_{};
     QList<QAction*> mergedMenus_;
     QAction* windowListStart_ = nullptr;
+    QToolBar* tabbedBar_ = nullptr;
+    QToolBar* singleBar_ = nullptr;
+    QToolBar* fileBar_ = nullptr;
+    QTabWidget* pages_ = nullptr;
+    QMenu* toolBarPopup_ = nullptr;
+    QMenu* fileBarPopup_ = nullptr;
+    QMenu* clientPopup_ = nullptr;
+    QAction* singleBarItem_ = nullptr;
+    QAction* tabbedBarItem_ = nullptr;
+    int pageHelpContext_ = 0;
     bool shown_ = false;
     bool themed_ = false;
     int fileBarPosition_ = -1;

@@ -179,28 +179,12 @@ void TMainForm::EnableSpecifyCommand(bool enabled, int helpContext) {
     (void)enabled, (void)helpContext;
 }
 
-void TMainForm::SetMenuHelpContexts(int kind) {
-    (void)kind;
-}
-
-void TMainForm::SelectToolbarPage(int kind) {
-    (void)kind;
-}
-
-void TMainForm::SetFileBarPosition(int position) {
-    fileBarPosition_ = position;
-}
-
 void TMainForm::ShowLockedMarks(bool visible, int kind) {
     (void)visible, (void)kind;
 }
 
 void TMainForm::SetStopGoLight(bool on) {
     (void)on;
-}
-
-void TMainForm::SetToolBarStyle(int style) {
-    (void)style;
 }
 
 void TMainForm::ShowFileNames(int kind) {
