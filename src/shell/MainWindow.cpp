@@ -79,6 +79,7 @@ void TMainForm::FormCreate() {
     CreateMenus();
     CreateToolBars();
     CreateClientPopup();
+    CreateRecentFileMenus();
     CreateStatusBar();
     StatusBarNormalMode();
     connect(mdiArea_, &QMdiArea::subWindowActivated, this, [this] { ActiveFormChange(); });
@@ -144,6 +145,20 @@ void TMainForm::AssignSwitchCallbacks() {
     gen.OnShowSecondRowStatus = [this](int row, int count, int max) {
         ShowSecondRowStatus(row, count, max);
     };
+    gen.OnLinkRecentFiles = [this] { LinkRecentFiles(); };
+    gen.OnNameScreenMenuItems = [this] { NameScreenMenuItems(); };
+    TDownSwitch& down = TDownSwitch::Instance();
+    down.OnSourceChanged = [this] { EnableDownloadCommands(); };
+    down.OnSourcesChanged = [this] { UpdateDownloadSources(); };
+    TCompSwitch& comp = TCompSwitch::Instance();
+    comp.NotifyQuickChartClosed = [this](bool state) { SetQuickChartChecked(state); };
+    comp.NotifyAutoPlot = [this](bool on) { findChild<QAction*>("AutoPlot")->setChecked(on); };
+    comp.NotifyPause = [this](bool on) { findChild<QAction*>("Pause")->setChecked(on); };
+    comp.NotifyChartHints = [this](const std::array<std::string, 6>& hints) {
+        SetChartButtonHints(hints);
+    };
+    comp.NotifyChartStatusBar = [this] { StatusBarChartMode(); };
+    comp.NotifyChartStatus = [this] { StatusBarReadoutMode(); };
 }
 
 void TMainForm::showEvent(QShowEvent* event) {
@@ -311,6 +326,17 @@ void TMainForm::FormDestroy() {
     gen.OnSetActiveName = nullptr;
     gen.OnShowRowStatus = nullptr;
     gen.OnShowSecondRowStatus = nullptr;
+    gen.OnLinkRecentFiles = nullptr;
+    gen.OnNameScreenMenuItems = nullptr;
+    TDownSwitch::Instance().OnSourceChanged = nullptr;
+    TDownSwitch::Instance().OnSourcesChanged = nullptr;
+    TCompSwitch& comp = TCompSwitch::Instance();
+    comp.NotifyQuickChartClosed = nullptr;
+    comp.NotifyAutoPlot = nullptr;
+    comp.NotifyPause = nullptr;
+    comp.NotifyChartHints = nullptr;
+    comp.NotifyChartStatusBar = nullptr;
+    comp.NotifyChartStatus = nullptr;
     TRunOnlyOnce& guard = TRunOnlyOnce::Instance();
     guard.OnParameters = nullptr;
     guard.OnRestore = nullptr;

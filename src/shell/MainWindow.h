@@ -12,6 +12,8 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include "OperationSettings.h"
+
 class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
@@ -19,11 +21,13 @@ class QMenu;
 class QMenuBar;
 class QTabWidget;
 class QToolBar;
+class QToolButton;
 class QPoint;
 class QContextMenuEvent;
 class QAction;
 class QKeySequence;
 class TIdleHook;
+class TLastFilesPopupMenu;
 
 class TMainForm : public QMainWindow {
     Q_OBJECT
@@ -70,6 +74,18 @@ public:
     void ShowSecondRowStatus(int row, int count, int maximum);
     // The "+" marks of the name panel and the file bar follow the documents' modified flags.
     void ShowModifiedMarks();
+    void ShowFileBarPanel(int kind);
+    // The recent-file menus under File, Reopen and the Open buttons.
+    void LinkRecentFiles();
+    // The four custom-screen items and buttons from the saved screens.
+    void NameScreenMenuItems();
+    void StatusBarChartMode();
+    void StatusBarReadoutMode();
+    void SetChartButtonHints(const std::array<std::string, 6>& hints);
+    void EnableActiveNameCommands(int level);
+    void SetQuickChartChecked(bool state);
+    void EnableDownloadCommands();
+    void UpdateDownloadSources();
     void StatusBarNormalMode();
     void LayoutStatusBar();
 
@@ -83,6 +99,7 @@ protected:
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void FormCreate();
@@ -134,6 +151,19 @@ private:
     void ShowHelp(int context);
     void PlotCustomScreen(int n, QAction* item);
     void CreateStatusBar();
+    QToolBar* CreateChartButtons(QWidget* parent);
+    QToolButton* CreateActiveNameButton(QWidget* parent);
+    void SetStatusBarMode(int panel1, int panel2, bool chart);
+    // "Notes for active name" and its buttons, and the mini-chart item, follow the active name.
+    void EnableNotesAndMiniChart();
+    void CreateRecentFileMenus();
+    // A right click on a recent-file entry offers to pin, unpin, remove, raise or lower it.
+    void WMItemRightClick(QAction* item, const QPoint& at);
+    void EnableRecentFilePopup();
+    TLastFileList* RightClickedList(int& n) const;
+    void PinRecentFile(bool pinned);
+    void RemoveRecentFile();
+    void MoveRecentFileEntry(int step);
     // Closing: the settings are saved first; false when the user chose to stay.
     bool SaveSetupBeforeClosing();
     // The main window's menus give way to the active child's menus of the same group.
@@ -154,6 +184,12 @@ private:
     QAction* singleBarItem_ = nullptr;
     QAction* tabbedBarItem_ = nullptr;
     int pageHelpContext_ = 0;
+    bool stopGoOn_ = false;
+    QToolBar* chartButtons_ = nullptr;
+    QToolButton* activeNameButton_ = nullptr;
+    TLastFilesPopupMenu* lastFiles_ = nullptr;
+    QMenu* recentPopup_ = nullptr;
+    QPointer<QAction> rightClickedItem_;
     bool shown_ = false;
     bool themed_ = false;
     int fileBarPosition_ = -1;

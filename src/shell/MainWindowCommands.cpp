@@ -12,6 +12,7 @@
 #include "Globals.h"
 #include "MdiWindows.h"
 #include "QtText.h"
+#include "DataSources.h"
 #include "FileKinds.h"
 
 namespace {
@@ -179,16 +180,47 @@ void TMainForm::EnableSpecifyCommand(bool enabled, int helpContext) {
     (void)enabled, (void)helpContext;
 }
 
-void TMainForm::ShowLockedMarks(bool visible, int kind) {
-    (void)visible, (void)kind;
+void TMainForm::EnableDownloadCommands() {
+    const int current = MasterFiles.CurrentSource;
+    EnableItems(this, {"Entries_DownloadPrices", "Single_Download", "Tools_EmailLog"}, current > 0);
+    if (current <= 0) return;
+    QAction* button = findChild<QAction*>("Single_Download");
+    // A source the program fetches itself downloads automatically.
+    const QString hint = MasterFiles.Source(current).Method != MethodIndependent
+                             ? "Automatically download prices; update Portfolio/Companies files"
+                             : "Update Portfolio/Companies files";
+    button->setToolTip(hint);
+    button->setStatusTip(hint);
 }
 
-void TMainForm::SetStopGoLight(bool on) {
-    (void)on;
+void TMainForm::UpdateDownloadSources() {
+    const int count = MasterFiles.SourceCount;
+    EnableItems(this, {"Entries_DownloadLists"}, count > 0);
+    for (int n = 1; n <= TMasterFiles::MaxSources; ++n) {
+        const QString name = n <= count ? ToQString(MasterFiles.Source(n).Name) : QString();
+        const QString hint = "Update: " + name + " to download list to Portfolio/Companies files";
+        for (const QString& objectName :
+             {QString("Download_Source%1").arg(n), QString("Entries_DownloadList%1").arg(n)}) {
+            QAction* item = findChild<QAction*>(objectName);
+            item->setText(name);
+            item->setVisible(n <= count);
+            if (objectName.startsWith("Download")) {
+                item->setToolTip(hint);
+                item->setStatusTip(hint);
+            }
+        }
+    }
+    // The set-up buttons show while the maker's sources are not among the sources.
+    TMasterFile preset{};
+    TMasterFiles::PresetCorvantaOCHLV(preset);
+    const std::string ochlv = preset.Name;
+    TMasterFiles::PresetCorvantaClose(preset);
+    const std::string close = preset.Name;
+    bool hasOchlv = false, hasClose = false;
+    for (int n = 1; n <= count; ++n) {
+        hasOchlv = hasOchlv || MasterFiles.Source(n).Name == ochlv;
+        hasClose = hasClose || MasterFiles.Source(n).Name == close;
+    }
+    findChild<QAction*>("Download_SetupOCHLV")->setVisible(!hasOchlv);
+    findChild<QAction*>("Download_SetupClose")->setVisible(!hasClose && !hasOchlv);
 }
-
-void TMainForm::ShowFileNames(int kind) {
-    TGenSwitch::Instance().ResetKindWindows(kind);
-}
-
-void TMainForm::ShowModifiedMarks() {}
