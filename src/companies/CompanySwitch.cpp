@@ -123,7 +123,8 @@ void TCompSwitch::EditActiveNameNames() {
 void TCompSwitch::AddToWatchFile() {
     ShowCommandNotReady("Add to Watch file");
 }
-void TCompSwitch::PlotAFixedScreen(int) {
+void TCompSwitch::PlotAFixedScreen(int screen) {
+    ChosenFixedScreen = screen;
     ShowCommandNotReady("Charts");
 }
 void TCompSwitch::PlotScreen(int) {

@@ -67,6 +67,8 @@ public:
     // ---- Charts ----
     // The title of the custom screen the user chose last, set before it is plotted.
     std::string ChosenScreenTitle;
+    // The fixed screen last asked for (1 price ... 202 Kagi).
+    int ChosenFixedScreen = 0;
     void PlotAFixedScreen(int screen);
     // Screens 1 to 4 of the menu; 99 chooses a screen file.
     void PlotScreen(int screen);
