@@ -116,6 +116,9 @@ void TMainForm::FormCreate() {
     for (int kind = KindPortfolio; kind <= KindBank; ++kind)
         ShowFileNames(kind);
     EnableFileCommands();
+    EnableWindowCommands();
+    EnableNotesAndMiniChart();
+    EnableActiveNameCommands(0);
     AssignSwitchCallbacks();
 }
 
@@ -304,6 +307,9 @@ void TMainForm::FormClose() {
 }
 
 void TMainForm::FormDestroy() {
+    // The children go after this form: their last signals must not reach it.
+    mdiArea_->disconnect(this);
+    mdiArea_->viewport()->removeEventFilter(this);
     TCompSwitch::Instance().CloseDown();
     Gen().FreeLogoWindow();
     Gen().OnWakeIdle = nullptr;

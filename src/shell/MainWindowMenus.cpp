@@ -196,6 +196,7 @@ void TMainForm::CreateEditMenu(QMenuBar* bar) {
         item->setEnabled(false);
     for (QAction* item : sort->actions())
         item->setEnabled(false);
+    sort->setEnabled(false);
 }
 
 void TMainForm::CreateEntriesMenu(QMenuBar* bar) {

@@ -62,6 +62,8 @@ void TLastFilesPopupMenu::Rebuild() {
     for (QMenu* menu : {AllFiles, PortfolioFiles, CompaniesFiles, BankFiles}) {
         for (QAction* item : menu->actions()) {
             menu->removeAction(item);
+            // An entry may be rebuilt from its own click: it goes once that has been handled.
+            item->setObjectName({});
             if (item->parent() == menu) item->deleteLater();
         }
     }

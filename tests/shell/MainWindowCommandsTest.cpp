@@ -1,0 +1,411 @@
+#include "MainWindow.h"
+
+#include <filesystem>
+#include <map>
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+
+#include "CompanySwitch.h"
+#include "DataSources.h"
+#include "DownloadSwitch.h"
+#include "FileKinds.h"
+#include "Fixtures.h"
+#include "Folders.h"
+#include "GeneralSwitch.h"
+#include "Globals.h"
+#include "MdiWindows.h"
+#include "OperationSettings.h"
+#include "Portfolio.h"
+#include "PortfolioSwitch.h"
+#include "PresentationSettings.h"
+#include "ScriptedMessageBox.h"
+#include "SetupFile.h"
+#include "Splash.h"
+#include "SwitchServices.h"
+#include "ToolBarHook.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct TItem {
+    QAction* action;
+    std::string path; // captions from the menu bar down, joined by " > "
+    bool reachable;   // every menu above it is enabled
+};
+
+// Every item a user can see; hidden ones (download sources beyond the sources) are left out.
+void Walk(QMenu* menu, const std::string& path, bool reachable, std::vector<TItem>& items) {
+    for (QAction* action : menu->actions()) {
+        if (action->isSeparator() || !action->isVisible()) continue;
+        const std::string here = path + " > " + action->text().toStdString();
+        items.push_back({action, here, reachable});
+        if (action->menu()) Walk(action->menu(), here, reachable && action->isEnabled(), items);
+    }
+}
+
+// The main window as the program starts it, with the switches installed.
+class MainWindowCommandsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        VarGloStartUp();
+        TLogoWindow::MinimumShowMs = 0;
+        fs::remove_all(IniFilePath());
+        ClearLastFiles();
+        MasterFiles = TMasterFiles();
+        CurrentPortfolio.InitEmpty();
+        CurrentPortfolio.TotalFile = "";
+        SetGenSwitch(&TGenSwitch::Instance());
+        SetDownSwitch(&TDownSwitch::Instance());
+        form = new TMainForm();
+        form->show();
+        bool done = true;
+        form->AppIdle(done);
+    }
+    void TearDown() override {
+        TGenSwitch::Instance().Closing = true;
+        delete form;
+        TGenSwitch::Instance().Closing = false;
+        SetDownSwitch(nullptr);
+        SetGenSwitch(nullptr);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    std::vector<TItem> MenuTree() const {
+        std::vector<TItem> items;
+        for (QAction* top : form->menuBar()->actions()) {
+            items.push_back({top, top->text().toStdString(), true});
+            Walk(top->menu(), top->text().toStdString(), top->isEnabled(), items);
+        }
+        return items;
+    }
+    QAction* Item(const char* name) const {
+        QAction* item = form->findChild<QAction*>(name);
+        if (!item)
+            if (QMenu* menu = form->findChild<QMenu*>(name)) item = menu->menuAction();
+        EXPECT_NE(item, nullptr) << name;
+        return item;
+    }
+    void Open(int kind, const std::string& name) {
+        FileOpen[static_cast<size_t>(kind)] = true;
+        FileShortName[static_cast<size_t>(kind)] = name;
+        TGenSwitch::Instance().UpdateCommands();
+    }
+
+    TMainForm* form = nullptr;
+};
+
+// Items enabled exactly while their kind's file is open (the companies file not being an index
+// table where the second list says so).
+const std::set<std::string> PortfolioItems = {
+    "File_SavePortfolio",     "File_SaveAsPortfolio",    "File_RenamePortfolio",
+    "File_DeletePortfolio",   "File_DescribePortfolio",  "Entries_PortfolioUpdateItem",
+    "Entries_Transactions",   "Entries_Dividends",       "Entries_Securities",
+    "Entries_Instruments",    "Entries_BusSectors",      "Entries_GeoSectors",
+    "Entries_PortCurrency",   "Entries_AssocFilesItem",  "Reports_SummariesItem",
+    "Reports_CurrentSummary", "Reports_HistoricSummary", "Reports_AssocFiles",
+    "Reports_Transactions",   "Reports_Dividends",       "Reports_CGTItem",
+    "Reports_Securities",     "Reports_Instruments",     "Reports_BusSectors",
+    "Reports_GeoSectors",     "Analysis_PortfolioBar",   "Analysis_PortfolioPie"};
+const std::set<std::string> NamedCompaniesItems = {
+    "File_SaveCompanies",   "File_SaveAsCompanies",     "File_DescribeCompanies",
+    "Entries_CompanyNames", "Entries_PriceAdjustments", "Entries_CompanyResults",
+    "Reports_CompanyNames", "Reports_CompanyResults",   "Analysis_ResultsBar"};
+const std::set<std::string> CompaniesItems = {"File_RenameCompanies",       "File_DeleteCompanies",
+                                              "Entries_CompanyPrices",      "Reports_CompanyPrices",
+                                              "Reports_CompanyPerformance", "Analysis_PricesBar"};
+const std::set<std::string> BankItems = {
+    "File_SaveBank",          "File_SaveAsBank",      "File_RenameBank",
+    "File_DeleteBank",        "File_DescribeBank",    "Entries_BankTransactions",
+    "Entries_BankCategories", "Entries_BankCurrency", "Reports_BankTransactions",
+    "Reports_BankCategories", "Analysis_BankBar",     "Analysis_BankPie"};
+const std::set<std::string> AnyFileItems = {"File_DescriptionItem", "File_SaveAsItem",
+                                            "File_RenameItem",      "File_DeleteItem",
+                                            "Entries_NamesItem",    "Reports_NamesItem"};
+// Disabled whatever the files: the Edit placeholder, what needs a child window, an active name,
+// a saved screen or a data source, and the menus the child windows fill.
+const std::set<std::string> AlwaysOffItems = {
+    "Edit_AddEntry",          "Edit_EditEntry",         "Edit_DeleteEntry",
+    "Edit_ConfirmDelete",     "Edit_CopyFromFile",      "Edit_ByItem",
+    "Edit_SortItem",          "Edit_RaiseEntry",        "Edit_LowerEntry",
+    "Edit_SortName",          "Edit_SortDate",          "Edit_SortManual",
+    "Window_Cascade",         "Window_TileHorz",        "Window_TileVert",
+    "Window_Close",           "Window_CloseAll",        "File_NotesActiveName",
+    "Charts_ActiveNameItem",  "Charts_ActiveNameChart", "Charts_MiniChart",
+    "Charts_PortfolioTotal",  "Plot_Screen1",           "Plot_Screen2",
+    "Plot_Screen3",           "Plot_Screen4",           "Charts_SaveScreen",
+    "Charts_SpecifyItem",     "Analysis_SpecifyItem",   "Entries_DownloadListsItem",
+    "Entries_DownloadPrices", "Tools_EmailLogItem"};
+
+bool ExpectedEnabled(const std::string& name, bool p, bool c, bool cNamed, bool b) {
+    if (PortfolioItems.count(name)) return p;
+    if (NamedCompaniesItems.count(name)) return cNamed;
+    if (CompaniesItems.count(name)) return c;
+    if (BankItems.count(name)) return b;
+    if (AnyFileItems.count(name)) return p || c || b;
+    return !AlwaysOffItems.count(name);
+}
+
+} // namespace
+
+TEST_F(MainWindowCommandsTest, EveryItemHasANameACaptionAndTheEnablingOfTheOpenFiles) {
+    const struct {
+        const char* what;
+        int kind;
+        const char* name;
+    } states[] = {{"no file", 0, ""},
+                  {"a portfolio", KindPortfolio, "holdings"},
+                  {"a companies file", KindCompanies, "shares"},
+                  {"the rpi table", KindCompanies, "rpi"},
+                  {"a bank file", KindBank, "current"}};
+    for (const auto& state : states) {
+        for (int kind = KindPortfolio; kind <= KindBank; ++kind)
+            FileOpen[static_cast<size_t>(kind)] = false;
+        if (state.kind) Open(state.kind, state.name);
+        const bool p = state.kind == KindPortfolio, b = state.kind == KindBank;
+        const bool c = state.kind == KindCompanies;
+        const bool cNamed = c && std::string(state.name) != "rpi";
+        std::set<std::string> names;
+        for (const TItem& item : MenuTree()) {
+            const std::string name = item.action->objectName().toStdString();
+            if (name.empty() || name.rfind("Window_List", 0) == 0) continue;
+            EXPECT_TRUE(names.insert(name).second) << "two items named " << name;
+            EXPECT_FALSE(item.action->text().isEmpty()) << name;
+            if (!item.reachable) continue;
+            EXPECT_EQ(item.action->isEnabled(), ExpectedEnabled(name, p, c, cNamed, b))
+                << state.what << ": " << item.path << " (" << name << ")";
+        }
+        EXPECT_TRUE(Item("File_SaveItem")->isEnabled()) << state.what;
+    }
+}
+
+TEST_F(MainWindowCommandsTest, MenuBarGroupsCaptionsAndShortCuts) {
+    std::vector<std::string> tops;
+    for (QAction* top : form->menuBar()->actions()) {
+        tops.push_back(top->text().toStdString());
+        EXPECT_EQ(MenuGroup(top->menu()), static_cast<int>(tops.size()) - 1) << tops.back();
+    }
+    EXPECT_EQ(tops,
+              (std::vector<std::string>{"&File", "&Edit", "E&ntries", "&Reports", "&Charts",
+                                        "&Analysis", "&Options", "&Tools", "&Window", "&Help"}));
+    const struct {
+        const char* name;
+        const char* caption;
+        const char* shortCut;
+    } items[] = {
+        {"File_Print", "&Print...", "Ctrl+P"},
+        {"Reports_Specify", "Specif&y report...", "Ctrl+Y"},
+        {"Reports_SaveToFile", "Sa&ve report to file...", "Ctrl+F"},
+        {"Window_TileHorz", "Tile &horizontally", "Ctrl+Alt+H"},
+        {"Window_TileVert", "Tile &vertically", "Ctrl+Alt+V"},
+        {"Window_ScreenLeft", "Screen &left", "Ctrl+Alt+L"},
+        {"Window_ScreenRight", "Screen &right", "Ctrl+Alt+R"},
+        {"Window_ScreenFull", "&Full screen", "Ctrl+Alt+F"},
+        {"Help_Contents", "&Contents", "F1"},
+        {"Help_UserManual", "&User Manual", "Ctrl+F1"},
+        {"Edit_AddEntry", "&Add...", "Ctrl+Ins"},
+        {"Edit_EditEntry", "&Edit...", "F3"},
+        {"Edit_SortName", "&Name", "Alt+F2"},
+        {"Popup_DownloadPrices", "&Download prices", "Ctrl+D"},
+        {"Popup_Notes", "No&tes...", "Ctrl+T"},
+        {"Popup_WatchDog", "&WatchDog...", "Ctrl+W"},
+        {"Popup_WebPages", "W&eb pages...", "Ctrl+E"},
+        {"Popup_AutoPlot", "Aut&oPlot", "Ctrl+F9"},
+        {"File_NewPortfolio", "New &Portfolio file...", ""},
+        {"Entries_RPI", "&RPI  [Retail Price Index]", ""},
+        {"Reports_CGTOneSale", "CGT calculation for &one sale", ""},
+        {"Charts_Comparison", "&Comparison", ""},
+        {"Plot_Screen1", "1: <Empty>", ""},
+        {"Tools_EmailLogCorvanta", "To &Corvanta Software...", ""},
+        {"Help_About", "&About Brandlewick Quintrel 4...", ""},
+    };
+    for (const auto& i : items) {
+        QAction* item = Item(i.name);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->text().toStdString(), i.caption) << i.name;
+        EXPECT_EQ(item->shortcut(), QKeySequence(i.shortCut)) << i.name;
+    }
+    EXPECT_EQ(Item("Reports_CGTOneSale")->property("helpContext").toInt(), 4110);
+}
+
+TEST_F(MainWindowCommandsTest, ClosingFileCommandsCloseOnlyPortfolioCompaniesAndBankWindows) {
+    for (int tag : {101, 133, 201, 301, 501, 512})
+        ShowMdiWindow(new QWidget(), tag);
+    form->EnableFileCommands();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    std::vector<int> tags;
+    for (QWidget* w : OpenMdiForms())
+        tags.push_back(WindowTag(w));
+    EXPECT_EQ(tags, (std::vector<int>{501, 512}));
+    EXPECT_TRUE(Item("Window_CloseAll")->isEnabled());
+    EXPECT_TRUE(Item("Left_Close")->isEnabled());
+}
+
+TEST_F(MainWindowCommandsTest, CommandsWithoutTheirWindowYetSaySoOnce) {
+    TScriptedMessageBox box({mrOk, mrOk, mrOk});
+    Open(KindPortfolio, "holdings");
+    Item("Entries_Transactions")->trigger();
+    Item("Tools_Calculator")->trigger();
+    Item("Single_Bank")->trigger(); // no bank file: the open dialog is asked for first
+    EXPECT_EQ(box.Headings(), (std::vector<std::string>{"Not Available Yet", "Not Available Yet",
+                                                        "Not Available Yet"}));
+    EXPECT_NE(box.Messages()[0].Message.find("\"Transactions\""), std::string::npos);
+    EXPECT_NE(box.Messages()[2].Message.find("\"Open file\""), std::string::npos);
+}
+
+TEST_F(MainWindowCommandsTest, CompareButtonPlotsTheComparisonScreenLikeTheMenu) {
+    TScriptedMessageBox box({mrOk, mrOk});
+    Item("Charts_Comparison")->trigger();
+    EXPECT_EQ(TCompSwitch::Instance().ChosenFixedScreen, 9);
+    TCompSwitch::Instance().ChosenFixedScreen = 0;
+    Item("Basic_Compare")->trigger();
+    EXPECT_EQ(TCompSwitch::Instance().ChosenFixedScreen, 9);
+}
+
+TEST_F(MainWindowCommandsTest, StatusBarReadOuts) {
+    TGenSwitch& gen = TGenSwitch::Instance();
+    const struct {
+        int row, count, maximum;
+        const char* text;
+        const char* hint;
+    } rows[] = {
+        {-3, 10, 0, "0:10", "Current row is 0; No. of entries is 10"},
+        {5, 10, 2500, "5:10[2500]", "Current row is 5; No. of entries is 10; Max entries is 2500"}};
+    for (const auto& r : rows) {
+        gen.ShowRowStatus(r.row, r.count, r.maximum);
+        EXPECT_EQ(form->StatusPanel(1)->text().toStdString(), r.text);
+        EXPECT_EQ(form->StatusPanel(1)->toolTip().toStdString(), r.hint);
+    }
+    gen.ShowSecondRowStatus(12, 3, -9999);
+    EXPECT_EQ(form->StatusPanel(2)->text(), "12:3");
+    EXPECT_EQ(form->StatusPanel(2)->toolTip(), "No. of transactions is 12; No. of dividends is 3");
+    gen.ShowBalanceText("Balance 1,234.56 and much more text");
+    EXPECT_EQ(form->StatusPanel(5)->text(), "Balance 1,234.56 and muc");
+
+    gen.SetActiveName("Acme plc\tother columns", "ACM", 1);
+    EXPECT_EQ(CurrentSecurity.Name, "Acme plc");
+    EXPECT_EQ(form->StatusPanel(5)->text(), "Acme plc");
+    EXPECT_EQ(form->StatusPanel(5)->toolTip(), "Active name: Acme plc [ACM]");
+    EXPECT_TRUE(Item("File_NotesActiveName")->isEnabled());
+    form->StatusPanel(5)->setText("balance");
+    gen.SetActiveName("Acme plc", "ACM", 1); // the same name leaves the panel alone
+    EXPECT_EQ(form->StatusPanel(5)->text(), "balance");
+    gen.ClearActiveName();
+    EXPECT_EQ(form->StatusPanel(5)->text(), "");
+    EXPECT_FALSE(Item("File_NotesActiveName")->isEnabled());
+}
+
+TEST_F(MainWindowCommandsTest, ToolBarStylesAndTheFileBar) {
+    auto* tabbed = form->findChild<QToolBar*>("TabbedBar");
+    auto* single = form->findChild<QToolBar*>("SingleToolBar");
+    auto* fileBar = form->findChild<QToolBar*>("FileBar");
+    MiscPres.FileBarPosition = 0;
+    Item("SingleBarMenuItem")->trigger();
+    EXPECT_EQ(MiscPres.ToolBarStyle, 0);
+    EXPECT_TRUE(single->isVisible());
+    EXPECT_FALSE(tabbed->isVisible());
+    EXPECT_FALSE(fileBar->isVisible());
+    SetupFile.Changed[SetupPartPres] = false;
+    Item("FileBarPosition3")->trigger();
+    EXPECT_EQ(MiscPres.FileBarPosition, 3);
+    EXPECT_TRUE(SetupFile.Changed[SetupPartPres]);
+    EXPECT_TRUE(fileBar->isVisible());
+    EXPECT_EQ(form->toolBarArea(fileBar), Qt::BottomToolBarArea);
+    Item("TabbedBarMenuItem")->trigger();
+    EXPECT_TRUE(tabbed->isVisible());
+    EXPECT_FALSE(fileBar->isVisible());
+    EXPECT_TRUE(Item("TabbedBarMenuItem")->isChecked());
+}
+
+TEST_F(MainWindowCommandsTest, FileNamesAndMarks) {
+    Open(KindPortfolio, "holdings");
+    FileDescription[KindPortfolio] = "My shares";
+    TGenSwitch::Instance().UpdateFileBar(KindPortfolio);
+    auto label = [this](const QString& name) { return form->findChild<QLabel*>(name); };
+    EXPECT_EQ(label("NameFile1")->text(), " holdings");
+    EXPECT_EQ(label("NameFile1")->toolTip(), "holdings: My shares");
+    EXPECT_EQ(label("FileBarName1")->text(), " holdings");
+    EXPECT_EQ(label("NameFile3")->toolTip(), "No Bank file loaded");
+    EXPECT_TRUE(label("NamePlus1")->isHidden());
+    TGenSwitch::Instance().FileChanged(KindPortfolio);
+    EXPECT_FALSE(label("NamePlus1")->isHidden());
+    EXPECT_FALSE(label("FileBarPlus1")->isHidden());
+    TGenSwitch::Instance().SetFileLocked(KindPortfolio, true);
+    EXPECT_FALSE(label("NameLocked1")->isHidden());
+}
+
+TEST_F(MainWindowCommandsTest, DownloadSourcesNameTheirItems) {
+    MasterFiles.SourceCount = 2;
+    MasterFiles.Source(1).Name = "Alpha";
+    MasterFiles.Source(2).Name = "Beta";
+    TDownSwitch::Instance().NotifySourcesChanged();
+    EXPECT_TRUE(Item("Entries_DownloadListsItem")->isEnabled());
+    EXPECT_EQ(Item("Entries_DownloadList2")->text(), "Beta");
+    EXPECT_TRUE(Item("Download_Source2")->isVisible());
+    EXPECT_FALSE(Item("Download_Source3")->isVisible());
+    EXPECT_EQ(Item("Download_Source1")->toolTip(),
+              "Update: Alpha to download list to Portfolio/Companies files");
+    MasterFiles.SourceCount = 0;
+    TDownSwitch::Instance().NotifySourcesChanged();
+    EXPECT_FALSE(Item("Entries_DownloadListsItem")->isEnabled());
+    EXPECT_FALSE(Item("Download_Source1")->isVisible());
+    EXPECT_FALSE(Item("Entries_DownloadList1")->isVisible());
+}
+
+TEST_F(MainWindowCommandsTest, RecentFilesAreListedPinnedMovedAndReopened) {
+    const std::string inFolder = AddBackslash(PortfolioDataPath()) + "holdings.ac7";
+    const std::string elsewhere = AddBackslash(MiscDataPath()) + "old.ac7";
+    LastFiles.Portfolio[0] = {inFolder, false};
+    LastFiles.Portfolio[1] = {elsewhere, true};
+    TGenSwitch::Instance().LinkRecentFiles();
+    QMenu* reopen = form->findChild<QMenu*>("File_Reopen");
+    std::vector<std::string> captions;
+    for (QAction* item : reopen->actions())
+        if (!item->isSeparator()) captions.push_back(item->text().toStdString());
+    // Portfolio files first, then the empty bank and companies lists.
+    EXPECT_EQ(captions, (std::vector<std::string>{"holdings.ac7", elsewhere, " -", " -"}));
+
+    // Raise is off for the first entry, Lower for the last filled one.
+    QAction* first = form->findChild<QAction*>("Recent1_1");
+    QAction* second = form->findChild<QAction*>("Recent1_2");
+    TToolItemRightClick clickFirst(first, QPoint(10, 10));
+    QCoreApplication::sendEvent(form, &clickFirst);
+    EXPECT_FALSE(Item("Recent_Raise")->isEnabled());
+    EXPECT_TRUE(Item("Recent_Lower")->isEnabled());
+    EXPECT_TRUE(Item("Recent_Pin")->isEnabled());
+    EXPECT_FALSE(Item("Recent_Unpin")->isEnabled());
+    form->findChild<QMenu*>("RecentFilePopup")->hide();
+    TToolItemRightClick click(second, QPoint(10, 10));
+    QCoreApplication::sendEvent(form, &click);
+    EXPECT_FALSE(Item("Recent_Lower")->isEnabled());
+    EXPECT_TRUE(Item("Recent_Unpin")->isEnabled());
+    SetupFile.Changed[SetupPartOper] = false;
+    Item("Recent_Raise")->trigger();
+    EXPECT_EQ(LastFiles.Portfolio[0].FileName, elsewhere);
+    EXPECT_TRUE(LastFiles.Portfolio[0].Pinned);
+    EXPECT_TRUE(SetupFile.Changed[SetupPartOper]);
+    form->findChild<QMenu*>("RecentFilePopup")->hide();
+
+    // A file that has gone is reported and stays listed; one that is there opens.
+    TScriptedMessageBox box({mrOk});
+    form->findChild<QAction*>("Recent1_1")->trigger();
+    ASSERT_EQ(box.Count(), 1u);
+    EXPECT_EQ(box.Last().Heading, "Cannot Find File");
+    EXPECT_EQ(box.Last().Message, "Cannot find file " + elsewhere);
+    EXPECT_EQ(LastFiles.Portfolio[0].FileName, elsewhere);
+    CurrentPortfolio.InitEmpty();
+    FileOpen[KindPortfolio] = true;
+    ASSERT_EQ(CurrentPortfolio.SaveToFile(inFolder), 0);
+    FileOpen[KindPortfolio] = false;
+    form->findChild<QAction*>("Recent1_2")->trigger();
+    EXPECT_TRUE(FileOpen[KindPortfolio]);
+    EXPECT_EQ(FileShortName[KindPortfolio], "holdings");
+}
