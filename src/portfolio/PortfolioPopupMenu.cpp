@@ -55,10 +55,10 @@ void TPortPopupMenu::ItemClick(int n) {
         port.SetPortfolioCurrency();
         break;
     case 26:
-        port.ShowCurrentSummary(item);
+        port.ShowCurrentSummary(false);
         break;
     case 27:
-        port.ShowHistoricSummary(item);
+        port.ShowHistoricSummary(false);
         break;
     case 28:
         port.ShowAssocFilesReport(item);
