@@ -69,27 +69,9 @@ void WriteTextLine(std::ostream& out, const std::string& line) {
     out << line << "\r\n";
 }
 
-bool ReadCountLine(std::istream& in, int& count, int maximum) {
-    count = 0;
-    std::string line;
-    if (!ReadTextLine(in, line)) return false;
-    long long value = 0;
-    if (!ParseNumber(TrimBlanks(line), value)) return false;
-    if (value < 0 || value > 5LL * maximum) return false;
-    count = static_cast<int>(std::min<long long>(value, maximum));
-    return value <= maximum;
-}
-
-void ReadBoolLine(std::istream& in, bool& flag) {
-    std::string line;
-    ReadTextLine(in, line);
-    flag = line == "TRUE";
-}
-
-void SkipLines(int n, std::istream& in) {
-    std::string line;
-    for (int i = 0; i < n && ReadTextLine(in, line); ++i) {
-    }
+int ClampCount(long long value, int maximum) {
+    if (value < 0 || value > 5LL * maximum) return 0;
+    return static_cast<int>(std::min<long long>(value, maximum));
 }
 
 void WriteBlankLines(int n, std::ostream& out) {

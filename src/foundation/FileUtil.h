@@ -20,14 +20,9 @@ bool ReadTextLine(std::istream& in, std::string& line);
 // Writes the line and CR LF.
 void WriteTextLine(std::ostream& out, const std::string& line);
 
-// Reads an integer line into count: a negative value gives 0, one above 5 x maximum gives 0,
-// one above the maximum gives the maximum; a line that is not an integer, or a missing line,
-// gives 0. True only when the line was an integer within 0..maximum, so that a reader can
-// report a damaged file instead of loading garbage.
-bool ReadCountLine(std::istream& in, int& count, int maximum);
-// Reads a line; the flag is true only when the line is exactly "TRUE".
-void ReadBoolLine(std::istream& in, bool& flag);
-void SkipLines(int n, std::istream& in);
+// The rule of the data files' count lines: a negative value gives 0, one above 5 x maximum
+// gives 0, one above the maximum gives the maximum.
+int ClampCount(long long value, int maximum);
 void WriteBlankLines(int n, std::ostream& out);
 
 // Writers ask this before and between records. False for a path that is not absolute;

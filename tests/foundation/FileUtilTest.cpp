@@ -30,56 +30,11 @@ TEST(FileUtil, LinesEndWithCrLfOrLfOnReadingAndCrLfOnWriting) {
     EXPECT_EQ(out.str(), "abc\r\n\r\n\r\n\r\n");
 }
 
-TEST(FileUtil, ReadCountLineCapsTheValueAndTellsWhetherItWasSound) {
-    const struct {
-        const char* line;
-        int count;
-        bool sound;
-    } cases[] = {
-        {"500", 500, true},
-        {"0", 0, true},
-        {" 42 ", 42, true},
-        {"+7", 7, true},
-        {"700", 500, false},
-        {"2500", 500, false},
-        {"2501", 0, false},
-        {"-3", 0, false},
-        {"12x", 0, false},
-        {"", 0, false},
-        {"1.5", 0, false},
-        {"- 3", 0, false},
-        {"99999999999999999999", 0, false},
-    };
-    for (const auto& c : cases) {
-        std::istringstream in(std::string(c.line) + "\r\nnext\r\n");
-        int count = -1;
-        EXPECT_EQ(ReadCountLine(in, count, 500), c.sound) << c.line;
-        EXPECT_EQ(count, c.count) << c.line;
-        std::string rest;
-        ReadTextLine(in, rest);
-        EXPECT_EQ(rest, "next") << c.line; // the reader moved to the next line
-    }
-    std::istringstream empty;
-    int count = -1;
-    EXPECT_FALSE(ReadCountLine(empty, count, 500));
-    EXPECT_EQ(count, 0);
-}
-
-TEST(FileUtil, ReadBoolLineAndSkipLines) {
-    std::istringstream in("TRUE\r\nTrue\r\nTRUE \nskip1\nskip2\nTRUE");
-    bool flag = false;
-    ReadBoolLine(in, flag);
-    EXPECT_TRUE(flag);
-    ReadBoolLine(in, flag);
-    EXPECT_FALSE(flag);
-    ReadBoolLine(in, flag);
-    EXPECT_FALSE(flag);
-    SkipLines(2, in);
-    ReadBoolLine(in, flag);
-    EXPECT_TRUE(flag);
-    SkipLines(3, in); // past the end: harmless
-    ReadBoolLine(in, flag);
-    EXPECT_FALSE(flag);
+TEST(FileUtil, CountsAreClampedByTheFilesRule) {
+    const std::pair<long long, int> cases[] = {{500, 500},  {0, 0},    {700, 500},
+                                               {2500, 500}, {2501, 0}, {-3, 0}};
+    for (const auto& [value, count] : cases)
+        EXPECT_EQ(ClampCount(value, 500), count) << value;
 }
 
 TEST(FileUtil, DiskIsFullLooksAtTheNearestExistingFolder) {

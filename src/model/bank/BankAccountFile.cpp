@@ -112,7 +112,7 @@ void TBankCategories::WriteCategory(TLineWriter& out, int n) const {
 // ---- Reading the open document ----
 
 std::string TBankAccount::ReadVersionTag(TLineReader& in) {
-    const std::string tag = in.Line().substr(0, 4);
+    const std::string tag(in.Line().substr(0, 4));
     const std::string lower = LowCaseText(tag);
     BankFileVersion = lower == "ba1" ? 1 : (lower == "ba2" ? 2 : 3);
     BankSubVersion = in.Line();
@@ -179,7 +179,8 @@ bool TBankAccount::ReadFromFile(TLineReader& in, std::string& description, bool&
     t.Balance = in.Real();
     in.Line();
 
-    const int count = ClampEntryCount(in.Int());
+    // A count beyond the table would leave the rest of the file to be read out of step.
+    const int count = in.TableCount(MaxBankEntries);
     for (int i = 1; i <= count && in.Ok(); ++i)
         t.ReadEntry(in, i);
     t.Count = count;
@@ -206,9 +207,8 @@ bool TBankAccount::ReadFromFile(TLineReader& in, std::string& description, bool&
 
 bool TBankAccount::LoadFromFile(const std::string& path) {
     if (path.empty()) return false;
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return false;
-    TLineReader in(file);
+    TLineReader in;
+    if (!in.Open(path)) return false;
     const std::string tag = ReadVersionTag(in);
     TBankAccount fresh;
     fresh.CountWeekends = CountWeekends;
@@ -302,9 +302,8 @@ void TBankAccount::ReadFileSummary(const std::string& name, std::string& descrip
     symbol = "?";
     balance = 0;
     const std::string path = BankFilePath(name);
-    std::ifstream file(path, std::ios::binary);
-    if (path.empty() || !file) return;
-    TLineReader in(file);
+    TLineReader in;
+    if (path.empty() || !in.Open(path)) return;
     ReadVersionTag(in);
     description = in.Line();
     locked = in.Bool();
@@ -325,9 +324,8 @@ void TBankAccount::ReadEntryDateRule(const std::string& name, int& delay,
         delay = 0;
         countWeekends = false;
         const std::string path = BankFilePath(name);
-        std::ifstream file(path, std::ios::binary);
-        if (!path.empty() && file) {
-            TLineReader in(file);
+        TLineReader in;
+        if (!path.empty() && in.Open(path)) {
             ReadVersionTag(in);
             if (BankFileVersion >= 2) {
                 for (int i = 0; i < 5; ++i)
@@ -388,9 +386,8 @@ bool TBankAccount::CopyOrList(const std::string& path, int kind, const std::stri
                               bool copying) {
     ChoiceList.clear();
     if (path.empty()) return true;
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return true;
-    TLineReader in(file);
+    TLineReader in;
+    if (!in.Open(path)) return true;
     ReadVersionTag(in);
     SkipToCount(in);
     const int count = ClampEntryCount(in.Int());

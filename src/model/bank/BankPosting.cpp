@@ -60,7 +60,7 @@ bool ReadImage(TLineReader& in, TBankFileImage& image, TBankTransactions& scratc
     image.DeletionDay = TextToDay(image.DeletionDate);
     image.Balance = in.Real();
     in.Line();
-    const int count = in.Count(MaxBankEntries);
+    const int count = in.TableCount(MaxBankEntries);
     for (int i = 1; i <= count && in.Ok(); ++i) {
         scratch.ReadEntry(in, 0);
         image.Entries.push_back(scratch.Entries[0]);
@@ -69,7 +69,7 @@ bool ReadImage(TLineReader& in, TBankFileImage& image, TBankTransactions& scratc
     in.Line();
     in.Line();
     const bool older = image.Version <= 2;
-    image.StoredCategories = in.Count(older ? MaxBankCategories - 1 : MaxBankCategories);
+    image.StoredCategories = in.TableCount(older ? MaxBankCategories - 1 : MaxBankCategories);
     const int firstStored = older ? BuiltInCategoryCount - 1 : BuiltInCategoryCount;
     TBankCategories categories;
     for (int n = firstStored + 1; n <= image.StoredCategories && in.Ok(); ++n) {
@@ -204,18 +204,16 @@ bool TBankAccount::UpdateFileOnDisk(const std::string& name, int kind, const TBa
         ReportNotPosted(path, "The Bank data folder cannot be written.");
         return false;
     }
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    TLineReader in;
+    if (!in.Open(path)) {
         ReportNotPosted(path, "The file cannot be opened.");
         return false;
     }
     TBankFileImage image;
-    TLineReader in(file);
     if (!ReadImage(in, image, *Transactions)) {
         ReportNotPosted(path, "The file is damaged.");
         return false;
     }
-    file.close();
     if (!ApplyPosting(image, kind, newEntry, oldEntry, path)) return false;
 
     const std::string bytes = WriteImage(image, *Transactions);
@@ -231,9 +229,8 @@ bool TBankAccount::UpdateFileOnDisk(const std::string& name, int kind, const TBa
 
 int TBankAccount::FindEntryInFile(const std::string& name, const TBankEntry& entry) {
     const std::string path = BankFilePath(name);
-    std::ifstream file(path, std::ios::binary);
-    if (path.empty() || !file) return 0;
-    TLineReader in(file);
+    TLineReader in;
+    if (path.empty() || !in.Open(path)) return 0;
     ReadVersionTag(in);
     SkipToCount(in);
     const int count = std::min(in.Int(), MaxBankEntries);

@@ -5,32 +5,45 @@
 // (fixed decimals, "TRUE" and "FALSE", five-character order states) for the record readers and
 // writers of the tables.
 
-#include <istream>
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "FixedText.h"
 #include "TableOrder.h"
 
-// Reads a line file line by line. A missing line, or a number line that does not read,
-// marks the file damaged; reading goes on harmlessly so that callers check once at the end.
+// Reads a line file held whole in memory: the lines are views of it, so reading allocates
+// nothing. A missing line, or a number line that does not read, marks the file damaged; reading
+// goes on harmlessly so that callers check once at the end.
 class TLineReader {
 public:
-    explicit TLineReader(std::istream& in) : in_(in) {}
+    TLineReader() = default;
+    explicit TLineReader(std::string bytes) : bytes_(std::move(bytes)) {}
+    // Reads the whole file at once; false, with no lines to read, when it cannot be read.
+    bool Open(const std::string& path);
 
     bool Ok() const { return ok_; }
     void Fail() { ok_ = false; }
 
-    const std::string& Line();
+    // The next line without its end (CR LF or LF; a last line without one still counts). A
+    // view of the reader's bytes, valid while the reader lives.
+    std::string_view Line();
+    // The next line; false at the end of the file, which is no damage here.
+    bool NextLine(std::string_view& line);
     template <std::size_t N> void Text(TFixedText<N>& field) { field = Line(); }
     int Int();
     double Real();
     bool Bool();
     // The line's first character; 0 for an empty line.
     char Char();
-    // A count or index line within 0..maximum.
+    // A count or index line read by the files' count rule: a negative value, or one above
+    // five times the maximum, reads as 0; one above the maximum as the maximum. Only a line
+    // that is not a whole number is damage.
     int Count(int maximum);
+    // The count of the records that follow it: a value outside 0..maximum would leave the rest
+    // of the file to be read out of step, so it is damage.
+    int TableCount(int maximum);
     // Drops lines; the end of the file is no damage here.
     void Skip(int n);
     // An order-state line: letters as far as present, descending flags only when keepFlags.
@@ -38,8 +51,8 @@ public:
     bool State(TSortState& state, bool keepFlags);
 
 private:
-    std::istream& in_;
-    std::string line_;
+    std::string bytes_;
+    std::size_t pos_ = 0;
     bool ok_ = true;
 };
 

@@ -81,7 +81,7 @@ void ReadVersion4Currency(TLineReader& in, TCurrencyRec& currency) {
 }
 
 void ReadOldBankData(TLineReader& in, TOldBankData& data) {
-    const int entries = in.Count(MaxBankEntries);
+    const int entries = in.TableCount(MaxBankEntries);
     for (int i = 1; i <= entries && in.Ok(); ++i) {
         TOldBankEntry entry;
         entry.Account = in.Int();

@@ -101,21 +101,20 @@ private:
 
 bool TMerge::Run(const std::string& fileName) {
     p_.Choices.clear();
-    std::ifstream file(fileName, std::ios::binary);
-    if (!file) {
+    TLineReader in;
+    if (!in.Open(fileName)) {
         if (copy_)
             ShowTaskMessage("Cannot Open File", "Cannot open file " + fileName, true, mbOK,
                             mtWarning);
         Finish();
         return false;
     }
-    ReadPortfolioHeader(file);
+    ReadPortfolioHeader(in);
     if (PortFileVersion <= 2) {
         ShowStandardMessage(3);
         Finish();
         return false;
     }
-    TLineReader in(file);
     ReadHeader(in);
     ReadSecurities(in);
     const bool moreWanted =
@@ -144,7 +143,7 @@ void TMerge::ReadHeader(TLineReader& in) {
 
 void TMerge::ReadSecurities(TLineReader& in) {
     TSecurities& s = *p_.Securities;
-    const int count = in.Count(MaxSecurities);
+    const int count = in.TableCount(MaxSecurities);
     newIndex_.assign(static_cast<size_t>(count) + 1, 0);
     const int before = s.Count;
     companiesBefore_ = Companies.Prices.CompanyCount;
@@ -239,7 +238,7 @@ void TMerge::CopyIntoCompanies(const TSecurityRec& rec) {
 
 void TMerge::ReadTransactions(TLineReader& in) {
     TTransactions& t = *p_.Transactions;
-    const int count = in.Count(MaxTransactions);
+    const int count = in.TableCount(MaxTransactions);
     const int before = t.Count;
     bool full = false;
     for (int i = 1; i <= count && in.Ok(); ++i) {
@@ -277,7 +276,7 @@ void TMerge::ReadTransactions(TLineReader& in) {
 void TMerge::ReadDividends(TLineReader& in) {
     TDividends& d = *p_.Dividends;
     if (PortFileVersion >= 5) in.Skip(1); // the deletion date
-    const int count = in.Count(MaxDividends);
+    const int count = in.TableCount(MaxDividends);
     const int before = d.Count;
     bool full = false;
     for (int i = 1; i <= count && in.Ok(); ++i) {

@@ -43,10 +43,10 @@ bool VersionSixAbove(std::string_view letter) {
 
 } // namespace
 
-void ReadPortfolioHeader(std::istream& in) {
-    std::string line;
-    ReadTextLine(in, line);
-    const std::string tag = LowCaseText(line);
+void ReadPortfolioHeader(TLineReader& in) {
+    std::string_view line;
+    in.NextLine(line);
+    const std::string tag = LowCaseText(std::string(line));
     static constexpr std::pair<std::string_view, int> versions[] = {
         {"acc", 1}, {"ac2", 2}, {"ac4", 4}, {"ac5", 5}, {"ac6", 6}};
     PortFileVersion = 7;
@@ -54,7 +54,7 @@ void ReadPortfolioHeader(std::istream& in) {
         if (tag == text) PortFileVersion = version;
     PortSubVersion.clear();
     if (PortFileVersion > 4) {
-        ReadTextLine(in, line);
+        in.NextLine(line);
         PortSubVersion = line.substr(0, 4);
     }
 }
@@ -137,7 +137,7 @@ namespace {
 
 // File names are kept as the file spells them: here case tells files apart, and a name tidied
 // for the eye would no longer open.
-TFixedText<16> LinkedFileName(const std::string& line) {
+TFixedText<16> LinkedFileName(std::string_view line) {
     return line.empty() ? TFixedText<16>("-") : TFixedText<16>(line);
 }
 
@@ -318,8 +318,8 @@ template <typename Order> void WriteOrder(TLineWriter& out, const Order& order, 
         out.Int(order[static_cast<size_t>(i)]);
 }
 
-std::string SectorListName(const std::string& line, const TSectors& list) {
-    return line.empty() || line == "3" || line == "G" ? list.DefaultName() : line;
+std::string SectorListName(std::string_view line, const TSectors& list) {
+    return line.empty() || line == "3" || line == "G" ? list.DefaultName() : std::string(line);
 }
 
 void ReadHeader(TLineReader& in, TPortfolio& p, TLoadState& state) {
@@ -347,7 +347,7 @@ void ReadHeader(TLineReader& in, TPortfolio& p, TLoadState& state) {
 
 void ReadSecurities(TLineReader& in, TPortfolio& p, TLoadState& state) {
     TSecurities& s = *p.Securities;
-    s.Count = in.Count(MaxSecurities);
+    s.Count = in.TableCount(MaxSecurities);
     for (int i = 1; i <= s.Count && in.Ok(); ++i)
         s.ReadRecord(in, i);
     for (int list = 1; list <= 3; ++list)
@@ -374,13 +374,13 @@ void ReadSecurities(TLineReader& in, TPortfolio& p, TLoadState& state) {
 
 void ReadTransactions(TLineReader& in, TPortfolio& p, TLoadState& state) {
     TTransactions& t = *p.Transactions;
-    t.Count = in.Count(MaxTransactions);
+    t.Count = in.TableCount(MaxTransactions);
     for (int i = 1; i <= t.Count && in.Ok(); ++i)
         t.ReadRecord(in, i);
     TSortState read{'M'};
     if (PortFileVersion >= 5) state.ResortDisplay = in.State(read, false);
     t.SortState.Letter = read.Letter;
-    const std::string& priceDate = in.Line();
+    const std::string_view priceDate = in.Line();
     if (p.PriceDate.empty()) p.PriceDate = priceDate;
     if (PortFileVersion >= 6) return;
     // Older files kept one price: the previous prices start equal to it.
@@ -398,7 +398,7 @@ void ReadDividends(TLineReader& in, TPortfolio& p) {
     if (PortFileVersion >= 5) in.Text(d.DeletionDate);
     if (DelDates.SameDividends) d.DeletionDate = DelDates.DividendsDate;
     d.DeletionDay = TextToDay(d.DeletionDate);
-    d.Count = in.Count(MaxDividends);
+    d.Count = in.TableCount(MaxDividends);
     for (int i = 1; i <= d.Count && in.Ok(); ++i)
         d.ReadRecord(in, i);
     in.State(d.SortState, false);
@@ -422,7 +422,7 @@ void ReadInstrument(TLineReader& in, TInstrumentRec& rec) {
 } // namespace
 
 void ReadInstruments(TLineReader& in, TInstruments& types) {
-    types.Count = in.Count(MaxInstruments);
+    types.Count = in.TableCount(MaxInstruments);
     for (int i = 1; i <= types.Count; ++i)
         ReadInstrument(in, types.Records[static_cast<size_t>(i)]);
     ReadOrder(in, types.Order, types.Count);
@@ -434,7 +434,7 @@ void ReadInstruments(TLineReader& in, TInstruments& types) {
 // True when the second of the two lines that close the list is empty, as it should be: some
 // older files put the next list's count there, and that list is then read as empty.
 bool ReadSectors(TLineReader& in, TSectors& list, bool withCount) {
-    list.Count = withCount ? in.Count(MaxSectors) : 0;
+    list.Count = withCount ? in.TableCount(MaxSectors) : 0;
     list.ListName = SectorListName(in.Line(), list);
     for (int i = 1; i <= list.Count; ++i)
         in.Text(list.Names[static_cast<size_t>(i)]);
@@ -471,7 +471,7 @@ void ReadCurrency(TLineReader& in, TCurrencies& currencies) {
 namespace {
 
 void ReadAssocFiles(TLineReader& in, TAssocFiles& files) {
-    files.Count = in.Count(MaxAssocFiles);
+    files.Count = in.TableCount(MaxAssocFiles);
     for (int i = 1; i <= files.Count; ++i) {
         TAssocFile& entry = files.Entries[static_cast<size_t>(i)];
         entry.FileName = in.Line();
@@ -751,13 +751,12 @@ int TPortfolio::SaveToFile(const std::string& fileName, const TBackupChain& back
 
 bool TPortfolio::LoadFromFile(const std::string& fileName) {
     if (SameExtension(fileName, "qif")) return ImportQif(fileName);
-    std::ifstream file(fileName, std::ios::binary);
-    if (!file) return false;
-    ReadPortfolioHeader(file);
+    TLineReader in;
+    if (!in.Open(fileName)) return false;
+    ReadPortfolioHeader(in);
     const int version = PortFileVersion;
     TPortfolio fresh(TDocumentOnly{});
     fresh.ClearDocument();
-    TLineReader in(file);
     TLoadState state;
     if (!ReadPortfolio(in, fresh, state)) return false;
 
@@ -792,19 +791,19 @@ bool TPortfolio::LoadFromFile(const std::string& fileName) {
 // ---- Peeks at files that are not open ----
 
 int TPortfolio::FileVersion(const std::string& fileName) {
-    std::ifstream file(fileName, std::ios::binary);
-    if (!file) return 0;
-    ReadPortfolioHeader(file);
+    TLineReader in;
+    if (!in.Open(fileName)) return 0;
+    ReadPortfolioHeader(in);
     return PortFileVersion;
 }
 
 std::string TPortfolio::ReadDescription(const std::string& fileName) {
-    std::ifstream file(fileName, std::ios::binary);
-    if (fileName.empty() || !file) return "[File not found]";
-    ReadPortfolioHeader(file);
-    std::string line;
-    ReadTextLine(file, line);
-    return TrimLeadingBlanks(line);
+    TLineReader in;
+    if (fileName.empty() || !in.Open(fileName)) return "[File not found]";
+    ReadPortfolioHeader(in);
+    std::string_view line;
+    in.NextLine(line);
+    return TrimLeadingBlanks(std::string(line));
 }
 
 void TPortfolio::ReadFileLinks(const std::string& fileName, std::string& next,
@@ -814,15 +813,16 @@ void TPortfolio::ReadFileLinks(const std::string& fileName, std::string& next,
         previous = PrevFile[KindPortfolio];
         return;
     }
-    std::ifstream file(fileName, std::ios::binary);
-    if (!file) return;
-    ReadPortfolioHeader(file);
+    TLineReader in;
+    if (!in.Open(fileName)) return;
+    ReadPortfolioHeader(in);
     next.clear();
     previous.clear();
     if (PortFileVersion < 6) return;
-    SkipLines(2, file);
-    ReadTextLine(file, next);
-    ReadTextLine(file, previous);
+    in.Skip(2);
+    std::string_view line;
+    if (in.NextLine(line)) next = line;
+    if (in.NextLine(line)) previous = line;
     // The same names that loading the file refuses: none may lead out of the folder.
     for (std::string* name : {&next, &previous})
         if (!name->empty() && !IsPlainFileName(*name)) name->clear();
@@ -839,10 +839,9 @@ void TPortfolio::ReadFileSummary(const std::string& name, std::string& descripti
     locked = false;
     const std::string path = FindFileNoCase(AddBackslash(DataPaths[KindPortfolio]) + name + "." +
                                             KindsTable.Extension[KindPortfolio]);
-    std::ifstream file(path, std::ios::binary);
-    if (path.empty() || !file) return;
-    ReadPortfolioHeader(file);
-    TLineReader in(file);
+    TLineReader in;
+    if (path.empty() || !in.Open(path)) return;
+    ReadPortfolioHeader(in);
     description = in.Line();
     locked = in.Bool();
     // The currency lines and the totals are known from version 5 on.
@@ -859,21 +858,20 @@ void TPortfolio::ReadFileSummary(const std::string& name, std::string& descripti
 bool TPortfolio::ReadFileHeader(const std::string& fileName, std::string& description, int& count,
                                 std::vector<TSecurityRec>& buffer, bool& locked) {
     count = 0;
-    std::ifstream file(fileName, std::ios::binary);
-    if (!file) return false;
-    ReadPortfolioHeader(file);
+    TLineReader in;
+    if (!in.Open(fileName)) return false;
+    ReadPortfolioHeader(in);
     if (PortFileVersion <= 2) {
         ShowStandardMessage(3);
         return false;
     }
-    TLineReader in(file);
     description = in.Line();
     locked = in.Bool();
     // The links, the currency copies, then the totals or the version 4 currency lines.
     if (PortFileVersion == 4) in.Skip(5);
     if (PortFileVersion == 5) in.Skip(6);
     if (PortFileVersion >= 6) in.Skip(SubVersionAbove("C") ? 9 : 8);
-    count = in.Count(MaxSecurities);
+    count = in.TableCount(MaxSecurities);
     if (!in.Ok()) {
         count = 0;
         return false;

@@ -21,7 +21,7 @@ extern std::string PortSubVersion;
 // Reads line 1 and, for versions above 4, line 2 of an open portfolio file, setting the two
 // above. Line 1 names the version: "acc" 1, "ac2" 2, "ac4" 4, "ac5" 5, "ac6" 6; anything else
 // counts as 7.
-void ReadPortfolioHeader(std::istream& in);
+void ReadPortfolioHeader(TLineReader& in);
 
 // The current layout's sub-version letter, the one written.
 constexpr std::string_view PortCurrentSubVersion = "D";

@@ -252,6 +252,19 @@ TEST_F(BankAccountFileTest, ADamagedFileLeavesTheOpenBankFileAsItWas) {
         EXPECT_EQ(t().Count, 2) << k.What;
         EXPECT_EQ(c().Count, 11) << k.What;
     }
+    // A count beyond the table leaves the rest to be read out of step, even where the lines
+    // that follow happen to fit.
+    std::vector<std::string> full = FullFile().Lines();
+    for (const char* count : {"2501", "12501", "-1"}) {
+        full[13] = count;
+        WriteLinesCrLf(Path("bad.ba3"), full);
+        EXPECT_FALSE(BankAccount.LoadFromFile(Path("bad.ba3"))) << count;
+        EXPECT_EQ(t().Count, 2) << count;
+    }
+    full[13] = "2500";
+    WriteLinesCrLf(Path("full.ba3"), full);
+    EXPECT_TRUE(BankAccount.LoadFromFile(Path("full.ba3")));
+    ASSERT_TRUE(BankAccount.LoadFromFile(Write(TwoEntries(), "open.ba3")));
     EXPECT_FALSE(BankAccount.LoadFromFile(Path("missing.ba3")));
     EXPECT_FALSE(BankAccount.LoadFromFile(""));
     EXPECT_TRUE(FileOpen[KindBank]);

@@ -513,7 +513,6 @@ TEST_F(PortfolioFileTest, DamagedFileLeavesTheOpenPortfolioAsItWas) {
         {"price that is no number", [](TFixture& f) { f.Lines[f.At["security 1"] + 2] = "12,x"; }},
         {"integer that is no number",
          [](TFixture& f) { f.Lines[f.At["transaction 1"] + 4] = "9.30"; }},
-        {"security index over the limit", [](TFixture& f) { f.Lines[f.At["dividend 1"]] = "501"; }},
     };
     for (const TDamage& damage : damages) {
         SCOPED_TRACE(damage.What);
@@ -534,6 +533,42 @@ TEST_F(PortfolioFileTest, DamagedFileLeavesTheOpenPortfolioAsItWas) {
         EXPECT_TRUE(FileDescription[KindPortfolio].empty());
     }
     EXPECT_FALSE(p.LoadFromFile(Path("missing.ac7")));
+}
+
+// An index out of range is read by the count rule and corrected after loading; it does not
+// put the rest of the file out of step, so the file loads.
+TEST_F(PortfolioFileTest, IndexFieldsOutOfRangeAreClampedNotRefused) {
+    struct TCase {
+        const char* What;
+        std::function<size_t(TFixture&)> Line;
+        const char* Value;
+        std::function<int()> Read;
+        int Expected;
+    };
+    const auto transaction = [&](int n) -> TTransactionRec& { return p.Transactions->At(n); };
+    const std::vector<TCase> cases = {
+        {"transaction's security", [](TFixture& f) { return f.At["transaction 1"]; }, "501",
+         [&] { return transaction(1).SecurityNo; }, 0},
+        {"negative security", [](TFixture& f) { return f.At["transaction 1"]; }, "-3",
+         [&] { return transaction(1).SecurityNo; }, 0},
+        {"successor", [](TFixture& f) { return f.At["transaction 1"] + 17; }, "501",
+         [&] { return transaction(1).Successors[1]; }, 0},
+        {"cash treatment", [](TFixture& f) { return f.At["transaction state"] - 1; }, "3",
+         [&] { return transaction(2).CGTTreatment; }, 2},
+        {"dividend's security", [](TFixture& f) { return f.At["dividend 1"]; }, "2600",
+         [&] { return p.Dividends->At(1).SecurityNo; }, 0},
+        {"currency count", [](TFixture& f) { return f.At["portfolio files"] - 27; }, "1",
+         [&] { return p.Currencies->Count; }, 0},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        TFixture f = PortfolioFixture();
+        f.Lines[c.Line(f)] = c.Value;
+        ASSERT_TRUE(p.LoadFromFile(WriteFixture(f)));
+        EXPECT_EQ(c.Read(), c.Expected);
+        EXPECT_EQ(p.Currencies->Records[0].Name, "Sterling");
+        EXPECT_EQ(p.PortFiles->Count, 1);
+    }
 }
 
 TEST_F(PortfolioFileTest, NamesLeadingOutOfTheirFoldersAreRefused) {
