@@ -9,7 +9,6 @@
 #include "BankAccount.h"
 
 #include <algorithm>
-#include <fstream>
 #include <numeric>
 
 #include "Dates.h"

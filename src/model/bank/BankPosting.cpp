@@ -5,7 +5,6 @@
 
 #include "BankAccount.h"
 
-#include <fstream>
 #include <sstream>
 
 #include "Dates.h"

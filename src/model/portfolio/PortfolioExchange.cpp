@@ -1,7 +1,6 @@
 // The portfolio's exchanges with other files: entries copied from another portfolio file (also
 // into the open companies file), and prices taken from the download list.
 
-#include <fstream>
 #include <string>
 #include <vector>
 

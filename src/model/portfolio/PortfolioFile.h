@@ -2,7 +2,6 @@
 
 // The portfolio file: a line file (LineFile.h) of the portfolio's tables.
 
-#include <istream>
 #include <ostream>
 #include <string>
 #include <string_view>
