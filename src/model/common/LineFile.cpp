@@ -14,6 +14,37 @@ std::string_view WithoutBlanks(std::string_view text) {
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
+// The plain decimals the writers put down ("-12.500"), read without the general parser: up to
+// 15 digits make an integer that a double holds exactly, and one division by a power of ten
+// that a double also holds exactly rounds correctly, so the value is the one the general
+// parser gives. False for anything else, which then takes the general reading.
+bool ReadPlainDecimal(std::string_view text, double& value) {
+    static constexpr double PowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                             1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    const bool negative = text.size() > 1 && *p == '-';
+    if (negative) ++p;
+    // Digits beyond 15 are refused below; the sum may wrap before that, harmlessly.
+    std::uint64_t digits = 0;
+    const auto readDigits = [&] {
+        const char* const from = p;
+        for (; p < end && *p >= '0' && *p <= '9'; ++p)
+            digits = digits * 10 + static_cast<std::uint64_t>(*p - '0');
+        return p - from;
+    };
+    const std::ptrdiff_t whole = readDigits();
+    std::ptrdiff_t decimals = 0;
+    if (p < end && *p == '.') {
+        ++p;
+        decimals = readDigits();
+    }
+    if (p != end || whole + decimals == 0 || whole + decimals > 15) return false;
+    const double magnitude = static_cast<double>(digits) / PowersOfTen[decimals];
+    value = negative ? -magnitude : magnitude;
+    return true;
+}
+
 } // namespace
 
 bool TLineReader::Open(const std::string& path) {
@@ -22,16 +53,21 @@ bool TLineReader::Open(const std::string& path) {
     return ok_;
 }
 
+// Lines are short: a plain scan finds their ends sooner than a library search.
 bool TLineReader::NextLine(std::string_view& line) {
-    if (pos_ >= bytes_.size()) {
+    const std::size_t size = bytes_.size();
+    if (pos_ >= size) {
         line = {};
         return false;
     }
-    const std::string_view rest = std::string_view(bytes_).substr(pos_);
-    const std::size_t end = rest.find('\n');
-    line = rest.substr(0, end);
-    pos_ = end == std::string_view::npos ? bytes_.size() : pos_ + end + 1;
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    const char* const data = bytes_.data();
+    std::size_t end = pos_;
+    while (end < size && data[end] != '\n')
+        ++end;
+    std::size_t length = end - pos_;
+    if (length > 0 && data[end - 1] == '\r') --length;
+    line = std::string_view(data + pos_, length);
+    pos_ = end < size ? end + 1 : size;
     return true;
 }
 
@@ -55,13 +91,7 @@ double TLineReader::Real() {
     const std::string_view line = Line();
     double value = 0;
     if (!ok_) return 0;
-    const auto startsPlainly = [&] {
-        const std::size_t digit = line[0] == '-' ? 1 : 0;
-        return digit < line.size() &&
-               ((line[digit] >= '0' && line[digit] <= '9') || line[digit] == '.');
-    };
-    if (!line.empty() && line.back() != '-' && startsPlainly() && ParseNumber(line, value))
-        return value;
+    if (ReadPlainDecimal(line, value)) return value;
     bool read = false;
     value = TextToNumber(std::string(line), read);
     if (!read || WithoutBlanks(line).empty()) ok_ = false;

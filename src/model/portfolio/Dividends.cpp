@@ -27,13 +27,13 @@ void TDividends::InsertEntry(int n) {
     if (Count >= MaxDividends + 1) return;
     ++Count;
     n = std::clamp(n, 1, Count);
-    std::copy_backward(Records.begin() + n, Records.begin() + Count, Records.begin() + Count + 1);
+    Records.MoveUp(static_cast<size_t>(n), static_cast<size_t>(Count));
     ClearEntry(At(n));
 }
 
 void TDividends::DeleteEntry(int n) {
     if (!Valid(n)) return;
-    std::copy(Records.begin() + n + 1, Records.begin() + Count + 1, Records.begin() + n);
+    Records.MoveDown(static_cast<size_t>(n), static_cast<size_t>(Count));
     ClearEntry(At(Count));
     --Count;
 }

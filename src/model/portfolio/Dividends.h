@@ -8,6 +8,7 @@
 
 #include "FixedText.h"
 #include "PortfolioLimits.h"
+#include "RecordTable.h"
 #include "TableOrder.h"
 
 class TLineReader;
@@ -45,7 +46,7 @@ public:
 
     // Record 0 is scratch space; records 1..Count are the dividends. One slot beyond the limit
     // lets a full table take a new dividend before it drops its oldest.
-    std::array<TDividendRec, MaxDividends + 2> Records;
+    TRecordTable<TDividendRec, MaxDividends + 2> Records;
     int32_t Count = 0;
     TSortState SortState;
     TFixedText<7> DeletionDate;

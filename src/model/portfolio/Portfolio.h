@@ -15,6 +15,7 @@
 
 #include "Dividends.h"
 #include "FixedText.h"
+#include "RecordTable.h"
 #include "PortfolioLists.h"
 #include "SafeFile.h"
 #include "Securities.h"
@@ -23,8 +24,8 @@
 // Rows of the transaction and dividend import files; row 0 is not a row.
 constexpr int MaxImportRows = 2500;
 struct TImportBuffers {
-    std::array<TTransactionRec, MaxImportRows + 2> Transactions;
-    std::array<TDividendRec, MaxImportRows + 2> Dividends;
+    TRecordTable<TTransactionRec, MaxImportRows + 2> Transactions;
+    TRecordTable<TDividendRec, MaxImportRows + 2> Dividends;
     int32_t LinesRead = 0;
     // Transaction rows with a known type letter, or dividend rows with an amount.
     int32_t Accepted = 0;

@@ -222,15 +222,17 @@ void TPortfolio::ImportDividends(const std::string& fileName, int separatorKind,
 // ---- The import buffer ----
 
 void TPortfolio::ClearImportTransactions() {
-    for (auto& rec : Import->Transactions)
-        TTransactions::ClearEntry(rec);
+    TTransactionRec cleared;
+    TTransactions::ClearEntry(cleared);
+    Import->Transactions.fill(cleared);
     Import->TransCount = 0;
     Import->Accepted = 0;
 }
 
 void TPortfolio::ClearImportDividends() {
-    for (auto& rec : Import->Dividends)
-        TDividends::ClearEntry(rec);
+    TDividendRec cleared;
+    TDividends::ClearEntry(cleared);
+    Import->Dividends.fill(cleared);
     Import->DivCount = 0;
     Import->Accepted = 0;
 }

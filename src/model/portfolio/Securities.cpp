@@ -93,7 +93,7 @@ void TSecurities::InsertEntry(int n) {
 
 void TSecurities::DeleteEntry(int n) {
     if (!Valid(n)) return;
-    std::copy(Records.begin() + n + 1, Records.begin() + Count + 1, Records.begin() + n);
+    Records.MoveDown(static_cast<size_t>(n), static_cast<size_t>(Count));
     Records[static_cast<size_t>(Count)] = ClearedSecurity();
     for (int list = 1; list <= 3; ++list)
         RemoveFromOrder(Order[static_cast<size_t>(list)], Count, n);

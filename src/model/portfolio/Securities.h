@@ -12,6 +12,7 @@
 
 #include "FixedText.h"
 #include "PortfolioLimits.h"
+#include "RecordTable.h"
 #include "TableOrder.h"
 
 class TLineReader;
@@ -127,7 +128,7 @@ public:
     TSecurities();
 
     // Record 0 is scratch space; records 1..Count are the securities.
-    std::array<TSecurityRec, MaxSecurities + 1> Records;
+    TRecordTable<TSecurityRec, MaxSecurities + 1> Records;
     int32_t Count = 0;
     // Order lists 1..3 (index 0 unused), positions 1..Count: list 1 always by name, lists 2
     // and 3 the orders of two windows.

@@ -80,7 +80,7 @@ void TTransactions::InsertEntry(int n) {
 
 void TTransactions::Delete(int n) {
     if (!Valid(n)) return;
-    std::copy(Records.begin() + n + 1, Records.begin() + Count + 1, Records.begin() + n);
+    Records.MoveDown(static_cast<size_t>(n), static_cast<size_t>(Count));
     ClearEntry(At(Count));
     RemoveFromOrder(DisplayOrder, Count, n);
     RemoveFromOrder(CalcOrder, Count, n);

@@ -11,6 +11,7 @@
 
 #include "FixedText.h"
 #include "PortfolioLimits.h"
+#include "RecordTable.h"
 #include "TableOrder.h"
 
 class TLineReader;
@@ -78,7 +79,7 @@ public:
     TTransactions();
 
     // Record 0 is scratch space; records 1..Count are the transactions.
-    std::array<TTransactionRec, MaxTransactions + 1> Records;
+    TRecordTable<TTransactionRec, MaxTransactions + 1> Records;
     int32_t Count = 0;
     TTransOrder DisplayOrder{};
     TTransOrder CalcOrder{};

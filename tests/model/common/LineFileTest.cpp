@@ -1,10 +1,15 @@
 #include "LineFile.h"
 
+#include <cmath>
+#include <cstring>
+#include <random>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "Fixtures.h"
+#include "Numbers.h"
 #include "TempHome.h"
 
 TEST(LineFile, LinesEndWithCrLfOrLfAndTheEndIsNoDamageUntilALineIsWanted) {
@@ -81,6 +86,37 @@ TEST(LineFile, NumbersFlagsAndSkippedLines) {
         EXPECT_EQ(bad.Real(), 0) << damaged;
         EXPECT_FALSE(bad.Ok()) << damaged;
     }
+}
+
+// The quick reading of the numbers the writers put down gives exactly what the general
+// parser gives, up to the last bit.
+TEST(LineFile, PlainDecimalsReadAsTheGeneralParserReadsThem) {
+    std::mt19937_64 random(5);
+    std::string bytes;
+    std::vector<double> expected;
+    for (int i = 0; i < 3000; ++i) {
+        const int decimals = static_cast<int>(random() % 9);
+        const double magnitude = std::pow(10.0, static_cast<double>(random() % 12));
+        const double x = (static_cast<double>(random() % 2000001) - 1000000.0) / 1000.0 * magnitude;
+        const std::string text = FloatToFixed(x, 0, decimals);
+        double parsed = 0;
+        ASSERT_TRUE(ParseNumber(text, parsed)) << text;
+        bytes += text + "\r\n";
+        expected.push_back(parsed);
+    }
+    for (const char* text : {"0", "-0.000", "5.", ".5", "-.25", "123456789012345",
+                             "1234567890123456", "0.1000000000000001", "00012.50"}) {
+        double parsed = 0;
+        ASSERT_TRUE(ParseNumber(text, parsed)) << text;
+        bytes += std::string(text) + "\n";
+        expected.push_back(parsed);
+    }
+    TLineReader in(bytes);
+    for (const double value : expected) {
+        const double read = in.Real();
+        EXPECT_EQ(std::memcmp(&read, &value, sizeof value), 0) << value;
+    }
+    EXPECT_TRUE(in.Ok());
 }
 
 TEST(LineFile, AFileIsReadWholeOrNotAtAll) {
