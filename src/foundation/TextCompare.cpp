@@ -261,6 +261,10 @@ std::string TextSortKey(std::string_view text) {
     return key;
 }
 
+bool SameTextNoCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && CompareLowerBytes(a, b) == 0;
+}
+
 bool SameNameNoCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i)

@@ -31,10 +31,9 @@ std::string TextSortKey(std::string_view text);
 // Appends the text's key to the keys of others.
 void AppendTextSortKey(std::string_view text, std::string& keys);
 
-// The same text in that order: it differs in case alone.
-inline bool SameTextNoCase(std::string_view a, std::string_view b) {
-    return CompareTextNoCase(a, b) == 0;
-}
+// The same text in that order: it differs in case alone (CompareTextNoCase gives 0, which its
+// last level allows only for texts that are the same byte for byte once in lower case).
+bool SameTextNoCase(std::string_view a, std::string_view b);
 
 // The same bytes but for the case of "A".."Z": file names, extensions and keys, which match
 // exactly that way on the disks and in the lists they come from.

@@ -129,6 +129,7 @@ TEST(TextCompare, IsAConsistentOrder) {
             const int r = CompareTextNoCase(texts[i], texts[j]);
             ASSERT_LE(r, 0) << i << " " << j;
             ASSERT_EQ(r == 0, Lower(texts[i]) == Lower(texts[j])) << i << " " << j;
+            ASSERT_EQ(SameTextNoCase(texts[i], texts[j]), r == 0) << i << " " << j;
         }
 }
 

@@ -1,0 +1,29 @@
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include "SetupFile.h"
+#include "SwitchServices.h"
+
+namespace {
+
+// The operation and presentation settings files, written with their presets and read back, as
+// the program does at every start and after every cancelled options dialog.
+void BM_LoadSettingsParts(benchmark::State& state) {
+    const auto folder = std::filesystem::temp_directory_path() / "q4_settings_bench";
+    std::filesystem::create_directories(folder);
+    setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
+    EnsureFirstDateFile();
+    for (const int part : {SetupPartOper, SetupPartPres})
+        if (!SetupFile.SaveSetupPart(part)) state.SkipWithError("cannot write the settings");
+    for (auto _ : state) {
+        SetupFile.LoadSetupPart(SetupPartOper);
+        SetupFile.LoadSetupPart(SetupPartPres);
+    }
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_LoadSettingsParts)->Unit(benchmark::kMicrosecond);
+
+} // namespace
