@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "CgtReturns.h"
 #include "CgtText.h"
 #include "Dates.h"
 #include "Numbers.h"
@@ -34,6 +35,12 @@ double CgtRpiValue(int year, int month) {
 void TMatchList::Add(const TMatchEntry& entry) {
     if (Full()) return;
     Entries[static_cast<size_t>(++Count)] = entry;
+}
+
+void TMatchList::Clear() {
+    for (int k = 1; k <= Count; ++k)
+        Entries[static_cast<size_t>(k)] = TMatchEntry{};
+    Count = 0;
 }
 
 void TMatchList::SwapToFront(int k) {
@@ -93,11 +100,15 @@ void TCapGainsTaxReport::ClearAllFormFigures() {
 }
 
 std::string TCapGainsTaxReport::ValuationDate(int security) {
+    return DayToText(ValuationDay(security));
+}
+
+double TCapGainsTaxReport::ValuationDay(int security) {
     const TTransactions& t = *port_.Transactions;
     double day = port_.PriceDate.empty() ? 0 : TextToDay(port_.PriceDate);
     for (int i : SlotsOf(security))
         if (t.At(i).DateValue > day) day = t.At(i).DateValue + 1;
-    return DayToText(day);
+    return day;
 }
 
 void TCapGainsTaxReport::CalcSecurity(int security, double toDate, double fromDate) {
@@ -105,7 +116,7 @@ void TCapGainsTaxReport::CalcSecurity(int security, double toDate, double fromDa
     OutputOn = false;
     port_.Securities->CashFlows.Count = 0;
     port_.Securities->CashFlows.Value = 0;
-    CalculateSecurity(security, 0, 0, false, false, toDate, fromDate);
+    RunSilently(security, toDate, fromDate);
     AnnualReturns(security);
     OutputOn = output;
 }
@@ -121,12 +132,46 @@ void TCapGainsTaxReport::CalcAllSecurities(double toDate, double fromDate) {
     // The flows gather over all the runs, so a flow refused in any of them counts.
     bool overflow = false;
     for (int i = 1; i <= s.Count; ++i) {
-        CalculateSecurity(i, 0, 0, false, false, toDate, fromDate);
+        RunSilently(i, toDate, fromDate);
         overflow = overflow || flowOverflow_;
     }
     flowOverflow_ = overflow;
     AnnualReturns(0);
     OutputOn = output;
+}
+
+// A silent run over a table that does not change between runs (the holding totals) gives the
+// same figures every time: the security's fields and working records stay as its first run
+// left them, and later runs only add its cash flows and cost lines again.
+void TCapGainsTaxReport::RunSilently(int security, double toDate, double fromDate) {
+    const bool memo = ReuseOrders && Mirror == TMirrorMode::None && ExcludedTransaction == 0 &&
+                      port_.Securities->Valid(security);
+    TCashFlows& flows = port_.Securities->CashFlows;
+    if (memo && memo_.size() != static_cast<size_t>(port_.Securities->Count + 1))
+        memo_.assign(static_cast<size_t>(port_.Securities->Count + 1), {});
+    TRunMemo* m = memo ? &memo_[static_cast<size_t>(security)] : nullptr;
+    if (m != nullptr && m->Valid && m->ToDate == toDate && m->FromDate == fromDate) {
+        flows.Value += m->Value;
+        bool refused = false;
+        for (size_t k = 0; k < m->Amounts.size() && !refused; ++k)
+            refused = !AppendCashFlow(flows, m->Amounts[k], m->Years[k]);
+        RunTotalCost += m->Cost;
+        flowOverflow_ = m->Overflow || refused;
+        return;
+    }
+    const int count = flows.Count;
+    const double value = flows.Value;
+    const double cost = RunTotalCost;
+    CalculateSecurity(security, 0, 0, false, false, toDate, fromDate);
+    if (m == nullptr) return;
+    m->Valid = true;
+    m->ToDate = toDate;
+    m->FromDate = fromDate;
+    m->Amounts.assign(flows.Amount.begin() + count, flows.Amount.begin() + flows.Count);
+    m->Years.assign(flows.Years.begin() + count, flows.Years.begin() + flows.Count);
+    m->Value = flows.Value - value;
+    m->Cost = RunTotalCost - cost;
+    m->Overflow = flowOverflow_;
 }
 
 double TCapGainsTaxReport::IndexationOfSecurity(int security, double toDate, double fromDate) {
@@ -177,16 +222,16 @@ void TCapGainsTaxReport::Prepare(double toDate) {
     individual_ = !port_.CompanyPortfolio;
     cgtScale_ = individual_ ? port_.CgtScaleOf(sec_) : 1;
     SetKeyDates();
-    endText_ = toDate != NoDateLimit ? DayToText(toDate) : ValuationDate(sec_);
-    valuationDay_ = TextToDay(endText_);
+    valuationDay_ = toDate != NoDateLimit ? toDate : ValuationDay(sec_);
+    endText_ = DayToText(valuationDay_);
     endDay_ = event_ > 0 ? port_.Transactions->At(event_).DateValue : valuationDay_;
     after08_ = endDay_ >= kd_.Apr08;
     moneyWidth_ = ReportMargins.ValueDigits + 4;
 
     results_.clear();
     poolsAt_.clear();
-    sameDay_ = TMatchList{};
-    thirtyDay_ = TMatchList{};
+    sameDay_.Clear();
+    thirtyDay_.Clear();
     tenDayPos_ = 0;
     tenDayFlag_ = merged_ = mergeRuledOut_ = mergePending_ = nextAfter08_ = false;
     partLine_ = partPaymentFlag_ = indexFromIndexedTo_ = false;
@@ -237,9 +282,7 @@ void TCapGainsTaxReport::Prepare(double toDate) {
                 MovePredecessorTransactions(r);
         }
     }
-    std::vector<int> slots(run_.begin() + 1, run_.end());
-    OrderRunRecords(slots, work_);
-    std::copy(slots.begin(), slots.end(), run_.begin() + 1);
+    OrderRunRecords(run_, 1, work_);
     if (chainSecurities_.size() > 1) OrderChainRecords();
     CollectPositions();
     FoldSameDaySales();

@@ -66,6 +66,7 @@ struct TMatchList {
     int Count = 0;
 
     bool Full() const { return Count >= MaxMatchEntries; }
+    void Clear();
     void Add(const TMatchEntry& entry);
     void SwapToFront(int k);
     void Delete(int k);
@@ -152,9 +153,12 @@ public:
     void CalcAllSecurities(double toDate, double fromDate);
     double IndexationOfSecurity(int security, double toDate, double fromDate);
     std::string ValuationDate(int security);
+    double ValuationDay(int security);
 
-    // Set by a caller whose runs leave the transaction table unchanged between them (the
-    // holding totals): each security's calculation order is then worked out once for all.
+    // Set by a caller whose runs leave the portfolio unchanged between them (the holding
+    // totals): each security's calculation order is then worked out once for all, and a silent
+    // run asked for again gives its figures without running (its disposals stay those of the
+    // latest run made).
     bool ReuseOrders = false;
 
     // The working record of a transaction after the latest run that reached it.
@@ -196,6 +200,7 @@ private:
     bool Out() const { return OutputOn && rep_ != nullptr; }
 
     // ---- Driver (CapitalGains.cpp) ----
+    void RunSilently(int security, double toDate, double fromDate);
     void Prepare(double toDate);
     void PrepareWorkingCopy();
     void OrderChainRecords();
@@ -479,6 +484,17 @@ private:
     std::vector<int> chainSecurities_;
     // The sales of each day that are one disposal, the one that carries them last.
     std::vector<std::vector<int>> folded_;
+    // What a silent run added to the cash flows and the cost lines' total, to give again when
+    // the same run is asked for once more over an unchanged table.
+    struct TRunMemo {
+        bool Valid = false;
+        double ToDate = 0, FromDate = 0;
+        std::vector<double> Amounts, Years;
+        double Value = 0;
+        double Cost = 0;
+        bool Overflow = false;
+    };
+    std::vector<TRunMemo> memo_;
     std::vector<TCgtDisposal> results_;
     std::vector<TCgtPoolsAt> poolsAt_;
     bool completedHere_ = false;

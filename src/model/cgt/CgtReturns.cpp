@@ -14,12 +14,25 @@ namespace {
 
 constexpr double RateLimit = 9999.9;
 
+// The sum of the amounts grown at the rate for their years. Each power is worked out as
+// PowerOf does it, with the logarithm of the one base taken once for all the flows.
 double GrownValue(const std::vector<double>& amounts, const std::vector<double>& years, int count,
                   double rate) {
+    const double base = 1 + rate / 100;
+    if (!(base > 0)) return 0;
+    const double logBase = std::log(base);
     double sum = 0;
-    for (int k = 0; k < count; ++k)
-        sum += amounts[static_cast<size_t>(k)] *
-               PowerOf(years[static_cast<size_t>(k)], 1 + rate / 100);
+    for (int k = 0; k < count; ++k) {
+        const double exponent = years[static_cast<size_t>(k)] * logBase;
+        double power = 0;
+        if (std::isnan(exponent))
+            power = 0;
+        else if (exponent > 41)
+            power = std::exp(41.0);
+        else if (const double r = std::exp(exponent); std::isfinite(r))
+            power = r;
+        sum += amounts[static_cast<size_t>(k)] * power;
+    }
     return sum;
 }
 

@@ -24,5 +24,8 @@ std::string NumberWithout0(double value, int decimals, bool commas);
 std::string FixedNumber(double value, int decimals, bool commas);
 // True when the letter is one of the letters.
 inline bool LetterIn(char letter, std::string_view letters) {
-    return letter != 0 && letters.find(letter) != std::string_view::npos;
+    if (letter == 0) return false;
+    for (char c : letters)
+        if (c == letter) return true;
+    return false;
 }

@@ -9,8 +9,9 @@ namespace {
 // One pass over the list: where a sale stands before a record of the same moment they change
 // places, and the walk goes on from the next position, so a sale can travel several places.
 template <typename RecordAt, typename SameMoment>
-void SalesAfterSameMoment(std::vector<int>& slots, RecordAt recordAt, SameMoment sameMoment) {
-    for (size_t p = 0; p + 1 < slots.size(); ++p) {
+void SalesAfterSameMoment(std::vector<int>& slots, size_t first, RecordAt recordAt,
+                          SameMoment sameMoment) {
+    for (size_t p = first; p + 1 < slots.size(); ++p) {
         const auto& a = recordAt(slots[p]);
         const auto& b = recordAt(slots[p + 1]);
         if (a.TypeLetter == 'S' && sameMoment(a, b)) std::swap(slots[p], slots[p + 1]);
@@ -60,7 +61,7 @@ void TCgtSecurityIndex::Build(const TTransactions& t, int securities) {
             if (x.DateValue != y.DateValue) return x.DateValue < y.DateValue;
             return x.TimeCode < y.TimeCode;
         });
-        SalesAfterSameMoment(list, recordAt,
+        SalesAfterSameMoment(list, 0, recordAt,
                              [](const TTransactionRec& a, const TTransactionRec& b) {
                                  return a.DateValue == b.DateValue && a.TimeCode == b.TimeCode;
                              });
@@ -75,16 +76,25 @@ const std::vector<int>& TCgtSecurityIndex::SlotsOf(int security) const {
                : none;
 }
 
-void OrderRunRecords(std::vector<int>& slots, const std::vector<TCgtRecord>& work) {
+void OrderRunRecords(std::vector<int>& slots, size_t first, const std::vector<TCgtRecord>& work) {
     const auto recordAt = [&](int i) -> const TCgtRecord& { return work[static_cast<size_t>(i)]; };
-    std::stable_sort(slots.begin(), slots.end(), [&](int a, int b) {
+    const auto less = [&](int a, int b) {
         const TCgtRecord& x = recordAt(a);
         const TCgtRecord& y = recordAt(b);
         if (x.EffectiveDate != y.EffectiveDate) return x.EffectiveDate < y.EffectiveDate;
         if (x.DateValue != y.DateValue) return x.DateValue < y.DateValue;
         return x.TimeCode < y.TimeCode;
-    });
-    SalesAfterSameMoment(slots, recordAt, [](const TCgtRecord& a, const TCgtRecord& b) {
+    };
+    // A stable insertion sort: the records come in their security's order, which only records
+    // dated by a transfer in or a predecessor's event leave, so this is close to one pass.
+    for (size_t k = first + 1; k < slots.size(); ++k) {
+        const int slot = slots[k];
+        size_t j = k;
+        for (; j > first && less(slot, slots[j - 1]); --j)
+            slots[j] = slots[j - 1];
+        slots[j] = slot;
+    }
+    SalesAfterSameMoment(slots, first, recordAt, [](const TCgtRecord& a, const TCgtRecord& b) {
         return a.EffectiveDate == b.EffectiveDate && a.DateValue == b.DateValue &&
                a.TimeCode == b.TimeCode;
     });

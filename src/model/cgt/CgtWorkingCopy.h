@@ -87,4 +87,5 @@ private:
 // Orders the records of one run: by effective date, then date, then time of day, keeping the
 // given order between equal records; then a sale moves after the record that follows it at
 // the same moment, in one pass as the portfolio's own order does.
-void OrderRunRecords(std::vector<int>& slots, const std::vector<TCgtRecord>& work);
+// The slots from the first position on are ordered; those before it stay.
+void OrderRunRecords(std::vector<int>& slots, size_t first, const std::vector<TCgtRecord>& work);

@@ -46,6 +46,7 @@ THoldingTotals& HoldingTotals() {
 
 void THoldingTotals::Begin() {
     indexed_ = false;
+    priceDay_ = port_.PriceDate.empty() ? 0 : TextToDay(port_.PriceDate);
 }
 
 void THoldingTotals::IndexDividends() {
@@ -211,8 +212,7 @@ void THoldingTotals::SumHolding(int s, int excluded, double d, double e) {
 }
 
 double THoldingTotals::ValuationDay(double toDate) const {
-    const double price = port_.PriceDate.empty() ? 0 : TextToDay(port_.PriceDate);
-    return std::min(toDate, price);
+    return std::min(toDate, priceDay_);
 }
 
 void THoldingTotals::CapitalReturn(int s, double toDate) {

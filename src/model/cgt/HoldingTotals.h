@@ -40,6 +40,8 @@ private:
     // Per security: its dividends.
     std::vector<std::vector<int>> dividends_;
     bool indexed_ = false;
+    // The day of the portfolio's prices, read once per call.
+    double priceDay_ = 0;
 };
 
 // The holding totals the program installs at start.

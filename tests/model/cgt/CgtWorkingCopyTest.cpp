@@ -20,7 +20,7 @@ protected:
             if (effective != nullptr) w.EffectiveDate = TextToDay(effective);
             order.push_back(slot);
         }
-        OrderRunRecords(order, work);
+        OrderRunRecords(order, 0, work);
         return order;
     }
 };
