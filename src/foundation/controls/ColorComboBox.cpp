@@ -12,6 +12,8 @@
 
 namespace {
 
+constexpr int SwatchRoom = 30; // the swatch and the gap before the name
+
 bool InTable(int index) {
     return index >= 0 && index < static_cast<int>(ChartColorTable.size());
 }
@@ -29,7 +31,7 @@ void DrawColorItem(QPainter& painter, const QRect& rect, int index, const QStrin
                          ToQColor(ChartColorTable[static_cast<size_t>(index)].Value));
     }
     painter.setPen(palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
-    painter.drawText(rect.adjusted(30, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, name);
+    painter.drawText(rect.adjusted(SwatchRoom, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, name);
 }
 
 class TColorItemDelegate : public QStyledItemDelegate {
@@ -42,7 +44,8 @@ public:
                       option.state & QStyle::State_Selected);
     }
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        return {QStyledItemDelegate::sizeHint(option, index).width() + 30, box_->ItemHeight()};
+        return {QStyledItemDelegate::sizeHint(option, index).width() + SwatchRoom,
+                box_->ItemHeight()};
     }
 
 private:
@@ -74,8 +77,11 @@ void TColorComboBox::SetItemHeight(int pixels) {
     itemHeight_ = std::max(1, pixels);
 }
 
+// 21 pixels high, or as high as the desktop's font needs; wide enough for the swatch in front of
+// the longest name.
 QSize TColorComboBox::sizeHint() const {
-    return {QComboBox::sizeHint().width(), 21};
+    const QSize plain = QComboBox::sizeHint();
+    return {plain.width() + SwatchRoom, std::max(21, plain.height())};
 }
 
 void TColorComboBox::paintEvent(QPaintEvent*) {

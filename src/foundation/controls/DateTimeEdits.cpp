@@ -1,5 +1,8 @@
 #include "DateTimeEdits.h"
 
+#include <algorithm>
+
+#include <QFontMetrics>
 #include <QFocusEvent>
 #include <QKeyEvent>
 
@@ -12,6 +15,15 @@
 
 TWinVerEdit::TWinVerEdit(QWidget* parent) : QLineEdit(parent) {
     connect(this, &QLineEdit::textChanged, this, [this] { emit OnChange(this); });
+}
+
+int TWinVerEdit::RoomFor(const QString& value) const {
+    // A line edit's own hint is 17 "x" wide plus its frame and margins.
+    const QFontMetrics metrics = fontMetrics();
+    const int frame =
+        QLineEdit::sizeHint().width() - 17 * metrics.horizontalAdvance(QLatin1Char('x'));
+    const QString shown = QString(std::min(leadSpaces_, 9), QLatin1Char(' ')) + value;
+    return metrics.horizontalAdvance(shown) + std::max(0, frame);
 }
 
 void TWinVerEdit::SetLeadSpaces(int blanks) {
@@ -83,7 +95,7 @@ void TDateEdit::SetHiDate(const std::string& date) {
 }
 
 QSize TDateEdit::sizeHint() const {
-    return {89, QLineEdit::sizeHint().height()};
+    return {std::max(89, RoomFor(QStringLiteral("30Sep88"))), QLineEdit::sizeHint().height()};
 }
 
 bool TDateEdit::Commit() {
@@ -110,7 +122,7 @@ void TTimeEdit::SetTimeNow(const std::string& value) {
 }
 
 QSize TTimeEdit::sizeHint() const {
-    return {54, QLineEdit::sizeHint().height()};
+    return {std::max(54, RoomFor(QStringLiteral("23:59"))), QLineEdit::sizeHint().height()};
 }
 
 bool TTimeEdit::Commit() {

@@ -33,6 +33,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
+    // The width the field needs to show a value this wide after its lead blanks, in the
+    // desktop's font.
+    int RoomFor(const QString& value) const;
     // Reads the text into the value when it is accepted, then shows the value; true when
     // accepted.
     virtual bool Commit() = 0;

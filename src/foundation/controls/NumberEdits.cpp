@@ -163,6 +163,8 @@ TNumberEdit::TNumberEdit(QWidget* parent)
     edit_->setObjectName("InnerEdit");
     spin_->setObjectName("Spin");
     setFocusPolicy(Qt::StrongFocus);
+    // As high as its text, like any line edit, whatever room a layout offers.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     setFocusProxy(edit_);
     frame_->setFocusProxy(edit_);
     connect(edit_, &QLineEdit::textChanged, this, [this] { emit OnChange(edit_); });

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <QImage>
 #include <QSignalSpy>
 #include <QTest>
 
 #include "ColorComboBox.h"
 #include "LineLabel.h"
+#include "NumberEdits.h"
 #include "WidgetTestKit.h"
 
 namespace {
@@ -202,3 +205,31 @@ TEST(ColorComboBox, FillsOnFirstFocus) {
 }
 
 } // namespace
+
+// In the desktop's font, at any size, the fields keep room for what they show.
+TEST(EntryFieldSizes, TheFieldsHoldTheirValuesInTheDesktopsFont) {
+    for (const int points : {9, 14}) {
+        QFont font = QApplication::font();
+        font.setPointSize(points);
+        QWidget form;
+        form.setFont(font);
+        const QFontMetrics metrics(font);
+
+        auto* date = new TDateEdit(&form);
+        date->SetDateNow("30Sep88");
+        EXPECT_GT(date->sizeHint().width(), metrics.horizontalAdvance(date->text())) << points;
+        auto* time = new TTimeEdit(&form);
+        time->SetTimeNow("23:59");
+        EXPECT_GT(time->sizeHint().width(), metrics.horizontalAdvance(time->text())) << points;
+
+        auto* colour = new TColorComboBox(&form);
+        colour->SetCurrentColor(0xFF00FF);
+        EXPECT_GE(colour->sizeHint().width(), 30 + metrics.horizontalAdvance("Fuchsia")) << points;
+        EXPECT_GE(colour->sizeHint().height(), metrics.height()) << points;
+
+        auto* number = new TNumberEdit(&form);
+        number->SetDigits(6);
+        EXPECT_GE(number->sizeHint().height(), metrics.height() + 4) << points;
+        EXPECT_GE(number->sizeHint().width(), metrics.horizontalAdvance("123456.78")) << points;
+    }
+}
