@@ -51,6 +51,30 @@ TGenSwitch::~TGenSwitch() {
     FreeLogoWindow();
 }
 
+void TGenSwitch::ClearCallbacks() {
+    OnClearActiveName = nullptr;
+    OnClearRowStatus = nullptr;
+    OnFileChanged = nullptr;
+    OnEnablePrint = nullptr;
+    OnEnableSpecify = nullptr;
+    OnUpdateFileBar = nullptr;
+    OnSetMenuHelp = nullptr;
+    OnShowKindPage = nullptr;
+    OnSetFileBarPosition = nullptr;
+    OnShowLockedMarks = nullptr;
+    OnUpdateCommands = nullptr;
+    OnSetStopGo = nullptr;
+    OnSetToolBarStyle = nullptr;
+    OnShowBalance = nullptr;
+    OnShowStatus = nullptr;
+    OnSetActiveName = nullptr;
+    OnShowRowStatus = nullptr;
+    OnShowSecondRowStatus = nullptr;
+    OnLinkRecentFiles = nullptr;
+    OnNameScreenMenuItems = nullptr;
+    OnWakeIdle = nullptr;
+}
+
 // ---- Relays: each fires its callback only while the program is not closing ----
 
 namespace {

@@ -97,6 +97,9 @@ public:
     // The update progress box of batch updates, when the download area has made one.
     QPointer<QWidget> NamesDialog;
 
+    // Unassigns every callback of the main window.
+    void ClearCallbacks();
+
     // ---- Relays ----
     void ClearActiveName() override;
     void ClearRowStatus() override;

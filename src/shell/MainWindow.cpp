@@ -18,6 +18,7 @@
 #include "FileUtil.h"
 #include "Folders.h"
 #include "GeneralSwitch.h"
+#include "Switches.h"
 #include "Globals.h"
 #include "IdleEvents.h"
 #include "MdiWindows.h"
@@ -34,10 +35,6 @@ namespace {
 // The client area never gets shorter than this.
 constexpr int MinimumClientHeight = 82;
 constexpr int IndexKinds = 2;
-
-TGenSwitch& Gen() {
-    return TGenSwitch::Instance();
-}
 
 // Parameters 1 to 4 of the command line, in the local 8-bit form both copies of the program use.
 void ReadCommandLine() {
@@ -312,28 +309,7 @@ void TMainForm::FormDestroy() {
     mdiArea_->viewport()->removeEventFilter(this);
     TCompSwitch::Instance().CloseDown();
     Gen().FreeLogoWindow();
-    Gen().OnWakeIdle = nullptr;
-    TGenSwitch& gen = Gen();
-    gen.OnClearActiveName = nullptr;
-    gen.OnClearRowStatus = nullptr;
-    gen.OnFileChanged = nullptr;
-    gen.OnEnablePrint = nullptr;
-    gen.OnEnableSpecify = nullptr;
-    gen.OnUpdateFileBar = nullptr;
-    gen.OnSetMenuHelp = nullptr;
-    gen.OnShowKindPage = nullptr;
-    gen.OnSetFileBarPosition = nullptr;
-    gen.OnShowLockedMarks = nullptr;
-    gen.OnUpdateCommands = nullptr;
-    gen.OnSetStopGo = nullptr;
-    gen.OnSetToolBarStyle = nullptr;
-    gen.OnShowBalance = nullptr;
-    gen.OnShowStatus = nullptr;
-    gen.OnSetActiveName = nullptr;
-    gen.OnShowRowStatus = nullptr;
-    gen.OnShowSecondRowStatus = nullptr;
-    gen.OnLinkRecentFiles = nullptr;
-    gen.OnNameScreenMenuItems = nullptr;
+    Gen().ClearCallbacks();
     TDownSwitch::Instance().OnSourceChanged = nullptr;
     TDownSwitch::Instance().OnSourcesChanged = nullptr;
     TCompSwitch& comp = TCompSwitch::Instance();

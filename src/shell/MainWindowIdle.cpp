@@ -10,18 +10,11 @@
 #include "FileKinds.h"
 #include "Folders.h"
 #include "GeneralSwitch.h"
+#include "Switches.h"
 #include "Globals.h"
 #include "OpenWithFile.h"
 #include "OperationSettings.h"
 #include "PortfolioSwitch.h"
-
-namespace {
-
-TGenSwitch& Gen() {
-    return TGenSwitch::Instance();
-}
-
-} // namespace
 
 void TMainForm::AppIdle(bool& done) {
     TGenSwitch& gen = Gen();

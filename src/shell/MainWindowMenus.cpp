@@ -18,6 +18,7 @@
 #include "DownloadSwitch.h"
 #include "FileKinds.h"
 #include "GeneralSwitch.h"
+#include "Switches.h"
 #include "Globals.h"
 #include "HelpTopic.h"
 #include "MdiWindows.h"
@@ -25,19 +26,6 @@
 #include "QtText.h"
 
 namespace {
-
-TGenSwitch& Gen() {
-    return TGenSwitch::Instance();
-}
-TPortSwitch& Port() {
-    return TPortSwitch::Instance();
-}
-TCompSwitch& Comp() {
-    return TCompSwitch::Instance();
-}
-TBankSwitch& Bank() {
-    return TBankSwitch::Instance();
-}
 
 // The maker's addresses: settings whose values are this program's own choice.
 const char* const MakerWebSite = "https://www.corvanta.co.uk";

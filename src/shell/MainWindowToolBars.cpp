@@ -20,6 +20,7 @@
 #include "DownloadSwitch.h"
 #include "FileKinds.h"
 #include "GeneralSwitch.h"
+#include "Switches.h"
 #include "Globals.h"
 #include "PortfolioSwitch.h"
 #include "PresentationSettings.h"
@@ -27,19 +28,6 @@
 #include "SetupFile.h"
 
 namespace {
-
-TGenSwitch& Gen() {
-    return TGenSwitch::Instance();
-}
-TPortSwitch& Port() {
-    return TPortSwitch::Instance();
-}
-TCompSwitch& Comp() {
-    return TCompSwitch::Instance();
-}
-TBankSwitch& Bank() {
-    return TBankSwitch::Instance();
-}
 
 // Page names and their help topics, in page order.
 const struct {
