@@ -255,12 +255,6 @@ void AppendTextSortKey(std::string_view text, std::string& keys) {
     keys.resize(static_cast<size_t>(lower - keys.data()));
 }
 
-std::string TextSortKey(std::string_view text) {
-    std::string key;
-    AppendTextSortKey(text, key);
-    return key;
-}
-
 bool SameTextNoCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && CompareLowerBytes(a, b) == 0;
 }

@@ -24,11 +24,10 @@
 // Less than 0, 0 or more than 0 as a sorts before, with or after b.
 int CompareTextNoCase(std::string_view a, std::string_view b);
 
-// A key whose bytes, compared as std::string compares them, order texts as CompareTextNoCase
-// does: the base weights, the accents, then the lower-case bytes. Sorting many texts makes each
-// key once instead of weighing both texts at every comparison.
-std::string TextSortKey(std::string_view text);
-// Appends the text's key to the keys of others.
+// Appends to the keys the text's sort key: bytes that, compared as std::string compares them,
+// order texts as CompareTextNoCase does (the base weights, the accents, then the lower-case
+// bytes). Sorting many texts makes each key once instead of weighing both texts at every
+// comparison.
 void AppendTextSortKey(std::string_view text, std::string& keys);
 
 // The same text in that order: it differs in case alone (CompareTextNoCase gives 0, which its

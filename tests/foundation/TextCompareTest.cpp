@@ -150,15 +150,15 @@ TEST(TextCompare, SortKeysOrderAsTheComparison) {
     }
     std::vector<std::string> keys;
     for (const std::string& text : texts)
-        keys.push_back(TextSortKey(text));
+        AppendTextSortKey(text, keys.emplace_back());
     for (size_t i = 0; i < texts.size(); ++i)
         for (size_t j = 0; j < texts.size(); ++j)
             ASSERT_EQ(Sign(keys[i].compare(keys[j])), Sign(CompareTextNoCase(texts[i], texts[j])))
                 << i << " " << j;
-    std::string joined;
+    std::string alone, joined = "x";
+    AppendTextSortKey("b", alone);
     AppendTextSortKey("b", joined);
-    AppendTextSortKey("A", joined);
-    EXPECT_EQ(joined, TextSortKey("b") + TextSortKey("A"));
+    EXPECT_EQ(joined, "x" + alone); // appended after what was there
 }
 
 } // namespace

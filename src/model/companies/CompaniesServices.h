@@ -3,7 +3,8 @@
 // What the companies document asks of the parts of the program built around it: the company
 // command switch with its index of names over all companies files, and the open portfolio when
 // names are copied into it. Each of them installs itself when it starts. Until then (and in
-// tests) a default answers: the name index is the real one, the window services do nothing.
+// tests) a default answers: the name index and the adding of a name to a companies file are
+// the real ones, the window services do nothing and no portfolio takes copied names.
 
 #include <string>
 

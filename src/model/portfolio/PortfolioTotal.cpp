@@ -6,7 +6,6 @@
 #include "CompaniesServices.h"
 #include "FileKinds.h"
 #include "FileUtil.h"
-#include "Folders.h"
 #include "Globals.h"
 #include "MessageBox.h"
 #include "Portfolio.h"
