@@ -26,6 +26,7 @@
 #include "OpenWithFile.h"
 #include "PortfolioSwitch.h"
 #include "PriceIndexes.h"
+#include "PresentationSettings.h"
 #include "QtText.h"
 #include "SetupFile.h"
 #include "SingleInstance.h"
@@ -81,6 +82,8 @@ void TMainForm::FormCreate() {
     StatusBarNormalMode();
     connect(mdiArea_, &QMdiArea::subWindowActivated, this, [this] { ActiveFormChange(); });
     mdiArea_->viewport()->installEventFilter(this);
+    // Pop-up hints, or with the "Hint" option off the hint in the status bar.
+    qApp->installEventFilter(this);
     setMinimumHeight(MinimumClientHeight);
 
     ReadCommandLine();
@@ -189,6 +192,11 @@ void TMainForm::FormResize() {
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ToolTip && !MiscPres.Hint) {
+        AppHint(qobject_cast<QWidget*>(watched));
+        return true;
+    }
+    if (watched == statusBar() && event->type() == QEvent::Leave) StatusPanel(0)->clear();
     // A click on the client area dismisses the splash window.
     if (watched == mdiArea_->viewport() && event->type() == QEvent::MouseButtonPress)
         Gen().FreeLogoWindow();
@@ -307,6 +315,7 @@ void TMainForm::FormDestroy() {
     // The children go after this form: their last signals must not reach it.
     mdiArea_->disconnect(this);
     mdiArea_->viewport()->removeEventFilter(this);
+    qApp->removeEventFilter(this);
     TCompSwitch::Instance().CloseDown();
     Gen().FreeLogoWindow();
     Gen().ClearCallbacks();

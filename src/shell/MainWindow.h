@@ -86,6 +86,8 @@ public:
     void SetQuickChartChecked(bool state);
     void EnableDownloadCommands();
     void UpdateDownloadSources();
+    // With pop-up hints off, the hint of what the mouse points at goes to status panel 0.
+    void AppHint(const QWidget* pointedAt);
     void StatusBarNormalMode();
     void LayoutStatusBar();
 

@@ -372,3 +372,11 @@ void TMainForm::SetStopGoLight(bool on) {
     StatusPanel(6)->setProperty("stopGo", on);
     StatusPanel(6)->repaint();
 }
+
+void TMainForm::AppHint(const QWidget* pointedAt) {
+    if (!pointedAt) return;
+    QString hint = pointedAt->toolTip();
+    if (const auto* button = qobject_cast<const QToolButton*>(pointedAt))
+        if (button->defaultAction()) hint = button->defaultAction()->toolTip();
+    StatusPanel(0)->setText(hint);
+}

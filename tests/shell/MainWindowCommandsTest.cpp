@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -408,4 +409,20 @@ TEST_F(MainWindowCommandsTest, RecentFilesAreListedPinnedMovedAndReopened) {
     form->findChild<QAction*>("Recent1_2")->trigger();
     EXPECT_TRUE(FileOpen[KindPortfolio]);
     EXPECT_EQ(FileShortName[KindPortfolio], "holdings");
+}
+
+TEST_F(MainWindowCommandsTest, WithHintsOffTheHintGoesToTheStatusBar) {
+    auto* panel = form->findChild<QLabel*>("StatusPanel1");
+    form->StatusPanel(1)->setToolTip("Current row is 5");
+    const bool saved = MiscPres.Hint;
+    MiscPres.Hint = false;
+    QHelpEvent off(QEvent::ToolTip, QPoint(1, 1), panel->mapToGlobal(QPoint(1, 1)));
+    QCoreApplication::sendEvent(panel, &off);
+    EXPECT_EQ(form->StatusPanel(0)->text(), "Current row is 5");
+    form->StatusPanel(0)->clear();
+    MiscPres.Hint = true;
+    QHelpEvent on(QEvent::ToolTip, QPoint(1, 1), panel->mapToGlobal(QPoint(1, 1)));
+    QCoreApplication::sendEvent(panel, &on);
+    EXPECT_EQ(form->StatusPanel(0)->text(), "");
+    MiscPres.Hint = saved;
 }
