@@ -41,6 +41,7 @@ public:
     // Portfolio Update on a page: 0 current prices ... 7 exchange rates of the bank files.
     void OpenPortfolioUpdate(int page);
     void ShowPortfolioUpdate() { OpenPortfolioUpdate(0); }
+    // Opens the transactions window, or brings it forward maximised.
     void OpenTransactions();
     void OpenDividends();
     void OpenSecurities();
@@ -79,6 +80,9 @@ public:
     bool SpecifyCGTCurrentSummary();
     bool SpecifyCGTHistoricSummary();
     void ShowCGTReport(QObject* sender);
+    // The capital gains report of the sale chosen in the report specification: opened, or
+    // brought forward and built again.
+    void ShowCGTReportForSale(QObject* sender);
     // The specify dialog of the active report by its tag; the report is rebuilt on OK.
     void SpecifyActiveReport() override;
 

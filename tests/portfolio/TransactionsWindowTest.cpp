@@ -1,0 +1,235 @@
+#include "TransactionsWindow.h"
+
+#include <functional>
+
+#include <QAction>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include "DataGrid.h"
+#include "DateTimeEdits.h"
+#include "DialogTestKit.h"
+#include "FileKinds.h"
+#include "Globals.h"
+#include "MessageBox.h"
+#include "OperationSettings.h"
+#include "NumberEdits.h"
+#include "PortfolioTestKit.h"
+#include "ScriptedMessageBox.h"
+#include "TotalDialog.h"
+#include "TakeoverDialog.h"
+#include "TransactionDialog.h"
+
+namespace {
+
+class TransactionsWindowTest : public TPortfolioTest {
+protected:
+    TransactionsWindowTest() {
+        acme = Security("Acme", 100);
+        PortStop.Method = 0;
+        window = new TEnterTransactions;
+        window->resize(900, 500);
+        ShowActive(*window);
+        window->ShowContents();
+        FileSaved[KindPortfolio] = true;
+    }
+    ~TransactionsWindowTest() override {
+        TransactionDlg().hide();
+        delete window;
+        PortStop = savedStop;
+    }
+
+    // Runs the command; the dialog it shows modally is filled and closed by the steps.
+    void WithDialog(const char* command, const std::function<void(TTransactionDlg&)>& steps) {
+        bool ran = false;
+        QTimer::singleShot(0, [&] {
+            TTransactionDlg& dlg = TransactionDlg();
+            ShowActive(dlg);
+            steps(dlg);
+            ran = true;
+            if (dlg.isVisible()) dlg.reject();
+        });
+        Trigger(command);
+        EXPECT_TRUE(ran) << command;
+    }
+    void Trigger(const char* command) {
+        QAction* action = window->findChild<QAction*>(QString::fromLatin1(command));
+        ASSERT_NE(action, nullptr) << command;
+        action->trigger();
+    }
+    // A purchase or sale entered through the dialog.
+    void Enter(TTransactionDlg& dlg, const char* type, const char* date, const char* number,
+               const char* price) {
+        Choose(Find<QComboBox>(dlg, "TransType"), type);
+        Type(Find<QComboBox>(dlg, "TransSecurityBox"), "Acme");
+        Type(Find<TDateEdit>(dlg, "DateEdit"), date);
+        Type(Find<TNumberEdit>(dlg, "PriceEachEdit"), price);
+        Type(Find<TNumberEdit>(dlg, "NumSharesEdit"), number);
+        Click(Find<QPushButton>(dlg, "OKBtn"));
+    }
+    TDataGrid& Grid() { return *window->MainGrid(); }
+    void Select(int entry) {
+        Grid().GotoEntry(entry);
+        window->MainGridNewlySelectedCell();
+    }
+
+    TScriptedMessageBox unexpected;
+    TOptPortStop savedStop = PortStop;
+    TEnterTransactions* window = nullptr;
+    int acme = 0;
+};
+
+} // namespace
+
+TEST_F(TransactionsWindowTest, EntriesAddedAndEditedShowInTheGridAndTheHoldingFollows) {
+    EXPECT_EQ(1, Grid().EntryCount); // the blank row
+    WithDialog("AddBtn",
+               [&](TTransactionDlg& dlg) { Enter(dlg, "Buy", "01Jan10", "1000", "100"); });
+    ASSERT_EQ(1, CurrentPortfolio.Transactions->Count);
+    EXPECT_EQ(2, Grid().EntryCount);
+    EXPECT_EQ("Acme", Grid().GetCellString(0, 1));
+    EXPECT_EQ("   B", Grid().GetCellString(2, 1));
+    EXPECT_DOUBLE_EQ(1000, Grid().GetCellReal(5, 1));
+    EXPECT_DOUBLE_EQ(1000, Sec(acme).NumberHeld);
+    EXPECT_FALSE(FileSaved[KindPortfolio]);
+    // The blank row stays highlighted for the next entry.
+    EXPECT_EQ(2, Grid().CurrentEntry());
+
+    WithDialog("AddBtn",
+               [&](TTransactionDlg& dlg) { Enter(dlg, "Sell", "01Jan12", "500", "200"); });
+    EXPECT_DOUBLE_EQ(500, Sec(acme).NumberHeld);
+    EXPECT_NEAR(500, Sec(acme).BookCost, 1e-9);
+    EXPECT_NEAR(500, Sec(acme).GainOnDisposals, 1e-9);
+
+    // A higher price for the sale: the gain follows.
+    Select(2);
+    WithDialog("EditBtn", [&](TTransactionDlg& dlg) {
+        EXPECT_EQ("Edit transaction", dlg.windowTitle());
+        Type(Find<TNumberEdit>(dlg, "PriceEachEdit"), "300");
+        Click(Find<QPushButton>(dlg, "OKBtn"));
+    });
+    EXPECT_DOUBLE_EQ(1500, Grid().GetCellReal(5, 2));
+    EXPECT_NEAR(1000, Sec(acme).GainOnDisposals, 1e-9);
+
+    // Deleting the purchase, after confirming it.
+    Select(1);
+    WithDialog("DeleteBtn", [&](TTransactionDlg& dlg) {
+        EXPECT_EQ("Delete", Find<QPushButton>(dlg, "OKBtn")->text());
+        Click(Find<QPushButton>(dlg, "OKBtn"));
+    });
+    EXPECT_EQ(1, CurrentPortfolio.Transactions->Count);
+    EXPECT_DOUBLE_EQ(-500, Sec(acme).NumberHeld);
+}
+
+TEST_F(TransactionsWindowTest, AFullTableTakesNoMoreEntries) {
+    CurrentPortfolio.Transactions->Count = MaxTransactions;
+    TScriptedMessageBox box({mrOk});
+    Trigger("AddBtn");
+    EXPECT_EQ("Portfolio File Full", box.Last().Heading);
+    EXPECT_EQ("There is no room to enter more transactions in this file.\r\rThe maximum number "
+              "is 2500.\r\rYou may need to delete some old securities that have been sold or "
+              "start another Portfolio.",
+              box.Last().Message);
+    EXPECT_FALSE(TransactionDlg().isVisible());
+    CurrentPortfolio.Transactions->Count = 0;
+}
+
+TEST_F(TransactionsWindowTest, EntriesMadeByTheProgramCannotBeEdited) {
+    const struct {
+        char Type;
+        const char* Heading;
+    } cases[] = {{'t', "Share Transfer"},
+                 {'e', "Company Demerger"},
+                 {'k', "Company Takeover"},
+                 {'X', "Name Change"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Type);
+        CurrentPortfolio.Transactions->Count = 0;
+        Add(acme, c.Type, "01Jan10", 100, 0, 0, "spouse");
+        window->RefreshWindow();
+        Select(1);
+        TScriptedMessageBox box({mrOk});
+        Trigger("EditBtn");
+        EXPECT_EQ(c.Heading, box.Last().Heading);
+        EXPECT_FALSE(TransactionDlg().isVisible());
+    }
+}
+
+TEST_F(TransactionsWindowTest, AnEditBeforeATransferWarnsAndGoesOn) {
+    Add(acme, 'B', "01Jan10", 1000, 100, 1000);
+    Add(acme, 'T', "01Jan12", -1000, 0, 0, "-");
+    window->RefreshWindow();
+    Select(1);
+    TScriptedMessageBox box({mrOk});
+    WithDialog("EditBtn", [&](TTransactionDlg& dlg) { dlg.reject(); });
+    EXPECT_EQ("Transaction Predates Transfer", box.Last().Heading);
+    EXPECT_NE(std::string::npos, box.Last().Message.find("If you edit this entry"));
+}
+
+TEST_F(TransactionsWindowTest, RaisingTheFirstEntryOrdersByHandAndMovesNothing) {
+    Add(acme, 'B', "01Jan10", 1000, 100, 1000);
+    Add(acme, 'S', "01Jan12", -10, 100, -10);
+    CurrentPortfolio.Transactions->SortState.Letter = 'D';
+    window->RefreshWindow();
+    Select(1);
+    EXPECT_FALSE(window->findChild<QAction*>("UpBtn")->isEnabled());
+    window->Edit_RaiseClick();
+    EXPECT_EQ('M', CurrentPortfolio.Transactions->SortState.Letter);
+    EXPECT_EQ(1, CurrentPortfolio.Transactions->DisplayOrder[1]);
+    Select(2);
+    Trigger("Edit_Raise");
+    EXPECT_EQ(2, CurrentPortfolio.Transactions->DisplayOrder[1]);
+    EXPECT_EQ(1, Grid().CurrentEntry());
+    EXPECT_EQ("   S", Grid().GetCellString(2, 1));
+}
+
+TEST_F(TransactionsWindowTest, TheTotalOfDealingCostsIsEditedAndKept) {
+    CurrentPortfolio.DealingCostsTotal = 12.5;
+    bool ran = false;
+    QTimer::singleShot(0, [&] {
+        auto* dlg = window->findChild<TTotalDlg*>();
+        ASSERT_NE(dlg, nullptr);
+        ShowActive(*dlg);
+        EXPECT_EQ("Total Dealing Costs", dlg->windowTitle());
+        EXPECT_EQ("12.50", Shown(Find<TNumberEdit>(*dlg, "AmountEdit")));
+        Type(Find<TNumberEdit>(*dlg, "AmountEdit"), "0");
+        Click(Find<QPushButton>(*dlg, "OKBtn"));
+        ran = true;
+    });
+    Trigger("TotalCostsBtn");
+    EXPECT_TRUE(ran);
+    EXPECT_DOUBLE_EQ(0, CurrentPortfolio.DealingCostsTotal);
+    EXPECT_FALSE(FileSaved[KindPortfolio]);
+    EXPECT_NE(std::string::npos,
+              window->findChild<QAction*>("TotalCostsBtn")->toolTip().toStdString().find("0.00]"));
+}
+
+TEST_F(TransactionsWindowTest, ATakeoverEnteredThroughTheWindowStoresItsSuccessorEntry) {
+    const int fresh = Security("New plc");
+    Add(acme, 'B', "01Jan10", 1000, 100, 1000);
+    window->RefreshWindow();
+    WithDialog("AddBtn", [&](TTransactionDlg& dlg) {
+        Type(Find<QComboBox>(dlg, "TransSecurityBox"), "Acme");
+        Type(Find<TDateEdit>(dlg, "DateEdit"), "01Jun15");
+        QTimer::singleShot(0, [&] {
+            TMergeTakeDlg& events = MergeTakeDlg();
+            ShowActive(events);
+            Type(Find<TNumberEdit>(events, "OldShareEdit"), "1");
+            Type(Find<TNumberEdit>(events, "NewShare01Edit"), "2");
+            Type(Find<QComboBox>(events, "DemerSecurity01Box"), "New plc");
+            Type(Find<TNumberEdit>(events, "TakePrice01Edit"), "60");
+            Click(Find<QPushButton>(events, "OKBtn"));
+        });
+        Click(Find<QPushButton>(dlg, "TakeoverBtn"));
+    });
+    ASSERT_EQ(3, CurrentPortfolio.Transactions->Count);
+    const int k = TTransactionStore::FindTakeoverEntry(1, Trans(2));
+    ASSERT_GT(k, 0);
+    EXPECT_DOUBLE_EQ(2000, Trans(k).Shares);
+    EXPECT_NEAR(1000, Trans(k).Cost, 1e-9);
+    EXPECT_DOUBLE_EQ(0, Sec(acme).NumberHeld);
+    EXPECT_DOUBLE_EQ(2000, Sec(fresh).NumberHeld);
+    EXPECT_NEAR(1000, Sec(fresh).BookCost, 1e-9);
+    EXPECT_EQ(4, Grid().EntryCount);
+}
