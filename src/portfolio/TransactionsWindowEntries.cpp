@@ -293,7 +293,7 @@ void TEnterTransactions::ReportBtnClick() {
 void TEnterTransactions::CGTRepBtnClick() {
     const int position = HighlightedPosition();
     if (position == 0) {
-        ShowCommandNotReady("CGT Historic Summary");
+        TPortSwitch::Instance().ShowCGTHistoricSummary(true);
         return;
     }
     const TTransactionRec& rec = Table().At(position);
