@@ -24,6 +24,7 @@
 #include "Numbers.h"
 #include "OperationSettings.h"
 #include "Portfolio.h"
+#include "PortfolioPopupMenu.h"
 #include "QtText.h"
 #include "SwitchServices.h"
 #include "TakeoverDialog.h"

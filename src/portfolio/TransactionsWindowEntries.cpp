@@ -287,7 +287,8 @@ void TEnterTransactions::Edit_DeleteEntryClick() {
 // ---- Reports, chart and the total of dealing costs ----
 
 void TEnterTransactions::ReportBtnClick() {
-    ShowCommandNotReady("List of Transactions");
+    TPortSwitch::Instance().ShowTransactionsReport(
+        findChild<QAction*>(QStringLiteral("ReportBtn")));
 }
 
 void TEnterTransactions::CGTRepBtnClick() {
