@@ -253,13 +253,25 @@ TEST_F(MainWindowCommandsTest, ClosingFileCommandsCloseOnlyPortfolioCompaniesAnd
 TEST_F(MainWindowCommandsTest, CommandsWithoutTheirWindowYetSaySoOnce) {
     TScriptedMessageBox box({mrOk, mrOk, mrOk});
     Open(KindPortfolio, "holdings");
-    Item("Entries_Transactions")->trigger();
+    Item("Entries_Securities")->trigger();
     Item("Tools_Calculator")->trigger();
     Item("Single_Bank")->trigger(); // no bank file: the open dialog is asked for first
     EXPECT_EQ(box.Headings(), (std::vector<std::string>{"Not Available Yet", "Not Available Yet",
                                                         "Not Available Yet"}));
-    EXPECT_NE(box.Messages()[0].Message.find("\"Transactions\""), std::string::npos);
+    EXPECT_NE(box.Messages()[0].Message.find("\"Portfolio securities\""), std::string::npos);
     EXPECT_NE(box.Messages()[2].Message.find("\"Open file\""), std::string::npos);
+}
+
+TEST_F(MainWindowCommandsTest, TheTransactionsWindowOpensOnceAndComesForward) {
+    Open(KindPortfolio, "holdings");
+    Item("Entries_Transactions")->trigger();
+    QWidget* window = FindOpenWindow(102);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->objectName(), "TEnterTransactions");
+    EXPECT_EQ(window->windowTitle().toStdString(), "Enter Transactions: holdings");
+    Item("Entries_Transactions")->trigger();
+    EXPECT_EQ(FindOpenWindow(102), window);
+    EXPECT_EQ(OpenMdiForms().size(), 1);
 }
 
 TEST_F(MainWindowCommandsTest, CompareButtonPlotsTheComparisonScreenLikeTheMenu) {
