@@ -1,7 +1,6 @@
 #include "Calendar.h"
 
 #include <algorithm>
-#include <string>
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -191,15 +190,18 @@ void TCalendar::ArrangeControls() {
     // Today at the left; OK and Cancel side by side at the right, each wide enough for its text.
     const int buttonTop = dayBox_->geometry().bottom() + 1 + Scaled(4);
     const int buttonHeight = std::max(Scaled(17), fontMetrics().height() + 4);
+    const auto buttonWidth = [this](const QPushButton* button) {
+        return std::max(Scaled(37),
+                        button->fontMetrics().horizontalAdvance(button->text()) + Scaled(12));
+    };
     int right = width - Scaled(12);
-    for (const char* name : {"CancelBtn", "OKBtn", "TodayBtn"}) {
+    for (const char* name : {"CancelBtn", "OKBtn"}) {
         auto* button = panel_->findChild<QPushButton*>(name);
-        const int w = std::max(Scaled(37), button->fontMetrics().horizontalAdvance(button->text()) +
-                                               Scaled(12));
-        const int left = std::string(name) == "TodayBtn" ? Scaled(8) : right - w;
-        button->setGeometry(left, buttonTop, w, buttonHeight);
-        right = left;
+        right -= buttonWidth(button);
+        button->setGeometry(right, buttonTop, buttonWidth(button), buttonHeight);
     }
+    auto* today = panel_->findChild<QPushButton*>("TodayBtn");
+    today->setGeometry(Scaled(8), buttonTop, buttonWidth(today), buttonHeight);
     const int height = buttonTop + buttonHeight + Scaled(5);
     setFixedSize(width, height);
     panel_->setGeometry(rect());

@@ -286,8 +286,8 @@ private:
     void PaintTitleLines(QPainter& p, int col, const QRect& rect, int left, int top);
     void PaintDataCell(QPainter& p, int col, int row, const QRect& rect, const QColor& text);
     void PaintSortArrow(QPainter& p, const QRect& rect, bool themed);
-    // Draws the cell's markers; returns the room they take at the cell's right.
-    int PaintMarkers(QPainter& p, const TCellText& cell, const QRect& rect);
+    void PaintMarkers(QPainter& p, const TCellText& cell, const QRect& rect);
+    // The room the cell's markers take at its right.
     int MarkersRoom(const TCellText& cell) const;
     // Where a data cell's text is drawn: from X, in the room its markers leave.
     TFittedText PlaceCellText(int col, int row, const QRect& rect) const;

@@ -286,16 +286,16 @@ void TDataGrid::PaintDataCell(QPainter& p, int col, int row, const QRect& rect,
     if (HeaderRows == 0 && row == 0 && col == SortColumn) PaintSortArrow(p, rect, false);
 }
 
-// The glyphs sit 4 pixels inside the cell's right edge, in the middle of its height (4 pixels
-// below its top in a row of the text's height plus 4 at 96 dots per inch); the text keeps 2
-// pixels from them.
+// The text keeps 2 pixels from the glyphs, which sit 4 pixels inside the cell's right edge.
 int TDataGrid::MarkersRoom(const TCellText& cell) const {
     const int stop = cell.StopMarker != 0 ? GlyphStop1().width() : 0;
     const int target = cell.TargetMarker != 0 ? GlyphTarg1().width() : 0;
     return stop + target > 0 ? 4 + stop + target + 2 : 0;
 }
 
-int TDataGrid::PaintMarkers(QPainter& p, const TCellText& cell, const QRect& rect) {
+// The glyphs sit in the middle of the row's height: 4 pixels below its top in a row of the
+// text's height plus 4 at 96 dots per inch.
+void TDataGrid::PaintMarkers(QPainter& p, const TCellText& cell, const QRect& rect) {
     const int right = RightEnd(rect) - 4;
     const auto top = [&rect](const QPixmap& glyph) {
         return rect.top() + (rect.height() - glyph.height() + 1) / 2;
@@ -309,7 +309,6 @@ int TDataGrid::PaintMarkers(QPainter& p, const TCellText& cell, const QRect& rec
         const int besideStop = cell.StopMarker != 0 ? GlyphTarg1().width() : 0;
         if (!glyph.isNull()) p.drawPixmap(right - glyph.width() - besideStop, top(glyph), glyph);
     }
-    return MarkersRoom(cell);
 }
 
 void TDataGrid::PaintSortArrow(QPainter& p, const QRect& rect, bool themed) {

@@ -21,6 +21,7 @@
 #include "PresentationSettings.h"
 #include "QtText.h"
 #include "Report.h"
+#include "WindowPlace.h"
 
 namespace {
 
@@ -156,7 +157,7 @@ TColorComboBox* TOptionsFonts::MakeColourBox(const char* name, int& colour) {
     box->setObjectName(QString::fromLatin1(name));
     for (int i = 0; i < StandardColours; ++i)
         box->addItem(QString::fromLatin1(ChartColorTable[static_cast<size_t>(i)].Name));
-    box->SetItemHeight(RoundPosition(ColourItemHeight * logicalDpiY() / 96.0));
+    box->SetItemHeight(ScaledPixels(*this, ColourItemHeight));
     box->setMinimumWidth(ColourBoxWidth);
     connect(box, &QComboBox::activated, this, [this, box, &colour] {
         colour = box->CurrentColor();

@@ -92,14 +92,10 @@ TPrintingDlg::TPrintingDlg(QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(panel_);
-    layout->addSpacing(Scaled(ButtonGap));
+    layout->addSpacing(ScaledPixels(*this, ButtonGap));
     layout->addWidget(cancelBtn_, 0, Qt::AlignHCenter);
-    layout->addSpacing(Scaled(BottomGap));
+    layout->addSpacing(ScaledPixels(*this, BottomGap));
     layout->setSizeConstraint(QLayout::SetFixedSize);
-}
-
-int TPrintingDlg::Scaled(int pixels) const {
-    return (pixels * logicalDpiY() + 48) / 96;
 }
 
 void TPrintingDlg::ShowCopyNumber(int n) {
@@ -158,9 +154,9 @@ void TPrintingDlg::ArrangeLines() {
     copyLabel_->setVisible(copies);
     pageCaption_->setVisible(ShowPages);
     pageLabel_->setVisible(ShowPages);
-    panel_->setMinimumSize(Scaled(ClientWidth),
-                           Scaled(ShowPages ? PanelWithPages : PanelWithoutPages));
-    cancelBtn_->setMinimumSize(Scaled(75), Scaled(25));
+    panel_->setMinimumSize(ScaledPixels(*this, ClientWidth),
+                           ScaledPixels(*this, ShowPages ? PanelWithPages : PanelWithoutPages));
+    cancelBtn_->setMinimumSize(ScaledPixels(*this, 75), ScaledPixels(*this, 25));
     layout()->activate();
     const QMargins inset = panel_->layout()->contentsMargins();
     const int room = panel_->width() - inset.left() - inset.right();

@@ -40,8 +40,6 @@ private:
     void CancelBtnClick();
     void ArrangeLines();
     void CentreOver();
-    // Pixels at 96 dots per inch on this screen.
-    int Scaled(int pixels) const;
 
     QWidget* panel_;
     QLabel* printerLabel_;

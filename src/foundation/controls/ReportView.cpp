@@ -12,6 +12,7 @@
 
 #include "Numbers.h"
 #include "ReportPrint.h"
+#include "WindowPlace.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ void TReportView::Relayout() {
     TReportLayoutInput in;
     in.Width = width();
     in.Height = height();
-    in.RightPanelWidth = RoundPosition(PanelSize * logicalDpiX() / 96.0);
+    in.RightPanelWidth = ScaledPixels(*this, PanelSize);
     in.BottomPanelHeight = PanelSize;
     in.CharWidth = metrics_.CharWidth;
     in.LineHeight = metrics_.LineHeight;
@@ -100,7 +101,7 @@ void TReportView::Relayout() {
 }
 
 void TReportView::ApplyBars() {
-    const int panelWidth = RoundPosition(PanelSize * logicalDpiX() / 96.0);
+    const int panelWidth = ScaledPixels(*this, PanelSize);
     const auto apply = [](QScrollBar* bar, const TScrollBarSetting& s, int position) {
         bar->setRange(0, s.Last());
         bar->setPageStep(s.LargeStep);

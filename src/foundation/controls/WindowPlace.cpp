@@ -1,5 +1,7 @@
 #include "WindowPlace.h"
 
+#include <cmath>
+
 #include <QApplication>
 #include <QMainWindow>
 #include <QScreen>
@@ -55,4 +57,8 @@ void CentreDialog(QWidget& dialog) {
         CentreOnMainForm(*main, dialog);
     else
         KeepOnWorkArea(dialog);
+}
+
+int ScaledPixels(const QWidget& widget, double pixels) {
+    return static_cast<int>(std::lround(pixels * widget.logicalDpiX() / 96.0));
 }

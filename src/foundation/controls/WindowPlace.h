@@ -1,6 +1,7 @@
 #pragma once
 
-// Placing small windows: on the screen's work area, and centred over the main window.
+// Placing small windows: on the screen's work area, and centred over the main window; sizes
+// given at 96 dots per inch on the window's screen.
 
 #include <QPoint>
 #include <QRect>
@@ -20,3 +21,6 @@ void CentreDialog(QWidget& dialog);
 
 // The application's main window; nullptr before it exists.
 QWidget* ApplicationMainForm();
+
+// A size given in pixels at 96 dots per inch, on the widget's screen.
+int ScaledPixels(const QWidget& widget, double pixels);
