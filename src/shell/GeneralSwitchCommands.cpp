@@ -35,13 +35,6 @@ void TGenSwitch::SaveFileAs(int kind) {
     ShowCommandNotReady("Save as");
 }
 
-void TGenSwitch::ShowRestoreDialog() {
-    ShowCommandNotReady("Restore files");
-}
-void TGenSwitch::ShowBackupDialog() {
-    ShowCommandNotReady("Backup files");
-}
-
 bool TGenSwitch::RenameCurrentFile(int kind) {
     (void)kind;
     ShowCommandNotReady("Rename");

@@ -1,0 +1,70 @@
+#pragma once
+
+// What the backup and restore dialog computes apart from its controls: the kinds of files it
+// copies with their masks and folders, the listing of a folder, the name a restored file takes,
+// the size labels, and the copy of one file (its bytes through the safe save, then its date and
+// permissions), with the reason when it fails.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The dialog's kinds, in display order.
+enum TBackupKind : int {
+    BackupPortfolio,
+    BackupBank,
+    BackupCompanies,
+    BackupNotes,
+    BackupDownload,
+    BackupOptions,
+    BackupMisc,
+    BackupKindCount
+};
+
+// The order in which ticked kinds are listed in backup mode.
+extern const std::vector<int> BackupListOrder;
+
+// The box's caption ("&Portfolio" ...).
+const char* BackupKindCaption(int kind);
+// The mask patterns of the kind: "*.ac7", or for the miscellaneous files also "rpi.ix1" ...
+std::vector<std::string> BackupKindMasks(int kind);
+// The normal folder of the kind (backup source, restore target); empty when it has none.
+std::string BackupKindFolder(int kind);
+
+// True when the file name matches the pattern, a "*" standing for any run of characters;
+// letters A..Z match either case, as on the discs the files come from.
+bool MatchesMask(const std::string& name, const std::string& pattern);
+
+struct TListedFile {
+    std::string Name;
+    std::uintmax_t Size = 0;
+};
+// The plain files of the folder that match any of the patterns, in name order (ignoring case);
+// nothing for a folder that cannot be read.
+std::vector<TListedFile> ListFolderFiles(const std::string& folder,
+                                         const std::vector<std::string>& patterns);
+
+// The name a file takes in the target folder: an old or backup portfolio, companies or bank
+// extension ("ac6", "acx", "pr6" ...) becomes the kind's current one; other names stay.
+std::string RestoredFileName(const std::string& name);
+
+// "a of b KB" over the listed sizes, a 0-byte file counting 1 byte; in MB once b passes 9999.
+std::string FileSizesText(std::uintmax_t selectedBytes, std::uintmax_t totalBytes);
+// The size a file adds to the totals.
+std::uintmax_t CountedSize(std::uintmax_t size);
+
+// The outcome of copying one file.
+enum class TCopyOutcome { Copied, ReadFailed, WriteFailed, DiscFull, CopyFailed, SameFile };
+struct TCopyResult {
+    TCopyOutcome Outcome = TCopyOutcome::Copied;
+    // Why it failed, as a sentence the user can act on; empty when copied.
+    std::string Reason;
+};
+
+// True when both paths name one file (the same path spelt otherwise, a link, a hard link).
+bool IsSameFile(const std::string& source, const std::string& target);
+
+// Copies the source over the target through the safe save, so a failure leaves any earlier
+// target whole. The copy keeps the source's modification date and permissions, except that it
+// is always writable by its owner. A file that is its own target is not touched.
+TCopyResult CopyDataFile(const std::string& source, const std::string& target);

@@ -1,0 +1,18 @@
+// The general switch's tools: backup and restore, the program password, the welcome wizard and
+// the operation and tax-rate options.
+
+#include "GeneralSwitch.h"
+
+#include <QMainWindow>
+
+#include "BackupDialog.h"
+
+void TGenSwitch::ShowRestoreDialog() {
+    TBackupDlg dialog(MainWindow.data(), true);
+    dialog.exec();
+}
+
+void TGenSwitch::ShowBackupDialog() {
+    TBackupDlg dialog(MainWindow.data(), false);
+    dialog.exec();
+}

@@ -1,0 +1,356 @@
+#include "BackupDialog.h"
+
+#include <cerrno>
+#include <filesystem>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "DialogTestKit.h"
+#include "Fixtures.h"
+#include "Folders.h"
+#include "Globals.h"
+#include "MessageBox.h"
+#include "OperationSettings.h"
+#include "SafeFile.h"
+#include "ScriptedMessageBox.h"
+#include "SetupFile.h"
+#include "TempHome.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+TEST(BackupFilesTest, RestoredNamesTakeTheCurrentExtensionOfTheirKind) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"demo.ac6", "demo.ac7"}, {"demo.acx", "demo.ac7"}, {"DEMO.AC5", "DEMO.ac7"},
+        {"x.pr6", "x.oc1"},       {"x.ocx", "x.oc1"},       {"cash.ba1", "cash.ba3"},
+        {"rpi.ix1", "rpi.ix1"},   {"a.ini", "a.ini"},       {"notes.txt", "notes.txt"},
+        {"noext", "noext"},       {"odd.a", "odd.a"}};
+    for (const auto& [name, restored] : cases)
+        EXPECT_EQ(RestoredFileName(name), restored) << name;
+}
+
+TEST(BackupFilesTest, SizesCountEmptyFilesAsOneByteAndTurnToMegabytes) {
+    EXPECT_EQ(FileSizesText(2048, 4096), "2 of 4 KB");
+    EXPECT_EQ(FileSizesText(1023, 1023), "0 of 0 KB");
+    EXPECT_EQ(FileSizesText(9999 * 1024, 9999 * 1024), "9999 of 9999 KB");
+    EXPECT_EQ(FileSizesText(5u << 20, 10000u * 1024), "5 of 9 MB");
+    EXPECT_EQ(CountedSize(0), 1u);
+    EXPECT_EQ(CountedSize(7), 7u);
+}
+
+TEST(BackupFilesTest, MasksMatchWholeNamesIgnoringTheCaseOfLetters) {
+    EXPECT_TRUE(MatchesMask("demo.ac7", "*.ac7"));
+    EXPECT_TRUE(MatchesMask("DEMO.AC7", "*.ac7"));
+    EXPECT_FALSE(MatchesMask("demo.ac7x", "*.ac7"));
+    EXPECT_TRUE(MatchesMask("rpi.ix1", "rpi.ix1"));
+    EXPECT_FALSE(MatchesMask("xrpi.ix1", "rpi.ix1"));
+    EXPECT_TRUE(MatchesMask(".ini", "*.ini"));
+}
+
+class BackupCopyTest : public ::testing::Test {
+protected:
+    void TearDown() override { SetSaveFault(nullptr); }
+    std::string Source(const std::string& bytes = "data\r\n") {
+        const std::string path = home.Sub("from/a.ac7");
+        WriteFixture(path, bytes);
+        return path;
+    }
+    TTempHome home;
+};
+
+TEST_F(BackupCopyTest, CopyKeepsDateAndPermissionsButIsNeverReadOnly) {
+    const std::string source = Source();
+    const auto date = fs::last_write_time(source) - std::chrono::hours(48);
+    fs::last_write_time(source, date);
+    fs::permissions(source, fs::perms::owner_read | fs::perms::group_read);
+    fs::create_directories(home.Sub("to"));
+    const std::string target = home.Sub("to/a.ac7");
+    EXPECT_EQ(CopyDataFile(source, target).Outcome, TCopyOutcome::Copied);
+    EXPECT_EQ(ReadFixture(target), "data\r\n");
+    EXPECT_EQ(fs::last_write_time(target), date);
+    EXPECT_EQ(fs::status(target).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(fs::status(source).permissions(), fs::perms::owner_read | fs::perms::group_read);
+}
+
+TEST_F(BackupCopyTest, AFileIsNeverCopiedOntoItself) {
+    const std::string source = Source("keep me");
+    fs::create_directory_symlink(home.Sub("from"), home.Sub("alias"));
+    for (const std::string& target : {home.Sub("alias/a.ac7"), home.Sub("from/../from/a.ac7")}) {
+        EXPECT_EQ(CopyDataFile(source, target).Outcome, TCopyOutcome::SameFile) << target;
+        EXPECT_EQ(ReadFixture(source), "keep me");
+    }
+}
+
+TEST_F(BackupCopyTest, FailuresSayWhatFailed) {
+    const std::string source = Source();
+    fs::create_directories(home.Sub("to"));
+    WriteFixture(home.Sub("to/locked.ac7"), "old");
+    fs::permissions(home.Sub("to/locked.ac7"), fs::perms::owner_read);
+    struct TCase {
+        std::string from, to;
+        TCopyOutcome outcome;
+        std::string reason;
+    };
+    const std::vector<TCase> cases = {
+        {home.Sub("from/gone.ac7"), home.Sub("to/x.ac7"), TCopyOutcome::ReadFailed,
+         "The file is no longer there."},
+        {source, home.Sub("nowhere/a.ac7"), TCopyOutcome::WriteFailed,
+         "The folder does not exist."},
+        {source, home.Sub("to/locked.ac7"), TCopyOutcome::WriteFailed,
+         "The file there is read only."},
+    };
+    for (const TCase& c : cases) {
+        const TCopyResult result = CopyDataFile(c.from, c.to);
+        EXPECT_EQ(result.Outcome, c.outcome) << c.to;
+        EXPECT_EQ(result.Reason, c.reason);
+    }
+    EXPECT_EQ(ReadFixture(home.Sub("to/locked.ac7")), "old");
+
+    SetSaveFault(
+        [](TSaveStep step, const std::string&) { return step == TSaveStep::Write ? ENOSPC : 0; });
+    EXPECT_EQ(CopyDataFile(source, home.Sub("to/full.ac7")).Outcome, TCopyOutcome::DiscFull);
+    SetSaveFault(
+        [](TSaveStep step, const std::string&) { return step == TSaveStep::Rename ? EIO : 0; });
+    WriteFixture(home.Sub("to/b.ac7"), "earlier");
+    EXPECT_EQ(CopyDataFile(source, home.Sub("to/b.ac7")).Outcome, TCopyOutcome::CopyFailed);
+    EXPECT_EQ(ReadFixture(home.Sub("to/b.ac7")), "earlier");
+}
+
+// The data folders of a fresh installation under a temporary home, with a few files in each.
+class BackupDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        VarGloStartUp();
+        PresetDataPaths();
+        MiscOper = TOptMiscOper();
+        SetupFile.Changed = {};
+        BackupPath = home.Sub("backup");
+        fs::create_directories(BackupPath);
+        WriteFixture(DataFile(KindPortfolio, "demo.ac7"), "portfolio");
+        WriteFixture(DataFile(KindPortfolio, "other.ac7"), "");
+        WriteFixture(DataFile(KindPortfolio, "skip.txt"), "not listed");
+        WriteFixture(DataFile(KindBank, "cash.ba3"), "bank");
+        WriteFixture(DataFile(KindIndex, "rpi.ix1"), "rpi");
+    }
+    void TearDown() override { dialog.reset(); }
+    static std::string DataFile(int kind, const std::string& name) {
+        const int folder = kind == KindIndex ? FolderKindCount - 1 : kind;
+        return AddBackslash(DataPaths[folder]) + name;
+    }
+    void Open(bool restore) {
+        dialog = std::make_unique<TBackupDlg>(nullptr, restore);
+        ShowActive(*dialog);
+    }
+    template <class T> T* Get(const char* name) { return Find<T>(*dialog, name); }
+    QStringList Listed() {
+        QStringList names;
+        auto* list = Get<QListWidget>("FileBox");
+        for (int i = 0; i < list->count(); ++i)
+            names << list->item(i)->text();
+        return names;
+    }
+    std::string Label(const char* name) { return Get<QLabel>(name)->text().toStdString(); }
+
+    TTempHome home;
+    TScriptedMessageBox box;
+    std::unique_ptr<TBackupDlg> dialog;
+};
+
+TEST_F(BackupDialogTest, BackupStartsWithThePortfolioKindAndCopiesItsFiles) {
+    Open(false);
+    EXPECT_EQ(dialog->windowTitle(), "Backup files");
+    EXPECT_EQ(Get<QGroupBox>("FromGroup")->title(), " Backup files from ");
+    EXPECT_TRUE(Get<QCheckBox>("BackPortBox")->isChecked());
+    EXPECT_FALSE(Get<QCheckBox>("BackBankBox")->isChecked());
+    EXPECT_FALSE(Get<QComboBox>("FilterComboBox")->isVisible());
+    EXPECT_EQ(Get<QLineEdit>("Path_From")->text().toStdString(), DataPaths[KindPortfolio]);
+    EXPECT_EQ(Listed(), QStringList({"demo.ac7", "other.ac7"}));
+    EXPECT_EQ(Label("LSelected"), "2 of 2 files selected");
+    EXPECT_EQ(Label("LFileSizes"), "0 of 0 KB");
+
+    box.Answer({mrOk});
+    Click(Get<QPushButton>("OKBtn"));
+    EXPECT_EQ(box.Headings(), std::vector<std::string>({"Backup Successful"}));
+    EXPECT_EQ(box.Last().Message, "Backup completed successfully");
+    EXPECT_EQ(ReadFixture(home.Sub("backup/demo.ac7")), "portfolio");
+    EXPECT_TRUE(FixtureExists(home.Sub("backup/other.ac7")));
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(BackupPath, home.Sub("backup"));
+    EXPECT_FALSE(SetupFile.Changed[SetupPartOper]);
+}
+
+TEST_F(BackupDialogTest, SeveralKindsListEachFileFromItsOwnFolder) {
+    Open(false);
+    Click(Get<QCheckBox>("BackBankBox"));
+    EXPECT_EQ(Get<QLineEdit>("Path_From")->text(), "< Normal data paths >");
+    EXPECT_FALSE(Get<QGroupBox>("FromGroup")->isEnabled());
+    Click(Get<QCheckBox>("BackMiscBox"));
+    EXPECT_EQ(Listed(), QStringList({"demo.ac7", "other.ac7", "cash.ba3", "rpi.ix1"}));
+    Click(Get<QCheckBox>("BackAllBox"));
+    EXPECT_TRUE(Get<QCheckBox>("BackOptsBox")->isChecked());
+    Click(Get<QCheckBox>("BackAllBox"));
+    EXPECT_FALSE(Get<QCheckBox>("BackOptsBox")->isChecked());
+    EXPECT_TRUE(Get<QCheckBox>("BackMiscBox")->isChecked());
+
+    // A file clicked off the list leaves "All files" and is not copied.
+    auto* list = Get<QListWidget>("FileBox");
+    list->item(1)->setSelected(false);
+    EXPECT_FALSE(Get<QCheckBox>("AllFilesBox")->isChecked());
+    EXPECT_EQ(Label("LSelected"), "3 of 4 files selected");
+    Type(Get<QLineEdit>("Path_To"), QString::fromStdString(home.Sub("backup")));
+    box.Answer({mrOk});
+    Click(Get<QPushButton>("OKBtn"));
+    EXPECT_EQ(ReadFixture(home.Sub("backup/cash.ba3")), "bank");
+    EXPECT_EQ(ReadFixture(home.Sub("backup/rpi.ix1")), "rpi");
+    EXPECT_FALSE(FixtureExists(home.Sub("backup/other.ac7")));
+}
+
+TEST_F(BackupDialogTest, ABackupIntoADataFolderLeavesThatFolderSFilesWhole) {
+    BackupPath = DataPaths[KindPortfolio];
+    Open(false);
+    Click(Get<QCheckBox>("BackBankBox"));
+    box.Answer({mrOk});
+    Click(Get<QPushButton>("OKBtn"));
+    EXPECT_EQ(box.Last().Heading, "Backup Successful");
+    EXPECT_NE(box.Last().Message.find("demo.ac7, other.ac7"), std::string::npos);
+    EXPECT_EQ(ReadFixture(DataFile(KindPortfolio, "demo.ac7")), "portfolio");
+    EXPECT_EQ(ReadFixture(DataFile(KindPortfolio, "cash.ba3")), "bank");
+}
+
+TEST_F(BackupDialogTest, TheSameFolderOrNoSelectionStopsBeforeAnyCopy) {
+    Open(false);
+    box.Answer({mrOk});
+    Type(Get<QLineEdit>("Path_To"), QString::fromStdString(DataPaths[KindPortfolio] + "/"));
+    Click(Get<QPushButton>("OKBtn"));
+    EXPECT_EQ(box.Last().Heading, "Same Folders");
+    EXPECT_EQ(box.Last().Message, "'Backup files from' and 'Backup files to' are the same.\r\r"
+                                  "Cannot backup files to same folder as they came from.");
+    Type(Get<QLineEdit>("Path_To"), QString::fromStdString(home.Sub("backup")));
+    Get<QListWidget>("FileBox")->clearSelection();
+    box.Answer({mrOk});
+    Click(Get<QPushButton>("OKBtn"));
+    EXPECT_EQ(box.Last().Heading, "No Files Selected");
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_FALSE(FixtureExists(home.Sub("backup/demo.ac7")));
+}
+
+TEST_F(BackupDialogTest, ExistingFilesFollowTheOverwriteChoices) {
+    WriteFixture(home.Sub("backup/demo.ac7"), "earlier");
+    WriteFixture(home.Sub("backup/other.ac7"), "earlier");
+    struct TCase {
+        bool overwrite;
+        std::vector<int> answers;
+        const char* demo;
+        const char* other;
+        bool success;
+    };
+    const std::vector<TCase> cases = {
+        {false, {mrOk}, "earlier", "earlier", true},
+        {true, {mrNo, mrYes, mrOk}, "earlier", "", true},
+        {true, {mrCancel}, "earlier", "", false},
+    };
+    for (const TCase& c : cases) {
+        WriteFixture(home.Sub("backup/other.ac7"), "earlier");
+        Open(false);
+        if (!c.overwrite) Click(Get<QCheckBox>("OverwriteBox"));
+        EXPECT_EQ(Get<QCheckBox>("AskOverwriteBox")->isEnabled(), c.overwrite);
+        for (int answer : c.answers)
+            box.Answer({answer});
+        const size_t before = box.Count();
+        Click(Get<QPushButton>("OKBtn"));
+        EXPECT_EQ(ReadFixture(home.Sub("backup/demo.ac7")), c.demo);
+        if (c.success) {
+            EXPECT_EQ(ReadFixture(home.Sub("backup/other.ac7")), c.other);
+        }
+        EXPECT_EQ(box.Last().Heading == "Backup Successful", c.success);
+        if (c.overwrite) {
+            EXPECT_EQ(box.Messages()[before].Heading, "File Already Exists");
+        }
+    }
+}
+
+TEST_F(BackupDialogTest, RestoreGivesOldFilesTheCurrentExtension) {
+    WriteFixture(home.Sub("backup/demo.ac6"), "old portfolio");
+    WriteFixture(home.Sub("backup/new.ac7"), "new portfolio");
+    WriteFixture(home.Sub("backup/rpi.ix1"), "rpi 2");
+    Open(true);
+    EXPECT_EQ(dialog->windowTitle(), "Restore files");
+    EXPECT_EQ(Get<QGroupBox>("ToGroup")->title(), " Restore files to ");
+    EXPECT_TRUE(Get<QRadioButton>("RestPortBox")->isChecked());
+    EXPECT_EQ(Get<QLineEdit>("Path_To")->text().toStdString(), DataPaths[KindPortfolio]);
+    EXPECT_EQ(Listed(), QStringList({"new.ac7"}));
+    EXPECT_EQ(Label("LSelected"), "0 of 1 files selected");
+
+    Choose(Get<QComboBox>("FilterComboBox"), "Old QNT3/BW5 files  (*.ac6)");
+    EXPECT_EQ(Listed(), QStringList({"demo.ac6"}));
+    Click(Get<QCheckBox>("AllFilesBox"));
+    box.Answer({mrYes, mrOk});
+    Click(Get<QPushButton>("OKBtn"));
+    EXPECT_EQ(box.Headings(),
+              std::vector<std::string>({"File Already Exists", "Restore Successful"}));
+    EXPECT_EQ(ReadFixture(DataFile(KindPortfolio, "demo.ac7")), "old portfolio");
+    EXPECT_FALSE(FixtureExists(DataFile(KindPortfolio, "demo.ac6")));
+
+    Open(true);
+    Click(Get<QRadioButton>("RestMiscBox"));
+    EXPECT_FALSE(Get<QComboBox>("FilterComboBox")->isEnabled());
+    EXPECT_EQ(Listed(), QStringList({"rpi.ix1"}));
+    Click(Get<QCheckBox>("AllFilesBox"));
+    box.Answer({mrYes, mrOk});
+    Click(Get<QPushButton>("OKBtn"));
+    EXPECT_EQ(ReadFixture(DataFile(KindIndex, "rpi.ix1")), "rpi 2");
+}
+
+TEST_F(BackupDialogTest, AFailedCopyIsReportedWithItsReasonAndCanBeTriedAgain) {
+    Open(false);
+    fs::remove_all(home.Sub("backup"));
+    WriteFixture(home.Sub("backup/demo.ac7"), "locked");
+    fs::permissions(home.Sub("backup/demo.ac7"), fs::perms::owner_read);
+    // Replace, then the write fails: OK tries again, Cancel ends the run without success.
+    box.Answer({mrYes, mrOk, mrYes, mrCancel});
+    Click(Get<QPushButton>("OKBtn"));
+    EXPECT_EQ(box.Headings(),
+              std::vector<std::string>({"File Already Exists", "Cannot Write File",
+                                        "File Already Exists", "Cannot Write File"}));
+    EXPECT_NE(box.Last().Message.find("The file there is read only."), std::string::npos);
+    EXPECT_FALSE(FixtureExists(home.Sub("backup/other.ac7")));
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+}
+
+TEST_F(BackupDialogTest, FolderFieldsRefuseMissingFoldersAndOfferToCreateTheTarget) {
+    Open(false);
+    box.Answer({mrOk});
+    Type(Get<QLineEdit>("Path_From"), QString::fromStdString(home.Sub("missing")));
+    EXPECT_EQ(box.Last().Heading, "No Such Folder");
+    EXPECT_EQ(Get<QLineEdit>("Path_From")->text().toStdString(), DataPaths[KindPortfolio]);
+
+    box.Answer({mrYes});
+    Type(Get<QLineEdit>("Path_To"), QString::fromStdString(home.Sub("made")));
+    EXPECT_EQ(box.Last().Message,
+              home.Sub("made") + "\r\rThis folder does not exist. Do you want to create it?");
+    EXPECT_TRUE(fs::is_directory(home.Sub("made")));
+    EXPECT_EQ(dialog->ToPath, home.Sub("made"));
+    box.Answer({mrNo});
+    Type(Get<QLineEdit>("Path_To"), QString::fromStdString(home.Sub("not/made")));
+    EXPECT_EQ(Get<QLineEdit>("Path_To")->text().toStdString(), home.Sub("made"));
+    EXPECT_FALSE(fs::exists(home.Sub("not")));
+
+    box.Answer({mrOk});
+    Click(Get<QPushButton>("OKBtn"));
+    EXPECT_EQ(BackupPath, home.Sub("made"));
+    EXPECT_TRUE(SetupFile.Changed[SetupPartOper]);
+}
+
+} // namespace
