@@ -219,3 +219,43 @@ TEST_F(TransactionStoreTest, AStoredTakeoverFollowsEachChangeOfTheOldHistory) {
     EXPECT_EQ(1, CurrentPortfolio.Securities->Count);
     EXPECT_DOUBLE_EQ(1500, Sec(acme).NumberHeld);
 }
+
+TEST_F(TransactionStoreTest, EditingAnEarlyPurchaseRenewsTheCarriedEntriesOfLaterTransfers) {
+    PortfolioFile("spouse");
+    const int bought = Store(Entry(acme, 'B', "01Jan10", 1000, 250, 2500));
+    ASSERT_GT(Store(Entry(acme, 'T', "01Jan12", -1000, 0, 0, "spouse")), 0);
+    ASSERT_TRUE(Change(bought, Entry(acme, 'B', "01Jan10", 1000, 300, 3000)));
+    ASSERT_TRUE(SecondPortfolio.LoadFromFile(PortfolioPath("spouse")));
+    const TTransactions& d = *SecondPortfolio.Transactions;
+    ASSERT_EQ(2, d.Count);
+    int carried = d.At(1).TypeLetter == 'B' ? 1 : 2;
+    EXPECT_DOUBLE_EQ(3000, d.At(carried).Cost);
+    EXPECT_DOUBLE_EQ(300, d.At(carried).Price);
+}
+
+TEST_F(TransactionStoreTest, OnlyTheFirstOfTwoTakeoversIsRebuilt) {
+    const int first = Security("First plc");
+    const int second = Security("Second plc");
+    Store(Entry(acme, 'B', "01Jan10", 1000, 250, 2500));
+    TSuccessorRecs successors;
+    const int k1 = Store(Takeover(first, successors), successors);
+    const int bought = Store(Entry(acme, 'B', "01Jan16", 50, 200, 100));
+    events.WorkRec = Entry(acme, 'K', "01Jun16", 0, 0, 0);
+    events.WorkRec.Successors[1] = second;
+    events.WorkRec.Ratios[0] = 1;
+    events.WorkRec.Ratios[1] = 1;
+    events.EditPosition = 0;
+    events.ClearNewRecs();
+    events.Prepare();
+    events.BuildTakeoverRecords();
+    successors = events.NewRecs;
+    const int k2 = Store(events.WorkRec, successors);
+    const auto successorCost = [&](int k) -> double& {
+        return Trans(TTransactionStore::FindTakeoverEntry(1, Trans(k))).Cost;
+    };
+    successorCost(k1) = successorCost(k2) = 999;
+    // A change of the security's history rebuilds the first takeover, never the second.
+    ASSERT_TRUE(Change(bought, Entry(acme, 'B', "01Jan16", 50, 300, 150)));
+    EXPECT_NEAR(2500, successorCost(k1), 1e-9);
+    EXPECT_DOUBLE_EQ(999, successorCost(k2));
+}
