@@ -90,22 +90,17 @@ TDealCostRatesDlg::TDealCostRatesDlg(QWidget* parent) : QDialog(parent) {
         ratesGrid->addWidget(changeEdits_[i], 2 * i + 1, 1);
     }
 
-    okBtn_ = MakeButton(this, "OKBtn", QStringLiteral("&OK"));
-    cancelBtn_ = MakeButton(this, "CancelBtn", QStringLiteral("Cancel"));
-    auto* helpBtn = MakeButton(this, "HelpBtn", QStringLiteral("&Help"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(okBtn_);
-    buttons->addWidget(cancelBtn_);
-    buttons->addWidget(helpBtn);
+    const TDialogButtons buttons = MakeDialogButtons(this, QStringLiteral("&OK"));
+    okBtn_ = buttons.OK;
+    cancelBtn_ = buttons.Cancel;
+    QPushButton* helpBtn = buttons.Help;
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(brokerBox_);
     layout->addWidget(basicBox_);
     layout->addWidget(ratesBox_);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.Layout);
 
     connect(okBtn_, &QPushButton::clicked, this, &TDealCostRatesDlg::OKBtnClick);
-    connect(cancelBtn_, &QPushButton::clicked, this, &QDialog::reject);
     connect(helpBtn, &QPushButton::clicked, this, &TDealCostRatesDlg::HelpBtnClick);
     connect(brokerName_, &QLineEdit::editingFinished, this, &TDealCostRatesDlg::BrokerNameExit);
     connect(costBasisBox_, &QComboBox::activated, this, &TDealCostRatesDlg::CostBasisBoxChange);

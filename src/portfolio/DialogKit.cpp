@@ -3,11 +3,16 @@
 #include <algorithm>
 
 #include <QComboBox>
+#include <QDialog>
 #include <QFontMetrics>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 
+#include "DateTimeEdits.h"
+#include "Dates.h"
 #include "EditKeys.h"
 #include "DataSources.h"
 #include "MessageBox.h"
@@ -42,6 +47,18 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
     button->setObjectName(QString::fromLatin1(name));
     button->setAutoDefault(false);
     return button;
+}
+
+TDialogButtons MakeDialogButtons(QDialog* dialog, const QString& okCaption) {
+    TDialogButtons b{MakeButton(dialog, "OKBtn", okCaption),
+                     MakeButton(dialog, "CancelBtn", QStringLiteral("Cancel")),
+                     MakeButton(dialog, "HelpBtn", QStringLiteral("&Help")), new QHBoxLayout};
+    b.Layout->addStretch();
+    b.Layout->addWidget(b.OK);
+    b.Layout->addWidget(b.Cancel);
+    b.Layout->addWidget(b.Help);
+    QObject::connect(b.Cancel, &QPushButton::clicked, dialog, &QDialog::reject);
+    return b;
 }
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, QWidget* buddy) {
@@ -83,6 +100,34 @@ bool PickSecurityName(std::string& name, std::string& code) {
     if (!NamePicker()(name, code, list)) return false;
     MasterFiles.PickerList = list;
     return true;
+}
+
+TDateRow MakeDateRow(QWidget* parent, const char* field, const char* upDown, const char* calendar,
+                     int baseYear) {
+    TDateRow row{new TDateEdit(parent), new TUpDownEdit2(parent), new QToolButton(parent),
+                 new QHBoxLayout};
+    row.Field->setObjectName(QString::fromLatin1(field));
+    row.Field->SetBaseYear(baseYear);
+    row.UpDown->setObjectName(QString::fromLatin1(upDown));
+    row.UpDown->setFixedWidth(16);
+    row.Calendar->setObjectName(QString::fromLatin1(calendar));
+    row.Calendar->setText(QStringLiteral("Calendar"));
+    row.Layout->setSpacing(0);
+    row.Layout->addWidget(row.Field);
+    row.Layout->addWidget(row.UpDown);
+    row.Layout->addSpacing(4);
+    row.Layout->addWidget(row.Calendar);
+    row.Layout->addStretch();
+    return row;
+}
+
+void StepDate(TDateEdit* field, QWidget* upDown, bool up) {
+    if (field->DateNow().empty()) {
+        field->SetDateNow(TodayText());
+        upDown->setToolTip(QStringLiteral("Click to change date by one day"));
+    } else {
+        field->SetDateNow(AddDaysToText(field->DateNow(), up ? 1 : -1));
+    }
 }
 
 QString MainSymbol() {

@@ -16,6 +16,10 @@
 #include "WindowPlace.h"
 
 class QComboBox;
+class QHBoxLayout;
+class QToolButton;
+class TDateEdit;
+class TUpDownEdit2;
 class QDialog;
 class QLabel;
 class QPushButton;
@@ -31,6 +35,14 @@ TNumberEdit* MakeNumberEdit(QWidget* parent, const char* name, int digits, int d
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption);
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption,
                   QWidget* buddy = nullptr);
+// OK, Cancel and Help in a row at the right; Cancel closes the dialog with Cancel.
+struct TDialogButtons {
+    QPushButton* OK;
+    QPushButton* Cancel;
+    QPushButton* Help;
+    QHBoxLayout* Layout;
+};
+TDialogButtons MakeDialogButtons(QDialog* dialog, const QString& okCaption);
 // A drop-down list that only chooses.
 QComboBox* MakeList(QWidget* parent, const char* name);
 
@@ -41,6 +53,19 @@ void SetNamePicker(TNamePicker picker);
 // The picker on the name and code, starting from the source list last chosen; true on OK, and
 // then that list is remembered for the run.
 bool PickSecurityName(std::string& name, std::string& code);
+
+// A date field with its up-down arrows and its calendar button, in one row.
+struct TDateRow {
+    TDateEdit* Field;
+    TUpDownEdit2* UpDown;
+    QToolButton* Calendar;
+    QHBoxLayout* Layout;
+};
+TDateRow MakeDateRow(QWidget* parent, const char* field, const char* upDown, const char* calendar,
+                     int baseYear);
+// The arrows beside a date field: a day up or down; an empty field takes today's date, and the
+// arrows then say that they change it day by day.
+void StepDate(TDateEdit* field, QWidget* upDown, bool up);
 
 // The portfolio currency's main symbol, and the symbol of a price with that divisor.
 QString MainSymbol();

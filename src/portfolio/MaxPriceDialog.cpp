@@ -31,22 +31,16 @@ TMaxPriceDlg::TMaxPriceDlg(QWidget* parent) : QDialog(parent) {
     fresh->addStretch();
     fresh->addWidget(newMaximumEdit_);
 
-    okBtn_ = MakeButton(this, "OKBtn", QStringLiteral("OK"));
-    auto* cancelBtn = MakeButton(this, "CancelBtn", QStringLiteral("Cancel"));
-    auto* helpBtn = MakeButton(this, "HelpBtn", QStringLiteral("&Help"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(okBtn_);
-    buttons->addWidget(cancelBtn);
-    buttons->addWidget(helpBtn);
+    const TDialogButtons buttons = MakeDialogButtons(this, QStringLiteral("OK"));
+    okBtn_ = buttons.OK;
+    QPushButton* helpBtn = buttons.Help;
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(panel);
     layout->addLayout(fresh);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.Layout);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(okBtn_, &QPushButton::clicked, this, &TMaxPriceDlg::OKBtnClick);
-    connect(cancelBtn, &QPushButton::clicked, this, &QDialog::reject);
     connect(helpBtn, &QPushButton::clicked, this, &TMaxPriceDlg::HelpBtnClick);
 }
 

@@ -71,23 +71,18 @@ TSecurityDlg::TSecurityDlg(QWidget* parent) : QDialog(parent) {
     warning->addWidget(warningHead);
     warning->addWidget(warningText);
 
-    okBtn_ = MakeButton(this, "OKBtn", QStringLiteral("&OK"));
-    cancelBtn_ = MakeButton(this, "CancelBtn", QStringLiteral("Cancel"));
-    auto* helpBtn = MakeButton(this, "HelpBtn", QStringLiteral("&Help"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(okBtn_);
-    buttons->addWidget(cancelBtn_);
-    buttons->addWidget(helpBtn);
+    const TDialogButtons buttons = MakeDialogButtons(this, QStringLiteral("&OK"));
+    okBtn_ = buttons.OK;
+    cancelBtn_ = buttons.Cancel;
+    QPushButton* helpBtn = buttons.Help;
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(securityBox_);
     layout->addWidget(detailsBox_);
     layout->addWidget(warningBox_);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.Layout);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(okBtn_, &QPushButton::clicked, this, &TSecurityDlg::OKBtnClick);
-    connect(cancelBtn_, &QPushButton::clicked, this, &QDialog::reject);
     connect(helpBtn, &QPushButton::clicked, this, &TSecurityDlg::HelpBtnClick);
     connect(selectBtn_, &QPushButton::clicked, this, &TSecurityDlg::SelectBtnClick);
     connect(nameEdit_, &QLineEdit::editingFinished, this, &TSecurityDlg::NameEditExit);

@@ -14,6 +14,7 @@
 #include "Companies.h"
 #include "DialogKit.h"
 #include "FileKinds.h"
+#include "FileLists.h"
 #include "FileUtil.h"
 #include "Folders.h"
 #include "Globals.h"
@@ -28,22 +29,6 @@ std::string Extension() {
     return KindsTable.Extension[KindCompanies];
 }
 
-// The companies files of the folder, by name.
-std::vector<std::string> CompaniesFiles(const std::string& folder) {
-    std::vector<std::string> files;
-    std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
-        const std::string name = entry.path().filename().string();
-        if (entry.is_regular_file(ec) &&
-            SameTextNoCase(entry.path().extension().string(), "." + Extension()))
-            files.push_back(name);
-    }
-    std::sort(files.begin(), files.end(), [](const std::string& a, const std::string& b) {
-        return CompareTextNoCase(a, b) < 0;
-    });
-    return files;
-}
-
 } // namespace
 
 TSelectPricesFileDialog::TSelectPricesFileDialog(QWidget* parent) : QDialog(parent) {
@@ -53,23 +38,17 @@ TSelectPricesFileDialog::TSelectPricesFileDialog(QWidget* parent) : QDialog(pare
     pathLabel_->setObjectName(QStringLiteral("PathLabel"));
     fileBox_ = MakeList(this, "FileBox");
     fileBox_->setMinimumWidth(QFontMetrics(font()).horizontalAdvance(QLatin1Char('M')) * 20);
-    okBtn_ = MakeButton(this, "OKBtn", QStringLiteral("OK"));
-    auto* cancelBtn = MakeButton(this, "CancelBtn", QStringLiteral("Cancel"));
-    auto* helpBtn = MakeButton(this, "HelpBtn", QStringLiteral("&Help"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(okBtn_);
-    buttons->addWidget(cancelBtn);
-    buttons->addWidget(helpBtn);
+    const TDialogButtons buttons = MakeDialogButtons(this, QStringLiteral("OK"));
+    okBtn_ = buttons.OK;
+    QPushButton* helpBtn = buttons.Help;
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(MakeLabel(this, "LFile", QStringLiteral("Companies &file"), fileBox_));
     layout->addWidget(fileBox_);
     layout->addWidget(pathLabel_);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.Layout);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(okBtn_, &QPushButton::clicked, this, &TSelectPricesFileDialog::OKBtnClick);
-    connect(cancelBtn, &QPushButton::clicked, this, &QDialog::reject);
     connect(helpBtn, &QPushButton::clicked, this, &TSelectPricesFileDialog::HelpBtnClick);
     connect(fileBox_, &QComboBox::activated, this, &TSelectPricesFileDialog::FileBoxChange);
     OnEnter(fileBox_, [this] {
@@ -90,14 +69,12 @@ void TSelectPricesFileDialog::hideEvent(QHideEvent* event) {
 }
 
 void TSelectPricesFileDialog::FormActivate() {
-    const std::string folder = DataPaths[KindCompanies];
     ChosenFile = FileOpen[KindCompanies] ? FileShortName[KindCompanies] + "." + Extension() : "";
     fileBox_->clear();
-    for (const std::string& file : CompaniesFiles(folder))
+    for (const std::string& file : DataFilesOfKind(KindCompanies))
         fileBox_->addItem(ToQString(file));
-    const QFontMetrics metrics(pathLabel_->font());
-    pathLabel_->setText(metrics.elidedText(ToQString(folder), Qt::ElideMiddle,
-                                           std::max(fileBox_->width(), fileBox_->minimumWidth())));
+    ShowDataFolder(pathLabel_, KindCompanies,
+                   std::max(fileBox_->width(), fileBox_->minimumWidth()));
     fileBox_->setCurrentIndex(fileBox_->findText(ToQString(ChosenFile), Qt::MatchExactly));
     if (fileBox_->currentIndex() < 0) ChosenFile.clear();
     fileBox_->setFocus();

@@ -74,23 +74,17 @@ TStopLossDlg::TStopLossDlg(QWidget* parent) : QDialog(parent) {
     details->addWidget(fixedRow_);
     details->addWidget(percentRows_);
 
-    okBtn_ = MakeButton(this, "OKBtn", QStringLiteral("OK"));
-    auto* cancelBtn = MakeButton(this, "CancelBtn", QStringLiteral("Cancel"));
-    auto* helpBtn = MakeButton(this, "HelpBtn", QStringLiteral("&Help"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(okBtn_);
-    buttons->addWidget(cancelBtn);
-    buttons->addWidget(helpBtn);
+    const TDialogButtons buttons = MakeDialogButtons(this, QStringLiteral("OK"));
+    okBtn_ = buttons.OK;
+    QPushButton* helpBtn = buttons.Help;
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(securityName_);
     layout->addLayout(methodRow);
     layout->addWidget(detailsBox_);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.Layout);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(okBtn_, &QPushButton::clicked, this, &TStopLossDlg::OKBtnClick);
-    connect(cancelBtn, &QPushButton::clicked, this, &QDialog::reject);
     connect(helpBtn, &QPushButton::clicked, this, &TStopLossDlg::HelpBtnClick);
     connect(methodBox_, &QComboBox::activated, this, &TStopLossDlg::MethodBoxChange);
     connect(fixedEdit_, &TNumberEdit::OnExit, this, &TStopLossDlg::FixedEditExit);

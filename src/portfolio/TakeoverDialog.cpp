@@ -70,21 +70,16 @@ TMergeTakeDlg::TMergeTakeDlg(QWidget* parent) : QDialog(parent) {
     BuildTakeoverBox();
     BuildDemergeBox();
     BuildBankBox();
-    okBtn_ = MakeButton(this, "OKBtn", QStringLiteral("OK"));
-    cancelBtn_ = MakeButton(this, "CancelBtn", QStringLiteral("Cancel"));
-    auto* helpBtn = MakeButton(this, "HelpBtn", QStringLiteral("&Help"));
-    connect(helpBtn, &QPushButton::clicked, this, &TMergeTakeDlg::HelpBtnClick);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(okBtn_);
-    buttons->addWidget(cancelBtn_);
-    buttons->addWidget(helpBtn);
+    const TDialogButtons buttons = MakeDialogButtons(this, QStringLiteral("OK"));
+    okBtn_ = buttons.OK;
+    cancelBtn_ = buttons.Cancel;
+    connect(buttons.Help, &QPushButton::clicked, this, &TMergeTakeDlg::HelpBtnClick);
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(8);
     for (QWidget* box : std::initializer_list<QWidget*>{transactionBox_, holdingBox_, detailsBox_,
                                                         takeOverBox_, demergeBox_, bankBox_})
         layout->addWidget(box);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.Layout);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     ConnectHandlers();
     SetEnterOrder();
@@ -100,18 +95,13 @@ void TMergeTakeDlg::BuildTransactionBox() {
     selectNameBtn_ = MakeButton(box, "SelectNameBtn", QStringLiteral("&Select..."));
     selectNameBtn_->setToolTip(QStringLiteral("Select new name from download / Companies list"));
     editSecurityBtn_ = MakeButton(box, "EditSecurityBtn", QStringLiteral("&Edit..."));
-    dateEdit_ = new TDateEdit(box);
-    dateEdit_->setObjectName(QStringLiteral("DateEdit"));
-    dateEdit_->SetBaseYear(1950);
+    const TDateRow date = MakeDateRow(box, "DateEdit", "DateUpDown", "CalendarItem", 1950);
+    dateEdit_ = date.Field;
     dateEdit_->setToolTip(QStringLiteral("Date of transaction"));
-    dateUpDown_ = new TUpDownEdit2(box);
-    dateUpDown_->setObjectName(QStringLiteral("DateUpDown"));
-    dateUpDown_->setFixedWidth(16);
+    dateUpDown_ = date.UpDown;
     dateUpDown_->setToolTip(
         QStringLiteral("Click to enter today's date (if blank) or change date day by day"));
-    calendarItem_ = new QToolButton(box);
-    calendarItem_->setObjectName(QStringLiteral("CalendarItem"));
-    calendarItem_->setText(QStringLiteral("Calendar"));
+    calendarItem_ = date.Calendar;
     calendarItem_->setToolTip(QStringLiteral("Click to display calendar and select date"));
     refEdit_ = new QLineEdit(box);
     refEdit_->setObjectName(QStringLiteral("RefEdit"));
@@ -123,15 +113,8 @@ void TMergeTakeDlg::BuildTransactionBox() {
     grid->addWidget(transSecurityBox_, 0, 1, 1, 2);
     grid->addWidget(selectNameBtn_, 0, 3);
     grid->addWidget(editSecurityBtn_, 0, 4);
-    auto* dateRow = new QHBoxLayout;
-    dateRow->setSpacing(0);
-    dateRow->addWidget(dateEdit_);
-    dateRow->addWidget(dateUpDown_);
-    dateRow->addSpacing(4);
-    dateRow->addWidget(calendarItem_);
-    dateRow->addStretch();
     grid->addWidget(MakeLabel(box, "LDate", QStringLiteral("&Date made"), dateEdit_), 1, 0);
-    grid->addLayout(dateRow, 1, 1);
+    grid->addLayout(date.Layout, 1, 1);
     grid->addWidget(MakeLabel(box, "LRef", QStringLiteral("R&eference"), refEdit_), 1, 2);
     grid->addWidget(refEdit_, 1, 3, 1, 2);
 }
@@ -312,36 +295,24 @@ void TMergeTakeDlg::BuildBankBox() {
     selectBankItem_->setText(QStringLiteral("Bank"));
     lBankPath_ = Text(box, QString(), "LBankPath");
     lBankPath_->setToolTip(QStringLiteral("Normal Bank files path"));
-    bankDateEdit_ = new TDateEdit(box);
-    bankDateEdit_->setObjectName(QStringLiteral("BankDateEdit"));
-    bankDateEdit_->SetBaseYear(1920);
+    const TDateRow date =
+        MakeDateRow(box, "BankDateEdit", "BankDateUpDown", "BankCalendarItem", 1920);
+    bankDateEdit_ = date.Field;
     bankDateEdit_->setToolTip(QStringLiteral("Date transaction is recorded in bank account"));
-    bankDateUpDown_ = new TUpDownEdit2(box);
-    bankDateUpDown_->setObjectName(QStringLiteral("BankDateUpDown"));
-    bankDateUpDown_->setFixedWidth(16);
-    bankCalendarItem_ = new QToolButton(box);
-    bankCalendarItem_->setObjectName(QStringLiteral("BankCalendarItem"));
-    bankCalendarItem_->setText(QStringLiteral("Calendar"));
+    bankDateUpDown_ = date.UpDown;
+    bankCalendarItem_ = date.Calendar;
     lBankDate_ = MakeLabel(box, "LBankDate", QStringLiteral("E&ntry date"), bankDateEdit_);
     auto* grid = new QGridLayout(box);
     grid->addWidget(MakeLabel(box, "LBank", QStringLiteral("Credi&t"), transBank_), 0, 0);
     grid->addWidget(transBank_, 0, 1);
     grid->addWidget(selectBankItem_, 0, 2);
     grid->addWidget(lBankPath_, 1, 1, 1, 2);
-    auto* dateRow = new QHBoxLayout;
-    dateRow->setSpacing(0);
-    dateRow->addWidget(bankDateEdit_);
-    dateRow->addWidget(bankDateUpDown_);
-    dateRow->addSpacing(4);
-    dateRow->addWidget(bankCalendarItem_);
-    dateRow->addStretch();
     grid->addWidget(lBankDate_, 2, 0);
-    grid->addLayout(dateRow, 2, 1, 1, 2);
+    grid->addLayout(date.Layout, 2, 1, 1, 2);
 }
 
 void TMergeTakeDlg::ConnectHandlers() {
     connect(okBtn_, &QPushButton::clicked, this, &TMergeTakeDlg::OKBtnClick);
-    connect(cancelBtn_, &QPushButton::clicked, this, &QDialog::reject);
     for (int i = 0; i <= 3; ++i) {
         QComboBox* box = NameBox(i);
         connect(box, &QComboBox::editTextChanged, this, [this, i] { NameBoxChange(i); });

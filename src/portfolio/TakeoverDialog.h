@@ -118,7 +118,6 @@ private:
     void FillBankList();
     void ListBankFiles();
     void SetBankEntryDate();
-    void StepDate(TDateEdit* field, bool up, bool eventDate);
     // Room for the securities and records the event adds; false after the "file full" message.
     bool RoomForEvent() const;
     void StoreSecurities();

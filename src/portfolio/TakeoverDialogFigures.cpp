@@ -22,6 +22,7 @@
 #include "Dates.h"
 #include "DialogKit.h"
 #include "FileKinds.h"
+#include "FileLists.h"
 #include "FileUtil.h"
 #include "Folders.h"
 #include "Globals.h"
@@ -35,6 +36,7 @@
 #include "ShareTotals.h"
 #include "SwitchServices.h"
 #include "TextCompare.h"
+#include "TransactionEntry.h"
 #include "TransactionStore.h"
 
 namespace {
@@ -294,26 +296,14 @@ void TMergeTakeDlg::DateEditExit() {
     ShowHolding();
 }
 
-void TMergeTakeDlg::StepDate(TDateEdit* field, bool up, bool eventDate) {
-    if (field->DateNow().empty()) {
-        field->SetDateNow(TodayText());
-        (eventDate ? static_cast<QWidget*>(dateUpDown_) : bankDateUpDown_)
-            ->setToolTip(QStringLiteral("Click to change date by one day"));
-    } else {
-        field->SetDateNow(AddDaysToText(field->DateNow(), up ? 1 : -1));
-    }
-    if (eventDate)
-        DateEditExit();
-    else
-        BankDateEditExit();
-}
-
 void TMergeTakeDlg::DateUpDownClick(bool up) {
-    StepDate(dateEdit_, up, true);
+    StepDate(dateEdit_, dateUpDown_, up);
+    DateEditExit();
 }
 
 void TMergeTakeDlg::BankDateUpDownClick(bool up) {
-    StepDate(bankDateEdit_, up, false);
+    StepDate(bankDateEdit_, bankDateUpDown_, up);
+    BankDateEditExit();
 }
 
 void TMergeTakeDlg::CalendarItemClick() {
@@ -336,8 +326,7 @@ void TMergeTakeDlg::BankDateEditExit() {
 void TMergeTakeDlg::SetBankEntryDate() {
     const std::string date = Records.WorkRec.DateText.Str();
     if (date.empty()) return;
-    const std::string bankDate =
-        CountWeekends ? AddDaysToText(date, BankDelay) : AddWeekdaysToText(date, BankDelay);
+    const std::string bankDate = BankEntryDate(date, BankDelay, CountWeekends);
     Records.WorkRec.BankDateText = bankDate;
     Records.WorkRec.BankDateValue = TextToDay(bankDate);
     bankDateEdit_->SetDateNow(bankDate);
@@ -356,60 +345,21 @@ void TMergeTakeDlg::FillBankList() {
 }
 
 void TMergeTakeDlg::ListBankFiles() {
-    const std::string folder = DataPaths[KindBank];
-    std::error_code ec;
-    const bool exists = std::filesystem::is_directory(folder, ec);
-    lBankPath_->setText(lBankPath_->fontMetrics().elidedText(
-        (exists ? QString() : QStringLiteral("(?) ")) + ToQString(folder), Qt::ElideMiddle,
-        transBank_->sizeHint().width()));
+    ShowDataFolder(lBankPath_, KindBank, transBank_->sizeHint().width());
     const TAssocFiles& banks = *CurrentPortfolio.BankFiles;
     const std::string name = Records.WorkRec.BankFile.Str();
-    const std::string ext = KindsTable.Extension[KindBank];
-    const auto fill = [&] {
-        transBank_->clear();
-        transBank_->addItem(QStringLiteral("- None -"));
-        if (JustAssociated) {
-            for (int i = 1; i <= banks.Count; ++i)
-                transBank_->addItem(
-                    ToQString(banks.Entries[static_cast<size_t>(i)].FileName + "." + ext));
-        } else if (exists) {
-            std::vector<std::string> files;
-            for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
-                if (entry.is_regular_file(ec) &&
-                    SameTextNoCase(entry.path().extension().string(), "." + ext))
-                    files.push_back(entry.path().filename().string());
-            std::sort(files.begin(), files.end());
-            for (const std::string& file : files)
-                transBank_->addItem(ToQString(file));
-        }
-        int selected = 0;
-        for (int i = 1; i < transBank_->count() && selected == 0; ++i)
-            if (SameTextNoCase(FromQString(transBank_->itemText(i)), name + "." + ext))
-                selected = i;
-        transBank_->setCurrentIndex(selected);
-        return selected;
-    };
-    const int selected = fill();
-    if (JustAssociated && (banks.Count == 0 || (name != "-" && selected == 0))) {
+    FillFileList(transBank_, "- None -", banks, JustAssociated, KindBank);
+    transBank_->setCurrentIndex(ItemOfFile(transBank_, name, KindBank));
+    if (JustAssociated && (banks.Count == 0 || (name != "-" && transBank_->currentIndex() == 0))) {
         JustAssociated = false;
-        fill();
+        FillFileList(transBank_, "- None -", banks, false, KindBank);
+        transBank_->setCurrentIndex(ItemOfFile(transBank_, name, KindBank));
     }
-    selectBankItem_->setIcon(selectBankItem_->style()->standardIcon(
-        JustAssociated ? QStyle::SP_DirHomeIcon : QStyle::SP_DirIcon));
-    selectBankItem_->setToolTip(JustAssociated
-                                    ? QStringLiteral("Show just associated Bank files or all Bank "
-                                                     "files (currently just associated files)")
-                                    : QStringLiteral("Show just associated Bank files or all Bank "
-                                                     "files (currently all files)"));
+    ShowAssocFilesButton(selectBankItem_, JustAssociated, "Bank");
 }
 
 void TMergeTakeDlg::SelectBankItemClick() {
-    if (CurrentPortfolio.BankFiles->Count == 0)
-        ShowTaskMessage("Show only Associated Bank Files",
-                        "No Bank files are currently associated with this Portfolio.\r\r"
-                        "Go to   Entries | Names | Associated files | Bank files\r"
-                        "to associate a Bank file with this Portfolio.",
-                        true, mbOK, mtWarning);
+    if (CurrentPortfolio.BankFiles->Count == 0) ReportNoAssocFiles("Bank", mtWarning);
     JustAssociated = !JustAssociated;
     ListBankFiles();
 }

@@ -23,20 +23,14 @@ TTotalDlg::TTotalDlg(QWidget* parent) : QDialog(parent) {
     row->addWidget(lAmount_);
     row->addWidget(lCurrency_);
     row->addWidget(amountEdit_);
-    okBtn_ = MakeButton(this, "OKBtn", QStringLiteral("OK"));
-    auto* cancelBtn = MakeButton(this, "CancelBtn", QStringLiteral("Cancel"));
-    auto* helpBtn = MakeButton(this, "HelpBtn", QStringLiteral("&Help"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(okBtn_);
-    buttons->addWidget(cancelBtn);
-    buttons->addWidget(helpBtn);
+    const TDialogButtons buttons = MakeDialogButtons(this, QStringLiteral("OK"));
+    okBtn_ = buttons.OK;
+    QPushButton* helpBtn = buttons.Help;
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(box);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.Layout);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     connect(okBtn_, &QPushButton::clicked, this, &TTotalDlg::OKBtnClick);
-    connect(cancelBtn, &QPushButton::clicked, this, &QDialog::reject);
     connect(helpBtn, &QPushButton::clicked, this, &TTotalDlg::HelpBtnClick);
     connect(amountEdit_, &TNumberEdit::OnExit, this, &TTotalDlg::AmountEditExit);
 }

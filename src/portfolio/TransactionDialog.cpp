@@ -50,20 +50,6 @@ QToolButton* ToolButton(QWidget* parent, const char* name, const QString& text) 
     return button;
 }
 
-TDateEdit* DateField(QWidget* parent, const char* name, int baseYear) {
-    auto* field = new TDateEdit(parent);
-    field->setObjectName(QString::fromLatin1(name));
-    field->SetBaseYear(baseYear);
-    return field;
-}
-
-TUpDownEdit2* UpDown(QWidget* parent, const char* name) {
-    auto* upDown = new TUpDownEdit2(parent);
-    upDown->setObjectName(QString::fromLatin1(name));
-    upDown->setFixedWidth(16);
-    return upDown;
-}
-
 } // namespace
 
 TTransactionDlg::TTransactionDlg(QWidget* parent) : QDialog(parent) {
@@ -76,7 +62,7 @@ TTransactionDlg::TTransactionDlg(QWidget* parent) : QDialog(parent) {
     BuildTransferBox();
     BuildNameChangeBox();
     BuildEqualBox();
-    BuildButtons();
+    QHBoxLayout* buttons = BuildButtons();
 
     auto* middle = new QHBoxLayout;
     auto* eventButtons = new QVBoxLayout;
@@ -89,11 +75,6 @@ TTransactionDlg::TTransactionDlg(QWidget* parent) : QDialog(parent) {
     middle->addLayout(lower, 1);
     middle->addLayout(eventButtons);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(okBtn_);
-    buttons->addWidget(cancelBtn_);
-    buttons->addWidget(findChild<QPushButton*>(QStringLiteral("HelpBtn")));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(transactionBox_);
     layout->addWidget(detailsBox_);
@@ -123,9 +104,10 @@ void TTransactionDlg::BuildTransactionBox() {
     transSecurityBox_->setMinimumContentsLength(24);
     selectNameBtn_ = MakeButton(box, "SelectNameBtn", QStringLiteral("&Select..."));
     editSecurityBtn_ = MakeButton(box, "EditSecurityBtn", QStringLiteral("&Edit..."));
-    dateEdit_ = DateField(box, "DateEdit", 1950);
-    dateUpDown_ = UpDown(box, "DateUpDown");
-    calendarItem_ = ToolButton(box, "CalendarItem", QStringLiteral("Calendar"));
+    const TDateRow date = MakeDateRow(box, "DateEdit", "DateUpDown", "CalendarItem", 1950);
+    dateEdit_ = date.Field;
+    dateUpDown_ = date.UpDown;
+    calendarItem_ = date.Calendar;
     timeEdit_ = new TTimeEdit(box);
     timeEdit_->setObjectName(QStringLiteral("TimeEdit"));
     refEdit_ = new QLineEdit(box);
@@ -143,15 +125,8 @@ void TTransactionDlg::BuildTransactionBox() {
     grid->addWidget(transSecurityBox_, 1, 1, 1, 3);
     grid->addWidget(selectNameBtn_, 1, 4);
     grid->addWidget(editSecurityBtn_, 1, 5);
-    auto* dateRow = new QHBoxLayout;
-    dateRow->setSpacing(0);
-    dateRow->addWidget(dateEdit_);
-    dateRow->addWidget(dateUpDown_);
-    dateRow->addSpacing(4);
-    dateRow->addWidget(calendarItem_);
-    dateRow->addStretch();
     grid->addWidget(MakeLabel(box, "LDate", QStringLiteral("&Date made"), dateEdit_), 2, 0);
-    grid->addLayout(dateRow, 2, 1, 1, 3);
+    grid->addLayout(date.Layout, 2, 1, 1, 3);
     grid->addWidget(lTransfer_, 2, 4, 1, 2);
     grid->addWidget(lTime_, 3, 0);
     grid->addWidget(timeEdit_, 3, 1);
@@ -252,24 +227,19 @@ void TTransactionDlg::BuildBankBox() {
     lBankPath_ = new QLabel(box);
     lBankPath_->setObjectName(QStringLiteral("LBankPath"));
     lBankPath_->setToolTip(QStringLiteral("Normal Bank files path"));
-    bankDateEdit_ = DateField(box, "BankDateEdit", 1920);
-    bankDateUpDown_ = UpDown(box, "BankDateUpDown");
-    bankCalendarItem_ = ToolButton(box, "BankCalendarItem", QStringLiteral("Calendar"));
+    const TDateRow date =
+        MakeDateRow(box, "BankDateEdit", "BankDateUpDown", "BankCalendarItem", 1920);
+    bankDateEdit_ = date.Field;
+    bankDateUpDown_ = date.UpDown;
+    bankCalendarItem_ = date.Calendar;
     lBankDate_ = MakeLabel(box, "LBankDate", QStringLiteral("E&ntry date"), bankDateEdit_);
     auto* grid = new QGridLayout(box);
     grid->addWidget(lBank_, 0, 0);
     grid->addWidget(transBank_, 0, 1);
     grid->addWidget(selectBankItem_, 0, 2);
     grid->addWidget(lBankPath_, 1, 1, 1, 2);
-    auto* dateRow = new QHBoxLayout;
-    dateRow->setSpacing(0);
-    dateRow->addWidget(bankDateEdit_);
-    dateRow->addWidget(bankDateUpDown_);
-    dateRow->addSpacing(4);
-    dateRow->addWidget(bankCalendarItem_);
-    dateRow->addStretch();
     grid->addWidget(lBankDate_, 2, 0);
-    grid->addLayout(dateRow, 2, 1, 1, 2);
+    grid->addLayout(date.Layout, 2, 1, 1, 2);
 }
 
 void TTransactionDlg::BuildTransferBox() {
@@ -334,17 +304,16 @@ void TTransactionDlg::BuildEqualBox() {
     grid->addWidget(equalEdit_, 3, 1, Qt::AlignRight);
 }
 
-void TTransactionDlg::BuildButtons() {
-    okBtn_ = MakeButton(this, "OKBtn", QStringLiteral("OK"));
-    cancelBtn_ = MakeButton(this, "CancelBtn", QStringLiteral("Cancel"));
-    MakeButton(this, "HelpBtn", QStringLiteral("&Help"));
+QHBoxLayout* TTransactionDlg::BuildButtons() {
+    const TDialogButtons buttons = MakeDialogButtons(this, QStringLiteral("OK"));
+    okBtn_ = buttons.OK;
+    cancelBtn_ = buttons.Cancel;
+    connect(buttons.Help, &QPushButton::clicked, this, &TTransactionDlg::HelpBtnClick);
+    return buttons.Layout;
 }
 
 void TTransactionDlg::ConnectHandlers() {
     connect(okBtn_, &QPushButton::clicked, this, &TTransactionDlg::OKBtnClick);
-    connect(cancelBtn_, &QPushButton::clicked, this, &QDialog::reject);
-    connect(findChild<QPushButton*>(QStringLiteral("HelpBtn")), &QPushButton::clicked, this,
-            &TTransactionDlg::HelpBtnClick);
     connect(transType_, &QComboBox::activated, this, &TTransactionDlg::TransTypeChange);
     connect(transSecurityBox_, &QComboBox::editTextChanged, this,
             &TTransactionDlg::TransSecurityBoxChange);

@@ -20,6 +20,7 @@
 
 class QComboBox;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -151,7 +152,7 @@ private:
     void BuildTransferBox();
     void BuildNameChangeBox();
     void BuildEqualBox();
-    void BuildButtons();
+    QHBoxLayout* BuildButtons();
     void ConnectHandlers();
     void SetEnterOrder();
     char TypeLetter() const { return Transaction.TypeLetter; }
@@ -162,7 +163,6 @@ private:
     void PriceUnitChanged(int divisor);
     // Enter moved the focus on: to the first control of the list that can take it.
     static void FocusFirst(std::initializer_list<QWidget*> controls);
-    void StepDate(TDateEdit* field, bool up, bool transactionDate);
     void HandOnToTakeoverDialog(char type);
     // The steps of OK once every item is there.
     bool StoreTransaction();

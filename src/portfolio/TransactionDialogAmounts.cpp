@@ -276,26 +276,14 @@ void TTransactionDlg::DateEditExit() {
     SetTypeHints();
 }
 
-void TTransactionDlg::StepDate(TDateEdit* field, bool up, bool transactionDate) {
-    if (field->DateNow().empty()) {
-        field->SetDateNow(TodayText());
-        if (transactionDate)
-            dateUpDown_->setToolTip(QStringLiteral("Click to change date by one day"));
-    } else {
-        field->SetDateNow(AddDaysToText(field->DateNow(), up ? 1 : -1));
-    }
-    if (transactionDate)
-        DateEditExit();
-    else
-        BankDateEditExit();
-}
-
 void TTransactionDlg::DateUpDownClick(bool up) {
-    StepDate(dateEdit_, up, true);
+    StepDate(dateEdit_, dateUpDown_, up);
+    DateEditExit();
 }
 
 void TTransactionDlg::BankDateUpDownClick(bool up) {
-    StepDate(bankDateEdit_, up, false);
+    StepDate(bankDateEdit_, bankDateUpDown_, up);
+    BankDateEditExit();
 }
 
 void TTransactionDlg::CalendarItemClick() {

@@ -20,6 +20,7 @@
 #include "Dates.h"
 #include "DialogKit.h"
 #include "FileKinds.h"
+#include "FileLists.h"
 #include "FileUtil.h"
 #include "Folders.h"
 #include "Globals.h"
@@ -81,59 +82,6 @@ std::string Hint(char type,
     for (const auto& [types, hint] : table)
         if (Is(type, types)) return hint;
     return "";
-}
-
-// The data files of the kind in the folder, by name.
-std::vector<std::string> FilesOfKind(const std::string& folder, int kind) {
-    std::vector<std::string> files;
-    std::error_code ec;
-    const std::string ext = "." + std::string(KindsTable.Extension[static_cast<size_t>(kind)]);
-    for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
-        if (entry.is_regular_file(ec) && SameTextNoCase(entry.path().extension().string(), ext))
-            files.push_back(entry.path().filename().string());
-    std::sort(files.begin(), files.end(), [](const std::string& a, const std::string& b) {
-        return CompareTextNoCase(a, b) < 0;
-    });
-    return files;
-}
-
-void ShowFolder(QLabel* label, const std::string& folder, int width) {
-    std::error_code ec;
-    const bool exists = std::filesystem::is_directory(folder, ec);
-    const QString text = (exists ? QString() : QStringLiteral("(?) ")) + ToQString(folder);
-    label->setText(label->fontMetrics().elidedText(text, Qt::ElideMiddle, width));
-}
-
-// Fills the list with the first item, then the associated files or the folder's files.
-void FillFileList(QComboBox* list, const char* first, const TAssocFiles& assoc, bool assocOnly,
-                  int kind) {
-    list->clear();
-    list->addItem(QString::fromLatin1(first));
-    const std::string ext = KindsTable.Extension[static_cast<size_t>(kind)];
-    if (assocOnly) {
-        for (int i = 1; i <= assoc.Count; ++i)
-            list->addItem(ToQString(assoc.Entries[static_cast<size_t>(i)].FileName + "." + ext));
-        return;
-    }
-    for (const std::string& file : FilesOfKind(DataPaths[kind], kind))
-        list->addItem(ToQString(file));
-}
-
-int ItemOfFile(const QComboBox* list, const std::string& file, int kind) {
-    const std::string wanted = file + "." + KindsTable.Extension[static_cast<size_t>(kind)];
-    for (int i = 1; i < list->count(); ++i)
-        if (SameTextNoCase(FromQString(list->itemText(i)), wanted)) return i;
-    return 0;
-}
-
-void ShowAssocButton(QToolButton* button, bool assocOnly, const char* kind) {
-    button->setIcon(
-        button->style()->standardIcon(assocOnly ? QStyle::SP_DirHomeIcon : QStyle::SP_DirIcon));
-    button->setToolTip(
-        QString::fromLatin1("Show just associated %1 files or all %1 files "
-                            "(currently %2)")
-            .arg(QString::fromLatin1(kind), assocOnly ? QStringLiteral("just associated files")
-                                                      : QStringLiteral("all files")));
 }
 
 } // namespace
@@ -254,7 +202,7 @@ void TTransactionDlg::ApplyOptionLayout() {
 // ---- Bank and portfolio files ----
 
 void TTransactionDlg::FillBankList() {
-    ShowFolder(lBankPath_, DataPaths[KindBank], transBank_->sizeHint().width());
+    ShowDataFolder(lBankPath_, KindBank, transBank_->sizeHint().width());
     std::string file = Transaction.BankFile.Str();
     if (Mode == 0) {
         const TAssocFiles& banks = *CurrentPortfolio.BankFiles;
@@ -271,45 +219,35 @@ void TTransactionDlg::FillBankList() {
         FillFileList(transBank_, "- None -", banks, false, KindBank);
         transBank_->setCurrentIndex(ItemOfFile(transBank_, file, KindBank));
     }
-    ShowAssocButton(selectBankItem_, AssocBanksOnly, "Bank");
+    ShowAssocFilesButton(selectBankItem_, AssocBanksOnly, "Bank");
 }
 
 void TTransactionDlg::FillPortfolioList() {
-    ShowFolder(lPortPath_, DataPaths[KindPortfolio], transPort_->sizeHint().width());
+    ShowDataFolder(lPortPath_, KindPortfolio, transPort_->sizeHint().width());
     const std::string file = Mode == 0 ? "" : Transaction.BankFile.Str();
     FillFileList(transPort_, "- Select -", *CurrentPortfolio.PortFiles, AssocPortsOnly,
                  KindPortfolio);
     transPort_->setCurrentIndex(ItemOfFile(transPort_, file, KindPortfolio));
     if (Mode == 0) Transaction.BankFile = "-";
-    ShowAssocButton(selectPortsItem_, AssocPortsOnly, "Portfolio");
+    ShowAssocFilesButton(selectPortsItem_, AssocPortsOnly, "Portfolio");
 }
 
 void TTransactionDlg::SelectBankItemClick() {
-    if (CurrentPortfolio.BankFiles->Count == 0)
-        ShowTaskMessage("Show only Associated Bank Files",
-                        "No Bank files are currently associated with this Portfolio.\r\r"
-                        "Go to   Entries | Names | Associated files | Bank files\r"
-                        "to associate a Bank file with this Portfolio.",
-                        true, mbOK, mtInformation);
+    if (CurrentPortfolio.BankFiles->Count == 0) ReportNoAssocFiles("Bank", mtInformation);
     AssocBanksOnly = !AssocBanksOnly;
     const TAssocFiles& banks = *CurrentPortfolio.BankFiles;
     FillFileList(transBank_, "- None -", banks, AssocBanksOnly, KindBank);
     transBank_->setCurrentIndex(ItemOfFile(transBank_, Transaction.BankFile.Str(), KindBank));
-    ShowAssocButton(selectBankItem_, AssocBanksOnly, "Bank");
+    ShowAssocFilesButton(selectBankItem_, AssocBanksOnly, "Bank");
 }
 
 void TTransactionDlg::SelectPortsItemClick() {
-    if (CurrentPortfolio.PortFiles->Count == 0)
-        ShowTaskMessage("Show only Associated Portfolio Files",
-                        "No Portfolio files are currently associated with this Portfolio.\r\r"
-                        "Go to   Entries | Names | Associated files | Portfolio files\r"
-                        "to associate another Portfolio file with this Portfolio.",
-                        true, mbOK, mtInformation);
+    if (CurrentPortfolio.PortFiles->Count == 0) ReportNoAssocFiles("Portfolio", mtInformation);
     AssocPortsOnly = !AssocPortsOnly;
     FillFileList(transPort_, "- Select -", *CurrentPortfolio.PortFiles, AssocPortsOnly,
                  KindPortfolio);
     transPort_->setCurrentIndex(ItemOfFile(transPort_, Transaction.BankFile.Str(), KindPortfolio));
-    ShowAssocButton(selectPortsItem_, AssocPortsOnly, "Portfolio");
+    ShowAssocFilesButton(selectPortsItem_, AssocPortsOnly, "Portfolio");
 }
 
 void TTransactionDlg::TransBankChange() {
@@ -327,8 +265,7 @@ void TTransactionDlg::TransPortChange() {
 void TTransactionDlg::SetBankEntryDate() {
     const std::string date = Transaction.DateText.Str();
     if (date.empty()) return;
-    const std::string bankDate =
-        CountWeekends ? AddDaysToText(date, EntryDelay) : AddWeekdaysToText(date, EntryDelay);
+    const std::string bankDate = BankEntryDate(date, EntryDelay, CountWeekends);
     Transaction.BankDateText = bankDate;
     Transaction.BankDateValue = TextToDay(bankDate);
     bankDateEdit_->SetDateNow(bankDate);

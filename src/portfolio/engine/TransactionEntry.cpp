@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Dates.h"
 #include "Numbers.h"
 #include "Portfolio.h"
 #include "TextCompare.h"
@@ -91,6 +92,11 @@ int DecimalsOf(double price) {
 double DefaultFixedStop(double price, double amountPercent) {
     const double scale = std::pow(10.0, DecimalsOf(price));
     return std::nearbyint((1 - amountPercent / 100) * price * scale) / scale;
+}
+
+std::string BankEntryDate(const std::string& date, int delay, bool countWeekends) {
+    if (date.empty()) return "";
+    return countWeekends ? AddDaysToText(date, delay) : AddWeekdaysToText(date, delay);
 }
 
 TDealTaxRates PortfolioTaxRates() {

@@ -45,5 +45,9 @@ double SolveNumber(double price, int priceDivisor, double target,
 // pence.
 double DefaultFixedStop(double price, double amountPercent);
 
+// The date a transaction is recorded in a bank file: the delay in calendar days, or in weekdays
+// when weekends do not count; empty for no date.
+std::string BankEntryDate(const std::string& date, int delay, bool countWeekends);
+
 // The portfolio's tax rates as the dealing costs use them.
 TDealTaxRates PortfolioTaxRates();

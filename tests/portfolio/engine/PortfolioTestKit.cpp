@@ -53,11 +53,11 @@ int TPortfolioTest::Security(const std::string& name, double price, int type) {
     return s.Count;
 }
 
-int TPortfolioTest::Add(int security, char type, const std::string& date, double shares,
-                        double price, double cost, const std::string& bankFile) {
-    TTransactions& t = *CurrentPortfolio.Transactions;
-    t.InsertEntry(t.Count + 1);
-    TTransactionRec& rec = t.At(t.Count);
+TTransactionRec TPortfolioTest::Entry(int security, char type, const std::string& date,
+                                      double shares, double price, double cost,
+                                      const std::string& bankFile) {
+    TTransactionRec rec;
+    TTransactions::ClearEntry(rec);
     rec.SecurityNo = security;
     rec.TypeLetter = type;
     rec.DateText = date;
@@ -69,6 +69,14 @@ int TPortfolioTest::Add(int security, char type, const std::string& date, double
     rec.Cost = cost;
     rec.SecondAmount = cost;
     rec.BankFile = bankFile;
+    return rec;
+}
+
+int TPortfolioTest::Add(int security, char type, const std::string& date, double shares,
+                        double price, double cost, const std::string& bankFile) {
+    TTransactions& t = *CurrentPortfolio.Transactions;
+    t.InsertEntry(t.Count + 1);
+    t.At(t.Count) = Entry(security, type, date, shares, price, cost, bankFile);
     CurrentPortfolio.SortTransactions();
     ShareTotals().RecalcSecurity(security);
     return t.Count;

@@ -19,6 +19,9 @@ protected:
 
     // A security of the portfolio; type 1 ("Share", prices in pence) unless given.
     static int Security(const std::string& name, double price = 0.000001, int type = 1);
+    // A transaction record as the dialogs make one; shares and amount signed.
+    static TTransactionRec Entry(int security, char type, const std::string& date, double shares,
+                                 double price, double cost, const std::string& bankFile = "-");
     // A transaction appended as the transactions window stores one; shares and amount signed.
     static int Add(int security, char type, const std::string& date, double shares, double price,
                    double cost, const std::string& bankFile = "-");

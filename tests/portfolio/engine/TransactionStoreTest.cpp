@@ -16,22 +16,6 @@ class TransactionStoreTest : public TPortfolioTest {
 protected:
     TransactionStoreTest() { acme = Security("Acme", 250); }
 
-    static TTransactionRec Entry(int security, char type, const std::string& date, double shares,
-                                 double price, double cost, const std::string& bank = "-") {
-        TTransactionRec rec;
-        TTransactions::ClearEntry(rec);
-        rec.SecurityNo = security;
-        rec.TypeLetter = type;
-        rec.DateText = date;
-        rec.DateValue = TextToDay(date);
-        rec.BankDateText = date;
-        rec.BankDateValue = rec.DateValue;
-        rec.Shares = shares;
-        rec.Price = price;
-        rec.Cost = cost;
-        rec.BankFile = bank;
-        return rec;
-    }
     int Store(const TTransactionRec& rec, const TSuccessorRecs& successors = {}) {
         return store.Add(CurrentPortfolio.Transactions->Count + 1, rec, successors);
     }
@@ -46,9 +30,10 @@ protected:
         return store.Delete(n);
     }
     static TBankTransactions& Bank() { return *BankAccount.Transactions; }
-    // The takeover of all Acme into New plc, one for one, as the dialog leaves it.
-    TTransactionRec Takeover(int fresh, TSuccessorRecs& successors) {
-        events.WorkRec = Entry(acme, 'K', "01Jun15", 0, 0, 0);
+    // The takeover of all Acme into the new security, one for one, as the dialog leaves it.
+    TTransactionRec Takeover(int fresh, TSuccessorRecs& successors,
+                             const std::string& date = "01Jun15") {
+        events.WorkRec = Entry(acme, 'K', date, 0, 0, 0);
         events.WorkRec.Successors[1] = fresh;
         events.WorkRec.Ratios[0] = 1;
         events.WorkRec.Ratios[1] = 1;
@@ -240,16 +225,7 @@ TEST_F(TransactionStoreTest, OnlyTheFirstOfTwoTakeoversIsRebuilt) {
     TSuccessorRecs successors;
     const int k1 = Store(Takeover(first, successors), successors);
     const int bought = Store(Entry(acme, 'B', "01Jan16", 50, 200, 100));
-    events.WorkRec = Entry(acme, 'K', "01Jun16", 0, 0, 0);
-    events.WorkRec.Successors[1] = second;
-    events.WorkRec.Ratios[0] = 1;
-    events.WorkRec.Ratios[1] = 1;
-    events.EditPosition = 0;
-    events.ClearNewRecs();
-    events.Prepare();
-    events.BuildTakeoverRecords();
-    successors = events.NewRecs;
-    const int k2 = Store(events.WorkRec, successors);
+    const int k2 = Store(Takeover(second, successors, "01Jun16"), successors);
     const auto successorCost = [&](int k) -> double& {
         return Trans(TTransactionStore::FindTakeoverEntry(1, Trans(k))).Cost;
     };

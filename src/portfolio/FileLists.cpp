@@ -1,0 +1,86 @@
+#include "FileLists.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QStyle>
+#include <QToolButton>
+
+#include "FileKinds.h"
+#include "Folders.h"
+#include "MessageBox.h"
+#include "PortfolioLists.h"
+#include "QtText.h"
+#include "TextCompare.h"
+
+namespace {
+
+std::string Extension(int kind) {
+    return KindsTable.Extension[static_cast<size_t>(kind)];
+}
+
+} // namespace
+
+std::vector<std::string> DataFilesOfKind(int kind) {
+    std::vector<std::string> files;
+    std::error_code ec;
+    const std::string ext = "." + Extension(kind);
+    for (const auto& entry : std::filesystem::directory_iterator(DataPaths[kind], ec))
+        if (entry.is_regular_file(ec) && SameTextNoCase(entry.path().extension().string(), ext))
+            files.push_back(entry.path().filename().string());
+    std::sort(files.begin(), files.end(), [](const std::string& a, const std::string& b) {
+        return CompareTextNoCase(a, b) < 0;
+    });
+    return files;
+}
+
+void ShowDataFolder(QLabel* label, int kind, int width) {
+    std::error_code ec;
+    const std::string& folder = DataPaths[kind];
+    const bool exists = std::filesystem::is_directory(folder, ec);
+    const QString text = (exists ? QString() : QStringLiteral("(?) ")) + ToQString(folder);
+    label->setText(label->fontMetrics().elidedText(text, Qt::ElideMiddle, width));
+}
+
+void FillFileList(QComboBox* list, const char* first, const TAssocFiles& assoc, bool assocOnly,
+                  int kind) {
+    list->clear();
+    list->addItem(QString::fromLatin1(first));
+    if (assocOnly) {
+        for (int i = 1; i <= assoc.Count; ++i)
+            list->addItem(
+                ToQString(assoc.Entries[static_cast<size_t>(i)].FileName + "." + Extension(kind)));
+        return;
+    }
+    for (const std::string& file : DataFilesOfKind(kind))
+        list->addItem(ToQString(file));
+}
+
+int ItemOfFile(const QComboBox* list, const std::string& name, int kind) {
+    const std::string wanted = name + "." + Extension(kind);
+    for (int i = 1; i < list->count(); ++i)
+        if (SameTextNoCase(FromQString(list->itemText(i)), wanted)) return i;
+    return 0;
+}
+
+void ShowAssocFilesButton(QToolButton* button, bool assocOnly, const char* kind) {
+    button->setIcon(
+        button->style()->standardIcon(assocOnly ? QStyle::SP_DirHomeIcon : QStyle::SP_DirIcon));
+    button->setToolTip(
+        QString::fromLatin1("Show just associated %1 files or all %1 files "
+                            "(currently %2)")
+            .arg(QString::fromLatin1(kind), assocOnly ? QStringLiteral("just associated files")
+                                                      : QStringLiteral("all files")));
+}
+
+void ReportNoAssocFiles(const char* kind, int messageKind) {
+    const std::string k = kind;
+    const std::string another = k == "Bank" ? "a" : "another";
+    ShowTaskMessage("Show only Associated " + k + " Files",
+                    "No " + k + " files are currently associated with this Portfolio.\r\r" +
+                        "Go to   Entries | Names | Associated files | " + k + " files\r" +
+                        "to associate " + another + " " + k + " file with this Portfolio.",
+                    true, mbOK, messageKind);
+}

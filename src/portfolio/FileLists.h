@@ -1,0 +1,30 @@
+#pragma once
+
+// The lists of data files that the entry dialogs offer: a bank file to post to, a portfolio to
+// transfer to, a companies file to add a name to. Each shows either the files associated with
+// the portfolio or every file of the kind in its data folder.
+
+#include <string>
+#include <vector>
+
+class QComboBox;
+class QLabel;
+class QToolButton;
+class TAssocFiles;
+
+// The files of the kind in its data folder, by name without regard to case.
+std::vector<std::string> DataFilesOfKind(int kind);
+// The data folder of the kind in the label, cut to the width, "(?) " before a folder that does
+// not exist.
+void ShowDataFolder(QLabel* label, int kind, int width);
+// The first item, then the associated files (name, point and extension) or the folder's files.
+void FillFileList(QComboBox* list, const char* first, const TAssocFiles& assoc, bool assocOnly,
+                  int kind);
+// The item of the file (its name without extension, compared without regard to case); 0 (the
+// first item) when it is not listed.
+int ItemOfFile(const QComboBox* list, const std::string& name, int kind);
+// The button that switches a list between the associated files and all files of the kind
+// ("Bank" or "Portfolio").
+void ShowAssocFilesButton(QToolButton* button, bool assocOnly, const char* kind);
+// The information that no files of the kind are associated, and where to associate one.
+void ReportNoAssocFiles(const char* kind, int messageKind);
