@@ -12,8 +12,6 @@
 #include "MessageBox.h"
 #include "Portfolio.h"
 #include "ShareTotals.h"
-#include "SwitchServices.h"
-#include "TextCompare.h"
 #include "TransactionEntry.h"
 
 namespace {
@@ -144,13 +142,6 @@ bool IsTransferOut(const TTransactionRec& rec) {
 
 // ---- Bank postings ----
 
-std::string TTransactionPostings::ResolveBankFileName(const std::string& name) {
-    if (!IsPlainFileName(name)) return name;
-    const std::string found = FindFileNoCase(AddBackslash(DataPaths[KindBank]) + name + "." +
-                                             KindsTable.Extension[KindBank]);
-    return found.empty() ? name : FileNameNoExt(found);
-}
-
 TBankEntry TTransactionPostings::PostingOf(const TTransactionRec& rec) const {
     TBankEntry entry;
     TBankTransactions::ClearEntry(entry);
@@ -163,70 +154,16 @@ TBankEntry TTransactionPostings::PostingOf(const TTransactionRec& rec) const {
     return entry;
 }
 
-void TTransactionPostings::ForgetOldPosting() {
-    oldBankFile_ = "-";
-    TBankTransactions::ClearEntry(oldEntry_);
-}
-
 // A transfer posts nothing; a posting remembered for an earlier entry must not stand for it.
 void TTransactionPostings::RememberOldPosting(const TTransactionRec& rec) {
     ForgetOldPosting();
     if (rec.TypeLetter == 'T') return;
-    const std::string file = rec.BankFile.Str();
-    oldBankFile_ = file.empty() ? "-" : ResolveBankFileName(file).substr(0, 16);
-    oldEntry_ = PostingOf(rec);
-}
-
-void TTransactionPostings::AnnounceBankChange() {
-    if (FilesReloaded) return;
-    if (OnBankChanged)
-        OnBankChanged();
-    else
-        GenSwitch().FileChanged(KindBank);
-}
-
-void TTransactionPostings::RemoveOldPosting() {
-    if (oldBankFile_ == "-") return;
-    if (FileOpen[KindBank] && SameTextNoCase(FileShortName[KindBank], oldBankFile_)) {
-        const int found = BankAccount.Transactions->FindEntry(oldBankFile_, oldEntry_);
-        if (found == 0) {
-            oldBankFile_ = "-";
-            return;
-        }
-        BankAccount.Transactions->DeleteEntry(found);
-        AnnounceBankChange();
-        return;
-    }
-    BankAccount.UpdateFileOnDisk(oldBankFile_, 2, oldEntry_, oldEntry_);
+    RememberPosting(rec.BankFile.Str(), PostingOf(rec));
 }
 
 void TTransactionPostings::PostToBank(TTransactionRec& rec) {
     if (BankCategoryOfType(rec.TypeLetter) == 0) rec.BankFile = "-";
-    std::string file = rec.BankFile.empty() ? "-" : rec.BankFile.Str();
-    if (file != "-") file = ResolveBankFileName(file);
-    if (SameTextNoCase(file, oldBankFile_)) oldBankFile_ = file;
-    if (oldBankFile_ != "-" && oldBankFile_ != file) RemoveOldPosting();
-    if (file == "-") return;
-    const bool sameFile = file == oldBankFile_;
-    const TBankEntry entry = PostingOf(rec);
-    if (FileOpen[KindBank] && SameTextNoCase(FileShortName[KindBank], file)) {
-        TBankTransactions& bank = *BankAccount.Transactions;
-        const int found = sameFile ? bank.FindEntry(file, oldEntry_) : 0;
-        if (found > 0)
-            bank.SetEntry(found, entry.Category, entry.Amount, entry.DateText.View(),
-                          entry.Description.View());
-        else
-            bank.AddEntry(entry.Category, entry.Description.View(), entry.Amount,
-                          entry.DateText.View());
-        bank.NeedsSort = true;
-        FileSaved[KindBank] = false;
-        AnnounceBankChange();
-        return;
-    }
-    if (sameFile && BankAccount.FindEntryInFile(file, oldEntry_) > 0)
-        BankAccount.UpdateFileOnDisk(file, 1, entry, oldEntry_);
-    else
-        BankAccount.UpdateFileOnDisk(file, 0, entry, entry);
+    Post(rec.BankFile.Str(), PostingOf(rec));
 }
 
 // ---- Transfers ----

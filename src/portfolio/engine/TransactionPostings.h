@@ -5,31 +5,20 @@
 // out the counterpart entries in the destination portfolio file, which is read into the second
 // portfolio, changed and written back.
 
-#include <functional>
 #include <string>
 #include <vector>
 
-#include "BankAccount.h"
+#include "BankPosting.h"
 #include "Transactions.h"
 
-class TTransactionPostings {
+class TTransactionPostings : public TBankPosting {
 public:
-    // Told when the open bank file changed; the default announces it to the general switch.
-    std::function<void()> OnBankChanged;
-
     // ---- Bank postings ----
-    // The name as the bank folder spells it; the name itself when no file matches.
-    static std::string ResolveBankFileName(const std::string& name);
     // The posting of the entry as it stands, before an edit or a delete.
     void RememberOldPosting(const TTransactionRec& rec);
-    // A new entry replaces no earlier posting.
-    void ForgetOldPosting();
-    void RemoveOldPosting();
     // Posts the entry, in place of the remembered posting when both name one file. A type
     // that never posts takes no bank file.
     void PostToBank(TTransactionRec& rec);
-    const std::string& OldBankFile() const { return oldBankFile_; }
-    const TBankEntry& OldEntry() const { return oldEntry_; }
 
     // ---- Transfers to another portfolio file ----
     // Reads every destination named by the transfers out among the entries and checks that it
@@ -51,11 +40,8 @@ public:
                                                        int editedPosition);
 
 private:
-    void AnnounceBankChange();
     TBankEntry PostingOf(const TTransactionRec& rec) const;
 
-    std::string oldBankFile_ = "-";
-    TBankEntry oldEntry_;
     std::vector<TTransactionRec> laterTransfers_;
 };
 
