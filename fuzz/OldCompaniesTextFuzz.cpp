@@ -1,9 +1,8 @@
 // Companies files in the older text layouts (".pr7" back to ".pr4"), opened and peeked at as
 // the binary ones are. What opens must save in the current layout and open again.
 
-#include <vector>
-
 #include "Companies.h"
+#include "CompaniesPeeks.h"
 #include "FuzzTarget.h"
 
 namespace {
@@ -13,17 +12,7 @@ void ReadOldCompaniesText(std::string_view bytes) {
     // A header that names the binary layout goes to the other reader.
     if (bytes.size() >= 2 && (bytes.substr(0, 2) == "oc" || bytes.substr(0, 2) == "OC")) return;
     const std::string path = FuzzFile(bytes, "oc1/fuzz.pr7");
-    Companies.ReadFileTag(path);
-    Companies.IsFileLocked(path);
-    Companies.ReadFileDescription(path);
-    std::string next, previous, date;
-    Companies.ReadFileLinks(path, next, previous);
-    TCompanyRec record;
-    TCodeRows dates{};
-    int dateCount = 0;
-    Companies.ReadEntryFromFile(path, "Name", "CODE", record, dates, dateCount);
-    std::vector<TFilePrice> prices;
-    Companies.ReadPricesFromFile(path, 10, 99999, date, prices);
+    PeekAtCompaniesFile(path);
     if (!Companies.LoadFromFile(path)) return;
     const std::string saved = FuzzFile("", "oc1/saved.oc1");
     FuzzCheck(Companies.SaveToFile(saved) == SaveWritten, "an opened companies file saves");
