@@ -115,7 +115,8 @@ int CreateLike(const std::string& path, const struct stat* like) {
     });
     if (fd >= 0 && like) {
         ::fchmod(fd, like->st_mode & 07777);
-        // Only the owner's group, or root, can keep the owner; the file is saved all the same.
+        // Only root may give the file another owner, and a user only a group of theirs; where
+        // that is refused the file is saved all the same, owned by whoever saves it.
         if ((like->st_uid != ::geteuid() || like->st_gid != ::getegid()) &&
             ::fchown(fd, like->st_uid, like->st_gid) != 0) {
         }
