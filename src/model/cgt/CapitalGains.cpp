@@ -195,7 +195,99 @@ void TCapGainsTaxReport::CalculateSecurity(int security, int event, double lossF
     toDate_ = toDate;
     fromDate_ = fromDate;
     if (!ReuseOrders || !index_.Built()) index_.Build(*port_.Transactions, port_.Securities->Count);
-    Prepare(toDate);
+    priceDay_ = port_.PriceDate.empty() ? 0 : TextToDay(port_.PriceDate);
+    valuationDay_ = toDate != NoDateLimit ? toDate : ValuationDay(sec_);
+    ownDate_.clear();
+    const bool ownDate = NeedsOwnDateFigures();
+    if (ownDate) WorkOwnDateFigures();
+    Run();
+    prepared_.Valid = false;
+    if (ownDate) KeepOwnDateFigures();
+}
+
+// An individual's run that ends after 5 April 2008 works without indexation or taper relief,
+// and its report shows the cash gains of earlier disposals. The figures a disposal keeps are
+// those of its own date: the disposals before 06Apr08 take them from a silent pass over the
+// history as it stood before that date. They differ only where indexation could count: a
+// holding acquired before 06Apr98 (or carried in from another security) partly disposed of
+// before 06Apr08.
+bool TCapGainsTaxReport::NeedsOwnDateFigures() {
+    if (ownDatePass_ || port_.CompanyPortfolio || port_.CgtScaleOf(sec_) == 0) return false;
+    SetKeyDates();
+    const double end = event_ > 0 ? port_.Transactions->At(event_).DateValue : valuationDay_;
+    if (end < kd_.Apr08) return false;
+    bool early = false;
+    bool disposal = false;
+    for (int i : SlotsOf(sec_)) {
+        const TTransactionRec& r = port_.Transactions->At(i);
+        if (LetterIn(r.TypeLetter, "ke")) return true;
+        early = early || (r.DateValue < kd_.Apr98 && r.Shares > 0);
+        disposal = disposal || (r.DateValue < kd_.Apr08 && LetterIn(r.TypeLetter, "STLAK"));
+    }
+    return early && disposal;
+}
+
+void TCapGainsTaxReport::WorkOwnDateFigures() {
+    // Nothing of the pass may show or stay but the figures kept from it.
+    const bool output = OutputOn;
+    const TMirrorMode mirror = Mirror;
+    const TCGT19Info form = CGT19Info;
+    const double cost = RunTotalCost;
+    const int flows = port_.Securities->CashFlows.Count;
+    const double value = port_.Securities->CashFlows.Value;
+    OutputOn = false;
+    Mirror = TMirrorMode::None;
+    ownDatePass_ = true;
+    keepPrepared_ = true;
+    Run();
+    ownDatePass_ = false;
+    OutputOn = output;
+    Mirror = mirror;
+    CGT19Info = form;
+    RunTotalCost = cost;
+    port_.Securities->CashFlows.Count = flows;
+    port_.Securities->CashFlows.Value = value;
+    for (TCgtDisposal& d : results_)
+        if (d.Transaction > 0 && d.Date < kd_.Apr08) ownDate_.push_back(std::move(d));
+    const TSecurityRec& rec = secRec();
+    ownDateStats_.IndexLossDisposals = rec.IndexLossDisposals;
+    std::copy(std::begin(rec.TaperGains[1][0]), std::end(rec.TaperGains[1][TaperParts - 1]),
+              std::begin(ownDateStats_.TaperGains[0]));
+    std::copy(rec.TaperLosses + 4, rec.TaperLosses + 8, ownDateStats_.TaperLosses);
+    std::copy(rec.TaperUsed + 4, rec.TaperUsed + 8, ownDateStats_.TaperUsed);
+    std::copy(rec.TaperMostYears + 4, rec.TaperMostYears + 8, ownDateStats_.TaperMostYears);
+}
+
+// The statistics of the real disposals (all before 06Apr08: taper relief and the relief for
+// indexation losses ended before then) are those of their own dates.
+void TCapGainsTaxReport::KeepOwnDateFigures() {
+    TSecurityRec& rec = secRec();
+    rec.IndexLossDisposals = ownDateStats_.IndexLossDisposals;
+    std::copy(std::begin(ownDateStats_.TaperGains[0]),
+              std::end(ownDateStats_.TaperGains[TaperParts - 1]), std::begin(rec.TaperGains[1][0]));
+    std::copy(ownDateStats_.TaperLosses, ownDateStats_.TaperLosses + 4, rec.TaperLosses + 4);
+    std::copy(ownDateStats_.TaperUsed, ownDateStats_.TaperUsed + 4, rec.TaperUsed + 4);
+    std::copy(ownDateStats_.TaperMostYears, ownDateStats_.TaperMostYears + 4,
+              rec.TaperMostYears + 4);
+}
+
+// A disposal of the run that has figures of its own date takes them: its result, and the
+// allowable gain its record keeps.
+void TCapGainsTaxReport::TakeOwnDateFigures(TCgtDisposal& d) {
+    for (TCgtDisposal& own : ownDate_)
+        if (own.Transaction == d.Transaction) {
+            d = std::move(own);
+            W(d.Transaction).AllowableGain = d.AllowableGain;
+            return;
+        }
+}
+
+void TCapGainsTaxReport::Run() {
+    Prepare(toDate_);
+    if (keepPrepared_) {
+        KeepPreparedRecords();
+        keepPrepared_ = false;
+    }
     PreScan();
     // A transfer copies at most one record for each record of the security; when the
     // receiving portfolio has no room for that many, nothing is copied and the caller is told.
@@ -222,10 +314,10 @@ void TCapGainsTaxReport::Prepare(double toDate) {
     individual_ = !port_.CompanyPortfolio;
     cgtScale_ = individual_ ? port_.CgtScaleOf(sec_) : 1;
     SetKeyDates();
-    valuationDay_ = toDate != NoDateLimit ? toDate : ValuationDay(sec_);
-    endText_ = DayToText(valuationDay_);
+    // The valuation date's text stands in the report only.
+    endText_ = Out() ? DayToText(valuationDay_) : std::string();
     endDay_ = event_ > 0 ? port_.Transactions->At(event_).DateValue : valuationDay_;
-    after08_ = endDay_ >= kd_.Apr08;
+    after08_ = endDay_ >= kd_.Apr08 && !ownDatePass_;
     moneyWidth_ = ReportMargins.ValueDigits + 4;
 
     results_.clear();
@@ -249,9 +341,6 @@ void TCapGainsTaxReport::Prepare(double toDate) {
     transferBlock_ = false;
     transferFile_.clear();
 
-    BuildPredecessorChain(event_, toDate);
-    PrepareWorkingCopy();
-
     priceDivisor_ = rec.PriceDivisor;
     currency_ = port_.Currencies->MainSymbol();
     priceUnit_ = port_.Currencies->PriceSymbol(priceDivisor_ == 1 ? 1 : 2);
@@ -270,7 +359,17 @@ void TCapGainsTaxReport::Prepare(double toDate) {
     cur_ = prev_ = TCgtRecord{};
     curIndex_ = curPos_ = 0;
     uplift_ = 0;
+    if (prepared_.Valid)
+        RestorePreparedRecords();
+    else
+        PrepareRecords(toDate);
+}
 
+// The run's records: the security's and those its predecessors' histories bring, moved to it,
+// in calculation order, with a day's sales made one and a day's acquisitions kept for them.
+void TCapGainsTaxReport::PrepareRecords(double toDate) {
+    BuildPredecessorChain(event_, toDate);
+    PrepareWorkingCopy();
     // Deepest level first: an older predecessor's records reach the security through each
     // successor in turn.
     for (int k = depth_; k >= 1; --k) {
@@ -287,6 +386,40 @@ void TCapGainsTaxReport::Prepare(double toDate) {
     CollectPositions();
     FoldSameDaySales();
     MarkSameDayMatches();
+}
+
+void TCapGainsTaxReport::KeepPreparedRecords() {
+    TPrepared& p = prepared_;
+    p.Valid = true;
+    p.Run = run_;
+    p.Positions = myPos_;
+    p.Records.clear();
+    for (size_t k = 1; k < run_.size(); ++k)
+        p.Records.push_back(W(run_[k]));
+    p.Folded = folded_;
+    p.Levels = levels_;
+    p.Depth = depth_;
+    p.Chain = chainSecurities_;
+    p.LevelOverflow = levelOverflow_;
+    p.Event = event_;
+    p.BackupSlots = backupSlots_;
+    p.Backup = backup_;
+}
+
+void TCapGainsTaxReport::RestorePreparedRecords() {
+    const TPrepared& p = prepared_;
+    run_ = p.Run;
+    myPos_ = p.Positions;
+    for (size_t k = 1; k < run_.size(); ++k)
+        W(run_[k]) = p.Records[k - 1];
+    folded_ = p.Folded;
+    levels_ = p.Levels;
+    depth_ = p.Depth;
+    chainSecurities_ = p.Chain;
+    levelOverflow_ = p.LevelOverflow;
+    event_ = p.Event;
+    backupSlots_ = p.BackupSlots;
+    backup_ = p.Backup;
 }
 
 // A day's sales of a security are one disposal: the last of them carries the day's shares and
@@ -455,7 +588,8 @@ bool TCapGainsTaxReport::AfterEvent(const TCgtRecord& rec) const {
 bool TCapGainsTaxReport::SkipRecord(int pos, const TCgtRecord& rec) const {
     const int i = OrderAt(pos);
     if (rec.SecurityNo != sec_ || i == ExcludedTransaction || rec.DateValue > toDate_) return true;
-    return AfterEvent(rec) && depth_ == 0 && thirtyDay_.Count == 0;
+    const bool after = AfterEvent(rec) || (ownDatePass_ && rec.DateValue >= kd_.Apr08);
+    return after && depth_ == 0 && thirtyDay_.Count == 0;
 }
 
 void TCapGainsTaxReport::PreScan() {
@@ -468,13 +602,16 @@ void TCapGainsTaxReport::PreScan() {
             rec.DateValue > toDate_ || AfterEvent(rec))
             continue;
         holding += rec.Shares;
-        if (std::fabs(holding) >= 1)
-            digits = std::max(digits, static_cast<int>(std::log10(std::fabs(holding))) + 1);
-        shareDecimals_ = std::max(shareDecimals_, DecimalsShown(holding));
+        // The widths of the share numbers matter to the report only.
+        if (Out()) {
+            if (std::fabs(holding) >= 1)
+                digits = std::max(digits, static_cast<int>(std::log10(std::fabs(holding))) + 1);
+            shareDecimals_ = std::max(shareDecimals_, DecimalsShown(holding));
+        }
         SetColumnFlags(rec.DateValue);
         if (LetterIn(rec.TypeLetter, "SLATK")) lastDisposal_ = OrderAt(pos);
     }
-    if (event_ == 0 && !port_.PriceDate.empty()) SetColumnFlags(TextToDay(port_.PriceDate));
+    if (event_ == 0 && priceDay_ != 0) SetColumnFlags(priceDay_);
     FinishColumnFlags();
     shareWidth_ = std::max(5, digits + 1 + (shareDecimals_ > 0 ? shareDecimals_ + 1 : 0));
     mergeRuledOut_ = !columns_[1] && !columns_[2] && !columns_[3];
@@ -547,7 +684,7 @@ void TCapGainsTaxReport::MainLoop() {
         }
         PoolStatement(partLine_);
         if (cur_.TypeLetter == 'K') CloseHolding();
-        poolsAt_.push_back({i, rec.DateValue, pools_});
+        if (!ownDatePass_) poolsAt_.push_back({i, rec.DateValue, pools_});
         if ((moved && (!prevMoved || opens > 0)) || (transferred && !prevTransferred))
             indexedTo_ = cur_.DateValue;
         firstRecord_ = false;
@@ -677,7 +814,7 @@ void TCapGainsTaxReport::CompleteDisposal(bool due) {
     DisposalLine(false, due);
     SmallDisposalNote();
     EvaluateDisposal(curIndex_, event_ != 0 && event_ == lastDisposal_ && curIndex_ == event_);
-    AddCashFlows(sec_);
+    if (!ownDatePass_) AddCashFlows(sec_);
     // What the day's acquisitions kept for this disposal is free from now on.
     if (cur_.TypeLetter == 'S')
         for (int pos : myPos_) {
@@ -726,7 +863,7 @@ void TCapGainsTaxReport::EndOfRun() {
         }
     }
     const double holding = pools_.Shares();
-    if (event_ == 0 && std::fabs(holding) > 5e-4) ValueHolding();
+    if (event_ == 0 && !ownDatePass_ && std::fabs(holding) > 5e-4) ValueHolding();
     if (Out() && std::fabs(holding) > 5e-4) {
         SkipColumns(4);
         AddPoolRules(2);

@@ -201,6 +201,14 @@ private:
 
     // ---- Driver (CapitalGains.cpp) ----
     void RunSilently(int security, double toDate, double fromDate);
+    void Run();
+    bool NeedsOwnDateFigures();
+    void WorkOwnDateFigures();
+    void KeepOwnDateFigures();
+    void TakeOwnDateFigures(TCgtDisposal& d);
+    void PrepareRecords(double toDate);
+    void KeepPreparedRecords();
+    void RestorePreparedRecords();
     void Prepare(double toDate);
     void PrepareWorkingCopy();
     void OrderChainRecords();
@@ -408,6 +416,8 @@ private:
     // The valuation date of the run, and its day.
     std::string endText_;
     double valuationDay_ = 0;
+    // The day of the portfolio's prices; 0 when it has none.
+    double priceDay_ = 0;
     int cgtScale_ = 1;
     int assetStatus_ = 1;
     int assetKind_ = 1;
@@ -496,6 +506,33 @@ private:
     };
     std::vector<TRunMemo> memo_;
     std::vector<TCgtDisposal> results_;
+    // The silent pass over the history as it stood before 06Apr08, and what it leaves: the
+    // disposals before that date and the statistics of the real disposals.
+    bool ownDatePass_ = false;
+    // The run's records as prepared for the first of the two passes, which the second takes
+    // as they are.
+    struct TPrepared {
+        bool Valid = false;
+        std::vector<int> Run, Positions;
+        std::vector<TCgtRecord> Records;
+        std::vector<std::vector<int>> Folded;
+        std::array<TPredecessorLevel, MaxPredecessorLevels + 1> Levels{};
+        int Depth = 0;
+        std::vector<int> Chain;
+        bool LevelOverflow = false;
+        int Event = 0;
+        std::vector<int> BackupSlots;
+        std::vector<TCgtRecord> Backup;
+    } prepared_;
+    bool keepPrepared_ = false;
+    std::vector<TCgtDisposal> ownDate_;
+    struct TOwnDateStats {
+        double IndexLossDisposals = 0;
+        double TaperGains[TaperParts][TaperYears] = {};
+        double TaperLosses[4] = {};
+        bool TaperUsed[4] = {};
+        int32_t TaperMostYears[4] = {};
+    } ownDateStats_;
     std::vector<TCgtPoolsAt> poolsAt_;
     bool completedHere_ = false;
     bool started_ = false;

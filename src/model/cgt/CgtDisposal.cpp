@@ -44,10 +44,12 @@ void TCapGainsTaxReport::EvaluateDisposal(int disposal, bool reported) {
     PoolMatches(v);
     if (taperEra && !v.Part) IdentifyLaterAcquisitions(v);
     StoreResults(v);
-    if (taperEra) TaperStep(v);
+    // A silent run leaves the taper relief of a disposal with figures of its own date to them.
+    if (taperEra && (Out() || ownDate_.empty())) TaperStep(v);
     if (v.Result.Transitional) TransitionalRelief(v);
     AccountCosts(v);
     if (Out()) WriteDisposal(v);
+    if (!ownDate_.empty() && v.Index > 0 && sale < kd_.Apr08) TakeOwnDateFigures(v.Result);
 
     if (!v.TenDay && !v.Rules8285) indexedTo_ = acqDate_;
     if (pools_.Shares() <= 0) firstPurchase_ = 0;

@@ -1,5 +1,7 @@
 #include "CgtText.h"
 
+#include <cmath>
+
 #include "Dates.h"
 #include "Numbers.h"
 #include "Report.h"
@@ -33,6 +35,8 @@ bool WithinTwelveMonths(double acq, double sold) {
 }
 
 bool SameMonth(double a, double b) {
+    // Days a month or more apart never share one.
+    if (std::fabs(a - b) >= 31) return false;
     int ad = 0, am = 0, ay = 0, bd = 0, bm = 0, by = 0;
     DayToDMY(a, ad, am, ay);
     DayToDMY(b, bd, bm, by);

@@ -1,6 +1,8 @@
 // A disposal's figures as values: every run leaves each disposal with its matches, costs,
 // indexation, gains and small-disposal decision, and the pools after every record.
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -132,6 +134,35 @@ TEST_F(CgtResults, EveryDisposalFrom1998To2008HasItsGainAfterTaper) {
     EXPECT_EQ(relief.Years, 3);
     EXPECT_EQ(relief.Bonus, 1);
     EXPECT_NEAR(relief.ReliefPercent, 10, 1e-9);
+}
+
+TEST_F(CgtResults, EarlierDisposalsKeepTheFiguresOfTheirOwnDateWhenViewedAfter2008) {
+    // A 1994 sale of half a January 1990 pool indexed by (141.3 - 119.5) / 119.5 = 0.182, and a
+    // 2001 sale with taper relief, viewed from 2012: each keeps its indexation and taper, while
+    // the report still shows their cash gains as the calculation of 2012 does.
+    Rpi(1990, 1, 119.5);
+    Rpi(1994, 1, 141.3);
+    Rpi(1998, 4, 162.6);
+    const int s = Security("Held", 400);
+    Add(s, 'B', "01Jan90", 1000, 100, 1000);
+    const int early = Add(s, 'S', "01Jan94", -500, 200, -1000);
+    const int taper = Add(s, 'S', "01Jun01", -250, 300, -750);
+    Add(s, 'B', "01Jan10", 100, 300, 300);
+    CurrentPortfolio.PriceDate = "01Jan12";
+    const std::vector<std::string> lines = ReportOf(s);
+    // Half the pool: 500.00 indexed by 91.00.
+    EXPECT_NEAR(DisposalOf(early).IndexationAllowed, 91, 1e-9);
+    EXPECT_NEAR(Allowable(early), 1000 - 591, 1e-9);
+    EXPECT_NEAR(engine_->Record(early).AllowableGain, 1000 - 591, 1e-9);
+    EXPECT_NEAR(Trans(early).UnindexedGain, 500, 1e-9);
+    // The rest indexed again to April 1998 by (162.6 - 141.3) / 141.3 = 0.151: 591.00 x 1.151
+    // = 680.24 for 500 shares, 340.12 for 250; the gain of 409.88 held 3 years plus the bonus
+    // year keeps 90% chargeable.
+    EXPECT_NEAR(Allowable(taper), 750 - 340.12, 1e-6);
+    EXPECT_TRUE(DisposalOf(taper).Taper.Applies);
+    EXPECT_NEAR(DisposalOf(taper).GainAfterTaper, (750 - 340.12) * 0.9, 1e-6);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "|l |3 Cash gain|l |l |l |n     500.00 "), 2);
+    EXPECT_FALSE(Shows("Indexation: "));
 }
 
 TEST_F(CgtResults, SmallDisposalDecisionIsKeptWithTheDisposal) {
