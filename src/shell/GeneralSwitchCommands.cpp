@@ -98,9 +98,6 @@ void TGenSwitch::ShowDownloadOptions(int) {
 void TGenSwitch::ShowTaxRateOptions(int) {
     ShowCommandNotReady("Options: Tax Rates");
 }
-void TGenSwitch::ShowPasswordOptions() {
-    ShowCommandNotReady("Set password");
-}
 void TGenSwitch::ShowWatchDog(int) {
     ShowCommandNotReady("WatchDog");
 }

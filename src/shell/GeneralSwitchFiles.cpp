@@ -70,11 +70,6 @@ bool TGenSwitch::CheckInstallationFiles() {
     return true;
 }
 
-bool TGenSwitch::AskProgramPassword() {
-    // No program password can be set in this version yet.
-    return true;
-}
-
 void TGenSwitch::AskUpdateNamesList() {}
 
 void TGenSwitch::AskDownloadPrices(bool onDownload) {

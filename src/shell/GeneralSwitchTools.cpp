@@ -6,6 +6,8 @@
 #include <QMainWindow>
 
 #include "BackupDialog.h"
+#include "PasswordDialogs.h"
+#include "ProgramPassword.h"
 
 void TGenSwitch::ShowRestoreDialog() {
     TBackupDlg dialog(MainWindow.data(), true);
@@ -14,5 +16,16 @@ void TGenSwitch::ShowRestoreDialog() {
 
 void TGenSwitch::ShowBackupDialog() {
     TBackupDlg dialog(MainWindow.data(), false);
+    dialog.exec();
+}
+
+bool TGenSwitch::AskProgramPassword() {
+    if (!PasswordInUse()) return true;
+    TEnterPasswordDlg dialog(MainWindow.data());
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void TGenSwitch::ShowPasswordOptions() {
+    TSetPasswordDlg dialog(MainWindow.data());
     dialog.exec();
 }
