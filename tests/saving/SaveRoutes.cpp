@@ -12,12 +12,14 @@
 #include "FileKinds.h"
 #include "Folders.h"
 #include "Globals.h"
+#include "IniFile.h"
 #include "OperationSettings.h"
 #include "Portfolio.h"
 #include "PriceIndexes.h"
 #include "ReportExport.h"
 #include "SafeFile.h"
 #include "SetupFile.h"
+#include "SwitchServices.h"
 #include "WatchFile.h"
 
 namespace fs = std::filesystem;
@@ -138,6 +140,14 @@ int SaveReport(const std::string& path, const char* title, int lines) {
     return SaveReportFile(r, SeparatorTab, path);
 }
 
+// The operation settings at their presets, but for the routes' data folders, so that every
+// run writes the same file.
+void ResetOperationSettings() {
+    const TOptDataPaths paths = DataPaths;
+    ReadOperSetup(TIniFile());
+    DataPaths = paths;
+}
+
 template <typename Writer> bool SaveKind(int kind, const std::string& path, Writer writer) {
     MiscOper.KeepBackup = true;
     return SaveFileOfKind(kind, path, writer);
@@ -237,8 +247,25 @@ std::vector<TSaveRoute> SaveRoutes(const std::string& root) {
                       },
                       true, false});
 
-    routes.push_back({"settings", AddBackslash(IniFilePath()) + "qnt4_oper.ini",
+    // A settings file that has gone comes back from its previous copy when the part loads.
+    const std::string ini = AddBackslash(IniFilePath()) + "qnt4_oper.ini";
+    routes.push_back({"settings restored", ini,
+                      [=] {
+                          EnsureFirstDateFile();
+                          ResetOperationSettings();
+                          SetupFile.SaveSetupPart(SetupPartOper);
+                          SetupFile.SaveSetupPart(SetupPartOper);
+                          fs::remove(ini);
+                      },
+                      // A restore that fails leaves the part missing: the load warns.
                       [] {
+                          SetupFile.LoadSetupPart(SetupPartOper);
+                          return true;
+                      },
+                      true, false});
+    routes.push_back({"settings", ini,
+                      [] {
+                          ResetOperationSettings();
                           MiscOper.BellPercentage = 10;
                           SetupFile.SaveSetupPart(SetupPartOper);
                           MiscOper.BellPercentage = 20;
@@ -281,7 +308,7 @@ std::vector<TSaveRoute> SaveRoutes(const std::string& root) {
 
 std::string Content(const TSaveRoute& route) {
     std::string bytes;
-    ReadWholeFile(route.Target, bytes);
+    if (!ReadWholeFile(route.Target, bytes)) return NoFile;
     if (route.RecordSize > 0) bytes.resize(bytes.size() - bytes.size() % route.RecordSize);
     return bytes;
 }

@@ -35,8 +35,10 @@ struct TSaveRoute {
 // process or within one temporary home.
 std::vector<TSaveRoute> SaveRoutes(const std::string& root);
 
-// What the route's file holds: its bytes, or for a file of records its whole records.
+// What the route's file holds: its bytes, or for a file of records its whole records; NoFile
+// when there is no file (which an empty file is not).
 std::string Content(const TSaveRoute& route);
+inline const std::string NoFile = "(no file)";
 
 // Names of the files in the folder and below it (relative paths), for checks that nothing was
 // left behind.

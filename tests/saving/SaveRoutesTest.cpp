@@ -98,7 +98,7 @@ TEST_F(SaveRoutesTest, AStopAtAnyPointLeavesTheOldFileOrTheNewOne) {
 
         const auto check = [&](const std::string& when) {
             const std::string now = Content(route);
-            EXPECT_TRUE(FixtureExists(route.Target) && (now == before || now == after)) << when;
+            EXPECT_TRUE(now == before || now == after) << when;
             // The next save cleans up after the one cut short.
             EXPECT_TRUE(route.Save()) << when;
             EXPECT_FALSE(LeftBehind(root)) << when;
