@@ -345,6 +345,7 @@ private:
     void StartEvaluation(TDisposalValues& v, int disposal, bool reported);
     TCgtMatch& AddMatch(TDisposalValues& v, TCgtRule rule, int pool, const TCgtRecord* acquisition,
                         double taken, double cost, double uncost);
+    void TakeIdentified(TDisposalValues& v, TCgtRecord& r, int pool, double taken, double cost);
     void TakeTenDayPurchases(TDisposalValues& v);
     void Identify2008(TDisposalValues& v);
     void Identify1998(TDisposalValues& v);

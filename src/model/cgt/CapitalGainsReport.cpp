@@ -171,11 +171,10 @@ void TCapGainsTaxReport::ReportHeader() {
     line("Type of security", types.Valid(rec.SecurityType)
                                  ? types.Records[static_cast<size_t>(rec.SecurityType)].Name.Str()
                                  : std::string());
-    static const char* const scales[3] = {"None", "Non-business", "Business"};
     if (port_.CompanyPortfolio)
         line("Portfolio owner", "Company");
     else
-        line("CGT rate", scales[cgtScale_ >= 0 && cgtScale_ <= 2 ? cgtScale_ : 0]);
+        line("CGT rate", ScaleName(cgtScale_));
     rep_->EndHeader2Line();
 }
 

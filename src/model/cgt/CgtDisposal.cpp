@@ -126,6 +126,26 @@ TCgtMatch& TCapGainsTaxReport::AddMatch(TDisposalValues& v, TCgtRule rule, int p
     return v.Result.Matches.back();
 }
 
+// An acquisition kept apart from the pools gives the disposal shares at its own cost, counted
+// under the pool: the disposal's totals grow by them, and a real disposal takes them from the
+// acquisition.
+void TCapGainsTaxReport::TakeIdentified(TDisposalValues& v, TCgtRecord& r, int pool, double taken,
+                                        double cost) {
+    const size_t q = static_cast<size_t>(pool);
+    v.Indexed[q] += cost;
+    v.Unindexed[q] += cost;
+    v.Allowable[q] += cost;
+    v.Taken[q] += taken;
+    if (v.Index != 0) {
+        r.IdentifiedCost = cost;
+        r.BasisCost -= cost;
+        if (!v.Part) r.SharesBought -= taken;
+    }
+    v.Matched += taken;
+    v.TotalAllowable += cost;
+    v.TotalUnindexed += cost;
+}
+
 void TCapGainsTaxReport::TakeTenDayPurchases(TDisposalValues& v) {
     if (tenDayPos_ <= 0) return;
     // The pools were not indexed at this sale, so the indexed-to date must stay where it is
@@ -138,18 +158,7 @@ void TCapGainsTaxReport::TakeTenDayPurchases(TDisposalValues& v) {
         if (r.SharesBought <= 0 || LetterIn(r.TypeLetter, "STLACNK")) continue;
         const double taken = std::min(Rest(v), r.SharesBought);
         const double cost = r.BasisCost * taken / r.SharesBought;
-        v.Indexed[2] += cost;
-        v.Unindexed[2] += cost;
-        v.Allowable[2] += cost;
-        v.Taken[2] += taken;
-        if (v.Index != 0) {
-            r.IdentifiedCost = cost;
-            r.BasisCost -= cost;
-            if (!v.Part) r.SharesBought -= taken;
-        }
-        v.Matched += taken;
-        v.TotalAllowable += cost;
-        v.TotalUnindexed += cost;
+        TakeIdentified(v, r, 2, taken, cost);
         pools_.Number[2] = std::max(0.0, pools_.Number[2] - taken);
         pools_.Cost[2] -= cost;
         pools_.Uncost[2] -= cost;
@@ -261,18 +270,7 @@ void TCapGainsTaxReport::Identify8285(TDisposalValues& v) {
             taken = std::min(Rest(v), r.SharesBought);
             cost = r.BasisCost * taken / r.SharesBought;
         }
-        v.Indexed[q] += cost;
-        v.Allowable[q] += cost;
-        v.Unindexed[q] += cost;
-        v.Taken[q] += taken;
-        if (v.Index != 0) {
-            r.IdentifiedCost = cost;
-            r.BasisCost -= cost;
-            if (!v.Part) r.SharesBought -= taken;
-        }
-        v.Matched += taken;
-        v.TotalAllowable += cost;
-        v.TotalUnindexed += cost;
+        TakeIdentified(v, r, p, taken, cost);
         // The shares leave the pool with what the pool added to their cost (its indexation, or
         // the 31Mar82 value), since the sale charges them at their own cost and indexation.
         const double number = pools_.Number[q];

@@ -11,9 +11,6 @@
 
 namespace {
 
-const char* const PoolLabels[5] = {"", "Pre  82", "Post 82", "Post 98", "Post 08"};
-const char* const KindNames[3] = {"", "Non-business", "Business"};
-
 std::string PercentText(double pct) {
     std::string text = FixedNumber(pct, 1, false);
     return pct < 10 ? "  " + text : text;
@@ -88,7 +85,7 @@ void TCapGainsTaxReport::CostLine(const TDisposalValues& v, const TCgtMatch& m, 
         EndLine();
     }
     rep_->AddText("", 0);
-    rep_->AddRightText((m.Label.empty() ? std::string(PoolLabels[m.Pool]) : m.Label) + ": ", 0);
+    rep_->AddRightText((m.Label.empty() ? PoolLabel(m.Pool) : m.Label) + ": ", 0);
     if (type == 'S' || type == 'T') {
         rep_->AddNumber(shareWidth_, shareDecimals_, m.Shown);
         rep_->AddText(" shares", 0);
@@ -381,7 +378,7 @@ void TCapGainsTaxReport::WriteTaper(const TDisposalValues& v) {
     kinds([&](int kind) {
         if (taperOption && both) {
             BlankLine();
-            TextLine(1, std::string(KindNames[kind]) + " assets:");
+            TextLine(1, ScaleName(kind) + " assets:");
         }
         if (full) rows(1, kind);
     });
@@ -416,7 +413,7 @@ void TCapGainsTaxReport::WriteTaper(const TDisposalValues& v) {
             TextLine(2, "[Add one year if asset bought before 17Mar98.]");
             kinds([&](int kind) {
                 BlankLine();
-                TextLine(1, "Taper relief [" + std::string(KindNames[kind]) + " assets" +
+                TextLine(1, "Taper relief [" + ScaleName(kind) + " assets" +
                                 (both ? " (" +
                                             FixedNumber(kind == 1 ? t.NonBusinessFraction
                                                                   : t.BusinessFraction,
@@ -446,7 +443,7 @@ void TCapGainsTaxReport::WriteTaper(const TDisposalValues& v) {
         PoolRuleLine(2);
     }
     if (!t.Applies && type != 'T') {
-        TextLine(1, "No taper relief: " + std::string(KindNames[t.LastKind == 1 ? 1 : 2]) +
+        TextLine(1, "No taper relief: " + ScaleName(t.LastKind == 1 ? 1 : 2) +
                         " assets held for less than " +
                         (t.LastKind == 1 ? "three years." : "one year."));
         if (!notional) BlankLine();

@@ -8,11 +8,7 @@
 #include "Dates.h"
 #include "Numbers.h"
 
-namespace {
-
-const char* const PoolLabels[5] = {"", "Pre  82", "Post 82", "Post 98", "Post 08"};
-
-} // namespace
+namespace {} // namespace
 
 int TCapGainsTaxReport::PoolOfDate(double day) const {
     if (day < kd_.Pool2Start) return 1;
@@ -349,7 +345,7 @@ void TCapGainsTaxReport::PoolStatement(bool deferred) {
         }
         if (!Out()) continue;
         rep_->AddText("", 0);
-        rep_->AddRightText(std::string(several ? PoolLabels[p] : "Total held") + ": ", 0);
+        rep_->AddRightText((several ? PoolLabel(p) : std::string("Total held")) + ": ", 0);
         rep_->AddNumber(shareWidth_, shareDecimals_, pools_.Number[q]);
         rep_->AddText(" shares", 0);
         if (costs) {

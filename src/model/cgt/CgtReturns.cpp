@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr double RateLimit = 9999.9;
-
 // The sum of the amounts grown at the rate for their years. Each power is worked out as
 // PowerOf does it, with the logarithm of the one base taken once for all the flows.
 double GrownValue(const std::vector<double>& amounts, const std::vector<double>& years, int count,
@@ -72,12 +70,12 @@ void AnnualRatesOf(const std::vector<double>& amounts, const std::vector<double>
     simple = w != 0 ? (value - s) / w * 100 : 0;
     compound = 0;
     if (s == 0 && value > 0.01) {
-        simple = compound = RateLimit;
+        simple = compound = ReturnRateLimit;
     } else if (s > 0.001 && value > 0.001 && simple != 0) {
         compound = CompoundRateOf(amounts, years, count, value, simple, stopLarge);
     }
-    simple = std::clamp(simple, -RateLimit, RateLimit);
-    compound = std::clamp(compound, -RateLimit, RateLimit);
+    simple = std::clamp(simple, -ReturnRateLimit, ReturnRateLimit);
+    compound = std::clamp(compound, -ReturnRateLimit, ReturnRateLimit);
 }
 
 bool AppendCashFlow(TCashFlows& flows, double amount, double years, double rate) {

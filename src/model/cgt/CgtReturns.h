@@ -7,6 +7,9 @@
 
 #include "Securities.h"
 
+// Every annual return is kept within plus and minus this, per cent a year.
+constexpr double ReturnRateLimit = 9999.9;
+
 // Appends a flow to the shared arrays, which grow together on demand; false when the table
 // already holds its limit of flows.
 bool AppendCashFlow(TCashFlows& flows, double amount, double years, double rate = 0);

@@ -6,6 +6,16 @@
 #include "Numbers.h"
 #include "Report.h"
 
+std::string PoolLabel(int pool) {
+    static const char* const labels[5] = {"", "Pre  82", "Post 82", "Post 98", "Post 08"};
+    return pool >= 1 && pool <= 4 ? labels[pool] : "";
+}
+
+std::string ScaleName(int scale) {
+    static const char* const names[3] = {"None", "Non-business", "Business"};
+    return names[scale >= 0 && scale <= 2 ? scale : 0];
+}
+
 std::string MonthYearText(std::string_view dateText) {
     if (dateText.size() < 7) return std::string();
     return std::string(dateText.substr(2, 3)) + " " + std::string(dateText.substr(5, 2));

@@ -5,6 +5,10 @@
 #include <string>
 #include <string_view>
 
+// "Pre  82", "Post 82", "Post 98", "Post 08" for the pools 1 to 4.
+std::string PoolLabel(int pool);
+// "None", "Non-business", "Business" for the capital gains scales (asset kinds) 0 to 2.
+std::string ScaleName(int scale);
 // "06Apr98" gives "Apr 98"; so does its day number.
 std::string MonthYearText(std::string_view dateText);
 std::string MonthYearText(double day);

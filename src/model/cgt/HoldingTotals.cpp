@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr double RateLimit = 9999.9;
-
 // An engine object for one call, freed when the call ends however it ends.
 class TEngineScope {
 public:
@@ -324,8 +322,8 @@ void THoldingTotals::IncomeReturn(int s, double toDate, bool held) {
             end = r.DateValue;
         }
     }
-    const double result =
-        std::clamp(weights != 0 ? weighted / weights * 100 : 0.0, -RateLimit, RateLimit);
+    const double result = std::clamp(weights != 0 ? weighted / weights * 100 : 0.0,
+                                     -ReturnRateLimit, ReturnRateLimit);
     if (s > 0)
         (held ? secs.Records[static_cast<size_t>(s)].IncomeReturnHeld
               : secs.Records[static_cast<size_t>(s)].IncomeReturnSold) = result;
