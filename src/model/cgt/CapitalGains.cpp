@@ -64,6 +64,12 @@ const TTransactionRec& TCapGainsTaxReport::Stored(const TCgtRecord& rec) const {
     return port_.Transactions->Valid(rec.Slot) ? port_.Transactions->At(rec.Slot) : none;
 }
 
+const TCgtRecord& TCapGainsTaxReport::Record(int slot) const {
+    static const TCgtRecord none;
+    return slot >= 0 && static_cast<size_t>(slot) < work_.size() ? work_[static_cast<size_t>(slot)]
+                                                                 : none;
+}
+
 const std::vector<int>& TCapGainsTaxReport::SlotsOf(int security) {
     if (!index_.Built()) index_.Build(*port_.Transactions, port_.Securities->Count);
     return index_.SlotsOf(security);

@@ -162,7 +162,7 @@ public:
     bool ReuseOrders = false;
 
     // The working record of a transaction after the latest run that reached it.
-    const TCgtRecord& Record(int slot) const { return work_[static_cast<size_t>(slot)]; }
+    const TCgtRecord& Record(int slot) const;
     // A security's transactions in calculation order.
     const std::vector<int>& SlotsOf(int security);
 

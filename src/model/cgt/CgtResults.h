@@ -138,8 +138,10 @@ struct TCgtDisposal {
     double IndexationBeforeRestriction = 0;
     double IndexationAllowed = 0; // after the restriction
     double UnindexedGain = 0;
-    double AllowableGain = 0;  // proceeds less the allowable cost
-    double GainAfterTaper = 0; // the same less taper relief
+    double AllowableGain = 0; // proceeds less the allowable cost
+    // The same less taper relief, worked out with the disposal's own losses set against its
+    // gains first (and, for the disposal a report is about, the report's loss options).
+    double GainAfterTaper = 0;
     bool Restricted = false;   // indexation would have created or increased a loss
     bool Transitional = false; // restricted, up to 05Apr95
     double IndexationLoss = 0; // the loss due to indexation alone (transitional relief)
