@@ -94,6 +94,14 @@ public:
     virtual ~TPortSwitchServices() = default;
     // Shows the specify dialog of the active portfolio report and rebuilds it on OK.
     virtual void SpecifyActiveReport() {}
+    // Every open portfolio window and report shows the documents again.
+    virtual void RefreshAll() {}
+    // The RPI (kind 1) or CPI (kind 2) table window, opened or brought forward.
+    virtual void OpenIndexTable(int kind) { (void)kind; }
+    // The index report of values (0) or annual inflation rates (1), opened or rebuilt.
+    virtual void ShowIndexReport(int kind, int inflation) { (void)kind, (void)inflation; }
+    // The open RPI and CPI reports list their tables again.
+    virtual void RefreshIndexReports() {}
 };
 
 // A window caption for a file kind: for kinds 1 to 10 with a file open, the title, ": " and the

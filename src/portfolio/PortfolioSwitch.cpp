@@ -147,38 +147,8 @@ void TPortSwitch::OpenAssocFiles() {
 void TPortSwitch::SetPortfolioCurrency() {
     ShowCommandNotReady("Portfolio currency");
 }
-void TPortSwitch::OpenRPI() {
-    ShowCommandNotReady("RPI  [Retail Price Index]");
-}
-void TPortSwitch::OpenCPI() {
-    ShowCommandNotReady("CPI  [Consumer Price Index]");
-}
 void TPortSwitch::ShowAssocFilesReport(QObject*) {
     ShowCommandNotReady("Associated files report");
-}
-void TPortSwitch::ShowTransactionsReport(QObject*) {
-    ShowCommandNotReady("Transactions report");
-}
-void TPortSwitch::ShowDividendsReport(QObject*) {
-    ShowCommandNotReady("Dividends report");
-}
-void TPortSwitch::ShowSecuritiesReport(QObject*) {
-    ShowCommandNotReady("Portfolio securities report");
-}
-void TPortSwitch::ShowInstrumentsReport() {
-    ShowCommandNotReady("Types of security report");
-}
-void TPortSwitch::ShowBusSectorsReport() {
-    ShowCommandNotReady("Business sectors report");
-}
-void TPortSwitch::ShowGeoSectorsReport() {
-    ShowCommandNotReady("Geographic sectors report");
-}
-void TPortSwitch::ShowRPIReport(QObject*) {
-    ShowCommandNotReady("RPI report");
-}
-void TPortSwitch::ShowCPIReport(QObject*) {
-    ShowCommandNotReady("CPI report");
 }
 void TPortSwitch::ShowPortfolioBarPie(int chartKind) {
     ShowCommandNotReady(chartKind == 1 ? "Portfolio bar chart" : "Portfolio pie chart");

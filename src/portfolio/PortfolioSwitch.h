@@ -29,7 +29,7 @@ public:
     // With a portfolio open the entry windows and reports refresh, without one every portfolio
     // window closes; FilesReloaded is cleared either way.
     void RefreshWindows(bool closeLists);
-    void RefreshAll() { RefreshWindows(false); }
+    void RefreshAll() override { RefreshWindows(false); }
     void RefreshAllClosing() { RefreshWindows(true); }
     void ApplyReportSettings();
     void ApplySmartScroll();
@@ -56,7 +56,8 @@ public:
     void OpenRPI();
     void OpenCPI();
 
-    // ---- Reports (the sender tells a menu item from a tool-bar button) ----
+    // ---- Reports (the sender tells a menu item from a tool-bar button; the capital gains
+    // report and the index reports are specified before they first open) ----
     void ShowAssocFilesReport(QObject* sender);
     void ShowTransactionsReport(QObject* sender);
     void ShowDividendsReport(QObject* sender);
@@ -83,8 +84,25 @@ public:
     // The capital gains report of the sale chosen in the report specification: opened, or
     // brought forward and built again.
     void ShowCGTReportForSale(QObject* sender);
+    // The index report listing values or inflation rates, opened or rebuilt without its dialog.
+    void ShowRPIValues() { ShowIndexReport(1, 0); }
+    void ShowRPIInflation() { ShowIndexReport(1, 1); }
+    void ShowCPIValues() { ShowIndexReport(2, 0); }
+    void ShowCPIInflation() { ShowIndexReport(2, 1); }
+    bool SpecifyTransactionsReport();
+    bool SpecifyDividendsReport();
+    bool SpecifySecuritiesReport();
+    bool SpecifyCGTReport();
+    bool SpecifyRPIReport();
+    bool SpecifyCPIReport();
     // The specify dialog of the active report by its tag; the report is rebuilt on OK.
     void SpecifyActiveReport() override;
+    // Rebuilds the open RPI and CPI reports after a table changed.
+    void RefreshIndexReports() override;
+    void ShowIndexReport(int kind, int inflation) override;
+
+    // The RPI and CPI table windows, opened maximised or brought forward (OpenRPI, OpenCPI).
+    void OpenIndexTable(int kind) override;
 
     // ---- Active name ----
     void ActiveNameSecurities();
@@ -93,6 +111,10 @@ public:
 
 private:
     void ShowSummary(int tag, bool fromToolBar);
+    // Brings the open window of the tag forward (given from a tool bar while maximised: its
+    // dialog, and a rebuild on OK), or makes a new one; a report specified before it first
+    // opens opens only when its dialog closes with OK.
+    void ShowReport(int tag, bool fromToolBar, QWidget* (*create)(), bool specifyFirst = false);
     bool SpecifyReport(int tag);
 
 public:

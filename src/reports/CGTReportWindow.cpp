@@ -41,13 +41,7 @@ void TCGTReportWindow::BuildReport() {
 }
 
 void TCGTReportWindow::ShowActiveName() {
-    if (CGTRepSecurity > 0 && CurrentPortfolio.Securities->Valid(CGTRepSecurity)) {
-        const TSecurityRec& rec =
-            CurrentPortfolio.Securities->Records[static_cast<size_t>(CGTRepSecurity)];
-        GenSwitch().SetActiveName(rec.Name.Str(), rec.Code.Str(), KindPortfolio);
-    } else {
-        GenSwitch().ClearActiveName();
-    }
+    ShowActiveSecurity(CGTRepSecurity);
 }
 
 std::string TCGTReportWindow::Identifier() const {

@@ -2,11 +2,17 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
 
 #include "EditKeys.h"
+#include "HelpTopic.h"
 #include "Portfolio.h"
 #include "QtText.h"
 
@@ -47,14 +53,14 @@ void ConnectResetBox(QCheckBox* box, std::function<void()> reset) {
     });
 }
 
-TScopeLists::TScopeLists(QWidget* parent) : box_(new QGroupBox(" Scope ", parent)) {
+TScopeLists::TScopeLists(QWidget* parent, int firstRow)
+    : box_(new QGroupBox(" Scope ", parent)), grid_(new QGridLayout(box_)) {
     box_->setObjectName("ScopeBox");
-    auto* grid = new QGridLayout(box_);
-    lists_[0] = AddList(grid, 0, "SecurityType", "Type of s&ecurity",
+    lists_[0] = AddList(grid_, firstRow, "SecurityType", "Type of s&ecurity",
                         "Include All Entries or just one type");
-    lists_[1] = AddList(grid, 1, "BusinessSector", "&Business sector",
+    lists_[1] = AddList(grid_, firstRow + 1, "BusinessSector", "&Business sector",
                         "Include All Entries or just one sector");
-    lists_[2] = AddList(grid, 2, "GeographicSector", "&Geographic sector",
+    lists_[2] = AddList(grid_, firstRow + 2, "GeographicSector", "&Geographic sector",
                         "Include All Entries or just one sector");
 }
 
@@ -118,4 +124,35 @@ bool TScopeLists::AllAtFirst() const {
 void TScopeLists::SelectFirst() {
     for (QComboBox* list : lists_)
         list->setCurrentIndex(0);
+}
+
+QPushButton* AddDialogButtons(QDialog* dialog, QVBoxLayout* layout, std::function<bool()> ok) {
+    auto* okBtn = new QPushButton("OK");
+    okBtn->setObjectName("OKBtn");
+    okBtn->setDefault(true);
+    auto* cancelBtn = new QPushButton("Cancel");
+    cancelBtn->setObjectName("CancelBtn");
+    auto* helpBtn = new QPushButton("&Help");
+    helpBtn->setObjectName("HelpBtn");
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    for (QPushButton* button : {okBtn, cancelBtn, helpBtn})
+        row->addWidget(button);
+    layout->addLayout(row);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    QObject::connect(okBtn, &QPushButton::clicked, dialog, [dialog, ok = std::move(ok)] {
+        if (ok()) dialog->accept();
+    });
+    QObject::connect(cancelBtn, &QPushButton::clicked, dialog, &QDialog::reject);
+    QObject::connect(helpBtn, &QPushButton::clicked, dialog,
+                     [dialog] { ShowHelpTopic(dialog->property("HelpContext").toInt()); });
+    return okBtn;
+}
+
+QRadioButton* AddRadio(QLayout* layout, const char* name, const char* caption, const char* hint) {
+    auto* button = new QRadioButton(caption);
+    button->setObjectName(name);
+    button->setToolTip(hint);
+    layout->addWidget(button);
+    return button;
 }

@@ -12,6 +12,11 @@
 
 class QCheckBox;
 class QComboBox;
+class QDialog;
+class QLayout;
+class QPushButton;
+class QRadioButton;
+class QVBoxLayout;
 class QGridLayout;
 class QGroupBox;
 class QLabel;
@@ -22,9 +27,12 @@ class TPortfolio;
 // "Unclassified" and the sectors of each sector list.
 class TScopeLists {
 public:
-    explicit TScopeLists(QWidget* parent);
+    // The lists take the group's grid from the row given, leaving the rows above for a
+    // dialog's own list.
+    explicit TScopeLists(QWidget* parent, int firstRow = 0);
 
     QGroupBox* Box() const { return box_; }
+    QGridLayout* Grid() const { return grid_; }
     QComboBox* SecurityType() const { return lists_[0]; }
     QComboBox* BusinessSector() const { return lists_[1]; }
     QComboBox* GeographicSector() const { return lists_[2]; }
@@ -45,6 +53,7 @@ private:
     int SectorNumber(int list) const;
 
     QGroupBox* box_;
+    QGridLayout* grid_;
     std::array<QComboBox*, 3> lists_{};
     TPortfolio* portfolio_ = nullptr;
 };
@@ -59,3 +68,10 @@ void MoveFocusOnEnter(QWidget* list, std::function<QWidget*()> next);
 // Runs the reset when the box is ticked, then, when the user clicked it, ticks it again:
 // it unticks itself only when a choice changes.
 void ConnectResetBox(QCheckBox* box, std::function<void()> reset);
+
+// OK (its handler runs, and the dialog closes with OK when the handler says so), Cancel and
+// Help (the topic of the dialog's "HelpContext" property) in a row at the end of the dialog's
+// layout, which then keeps the dialog at its contents' size. Returns OK.
+QPushButton* AddDialogButtons(QDialog* dialog, QVBoxLayout* layout, std::function<bool()> ok);
+// A radio button added to a group's layout.
+QRadioButton* AddRadio(QLayout* layout, const char* name, const char* caption, const char* hint);

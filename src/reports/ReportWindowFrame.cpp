@@ -10,6 +10,7 @@
 
 #include "FileKinds.h"
 #include "Globals.h"
+#include "Portfolio.h"
 #include "PresentationOptionsDialog.h"
 #include "PresentationSettings.h"
 #include "QtText.h"
@@ -102,8 +103,10 @@ void TReportWindowFrame::CreatePopupMenu() {
             this, [] { GenSwitch().PrintActiveWindow(); });
     // The main window's save-report command serves this item through its short cut.
     AddItem(m, "PopupSaveReport", "Sa&ve report to file...", QKeySequence("Ctrl+F"));
-    connect(AddItem(m, "PopupSpecifyReport", "Specif&y report...", QKeySequence("Ctrl+Y")),
-            &QAction::triggered, this, [] { PortSwitch().SpecifyActiveReport(); });
+    QAction* specify =
+        AddItem(m, "PopupSpecifyReport", "Specif&y report...", QKeySequence("Ctrl+Y"));
+    specify->setEnabled(options_.SpecifyItem);
+    connect(specify, &QAction::triggered, this, [] { PortSwitch().SpecifyActiveReport(); });
 
     QMenu* options = m->addMenu("&Options");
     options->setObjectName("PopupOptions");
@@ -116,7 +119,7 @@ void TReportWindowFrame::CreatePopupMenu() {
     popupSmartScrolling_ = AddItem(options, "PopupSmartScrolling", "Smart &scrolling");
     popupSmartScrolling_->setCheckable(true);
     popupSmartScrolling_->setChecked(report_->SmartScroll());
-    popupSmartScrolling_->setVisible(false);
+    popupSmartScrolling_->setVisible(options_.SmartScrollingItem);
     connect(popupSmartScrolling_, &QAction::triggered, this,
             &TReportWindowFrame::PopupSmartScrollingClick);
     connect(AddItem(options, "PopupFont", "Report &font"), &QAction::triggered, this,
@@ -124,6 +127,13 @@ void TReportWindowFrame::CreatePopupMenu() {
     connect(AddItem(options, "PopupLayout", "Report &layout"), &QAction::triggered, this,
             [] { GenSwitch().ShowPresentationOptions(PresPageReportLayout); });
 
+    if (options_.PortfolioItems) AddPortfolioItems();
+    connect(AddItem(m, "PopupClose", "&Close window", QKeySequence("Ctrl+F4")), &QAction::triggered,
+            this, &QWidget::close);
+}
+
+void TReportWindowFrame::AddPortfolioItems() {
+    QMenu* m = popupMenu_;
     m->addSeparator();
     AddItem(m, "DummyItem", "Dummy")->setVisible(false);
     // The portfolio's own Entries and Reports menus are merged in here; an empty one is not
@@ -139,8 +149,6 @@ void TReportWindowFrame::CreatePopupMenu() {
             &QAction::triggered, this, [] { GenSwitch().OpenFileDialog(KindPortfolio); });
     connect(AddItem(m, "PopupSaveFile", "&Save Portfolio file", QKeySequence("Ctrl+S")),
             &QAction::triggered, this, [] { GenSwitch().SaveCommand(KindPortfolio); });
-    connect(AddItem(m, "PopupClose", "&Close window", QKeySequence("Ctrl+F4")), &QAction::triggered,
-            this, &QWidget::close);
 }
 
 void TReportWindowFrame::RebuildReport() {
@@ -188,14 +196,33 @@ bool TReportWindowFrame::event(QEvent* event) {
 
 void TReportWindowFrame::FormActivate() {
     GenSwitch().ClearActiveName();
-    GenSwitch().SetMenuHelpContexts(KindPortfolio);
+    GenSwitch().SetMenuHelpContexts(options_.MenuKind);
     GenSwitch().EnablePrintCommands(true);
-    GenSwitch().EnableSpecifyCommand(true, specifyContext_);
+    if (options_.SpecifyCommand) GenSwitch().EnableSpecifyCommand(true, specifyContext_);
 }
 
 void TReportWindowFrame::FormDeactivate() {
     GenSwitch().EnablePrintCommands(false);
-    GenSwitch().EnableSpecifyCommand(false, NoSpecifyHelpContext);
+    if (options_.SpecifyCommand)
+        GenSwitch().EnableSpecifyCommand(
+            false, options_.MenuKind == KindPortfolio ? NoSpecifyHelpContext : specifyContext_);
+}
+
+void TReportWindowFrame::ShowActiveSecurity(int security) {
+    const TSecurities& secs = *CurrentPortfolio.Securities;
+    if (security > 0 && secs.Valid(security)) {
+        const TSecurityRec& rec = secs.Records[static_cast<size_t>(security)];
+        GenSwitch().SetActiveName(rec.Name.Str(), rec.Code.Str(), KindPortfolio);
+    } else {
+        GenSwitch().ClearActiveName();
+    }
+}
+
+void TReportWindowFrame::ApplyCommasAndScrolling() {
+    report_->ShowCommas = ReportMargins.ShowCommas;
+    report_->ChangeSmartScroll(MiscPres.Scroll);
+    if (popupShowCommas_) popupShowCommas_->setChecked(report_->ShowCommas);
+    if (popupSmartScrolling_) popupSmartScrolling_->setChecked(report_->SmartScroll());
 }
 
 void TReportWindowFrame::keyPressEvent(QKeyEvent* event) {

@@ -9,8 +9,7 @@
 
 #include <QWidget>
 
-#include "MdiWindows.h"
-
+#include "FileKinds.h"
 #include "MdiWindows.h"
 
 class QAction;
@@ -46,6 +45,21 @@ public:
     int PrintOrSave(int separatorKind, const std::string& fileName, int copies) override;
 
 protected:
+    // What differs between the windows of the frame; set before FinishCreation.
+    struct TFrameOptions {
+        // The popup's specify item, and the main window's specify command while active.
+        bool SpecifyItem = true;
+        bool SpecifyCommand = true;
+        // The popup offers smart scrolling (commas and scrolling otherwise follow the
+        // presentation options only).
+        bool SmartScrollingItem = false;
+        // The portfolio's Entries and Reports submenus and its open and save items.
+        bool PortfolioItems = true;
+        // The file kind whose Reports and Entries menu help the window sets while active.
+        int MenuKind = KindPortfolio;
+    };
+    TFrameOptions& Options() { return options_; }
+
     // Sets the report's title and settings; the subclass then builds the report and calls
     // FinishCreation.
     void StartCreation(const std::string& title);
@@ -56,6 +70,10 @@ protected:
     virtual std::string Identifier() const;
     virtual void FormActivate();
     void FormDeactivate();
+    // The main window's active name: the security's name and code, or none.
+    static void ShowActiveSecurity(int security);
+    // Commas and smart scrolling again from the settings, with the popup's ticks.
+    void ApplyCommasAndScrolling();
 
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -65,6 +83,8 @@ private:
     QAction* AddItem(QMenu* menu, const char* name, const QString& caption,
                      const QKeySequence& shortCut = {});
     void CreatePopupMenu();
+    // The merged Entries and Reports submenus and the portfolio file's items.
+    void AddPortfolioItems();
     void PopupShowCommasClick();
     void PopupSmartScrollingClick();
 
@@ -73,6 +93,7 @@ private:
     QMenu* popupMenu_ = nullptr;
     QAction* popupShowCommas_ = nullptr;
     QAction* popupSmartScrolling_ = nullptr;
+    TFrameOptions options_;
     int tag_ = 0;
     int helpContext_ = 0;
     int specifyContext_ = 0;

@@ -1,84 +1,24 @@
-#include <functional>
-#include <string>
-
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QComboBox>
 #include <QDialog>
-#include <QMainWindow>
-#include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QPushButton>
-#include <QTimer>
 
-#include "CgtTestSupport.h"
-#include "Clock.h"
 #include "CurrentSummaryReport.h"
-#include "Dates.h"
-#include "FileKinds.h"
-#include "Globals.h"
-#include "HoldingTotals.h"
 #include "MdiWindows.h"
-#include "PortfolioSwitch.h"
 #include "ReportChoices.h"
-#include "ReportView.h"
-#include "ShareTotals.h"
+#include "ReportSwitchTestSupport.h"
+#include "SummarySpec.h"
 
 namespace {
 
 // The switch opens the summaries into a main window's client area; the tests answer the
 // specify dialogs as a user would.
-class SummarySwitchTest : public TCgtTest {
+class SummarySwitchTest : public TReportSwitchTest {
 protected:
-    TFixedClock clock{TextToDay("15Jun21") + 2.5};
-    QMainWindow main;
-    TPortSwitch& sw = TPortSwitch::Instance();
-
     SummarySwitchTest() {
-        SetClock(&clock);
-        SetShareTotals(&HoldingTotals());
-        VarRepStartUp();
-        main.setCentralWidget(new QMdiArea);
-        main.show();
-        sw.MainWindow = &main;
-        FileOpen[KindPortfolio] = true;
-        FileShortName[KindPortfolio] = "family";
-        CurrentPortfolio.PriceDate = "01Jun21";
         Add(Security("Acme Holdings", 250), 'B', "01Jun10", 1000, 200, 2000);
         Add(Security("Treasury 4%", 110), 'B', "01Jan15", 1000, 100, 1000);
         Sec(2).SecurityType = 4;
-    }
-    ~SummarySwitchTest() override {
-        for (QWidget* form : OpenMdiForms())
-            delete MdiFrameOf(form);
-        sw.MainWindow = nullptr;
-        SetShareTotals(nullptr);
-        SetClock(nullptr);
-        FileOpen[KindPortfolio] = false;
-        FileShortName[KindPortfolio].clear();
-        VarRepStartUp();
-    }
-
-    // Once the modal dialog is up, lets the step work on it and presses its button.
-    static void Answer(const char* button, std::function<void(QDialog&)> step = {}) {
-        QTimer::singleShot(0, [button, step] {
-            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            ASSERT_NE(dialog, nullptr);
-            if (step) step(*dialog);
-            dialog->findChild<QPushButton*>(button)->click();
-        });
-    }
-    static void Choose(QDialog& dialog, const char* list, const char* entry) {
-        auto* combo = dialog.findChild<QComboBox*>(list);
-        combo->setCurrentIndex(combo->findText(entry));
-        emit combo->activated(combo->currentIndex());
-    }
-    static bool Shows(QWidget* form, const std::string& text) {
-        for (TReportView* report : form->findChildren<TReportView*>())
-            for (const std::string& line : report->BodyLines())
-                if (line.find(text) != std::string::npos) return true;
-        return false;
     }
 };
 

@@ -5,12 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QStatusBar>
+#include <QTimer>
 
 #include "CGTReportWindow.h"
 #include "FileKinds.h"
@@ -226,6 +229,23 @@ TEST_F(MainWindowTest, ActiveChildsMenuTakesThePlaceOfTheMainMenuOfItsGroup) {
 TEST_F(MainWindowTest, CapitalGainsReportOpensOnceAsAChildWindow) {
     Start();
     FirstIdlePass();
+    CurrentPortfolio.Securities->InsertEntry(1);
+    CurrentPortfolio.Securities->Records[1].Name = "Acme Holdings";
+    TTransactions& t = *CurrentPortfolio.Transactions;
+    t.InsertEntry(1);
+    t.At(1).SecurityNo = 1;
+    t.At(1).TypeLetter = 'B';
+    t.At(1).DateText = "01Jun10";
+    CurrentPortfolio.SortTransactions();
+    // The report is specified before it first opens: the security is chosen and OK pressed.
+    QTimer::singleShot(0, [] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        auto* security = dialog->findChild<QComboBox*>("SecurityName");
+        security->setCurrentIndex(0);
+        emit security->activated(0);
+        dialog->findChild<QPushButton*>("OKBtn")->click();
+    });
     TPortSwitch::Instance().ShowCGTReport(nullptr);
     TPortSwitch::Instance().ShowCGTReport(nullptr);
     ASSERT_EQ(OpenMdiForms().size(), 1);

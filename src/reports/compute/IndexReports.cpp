@@ -93,7 +93,7 @@ std::string IndexCellText(const TIndexData& table, int year, int month, int view
 }
 
 bool ReadIndexCell(const std::string& text, double& value) {
-    if (text == NoIndexValue) {
+    if (TrimBlanks(text) == "-") {
         value = 0;
         return true;
     }

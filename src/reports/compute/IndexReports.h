@@ -42,8 +42,8 @@ inline const std::string NoIndexValue = "      -";
 // base over the value (inverse) or the annual rate (inflation), right-aligned for the grid.
 std::string IndexCellText(const TIndexData& table, int year, int month, int view, double base,
                           int decimals);
-// What a typed cell means: the dash of an empty month is 0, a number its value; false (and
-// the value unchanged) for a text that is no number.
+// What a typed cell means: the dash of an empty month (with or without its blanks) is 0, a number
+// its value; false (and the value unchanged) for a text that is no number.
 bool ReadIndexCell(const std::string& text, double& value);
 
 // ---- Rebasing ----

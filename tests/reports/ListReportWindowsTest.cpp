@@ -1,0 +1,234 @@
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QMdiSubWindow>
+#include <QPageSize>
+#include <QPrinter>
+#include <QRadioButton>
+
+#include "FileKinds.h"
+#include "Fixtures.h"
+#include "Globals.h"
+#include "IndexReports.h"
+#include "ListReports.h"
+#include "MdiWindows.h"
+#include "PriceIndexes.h"
+#include "ReferenceLists.h"
+#include "ReportChoices.h"
+#include "ReportPrint.h"
+#include "ReportSample.h"
+#include "ReportSwitchTestSupport.h"
+#include "ReportView.h"
+#include "ReportWindowFrame.h"
+#include "SwitchServices.h"
+
+namespace {
+
+// Records what the windows tell the main window about the active name and the commands.
+class TCommandsRecorder : public TGenSwitchServices {
+public:
+    std::string ActiveName = "-";
+    bool Specify = false;
+    int SpecifyHelp = -1;
+    int MenuKind = 0;
+    void SetActiveName(const std::string& name, const std::string&, int) override {
+        ActiveName = name;
+    }
+    void ClearActiveName() override { ActiveName.clear(); }
+    void EnableSpecifyCommand(bool on, int help) override {
+        Specify = on;
+        SpecifyHelp = help;
+    }
+    void SetMenuHelpContexts(int kind) override { MenuKind = kind; }
+};
+
+// Acme (a share, 1000 bought, 400 sold, a dividend) and a gilt in the Mining sector; an RPI
+// table of two years.
+class ListReportWindowsTest : public TReportSwitchTest {
+protected:
+    TCommandsRecorder gen;
+
+    ListReportWindowsTest() {
+        SetGenSwitch(&gen);
+        FileDescription[KindPortfolio] = "Our shares";
+        CurrentPortfolio.BusSectors->InsertEntry(1);
+        CurrentPortfolio.BusSectors->Names[1] = "Mining";
+        const int acme = Security("Acme Holdings", 250);
+        Add(acme, 'B', "01Jun10", 1000, 200, 2050);
+        Add(acme, 'S', "01Jun14", -400, 300, -1180);
+        const int gilt = Security("Treasury 4pc", 110);
+        Sec(gilt).SecurityType = 4;
+        Sec(gilt).BusSector = 1;
+        Add(gilt, 'B', "01Jan15", 1000, 100, 1000);
+        TDividends& d = *CurrentPortfolio.Dividends;
+        d.InsertEntry(1);
+        d.At(1).SecurityNo = acme;
+        d.At(1).DateText = "01Dec12";
+        d.At(1).Net = 45;
+        for (int m = 1; m <= 12; ++m) {
+            Rpi(1990, m, 120 + m);
+            Rpi(1991, m, 130 + m);
+        }
+    }
+    ~ListReportWindowsTest() override {
+        SetGenSwitch(nullptr);
+        FileDescription[KindPortfolio].clear();
+    }
+    static TReportWindowFrame* Window(int tag) {
+        return qobject_cast<TReportWindowFrame*>(FindOpenWindow(tag));
+    }
+};
+
+struct TListCase {
+    const char* Title;
+    int Tag;
+    const char* Form;
+    const char* Caption;
+    int Help;
+    bool Specify;
+    bool PortfolioItems;
+    const char* Shown;
+    std::function<void(TPortSwitch&)> Open;
+};
+
+TEST_F(ListReportWindowsTest, EveryListOpensFromTheSwitchPrintsAndSavesTheFiveFileTypes) {
+    const std::vector<TListCase> cases = {
+        {"List of Transactions", TagTransactionsList, "TransactionsReport",
+         "List of Transactions: family", 4104, true, true, "Acme Holdings",
+         [](TPortSwitch& s) { s.ShowTransactionsReport(nullptr); }},
+        {"List of Dividends", TagDividendsList, "DividendsReport", "List of Dividends: family",
+         4105, true, true, "45.00", [](TPortSwitch& s) { s.ShowDividendsReport(nullptr); }},
+        {"List of Security Names", TagSecuritiesList, "SecuritiesReport",
+         "List of Security Names: family", 4106, true, true, "Treasury 4pc",
+         [](TPortSwitch& s) { s.ShowSecuritiesReport(nullptr); }},
+        {"List of Security Types", TagInstrumentsList, "InstrumentsReport",
+         "List of Security Types: family", 4107, false, true, "AIM Share",
+         [](TPortSwitch& s) { s.ShowInstrumentsReport(); }},
+        {"List of Business sectors", TagBusSectorsList, "BusSectorsReport",
+         "List of Business sectors: family", 4108, false, true, "Mining",
+         [](TPortSwitch& s) { s.ShowBusSectorsReport(); }},
+        {"List of Geographic sectors", TagGeoSectorsList, "GeoSectorsReport",
+         "List of Geographic sectors: family", 4109, false, true, "",
+         [](TPortSwitch& s) { s.ShowGeoSectorsReport(); }},
+        {"Retail Price Index", TagRpiReport, "IndexReport", "List of RPI Data", 3952, false, false,
+         "131.0",
+         [](TPortSwitch& s) {
+             // Specified before it first opens.
+             if (!FindOpenWindow(TagRpiReport)) Answer("OKBtn");
+             s.ShowRPIReport(nullptr);
+         }},
+    };
+    const std::string home = std::getenv("HOME");
+    for (const TListCase& c : cases) {
+        SCOPED_TRACE(c.Title);
+        c.Open(sw);
+        TReportWindowFrame* w = Window(c.Tag);
+        ASSERT_NE(w, nullptr);
+        EXPECT_TRUE(MdiFrameOf(w)->isMaximized());
+        EXPECT_EQ(w->objectName(), c.Form);
+        EXPECT_EQ(w->Report()->Title, c.Title);
+        EXPECT_EQ(w->windowTitle().toStdString(), c.Caption);
+        EXPECT_EQ(w->HelpContext(), c.Help);
+        EXPECT_TRUE(Shows(w, c.Shown) || !*c.Shown);
+        EXPECT_EQ(w->findChild<QAction*>("PopupSpecifyReport")->isEnabled(), c.Specify);
+        EXPECT_EQ(w->findChild<QAction*>("PopupOpenFile") != nullptr, c.PortfolioItems);
+        // Opening it again brings the same window forward.
+        MdiFrameOf(w)->showNormal();
+        c.Open(sw);
+        EXPECT_EQ(Window(c.Tag), w);
+        EXPECT_TRUE(MdiFrameOf(w)->isMaximized());
+
+        // The lists of one column have no separators to show.
+        const bool columns = c.Tag != TagBusSectorsList && c.Tag != TagGeoSectorsList;
+        for (const auto& [ext, separator, marker] :
+             std::vector<std::tuple<std::string, int, std::string>>{
+                 {".rpt", 0, c.Title},
+                 {".tsv", 1, columns ? "\t" : c.Title},
+                 {".csv", 2, columns ? "," : c.Title},
+                 {".rtf", 0, "{\\rtf"},
+                 {".htm", 0, "<"}}) {
+            const std::string path = home + "/" + std::to_string(c.Tag) + ext;
+            EXPECT_EQ(w->PrintOrSave(separator, path, 1), 0) << ext;
+            EXPECT_NE(ReadFixture(path).find(marker), std::string::npos) << ext;
+        }
+        const std::string pdf = home + "/" + std::to_string(c.Tag) + ".pdf";
+        QPrinter& printer = Printer();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(pdf));
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        EXPECT_EQ(w->PrintOrSave(0, "", 1), 0);
+        EXPECT_GE(PdfPageCount(pdf), 1);
+        w->Report()->EnsureLayout();
+        EXPECT_TRUE(w->grab().save(
+            QString::fromStdString(ArtifactPath("list_" + std::to_string(c.Tag) + ".png"))));
+    }
+    // The index report names its table, not the portfolio, when printed.
+    EXPECT_EQ(Window(TagRpiReport)->Report()->Identifier, "rpi.ix1: Retail Price Index");
+    EXPECT_EQ(Window(TagTransactionsList)->Report()->Identifier, "family: Our shares");
+}
+
+TEST_F(ListReportWindowsTest, TheListsNameTheirSecurityAndTheCommandsTheyOffer) {
+    TransReportSpec.SecurityFilter = 1;
+    sw.ShowTransactionsReport(nullptr);
+    // Creating the window resets what it lists.
+    EXPECT_EQ(TransReportSpec.SecurityFilter, 0);
+    TReportWindowFrame* w = Window(TagTransactionsList);
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(Shows(w, "Treasury 4pc"));
+    // Specified for one security, it shows only that one and names it as the active name.
+    Answer("OKBtn", [](QDialog& d) { Choose(d, "SecurityName", "Acme Holdings"); });
+    sw.SpecifyActiveReport();
+    EXPECT_FALSE(Shows(w, "Treasury 4pc"));
+    EXPECT_EQ(gen.ActiveName, "Acme Holdings");
+    EXPECT_EQ(TransReportSpec.ChoiceTexts[4], "Acme Holdings");
+
+    QEvent activate(QEvent::WindowActivate);
+    sw.ShowInstrumentsReport();
+    QApplication::sendEvent(Window(TagInstrumentsList), &activate);
+    EXPECT_FALSE(gen.Specify);
+    EXPECT_EQ(gen.ActiveName, "");
+    QApplication::sendEvent(w, &activate);
+    EXPECT_TRUE(gen.Specify);
+    EXPECT_EQ(gen.SpecifyHelp, 4604);
+    EXPECT_EQ(gen.MenuKind, KindPortfolio);
+    EXPECT_EQ(gen.ActiveName, "Acme Holdings");
+
+    // The values of the table window rebuild the index report; the view comes from the window.
+    sw.ShowRPIInflation();
+    TReportWindowFrame* rpi = Window(TagRpiReport);
+    ASSERT_NE(rpi, nullptr);
+    EXPECT_EQ(rpi->Report()->Title, "Annual Inflation Rate [RPI]");
+    QApplication::sendEvent(rpi, &activate);
+    EXPECT_EQ(gen.MenuKind, KindIndex);
+    EXPECT_TRUE(gen.Specify);
+    EXPECT_EQ(gen.SpecifyHelp, 0);
+    Rpi(1991, 1, 150);
+    sw.ShowRPIValues();
+    EXPECT_EQ(rpi->Report()->Title, "Retail Price Index");
+    EXPECT_TRUE(Shows(rpi, "150.0"));
+}
+
+TEST_F(ListReportWindowsTest, TheSecuritiesListTakesItsLayoutFromItsDialog) {
+    sw.ShowSecuritiesReport(nullptr);
+    TReportWindowFrame* w = Window(TagSecuritiesList);
+    ASSERT_NE(w, nullptr);
+    // A tool-bar button while it is maximised asks for the layout.
+    Answer("OKBtn", [](QDialog& d) {
+        EXPECT_EQ(d.windowTitle(), "Specify Security Names Report");
+        d.findChild<QRadioButton*>("BusinessBtn")->click();
+    });
+    QAction button;
+    sw.ShowSecuritiesReport(&button);
+    EXPECT_EQ(SecListOrder, SecListByBusSector);
+    EXPECT_TRUE(Shows(w, "Unclassified:"));
+}
+
+} // namespace
