@@ -10,7 +10,9 @@
 
 #include "FileKinds.h"
 #include "Folders.h"
+#include "MdiWindows.h"
 #include "MessageBox.h"
+#include "Portfolio.h"
 #include "PortfolioLists.h"
 #include "QtText.h"
 #include "TextCompare.h"
@@ -83,4 +85,20 @@ void ReportNoAssocFiles(const char* kind, int messageKind) {
                         "Go to   Entries | Names | Associated files | " + k + " files\r" +
                         "to associate " + another + " " + k + " file with this Portfolio.",
                     true, mbOK, messageKind);
+}
+
+void OfferBankAssociation(const std::string& file) {
+    TAssocFiles& banks = *CurrentPortfolio.BankFiles;
+    if (file.empty() || file == "-" || banks.FileInUse(file, "") || banks.Count >= MaxAssocFiles)
+        return;
+    const int answer = ShowTaskMessage(
+        "Associate Bank File",
+        "This Bank file [" + file + "." + Extension(KindBank) + "] is new to this Portfolio." +
+            "\r\r" + "Do you want to add this name " + "to the list of associated Bank files " +
+            "for this Portfolio?",
+        true, mbYesNo, mtConfirmation);
+    if (answer != mrYes) return;
+    banks.InsertEntry(banks.Count + 1);
+    banks.Entries[static_cast<size_t>(banks.Count)].FileName = file;
+    if (TWindowOperations* window = WindowOperations(FindOpenWindow(107))) window->RefreshWindow();
 }

@@ -28,3 +28,6 @@ int ItemOfFile(const QComboBox* list, const std::string& name, int kind);
 void ShowAssocFilesButton(QToolButton* button, bool assocOnly, const char* kind);
 // The information that no files of the kind are associated, and where to associate one.
 void ReportNoAssocFiles(const char* kind, int messageKind);
+// Asks whether a bank file new to the portfolio joins its associated bank files (when it is not
+// "-" and there is room); on Yes it is appended and the associated files window refreshed.
+void OfferBankAssociation(const std::string& file);

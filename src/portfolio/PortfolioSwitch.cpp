@@ -117,9 +117,6 @@ void TPortSwitch::OpenPortfolioUpdate(int page) {
     (void)page;
     ShowCommandNotReady("Portfolio update");
 }
-void TPortSwitch::OpenDividends() {
-    ShowCommandNotReady("Dividends");
-}
 void TPortSwitch::OpenSecurities() {
     ShowCommandNotReady("Portfolio securities");
 }

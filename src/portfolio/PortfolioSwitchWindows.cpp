@@ -4,6 +4,7 @@
 
 #include "CGTReportWindow.h"
 #include "CapitalGains.h"
+#include "DividendsWindow.h"
 #include "MdiWindows.h"
 #include "SwitchServices.h"
 #include "TransactionsWindow.h"
@@ -32,4 +33,28 @@ void TPortSwitch::ShowCGTReportForSale(QObject* sender) {
     }
     HiddenEngine = false;
     ShowMdiWindow(new TCGTReportWindow(), CGTReportTag);
+}
+
+namespace {
+
+// Opens the list window of the tag, or brings it forward maximised.
+template <typename T> T* OpenListWindow(int tag) {
+    if (!GenSwitch().CanOpenWindow()) return nullptr;
+    auto* window = qobject_cast<T*>(FindOpenWindow(tag));
+    if (window != nullptr) {
+        window->HideContents();
+        BringForward(window);
+    } else {
+        window = new T;
+        ShowMdiWindow(window, tag);
+    }
+    window->UpdateCaption();
+    window->ShowContents();
+    return window;
+}
+
+} // namespace
+
+void TPortSwitch::OpenDividends() {
+    OpenListWindow<TEnterDividends>(DividendsWindowTag);
 }

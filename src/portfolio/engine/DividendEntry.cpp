@@ -33,14 +33,18 @@ std::string DividendRateText(int security) {
     return text.substr(0, 12);
 }
 
-void GrossEntered(TDividendParts& parts, double rate) {
+bool GrossEntered(TDividendParts& parts, double rate) {
+    if (rate > 100) return false;
     parts.Tax = std::abs(RoundTwoPlaces(parts.Gross * rate / 100));
     parts.Net = RoundTwoPlaces(parts.Gross - parts.Tax);
+    return true;
 }
 
-void TaxEntered(TDividendParts& parts, double rate) {
+bool TaxEntered(TDividendParts& parts, double rate) {
+    if (parts.Gross == 0 && rate > 100) return false;
     if (parts.Gross == 0 && rate > 0) parts.Gross = RoundTwoPlaces(parts.Tax * 100 / rate);
     parts.Net = RoundTwoPlaces(parts.Gross - parts.Tax);
+    return true;
 }
 
 bool NetEntered(TDividendParts& parts, double rate) {
@@ -56,4 +60,15 @@ bool NetEntered(TDividendParts& parts, double rate) {
 
 double ScripNet(double priceEach, double newShares, int priceDivisor) {
     return RoundTwoPlaces(priceEach * newShares / (priceDivisor == 0 ? 100 : priceDivisor));
+}
+
+std::vector<const TTransactionRec*> PurchasesOf(int security, double day) {
+    std::vector<const TTransactionRec*> buys;
+    const TTransactions& t = *CurrentPortfolio.Transactions;
+    for (int p = 1; p <= t.Count; ++p) {
+        const TTransactionRec& r = t.At(t.CalcOrder[static_cast<size_t>(p)]);
+        if (r.SecurityNo == security && r.TypeLetter == 'B' && (day <= 0 || r.DateValue <= day))
+            buys.push_back(&r);
+    }
+    return buys;
 }

@@ -4,6 +4,9 @@
 // and the gross, tax and net parts that follow from whichever of them the user entered.
 
 #include <string>
+#include <vector>
+
+struct TTransactionRec;
 
 // The gross, tax and net of one part of a dividend (the UK part or the foreign income part):
 // gross = tax + net.
@@ -21,13 +24,17 @@ double DividendTaxRate(int security);
 std::string DividendRateText(int security);
 
 // Each rule works out the other two parts from the one entered, at the rate (per cent); the
-// differences are kept to pennies.
-void GrossEntered(TDividendParts& parts, double rate);
-void TaxEntered(TDividendParts& parts, double rate);
-// False, and gross and tax left as they were, when the gross would have to be derived from the
-// net at a rate of 100 or more: no gross can be.
+// differences are kept to pennies. A rule that cannot work at the rate returns false and leaves
+// the other parts as they were: no gross comes from the net at a rate of 100 or more, and above
+// 100 the tax would exceed the gross.
+bool GrossEntered(TDividendParts& parts, double rate);
+bool TaxEntered(TDividendParts& parts, double rate);
 bool NetEntered(TDividendParts& parts, double rate);
 
 // The cash equivalent of the new shares of a scrip dividend: price each x number over the
 // price divisor (0 counts as 100), to pennies.
 double ScripNet(double priceEach, double newShares, int priceDivisor);
+
+// The purchases ('B') of the security in the calculation order, leaving out those dated after
+// the day (none for a day of 0): the purchases an equalisation can belong to.
+std::vector<const TTransactionRec*> PurchasesOf(int security, double day);

@@ -33,18 +33,18 @@ TEST(DividendEntryTest, TheOtherTwoPartsFollowFromTheOneEntered) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.Entered) + " at " + std::to_string(c.Rate));
         TDividendParts parts = c.Start;
-        if (c.Entered == std::string("gross")) GrossEntered(parts, c.Rate);
-        if (c.Entered == std::string("tax")) TaxEntered(parts, c.Rate);
-        if (c.Entered == std::string("net")) {
-            EXPECT_TRUE(NetEntered(parts, c.Rate));
-        }
+        using TRule = bool (*)(TDividendParts&, double);
+        const TRule rule = c.Entered == std::string("gross") ? GrossEntered
+                           : c.Entered == std::string("tax") ? TaxEntered
+                                                             : NetEntered;
+        EXPECT_TRUE(rule(parts, c.Rate));
         EXPECT_DOUBLE_EQ(c.Expected.Gross, parts.Gross);
         EXPECT_DOUBLE_EQ(c.Expected.Tax, parts.Tax);
         EXPECT_DOUBLE_EQ(c.Expected.Net, parts.Net);
     }
 }
 
-TEST(DividendEntryTest, NoGrossIsDerivedFromTheNetAtARateOf100OrMore) {
+TEST(DividendEntryTest, NoPartIsDerivedThatTheRateCannotGive) {
     for (double rate : {100.0, 150.0}) {
         SCOPED_TRACE(rate);
         TDividendParts parts{50, 0, 80};
@@ -56,6 +56,15 @@ TEST(DividendEntryTest, NoGrossIsDerivedFromTheNetAtARateOf100OrMore) {
         EXPECT_TRUE(NetEntered(parts, rate));
         EXPECT_DOUBLE_EQ(90, parts.Gross);
     }
+    // Above 100 the tax would exceed the gross.
+    TDividendParts parts{100, 0, 0};
+    EXPECT_FALSE(GrossEntered(parts, 120));
+    EXPECT_DOUBLE_EQ(0, parts.Net);
+    parts = TDividendParts{0, 30, 0};
+    EXPECT_FALSE(TaxEntered(parts, 120));
+    EXPECT_DOUBLE_EQ(0, parts.Gross);
+    EXPECT_TRUE(GrossEntered(parts = {100, 0, 0}, 100));
+    EXPECT_DOUBLE_EQ(0, parts.Net);
 }
 
 TEST(DividendEntryTest, AScripDividendsCashEquivalentGivesItsNotionalTax) {

@@ -1,0 +1,133 @@
+// The dividends window's add, edit and delete through the dividend dialog, with the change they
+// announce; and its report, chart and total of dividends.
+
+#include "DividendsWindow.h"
+
+#include <QAction>
+
+#include "BankSwitch.h"
+#include "DataGrid.h"
+#include "DividendDialog.h"
+#include "FileKinds.h"
+#include "Globals.h"
+#include "MessageBox.h"
+#include "Portfolio.h"
+#include "PortfolioSwitch.h"
+#include "SwitchServices.h"
+#include "TotalDialog.h"
+
+namespace {
+
+TDividends& Table() {
+    return *CurrentPortfolio.Dividends;
+}
+
+void ReportDividendsFull() {
+    ShowTaskMessage("Portfolio File Full",
+                    "There is no room to enter more dividends in this file.\r\rThe maximum "
+                    "number is " +
+                        std::to_string(MaxDividends) + "." + "\r\r" +
+                        "You can either delete some old dividends manually" +
+                        " or do it automatically." + "\r\r" +
+                        "To do it automatically, go to Options | Operation | Deletion dates" +
+                        " and set 'OK to delete dividends entered before' to" +
+                        " a date later than your earliest dividends." + "\r\r" +
+                        "That date is currently set to " + Table().DeletionDate.Str() + ".",
+                    true, mbOK, mtWarning);
+}
+
+} // namespace
+
+void TEnterDividends::AnnounceBankChange() {
+    if (FilesReloaded) return;
+    TBankSwitch::Instance().BankDataChanged();
+    GenSwitch().FileChanged(KindBank);
+}
+
+void TEnterDividends::Edit_AddEntryClick() {
+    LeaveSortMode();
+    RenewCommands();
+    if (Table().Count >= MaxDividends + Table().OlderCount) {
+        ReportDividendsFull();
+        return;
+    }
+    const int at = PlaceForNewEntry();
+    TDividendDlg& dlg = DividendDlg();
+    dlg.Mode = 0;
+    TDividends::ClearEntry(dlg.Dividend);
+    dlg.Links = TDividendLinks{};
+    dlg.SetupDialog();
+    if (dlg.exec() != QDialog::Accepted) {
+        MainGridLoadCells();
+        return;
+    }
+    const int n = store_.Add(at, dlg.Dividend, dlg.Links);
+    if (n == 0) {
+        MainGridLoadCells();
+        return;
+    }
+    ShowNewEntry(n);
+    AnnounceChange();
+    RenewCommands();
+}
+
+void TEnterDividends::Edit_EditEntryClick() {
+    const int entry = HighlightedEntry();
+    if (entry == 0) return;
+    LeaveSortMode();
+    RenewCommands();
+    TDividendDlg& dlg = DividendDlg();
+    dlg.Mode = 1;
+    dlg.Dividend = Table().At(entry);
+    dlg.Links = TDividendStore::FindLinks(dlg.Dividend);
+    store_.RememberPostings(dlg.Dividend);
+    dlg.SetupDialog();
+    if (dlg.exec() != QDialog::Accepted || !store_.Edit(entry, dlg.Dividend, dlg.Links)) {
+        RenewCommands();
+        return;
+    }
+    MainGridLoadCells();
+    AnnounceChange();
+    RenewCommands();
+}
+
+void TEnterDividends::Edit_DeleteEntryClick() {
+    const int entry = HighlightedEntry();
+    if (entry == 0) return;
+    LeaveSortMode();
+    TDividendDlg& dlg = DividendDlg();
+    dlg.Dividend = Table().At(entry);
+    dlg.Links = TDividendStore::FindLinks(dlg.Dividend);
+    store_.RememberPostings(dlg.Dividend);
+    if (confirmDelete_) {
+        dlg.Mode = 2;
+        dlg.SetupDialog();
+        if (dlg.exec() != QDialog::Accepted) {
+            RenewCommands();
+            return;
+        }
+    }
+    store_.Delete(entry, dlg.Links);
+    ShowAfterDelete(entry);
+    AnnounceChange();
+    RenewCommands();
+}
+
+void TEnterDividends::ReportBtnClick() {
+    TPortSwitch::Instance().ShowDividendsReport(Find("ReportBtn"));
+}
+
+void TEnterDividends::ChartBtnClick() {
+    ShowCommandNotReady("Chart");
+}
+
+void TEnterDividends::Edit_TotalDividendsClick() {
+    TTotalDlg dlg(this);
+    dlg.Mode = 1;
+    dlg.CurrencySymbol = CurrentPortfolio.Currencies->MainSymbol();
+    dlg.Amount = Table().DividendsTotal;
+    if (dlg.exec() != QDialog::Accepted) return;
+    Table().DividendsTotal = dlg.Amount;
+    AnnounceChange();
+    RenewCommands();
+}

@@ -1,0 +1,486 @@
+#include "PortfolioListWindow.h"
+
+#include <algorithm>
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QMenu>
+#include <QScrollBar>
+#include <QStyle>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include "DataGrid.h"
+#include "DataGridScrollBar.h"
+#include "FileKinds.h"
+#include "Globals.h"
+#include "PortfolioPopupMenu.h"
+#include "PortfolioSwitch.h"
+#include "QtText.h"
+#include "SwitchServices.h"
+#include "WindowPlace.h"
+
+TPortfolioListWindow::TPortfolioListWindow(const char* formName, const std::string& title,
+                                           const QString& label, QWidget* parent)
+    : QWidget(parent), title_(title) {
+    setObjectName(QString::fromLatin1(formName));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(ToQString(title));
+
+    buttonPanel_ = new QWidget(this);
+    buttonPanel_->setObjectName(QStringLiteral("ButtonPanel"));
+    titleLabel_ = new QLabel(label, buttonPanel_);
+    titleLabel_->setObjectName(QStringLiteral("TitleLabel"));
+    QFont font = titleLabel_->font();
+    font.setBold(true);
+    font.setPointSizeF(font.pointSizeF() * 1.25);
+    titleLabel_->setFont(font);
+    titleLabel_->setStyleSheet(QStringLiteral("color: navy"));
+    toolbar_ = new QToolBar(buttonPanel_);
+    toolbar_->setObjectName(QStringLiteral("Toolbar"));
+    toolbar_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    panelLayout_ = new QVBoxLayout(buttonPanel_);
+    panelLayout_->addWidget(titleLabel_, 0, Qt::AlignHCenter);
+    panelLayout_->addWidget(toolbar_, 0, Qt::AlignHCenter);
+
+    // The grid and its scroll bar are placed by LayOutGrid: the grid takes as many rows as fit.
+    gridPanel_ = new QWidget(this);
+    gridPanel_->setObjectName(QStringLiteral("GridPanel"));
+    gridPanel_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    mainGrid_ = new TDataGrid(gridPanel_);
+    mainGrid_->setObjectName(QStringLiteral("MainGrid"));
+    vertScrollBar_ = new QScrollBar(Qt::Vertical, gridPanel_);
+    vertScrollBar_->setObjectName(QStringLiteral("VertScrollBar"));
+
+    modestyPanel_ = new QWidget(this);
+    modestyPanel_->setObjectName(QStringLiteral("ModestyPanel"));
+    modestyPanel_->hide();
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(buttonPanel_);
+    layout->addWidget(gridPanel_, 1);
+    layout->addWidget(modestyPanel_);
+
+    editMenu_ = new QMenu(QStringLiteral("&Edit"), this);
+    editMenu_->setObjectName(QStringLiteral("EditMenu"));
+    SetMenuGroup(editMenu_, 1);
+    popupMenu_ = new QMenu(this);
+    popupMenu_->setObjectName(QString::fromLatin1(formName).mid(5) + QStringLiteral("PopupMenu"));
+    portPopup_ = new TPortPopupMenu(this);
+
+    mainGrid_->OnLoadCells = [this](TDataGrid*) { MainGridLoadCells(); };
+    mainGrid_->OnNewlySelectedCell = [this](TDataGrid*) { MainGridNewlySelectedCell(); };
+    mainGrid_->OnDblClick = [this](TDataGrid*) { MainGridDblClick(); };
+    mainGrid_->OnSortTable = [this](TDataGrid*, int column) { MainGridSortTable(column); };
+    mainGrid_->OnKeyPress = [this](TDataGrid*, char& key) {
+        LeaveSortMode();
+        if (key == '\r' || key == ' ') {
+            key = 0;
+            MainGridDblClick();
+        }
+    };
+    connect(vertScrollBar_, &QScrollBar::valueChanged, this,
+            &TPortfolioListWindow::VertScrollBarScroll);
+    HideContents();
+}
+
+TPortfolioListWindow::~TPortfolioListWindow() {
+    GenSwitch().ClearActiveName();
+}
+
+// ---- Commands ----
+
+QAction* TPortfolioListWindow::Command(const char* name, const QString& caption,
+                                       const std::function<void()>& handler,
+                                       const QKeySequence& shortCut) {
+    auto* action = new QAction(caption, this);
+    action->setObjectName(QString::fromLatin1(name));
+    if (!shortCut.isEmpty()) {
+        action->setShortcut(shortCut);
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        addAction(action);
+    }
+    if (handler) connect(action, &QAction::triggered, this, handler);
+    return action;
+}
+
+void TPortfolioListWindow::AddButtons(QToolBar* bar, std::initializer_list<TButton> buttons) {
+    const int minimum = ScaledPixels(*this, 57);
+    for (const TButton& b : buttons) {
+        QAction* action = Command(b.Name, QString::fromLatin1(b.Caption), b.Handler);
+        if (b.Hint != nullptr) action->setToolTip(QString::fromLatin1(b.Hint));
+        bar->addAction(action);
+        if (QWidget* button = bar->widgetForAction(action)) button->setMinimumWidth(minimum);
+    }
+}
+
+void TPortfolioListWindow::AddItems(std::initializer_list<TItem> items) {
+    for (const TItem& item : items) {
+        if (item.Menu != nullptr)
+            editMenu_->addAction(Command(item.Menu, QString::fromLatin1(item.Caption), item.Handler,
+                                         QKeySequence(QString::fromLatin1(item.Keys))));
+        if (item.Popup != nullptr)
+            popupMenu_->addAction(
+                Command(item.Popup, QString::fromLatin1(item.PopupCaption), item.Handler));
+    }
+}
+
+void TPortfolioListWindow::AddEntryItems(std::initializer_list<TSortItem> sorts) {
+    AddItems({{"Edit_AddEntry", "PopupAdd", "&Add...", "&Add...", [this] { Edit_AddEntryClick(); },
+               "Ctrl+Ins"},
+              {"Edit_EditEntry", "PopupEdit", "&Edit...", "&Edit...",
+               [this] { Edit_EditEntryClick(); }, "F3"},
+              {"Edit_DeleteEntry", "PopupDelete", "&Delete...", "&Delete...",
+               [this] { Edit_DeleteEntryClick(); }, "Ctrl+Del"},
+              {"Edit_ConfirmDelete", "PopupConfirmDelete", "Con&firm before deleting",
+               "Con&firm before deleting", [this] { Edit_ConfirmDeleteClick(); }, ""}});
+    editMenu_->addSeparator();
+    popupMenu_->addSeparator();
+    QMenu* sortMenu = editMenu_->addMenu(QStringLiteral("&Sort entries"));
+    sortMenu->setObjectName(QStringLiteral("Edit_Sort"));
+    for (const TSortItem& s : sorts) {
+        const char letter = s.Letter;
+        const auto handler = [this, letter] { SetOrder(letter); };
+        QAction* menu = Command(s.Menu, QString::fromLatin1(s.Caption),
+                                letter != 0 ? handler : std::function<void()>(),
+                                QKeySequence(QString::fromLatin1(s.Keys)));
+        QAction* popup = Command(s.Popup, QString::fromLatin1(s.PopupCaption),
+                                 letter != 0 ? handler : std::function<void()>());
+        for (QAction* a : {menu, popup}) {
+            a->setCheckable(letter != 0);
+            a->setEnabled(letter != 0);
+            sortItems_.emplace_back(FromQString(a->objectName()), letter);
+        }
+        sortMenu->addAction(menu);
+        popupMenu_->addAction(popup);
+    }
+    AddItems({{"Edit_Raise", "PopupRaise", "&Raise entry", "&Raise entry",
+               [this] { Edit_RaiseClick(); }, "Alt+F7"},
+              {"Edit_Lower", "PopupLower", "&Lower entry", "&Lower entry",
+               [this] { Edit_LowerClick(); }, "Alt+F8"}});
+    for (const char* name : {"Edit_ConfirmDelete", "PopupConfirmDelete"})
+        Find(name)->setCheckable(true);
+}
+
+void TPortfolioListWindow::FinishPopup(int reportItem) {
+    if (reportItem >= 0) {
+        portPopup_->SetReportShortCut(reportItem, QStringLiteral("Ctrl+R"));
+        portPopup_->SetReportHandler(reportItem, [this] { ReportBtnClick(); });
+    }
+    popupMenu_->addSeparator();
+    popupMenu_->addMenu(portPopup_->Entries);
+    popupMenu_->addMenu(portPopup_->Reports);
+    popupMenu_->addSeparator();
+    QAction* open = Command("PopupOpenFile", QStringLiteral("Open Portfolio &file"),
+                            [] { GenSwitch().OpenFileDialog(KindPortfolio); });
+    QAction* save = Command("PopupSaveFile", QStringLiteral("&Save Portfolio file"),
+                            [] { GenSwitch().SaveCommand(KindPortfolio); });
+    QAction* close =
+        Command("PopupClose", QStringLiteral("&Close window"), [this] { this->close(); });
+    open->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
+    save->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
+    close->setShortcut(QKeySequence(QStringLiteral("Ctrl+F4")));
+    // The main window's commands answer these keys; the menu only shows them.
+    for (QAction* a : {open, save, close})
+        a->setShortcutContext(Qt::WidgetShortcut);
+    popupMenu_->addActions({open, save, close});
+}
+
+QAction* TPortfolioListWindow::Find(const char* name) const {
+    return findChild<QAction*>(QString::fromLatin1(name));
+}
+
+void TPortfolioListWindow::Enable(std::initializer_list<const char*> names, bool on) const {
+    for (const char* name : names)
+        if (QAction* a = Find(name)) a->setEnabled(on);
+}
+
+// ---- Contents ----
+
+void TPortfolioListWindow::HideContents() {
+    modestyPanel_->hide();
+    buttonPanel_->hide();
+    gridPanel_->hide();
+}
+
+void TPortfolioListWindow::ShowContents() {
+    modestyPanel_->hide();
+    buttonPanel_->show();
+    gridPanel_->show();
+    LeaveSortMode();
+    if (firstResize_) {
+        firstResize_ = false;
+        DefineColumns();
+        LayOutGrid(EntryCount() + 1);
+    }
+    RenewCommands();
+    mainGrid_->setFocus();
+}
+
+void TPortfolioListWindow::UpdateCaption() {
+    setWindowTitle(ToQString(MakeCaption(KindPortfolio, title_)));
+}
+
+void TPortfolioListWindow::LayOutGrid(int keepEntry) {
+    TDataGrid& g = *mainGrid_;
+    int gridWidth = 2 * g.frameWidth();
+    for (int col = 0; col < g.ColCount(); ++col)
+        gridWidth += g.ColWidth(col) + g.GridLineWidth();
+    layout()->activate();
+    const int row = g.DefaultRowHeight() + g.GridLineWidth();
+    const int header = g.DefaultRowHeight() + 2;
+    const int frame = 2 * g.frameWidth() + g.GridLineWidth();
+    const int count = EntryCount();
+    const int entries = count < MaxEntries() ? count + 1 : count;
+    const int rows = std::clamp((gridPanel_->height() - frame - header) / row, 2, MaxEntries() + 1);
+    g.SetRowCount(g.HeaderRows + rows);
+    g.SetRowHeight(0, header);
+    const int gridHeight = frame + header + rows * row;
+    const int barWidth = vertScrollBar_->sizeHint().width();
+    const int left = std::max((gridPanel_->width() - gridWidth - barWidth) / 2, 0);
+    g.setGeometry(left, 0, gridWidth, gridHeight);
+    vertScrollBar_->setGeometry(left + gridWidth, 0, barWidth, gridHeight);
+    laidOutCount_ = count;
+    g.SetEntryCount(std::max(entries, 1));
+    g.EntriesInUse = count;
+    SetupScrollBar(vertScrollBar_, rows, true, entries);
+    g.GotoEntry(std::clamp(keepEntry, 1, std::max(entries, 1)));
+    MainGridLoadCells();
+    SetSortMarker();
+}
+
+void TPortfolioListWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (closing_ || firstResize_) return;
+    DefineColumns();
+    LayOutGrid(mainGrid_->CurrentEntry());
+}
+
+void TPortfolioListWindow::MainGridLoadCells() {
+    TDataGrid& g = *mainGrid_;
+    for (int row = g.HeaderRows; row < g.RowCount(); ++row) {
+        const int entry = g.RowToEntry(row);
+        if (entry >= 1 && entry <= EntryCount()) {
+            LoadEntry(row, entry);
+            continue;
+        }
+        for (int col = 0; col < g.ColCount(); ++col)
+            g.SetCell(col, row, "");
+    }
+    vertScrollBar_->setValue(g.TopOffset);
+}
+
+void TPortfolioListWindow::RefreshWindow() {
+    if (FilesReloaded) {
+        confirmDelete_ = true;
+        DefineColumns();
+        LayOutGrid(EntryCount() + 1);
+    } else if (EntryCount() != laidOutCount_) {
+        LayOutGrid(mainGrid_->CurrentEntry());
+    }
+    MainGridLoadCells();
+    SetSortMarker();
+    RenewCommands();
+}
+
+// ---- Selection, commands and status ----
+
+int TPortfolioListWindow::HighlightedEntry() const {
+    const int entry = mainGrid_->CurrentEntry();
+    return entry >= 1 && entry <= EntryCount() ? entry : 0;
+}
+
+void TPortfolioListWindow::MainGridNewlySelectedCell() {
+    RenewCommands();
+}
+
+void TPortfolioListWindow::RenewCommands() {
+    const int entry = HighlightedEntry();
+    const int count = EntryCount();
+    const bool any = entry > 0;
+    Enable({"AddBtn", "Edit_AddEntry", "PopupAdd"}, true);
+    Enable({"EditBtn", "Edit_EditEntry", "PopupEdit", "DeleteBtn", "Edit_DeleteEntry",
+            "PopupDelete", "ChartBtn"},
+           any);
+    Enable({"SortBtn"}, count > 1);
+    Enable({"UpBtn", "Edit_Raise", "PopupRaise"}, any && entry > 1);
+    Enable({"DownBtn", "Edit_Lower", "PopupLower"}, any && entry < count);
+    const char letter = Order().Letter;
+    for (const auto& [name, l] : sortItems_)
+        if (QAction* a = findChild<QAction*>(ToQString(name)); a != nullptr && l != 0)
+            a->setChecked(letter == l);
+    const QIcon icon = style()->standardIcon(confirmDelete_ ? QStyle::SP_MessageBoxQuestion
+                                                            : QStyle::SP_TrashIcon);
+    for (const char* name : {"Edit_DeleteEntry", "DeleteBtn", "PopupDelete"}) {
+        QAction* a = Find(name);
+        if (a == nullptr) continue;
+        a->setIcon(icon);
+        if (std::string_view(name) != "DeleteBtn")
+            a->setText(confirmDelete_ ? QStringLiteral("&Delete...") : QStringLiteral("&Delete"));
+    }
+    for (const char* name : {"Edit_ConfirmDelete", "PopupConfirmDelete"})
+        if (QAction* a = Find(name)) a->setChecked(confirmDelete_);
+    RenewStatus(entry);
+    if (isActiveWindow()) GenSwitch().ShowRowStatus(mainGrid_->CurrentEntry(), count, MaxEntries());
+}
+
+void TPortfolioListWindow::AnnounceChange() {
+    if (FilesReloaded) return;
+    TPortSwitch::Instance().RefreshAll();
+    GenSwitch().FileChanged(KindPortfolio);
+    UpdateCaption();
+}
+
+bool TPortfolioListWindow::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) {
+        GenSwitch().SetMenuHelpContexts(KindPortfolio);
+        GenSwitch().ClearActiveName();
+        RenewCommands();
+        SetSortMarker();
+    }
+    if (event->type() == QEvent::WindowDeactivate && !closing_) Deactivated();
+    return QWidget::event(event);
+}
+
+void TPortfolioListWindow::Deactivated() {
+    LeaveSortMode();
+    confirmDelete_ = true;
+    if (ResortFlag()) Resort();
+    RenewCommands();
+}
+
+void TPortfolioListWindow::closeEvent(QCloseEvent* event) {
+    closing_ = true;
+    if (ResortFlag()) Resort();
+    QWidget::closeEvent(event);
+}
+
+void TPortfolioListWindow::contextMenuEvent(QContextMenuEvent* event) {
+    popupMenu_->exec(event->globalPos());
+}
+
+// ---- Sorting and moving ----
+
+void TPortfolioListWindow::SetSortMarker() {
+    const TSortState& order = Order();
+    mainGrid_->SortArrowDown = order.Descending;
+    mainGrid_->SetSortColumn(order.Letter == 'M' ? -1 : SortMarkerColumn());
+}
+
+void TPortfolioListWindow::LeaveSortMode() {
+    if (mainGrid_->SortMode) mainGrid_->ShowSortButtons(false);
+    if (QAction* sort = Find("SortBtn")) sort->setChecked(false);
+    unsetCursor();
+}
+
+void TPortfolioListWindow::Resort() {
+    if (Order().Letter == 'M') {
+        ResortFlag() = false;
+        return;
+    }
+    LeaveSortMode();
+    const int top = mainGrid_->TopOffset;
+    const int entry = SortTable(HighlightedEntry());
+    if (entry > 0) mainGrid_->GotoEntry(entry);
+    if (mainGrid_->TopOffset == top) MainGridLoadCells();
+    SetSortMarker();
+    AnnounceChange();
+}
+
+void TPortfolioListWindow::SetOrder(char letter) {
+    Order().Letter = letter;
+    if (letter != 'M') Resort();
+    SetSortMarker();
+    RenewCommands();
+}
+
+void TPortfolioListWindow::SortBtnClick() {
+    const bool on = !mainGrid_->SortMode;
+    mainGrid_->ShowSortButtons(on);
+    Find("SortBtn")->setChecked(on);
+    if (on)
+        setCursor(Qt::PointingHandCursor);
+    else
+        unsetCursor();
+}
+
+void TPortfolioListWindow::MainGridSortTable(int column) {
+    if (const char letter = ColumnOrder(column); letter != 0) SetOrder(letter);
+}
+
+void TPortfolioListWindow::Move(int step) {
+    Order().Letter = 'M';
+    LeaveSortMode();
+    const int entry = HighlightedEntry();
+    const int other = entry + step;
+    if (entry == 0 || other < 1 || other > EntryCount()) {
+        SetSortMarker();
+        RenewCommands();
+        return;
+    }
+    const int top = mainGrid_->TopOffset;
+    mainGrid_->GotoEntry(MoveEntry(entry, other));
+    if (mainGrid_->TopOffset == top) MainGridLoadCells();
+    SetSortMarker();
+    AnnounceChange();
+    RenewCommands();
+}
+
+void TPortfolioListWindow::Edit_RaiseClick() {
+    Move(-1);
+}
+
+void TPortfolioListWindow::Edit_LowerClick() {
+    Move(1);
+}
+
+void TPortfolioListWindow::VertScrollBarScroll(int position) {
+    ClampScrollPos(vertScrollBar_, position);
+    mainGrid_->SetTopOffset(position);
+    RenewCommands();
+}
+
+void TPortfolioListWindow::MainGridDblClick() {
+    if (HighlightedEntry() == 0)
+        Edit_AddEntryClick();
+    else
+        Edit_EditEntryClick();
+}
+
+void TPortfolioListWindow::Edit_ConfirmDeleteClick() {
+    confirmDelete_ = !confirmDelete_;
+    RenewCommands();
+}
+
+// ---- Adding and deleting ----
+
+int TPortfolioListWindow::PlaceForNewEntry() {
+    const int count = EntryCount();
+    const int entry = HighlightedEntry();
+    if (Order().Letter != 'M' || entry == 0) {
+        mainGrid_->GotoEntry(count + 1);
+        return count + 1;
+    }
+    // The rows from the highlighted one down show one row lower, so that the new entry shows
+    // where it will go.
+    TDataGrid& g = *mainGrid_;
+    const int first = g.Row();
+    for (int row = g.RowCount() - 1; row > first; --row)
+        for (int col = 0; col < g.ColCount(); ++col)
+            g.SetCell(col, row, g.Cell(col, row - 1));
+    for (int col = 0; col < g.ColCount(); ++col)
+        g.SetCell(col, first, "");
+    return entry;
+}
+
+void TPortfolioListWindow::ShowNewEntry(int entry) {
+    const int count = EntryCount();
+    LayOutGrid(entry == count && count < MaxEntries() ? count + 1 : entry);
+}
+
+void TPortfolioListWindow::ShowAfterDelete(int entry) {
+    LayOutGrid(std::min(entry, EntryCount() < MaxEntries() ? EntryCount() + 1 : EntryCount()));
+}
