@@ -55,6 +55,14 @@ void TCompSwitch::RefreshAll() {
     FilesReloaded = false;
 }
 
+void TCompSwitch::RefreshEntryWindows() {
+    ForOpenCompaniesWindows([](TWindowOperations& w) { w.RefreshWindow(); });
+}
+
+void TCompSwitch::RefreshReports() {
+    ForOpenCompaniesWindows([](TWindowOperations& w) { w.RebuildReport(); });
+}
+
 void TCompSwitch::ApplySmartScroll() {
     ForOpenCompaniesWindows([](TWindowOperations& w) { w.RefreshLayout(); });
 }

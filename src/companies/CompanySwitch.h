@@ -39,6 +39,11 @@ public:
     void RefreshAll() override;
     void ApplySmartScroll();
     void ApplyReportSettings();
+    // The open companies entry windows, and the open companies reports, show the file again.
+    void RefreshEntryWindows();
+    void RefreshReports();
+    // Every open chart window enables its portfolio-total command again; charts come later.
+    void EnableTotalCommands() {}
     // Called when the main window goes; nothing to do.
     void CloseDown() {}
 

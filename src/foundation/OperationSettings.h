@@ -122,6 +122,9 @@ struct TOptMiscOper {
     bool CountWeekends = false;
     std::string CopyFrom;
     bool ShowWelcome = true;
+    // Closing prices only was switched for a file or for all files; the charts read it. Not
+    // stored.
+    bool CloseOnlyChanged = false;
     bool operator==(const TOptMiscOper&) const = default;
 };
 extern TOptMiscOper MiscOper;

@@ -77,10 +77,6 @@ void TGenSwitch::PrinterSetup() {
 void TGenSwitch::SaveReportToFile() {
     ShowCommandNotReady("Save report to file");
 }
-void TGenSwitch::ShowOperationOptions(int) {
-    ShowCommandNotReady("Options: Operation");
-}
-
 void TGenSwitch::ShowPresentationOptions(int page) {
     // The report pages are here; the chart pages come with the chart windows.
     if (page != PresPageReportFonts && page != PresPageReportLayout) {
@@ -94,9 +90,6 @@ void TGenSwitch::ShowPresentationOptions(int page) {
 
 void TGenSwitch::ShowDownloadOptions(int) {
     ShowCommandNotReady("Options: Download");
-}
-void TGenSwitch::ShowTaxRateOptions(int) {
-    ShowCommandNotReady("Options: Tax Rates");
 }
 void TGenSwitch::ShowWatchDog(int) {
     ShowCommandNotReady("WatchDog");

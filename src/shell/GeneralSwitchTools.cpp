@@ -6,8 +6,10 @@
 #include <QMainWindow>
 
 #include "BackupDialog.h"
+#include "OperationOptionsDialog.h"
 #include "PasswordDialogs.h"
 #include "ProgramPassword.h"
+#include "TaxRateOptionsDialog.h"
 
 void TGenSwitch::ShowRestoreDialog() {
     TBackupDlg dialog(MainWindow.data(), true);
@@ -27,5 +29,15 @@ bool TGenSwitch::AskProgramPassword() {
 
 void TGenSwitch::ShowPasswordOptions() {
     TSetPasswordDlg dialog(MainWindow.data());
+    dialog.exec();
+}
+
+void TGenSwitch::ShowOperationOptions(int page) {
+    TOptOperDlg dialog(MainWindow.data(), page);
+    dialog.exec();
+}
+
+void TGenSwitch::ShowTaxRateOptions(int page) {
+    TOptCostDlg dialog(MainWindow.data(), page);
     dialog.exec();
 }
