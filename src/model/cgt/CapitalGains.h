@@ -287,7 +287,8 @@ private:
     // ---- Rebasing and indexation (CgtIndexation.cpp) ----
     void Rebase31Mar82();
     void IndexPools();
-    // The factor from the start month to the end month, the end capped as the owner requires.
+    // The factor from the start month to the end month, the end capped as the owner requires;
+    // nil when the RPI has not risen.
     TCgtIndexation IndexationFactor(double start, double end);
     // An amount indexed from the start month to the acquisition date; nothing when that is not
     // in a later month.

@@ -169,7 +169,8 @@ TCgtIndexation TCapGainsTaxReport::IndexationFactor(double start, double end) {
     }
     step.StartRpi = RpiOfMonth(start, step.To, 1, step.Missing);
     step.EndRpi = RpiOfMonth(step.To, start, 2, step.Missing);
-    step.Factor = step.StartRpi * step.EndRpi != 0
+    // Indexation never adds to a gain: an index that has not risen gives a nil factor.
+    step.Factor = step.StartRpi * step.EndRpi != 0 && step.EndRpi > step.StartRpi
                       ? RoundFactor((step.EndRpi - step.StartRpi) / step.StartRpi)
                       : 0;
     return step;
@@ -186,9 +187,10 @@ TCgtIndexation TCapGainsTaxReport::Indexation(double start, double amount) {
 std::string TCapGainsTaxReport::FactorLine(const TCgtIndexation& step) const {
     const int startDecimals = step.StartRpi >= 100 ? 1 : 2;
     const int endDecimals = step.EndRpi >= 100 ? 1 : 2;
+    const bool fell = step.StartRpi * step.EndRpi != 0 && step.EndRpi < step.StartRpi;
     return "(" + RpiText(step.EndRpi, endDecimals) + " - " + RpiText(step.StartRpi, startDecimals) +
            ") / " + RpiText(step.StartRpi, startDecimals) + " = " +
-           FixedNumber(step.Factor, 3, false);
+           FixedNumber(step.Factor, 3, false) + (fell ? " (nil: the RPI fell)" : "");
 }
 
 void TCapGainsTaxReport::WriteIndexationHeading(const TCgtIndexation& step) {
@@ -210,7 +212,7 @@ void TCapGainsTaxReport::WriteIndexationHeading(const TCgtIndexation& step) {
 void TCapGainsTaxReport::WriteAllowanceLine(double factor, double amount, double allowance,
                                             int skip) {
     rep_->AddText("", 0);
-    rep_->AddRightText(std::string(factor >= 0 ? "   Add" : "  Less") + ": ", 0);
+    rep_->AddRightText("   Add: ", 0);
     rep_->AddText2Cols(FixedNumber(factor, 3, false) + " x " + Symbol() +
                            FixedNumber(amount, 2, rep_->ShowCommas),
                        0);

@@ -34,7 +34,7 @@ struct TCgtIndexation {
         double Used = 0;
     };
     std::vector<TMissing> Missing;
-    double Factor = 0;    // rounded to three decimals
+    double Factor = 0;    // rounded to three decimals; nil when the RPI has not risen
     double Amount = 0;    // what was indexed
     double Allowance = 0; // the amount times the factor, rounded to pence
     bool Done() const { return From != 0; }

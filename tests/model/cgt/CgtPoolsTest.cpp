@@ -6,6 +6,7 @@
 
 #include "CapitalGains.h"
 #include "CgtTestSupport.h"
+#include "Dates.h"
 #include "PriceIndexes.h"
 
 namespace {
@@ -234,19 +235,78 @@ TEST_F(CgtPools, IndexationStopsAtApril1998ForIndividualsAndDecember2017ForCompa
     }
 }
 
-// RPI Jan 90 119.5 falling to 110.0 in Jun 90: (110.0 - 119.5) / 119.5 = -0.07950, which is
-// -0.079 to the nearest third decimal.
-TEST_F(CgtPools, FallingIndexReducesTheCost) {
+// Indexation never adds to a gain: where the RPI of the later month is not above that of the
+// earlier one the factor is nil, for a pool and for an acquisition kept apart alike. 1000
+// shares bought for 1000.00 and sold for 2000.00 gain 1000.00 (not 1079.00 from a factor of
+// (110.0 - 119.5) / 119.5 = -0.079, nor 1048.00 from (100.0 - 105.0) / 105.0 = -0.048).
+TEST_F(CgtPools, IndexThatHasNotRisenGivesNoIndexation) {
+    struct Case {
+        const char* name;
+        const char* bought;
+        const char* sold;
+        std::vector<std::string> lines; // from the factor's line on
+    };
+    const Case cases[] = {
+        {"pool, RPI fell",
+         "01Jan90",
+         "01Jun90",
+         {"|l |r : |l (110.0 - 119.5) / 119.5 = 0.000 (nil: the RPI fell)", "",
+          "|l |r    Add: |2 0.000 x \xA3"
+          "1000.00|n       0.00 "}},
+        {"pool, RPI unchanged",
+         "01Jan90",
+         "01Jul90",
+         {"|l |r : |l (119.5 - 119.5) / 119.5 = 0.000", "",
+          "|l |r    Add: |2 0.000 x \xA3"
+          "1000.00|n       0.00 "}},
+        // A sale under the 1982 rules indexes the purchase from a year after it: Jun 83 to
+        // Jun 84.
+        {"acquisition, RPI fell",
+         "01Jun82",
+         "01Jun84",
+         {"|l |l |l (100.0 - 105.0) / 105.0 = 0.000 (nil: the RPI fell)",
+          "|l |r    Add: |2 0.000 x \xA3"
+          "1000.00|l |n       0.00 "}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reset();
+        Rpi(1983, 6, 105.0);
+        Rpi(1984, 6, 100.0);
+        Rpi(1990, 1, 119.5);
+        Rpi(1990, 6, 110.0);
+        Rpi(1990, 7, 119.5);
+        const int s = Security("Fall", 100);
+        Add(s, 'B', c.bought, 1000, 100, 1000);
+        const int sale = Add(s, 'S', c.sold, -1000, 200, -2000);
+        ReportOf(s);
+        EXPECT_EQ(From(c.lines.front(), c.lines.size()), c.lines);
+        EXPECT_FALSE(Shows("Less"));
+        EXPECT_NEAR(Allowable(sale), 1000, 1e-9);
+        EXPECT_NEAR(DisposalOf(sale).IndexationAllowed, 0, 1e-9);
+    }
+}
+
+// The pool's indexed cost does not move over a stretch in which the RPI fell, and the next
+// stretch starts from the later month. 1000 bought for 1000.00 in Jan 90 (RPI 119.5), 1000 more
+// for 1000.00 in Jun 90 (110.0): the pool is 2000.00 (not 921.00 + 1000.00). All 2000 sold for
+// 6000.00 in Jun 95 (149.8): (149.8 - 110.0) / 110.0 = 0.36182, which is 0.362, on 2000.00 is
+// 724.00, a gain of 3276.00 (not 3383.60).
+TEST_F(CgtPools, FallingStretchLeavesThePoolAsItWas) {
     Rpi(1990, 1, 119.5);
     Rpi(1990, 6, 110.0);
-    const int s = Security("Fall", 100);
+    Rpi(1995, 6, 149.8);
+    const int s = Security("Dip", 300);
     Add(s, 'B', "01Jan90", 1000, 100, 1000);
-    const int sale = Add(s, 'S', "01Jun90", -1000, 200, -2000);
-    ReportOf(s);
-    EXPECT_TRUE(Shows("|l |r : |l (110.0 - 119.5) / 119.5 = -0.079"));
-    EXPECT_EQ(From("Less: ", 1), std::vector<std::string>{"|l |r   Less: |2 -0.079 x \xA3"
-                                                          "1000.00|n     (79.00)"});
-    EXPECT_NEAR(Allowable(sale), 2000 - 921, 1e-9);
+    const int second = Add(s, 'B', "01Jun90", 1000, 100, 1000);
+    const int sale = Add(s, 'S', "01Jun95", -2000, 300, -6000);
+    NewEngine().CalcSecurity(s, TextToDay("30Jun95"), 0);
+    const std::vector<TCgtPoolsAt>& pools = engine_->PoolsAt();
+    ASSERT_EQ(pools.size(), 3u);
+    EXPECT_EQ(pools[1].Transaction, second);
+    EXPECT_NEAR(pools[1].Pools.Cost[2], 2000, 1e-9);
+    EXPECT_NEAR(DisposalOf(sale).IndexationAllowed, 724, 1e-9);
+    EXPECT_NEAR(Allowable(sale), 3276, 1e-9);
 }
 
 TEST_F(CgtPools, IndexationFactorIsRoundedToTheNearestThirdDecimal) {
