@@ -167,6 +167,20 @@ std::string FindFileNoCase(const std::string& path) {
     return folder.empty() ? found : (folder / found).string();
 }
 
+std::vector<std::string> FilesWithExtension(const std::string& folder,
+                                            const std::string& extension) {
+    std::vector<std::string> files;
+    const std::string wanted = "." + extension;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        if (it->is_regular_file(ec) && SameTextNoCase(it->path().extension().string(), wanted))
+            files.push_back(it->path().filename().string());
+    std::sort(files.begin(), files.end(), [](const std::string& a, const std::string& b) {
+        return CompareTextNoCase(a, b) < 0;
+    });
+    return files;
+}
+
 bool IsPlainFileName(const std::string& name) {
     return !name.empty() && name != "." && name != ".." &&
            name.find_first_of(std::string("/\\\0", 3)) == std::string::npos;

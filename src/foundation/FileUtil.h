@@ -12,6 +12,7 @@
 #include <istream>
 #include <ostream>
 #include <string>
+#include <vector>
 
 // Reads a line that ends with CR LF or LF, without its end; a last line without one still
 // counts. False at the end of the file. (Rows of packed codes can hold a lone LF: their
@@ -54,6 +55,10 @@ bool IsFixedDrive(const std::string& path);
 // whose name matches ignoring the case of A..Z (the first in name order when several do).
 // Empty when there is none.
 std::string FindFileNoCase(const std::string& path);
+// The names (without folder) of the folder's files whose extension is the one given (without
+// its point; ignoring case), in name order ignoring case. None when the folder cannot be read.
+std::vector<std::string> FilesWithExtension(const std::string& folder,
+                                            const std::string& extension);
 // True for a name that may be joined to a data folder: not empty, no "/", "\" or NUL, not
 // "." or "..". Names read from data files are checked so that no file can make the program
 // write outside its folders.

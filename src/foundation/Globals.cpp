@@ -26,6 +26,7 @@ std::array<std::string, KindCount + 1> NextFile;
 std::array<bool, 3> IndexLoaded{};
 std::array<bool, 3> IndexSaved{};
 bool FilesReloaded = false;
+bool UpdateCancelled = false;
 
 TFontSpec PresentationFont;
 TCurrentSecurityID CurrentSecurity;

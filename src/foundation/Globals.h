@@ -60,6 +60,11 @@ extern std::array<bool, 3> IndexSaved;
 // the refresh chain. One flag for every kind; the switches' refreshes clear it.
 extern bool FilesReloaded;
 
+// The cancel flag of long runs over files, lines or names: the update progress box's Cancel
+// sets it, each update command clears it when it starts, and every loop of such a run tests it
+// before its next item. It stays set after a run until the next command clears it.
+extern bool UpdateCancelled;
+
 // ---- Fonts, the active security, command-line parameters ----
 
 // A font as the settings files describe it; the Qt layer turns it into a QFont.

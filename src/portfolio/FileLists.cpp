@@ -1,6 +1,5 @@
 #include "FileLists.h"
 
-#include <algorithm>
 #include <filesystem>
 
 #include <QComboBox>
@@ -9,6 +8,7 @@
 #include <QToolButton>
 
 #include "FileKinds.h"
+#include "FileUtil.h"
 #include "Folders.h"
 #include "MdiWindows.h"
 #include "MessageBox.h"
@@ -26,16 +26,7 @@ std::string Extension(int kind) {
 } // namespace
 
 std::vector<std::string> DataFilesOfKind(int kind) {
-    std::vector<std::string> files;
-    std::error_code ec;
-    const std::string ext = "." + Extension(kind);
-    for (const auto& entry : std::filesystem::directory_iterator(DataPaths[kind], ec))
-        if (entry.is_regular_file(ec) && SameTextNoCase(entry.path().extension().string(), ext))
-            files.push_back(entry.path().filename().string());
-    std::sort(files.begin(), files.end(), [](const std::string& a, const std::string& b) {
-        return CompareTextNoCase(a, b) < 0;
-    });
-    return files;
+    return FilesWithExtension(DataPaths[kind], Extension(kind));
 }
 
 void ShowDataFolder(QLabel* label, int kind, int width) {
