@@ -9,7 +9,9 @@
 #include "Globals.h"
 #include "MdiWindows.h"
 #include "PresentationSettings.h"
+#include "PortfolioPopupMenu.h"
 #include "ReportView.h"
+#include "ReportWindowFrame.h"
 
 namespace {
 
@@ -43,6 +45,11 @@ bool IsReportTag(int tag) {
 TPortSwitch& TPortSwitch::Instance() {
     static TPortSwitch instance;
     return instance;
+}
+
+TPortSwitch::TPortSwitch() {
+    TReportWindowFrame::SetPortfolioPopupFactory(
+        [](QWidget* owner) -> TGeneralPopupMenu* { return new TPortPopupMenu(owner); });
 }
 
 void TPortSwitch::ResetWindows() {

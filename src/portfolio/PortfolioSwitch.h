@@ -15,6 +15,8 @@ class QWidget;
 class TPortSwitch : public TPortSwitchServices {
 public:
     static TPortSwitch& Instance();
+    // Installs the portfolio menu that report windows merge into their popup menus.
+    TPortSwitch();
 
     // The main window, owner of the windows and dialogs the switch creates.
     QWidget* MainWindow = nullptr;

@@ -22,6 +22,7 @@ TCGTReportWindow::TCGTReportWindow(QWidget* parent)
     setWindowTitle(QStringLiteral("CGT Report"));
     SetTag(CGTReportTag);
     SetHelpContexts(WindowHelpContext, SpecifyHelpContext);
+    Options().ShortCutEntry = 1;
     GenSwitch().ClearActiveName();
     StartCreation("Individual CGT Calculation");
     BuildReport();

@@ -29,8 +29,10 @@ void TEnterIndex::CreateGrid() {
     mainGrid_->HeaderRows = 1;
     mainGrid_->SetFixedRows(1);
     mainGrid_->SetFixedCols(1);
-    // The window moves over the whole table itself.
+    // The window moves over the whole table itself: the grid shows rows of it without paging,
+    // and never takes a row for its last entry.
     mainGrid_->PlainKeyDown = true;
+    mainGrid_->EntryCount = YearRows;
     mainGrid_->EnterDirection = 2;
     mainGrid_->SetEditMode(true);
     vertScrollBar_ = new QScrollBar(Qt::Vertical, this);
@@ -341,5 +343,8 @@ void TEnterIndex::CommitCell() {
     const std::string text = IndexCellText(table_, year + 1, month, view_, base_, decimals_);
     mainGrid_->SetCell(col, row, text);
     selectedText_ = text;
-    if (changed) NotifyIndexChanged();
+    if (!changed) return;
+    // The reports list the program's table: it takes the value before they are told.
+    IndexTable(kind_).Assign(table_);
+    NotifyIndexChanged();
 }

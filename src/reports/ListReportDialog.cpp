@@ -118,6 +118,8 @@ void TListReportDialog::BuildLayout() {
     connect(dateBox_, &TDateRangeBox::TaxYearClicked, this, &TListReportDialog::TaxYearBtnClick);
     connect(dateBox_, &TDateRangeBox::TaxYearChanged, this, &TListReportDialog::TaxYearBoxChange);
     ConnectResetBox(resetBox_, [this] { ResetBoxClick(); });
+    // After the box has ticked itself again.
+    connect(resetBox_, &QCheckBox::clicked, this, [this] { okBtn_->setFocus(); });
 }
 
 QWidget* TListReportDialog::BuildIncludeBox() {
@@ -210,7 +212,6 @@ void TListReportDialog::ResetBoxClick() {
     dateBox_->Choose(DateChoiceAll);
     for (size_t i = 0; i < includes_.size(); ++i)
         includeBoxes_[i]->setChecked(includes_[i].Preset);
-    okBtn_->setFocus();
 }
 
 void TListReportDialog::AllDatesBtnClick() {

@@ -16,6 +16,7 @@ TSecuritiesReport::TSecuritiesReport(QWidget* parent)
     setWindowTitle(QStringLiteral("List of Security Names"));
     SetTag(TagSecuritiesList);
     SetHelpContexts(4106, SecuritiesSpecifyHelp);
+    Options().ShortCutEntry = 4;
     StartCreation(SecuritiesListTitle());
     BuildReport();
     FinishCreation();
@@ -31,6 +32,7 @@ TInstrumentsReport::TInstrumentsReport(QWidget* parent)
     setWindowTitle(QStringLiteral("List of Security Types"));
     SetTag(TagInstrumentsList);
     SetHelpContexts(4107, 0);
+    Options().ShortCutEntry = 5;
     Options().SpecifyItem = Options().SpecifyCommand = false;
     StartCreation(InstrumentsListTitle());
     BuildReport();
@@ -46,6 +48,7 @@ TSectorsReport::TSectorsReport(const char* formName, int list, QWidget* parent)
     : TReportWindowFrame(formName, parent), list_(list) {
     SetTag(list == 2 ? TagGeoSectorsList : TagBusSectorsList);
     SetHelpContexts(list == 2 ? 4109 : 4108, 0);
+    Options().ShortCutEntry = 6;
     Options().SpecifyItem = Options().SpecifyCommand = false;
     StartCreation(SectorsListTitle(CurrentPortfolio, list));
     BuildReport();

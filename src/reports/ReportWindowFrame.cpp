@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "FileKinds.h"
+#include "GeneralPopupMenu.h"
 #include "Globals.h"
 #include "Portfolio.h"
 #include "PresentationOptionsDialog.h"
@@ -21,6 +22,8 @@ namespace {
 
 // The specify-report command while no report window is active.
 constexpr int NoSpecifyHelpContext = 4600;
+
+TPortfolioPopupFactory PortfolioPopupFactory = nullptr;
 
 // Offers a submenu only while it holds items.
 class TEmptyMenuHider : public QObject {
@@ -132,17 +135,33 @@ void TReportWindowFrame::CreatePopupMenu() {
             this, &QWidget::close);
 }
 
+TPortfolioPopupFactory
+TReportWindowFrame::SetPortfolioPopupFactory(TPortfolioPopupFactory factory) {
+    return std::exchange(PortfolioPopupFactory, factory);
+}
+
 void TReportWindowFrame::AddPortfolioItems() {
     QMenu* m = popupMenu_;
     m->addSeparator();
     AddItem(m, "DummyItem", "Dummy")->setVisible(false);
-    // The portfolio's own Entries and Reports menus are merged in here; an empty one is not
-    // offered.
-    for (const auto& [name, caption] :
-         {std::pair("PopupEntries", "&Entries"), std::pair("PopupReports", "&Reports")}) {
-        QMenu* sub = m->addMenu(caption);
-        sub->setObjectName(name);
-        HideWhileEmpty(sub);
+    // The portfolio's own Entries and Reports menus take their places here; without them the
+    // places stay empty and are not offered.
+    if (PortfolioPopupFactory) {
+        TGeneralPopupMenu* portfolio = PortfolioPopupFactory(this);
+        portfolio->setObjectName("PortfolioPopupMenu");
+        portfolio->SetEntryShortCut(options_.ShortCutEntry, "Ctrl+E");
+        QAction* entry = portfolio->Item(options_.ShortCutEntry);
+        entry->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        addAction(entry);
+        m->addMenu(portfolio->Entries);
+        m->addMenu(portfolio->Reports);
+    } else {
+        for (const auto& [name, caption] :
+             {std::pair("PopupEntries", "&Entries"), std::pair("PopupReports", "&Reports")}) {
+            QMenu* sub = m->addMenu(caption);
+            sub->setObjectName(name);
+            HideWhileEmpty(sub);
+        }
     }
     m->addSeparator();
     connect(AddItem(m, "PopupOpenFile", "Open Portfolio &file", QKeySequence("Ctrl+O")),

@@ -14,7 +14,11 @@
 
 class QAction;
 class QMenu;
+class TGeneralPopupMenu;
 class TReportView;
+
+// Makes the portfolio's Entries and Reports menu for a window; the portfolio area installs it.
+using TPortfolioPopupFactory = TGeneralPopupMenu* (*)(QWidget* owner);
 
 class TReportWindowFrame : public QWidget, public TWindowOperations {
     Q_OBJECT
@@ -22,6 +26,10 @@ public:
     // The form's name is the window's object name; the command switches know it by it.
     TReportWindowFrame(const char* formName, QWidget* parent);
     ~TReportWindowFrame() override;
+
+    // The portfolio's menu merged into every report window's popup menu from now on; returns
+    // the one installed before.
+    static TPortfolioPopupFactory SetPortfolioPopupFactory(TPortfolioPopupFactory factory);
 
     TReportView* Report() const { return report_; }
     QMenu* PopupMenu() const { return popupMenu_; }
@@ -57,6 +65,8 @@ protected:
         bool PortfolioItems = true;
         // The file kind whose Reports and Entries menu help the window sets while active.
         int MenuKind = KindPortfolio;
+        // The portfolio menu's entry that takes the short cut Ctrl+E.
+        int ShortCutEntry = 0;
     };
     TFrameOptions& Options() { return options_; }
 

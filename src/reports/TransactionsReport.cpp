@@ -10,6 +10,7 @@ TTransactionsReport::TTransactionsReport(QWidget* parent)
     setWindowTitle(QStringLiteral("List of Transactions"));
     SetTag(TagTransactionsList);
     SetHelpContexts(4104, 4604);
+    Options().ShortCutEntry = 2;
     StartCreation("List of Transactions");
     ResetListScope(TransReportSpec);
     BuildReport();
@@ -34,6 +35,7 @@ TDividendsReport::TDividendsReport(QWidget* parent)
     SetHelpContexts(4105, 4605);
     // Smart scrolling stays in the popup: a toggle lasts until the next rebuild.
     Options().SmartScrollingItem = true;
+    Options().ShortCutEntry = 2;
     StartCreation("List of Dividends");
     ResetListScope(DiviReportSpec);
     BuildReport();

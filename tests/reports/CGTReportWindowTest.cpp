@@ -195,6 +195,8 @@ TEST_F(CGTReportWindowTest, PrintsToThePrinter) {
 }
 
 TEST_F(CGTReportWindowTest, PopupMenuOffersTheReportAndPortfolioCommands) {
+    const TPortfolioPopupFactory portfolioMenu =
+        TReportWindowFrame::SetPortfolioPopupFactory(nullptr);
     TCGTReportWindow w;
     for (const char* name : {"PopupPrint", "PopupSaveReport", "PopupSpecifyReport", "PopupFont",
                              "PopupLayout", "PopupOpenFile", "PopupSaveFile", "PopupClose"}) {
@@ -216,6 +218,7 @@ TEST_F(CGTReportWindowTest, PopupMenuOffersTheReportAndPortfolioCommands) {
         QCoreApplication::processEvents();
         EXPECT_FALSE(sub->menuAction()->isVisible()) << name;
     }
+    TReportWindowFrame::SetPortfolioPopupFactory(portfolioMenu);
 
     // Show commas rebuilds the report with separators in its figures.
     Add(1, 'B', "01Jun12", 20000, 100, 20000);

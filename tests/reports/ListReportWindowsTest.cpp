@@ -10,10 +10,12 @@
 #include <QApplication>
 #include <QDialog>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPageSize>
 #include <QPrinter>
 #include <QRadioButton>
 
+#include "CGTReportWindow.h"
 #include "FileKinds.h"
 #include "Fixtures.h"
 #include "Globals.h"
@@ -229,6 +231,51 @@ TEST_F(ListReportWindowsTest, TheSecuritiesListTakesItsLayoutFromItsDialog) {
     sw.ShowSecuritiesReport(&button);
     EXPECT_EQ(SecListOrder, SecListByBusSector);
     EXPECT_TRUE(Shows(w, "Unclassified:"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ListReportWindowsTest, ThePortfolioMenuIsMergedIntoEachReportsPopup) {
+    struct TCase {
+        int Tag;
+        const char* ShortCutItem; // the portfolio entry that answers Ctrl+E
+    };
+    Answer("OKBtn", [](QDialog& d) { Choose(d, "SecurityName", "Acme Holdings"); });
+    sw.ShowCGTReport(nullptr);
+    sw.ShowTransactionsReport(nullptr);
+    sw.ShowInstrumentsReport();
+    sw.ShowGeoSectorsReport();
+    for (const TCase& c :
+         {TCase{CGTReportTag, "PopupTransactions"}, TCase{TagTransactionsList, "PopupDividends"},
+          TCase{TagInstrumentsList, "PopupInstruments"},
+          TCase{TagGeoSectorsList, "PopupSectors"}}) {
+        SCOPED_TRACE(c.Tag);
+        TReportWindowFrame* w = Window(c.Tag);
+        ASSERT_NE(w, nullptr);
+        auto* entries = w->findChild<QMenu*>("PopupEntries");
+        auto* reports = w->findChild<QMenu*>("PopupReports");
+        ASSERT_NE(entries, nullptr);
+        ASSERT_NE(reports, nullptr);
+        EXPECT_TRUE(w->PopupMenu()->actions().contains(entries->menuAction()));
+        bool transactionsItem = false;
+        for (QAction* item : reports->actions())
+            transactionsItem = transactionsItem || item->objectName() == "PopupTransactionsReport";
+        EXPECT_TRUE(transactionsItem);
+        for (QAction* item : entries->actions())
+            EXPECT_EQ(item->shortcut() == QKeySequence("Ctrl+E"),
+                      item->objectName() == c.ShortCutItem)
+                << item->objectName().toStdString();
+    }
+    // A report item of the merged menu opens its report.
+    TReportWindowFrame* transactions = Window(TagTransactionsList);
+    QAction* dividends = nullptr;
+    for (QAction* item : transactions->findChild<QMenu*>("PopupReports")->actions())
+        if (item->objectName() == "PopupDividendsReport") dividends = item;
+    ASSERT_NE(dividends, nullptr);
+    dividends->trigger();
+    EXPECT_NE(Window(TagDividendsList), nullptr);
 }
 
 } // namespace
