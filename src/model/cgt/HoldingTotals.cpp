@@ -174,7 +174,11 @@ void THoldingTotals::SumHolding(int s, int excluded, double d, double e) {
             sec.CostAtTakeover = sec.BookCost;
             sec.ValuePerShareTakeover =
                 sec.NumberHeld != 0 ? sec.PriceDivisor * sec.BookCost / sec.NumberHeld : 0;
+            // The engine passes the whole cost on to the successors and the cash: nothing is
+            // left held, and shares bought again later start from nothing.
             sec.NumberHeld = 0;
+            sec.BookCost = 0;
+            heldBasis = 0;
         } else if (type == 'e' || type == 'k') {
             sec.NumberHeld += r.Shares;
             sec.BookCost += r.Cost;

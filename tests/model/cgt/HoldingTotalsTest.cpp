@@ -64,6 +64,34 @@ TEST_F(HoldingTotalsTest, TakeoverLeavesNothingHeld) {
     EXPECT_NEAR(Sec(a).ValuePerShareTakeover, 100, 1e-9);
 }
 
+TEST_F(HoldingTotalsTest, TakeoverTakesTheCostAwayWithTheShares) {
+    // 1000 shares bought for 1000.00 all pass to the successor in a takeover of 01Jan12; 100
+    // are bought again for 500.00 on 01Jun12. The cost held is what the shares held cost:
+    // nothing between the two (not 1000.00), then 500.00 (not 1500.00).
+    const int a = Security("Gone", 100);
+    const int b = Security("Successor", 100);
+    Add(a, 'B', "01Jan10", 1000, 100, 1000);
+    const int k = Add(a, 'K', "01Jan12", 0, 0, 0);
+    Trans(k).Successors[1] = b;
+    Trans(k).Ratios[RatioProportion(1)] = 1;
+    Add(a, 'B', "01Jun12", 100, 500, 500);
+    struct Case {
+        const char* upTo;
+        double held, bookCost, averageCost;
+    };
+    for (const Case c : {Case{"01Mar12", 0, 0, 0}, Case{nullptr, 100, 500, 500}}) {
+        SCOPED_TRACE(c.upTo != nullptr ? c.upTo : "whole history");
+        if (c.upTo != nullptr)
+            totals.RecalcSecurityToDate(a, 0, TextToDay(c.upTo));
+        else
+            totals.RecalcSecurity(a);
+        EXPECT_EQ(Sec(a).NumberHeld, c.held);
+        EXPECT_NEAR(Sec(a).BookCost, c.bookCost, 1e-9);
+        EXPECT_NEAR(Sec(a).AverageCost, c.averageCost, 1e-9);
+        EXPECT_NEAR(Sec(a).CostAtTakeover, 1000, 1e-9);
+    }
+}
+
 TEST_F(HoldingTotalsTest, SecurityFormedByATakeoverCountsTheSharesItTookOver) {
     // 1000 shares of the old security bought for 1000.00 in 2010 became 1000 new shares in
     // 2012, whose history the file keeps; half were sold in 2013. The 500 left cost 100p a

@@ -176,3 +176,23 @@ TEST_F(TakeoverRecordsTest, TheIndexationOfTheHoldingIsCarriedWithTheCost) {
     EXPECT_NEAR(uplift * 0.75, Successor().SecondAmount - Successor().Cost, 1e-6);
     EXPECT_NEAR(900, Successor().Cost, 1e-9);
 }
+
+TEST_F(TakeoverRecordsTest, ASecondTakeoverCarriesOnlyTheCostOfTheSharesBoughtAgain) {
+    // All 1000 shares (1200.00) passed to the new security in 2012; 500 bought again for
+    // 1000.00 in 2014 are taken over in 2015: the second takeover carries 1000.00, not 2200.00.
+    InPounds();
+    Add(old, 'B', "01Jun10", 1000, 1.20, 1200);
+    const int first = Add(old, 'K', "01Jun12", -1000, 0, 0);
+    Trans(first).Successors[1] = fresh;
+    Trans(first).Ratios[0] = Trans(first).Ratios[1] = Trans(first).Ratios[10] = 1;
+    Add(old, 'B', "01Jan14", 500, 2, 1000);
+    EXPECT_NEAR(1000, Sec(old).BookCost, 1e-9);
+    Event('K', "01Jun15");
+    Slot(0) = 1;
+    Slot(1) = 1;
+    Build();
+    EXPECT_DOUBLE_EQ(-500, records.WorkRec.Shares);
+    EXPECT_DOUBLE_EQ(500, Successor().Shares);
+    EXPECT_NEAR(1000, Successor().Cost, 1e-9);
+    EXPECT_NEAR(2, Successor().Price, 1e-12);
+}
