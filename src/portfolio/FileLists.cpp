@@ -8,13 +8,17 @@
 #include <QToolButton>
 
 #include "FileKinds.h"
+#include "DataSources.h"
 #include "FileUtil.h"
 #include "Folders.h"
+#include "Globals.h"
 #include "MdiWindows.h"
 #include "MessageBox.h"
+#include "OperationSettings.h"
 #include "Portfolio.h"
 #include "PortfolioLists.h"
 #include "QtText.h"
+#include "SwitchServices.h"
 #include "TextCompare.h"
 
 namespace {
@@ -92,4 +96,35 @@ void OfferBankAssociation(const std::string& file) {
     banks.InsertEntry(banks.Count + 1);
     banks.Entries[static_cast<size_t>(banks.Count)].FileName = file;
     if (TWindowOperations* window = WindowOperations(FindOpenWindow(107))) window->RefreshWindow();
+}
+
+std::string MatchingCompaniesFileName() {
+    return FileShortName[KindPortfolio] + "." + Extension(KindCompanies);
+}
+
+namespace {
+
+std::string MatchingCompaniesPath() {
+    return AddBackslash(DataPaths[KindCompanies]) + MatchingCompaniesFileName();
+}
+
+} // namespace
+
+bool MatchingCompaniesFileExists() {
+    if (!MiscOper.MatchingFiles || MasterFiles.StartSource != 0) return false;
+    std::error_code ec;
+    return std::filesystem::exists(MatchingCompaniesPath(), ec);
+}
+
+bool MatchingCompaniesFileOpen(bool open) {
+    if (!MiscOper.MatchingFiles || MasterFiles.StartSource != 0) return false;
+    if (FileOpen[KindCompanies] &&
+        SameTextNoCase(FileShortName[KindCompanies], FileShortName[KindPortfolio]))
+        return true;
+    if (!open || !MatchingCompaniesFileExists()) return false;
+    const std::string path = MatchingCompaniesPath();
+    const bool opened = GenSwitch().OpenNamedFile(KindCompanies, path);
+    GenSwitch().UpdateCommands();
+    GenSwitch().UpdateFileBar(KindCompanies);
+    return opened;
 }

@@ -31,3 +31,10 @@ void ReportNoAssocFiles(const char* kind, int messageKind);
 // Asks whether a bank file new to the portfolio joins its associated bank files (when it is not
 // "-" and there is room); on Yes it is appended and the associated files window refreshed.
 void OfferBankAssociation(const std::string& file);
+// With "Matching Files" on (and no data source started from), the companies file named as the
+// portfolio keeps the portfolio's security names. True when that file is the open companies file,
+// opening it when asked and needed (the open one is offered for saving first).
+bool MatchingCompaniesFileOpen(bool open);
+// The name of the matching companies file with its extension, and whether it is on disk.
+std::string MatchingCompaniesFileName();
+bool MatchingCompaniesFileExists();

@@ -348,13 +348,17 @@ bool TPortfolioListWindow::event(QEvent* event) {
 void TPortfolioListWindow::Deactivated() {
     LeaveSortMode();
     confirmDelete_ = true;
-    if (ResortFlag()) Resort();
+    SortPending();
     RenewCommands();
+}
+
+void TPortfolioListWindow::SortPending() {
+    if (ResortFlag()) Resort();
 }
 
 void TPortfolioListWindow::closeEvent(QCloseEvent* event) {
     closing_ = true;
-    if (ResortFlag()) Resort();
+    SortPending();
     QWidget::closeEvent(event);
 }
 

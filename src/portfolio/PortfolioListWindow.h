@@ -82,8 +82,10 @@ protected:
     virtual char ColumnOrder(int column) const = 0;
     // The hints, status and active name that follow the highlighted entry (0 none).
     virtual void RenewStatus(int entry) { (void)entry; }
-    // While the window is being closed or the program ends, deactivation sorts nothing.
+    // Leaving the window: sort mode off, confirmation on, pending sorting done.
     virtual void Deactivated();
+    // Sorts what changes left to be sorted, when the window is left or closed.
+    virtual void SortPending();
 
     // ---- What the windows build with ----
     struct TButton {

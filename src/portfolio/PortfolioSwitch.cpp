@@ -124,9 +124,6 @@ void TPortSwitch::OpenPortfolioUpdate(int page) {
     (void)page;
     ShowCommandNotReady("Portfolio update");
 }
-void TPortSwitch::OpenSecurities() {
-    ShowCommandNotReady("Portfolio securities");
-}
 void TPortSwitch::OpenInstruments() {
     ShowCommandNotReady("Types of security");
 }

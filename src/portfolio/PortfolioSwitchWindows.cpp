@@ -6,6 +6,7 @@
 #include "CapitalGains.h"
 #include "DividendsWindow.h"
 #include "MdiWindows.h"
+#include "SecuritiesWindow.h"
 #include "SwitchServices.h"
 #include "TransactionsWindow.h"
 
@@ -57,4 +58,8 @@ template <typename T> T* OpenListWindow(int tag) {
 
 void TPortSwitch::OpenDividends() {
     OpenListWindow<TEnterDividends>(DividendsWindowTag);
+}
+
+void TPortSwitch::OpenSecurities() {
+    OpenListWindow<TEnterSecurities>(SecuritiesWindowTag);
 }

@@ -232,3 +232,20 @@ TEST_F(SecurityDialogsTest, ANameGoesOnlyIntoAnOrdinaryCompaniesFileWithRoom) {
     EXPECT_EQ("prices.oc1", dlg.ChosenFile);
     FileOpen[KindCompanies] = false;
 }
+
+TEST_F(SecurityDialogsTest, ACompaniesFileThatIsNotOpenedKeepsTheDialogOpen) {
+    for (const char* file : {"prices.oc1", "other.oc1"})
+        WriteFixture(DataPaths[KindCompanies] + "/" + file, "");
+    FileOpen[KindCompanies] = true;
+    FileShortName[KindCompanies] = "prices";
+    TSelectPricesFileDialog dlg;
+    ShowActive(dlg);
+    // The general switch opens nothing here, as when its save question is cancelled or the
+    // file cannot be read: the name must not go into the file still open.
+    Choose(Find<QComboBox>(dlg, "FileBox"), "other.oc1");
+    Click(Find<QPushButton>(dlg, "OKBtn"));
+    EXPECT_NE(QDialog::Accepted, dlg.result());
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_EQ("prices", FileShortName[KindCompanies]);
+    FileOpen[KindCompanies] = false;
+}

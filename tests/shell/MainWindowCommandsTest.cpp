@@ -253,25 +253,39 @@ TEST_F(MainWindowCommandsTest, ClosingFileCommandsCloseOnlyPortfolioCompaniesAnd
 TEST_F(MainWindowCommandsTest, CommandsWithoutTheirWindowYetSaySoOnce) {
     TScriptedMessageBox box({mrOk, mrOk, mrOk});
     Open(KindPortfolio, "holdings");
-    Item("Entries_Securities")->trigger();
+    Item("Entries_CurrentPrices")->trigger();
     Item("Tools_Calculator")->trigger();
     Item("Single_Bank")->trigger(); // no bank file: the open dialog is asked for first
     EXPECT_EQ(box.Headings(), (std::vector<std::string>{"Not Available Yet", "Not Available Yet",
                                                         "Not Available Yet"}));
-    EXPECT_NE(box.Messages()[0].Message.find("\"Portfolio securities\""), std::string::npos);
+    EXPECT_NE(box.Messages()[0].Message.find("\"Portfolio update\""), std::string::npos);
     EXPECT_NE(box.Messages()[2].Message.find("\"Open file\""), std::string::npos);
 }
 
-TEST_F(MainWindowCommandsTest, TheTransactionsWindowOpensOnceAndComesForward) {
+TEST_F(MainWindowCommandsTest, TheEntryWindowsOpenOnceAndComeForward) {
+    const struct {
+        const char* Item;
+        int Tag;
+        const char* Form;
+        const char* Title;
+    } windows[] = {
+        {"Entries_Transactions", 102, "TEnterTransactions", "Enter Transactions: holdings"},
+        {"Entries_Dividends", 103, "TEnterDividends", "Enter Dividends: holdings"},
+        {"Entries_Securities", 104, "TEnterSecurities", "Enter Securities: holdings"},
+    };
     Open(KindPortfolio, "holdings");
-    Item("Entries_Transactions")->trigger();
-    QWidget* window = FindOpenWindow(102);
-    ASSERT_NE(window, nullptr);
-    EXPECT_EQ(window->objectName(), "TEnterTransactions");
-    EXPECT_EQ(window->windowTitle().toStdString(), "Enter Transactions: holdings");
-    Item("Entries_Transactions")->trigger();
-    EXPECT_EQ(FindOpenWindow(102), window);
-    EXPECT_EQ(OpenMdiForms().size(), 1);
+    int open = 0;
+    for (const auto& w : windows) {
+        SCOPED_TRACE(w.Item);
+        Item(w.Item)->trigger();
+        QWidget* window = FindOpenWindow(w.Tag);
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->objectName(), w.Form);
+        EXPECT_EQ(window->windowTitle().toStdString(), w.Title);
+        Item(w.Item)->trigger();
+        EXPECT_EQ(FindOpenWindow(w.Tag), window);
+        EXPECT_EQ(OpenMdiForms().size(), ++open);
+    }
 }
 
 TEST_F(MainWindowCommandsTest, CompareButtonPlotsTheComparisonScreenLikeTheMenu) {
