@@ -48,6 +48,8 @@ void StartMainWindow(benchmark::State& state, const std::string& commandLineFile
     EnsureApplication();
     TLogoWindow::MinimumShowMs = 0;
     TGenSwitch& gen = TGenSwitch::Instance();
+    // The welcome wizard waits for a person; its showing is not start-up work.
+    gen.WelcomeWanted = false;
     for (auto _ : state) {
         VarGloStartUp();
         VarRepStartUp();

@@ -228,6 +228,8 @@ public:
     void AskDownloadPrices(bool onDownload);
     void ReopenLastFiles();
     void ShowWelcomeWizard();
+    // Carries out the action a button of the welcome wizard chose.
+    void RunWelcomeAction(int code);
     void NameScreenMenuItems();
     bool EnsureFirstDateFile();
 

@@ -95,13 +95,6 @@ void TGenSwitch::ReopenLastFiles() {
     }
 }
 
-void TGenSwitch::ShowWelcomeWizard() {
-    // The welcome wizard comes with the wizards: offered on an idle pass it has nothing to show,
-    // asked for from a menu it says so.
-    WelcomeWanted = false;
-    if (!InIdlePass) ShowCommandNotReady("Welcome");
-}
-
 void TGenSwitch::NameScreenMenuItems() {
     if (OnNameScreenMenuItems) OnNameScreenMenuItems();
 }

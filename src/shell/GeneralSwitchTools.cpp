@@ -5,11 +5,19 @@
 
 #include <QMainWindow>
 
+#include "BankSwitch.h"
+#include "CompanySwitch.h"
+#include "DownloadSwitch.h"
+#include "FileKinds.h"
+#include "Globals.h"
+#include "PortfolioSwitch.h"
+
 #include "BackupDialog.h"
 #include "OperationOptionsDialog.h"
 #include "PasswordDialogs.h"
 #include "ProgramPassword.h"
 #include "TaxRateOptionsDialog.h"
+#include "WelcomeWizard.h"
 
 void TGenSwitch::ShowRestoreDialog() {
     TBackupDlg dialog(MainWindow.data(), true);
@@ -40,4 +48,84 @@ void TGenSwitch::ShowOperationOptions(int page) {
 void TGenSwitch::ShowTaxRateOptions(int page) {
     TOptCostDlg dialog(MainWindow.data(), page);
     dialog.exec();
+}
+
+void TGenSwitch::ShowWelcomeWizard() {
+    if (WelcomeShowing) return;
+    int code = 0;
+    {
+        TWizWelcome wizard(MainWindow.data());
+        WelcomeShowing = true;
+        wizard.exec();
+        WelcomeShowing = false;
+        code = wizard.ActionCode;
+    }
+    UpdateCommands();
+    WelcomeWanted = code > 0;
+    RunWelcomeAction(code);
+}
+
+void TGenSwitch::RunWelcomeAction(int code) {
+    if (const int kind = code / 100; kind >= KindPortfolio && kind <= KindClub) {
+        OpenFileIfClosed(kind);
+        if (!FileOpen[static_cast<size_t>(kind)]) return;
+    }
+    TPortSwitch& port = TPortSwitch::Instance();
+    TCompSwitch& comp = TCompSwitch::Instance();
+    switch (code) {
+    case 1:
+        return OpenManual(EditionShortTitle + " Getting Started.pdf");
+    case 2:
+        return OpenManual(EditionShortTitle + " User Manual.pdf");
+    case 11:
+    case 21:
+    case 31:
+        return NewFileCommand(code / 10);
+    case 12:
+    case 22:
+    case 32:
+        return OpenFileDialog(code / 10);
+    case 111:
+        return port.ShowPortfolioUpdate();
+    case 112:
+        return port.OpenTransactions();
+    case 113:
+        return port.OpenDividends();
+    case 121:
+        return port.ShowCurrentSummary();
+    case 122:
+        return port.ShowHistoricSummary();
+    case 123:
+        return port.ShowTransactionsReport(nullptr);
+    case 124:
+        return port.ShowDividendsReport(nullptr);
+    case 125:
+        return port.ShowCGTReport(nullptr);
+    case 126:
+        return port.ShowCGTHistoricSummary();
+    case 211:
+        return comp.OpenCompanyPrices();
+    case 212:
+        return comp.OpenCompanyNames();
+    case 221:
+        return comp.ShowPricesReport();
+    case 222:
+        return comp.ShowPerformanceReport();
+    case 311:
+        return TBankSwitch::Instance().ShowTransactionsWindow();
+    case 321:
+        return TBankSwitch::Instance().ShowTransactionsReport();
+    case 601:
+        return TDownSwitch::Instance().RunCorvantaWizard(1);
+    case 602:
+        return TDownSwitch::Instance().RunCorvantaWizard(5);
+    case 801:
+        return port.RunVirtualWizard();
+    default:
+        break;
+    }
+    if (code >= 701 && code <= 705) ShowWatchDog(code - 701);
+    if ((code >= 1201 && code <= 1209) || (code >= 1301 && code <= 1399) ||
+        (code >= 1401 && code <= 1409))
+        comp.PlotAFixedScreen(code - 1200);
 }

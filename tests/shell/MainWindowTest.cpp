@@ -41,6 +41,8 @@ protected:
     void SetUp() override {
         VarGloStartUp();
         TLogoWindow::MinimumShowMs = 0;
+        // The welcome wizard, shown at start-up, is a test of its own.
+        TGenSwitch::Instance().WelcomeWanted = false;
         fs::remove_all(IniFilePath());
         fs::create_directories(IniFilePath());
         fs::remove_all(PortfolioDataPath());

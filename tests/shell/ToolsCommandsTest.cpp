@@ -39,6 +39,8 @@ protected:
     void SetUp() override {
         VarGloStartUp();
         TLogoWindow::MinimumShowMs = 0;
+        // The welcome wizard, shown at start-up, is a test of its own.
+        TGenSwitch::Instance().WelcomeWanted = false;
         ClearLastFiles();
         CurrentPortfolio.InitEmpty();
         FileOpen[KindPortfolio] = false;
@@ -90,7 +92,8 @@ TEST_F(ToolsCommandsTest, MenuItemsOpenTheirDialogsOnTheirPages) {
         {"Options_Password", "TSetPasswordDlg", -1}, {"Options_DataFolders", "TOptOperDlg", 0},
         {"Options_FileInfo", "TOptOperDlg", 2},      {"Options_StopLoss", "TOptOperDlg", 4},
         {"Options_MiscOper", "TOptOperDlg", 7},      {"Options_TaxRates", "TOptCostDlg", 0},
-        {"Options_DealingCosts", "TOptCostDlg", 1}};
+        {"Options_DealingCosts", "TOptCostDlg", 1},  {"Tools_Welcome", "TWizWelcome", -1},
+        {"Help_Welcome", "TWizWelcome", -1}};
     for (const TCase& c : cases) {
         QString shown;
         int tab = -1;
