@@ -147,6 +147,15 @@ bool IsFixedDrive(const std::string& path) {
     return !path.empty() && path[0] == '/' && RemovableMount(path).empty();
 }
 
+bool IsSameFile(const std::string& source, const std::string& target) {
+    std::error_code ec;
+    if (fs::equivalent(source, target, ec)) return true;
+    const fs::path a = fs::weakly_canonical(source, ec);
+    if (ec) return false;
+    const fs::path b = fs::weakly_canonical(target, ec);
+    return !ec && a == b;
+}
+
 std::string FindFileNoCase(const std::string& path) {
     std::error_code ec;
     if (path.empty()) return "";

@@ -55,6 +55,9 @@ bool IsFixedDrive(const std::string& path);
 // whose name matches ignoring the case of A..Z (the first in name order when several do).
 // Empty when there is none.
 std::string FindFileNoCase(const std::string& path);
+// True when both paths name one file (the same path spelt otherwise, a link, a hard link),
+// whether or not it exists yet.
+bool IsSameFile(const std::string& source, const std::string& target);
 // The names (without folder) of the folder's files whose extension is the one given (without
 // its point; ignoring case), in name order ignoring case. None when the folder cannot be read.
 std::vector<std::string> FilesWithExtension(const std::string& folder,

@@ -15,6 +15,7 @@
 #include "DateTimeEdits.h"
 #include "Dates.h"
 #include "DialogKit.h"
+#include "EditKeys.h"
 #include "FileKinds.h"
 #include "Folders.h"
 #include "Globals.h"
@@ -29,6 +30,7 @@
 #include "SwitchServices.h"
 #include "DataSources.h"
 #include "TransactionEntry.h"
+#include "TransactionPostings.h"
 #include "TransactionStore.h"
 
 void TTransactionDlg::OKBtnClick() {
@@ -44,6 +46,10 @@ void TTransactionDlg::OKBtnClick() {
                                      CurrentPrice < 0.000002},
                  {transPort_, type == 'T' && noTarget}}))
             return;
+        if (type == 'T' && RefuseTransferToOpenPortfolio(Transaction.BankFile.Str())) {
+            SetFocusSafe(transPort_);
+            return;
+        }
     }
     if (StoreTransaction()) accept();
 }

@@ -173,15 +173,6 @@ std::string FileSizesText(std::uintmax_t selectedBytes, std::uintmax_t totalByte
     return std::to_string(a) + " of " + std::to_string(b) + unit;
 }
 
-bool IsSameFile(const std::string& source, const std::string& target) {
-    std::error_code ec;
-    if (fs::equivalent(source, target, ec)) return true;
-    const fs::path a = fs::weakly_canonical(source, ec);
-    if (ec) return false;
-    const fs::path b = fs::weakly_canonical(target, ec);
-    return !ec && a == b;
-}
-
 TCopyResult CopyDataFile(const std::string& source, const std::string& target) {
     if (IsSameFile(source, target)) return {TCopyOutcome::SameFile, {}};
     std::error_code ec;

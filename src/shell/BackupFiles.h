@@ -61,9 +61,6 @@ struct TCopyResult {
     std::string Reason;
 };
 
-// True when both paths name one file (the same path spelt otherwise, a link, a hard link).
-bool IsSameFile(const std::string& source, const std::string& target);
-
 // Copies the source over the target through the safe save, so a failure leaves any earlier
 // target whole. The copy keeps the source's modification date and permissions, except that it
 // is always writable by its owner. A file that is its own target is not touched.

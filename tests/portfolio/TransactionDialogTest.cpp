@@ -166,6 +166,23 @@ TEST_F(TransactionDialogTest, MissingItemsKeepTheDialogOpen) {
     EXPECT_TRUE(dlg.isVisible());
 }
 
+TEST_F(TransactionDialogTest, ATransferToTheOpenPortfolioKeepsTheDialogOpen) {
+    PortfolioFile("mine");
+    TAssocFiles& ports = *CurrentPortfolio.PortFiles;
+    ports.InsertEntry(1);
+    ports.Entries[1].FileName = "mine";
+    TScriptedMessageBox box({mrOk});
+    TTransactionDlg& dlg = Open(0);
+    Start(dlg, "Transfer", "Acme", "01Jan10");
+    Choose(Find<QComboBox>(dlg, "TransPort"), "mine.ac7");
+    OK(dlg);
+    EXPECT_EQ("Share Transfer Not Recorded", box.Last().Heading);
+    EXPECT_NE(std::string::npos, box.Last().Message.find("It is the Portfolio file that is open."));
+    EXPECT_TRUE(Find<QComboBox>(dlg, "TransPort")->hasFocus());
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_NE(QDialog::Accepted, dlg.result());
+}
+
 TEST_F(TransactionDialogTest, ACapitalRepaymentKeepsThePriceOfTheDayAndThePaymentEach) {
     TTransactionDlg& dlg = Open(0);
     Start(dlg, "Capital repayment", "Acme", "01Jan10");

@@ -45,6 +45,10 @@ public:
 
     // The open portfolio's own file name, which marks the entries it carries elsewhere.
     const std::string& OwnName() const { return name_; }
+    // The open portfolio's own file, as it was before the second portfolio was used.
+    bool IsOwnFile(const std::string& name) const;
+    // The same, telling the user that the transfer is not recorded.
+    bool RefuseOwnFile(const std::string& name) const;
 
 private:
     bool open_, saved_, locked_;
@@ -60,11 +64,36 @@ std::string DestinationPath(const std::string& name) {
     return found.empty() ? path : found;
 }
 
+// A name that leads to the open portfolio's own file, however spelt or linked.
+bool NamesFile(const std::string& name, bool open, const std::string& ownPath) {
+    if (!open || ownPath.empty()) return false;
+    const std::string path = DestinationPath(name);
+    return !path.empty() && IsSameFile(path, ownPath);
+}
+
+bool TSecondPortfolioUse::IsOwnFile(const std::string& name) const {
+    return NamesFile(name, open_, path_);
+}
+
 void ReportTransfer(const std::string& file, const std::string& reason) {
     ShowTaskMessage("Share Transfer Not Recorded",
                     "The transfer of shares to the Portfolio file [" + file +
                         "] cannot be recorded there.\r\r" + reason,
                     true, mbOK, mtWarning);
+}
+
+// The destination would be read, changed and saved under the open portfolio's name while the
+// open portfolio keeps its own changes: the next save of either would lose the other's.
+void ReportOpenPortfolio(const std::string& name) {
+    ReportTransfer(name + "." + KindsTable.Extension[KindPortfolio],
+                   "It is the Portfolio file that is open. Shares can only be transferred to "
+                   "another Portfolio file. Nothing has been changed.");
+}
+
+bool TSecondPortfolioUse::RefuseOwnFile(const std::string& name) const {
+    if (!IsOwnFile(name)) return false;
+    ReportOpenPortfolio(name);
+    return true;
 }
 
 bool ReadDestination(const std::string& name, std::string& path) {
@@ -140,6 +169,16 @@ bool IsTransferOut(const TTransactionRec& rec) {
     return rec.TypeLetter == 'T' && !rec.BankFile.empty() && rec.BankFile != "-";
 }
 
+bool NamesOpenPortfolio(const std::string& name) {
+    return NamesFile(name, FileOpen[KindPortfolio], FilePath[KindPortfolio]);
+}
+
+bool RefuseTransferToOpenPortfolio(const std::string& name) {
+    if (!NamesOpenPortfolio(name)) return false;
+    ReportOpenPortfolio(name);
+    return true;
+}
+
 // ---- Bank postings ----
 
 TBankEntry TTransactionPostings::PostingOf(const TTransactionRec& rec) const {
@@ -172,12 +211,13 @@ bool TTransactionPostings::CheckTransferDestinations(const std::vector<TTransact
                                                      const std::vector<TTransactionRec>& removing) {
     TSecondPortfolioUse use;
     for (const TTransactionRec& rec : removing) {
-        if (!IsTransferOut(rec)) continue;
+        if (!IsTransferOut(rec) || use.IsOwnFile(rec.BankFile.Str())) continue;
         std::string path;
         if (!ReadDestination(rec.BankFile.Str(), path)) return false;
     }
     for (const TTransactionRec& rec : adding) {
         if (!IsTransferOut(rec)) continue;
+        if (use.RefuseOwnFile(rec.BankFile.Str())) return false;
         std::string path;
         if (!ReadDestination(rec.BankFile.Str(), path)) return false;
         if (!HasRoomFor(rec)) {
@@ -191,6 +231,7 @@ bool TTransactionPostings::CheckTransferDestinations(const std::vector<TTransact
 bool TTransactionPostings::AddTransferCounterpart(const TTransactionRec& rec) {
     if (!IsTransferOut(rec) || !CurrentPortfolio.Securities->Valid(rec.SecurityNo)) return true;
     TSecondPortfolioUse use;
+    if (use.RefuseOwnFile(rec.BankFile.Str())) return false;
     std::string path;
     if (!ReadDestination(rec.BankFile.Str(), path)) return false;
     if (!HasRoomFor(rec)) {
@@ -214,6 +255,9 @@ bool TTransactionPostings::AddTransferCounterpart(const TTransactionRec& rec) {
 bool TTransactionPostings::RemoveTransferCounterpart(const TTransactionRec& rec) {
     if (!IsTransferOut(rec) || !CurrentPortfolio.Securities->Valid(rec.SecurityNo)) return true;
     TSecondPortfolioUse use;
+    // A transfer to the open file itself (from a file written elsewhere) has nothing there that
+    // could be taken out without losing the open portfolio's own changes.
+    if (use.IsOwnFile(rec.BankFile.Str())) return true;
     std::string path;
     if (!ReadDestination(rec.BankFile.Str(), path)) return false;
     TSecurities& s = *SecondPortfolio.Securities;
@@ -236,7 +280,7 @@ std::vector<TTransactionRec> TTransactionPostings::LaterTransfers(const TTransac
         const int n = t.DisplayOrder[static_cast<size_t>(p)];
         const TTransactionRec& r = t.At(n);
         if (n != editedPosition && r.TypeLetter == 'T' && r.SecurityNo == rec.SecurityNo &&
-            r.DateValue > rec.DateValue)
+            r.DateValue > rec.DateValue && !NamesOpenPortfolio(r.BankFile.Str()))
             later.push_back(r);
     }
     return later;

@@ -25,6 +25,8 @@ public:
     // can take the security (room for a new name and for the carried entries of a transfer
     // being added). Reports the first that cannot; false then, and nothing should change. A
     // destination that no longer exists is only reported when removing is all that is asked.
+    // A transfer being added may not go to the open portfolio's own file; one being removed
+    // that names it is left out, as nothing is changed there.
     static bool CheckTransferDestinations(const std::vector<TTransactionRec>& adding,
                                           const std::vector<TTransactionRec>& removing);
     // False when the destination could not be read, had no room or could not be written (all
@@ -35,7 +37,8 @@ public:
     // being edited, lose their counterparts until RestoreLaterTransfers puts them back.
     void CollectLaterTransfers(const TTransactionRec& rec, int editedPosition);
     void RestoreLaterTransfers();
-    // The transfers out of the security dated after the entry, but the one at the position.
+    // The transfers out of the security dated after the entry, but the one at the position
+    // and any to the open portfolio's own file (their counterparts cannot be renewed there).
     static std::vector<TTransactionRec> LaterTransfers(const TTransactionRec& rec,
                                                        int editedPosition);
 
@@ -47,3 +50,9 @@ private:
 
 // A transfer out whose linked file names a destination portfolio.
 bool IsTransferOut(const TTransactionRec& rec);
+// True when the portfolio file of that name is the open portfolio's own file, however spelt
+// or linked. A transfer to it is refused: the destination would be saved under the open
+// portfolio's name beside the open portfolio's unsaved changes.
+bool NamesOpenPortfolio(const std::string& name);
+// The same, telling the user that the transfer is not recorded.
+bool RefuseTransferToOpenPortfolio(const std::string& name);

@@ -1,5 +1,7 @@
 #include "TransactionStore.h"
 
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include "BankAccount.h"
@@ -159,6 +161,45 @@ TEST_F(TransactionStoreTest, ATransferToAFileThatCannotBeReadIsRefusedAndChanges
     }
     EXPECT_EQ(damaged, ReadFixture(PortfolioPath("spouse")));
     EXPECT_FALSE(FixtureExists(PortfolioPath("nobody")));
+}
+
+// The destination would be read, changed and saved under the open portfolio's own name while
+// the open portfolio keeps its unsaved changes: one of the two would be lost at the next save.
+TEST_F(TransactionStoreTest, ATransferToTheOpenPortfolioItselfIsRefused) {
+    PortfolioFile("mine");
+    PortfolioFile("spouse");
+    std::filesystem::create_symlink("mine.ac7", PortfolioPath("alias"));
+    const std::string saved = ReadFixture(PortfolioPath("mine"));
+    const int bought = Store(Entry(acme, 'B', "01Jan10", 1000, 250, 2500));
+    const int given = Store(Entry(acme, 'T', "01Jan11", -100, 0, 0, "spouse"));
+    ASSERT_GT(given, 0);
+    for (const char* destination : {"mine", "MINE", "alias"}) {
+        SCOPED_TRACE(destination);
+        TScriptedMessageBox box({mrOk, mrOk, mrOk});
+        EXPECT_EQ(0, Store(Entry(acme, 'T', "01Jan12", -100, 0, 0, destination)));
+        EXPECT_FALSE(Change(given, Entry(acme, 'T', "01Jan11", -100, 0, 0, destination)));
+        EXPECT_TRUE(RefuseTransferToOpenPortfolio(destination));
+        ASSERT_EQ(3u, box.Count());
+        for (const TTaskMessage& m : box.Messages()) {
+            EXPECT_EQ("Share Transfer Not Recorded", m.Heading);
+            EXPECT_NE(std::string::npos, m.Message.find("It is the Portfolio file that is open."));
+        }
+        EXPECT_EQ(2, CurrentPortfolio.Transactions->Count);
+        EXPECT_EQ("spouse", Trans(given).BankFile);
+        EXPECT_DOUBLE_EQ(900, Sec(acme).NumberHeld);
+    }
+    EXPECT_EQ(saved, ReadFixture(PortfolioPath("mine")));
+    EXPECT_FALSE(NamesOpenPortfolio("spouse"));
+
+    // A transfer to it that a file brings from elsewhere can still be deleted, and an earlier
+    // entry edited, without the file being touched.
+    const int old = Add(acme, 'T', "01Jan13", -100, 0, 0, "mine");
+    TScriptedMessageBox none;
+    ASSERT_TRUE(Change(bought, Entry(acme, 'B', "01Jan10", 1000, 250, 2400)));
+    ASSERT_TRUE(Remove(old));
+    EXPECT_EQ(0u, none.Count());
+    EXPECT_EQ(2, CurrentPortfolio.Transactions->Count);
+    EXPECT_EQ(saved, ReadFixture(PortfolioPath("mine")));
 }
 
 TEST_F(TransactionStoreTest, AnEventIsRefusedWholeWhenItsRecordsDoNotAllFit) {
