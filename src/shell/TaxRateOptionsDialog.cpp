@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialogButtonBox>
-#include <QLabel>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -18,6 +17,7 @@
 #include "MessageBox.h"
 #include "Portfolio.h"
 #include "PortfolioSwitch.h"
+#include "TaxRatesPage.h"
 #include "WindowPlace.h"
 
 namespace {
@@ -102,17 +102,14 @@ void TOptCostDlg::FitLargestPage() {
 
 void TOptCostDlg::OptPagesChange(int index) {
     FreePage();
-    QWidget* sheet = sheets_.at(size_t(index));
-    if (index == CostPageDealing) {
+    if (index == CostPageTaxRates) {
+        auto* tax = new TOptionsTax(this);
+        connect(tax, &TOptionsTax::TaxChanged, this, [this] { TaxChanged = true; });
+        page_ = tax;
+    } else if (index == CostPageDealing) {
         page_ = new TOptionsDeal(this);
-        page_->ShowIn(sheet);
-    } else if (index == CostPageTaxRates && !sheet->findChild<QLabel*>()) {
-        // The tax rates page comes with the portfolio reports.
-        auto* note =
-            new QLabel(QStringLiteral("This page is not available in this version yet."), sheet);
-        note->setObjectName(QStringLiteral("PageNotReady"));
-        (new QVBoxLayout(sheet))->addWidget(note, 0, Qt::AlignCenter);
     }
+    if (page_) page_->ShowIn(sheets_.at(size_t(index)));
     setProperty("helpContext", index == CostPageTaxRates ? 7061 : 7062);
 }
 

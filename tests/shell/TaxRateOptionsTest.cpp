@@ -20,7 +20,10 @@
 #include "DialogTestKit.h"
 #include "Fixtures.h"
 #include "Folders.h"
+#include "GeneralSwitch.h"
 #include "Globals.h"
+#include "Portfolio.h"
+#include "PortfolioLists.h"
 #include "MessageBox.h"
 #include "NumberEdits.h"
 #include "SafeFile.h"
@@ -201,6 +204,25 @@ TEST_F(TaxRateOptionsTest, ClosingAfterAChangeAsksAndNoPutsTheSetsBack) {
               std::vector<std::string>({"Options File Modified", "Options File Modified"}));
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(Names(), std::vector<std::string>({"Alpha", "Beta", "Gamma"}));
+}
+
+TEST_F(TaxRateOptionsTest, ATaxRateChangeReachesTheOpenPortfolioAndTheCostSettings) {
+    CurrentPortfolio.InitEmpty();
+    FileOpen[KindPortfolio] = true;
+    std::vector<int> changed;
+    TGenSwitch::Instance().OnFileChanged = [&changed](int kind) { changed.push_back(kind); };
+    dialog = std::make_unique<TOptCostDlg>(nullptr, CostPageTaxRates);
+    ShowActive(*dialog);
+    EXPECT_EQ(dialog->PageForm()->objectName(), "TOptionsTax");
+    EXPECT_EQ(dialog->property("helpContext").toInt(), 7061);
+    Type(Find<TNumberEdit>(*dialog, "TaxVATEdit"), "17.5");
+    EXPECT_TRUE(dialog->TaxChanged);
+    Click(Find<QPushButton>(*dialog, "OKBtn"));
+    EXPECT_EQ(CurrentPortfolio.Currencies->Records[0].VatRate, 17.5);
+    EXPECT_EQ(changed, std::vector<int>({KindPortfolio}));
+    EXPECT_NE(CostFile().find("VAT=17.5"), std::string::npos);
+    TGenSwitch::Instance().ClearCallbacks();
+    FileOpen[KindPortfolio] = false;
 }
 
 TEST_F(TaxRateOptionsTest, ACostsFileThatCannotBeSavedIsReported) {
