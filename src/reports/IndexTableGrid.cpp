@@ -117,7 +117,8 @@ void TEnterIndex::LayoutGrid() {
     const int yearWidth = grid.ColWidth(0) + line;
     const int monthWidth = grid.ColWidth(1) + line;
     const int bar = rowHeight;
-    const int top = buttonPanel_->geometry().bottom() + 10;
+    const int panelTop = titleLabel_->geometry().bottom() + 4;
+    const int top = panelTop + buttonPanel_->height() + 10;
     const int room = width() - 16;
     const int headerHeight = rowHeight + 2 + line;
     const auto gridWidth = [&](int cols) { return yearWidth + (cols - 1) * monthWidth + frame; };
@@ -146,8 +147,7 @@ void TEnterIndex::LayoutGrid() {
     const int h = gridHeight(rows);
     const int left = std::max(8, (width() - w - (vertical ? bar : 0)) / 2);
     grid.setGeometry(left, top, w, h);
-    buttonPanel_->move(std::max(0, left + (w - buttonPanel_->width()) / 2),
-                       titleLabel_->geometry().bottom() + 4);
+    buttonPanel_->move(std::max(0, left + (w - buttonPanel_->width()) / 2), panelTop);
     vertScrollBar_->setGeometry(left + w, top + headerHeight, bar, h - headerHeight);
     horzScrollBar_->setGeometry(left + yearWidth, top + h, w - yearWidth, bar);
     cornerPanel_->setGeometry(left + w, top + h, bar, bar);

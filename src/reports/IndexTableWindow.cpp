@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QToolBar>
@@ -47,6 +48,11 @@ TEnterIndex::TEnterIndex(QWidget* parent) : QWidget(parent) {
     toolbar_->setObjectName("Toolbar");
     toolbar_->setToolButtonStyle(Qt::ToolButtonTextOnly);
     CreateCommands();
+    // The panel fits its tool bar.
+    auto* panelLayout = new QHBoxLayout(buttonPanel_);
+    panelLayout->setContentsMargins(1, 1, 1, 1);
+    panelLayout->addWidget(toolbar_);
+    buttonPanel_->adjustSize();
     CreateGrid();
     modestyPanel_ = new QWidget(this);
     modestyPanel_->setObjectName("ModestyPanel");
@@ -284,7 +290,11 @@ void TEnterIndex::SetView(int view, int decimals, double base, bool editing) {
     base_ = base;
     FillRows();
     mainGrid_->SetEditMode(editing);
-    if (!editing) mainGrid_->SetOptions(mainGrid_->Options() & ~goRowSelect & ~goEditing);
+    // The views of ratios and rates select a cell, as editing does, but edit none.
+    if (!editing) {
+        mainGrid_->SetOptions(mainGrid_->Options() & ~goRowSelect & ~goEditing);
+        mainGrid_->ResetSelection();
+    }
     findChild<QAction*>("ReportBtn")
         ->setEnabled(view == IndexViewValues || view == IndexViewInflation);
 }

@@ -27,6 +27,7 @@ QLineEdit* Edit(QGridLayout* grid, int row, const char* name, const char* label,
     auto* edit = new QLineEdit;
     edit->setObjectName(name);
     edit->setMaxLength(EditChars);
+    edit->setMaximumWidth(QFontMetrics(edit->font()).averageCharWidth() * (EditChars + 3));
     edit->setToolTip(hint);
     auto* text = new QLabel(label);
     text->setBuddy(edit);

@@ -239,6 +239,10 @@ void CellItems(const TLineCanvas& canvas, const TDrawnCell& cell, int top,
         const QString part = ToQString(cell.Text.substr(0, length));
         x = canvas.OriginX + (cell.X + static_cast<int>(length)) * m.CharWidth -
             TextWidth(font, canvas.Device, part);
+        // Digits can be wider than the average character the columns are counted in: a figure
+        // that fills its column moves left to stay in its own cell, rather than vanish.
+        const int ink = InkSpan(QFontMetrics(font, canvas.Device), text, 0).second;
+        x = std::min(x, right + m.SmallMargin - ink);
     }
     if (cell.Italic) x -= ItalicShift;
     TextInBox(canvas, font, colour, text, x, cellBox, top, items);

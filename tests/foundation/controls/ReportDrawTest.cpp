@@ -263,6 +263,26 @@ TEST(ReportDraw, ACutTextShowsAnEllipsisAndACutFigureIsLeftOut) {
     EXPECT_EQ(items[1].X, (13 - 5) * f.Cw);
 }
 
+// Digits are wider than the average character the columns are counted in: a figure that fills
+// its column moves left within its own cell rather than vanish, wherever the page lets it show.
+TEST(ReportDraw, AFigureThatFillsItsColumnStaysInItsCell) {
+    TPageFixture f;
+    // A face whose digits are a pixel wider than the character the columns are counted in.
+    f.Metrics.CharWidth =
+        QFontMetrics(f.Metrics.NormalFont, &f.Device).horizontalAdvance(QLatin1Char('8')) - 1;
+    f.Cw = f.Metrics.CharWidth;
+    const TColumnWidths widths = Widths({10, 10, 10});
+    // A line's cell is its kind, its style character and its text: each text is ten wide.
+    for (const char* line :
+         {"|n     138.00|n     999.99|n       0.00", "|n    1234.50|n  88888.88|n       8.88"}) {
+        SCOPED_TRACE(line);
+        const auto items = f.Items(line, TReportSection::Body, widths, 60);
+        ASSERT_EQ(items.size(), 3u);
+        for (const TDrawItem& item : items)
+            EXPECT_TRUE(f.Inside(item)) << item.Text.toStdString();
+    }
+}
+
 // Scrolled sideways, a date partly out of sight is left out, and what follows keeps its place:
 // nothing is drawn between the page's edge and the next column's text.
 TEST(ReportDraw, ADateScrolledPartlyOutOfSightIsNotDrawnOverTheNextColumn) {
