@@ -12,6 +12,13 @@ namespace {
 
 class HoldingTotalsTest : public TCgtTest {
 protected:
+    // The whole holding of the security passes to the successor on 01Jan12.
+    void TakenOver(int security, int successor) {
+        const int k = Add(security, 'K', "01Jan12", 0, 0, 0);
+        Trans(k).Successors[1] = successor;
+        Trans(k).Ratios[RatioProportion(1)] = 1;
+    }
+
     THoldingTotals totals{CurrentPortfolio};
 };
 
@@ -54,9 +61,7 @@ TEST_F(HoldingTotalsTest, TakeoverLeavesNothingHeld) {
     const int a = Security("Gone", 100);
     const int b = Security("Successor", 100);
     Add(a, 'B', "01Jan10", 1000, 100, 1000);
-    const int k = Add(a, 'K', "01Jan12", 0, 0, 0);
-    Trans(k).Successors[1] = b;
-    Trans(k).Ratios[RatioProportion(1)] = 1;
+    TakenOver(a, b);
     totals.RecalcSecurity(a);
     EXPECT_EQ(Sec(a).NumberHeld, 0);
     EXPECT_EQ(Sec(a).NumberAtTakeover, 1000);
@@ -71,9 +76,7 @@ TEST_F(HoldingTotalsTest, TakeoverTakesTheCostAwayWithTheShares) {
     const int a = Security("Gone", 100);
     const int b = Security("Successor", 100);
     Add(a, 'B', "01Jan10", 1000, 100, 1000);
-    const int k = Add(a, 'K', "01Jan12", 0, 0, 0);
-    Trans(k).Successors[1] = b;
-    Trans(k).Ratios[RatioProportion(1)] = 1;
+    TakenOver(a, b);
     Add(a, 'B', "01Jun12", 100, 500, 500);
     struct Case {
         const char* upTo;
@@ -100,9 +103,7 @@ TEST_F(HoldingTotalsTest, SecurityFormedByATakeoverCountsTheSharesItTookOver) {
     const int a = Security("Old", 100);
     const int b = Security("New", 150);
     Add(a, 'B', "01Jan10", 1000, 100, 1000);
-    const int out = Add(a, 'K', "01Jan12", 0, 0, 0);
-    Trans(out).Successors[1] = b;
-    Trans(out).Ratios[RatioProportion(1)] = 1;
+    TakenOver(a, b);
     const int in = Add(b, 'k', "01Jan12", 1000, 0, 1000);
     Trans(in).Successors[1] = a;
     Trans(in).Ratios[RatioQuantity(0)] = 1;
