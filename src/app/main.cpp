@@ -11,6 +11,7 @@
 #include "MainWindow.h"
 #include "MessageBox.h"
 #include "ModelStart.h"
+#include "OldFileServices.h"
 #include "PortfolioSwitch.h"
 #include "QtMessageBox.h"
 #include "ReportChoices.h"
@@ -47,6 +48,7 @@ int main(int argc, char** argv) {
     SetPortSwitch(&TPortSwitch::Instance());
     SetCompSwitch(&TCompSwitch::Instance());
     SetDownSwitch(&TDownSwitch::Instance());
+    SetOldFileServices(&PortOldFileServices());
     // Passwords of the settings are kept in the desktop's keyring.
     TKeyringSecretStore keyring(IniFilePath());
     SetSecretStore(&keyring);
@@ -59,6 +61,7 @@ int main(int argc, char** argv) {
         result = QApplication::exec();
     }
     SetSecretStore(nullptr);
+    SetOldFileServices(nullptr);
     SetDownSwitch(nullptr);
     SetCompSwitch(nullptr);
     SetPortSwitch(nullptr);

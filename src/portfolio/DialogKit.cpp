@@ -71,6 +71,11 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, QWi
     return label;
 }
 
+void DisconnectFields(QObject* dialog) {
+    for (QObject* field : dialog->findChildren<QObject*>())
+        QObject::disconnect(field, nullptr, dialog, nullptr);
+}
+
 QComboBox* MakeList(QWidget* parent, const char* name) {
     auto* list = new QComboBox(parent);
     list->setObjectName(QString::fromLatin1(name));

@@ -22,6 +22,7 @@ class TDateEdit;
 class TUpDownEdit2;
 class QDialog;
 class QLabel;
+class QObject;
 class QPushButton;
 class QWidget;
 class TNumberEdit;
@@ -43,6 +44,9 @@ struct TDialogButtons {
     QHBoxLayout* Layout;
 };
 TDialogButtons MakeDialogButtons(QDialog* dialog, const QString& okCaption);
+// A dialog being destroyed takes no more signals from its fields: a field that loses the focus
+// as it goes would otherwise call into the half-destroyed dialog.
+void DisconnectFields(QObject* dialog);
 // A drop-down list that only chooses.
 QComboBox* MakeList(QWidget* parent, const char* name);
 

@@ -87,6 +87,10 @@ TDividendDlg::TDividendDlg(QWidget* parent) : QDialog(parent) {
     SetEnterOrder();
 }
 
+TDividendDlg::~TDividendDlg() {
+    DisconnectFields(this);
+}
+
 void TDividendDlg::BuildDividendBox() {
     dividendBox_ = new QGroupBox(QStringLiteral(" Dividend "), this);
     dividendBox_->setObjectName(QStringLiteral("DividendBox"));

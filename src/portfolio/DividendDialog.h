@@ -28,6 +28,7 @@ class TDividendDlg : public QDialog {
     Q_OBJECT
 public:
     explicit TDividendDlg(QWidget* parent = nullptr);
+    ~TDividendDlg() override;
 
     // ---- The caller's side ----
     int Mode = 0; // 0 add, 1 edit, 2 delete

@@ -231,7 +231,8 @@ void TPortfolioListWindow::LayOutGrid(int keepEntry) {
         gridWidth += g.ColWidth(col) + g.GridLineWidth();
     layout()->activate();
     const int row = g.DefaultRowHeight() + g.GridLineWidth();
-    const int header = g.DefaultRowHeight() + 2;
+    // Titles of several lines take a taller header row.
+    const int header = (g.DefaultRowHeight() - 4) * std::max(g.TitleLines, 1) + 6;
     const int frame = 2 * g.frameWidth() + g.GridLineWidth();
     const int count = EntryCount();
     const int entries = count < MaxEntries() ? count + 1 : count;

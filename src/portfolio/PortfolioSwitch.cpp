@@ -124,33 +124,6 @@ void TPortSwitch::OpenPortfolioUpdate(int page) {
     (void)page;
     ShowCommandNotReady("Portfolio update");
 }
-void TPortSwitch::OpenInstruments() {
-    ShowCommandNotReady("Types of security");
-}
-void TPortSwitch::OpenBusSectors() {
-    ShowCommandNotReady("Business sectors");
-}
-void TPortSwitch::OpenGeoSectors() {
-    ShowCommandNotReady("Geographic sectors");
-}
-void TPortSwitch::OpenSectors() {
-    ShowCommandNotReady("Sectors");
-}
-void TPortSwitch::OpenAssocPortFiles() {
-    ShowCommandNotReady("Associated portfolio files");
-}
-void TPortSwitch::OpenAssocBankFiles() {
-    ShowCommandNotReady("Associated bank files");
-}
-void TPortSwitch::OpenAssocFiles() {
-    ShowCommandNotReady("Associated files");
-}
-void TPortSwitch::SetPortfolioCurrency() {
-    ShowCommandNotReady("Portfolio currency");
-}
-void TPortSwitch::ShowAssocFilesReport(QObject*) {
-    ShowCommandNotReady("Associated files report");
-}
 void TPortSwitch::ShowPortfolioBarPie(int chartKind) {
     ShowCommandNotReady(chartKind == 1 ? "Portfolio bar chart" : "Portfolio pie chart");
 }

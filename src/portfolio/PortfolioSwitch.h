@@ -97,6 +97,7 @@ public:
     bool SpecifyCGTReport();
     bool SpecifyRPIReport();
     bool SpecifyCPIReport();
+    bool SpecifyAssocFilesReport();
     // The specify dialog of the active report by its tag; the report is rebuilt on OK.
     void SpecifyActiveReport() override;
     // Rebuilds the open RPI and CPI reports after a table changed.

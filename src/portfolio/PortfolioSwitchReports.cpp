@@ -8,6 +8,7 @@
 #include <QMdiSubWindow>
 #include <QVariant>
 
+#include "AssocFilesReport.h"
 #include "CGTReportDialog.h"
 #include "CGTReportWindow.h"
 #include "CapitalGains.h"
@@ -104,8 +105,14 @@ bool TPortSwitch::SpecifyCPIReport() {
     return RunDialog<TIndexReportDlg>(MainWindow);
 }
 
+bool TPortSwitch::SpecifyAssocFilesReport() {
+    return RunDialog<TAssocFilesReportDlg>(MainWindow);
+}
+
 bool TPortSwitch::SpecifyReport(int tag) {
     switch (tag) {
+    case AssocFilesReportTag:
+        return SpecifyAssocFilesReport();
     case TagCurrentSummary:
         return SpecifyCurrentSummary();
     case TagHistoricSummary:
@@ -193,6 +200,10 @@ void TPortSwitch::ShowCGTReport(QObject* sender) {
 
 void TPortSwitch::ShowTransactionsReport(QObject* sender) {
     ShowReport(TagTransactionsList, FromToolBar(sender), Create<TTransactionsReport>);
+}
+
+void TPortSwitch::ShowAssocFilesReport(QObject* sender) {
+    ShowReport(AssocFilesReportTag, FromToolBar(sender), Create<TAssocFilesReport>);
 }
 
 void TPortSwitch::ShowDividendsReport(QObject* sender) {

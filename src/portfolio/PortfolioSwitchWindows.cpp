@@ -3,10 +3,16 @@
 #include "PortfolioSwitch.h"
 
 #include "CGTReportWindow.h"
+#include "AssocFilesWindow.h"
 #include "CapitalGains.h"
+#include "CurrencyDialog.h"
 #include "DividendsWindow.h"
+#include "FileKinds.h"
+#include "InstrumentsWindow.h"
+#include "Portfolio.h"
 #include "MdiWindows.h"
 #include "SecuritiesWindow.h"
+#include "SectorsWindow.h"
 #include "SwitchServices.h"
 #include "TransactionsWindow.h"
 
@@ -62,4 +68,63 @@ void TPortSwitch::OpenDividends() {
 
 void TPortSwitch::OpenSecurities() {
     OpenListWindow<TEnterSecurities>(SecuritiesWindowTag);
+}
+
+void TPortSwitch::OpenInstruments() {
+    OpenListWindow<TEnterInstruments>(InstrumentsWindowTag);
+}
+
+namespace {
+
+// The sectors window on list 0 (business) or 1 (geographic); keeping the page, an open window
+// stays on the list it shows.
+void OpenSectorsPage(int page, bool keepPage) {
+    auto* open = qobject_cast<TEnterSectors*>(FindOpenWindow(SectorsWindowTag));
+    if (keepPage && open != nullptr) page = open->List() - 1;
+    if (TEnterSectors* window = OpenListWindow<TEnterSectors>(SectorsWindowTag))
+        window->SelectList(page);
+}
+
+// The associated files window on the portfolio files (0) or the bank files (1).
+void OpenAssocFilesPage(int list, bool keepList) {
+    auto* open = qobject_cast<TEnterAssocFiles*>(FindOpenWindow(AssocFilesWindowTag));
+    if (keepList && open != nullptr) list = open->ShowsBank() ? 1 : 0;
+    if (TEnterAssocFiles* window = OpenListWindow<TEnterAssocFiles>(AssocFilesWindowTag))
+        window->ShowList(list == 1);
+}
+
+} // namespace
+
+void TPortSwitch::OpenBusSectors() {
+    OpenSectorsPage(0, false);
+}
+
+void TPortSwitch::OpenGeoSectors() {
+    OpenSectorsPage(1, false);
+}
+
+void TPortSwitch::OpenSectors() {
+    OpenSectorsPage(0, true);
+}
+
+void TPortSwitch::OpenAssocPortFiles() {
+    OpenAssocFilesPage(0, false);
+}
+
+void TPortSwitch::OpenAssocBankFiles() {
+    OpenAssocFilesPage(1, false);
+}
+
+void TPortSwitch::OpenAssocFiles() {
+    OpenAssocFilesPage(0, true);
+}
+
+void TPortSwitch::SetPortfolioCurrency() {
+    TCurrencyDlg dlg(MainWindow);
+    dlg.Mode = 0;
+    dlg.Currency = CurrentPortfolio.Currencies->Records[0];
+    if (dlg.exec() != QDialog::Accepted) return;
+    CurrentPortfolio.Currencies->Records[0] = dlg.Currency;
+    GenSwitch().FileChanged(KindPortfolio);
+    RefreshAll();
 }

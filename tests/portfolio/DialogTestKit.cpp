@@ -1,9 +1,11 @@
 #include "DialogTestKit.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 
 #include "NumberEdits.h"
 
@@ -63,4 +65,19 @@ void Click(QAbstractButton* button) {
 
 QString Shown(const TNumberEdit* edit) {
     return edit->InnerEdit()->text().trimmed();
+}
+
+void WithDialog(QWidget& window, const char* command, QDialog& dialog,
+                const std::function<void()>& steps) {
+    auto* action = window.findChild<QAction*>(QString::fromLatin1(command));
+    ASSERT_NE(action, nullptr) << command;
+    bool ran = false;
+    QTimer::singleShot(0, [&] {
+        ShowActive(dialog);
+        steps();
+        ran = true;
+        if (dialog.isVisible()) dialog.reject();
+    });
+    action->trigger();
+    EXPECT_TRUE(ran) << command;
 }

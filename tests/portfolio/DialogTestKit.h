@@ -3,7 +3,10 @@
 // How the tests of the portfolio dialogs drive them: shown, active windows found by their
 // controls' object names, fields typed into and left as a user does.
 
+#include <functional>
+
 #include <QComboBox>
+#include <QDialog>
 #include <QString>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -30,3 +33,9 @@ void Choose(QComboBox* list, const QString& entry);
 void Click(QAbstractButton* button);
 // The number a field shows, and the value it holds.
 QString Shown(const TNumberEdit* edit);
+
+// Triggers the window's command (an action found by its name); the modal dialog it opens is
+// shown active to the steps, and rejected afterwards when it is still open. The test fails when
+// the dialog never came.
+void WithDialog(QWidget& window, const char* command, QDialog& dialog,
+                const std::function<void()>& steps);

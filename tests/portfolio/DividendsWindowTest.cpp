@@ -48,16 +48,8 @@ protected:
 
     // Runs the command; the dialog it shows modally is filled and closed by the steps.
     void WithDialog(const char* command, const std::function<void(TDividendDlg&)>& steps) {
-        bool ran = false;
-        QTimer::singleShot(0, [&] {
-            TDividendDlg& dlg = DividendDlg();
-            ShowActive(dlg);
-            steps(dlg);
-            ran = true;
-            if (dlg.isVisible()) dlg.reject();
-        });
-        Trigger(command);
-        EXPECT_TRUE(ran) << command;
+        TDividendDlg& dlg = DividendDlg();
+        ::WithDialog(*window, command, dlg, [&] { steps(dlg); });
     }
     void Trigger(const char* command) {
         QAction* action = window->findChild<QAction*>(QString::fromLatin1(command));

@@ -6,7 +6,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 
 #include "Companies.h"
 #include "DataGrid.h"
@@ -45,16 +44,8 @@ protected:
     }
 
     void WithDialog(const char* command, const std::function<void(TSecurityDlg&)>& steps) {
-        bool ran = false;
-        QTimer::singleShot(0, [&] {
-            TSecurityDlg& dlg = SecurityDlg();
-            ShowActive(dlg);
-            steps(dlg);
-            ran = true;
-            if (dlg.isVisible()) dlg.reject();
-        });
-        Trigger(command);
-        EXPECT_TRUE(ran) << command;
+        TSecurityDlg& dlg = SecurityDlg();
+        ::WithDialog(*window, command, dlg, [&] { steps(dlg); });
     }
     void Trigger(const char* command) {
         QAction* action = window->findChild<QAction*>(QString::fromLatin1(command));

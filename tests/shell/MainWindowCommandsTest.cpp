@@ -274,6 +274,9 @@ TEST_F(MainWindowCommandsTest, TheEntryWindowsOpenOnceAndComeForward) {
         {"Entries_Transactions", 102, "TEnterTransactions", "Enter Transactions: holdings"},
         {"Entries_Dividends", 103, "TEnterDividends", "Enter Dividends: holdings"},
         {"Entries_Securities", 104, "TEnterSecurities", "Enter Securities: holdings"},
+        {"Entries_Instruments", 105, "TEnterInstruments", "Enter Types of Security: holdings"},
+        {"Entries_GeoSectors", 106, "TEnterSectors", "Enter Sectors: holdings"},
+        {"Entries_AssocBank", 107, "TEnterAssocFiles", "Enter Associated Files: holdings"},
     };
     Open(KindPortfolio, "holdings");
     int open = 0;
@@ -288,6 +291,11 @@ TEST_F(MainWindowCommandsTest, TheEntryWindowsOpenOnceAndComeForward) {
         EXPECT_EQ(FindOpenWindow(w.Tag), window);
         EXPECT_EQ(OpenMdiForms().size(), ++open);
     }
+    Item("Reports_AssocFiles")->trigger();
+    QWidget* report = FindOpenWindow(130);
+    ASSERT_NE(report, nullptr);
+    EXPECT_EQ(report->objectName(), "AssocFilesReport");
+    EXPECT_EQ(report->windowTitle().toStdString(), "Summary of Associated Files: holdings");
 }
 
 TEST_F(MainWindowCommandsTest, CompareButtonPlotsTheComparisonScreenLikeTheMenu) {

@@ -1,0 +1,208 @@
+#include "AssocFilesWindow.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include "AssocFileDialog.h"
+#include "DataGrid.h"
+#include "FileKinds.h"
+#include "MessageBox.h"
+#include "Portfolio.h"
+#include "PortfolioPopupMenu.h"
+#include "PortfolioSwitch.h"
+#include "QtText.h"
+#include "SwitchServices.h"
+
+TEnterAssocFiles::TEnterAssocFiles(QWidget* parent)
+    : TPortfolioListWindow("TEnterAssocFiles", "Enter Associated Files", QString(), parent) {
+    AddButtons(
+        toolbar_,
+        {{"AddBtn", "Add", [this] { Edit_AddEntryClick(); }, "Add new associated file"},
+         {"DeleteBtn", "Delete", [this] { Edit_DeleteEntryClick(); },
+          "Delete existing associated file"},
+         {"SortBtn", "Sort", [this] { SortBtnClick(); },
+          "Sort entries [click here, then column heading]"},
+         {"UpBtn", "Up", [this] { Edit_RaiseClick(); }, "Move highlighted entry up one"},
+         {"DownBtn", "Down", [this] { Edit_LowerClick(); }, "Move highlighted entry down one"},
+         {"ReportBtn", "Report", [this] { ReportBtnClick(); }, "Report of associated files"}});
+    Find("SortBtn")->setCheckable(true);
+    auto* lists = new QToolBar(buttonPanel_);
+    lists->setObjectName(QStringLiteral("AssFileToolbar"));
+    lists->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    AddButtons(lists, {{"PortfolioFilesBtn", "Portfolio   ", [this] { ShowList(false); },
+                        "Associated Portfolio files"},
+                       {"BankFilesBtn", "Bank         ", [this] { ShowList(true); },
+                        "Associated Bank files"}});
+    for (const char* name : {"PortfolioFilesBtn", "BankFilesBtn"})
+        Find(name)->setCheckable(true);
+    panelLayout_->addWidget(lists, 0, Qt::AlignRight);
+
+    AddEntryItems({{"Edit_SortABC", "PopupSortName", "&Name", "Sort by &name", 'A', "Alt+F2"},
+                   {"Edit_SortDate", "PopupSortDate", "&Date", "Sort by &date", 0, "Alt+F3"},
+                   {"Edit_SortMan", "PopupSortManually", "&Manually", "Sort &manually", 'M', ""}});
+    editMenu_->addSeparator();
+    AddItems({{"Edit_CopyFromFile", nullptr, "Co&py from another file...", nullptr, nullptr, ""}});
+    Find("Edit_CopyFromFile")->setEnabled(false);
+    FinishPopup(28 - TPortPopupMenu::FirstReportItem);
+    // A click in the grid orders the entries by hand.
+    mainGrid_->viewport()->installEventFilter(this);
+    ShowList(false);
+}
+
+TAssocFiles& TEnterAssocFiles::Files() const {
+    return listKind_ == 2 ? *CurrentPortfolio.BankFiles : *CurrentPortfolio.PortFiles;
+}
+
+int TEnterAssocFiles::FileKind() const {
+    return listKind_ == 2 ? KindBank : KindPortfolio;
+}
+
+const char* TEnterAssocFiles::KindName() const {
+    return listKind_ == 2 ? "Bank" : "Portfolio";
+}
+
+void TEnterAssocFiles::ShowList(bool bank) {
+    const int kind = bank ? 2 : 1;
+    Find("PortfolioFilesBtn")->setChecked(!bank);
+    Find("BankFilesBtn")->setChecked(bank);
+    if (kind == listKind_) return;
+    if (listKind_ != 0) {
+        savedEntry_[static_cast<size_t>(listKind_)] = mainGrid_->CurrentEntry();
+        savedTop_[static_cast<size_t>(listKind_)] = mainGrid_->TopOffset;
+        firstShow_[static_cast<size_t>(listKind_)] = false;
+    }
+    listKind_ = kind;
+    titleLabel_->setText(ToQString(std::string("Associated files [") + KindName() + "]:"));
+    if (firstResize_) return;
+    const size_t k = static_cast<size_t>(kind);
+    LayOutGrid(firstShow_[k] ? EntryCount() + 1 : savedEntry_[k]);
+    if (!firstShow_[k]) mainGrid_->SetTopOffset(savedTop_[k]);
+    MainGridLoadCells();
+    RenewCommands();
+}
+
+int TEnterAssocFiles::EntryCount() const {
+    return Files().Count;
+}
+
+int TEnterAssocFiles::MaxEntries() const {
+    return MaxAssocFiles;
+}
+
+void TEnterAssocFiles::DefineColumns() {
+    TDataGrid& g = *mainGrid_;
+    g.SetColCount(2);
+    g.SetFixedCols(0);
+    g.SetDefaultRowHeight(QFontMetrics(g.font()).height() + 4);
+    g.SetStringColumn(0, 20, "File Name", 'L');
+    g.SetStringColumn(1, 24, "Description", 'L');
+    g.SetColumnSortable(0);
+    g.SetColumnUnsortable(1);
+}
+
+void TEnterAssocFiles::LoadEntry(int row, int entry) {
+    const std::string& name = Files().Entries[static_cast<size_t>(entry)].FileName;
+    mainGrid_->SetCellText(0, row, name);
+    mainGrid_->SetCellText(1, row, TAssocFileDlg::FileDescription(FileKind(), name));
+}
+
+TSortState& TEnterAssocFiles::Order() {
+    return Files().SortState;
+}
+
+bool& TEnterAssocFiles::ResortFlag() {
+    return Files().Resort;
+}
+
+int TEnterAssocFiles::SortTable(int entry) {
+    Files().SortEntries(entry);
+    return entry;
+}
+
+int TEnterAssocFiles::MoveEntry(int entry, int other) {
+    Files().MoveEntry(entry, other);
+    return entry;
+}
+
+int TEnterAssocFiles::SortMarkerColumn() const {
+    return Files().SortState.Letter == 'A' ? 0 : -1;
+}
+
+char TEnterAssocFiles::ColumnOrder(int column) const {
+    return column == 0 ? 'A' : 0;
+}
+
+// Entries are never edited, only chosen and deleted; a sort needs two of them.
+void TEnterAssocFiles::RenewStatus(int entry) {
+    (void)entry;
+    Enable({"EditBtn", "Edit_EditEntry", "PopupEdit"}, false);
+    Enable({"Edit_SortABC", "PopupSortName", "Edit_SortMan", "PopupSortManually"},
+           EntryCount() > 1);
+}
+
+bool TEnterAssocFiles::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == mainGrid_->viewport() && event->type() == QEvent::MouseButtonPress &&
+        !mainGrid_->SortMode && Order().Letter != 'M')
+        SetOrder('M');
+    return TPortfolioListWindow::eventFilter(watched, event);
+}
+
+// ---- Commands ----
+
+void TEnterAssocFiles::Edit_AddEntryClick() {
+    LeaveSortMode();
+    if (Files().Count >= MaxAssocFiles) {
+        ShowTaskMessage("Portfolio File Full",
+                        "There is no room to enter more associated " + std::string(KindName()) +
+                            " files in this file." + "\r\r" + "The maximum number is " +
+                            std::to_string(MaxAssocFiles) + ".",
+                        true, mbOK, mtWarning);
+        return;
+    }
+    const int at = PlaceForNewEntry();
+    TAssocFileDlg& dlg = AssocFileDlg();
+    TAssocFiles::ClearEntry(dlg.Entry);
+    dlg.Mode = 0;
+    dlg.Kind = FileKind();
+    dlg.PrepareDialog();
+    if (dlg.exec() != QDialog::Accepted) {
+        MainGridLoadCells();
+        return;
+    }
+    TAssocFiles& files = Files();
+    files.InsertEntry(at);
+    files.Entries[static_cast<size_t>(at)] = dlg.Entry;
+    files.Resort = true;
+    ShowNewEntry(at);
+    AnnounceChange();
+    RenewCommands();
+}
+
+void TEnterAssocFiles::Edit_DeleteEntryClick() {
+    const int entry = HighlightedEntry();
+    if (entry == 0) return;
+    LeaveSortMode();
+    if (confirmDelete_) {
+        TAssocFileDlg& dlg = AssocFileDlg();
+        dlg.Entry = Files().Entries[static_cast<size_t>(entry)];
+        dlg.Mode = 2;
+        dlg.Kind = FileKind();
+        dlg.PrepareDialog();
+        if (dlg.exec() != QDialog::Accepted) {
+            RenewCommands();
+            return;
+        }
+    }
+    Files().DeleteEntry(entry);
+    ShowAfterDelete(entry);
+    AnnounceChange();
+    RenewCommands();
+}
+
+void TEnterAssocFiles::ReportBtnClick() {
+    TPortSwitch::Instance().ShowAssocFilesReport(Find("ReportBtn"));
+}

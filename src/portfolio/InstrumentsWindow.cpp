@@ -1,0 +1,207 @@
+#include "InstrumentsWindow.h"
+
+#include <QAction>
+#include <QMenu>
+
+#include "CostSettings.h"
+#include "DataGrid.h"
+#include "InstrumentDialog.h"
+#include "MessageBox.h"
+#include "Portfolio.h"
+#include "PortfolioPopupMenu.h"
+#include "PortfolioSwitch.h"
+#include "SwitchServices.h"
+
+namespace {
+
+TInstruments& Table() {
+    return *CurrentPortfolio.Instruments;
+}
+
+const char* YesNo(int flag) {
+    return flag == 1 ? "Yes" : "No";
+}
+
+} // namespace
+
+TEnterInstruments::TEnterInstruments(QWidget* parent)
+    : TPortfolioListWindow("TEnterInstruments", "Enter Types of Security",
+                           QStringLiteral("Types of Security:"), parent) {
+    AddButtons(
+        toolbar_,
+        {{"AddBtn", "Add", [this] { Edit_AddEntryClick(); }, "Add new security type"},
+         {"EditBtn", "Edit", [this] { Edit_EditEntryClick(); }, "Edit existing security type"},
+         {"DeleteBtn", "Delete", [this] { Edit_DeleteEntryClick(); },
+          "Delete existing security type"},
+         {"CopyBtn", "Copy", [this] { Edit_CopyFromFileClick(); },
+          "Copy security type names from another file"},
+         {"SortBtn", "Sort", [this] { SortBtnClick(); },
+          "Sort entries [click here, then column heading]"},
+         {"UpBtn", "Up", [this] { Edit_RaiseClick(); }, "Move highlighted entry up one"},
+         {"DownBtn", "Down", [this] { Edit_LowerClick(); }, "Move highlighted entry down one"},
+         {"ReportBtn", "Report", [this] { ReportBtnClick(); }, "Report of types of security"}});
+    Find("SortBtn")->setCheckable(true);
+    AddEntryItems({{"Edit_SortABC", "PopupSortName", "&Name", "Sort by &name", 'A', "Alt+F2"},
+                   {"Edit_SortDate", "PopupSortDate", "&Date", "Sort by &date", 0, ""},
+                   {"Edit_SortMan", "PopupSortManually", "&Manually", "Sort &manually", 'M', ""}});
+    editMenu_->addSeparator();
+    AddItems({{"Edit_CopyFromFile", nullptr, "Co&py from another file...", nullptr,
+               [this] { Edit_CopyFromFileClick(); }, ""}});
+    FinishPopup(35 - TPortPopupMenu::FirstReportItem);
+    DefineColumns();
+}
+
+int TEnterInstruments::EntryCount() const {
+    return Table().Count;
+}
+
+int TEnterInstruments::MaxEntries() const {
+    return MaxInstruments;
+}
+
+void TEnterInstruments::DefineColumns() {
+    TDataGrid& g = *mainGrid_;
+    g.TitleLines = 2;
+    g.SetColCount(6);
+    g.SetFixedCols(0);
+    g.SetDefaultRowHeight(QFontMetrics(g.font()).height() + 4);
+    g.SetStringColumn(0, 16, "\tName", 'L');
+    g.SetStringColumn(1, 8, "Include\tcosts", 'C');
+    g.SetStringColumn(2, 8, "Show\tnumber", 'C');
+    g.SetStringColumn(3, 8, "Buy in\tpence", 'C');
+    g.SetStringColumn(4, 12, "CGT\tscale", 'C');
+    g.SetRealColumn(5, 8, 3, "Dividend\ttax rate", 'R');
+    g.SetTrimZeros(5);
+    for (int col = 1; col < 6; ++col)
+        g.SetColumnUnsortable(col);
+    g.SetColumnSortable(0);
+}
+
+int TEnterInstruments::TypeAt(int entry) const {
+    return Table().Order[static_cast<size_t>(entry)];
+}
+
+void TEnterInstruments::LoadEntry(int row, int entry) {
+    TDataGrid& g = *mainGrid_;
+    const TInstrumentRec& t = Table().Records[static_cast<size_t>(TypeAt(entry))];
+    g.SetCellText(0, row, t.Name.Str());
+    g.SetCellText(1, row, YesNo(t.DealingCosts));
+    g.SetCellText(2, row, YesNo(t.ShowNumber));
+    g.SetCellText(3, row, YesNo(t.InPence));
+    g.SetCellText(4, row, CgtScaleNames[std::clamp(t.CgtScale, 0, 2)]);
+    g.SetCellNumber(5, row, TaxRates.Rates[static_cast<size_t>(std::clamp(t.TaxRate, 1, 5) - 1)]);
+}
+
+TSortState& TEnterInstruments::Order() {
+    return Table().SortState;
+}
+
+bool& TEnterInstruments::ResortFlag() {
+    return Table().Resort;
+}
+
+int TEnterInstruments::SortTable(int entry) {
+    Table().SortOrder(entry);
+    return entry;
+}
+
+int TEnterInstruments::MoveEntry(int entry, int other) {
+    Table().MoveInOrder(entry, other);
+    return entry;
+}
+
+int TEnterInstruments::SortMarkerColumn() const {
+    return Table().SortState.Letter == 'A' ? 0 : -1;
+}
+
+char TEnterInstruments::ColumnOrder(int column) const {
+    return column == 0 ? 'A' : 0;
+}
+
+void TEnterInstruments::RenewStatus(int entry) {
+    (void)entry;
+    Enable({"CopyBtn", "Edit_CopyFromFile"}, true);
+}
+
+// ---- Commands ----
+
+void TEnterInstruments::Edit_AddEntryClick() {
+    LeaveSortMode();
+    RenewCommands();
+    if (Table().Count >= MaxInstruments) {
+        ShowTaskMessage("Portfolio File Full",
+                        "There is no room to enter more types of security in this "
+                        "file.\r\rThe maximum number is " +
+                            std::to_string(MaxInstruments) + ".",
+                        true, mbOK, mtWarning);
+        return;
+    }
+    const int at = PlaceForNewEntry();
+    TInstrumentDlg& dlg = InstrumentDlg();
+    TInstruments::ClearEntry(dlg.Instrument);
+    dlg.Mode = 0;
+    if (dlg.exec() != QDialog::Accepted) {
+        MainGridLoadCells();
+        return;
+    }
+    TInstruments& t = Table();
+    t.InsertEntry(at);
+    t.Records[static_cast<size_t>(t.Count)] = dlg.Instrument;
+    t.Resort = true;
+    ShowNewEntry(at);
+    AnnounceChange();
+    RenewCommands();
+}
+
+void TEnterInstruments::Edit_EditEntryClick() {
+    const int entry = HighlightedEntry();
+    if (entry == 0) return;
+    LeaveSortMode();
+    TInstrumentRec& rec = Table().Records[static_cast<size_t>(TypeAt(entry))];
+    TInstrumentDlg& dlg = InstrumentDlg();
+    dlg.Instrument = rec;
+    dlg.Mode = 1;
+    if (dlg.exec() == QDialog::Accepted) {
+        rec = dlg.Instrument;
+        Table().Resort = true;
+        MainGridLoadCells();
+        AnnounceChange();
+    }
+    RenewCommands();
+}
+
+void TEnterInstruments::Edit_DeleteEntryClick() {
+    const int entry = HighlightedEntry();
+    if (entry == 0) return;
+    LeaveSortMode();
+    const int n = TypeAt(entry);
+    const TSecurities& s = *CurrentPortfolio.Securities;
+    for (int i = 1; i <= s.Count; ++i)
+        if (s.Records[static_cast<size_t>(i)].SecurityType == n) {
+            ShowTaskMessage("Securities Entered",
+                            "Securities have been entered for this instrument; cannot delete.",
+                            true, mbOK, mtWarning);
+            return;
+        }
+    if (confirmDelete_) {
+        TInstrumentDlg& dlg = InstrumentDlg();
+        dlg.Instrument = Table().Records[static_cast<size_t>(n)];
+        dlg.Mode = 2;
+        if (dlg.exec() != QDialog::Accepted) {
+            RenewCommands();
+            return;
+        }
+    }
+    CurrentPortfolio.DeleteSecurityType(n);
+    ShowAfterDelete(entry);
+    AnnounceChange();
+    RenewCommands();
+}
+
+void TEnterInstruments::Edit_CopyFromFileClick() {
+    ShowCommandNotReady("Copy from another file");
+}
+
+void TEnterInstruments::ReportBtnClick() {
+    TPortSwitch::Instance().ShowInstrumentsReport();
+}

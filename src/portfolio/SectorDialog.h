@@ -1,0 +1,42 @@
+#pragma once
+
+// "Sector Name": adds, edits or confirms the deletion of one name of a sector list (business,
+// list 1, or geographic, list 2) of the open portfolio. The sectors window sets Mode, List and
+// Name and shows it; on OK it stores Name. One instance lives for the run.
+
+#include <string>
+
+#include <QDialog>
+
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+
+class TSectorDlg : public QDialog {
+    Q_OBJECT
+public:
+    explicit TSectorDlg(QWidget* parent = nullptr);
+    ~TSectorDlg() override;
+
+    int Mode = 0; // 0 add, 1 edit, 2 delete
+    int List = 1;
+    std::string Name;
+
+    void FormShow();
+    void OKBtnClick();
+    void HelpBtnClick();
+    void SectorNameExit();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QGroupBox* sectorBox_;
+    QLineEdit* sectorName_;
+    QPushButton* okBtn_;
+    QPushButton* cancelBtn_;
+    int helpContext_ = 3161;
+};
+
+// The run-long instance, made on first use.
+TSectorDlg& SectorDlg();
