@@ -266,26 +266,30 @@ bool TMainForm::SaveSetupBeforeClosing() {
     for (;;) {
         if (SetupFile.SaveChangedSetupParts() && Gen().EnsureFirstDateFile()) return true;
         // A settings folder on a fixed drive that cannot be written is not asked about again
-        // and again: the user is told and may try once more or stay.
+        // and again: the user is told and may try once more, close without the settings, or
+        // stay. A folder that can never be written must not keep the program from closing.
         const std::string folder = IniFilePath();
         const bool replaceable = IsMissingDrive(folder) || IsRemovableDrive(folder);
-        const int answer =
-            replaceable
-                ? ShowTaskMessage("Save Setup File",
-                                  "Cannot save the Setup files (*.ini).\r\rIf the program is on a "
-                                  "removable disc / card you will need to put that back in the "
-                                  "computer now to save the Setup file.\r\rDo you want to save the "
-                                  "Setup files before closing the program?",
-                                  true, mbYesNoCancel, mtWarning)
-                : ShowTaskMessage("Save Setup File",
-                                  "Cannot save the Setup files (*.ini) in the folder\r      " +
-                                      folder +
-                                      "\r\rThe changed settings would be lost if the program "
-                                      "closed now.\r\rCheck that the folder can be written, "
-                                      "then choose Retry. Cancel keeps the program open.",
-                                  true, mbRetry | mbCancel, mtWarning);
-        if (answer == mrYes || answer == mrRetry) continue;
-        return answer == mrNo;
+        if (replaceable) {
+            const int answer = ShowTaskMessage(
+                "Save Setup File",
+                "Cannot save the Setup files (*.ini).\r\rIf the program is on a removable disc / "
+                "card you will need to put that back in the computer now to save the Setup "
+                "file.\r\rDo you want to save the Setup files before closing the program?",
+                true, mbYesNoCancel, mtWarning);
+            if (answer == mrYes) continue;
+            return answer == mrNo;
+        }
+        const int answer = ShowTaskMessage(
+            "Save Setup File",
+            "Cannot save the Setup files (*.ini) in the folder\r      " + folder +
+                "\r\rThe changed settings will be lost if the program closes now.\r\r"
+                "Retry: check that the folder can be written, then try again.\r"
+                "Close: close the program without saving the settings.\r"
+                "Cancel: keep the program open.",
+            true, mbRetry | mbAbort | mbCancel, mtWarning);
+        if (answer == mrRetry) continue;
+        return answer == mrAbort;
     }
 }
 

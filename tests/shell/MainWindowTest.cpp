@@ -187,7 +187,7 @@ TEST_F(MainWindowTest, ClosingAsksAboutAModifiedPortfolio) {
     EXPECT_TRUE(fs::exists(AddBackslash(IniFilePath()) + "firstdate.dt2"));
 }
 
-TEST_F(MainWindowTest, SettingsThatCannotBeSavedAreReportedWithRetryAndCancel) {
+TEST_F(MainWindowTest, SettingsThatCannotBeSavedOfferRetryCloseAndCancel) {
     Start();
     FirstIdlePass();
     SetupFile.Changed[SetupPartOper] = true;
@@ -196,11 +196,12 @@ TEST_F(MainWindowTest, SettingsThatCannotBeSavedAreReportedWithRetryAndCancel) {
     fs::remove_all(folder);
     WriteFixture(folder, "not a folder");
 
-    TScriptedMessageBox box({mrCancel});
+    // Retry asks again while the folder stays unwritable; Cancel keeps the program open.
+    TScriptedMessageBox box({mrRetry, mrCancel});
     EXPECT_FALSE(form->close());
-    ASSERT_EQ(box.Count(), 1u);
+    ASSERT_EQ(box.Count(), 2u);
     EXPECT_EQ(box.Last().Heading, "Save Setup File");
-    EXPECT_EQ(box.Last().Buttons, mbRetry | mbCancel);
+    EXPECT_EQ(box.Last().Buttons, mbRetry | mbAbort | mbCancel);
     EXPECT_NE(box.Last().Message.find(folder), std::string::npos);
     EXPECT_TRUE(form->isVisible());
 
@@ -208,8 +209,24 @@ TEST_F(MainWindowTest, SettingsThatCannotBeSavedAreReportedWithRetryAndCancel) {
     fs::remove(folder);
     fs::create_directories(folder);
     EXPECT_TRUE(form->close());
-    EXPECT_EQ(box.Count(), 1u);
+    EXPECT_EQ(box.Count(), 2u);
     EXPECT_TRUE(fs::exists(AddBackslash(folder) + "qnt4_oper.ini"));
+}
+
+TEST_F(MainWindowTest, AFolderThatCanNeverBeWrittenStillLetsTheUserClose) {
+    Start();
+    FirstIdlePass();
+    SetupFile.Changed[SetupPartOper] = true;
+    const std::string folder = IniFilePath();
+    fs::remove_all(folder);
+    WriteFixture(folder, "not a folder");
+
+    TScriptedMessageBox box({mrAbort});
+    EXPECT_TRUE(form->close());
+    EXPECT_EQ(box.Headings(), std::vector<std::string>{"Save Setup File"});
+    EXPECT_TRUE(TGenSwitch::Instance().Closing);
+    EXPECT_EQ(ReadFixture(folder), "not a folder");
+    fs::remove(folder);
 }
 
 TEST_F(MainWindowTest, ActiveChildsMenuTakesThePlaceOfTheMainMenuOfItsGroup) {
