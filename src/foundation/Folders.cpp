@@ -219,3 +219,19 @@ void SetProgramFolder(const std::string& programFile) {
     std::error_code ec;
     fs::current_path(progPath, ec);
 }
+
+std::string ShortenPathText(const std::string& path, int width,
+                            const std::function<int(const std::string&)>& measure) {
+    const size_t first = path.find('/');
+    if (first == std::string::npos || measure(path) <= width) return path;
+    // The folders after the first separator go one by one behind a single "...".
+    const std::string kept = path.substr(0, first + 1) + ".../";
+    std::string rest = path.substr(first + 1);
+    std::string text = path;
+    for (size_t next = rest.find('/'); next != std::string::npos; next = rest.find('/')) {
+        rest.erase(0, next + 1);
+        text = kept + rest;
+        if (measure(text) <= width) break;
+    }
+    return text;
+}

@@ -3,6 +3,7 @@
 // The folders of the program, its settings and its data, and the path routines.
 
 #include <array>
+#include <functional>
 #include <string>
 
 #include "FileKinds.h"
@@ -53,6 +54,10 @@ std::string AddBackslash(const std::string& path);
 std::string DriveRoot(const std::string& path);
 std::string PathAfterDrive(const std::string& path);
 void ForceFolders(const std::string& path);
+// The path with its folders after the first separator replaced, one by one, by "..." until the
+// measured text fits the width.
+std::string ShortenPathText(const std::string& path, int width,
+                            const std::function<int(const std::string&)>& measure);
 // A path typed all in capitals is lowered, keeping capitals at its start and after every
 // separator; any other path is unchanged. For display only: file systems here are
 // case-sensitive, so never open a file by its result.

@@ -151,3 +151,9 @@ bool TPortSwitch::ImportDividends() {
     ShowCommandNotReady("Import Portfolio dividends");
     return false;
 }
+
+void TPortSwitch::RenameFileReferences(int kind, const std::string& oldName,
+                                       const std::string& newName) {
+    (void)kind, (void)oldName, (void)newName;
+    ShowCommandNotReady("Check Portfolio files for the old name");
+}

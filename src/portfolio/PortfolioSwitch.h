@@ -131,4 +131,10 @@ public:
     // The import dialogs; true when something was imported.
     bool ImportTransactions();
     bool ImportDividends();
+    // Before the open portfolio is replaced: the offer to copy its changed prices into the
+    // companies files.
+    void OfferCopyPrices() {}
+    // A data file of the kind was renamed: references to the old name in every portfolio file
+    // follow it.
+    void RenameFileReferences(int kind, const std::string& oldName, const std::string& newName);
 };

@@ -226,27 +226,40 @@ public:
     bool AskProgramPassword();
     void AskUpdateNamesList();
     void AskDownloadPrices(bool onDownload);
-    void ReopenLastFiles();
     void ShowWelcomeWizard();
     // Carries out the action a button of the welcome wizard chose.
     void RunWelcomeAction(int code);
     void NameScreenMenuItems();
     bool EnsureFirstDateFile();
 
+    // ---- New, rename and description of files; the choosers ----
+    // File, New: the question, the "New File" dialog and the follow-ups; false when cancelled.
+    bool NewFileCommand(int kind);
+    // A new file of the kind and what follows it: the matching file, new bank files for a new
+    // portfolio, the first entry window.
+    bool NewFileWithFollowUps(int kind, const std::string& name, const std::string& description);
+    // The question, then the new file without the dialog (matching files, wizards).
+    bool NewFileOfKind(int kind, const std::string& name, const std::string& description);
+    // The empty document of the kind under the name, in its data folder, marked modified.
+    bool CreateNewFile(int kind, const std::string& name, const std::string& description);
+    void ShowFirstEntryWindow(int kind);
+    // After a new portfolio: offers new bank files to go with it.
+    void OfferNewBankFile();
+    // True when the file got its new name.
+    bool RenameCurrentFile(int kind);
+    // True when the description changed.
+    bool EditFileDescription(int kind);
+    // The choosers shown just below a tool-bar button; the switch carries out their choice.
+    void ShowAskNewFile(const QPoint& at);
+    void ShowAskOpenFile(const QPoint& at);
+    void ShowAskSaveFile(const QPoint& at);
+    void ShowAskReport(const QPoint& at);
+    // A report chooser's code (101 current summary ... 301 bank transactions).
+    void RunReportChoice(int code, QObject* sender);
+
     // ---- Commands of the main window and the windows' popup menus ----
-    void NewFileCommand(int kind);
-    void OpenFileDialog(int kind) override;
-    // The open dialog only when no file of the kind is open.
-    void OpenFileIfClosed(int kind);
-    void SaveCommand(int kind) override;
-    void SaveFileAs(int kind);
     void ShowRestoreDialog();
     void ShowBackupDialog();
-    // True when the file was renamed, deleted or given a new description.
-    bool RenameCurrentFile(int kind);
-    bool DeleteCurrentFile(int kind);
-    bool EditFileDescription(int kind);
-    void ClearFileOfKind(int kind);
     void OpenNotesFileDialog();
     void DeleteNotesFileDialog();
     void OpenNotesFile(const std::string& name, const std::string& code);
@@ -267,15 +280,8 @@ public:
     void ShowCalculator();
     void OpenManual(const std::string& fileName);
     void OpenBrowser(const std::string& address);
-    // File, Import QIF file; true when a file was imported.
-    bool ImportQifFile();
     void DeleteScreenFile();
     void EditScreenMenu();
-    // The choosers shown just below a tool-bar button.
-    void ShowAskNewFile(const QPoint& at);
-    void ShowAskOpenFile(const QPoint& at);
-    void ShowAskSaveFile(const QPoint& at);
-    void ShowAskReport(const QPoint& at);
     void ShowAskPlotChart(const QPoint& at);
     void ShowAskPieBar(const QPoint& at);
     void ShowAskWatchDog(const QPoint& at);
@@ -284,30 +290,68 @@ public:
     std::function<void()> OnLinkRecentFiles;
     std::function<void()> OnNameScreenMenuItems;
 
-    // ---- Files ----
+    // ---- Opening, saving and closing files (kinds 1 to 5; 101 and 102 the RPI and CPI) ----
     // The modified-file question before the kind's file is replaced or the program ends; false
-    // means stop.
+    // means stop, and nothing may replace the open document.
     bool AskSaveModified(int kind);
-    // Reads the file as the kind's document; false when no document of the kind is open after.
-    bool OpenFileOfKind(int kind, const std::string& path);
-    void OpenFileAndShow(int kind, const std::string& path);
+    // File, Open: the question, the "Open File" dialog, then OpenFileAndShow.
+    void OpenFileDialog(int kind) override;
+    // The open dialog only when no file of the kind is open; neither opens the initial window.
+    void OpenFileIfClosed(int kind);
+    void OpenFilePlain(int kind);
+    // The same dialog choosing a file without opening it; the path or empty.
+    std::string ChooseFileOfKind(int kind);
+    // The question, then the open without the corrupt-file question (batches); false when no
+    // file was opened.
     bool OpenNamedFile(int kind, const std::string& path) override;
-    // Saves the kind's document (101 and 102: the RPI and CPI tables) under its name.
+    void OpenFileAndShow(int kind, const std::string& path);
+    // Reads the file as the kind's document; false when it was not opened. A file that cannot
+    // be read leaves the document that was open.
+    bool OpenFileOfKind(int kind, const std::string& path, bool askIfCorrupt);
+    // The window the opening options choose for the kind.
+    void ShowInitialWindow(int kind);
+    // With matching files on, opens (or for a portfolio creates) the companies or portfolio
+    // file of the same name.
+    bool OpenMatchingFile(int kind);
+    // At start-up, with "AutoLoad" on: the last companies, bank and portfolio files.
+    void ReopenLastFiles();
+    // File, Import QIF file; true when a file was imported.
+    bool ImportQifFile();
+    // The safe save of the kind's document to the path, or without one to its own file; false
+    // when not saved (said in a message). The new place becomes the file's place.
+    bool SaveFileOfKind(int kind, const std::string& path, bool noHistory);
     bool SaveFile(int kind) override;
+    bool SaveFile(int kind, const std::string& path);
+    bool SaveFileNoHistory(int kind, const std::string& path);
+    // File, Save: a file that lies outside its data folder, or is named "corrupt", goes to Save
+    // as.
+    void SaveCommand(int kind) override;
+    void SaveFileAs(int kind);
+    // Empties the kind's document in memory.
+    void ClearFileOfKind(int kind);
+    // Moves the kind's open file to the desktop's trash; true when it went.
+    bool DeleteCurrentFile(int kind);
+    bool RecycleFile(const std::string& path);
+    static std::string FileKindFilter(int kind);
+    static std::string CsvFilter();
+    static std::string TsvFilter();
+    static std::string TxtFilter();
+    static std::string AnyFileFilter();
     void RecordLastFile(int kind, const std::string& path);
 
 private:
     QRect MainWindowFrame() const;
+    std::string RunOpenFileDialog(int kind, bool choosing, int helpContext);
+    bool AskOpenCorrupt(int kind, const std::string& path);
+    void CopyTypesAndSectors();
+    // Where a save without a path writes the kind's file.
+    std::string SaveTarget(int kind) const;
 
     QPointer<TLogoWindow> logoWindow_;
 };
 
 // The short code and the counters for ShowTitleProgress; the edition's title for n below 0.
 std::string TitleProgressText(int n, int m);
-// The path with its folders after the first separator replaced, one by one, by "..." until the
-// measured text fits the width.
-std::string ShortenPathText(const std::string& path, int width,
-                            const std::function<int(const std::string&)>& measure);
 // The main window's frame on the left (mode 0) or right (1) half of the screen beside the task
 // bar, found as the edge where the work area leaves the screen.
 QRect HalfScreenFrame(int mode, const QRect& screen, const QRect& workArea);

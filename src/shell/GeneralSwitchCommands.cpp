@@ -11,51 +11,6 @@
 #include "SetupFile.h"
 #include "SwitchServices.h"
 
-void TGenSwitch::NewFileCommand(int kind) {
-    (void)kind;
-    ShowCommandNotReady("New file");
-}
-
-void TGenSwitch::OpenFileDialog(int kind) {
-    (void)kind;
-    ShowCommandNotReady("Open file");
-}
-
-void TGenSwitch::OpenFileIfClosed(int kind) {
-    if (!FileOpen[static_cast<size_t>(kind)]) OpenFileDialog(kind);
-}
-
-void TGenSwitch::SaveCommand(int kind) {
-    // Saved under its own name in its data folder; saving elsewhere comes with Save as.
-    SaveFile(kind);
-}
-
-void TGenSwitch::SaveFileAs(int kind) {
-    (void)kind;
-    ShowCommandNotReady("Save as");
-}
-
-bool TGenSwitch::RenameCurrentFile(int kind) {
-    (void)kind;
-    ShowCommandNotReady("Rename");
-    return false;
-}
-
-bool TGenSwitch::DeleteCurrentFile(int kind) {
-    (void)kind;
-    ShowCommandNotReady("Delete");
-    return false;
-}
-
-bool TGenSwitch::EditFileDescription(int kind) {
-    (void)kind;
-    ShowCommandNotReady("Description");
-    return false;
-}
-
-void TGenSwitch::ClearFileOfKind(int kind) {
-    (void)kind;
-}
 void TGenSwitch::OpenNotesFileDialog() {
     ShowCommandNotReady("Notes");
 }
@@ -124,18 +79,6 @@ void TGenSwitch::DeleteScreenFile() {
 void TGenSwitch::EditScreenMenu() {
     ShowCommandNotReady("Edit menu entries");
 }
-void TGenSwitch::ShowAskNewFile(const QPoint&) {
-    ShowCommandNotReady("New");
-}
-void TGenSwitch::ShowAskOpenFile(const QPoint&) {
-    ShowCommandNotReady("Open");
-}
-void TGenSwitch::ShowAskSaveFile(const QPoint&) {
-    ShowCommandNotReady("Save");
-}
-void TGenSwitch::ShowAskReport(const QPoint&) {
-    ShowCommandNotReady("Reports");
-}
 void TGenSwitch::ShowAskPlotChart(const QPoint&) {
     ShowCommandNotReady("Charts");
 }
@@ -148,9 +91,4 @@ void TGenSwitch::ShowAskWatchDog(const QPoint&) {
 
 void TGenSwitch::LinkRecentFiles() {
     if (OnLinkRecentFiles) OnLinkRecentFiles();
-}
-
-bool TGenSwitch::ImportQifFile() {
-    ShowCommandNotReady("Import QIF file");
-    return false;
 }

@@ -16,6 +16,7 @@
 #include <QScrollBar>
 #include <QToolBar>
 
+#include "Folders.h"
 #include "Globals.h"
 #include "Keyboard.h"
 #include "MdiWindows.h"
@@ -209,22 +210,6 @@ void TGenSwitch::DisableReportCommands(const std::string& formName) {
 }
 
 // ---- Other utilities ----
-
-std::string ShortenPathText(const std::string& path, int width,
-                            const std::function<int(const std::string&)>& measure) {
-    const size_t first = path.find('/');
-    if (first == std::string::npos || measure(path) <= width) return path;
-    // The folders after the first separator go one by one behind a single "...".
-    const std::string kept = path.substr(0, first + 1) + ".../";
-    std::string rest = path.substr(first + 1);
-    std::string text = path;
-    for (size_t next = rest.find('/'); next != std::string::npos; next = rest.find('/')) {
-        rest.erase(0, next + 1);
-        text = kept + rest;
-        if (measure(text) <= width) break;
-    }
-    return text;
-}
 
 std::string TGenSwitch::ShortenPath(const std::string& path, const QFontMetrics& metrics,
                                     int width) const {

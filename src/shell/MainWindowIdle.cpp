@@ -12,6 +12,7 @@
 #include "GeneralSwitch.h"
 #include "Switches.h"
 #include "Globals.h"
+#include "OpenFileDialog.h"
 #include "OpenWithFile.h"
 #include "OperationSettings.h"
 #include "PortfolioSwitch.h"
@@ -40,6 +41,10 @@ void TMainForm::AppIdle(bool& done) {
         gen.FirstIdleRunning = false;
     }
     TDownSwitch::Instance().CloseListFiles();
+    // The "Open File" dialog reads its files' descriptions while nothing else waits.
+    if (TNewOpenFileDlg* open = TNewOpenFileDlg::Current();
+        open && QApplication::activeWindow() == open)
+        done = open->FillDescriptionsOnIdle();
     if (MiscOper.ShowWelcome && !gen.Closing &&
         (!QApplication::activeWindow() || QApplication::activeWindow() == this) &&
         gen.WelcomeWanted)

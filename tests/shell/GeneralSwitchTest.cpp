@@ -9,6 +9,7 @@
 #include <QScrollBar>
 
 #include "FileKinds.h"
+#include "Folders.h"
 #include "Globals.h"
 #include "MdiWindows.h"
 #include "OperationSettings.h"

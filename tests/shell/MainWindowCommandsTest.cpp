@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QMenu>
@@ -23,6 +24,7 @@
 #include "GeneralSwitch.h"
 #include "Globals.h"
 #include "MdiWindows.h"
+#include "ModalDialogs.h"
 #include "OperationSettings.h"
 #include "Portfolio.h"
 #include "PortfolioSwitch.h"
@@ -256,12 +258,17 @@ TEST_F(MainWindowCommandsTest, CommandsWithoutTheirWindowYetSaySoOnce) {
     TScriptedMessageBox box({mrOk, mrOk, mrOk});
     Open(KindPortfolio, "holdings");
     Item("Entries_CurrentPrices")->trigger();
-    Item("Tools_Calculator")->trigger();
-    Item("Single_Bank")->trigger(); // no bank file: the open dialog is asked for first
-    EXPECT_EQ(box.Headings(), (std::vector<std::string>{"Not Available Yet", "Not Available Yet",
-                                                        "Not Available Yet"}));
+    Item("Analysis_PortfolioBar")->trigger();
+    // No bank file: the open dialog is asked for first, and cancelled.
+    QString title;
+    WhenModal<QDialog>([&title](QDialog* dialog) {
+        title = dialog->windowTitle();
+        dialog->reject();
+    });
+    Item("Single_Bank")->trigger();
+    EXPECT_EQ(title, "Open Bank File");
+    EXPECT_EQ(box.Headings(), (std::vector<std::string>{"Not Available Yet", "Not Available Yet"}));
     EXPECT_NE(box.Messages()[0].Message.find("\"Portfolio update\""), std::string::npos);
-    EXPECT_NE(box.Messages()[2].Message.find("\"Open file\""), std::string::npos);
 }
 
 TEST_F(MainWindowCommandsTest, TheEntryWindowsOpenOnceAndComeForward) {
@@ -442,6 +449,7 @@ TEST_F(MainWindowCommandsTest, RecentFilesAreListedPinnedMovedAndReopened) {
     FileOpen[KindPortfolio] = true;
     ASSERT_EQ(CurrentPortfolio.SaveToFile(inFolder), 0);
     FileOpen[KindPortfolio] = false;
+    MiscOper.InitialPortfolioWindow = 0; // no first window after the open
     form->findChild<QAction*>("Recent1_2")->trigger();
     EXPECT_TRUE(FileOpen[KindPortfolio]);
     EXPECT_EQ(FileShortName[KindPortfolio], "holdings");

@@ -1,0 +1,22 @@
+#include "Trash.h"
+
+#include <QFile>
+
+#include "MessageBox.h"
+#include "QtText.h"
+#include "SwitchServices.h"
+
+bool RecycleFile(const std::string& path) {
+    if (path.empty() || !QFile::exists(ToQString(path))) return false;
+    // The desktop asks before it sends a file to the trash; so does the program, and a run that
+    // may not ask deletes nothing.
+    if (GenSwitch().AutomaticMode() ||
+        ShowTaskMessage("Delete File",
+                        "Do you want to move this file to the trash?\r\r      " + path, true,
+                        mbYesNo, mtConfirmation) != mrYes)
+        return false;
+    if (QFile::moveToTrash(ToQString(path))) return true;
+    ShowTaskMessage("Cannot Delete File", "Cannot move this file to the trash:\r\r      " + path,
+                    true, mbOK, mtWarning);
+    return false;
+}

@@ -1,0 +1,111 @@
+#include "RenameFileDialog.h"
+
+#include <filesystem>
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "DialogKit.h"
+#include "FileKinds.h"
+#include "FileNameEdit.h"
+#include "Folders.h"
+#include "Globals.h"
+#include "MessageBox.h"
+#include "QtText.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int HelpContextOf(int kind) {
+    return kind >= KindPortfolio && kind <= KindBank ? 2220 + kind : 2220;
+}
+
+} // namespace
+
+TRenameFileDlg::TRenameFileDlg(QWidget* owner, int kind) : QDialog(owner), kind_(kind) {
+    setObjectName("TRenameFileDlg");
+    const auto k = static_cast<size_t>(kind);
+    const std::string kindName = KindsTable.FolderName[k];
+    const QString ext = ToQString("[." + std::string(KindsTable.Extension[k]) + "]");
+    setWindowTitle(ToQString("Rename " + kindName + " File"));
+    // The file is renamed where it lies.
+    const fs::path folder =
+        FilePath[k].empty() ? fs::path(DataPaths[kind]) : fs::path(FilePath[k]).parent_path();
+    oldPath_ = (folder / (FileShortName[k] + "." + KindsTable.Extension[k])).string();
+
+    auto* group = new QGroupBox(" Rename file ", this);
+    group->setObjectName("RenameGroup");
+    fileNameEdit_ = MakeFileNameEdit(group, "FileNameEdit", true);
+    fileNameEdit_->setToolTip("Type in new file name [up to 8 characters]");
+    auto* current = new QLabel(ToQString(FileShortName[k]), group);
+    current->setObjectName("CurrentName");
+    auto* fields = new QGridLayout(group);
+    fields->addWidget(new QLabel("Current file name: ", group), 0, 0);
+    fields->addWidget(current, 0, 1);
+    fields->addWidget(new QLabel(ext, group), 0, 2);
+    fields->addWidget(MakeLabel(group, "LFileName", "New file &name:", fileNameEdit_), 1, 0);
+    fields->addWidget(fileNameEdit_, 1, 1);
+    fields->addWidget(new QLabel(ext, group), 1, 2);
+
+    QPushButton* ok = MakeButton(this, "OKBtn", "OK");
+    QPushButton* cancel = MakeButton(this, "CancelBtn", "Cancel");
+    QPushButton* help = MakeButton(this, "HelpBtn", "&Help");
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    for (QPushButton* button : {ok, cancel, help})
+        buttons->addWidget(button);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(group);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    fileNameEdit_->setText(ToQString(FileShortName[k]));
+    connect(ok, &QPushButton::clicked, this, &TRenameFileDlg::OKBtnClick);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(help, &QPushButton::clicked, this, [kind] { ShowHelpTopic(HelpContextOf(kind)); });
+    OnEnter(fileNameEdit_, [this, ok] {
+        if (!fileNameEdit_->text().isEmpty()) ok->setFocus();
+    });
+}
+
+void TRenameFileDlg::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    CentreDialog(*this);
+    fileNameEdit_->setFocus();
+    fileNameEdit_->selectAll();
+}
+
+void TRenameFileDlg::OKBtnClick() {
+    if (RefuseIncomplete({{fileNameEdit_, fileNameEdit_->text().isEmpty()}})) return;
+    const auto k = static_cast<size_t>(kind_);
+    const std::string kindName = KindsTable.FolderName[k];
+    const std::string newName = FromQString(fileNameEdit_->text().left(ShortFileNameLength));
+    const std::string newPath =
+        (fs::path(oldPath_).parent_path() / (newName + "." + KindsTable.Extension[k])).string();
+    std::error_code ec;
+    if (newPath != oldPath_ && fs::exists(newPath, ec) &&
+        ShowTaskMessage("File Already Exists",
+                        "There is already a " + kindName + " file with this name [" + newName +
+                            "] in this directory." + "\r\r" +
+                            "If you rename this file with the same name you will " +
+                            "overwrite the existing file and lose all the data " + "in it." +
+                            "\r\r" + "Do you still want to rename this file?",
+                        true, mbYesNo, mtConfirmation) != mrYes)
+        return;
+    // A new file not saved yet has nothing on disc to rename.
+    if (newPath != oldPath_ && fs::exists(oldPath_, ec)) {
+        // One rename: the file stands complete under one of its two names at every instant.
+        fs::rename(oldPath_, newPath, ec);
+        if (ec) {
+            ShowTaskMessage("Cannot Rename File", "Cannot rename file", true, mbOK, mtWarning);
+            return;
+        }
+    }
+    FilePath[k] = newPath;
+    FileShortName[k] = newName;
+    accept();
+}

@@ -1,0 +1,120 @@
+#include "OpenFileDialog.h"
+
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "DataGrid.h"
+#include "FileKinds.h"
+#include "Fixtures.h"
+#include "Folders.h"
+#include "Globals.h"
+#include "ScriptedMessageBox.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* PortfolioFilters =
+    "Portfolio file  (*.ac7)|*.ac7|Backup file  (*.acx)|*.acx|Old QNT3/BW5 file  (*.ac6)|*.ac6|"
+    "Any file (*.*)|*.*";
+
+// A dialog over a folder of its own, for portfolio files.
+class OpenFileDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        VarGloStartUp();
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    }
+    void Show() {
+        dialog.KindTitle = "Portfolio File";
+        dialog.FilterList = PortfolioFilters;
+        dialog.FileKind = KindPortfolio;
+        dialog.Extension = "ac7";
+        dialog.Folder = folder;
+        dialog.show();
+    }
+    std::string Count() const {
+        return dialog.findChild<QLabel*>("LFilesFound")->text().toStdString();
+    }
+    void Type(const char* name) {
+        dialog.findChild<QLineEdit*>("FileNameEdit")->setText(name);
+        dialog.findChild<QPushButton*>("OKBtn")->click();
+    }
+    void Portfolio(const std::string& name, const std::string& tag, const std::string& desc) {
+        WriteLinesCrLf(folder + "/" + name, tag == "ac7"
+                                                ? std::vector<std::string>{"ac7", "D", desc}
+                                                : std::vector<std::string>{tag, "A", desc});
+    }
+
+    std::string folder = fs::temp_directory_path().string() + "/q4-openfile";
+    TNewOpenFileDlg dialog{nullptr};
+};
+
+} // namespace
+
+TEST_F(OpenFileDialogTest, ListsTheKindsFilesAndCountsThem) {
+    const struct {
+        std::vector<const char*> files;
+        const char* count;
+        int rows; // entries the grid pages over: at least one, empty, row
+    } cases[] = {
+        {{}, "0 files", 1},
+        {{"a.ac7", "b.acx"}, "1 file", 1},
+        {{"b.ac7", "A.AC7", "c.ac6", "d.ac7"}, "3 files", 3},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        for (const char* name : c.files)
+            WriteFixture(folder + "/" + name, "");
+        Show();
+        EXPECT_EQ(Count(), c.count);
+        EXPECT_EQ(dialog.findChild<TDataGrid*>("FileGrid")->EntryCount, c.rows);
+        dialog.hide();
+    }
+    // Windows' files keep their names whatever their case, and are listed in name order.
+    EXPECT_EQ(dialog.Files(), (std::vector<std::string>{"A.AC7", "b.ac7", "d.ac7"}));
+    EXPECT_EQ(dialog.windowTitle(), "Open Portfolio File");
+}
+
+TEST_F(OpenFileDialogTest, DescriptionsAreReadInIdleTimeWithAnOldFilesTag) {
+    Portfolio("new.ac7", "ac7", "  Growth");
+    Portfolio("old.ac7", "ac6", "Income");
+    WriteFixture(folder + "/empty.ac7", "");
+    Show();
+    EXPECT_EQ(dialog.Descriptions(), (std::vector<std::string>{"-", "-", "-"}));
+    while (!dialog.FillDescriptionsOnIdle()) {
+    }
+    EXPECT_EQ(dialog.Descriptions(), (std::vector<std::string>{"-", "Growth", "ac6: Income"}));
+}
+
+TEST_F(OpenFileDialogTest, ATypedNameGetsTheExtensionAPatternListsAndAnUnknownNameIsRefused) {
+    Portfolio("growth.ac7", "ac7", "Growth");
+    Portfolio("growth.ac6", "ac6", "Old");
+    Portfolio("income.ac7", "ac7", "Income");
+    Show();
+    TScriptedMessageBox box({mrOk});
+    Type("gr*.ac6");
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.Files(), std::vector<std::string>{"growth.ac6"});
+    EXPECT_EQ(dialog.findChild<QComboBox*>("FilterComboBox")->currentIndex(), 3);
+
+    Type("nothing");
+    EXPECT_EQ(box.Last().Heading, "nothing.ac7");
+    EXPECT_EQ(box.Last().Message, "This file cannot be found. Make sure that you have specified "
+                                  "the correct path and filename.");
+    EXPECT_TRUE(dialog.isVisible());
+
+    Type("*");
+    Type("INCOME");
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.FileName, folder + "/income.ac7");
+}

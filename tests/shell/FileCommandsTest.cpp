@@ -1,0 +1,480 @@
+// The file commands of the general switch driven as a user drives them: the dialogs are
+// answered as they come up, the questions by a scripted message box.
+
+#include <cerrno>
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "BankAccount.h"
+#include "Companies.h"
+#include "FileChoosers.h"
+#include "FileDescriptionDialog.h"
+#include "FileKinds.h"
+#include "Fixtures.h"
+#include "Folders.h"
+#include "GeneralSwitch.h"
+#include "Globals.h"
+#include "MainWindow.h"
+#include "ModalDialogs.h"
+#include "NewFileDialog.h"
+#include "OpenFileDialog.h"
+#include "OperationSettings.h"
+#include "Portfolio.h"
+#include "PortfolioLists.h"
+#include "RenameFileDialog.h"
+#include "SafeFile.h"
+#include "ScriptedMessageBox.h"
+#include "SetupFile.h"
+#include "Splash.h"
+#include "SwitchServices.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The main window as the program starts it, no file open, with the options that add
+// follow-ups (matching files, new bank files, initial windows) off unless a test turns them on.
+class FileCommandsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        VarGloStartUp();
+        TLogoWindow::MinimumShowMs = 0;
+        fs::remove_all(IniFilePath());
+        ClearLastFiles();
+        for (int kind = KindPortfolio; kind <= KindBank; ++kind) {
+            FileOpen[At(kind)] = false;
+            FileShortName[At(kind)] = "-";
+            FilePath[At(kind)].clear();
+        }
+        CurrentPortfolio.InitEmpty();
+        Companies.NewFile();
+        BankAccount.InitEmpty();
+        SetGenSwitch(&Gen());
+        form = new TMainForm();
+        form->show();
+        bool done = true;
+        form->AppIdle(done);
+        MiscOper.MatchingFiles = false;
+        MiscOper.AskCreateBank = false;
+        MiscOper.InitialPortfolioWindow = 0;
+        MiscOper.InitialCompaniesWindow = 0;
+        MiscOper.InitialBankWindow = 0;
+        elsewhere = fs::path(DataPaths[KindPortfolio]).parent_path().parent_path() / "Elsewhere";
+        fs::remove_all(elsewhere);
+        fs::create_directories(elsewhere);
+        for (int kind = KindPortfolio; kind <= KindBank; ++kind) {
+            fs::remove_all(DataPaths[kind]);
+            fs::create_directories(DataPaths[kind]);
+        }
+    }
+    void TearDown() override {
+        SetSaveFault(nullptr);
+        Gen().AutoRun = false;
+        Gen().Closing = true;
+        delete form;
+        Gen().Closing = false;
+        SetGenSwitch(nullptr);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (int kind = KindPortfolio; kind <= KindBank; ++kind)
+            FileOpen[At(kind)] = false;
+    }
+
+    static size_t At(int kind) { return static_cast<size_t>(kind); }
+    static TGenSwitch& Gen() { return TGenSwitch::Instance(); }
+    static std::string Ext(int kind) { return KindsTable.Extension[At(kind)]; }
+    static std::string InData(int kind, const std::string& name) {
+        return AddBackslash(DataPaths[kind]) + name + "." + Ext(kind);
+    }
+    static std::vector<std::string> FolderFiles(const fs::path& folder) {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    // Types the name and description into the next "New File" dialogs, one pair each, and
+    // presses OK.
+    static void NameNewFiles(std::vector<std::pair<std::string, std::string>> files) {
+        if (files.empty()) return;
+        WhenModal<TNewFileDlg>([files](TNewFileDlg* dialog) mutable {
+            const auto [name, description] = files.front();
+            files.erase(files.begin());
+            dialog->findChild<QLineEdit*>("FileNameEdit")->setText(QString::fromStdString(name));
+            dialog->findChild<QLineEdit*>("FileDescEdit")
+                ->setText(QString::fromStdString(description));
+            NameNewFiles(files);
+            dialog->findChild<QPushButton*>("OKBtn")->click();
+        });
+    }
+    static void ChooseInOpenDialog(const std::string& name) {
+        WhenModal<TNewOpenFileDlg>([name](TNewOpenFileDlg* dialog) {
+            dialog->findChild<QLineEdit*>("FileNameEdit")->setText(QString::fromStdString(name));
+            dialog->findChild<QPushButton*>("OKBtn")->click();
+        });
+    }
+    // Chooses the path in the next save dialog; an empty path cancels it. The title shown is
+    // kept.
+    static void ChooseInSaveDialog(const std::string& path, QString* title = nullptr) {
+        WhenModal<QFileDialog>([path, title](QFileDialog* dialog) {
+            if (title) *title = dialog->windowTitle();
+            if (path.empty()) return dialog->reject();
+            dialog->selectFile(QString::fromStdString(path));
+            static_cast<QDialog*>(dialog)->accept();
+        });
+    }
+    template <typename T> static void EditInDialog(const char* field, const std::string& text) {
+        WhenModal<T>([field, text](T* dialog) {
+            dialog->template findChild<QLineEdit*>(field)->setText(QString::fromStdString(text));
+            dialog->template findChild<QPushButton*>("OKBtn")->click();
+        });
+    }
+    // A saved portfolio of one security in the folder, closed again.
+    static std::string WritePortfolio(const std::string& path, const std::string& description) {
+        CurrentPortfolio.InitEmpty();
+        FileOpen[KindPortfolio] = true;
+        FileDescription[KindPortfolio] = description;
+        CurrentPortfolio.AddSecurity("Acme plc", "ACM");
+        EXPECT_EQ(CurrentPortfolio.SaveToFile(path), 0);
+        CurrentPortfolio.InitEmpty();
+        FileOpen[KindPortfolio] = false;
+        FileShortName[KindPortfolio] = "-";
+        return ReadFixture(path);
+    }
+
+    TMainForm* form = nullptr;
+    fs::path elsewhere;
+};
+
+} // namespace
+
+TEST_F(FileCommandsTest, EachKindIsCreatedSavedMovedRenamedDescribedReopenedAndTrashed) {
+    for (int kind : {KindPortfolio, KindCompanies, KindBank}) {
+        SCOPED_TRACE(Ext(kind));
+        const size_t k = At(kind);
+        const std::string kindName = KindsTable.FolderName[k];
+        TScriptedMessageBox box({mrOk, mrNo, mrNo, mrYes});
+
+        // New: the file starts modified, in its data folder; its first window is asked for.
+        NameNewFiles({{"life", "Desc"}});
+        ASSERT_TRUE(Gen().NewFileCommand(kind));
+        EXPECT_TRUE(FileOpen[k]);
+        EXPECT_FALSE(FileSaved[k]);
+        EXPECT_EQ(FileShortName[k], "life");
+        EXPECT_EQ(FileDescription[k], "Desc");
+        EXPECT_EQ(FilePath[k], InData(kind, "life"));
+
+        // Save twice: the second keeps the first as the backup.
+        Gen().SaveCommand(kind);
+        EXPECT_TRUE(FileSaved[k]);
+        Gen().FileChanged(kind);
+        Gen().SaveCommand(kind);
+        EXPECT_TRUE(fs::exists(InData(kind, "life")));
+        EXPECT_TRUE(fs::exists(AddBackslash(DataPaths[kind]) + "life." + BackupExtension(kind)));
+
+        // Save as into another folder: the file's place moves with it, and a later save (as the
+        // closing question makes) writes there, not into the data folder.
+        const std::string copy = (elsewhere / ("copy." + Ext(kind))).string();
+        ChooseInSaveDialog(copy);
+        Gen().SaveFileAs(kind);
+        EXPECT_EQ(FilePath[k], copy);
+        EXPECT_EQ(FileShortName[k], "copy");
+        Gen().FileChanged(kind);
+        ASSERT_TRUE(Gen().SaveFile(kind));
+        EXPECT_FALSE(fs::exists(InData(kind, "copy")));
+        EXPECT_TRUE(FileSaved[k]);
+        // Saving a file that lies outside its data folder asks where.
+        QString title;
+        ChooseInSaveDialog("", &title);
+        Gen().SaveCommand(kind);
+        EXPECT_EQ(title.toStdString(), "Save " + kindName + " File As");
+
+        // Rename where the file lies; the portfolio references are not checked (No).
+        EditInDialog<TRenameFileDlg>("FileNameEdit", "renamed");
+        form->RenameFileCommand(kind);
+        EXPECT_EQ(FileShortName[k], "renamed");
+        EXPECT_TRUE(fs::exists(elsewhere / ("renamed." + Ext(kind))));
+        EXPECT_FALSE(fs::exists(copy));
+
+        // A new description marks the file modified.
+        EditInDialog<TFileDescriptionDlg>("DescriptionEdit", "New words");
+        form->DescribeFileCommand(kind);
+        EXPECT_EQ(FileDescription[k], "New words");
+        EXPECT_FALSE(FileSaved[k]);
+
+        // Open the first file again, declining to save the changed one.
+        ChooseInOpenDialog("life");
+        Gen().OpenFileDialog(kind);
+        EXPECT_EQ(FileShortName[k], "life");
+        EXPECT_EQ(FileDescription[k], "Desc");
+        EXPECT_TRUE(FileSaved[k]);
+
+        // Delete: to the desktop's trash, with its record of where the file came from.
+        form->DeleteFileCommand(kind);
+        EXPECT_FALSE(FileOpen[k]);
+        EXPECT_EQ(FileShortName[k], "-");
+        EXPECT_FALSE(fs::exists(InData(kind, "life")));
+        const std::string trash = std::getenv("XDG_DATA_HOME") + std::string("/Trash/");
+        EXPECT_TRUE(fs::exists(trash + "files/life." + Ext(kind)));
+        const std::string info = ReadFixture(trash + "info/life." + Ext(kind) + ".trashinfo");
+        EXPECT_NE(info.find("Path=" + InData(kind, "life")), std::string::npos) << info;
+
+        EXPECT_EQ(box.Headings(),
+                  (std::vector<std::string>{"Not Available Yet", "Rename File",
+                                            "Save Current " + kindName + " File", "Delete File"}));
+        fs::remove_all(trash);
+    }
+}
+
+TEST_F(FileCommandsTest, AFailedSaveSaysWhyAndKeepsTheOldFileItsBackupAndTheChangedFlag) {
+    const struct {
+        TSaveStep step;
+        int error;
+        const char* heading;
+        const char* messageStart;
+    } cases[] = {
+        {TSaveStep::Write, ENOSPC, "Cannot Save File", "Disc Full: Cannot save Portfolio file"},
+        {TSaveStep::Rename, EIO, "Cannot Save File", "Cannot save Portfolio file"},
+        {TSaveStep::Sync, EIO, "Cannot Save File", "Cannot save Portfolio file"},
+        // The folder test fails: the folder is there but cannot be written.
+        {TSaveStep::Create, EACCES, "Cannot Save File", "Cannot save Portfolio file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.messageStart);
+        TScriptedMessageBox box({mrOk});
+        const std::string path = InData(KindPortfolio, "safe");
+        ASSERT_TRUE(Gen().CreateNewFile(KindPortfolio, "safe", "Safe"));
+        ASSERT_TRUE(Gen().SaveFile(KindPortfolio));
+        CurrentPortfolio.AddSecurity("Second plc", "SEC");
+        ASSERT_TRUE(Gen().SaveFile(KindPortfolio));
+        const std::string before = ReadFixture(path);
+        const std::string backup = ReadFixture(AddBackslash(DataPaths[1]) + "safe.acx");
+        CurrentPortfolio.AddSecurity("Third plc", "THI");
+        ASSERT_FALSE(FileSaved[KindPortfolio]);
+
+        SetSaveFault(
+            [&c](TSaveStep step, const std::string&) { return step == c.step ? c.error : 0; });
+        EXPECT_FALSE(Gen().SaveFile(KindPortfolio));
+        SetSaveFault(nullptr);
+        ASSERT_EQ(box.Count(), 1u);
+        EXPECT_EQ(box.Last().Heading, c.heading);
+        EXPECT_EQ(box.Last().Message.rfind(c.messageStart, 0), 0u) << box.Last().Message;
+        EXPECT_NE(box.Last().Message.find(path), std::string::npos);
+        EXPECT_EQ(ReadFixture(path), before);
+        EXPECT_EQ(ReadFixture(AddBackslash(DataPaths[1]) + "safe.acx"), backup);
+        EXPECT_FALSE(FileSaved[KindPortfolio]);
+        EXPECT_EQ(FolderFiles(DataPaths[KindPortfolio]),
+                  (std::vector<std::string>{"safe.ac7", "safe.acx"}));
+        fs::remove_all(DataPaths[KindPortfolio]);
+        fs::create_directories(DataPaths[KindPortfolio]);
+    }
+}
+
+TEST_F(FileCommandsTest, AFileWhoseFolderHasGoneIsNotSavedAndTheFolderIsNamed) {
+    TScriptedMessageBox box({mrOk});
+    ASSERT_TRUE(Gen().CreateNewFile(KindBank, "cash", ""));
+    const std::string gone = (elsewhere / "gone").string();
+    FilePath[KindBank] = gone + "/cash.ba3";
+    EXPECT_FALSE(Gen().SaveFile(KindBank));
+    EXPECT_EQ(box.Last().Heading, "Save Bank File");
+    EXPECT_EQ(box.Last().Message.rfind("There is no such folder as \r      " + gone + "\r\r" +
+                                           "The Bank file has not been saved.",
+                                       0),
+              0u);
+    EXPECT_FALSE(FileSaved[KindBank]);
+    EXPECT_FALSE(fs::exists(gone));
+}
+
+TEST_F(FileCommandsTest, SavingUnderAnotherExtensionIsSafeAndKeepsNoBackup) {
+    TScriptedMessageBox box({mrOk});
+    const std::string other = (elsewhere / "Holdings.txt").string();
+    WriteFixture(other, "a file of the user's");
+    ASSERT_TRUE(Gen().CreateNewFile(KindPortfolio, "holdings", ""));
+    // A save that fails on its last step leaves the user's file as it was.
+    SetSaveFault(
+        [](TSaveStep step, const std::string&) { return step == TSaveStep::Rename ? EIO : 0; });
+    EXPECT_FALSE(Gen().SaveFile(KindPortfolio, other));
+    SetSaveFault(nullptr);
+    EXPECT_EQ(ReadFixture(other), "a file of the user's");
+
+    ASSERT_TRUE(Gen().SaveFile(KindPortfolio, other));
+    EXPECT_EQ(ReadLines(other).front(), "AC7");
+    EXPECT_EQ(FolderFiles(elsewhere), std::vector<std::string>{"Holdings.txt"});
+    EXPECT_EQ(FilePath[KindPortfolio], other);
+    EXPECT_EQ(box.Headings(), std::vector<std::string>{"Cannot Save File"});
+}
+
+TEST_F(FileCommandsTest, AReadOnlyFileInAnAutomaticRunIsLeftAloneWithoutAQuestion) {
+    TScriptedMessageBox box;
+    ASSERT_TRUE(Gen().CreateNewFile(KindPortfolio, "locked", ""));
+    ASSERT_TRUE(Gen().SaveFile(KindPortfolio));
+    const std::string path = InData(KindPortfolio, "locked");
+    const std::string before = ReadFixture(path);
+    fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    CurrentPortfolio.AddSecurity("New plc", "NEW");
+    Gen().AutoRun = true;
+    EXPECT_FALSE(Gen().SaveFile(KindPortfolio));
+    EXPECT_EQ(box.Count(), 0u);
+    EXPECT_EQ(ReadFixture(path), before);
+}
+
+TEST_F(FileCommandsTest, ACorruptFileOpensEmptyAsCorruptAndSavingItAsksWhere) {
+    const std::string path = InData(KindPortfolio, "broken");
+    WriteFixture(path, "ac7\r\nD\r\nnot a number\r\n");
+    TScriptedMessageBox box({mrNo, mrYes});
+    Gen().OpenFileAndShow(KindPortfolio, path);
+    EXPECT_FALSE(FileOpen[KindPortfolio]);
+    Gen().OpenFileAndShow(KindPortfolio, path);
+    EXPECT_EQ(box.Headings(), (std::vector<std::string>{"Cannot Open Portfolio File",
+                                                        "Cannot Open Portfolio File"}));
+    EXPECT_NE(box.Last().Message.find("renamed  'corrupt.ac7'"), std::string::npos);
+    EXPECT_TRUE(FileOpen[KindPortfolio]);
+    EXPECT_EQ(FileShortName[KindPortfolio], "corrupt");
+    EXPECT_EQ(CurrentPortfolio.Securities->Count, 0);
+
+    QString title;
+    ChooseInSaveDialog("", &title);
+    Gen().SaveCommand(KindPortfolio);
+    EXPECT_EQ(title, "Save Portfolio File As");
+    // Nothing was written over the damaged file.
+    EXPECT_EQ(ReadFixture(path), "ac7\r\nD\r\nnot a number\r\n");
+}
+
+TEST_F(FileCommandsTest, CancellingTheModifiedQuestionKeepsTheOpenFile) {
+    ASSERT_TRUE(Gen().CreateNewFile(KindPortfolio, "keep", "Kept"));
+    TScriptedMessageBox box({mrCancel});
+    Gen().OpenFileDialog(KindPortfolio);
+    EXPECT_EQ(box.Headings(), std::vector<std::string>{"Save Current Portfolio File"});
+    EXPECT_EQ(box.Last().Message,
+              "Current Portfolio file [keep.ac7] has been modified.\r\rSave that file first?");
+    EXPECT_EQ(FileShortName[KindPortfolio], "keep");
+    EXPECT_FALSE(FileSaved[KindPortfolio]);
+    EXPECT_FALSE(Gen().DeclinedSave);
+}
+
+TEST_F(FileCommandsTest, ReopeningTheLastFilesSkipsAMissingOneAndOpensTheOthers) {
+    WritePortfolio(InData(KindPortfolio, "held"), "Held");
+    BankAccount.InitEmpty();
+    FileOpen[KindBank] = true;
+    ASSERT_EQ(BankAccount.SaveToFile(InData(KindBank, "cash")), 0);
+    FileOpen[KindBank] = false;
+    // The lists may name any folder: the files are looked for in their data folders.
+    LastFiles.Portfolio[0].FileName = (elsewhere / "held.ac7").string();
+    LastFiles.Bank[0].FileName = InData(KindBank, "cash");
+    LastFiles.Companies[0].FileName = InData(KindCompanies, "missing");
+    MiscOper.ReopenLastFiles = true;
+    TScriptedMessageBox box;
+    Gen().ReopenLastFiles();
+    EXPECT_FALSE(FileOpen[KindCompanies]);
+    EXPECT_EQ(FileShortName[KindCompanies], "-");
+    EXPECT_TRUE(FileOpen[KindBank]);
+    EXPECT_EQ(FileShortName[KindBank], "cash");
+    EXPECT_TRUE(FileOpen[KindPortfolio]);
+    EXPECT_EQ(FileDescription[KindPortfolio], "Held");
+}
+
+TEST_F(FileCommandsTest, ANewPortfolioBringsItsMatchingCompaniesFileAndTheBankFilesAskedFor) {
+    MiscOper.MatchingFiles = true;
+    MiscOper.AskCreateBank = true;
+    // Yes to three bank files, then No.
+    TScriptedMessageBox box({mrYes, mrYes, mrYes, mrNo, mrOk});
+    NameNewFiles({{"club", "Club"}, {"bank1", ""}, {"bank2", ""}, {"bank3", ""}});
+    ASSERT_TRUE(Gen().NewFileCommand(KindPortfolio));
+    EXPECT_TRUE(fs::exists(InData(KindCompanies, "club")));
+    EXPECT_EQ(FileShortName[KindCompanies], "club");
+    for (const char* bank : {"bank1", "bank2", "bank3"})
+        EXPECT_TRUE(fs::exists(InData(KindBank, bank))) << bank;
+    ASSERT_EQ(CurrentPortfolio.BankFiles->Count, 3);
+    EXPECT_EQ(CurrentPortfolio.BankFiles->Entries[3].FileName, "bank3");
+    EXPECT_EQ(box.Messages()[0].Message,
+              "Do you want to start a new Bank file to go with your new Portfolio file?");
+    EXPECT_EQ(box.Messages()[1].Message,
+              "Do you want to start another new Bank file to go with your new Portfolio file?");
+    // The portfolio was saved with its bank files.
+    EXPECT_TRUE(FileSaved[KindPortfolio]);
+    EXPECT_EQ(box.Last().Heading, "Not Available Yet");
+}
+
+TEST_F(FileCommandsTest, NewFileNamesAreShortAndPlainAndAnExistingFileIsNotTakenWithoutYes) {
+    WritePortfolio(InData(KindPortfolio, "taken"), "");
+    TNewFileDlg dialog(form, KindPortfolio, 1011);
+    dialog.show();
+    auto* name = dialog.findChild<QLineEdit*>("FileNameEdit");
+    auto* hint = dialog.findChild<QLabel*>("LengthHint");
+    QTest::keyClicks(name, "a.b:c d/e*?");
+    EXPECT_EQ(name->text(), "abc de");
+    name->clear();
+    QTest::keyClicks(name, "ninechars");
+    EXPECT_TRUE(hint->isVisible());
+    QFocusEvent leave(QEvent::FocusOut);
+    QApplication::sendEvent(name, &leave);
+    EXPECT_EQ(name->text(), "ninechar");
+    EXPECT_FALSE(hint->isVisible());
+
+    TScriptedMessageBox box({mrNo, mrYes});
+    name->setText("taken");
+    dialog.findChild<QPushButton*>("OKBtn")->click();
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(box.Last().Heading, "File Already Exists");
+    dialog.findChild<QPushButton*>("OKBtn")->click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.FileName, "taken");
+}
+
+TEST_F(FileCommandsTest, RenameRefusesSeparatorsAndASameNameTouchesNothing) {
+    ASSERT_TRUE(Gen().CreateNewFile(KindCompanies, "shares", ""));
+    ASSERT_TRUE(Gen().SaveFile(KindCompanies));
+    TRenameFileDlg dialog(form, KindCompanies);
+    dialog.show();
+    auto* name = dialog.findChild<QLineEdit*>("FileNameEdit");
+    name->clear();
+    QTest::keyClicks(name, "a.b:c d");
+    EXPECT_EQ(name->text(), "abcd");
+    name->setText("shares");
+    const auto written = fs::last_write_time(InData(KindCompanies, "shares"));
+    dialog.findChild<QPushButton*>("OKBtn")->click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(fs::last_write_time(InData(KindCompanies, "shares")), written);
+}
+
+TEST_F(FileCommandsTest, ADescriptionLeftAsItWasCancelsAndAnEmptyOneIsADash) {
+    ASSERT_TRUE(Gen().CreateNewFile(KindBank, "cash", "Current account"));
+    {
+        TFileDescriptionDlg dialog(form, KindBank);
+        dialog.show();
+        dialog.findChild<QPushButton*>("OKBtn")->click();
+        EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    }
+    TFileDescriptionDlg dialog(form, KindBank);
+    dialog.show();
+    dialog.findChild<QLineEdit*>("DescriptionEdit")->clear();
+    dialog.findChild<QPushButton*>("OKBtn")->click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(FileDescription[KindBank], "-");
+}
+
+TEST_F(FileCommandsTest, TheSaveChooserOffersTheOpenKindsAndSavesTheOneChosen) {
+    ASSERT_TRUE(Gen().CreateNewFile(KindBank, "cash", ""));
+    Gen().ShowAskSaveFile(QPoint(10, 10));
+    TAskFileChooser* chooser = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == "TAskSaveFile") chooser = static_cast<TAskFileChooser*>(top);
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_FALSE(chooser->findChild<QPushButton*>("PortfolioItem")->isEnabled());
+    EXPECT_FALSE(chooser->findChild<QPushButton*>("CompaniesItem")->isEnabled());
+    EXPECT_FALSE(chooser->findChild<QPushButton*>("TipsItem")->isVisible());
+    chooser->findChild<QPushButton*>("BankItem")->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(fs::exists(InData(KindBank, "cash")));
+    EXPECT_TRUE(FileSaved[KindBank]);
+}
