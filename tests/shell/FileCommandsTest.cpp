@@ -162,11 +162,13 @@ TEST_F(FileCommandsTest, EachKindIsCreatedSavedMovedRenamedDescribedReopenedAndT
         SCOPED_TRACE(Ext(kind));
         const size_t k = At(kind);
         const std::string kindName = KindsTable.FolderName[k];
-        TScriptedMessageBox box({mrOk, mrNo, mrNo, mrYes});
+        TScriptedMessageBox box({mrNo, mrNo, mrYes});
 
-        // New: the file starts modified, in its data folder; its first window is asked for.
+        // New: the file starts modified, in its data folder (the other areas' windows kept out).
         NameNewFiles({{"life", "Desc"}});
+        Gen().SuppressInitialWindows = true;
         ASSERT_TRUE(Gen().NewFileCommand(kind));
+        Gen().SuppressInitialWindows = false;
         EXPECT_TRUE(FileOpen[k]);
         EXPECT_FALSE(FileSaved[k]);
         EXPECT_EQ(FileShortName[k], "life");
@@ -229,8 +231,8 @@ TEST_F(FileCommandsTest, EachKindIsCreatedSavedMovedRenamedDescribedReopenedAndT
         EXPECT_NE(info.find("Path=" + InData(kind, "life")), std::string::npos) << info;
 
         EXPECT_EQ(box.Headings(),
-                  (std::vector<std::string>{"Not Available Yet", "Rename File",
-                                            "Save Current " + kindName + " File", "Delete File"}));
+                  (std::vector<std::string>{"Rename File", "Save Current " + kindName + " File",
+                                            "Delete File"}));
         fs::remove_all(trash);
     }
 }
@@ -386,7 +388,7 @@ TEST_F(FileCommandsTest, ANewPortfolioBringsItsMatchingCompaniesFileAndTheBankFi
     MiscOper.MatchingFiles = true;
     MiscOper.AskCreateBank = true;
     // Yes to three bank files, then No.
-    TScriptedMessageBox box({mrYes, mrYes, mrYes, mrNo, mrOk});
+    TScriptedMessageBox box({mrYes, mrYes, mrYes, mrNo});
     NameNewFiles({{"club", "Club"}, {"bank1", ""}, {"bank2", ""}, {"bank3", ""}});
     ASSERT_TRUE(Gen().NewFileCommand(KindPortfolio));
     EXPECT_TRUE(fs::exists(InData(KindCompanies, "club")));
@@ -401,7 +403,6 @@ TEST_F(FileCommandsTest, ANewPortfolioBringsItsMatchingCompaniesFileAndTheBankFi
               "Do you want to start another new Bank file to go with your new Portfolio file?");
     // The portfolio was saved with its bank files.
     EXPECT_TRUE(FileSaved[KindPortfolio]);
-    EXPECT_EQ(box.Last().Heading, "Not Available Yet");
 }
 
 TEST_F(FileCommandsTest, NewFileNamesAreShortAndPlainAndAnExistingFileIsNotTakenWithoutYes) {
