@@ -80,7 +80,8 @@ void TGenSwitch::RunWelcomeAction(int code) {
     case 11:
     case 21:
     case 31:
-        return NewFileCommand(code / 10);
+        NewFileCommand(code / 10);
+        return;
     case 12:
     case 22:
     case 32:
