@@ -48,6 +48,8 @@ protected:
     void SetUp() override {
         VarGloStartUp();
         TLogoWindow::MinimumShowMs = 0;
+        // The welcome wizard, shown at start-up, is a test of its own.
+        Gen().WelcomeWanted = false;
         fs::remove_all(IniFilePath());
         ClearLastFiles();
         for (int kind = KindPortfolio; kind <= KindBank; ++kind) {
