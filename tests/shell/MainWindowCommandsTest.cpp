@@ -8,11 +8,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
 #include <QToolBar>
 
 #include "CompanySwitch.h"
@@ -303,6 +306,70 @@ TEST_F(MainWindowCommandsTest, TheEntryWindowsOpenOnceAndComeForward) {
     ASSERT_NE(report, nullptr);
     EXPECT_EQ(report->objectName(), "AssocFilesReport");
     EXPECT_EQ(report->windowTitle().toStdString(), "Summary of Associated Files: holdings");
+}
+
+TEST_F(MainWindowCommandsTest, EveryPortfolioReportOfTheReportsMenuOpensFromIt) {
+    Open(KindPortfolio, "holdings");
+    // Many windows: the question about them is a test of its own (the oldest close as the
+    // limit says).
+    TGenSwitch::Instance().WindowLimitAsked = true;
+    TSecurities& securities = *CurrentPortfolio.Securities;
+    securities.InsertEntry(1);
+    securities.Records[1].Name = "Acme Holdings";
+    TTransactions& t = *CurrentPortfolio.Transactions;
+    t.InsertEntry(1);
+    t.At(1).SecurityNo = 1;
+    t.At(1).TypeLetter = 'B';
+    t.At(1).DateText = "01Jun10";
+    CurrentPortfolio.SortTransactions();
+    // Reports specified before they open: the dialog is answered with OK, choosing the
+    // security where there is one to choose.
+    const auto answer = [](const char* button) {
+        QTimer::singleShot(0, [button] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            if (auto* security = dialog->findChild<QComboBox*>("SecurityName")) {
+                security->setCurrentIndex(security->count() - 1);
+                emit security->activated(security->currentIndex());
+            }
+            dialog->findChild<QPushButton*>(button)->click();
+        });
+    };
+    const struct {
+        const char* Item;
+        int Tag;
+        bool First;  // specified before it opens
+        bool Second; // given again while maximised: specified again
+    } reports[] = {
+        {"Reports_CurrentSummary", 121, false, true},
+        {"Reports_HistoricSummary", 122, false, true},
+        {"Reports_Transactions", 123, false, true},
+        {"Reports_Dividends", 124, false, true},
+        {"Reports_Securities", 126, false, true},
+        {"Reports_Instruments", 127, false, false},
+        {"Reports_BusSectors", 128, false, false},
+        {"Reports_GeoSectors", 129, false, false},
+        {"Reports_CGTCurrent", 131, true, true},
+        {"Reports_CGTSales", 132, true, true},
+        {"Reports_CGTOneSale", 133, true, true},
+        {"Reports_RPI", 511, true, true},
+        {"Reports_CPI", 512, true, true},
+        {"Entries_RPI", 501, false, false},
+        {"Entries_CPI", 502, false, false},
+    };
+    for (const auto& r : reports) {
+        SCOPED_TRACE(r.Item);
+        if (r.First) answer("OKBtn");
+        Item(r.Item)->trigger();
+        QWidget* window = FindOpenWindow(r.Tag);
+        ASSERT_NE(window, nullptr);
+        // The main window's menus count as tool-bar commands: given again, the maximised
+        // report asks for its choices again; the same window stays.
+        if (r.Second) answer("CancelBtn");
+        Item(r.Item)->trigger();
+        EXPECT_EQ(FindOpenWindow(r.Tag), window);
+    }
+    TGenSwitch::Instance().WindowLimitAsked = false;
 }
 
 TEST_F(MainWindowCommandsTest, CompareButtonPlotsTheComparisonScreenLikeTheMenu) {
