@@ -25,8 +25,8 @@ const char* YesNo(int flag) {
 } // namespace
 
 TEnterInstruments::TEnterInstruments(QWidget* parent)
-    : TPortfolioListWindow("TEnterInstruments", "Enter Types of Security",
-                           QStringLiteral("Types of Security:"), parent) {
+    : TNameListWindow("TEnterInstruments", "Enter Types of Security",
+                      QStringLiteral("Types of Security:"), parent) {
     AddButtons(
         toolbar_,
         {{"AddBtn", "Add", [this] { Edit_AddEntryClick(); }, "Add new security type"},
@@ -51,8 +51,8 @@ TEnterInstruments::TEnterInstruments(QWidget* parent)
     DefineColumns();
 }
 
-int TEnterInstruments::EntryCount() const {
-    return Table().Count;
+TInstruments& TEnterInstruments::NameList() const {
+    return Table();
 }
 
 int TEnterInstruments::MaxEntries() const {
@@ -77,45 +77,15 @@ void TEnterInstruments::DefineColumns() {
     g.SetColumnSortable(0);
 }
 
-int TEnterInstruments::TypeAt(int entry) const {
-    return Table().Order[static_cast<size_t>(entry)];
-}
-
 void TEnterInstruments::LoadEntry(int row, int entry) {
     TDataGrid& g = *mainGrid_;
-    const TInstrumentRec& t = Table().Records[static_cast<size_t>(TypeAt(entry))];
+    const TInstrumentRec& t = Table().Records[static_cast<size_t>(EntryAt(entry))];
     g.SetCellText(0, row, t.Name.Str());
     g.SetCellText(1, row, YesNo(t.DealingCosts));
     g.SetCellText(2, row, YesNo(t.ShowNumber));
     g.SetCellText(3, row, YesNo(t.InPence));
     g.SetCellText(4, row, CgtScaleNames[std::clamp(t.CgtScale, 0, 2)]);
     g.SetCellNumber(5, row, TaxRates.Rates[static_cast<size_t>(std::clamp(t.TaxRate, 1, 5) - 1)]);
-}
-
-TSortState& TEnterInstruments::Order() {
-    return Table().SortState;
-}
-
-bool& TEnterInstruments::ResortFlag() {
-    return Table().Resort;
-}
-
-int TEnterInstruments::SortTable(int entry) {
-    Table().SortOrder(entry);
-    return entry;
-}
-
-int TEnterInstruments::MoveEntry(int entry, int other) {
-    Table().MoveInOrder(entry, other);
-    return entry;
-}
-
-int TEnterInstruments::SortMarkerColumn() const {
-    return Table().SortState.Letter == 'A' ? 0 : -1;
-}
-
-char TEnterInstruments::ColumnOrder(int column) const {
-    return column == 0 ? 'A' : 0;
 }
 
 void TEnterInstruments::RenewStatus(int entry) {
@@ -157,7 +127,7 @@ void TEnterInstruments::Edit_EditEntryClick() {
     const int entry = HighlightedEntry();
     if (entry == 0) return;
     LeaveSortMode();
-    TInstrumentRec& rec = Table().Records[static_cast<size_t>(TypeAt(entry))];
+    TInstrumentRec& rec = Table().Records[static_cast<size_t>(EntryAt(entry))];
     TInstrumentDlg& dlg = InstrumentDlg();
     dlg.Instrument = rec;
     dlg.Mode = 1;
@@ -174,7 +144,7 @@ void TEnterInstruments::Edit_DeleteEntryClick() {
     const int entry = HighlightedEntry();
     if (entry == 0) return;
     LeaveSortMode();
-    const int n = TypeAt(entry);
+    const int n = EntryAt(entry);
     const TSecurities& s = *CurrentPortfolio.Securities;
     for (int i = 1; i <= s.Count; ++i)
         if (s.Records[static_cast<size_t>(i)].SecurityType == n) {

@@ -7,9 +7,11 @@
 
 #include "PortfolioListWindow.h"
 
+class TInstruments;
+
 constexpr int InstrumentsWindowTag = 105;
 
-class TEnterInstruments : public TPortfolioListWindow {
+class TEnterInstruments : public TNameListWindow<TInstruments> {
     Q_OBJECT
 public:
     explicit TEnterInstruments(QWidget* parent = nullptr);
@@ -21,18 +23,9 @@ public:
     void Edit_CopyFromFileClick();
 
 protected:
-    int EntryCount() const override;
+    TInstruments& NameList() const override;
     int MaxEntries() const override;
     void DefineColumns() override;
     void LoadEntry(int row, int entry) override;
-    TSortState& Order() override;
-    bool& ResortFlag() override;
-    int SortTable(int entry) override;
-    int MoveEntry(int entry, int other) override;
-    int SortMarkerColumn() const override;
-    char ColumnOrder(int column) const override;
     void RenewStatus(int entry) override;
-
-private:
-    int TypeAt(int entry) const;
 };

@@ -168,3 +168,29 @@ private:
     // The sort items and their letters.
     std::vector<std::pair<std::string, char>> sortItems_;
 };
+
+// A list window over a table of names ordered by name ('A', the first column) or by hand: the
+// types of security and the sector lists.
+template <typename TList> class TNameListWindow : public TPortfolioListWindow {
+public:
+    using TPortfolioListWindow::TPortfolioListWindow;
+
+protected:
+    virtual TList& NameList() const = 0;
+    // The table entry at a place of the display order.
+    int EntryAt(int entry) const { return NameList().Order[static_cast<size_t>(entry)]; }
+
+    int EntryCount() const override { return NameList().Count; }
+    TSortState& Order() override { return NameList().SortState; }
+    bool& ResortFlag() override { return NameList().Resort; }
+    int SortTable(int entry) override {
+        NameList().SortOrder(entry);
+        return entry;
+    }
+    int MoveEntry(int entry, int other) override {
+        NameList().MoveInOrder(entry, other);
+        return entry;
+    }
+    int SortMarkerColumn() const override { return NameList().SortState.Letter == 'A' ? 0 : -1; }
+    char ColumnOrder(int column) const override { return column == 0 ? 'A' : 0; }
+};

@@ -29,7 +29,7 @@ constexpr int BusSectorsReportItem = 36 - TPortPopupMenu::FirstReportItem;
 } // namespace
 
 TEnterSectors::TEnterSectors(QWidget* parent)
-    : TPortfolioListWindow("TEnterSectors", "Enter Sectors", QString(), parent) {
+    : TNameListWindow("TEnterSectors", "Enter Sectors", QString(), parent) {
     AddButtons(
         toolbar_,
         {{"AddBtn", "Add", [this] { Edit_AddEntryClick(); }, "Add new sector"},
@@ -89,7 +89,7 @@ TEnterSectors::~TEnterSectors() {
     DefaultBlankTitle();
 }
 
-TSectors& TEnterSectors::Sectors() const {
+TSectors& TEnterSectors::NameList() const {
     return CurrentPortfolio.SectorList(list_);
 }
 
@@ -103,13 +103,13 @@ std::string TEnterSectors::TitleLabel(const std::string& title) {
 
 void TEnterSectors::DefaultBlankTitle() {
     if (list_ == 0) return;
-    TSectors& s = Sectors();
+    TSectors& s = NameList();
     if (TrimBlanks(s.ListName.Str()).empty()) s.ListName = s.DefaultName();
 }
 
 void TEnterSectors::ShowTitle() {
-    sectorTitleBox_->setText(ToQString(Sectors().ListName.Str()));
-    titleLabel_->setText(ToQString(TitleLabel(Sectors().ListName.Str())));
+    sectorTitleBox_->setText(ToQString(NameList().ListName.Str()));
+    titleLabel_->setText(ToQString(TitleLabel(NameList().ListName.Str())));
 }
 
 void TEnterSectors::SelectList(int index) {
@@ -136,10 +136,6 @@ void TEnterSectors::SelectList(int index) {
     RenewCommands();
 }
 
-int TEnterSectors::EntryCount() const {
-    return Sectors().Count;
-}
-
 int TEnterSectors::MaxEntries() const {
     return MaxSectors;
 }
@@ -153,38 +149,8 @@ void TEnterSectors::DefineColumns() {
     g.SetColumnSortable(0);
 }
 
-int TEnterSectors::SectorAt(int entry) const {
-    return Sectors().Order[static_cast<size_t>(entry)];
-}
-
 void TEnterSectors::LoadEntry(int row, int entry) {
-    mainGrid_->SetCellText(0, row, Sectors().Names[static_cast<size_t>(SectorAt(entry))].Str());
-}
-
-TSortState& TEnterSectors::Order() {
-    return Sectors().SortState;
-}
-
-bool& TEnterSectors::ResortFlag() {
-    return Sectors().Resort;
-}
-
-int TEnterSectors::SortTable(int entry) {
-    Sectors().SortOrder(entry);
-    return entry;
-}
-
-int TEnterSectors::MoveEntry(int entry, int other) {
-    Sectors().MoveInOrder(entry, other);
-    return entry;
-}
-
-int TEnterSectors::SortMarkerColumn() const {
-    return Sectors().SortState.Letter == 'A' ? 0 : -1;
-}
-
-char TEnterSectors::ColumnOrder(int column) const {
-    return column == 0 ? 'A' : 0;
+    mainGrid_->SetCellText(0, row, NameList().Names[static_cast<size_t>(EntryAt(entry))].Str());
 }
 
 // While the title is being edited the entries' commands wait.
@@ -214,7 +180,7 @@ void TEnterSectors::Deactivated() {
 }
 
 void TEnterSectors::SectorTitleBoxExit() {
-    TSectors& s = Sectors();
+    TSectors& s = NameList();
     const std::string title = FromQString(sectorTitleBox_->text()).substr(0, 20);
     if (!title.empty() && title != s.ListName.Str()) {
         s.ListName = title;
@@ -228,9 +194,9 @@ void TEnterSectors::SectorTitleBoxExit() {
 void TEnterSectors::Edit_AddEntryClick() {
     LeaveSortMode();
     RenewCommands();
-    if (Sectors().Count >= MaxSectors) {
+    if (NameList().Count >= MaxSectors) {
         ShowTaskMessage("Portfolio File Full",
-                        "There is no room to enter more " + Sectors().ListName.Str() +
+                        "There is no room to enter more " + NameList().ListName.Str() +
                             "s in this file." + "\r\r" + "The maximum number is " +
                             std::to_string(MaxSectors) + ".",
                         true, mbOK, mtWarning);
@@ -245,7 +211,7 @@ void TEnterSectors::Edit_AddEntryClick() {
         MainGridLoadCells();
         return;
     }
-    TSectors& s = Sectors();
+    TSectors& s = NameList();
     s.InsertEntry(at);
     s.Names[static_cast<size_t>(s.Count)] = dlg.Name;
     s.Resort = true;
@@ -258,14 +224,14 @@ void TEnterSectors::Edit_EditEntryClick() {
     const int entry = HighlightedEntry();
     if (entry == 0) return;
     LeaveSortMode();
-    TFixedText<16>& name = Sectors().Names[static_cast<size_t>(SectorAt(entry))];
+    TFixedText<16>& name = NameList().Names[static_cast<size_t>(EntryAt(entry))];
     TSectorDlg& dlg = SectorDlg();
     dlg.Name = name.Str();
     dlg.List = list_;
     dlg.Mode = 1;
     if (dlg.exec() == QDialog::Accepted) {
         name = dlg.Name;
-        Sectors().Resort = true;
+        NameList().Resort = true;
         MainGridLoadCells();
         AnnounceChange();
     }
@@ -277,7 +243,7 @@ void TEnterSectors::Edit_DeleteEntryClick() {
     const int entry = HighlightedEntry();
     if (entry == 0) return;
     LeaveSortMode();
-    const int n = SectorAt(entry);
+    const int n = EntryAt(entry);
     const TSecurities& s = *CurrentPortfolio.Securities;
     for (int i = 1; i <= s.Count; ++i) {
         const TSecurityRec& rec = s.Records[static_cast<size_t>(i)];
@@ -290,7 +256,7 @@ void TEnterSectors::Edit_DeleteEntryClick() {
     }
     if (confirmDelete_) {
         TSectorDlg& dlg = SectorDlg();
-        dlg.Name = Sectors().Names[static_cast<size_t>(n)].Str();
+        dlg.Name = NameList().Names[static_cast<size_t>(n)].Str();
         dlg.List = list_;
         dlg.Mode = 2;
         if (dlg.exec() != QDialog::Accepted) {

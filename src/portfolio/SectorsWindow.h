@@ -15,7 +15,7 @@ class TSectors;
 
 constexpr int SectorsWindowTag = 106;
 
-class TEnterSectors : public TPortfolioListWindow {
+class TEnterSectors : public TNameListWindow<TSectors> {
     Q_OBJECT
 public:
     explicit TEnterSectors(QWidget* parent = nullptr);
@@ -37,23 +37,16 @@ public:
     static std::string TitleLabel(const std::string& title);
 
 protected:
-    int EntryCount() const override;
+    // The list shown.
+    TSectors& NameList() const override;
     int MaxEntries() const override;
     void DefineColumns() override;
     void LoadEntry(int row, int entry) override;
-    TSortState& Order() override;
-    bool& ResortFlag() override;
-    int SortTable(int entry) override;
-    int MoveEntry(int entry, int other) override;
-    int SortMarkerColumn() const override;
-    char ColumnOrder(int column) const override;
     void RenewStatus(int entry) override;
     void Deactivated() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    TSectors& Sectors() const;
-    int SectorAt(int entry) const;
     // A title blank after trimming takes the list's default.
     void DefaultBlankTitle();
     void ShowTitle();

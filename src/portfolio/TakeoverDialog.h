@@ -121,7 +121,6 @@ private:
     // Room for the securities and records the event adds; false after the "file full" message.
     bool RoomForEvent() const;
     void StoreSecurities();
-    void OfferAssociation();
     void TakeRowOut(int i);
 
     QGroupBox* transactionBox_;

@@ -516,7 +516,7 @@ void TMergeTakeDlg::OKBtnClick() {
     StoreSecurities();
     if (w.BankFile.empty()) w.BankFile = "-";
     CurrentPortfolio.LastBankFile = w.BankFile;
-    if (Mode != 2) OfferAssociation();
+    if (Mode != 2) OfferBankAssociation(Records.WorkRec.BankFile.Str());
     if (OldIsNew)
         for (int list = 1; list <= 3; ++list) {
             int position = 0;
@@ -555,19 +555,4 @@ void TMergeTakeDlg::StoreSecurities() {
         if (n > 0 && s.Valid(n))
             s.Records[static_cast<size_t>(n)] = Records.NewSecurities[static_cast<size_t>(i)];
     }
-}
-
-void TMergeTakeDlg::OfferAssociation() {
-    const std::string file = Records.WorkRec.BankFile.Str();
-    TAssocFiles& banks = *CurrentPortfolio.BankFiles;
-    if (file == "-" || banks.FileInUse(file, "") || banks.Count >= MaxAssocFiles) return;
-    const int answer = ShowTaskMessage(
-        "Associate Bank File",
-        "This Bank file [" + file + "." + KindsTable.Extension[KindBank] +
-            "] is new to this Portfolio." + "\r\r" + "Do you want to add this name " +
-            "to the list of associated Bank files " + "for this Portfolio?",
-        true, mbYesNo, mtConfirmation);
-    if (answer != mrYes) return;
-    banks.InsertEntry(banks.Count + 1);
-    banks.Entries[static_cast<size_t>(banks.Count)].FileName = file;
 }

@@ -17,6 +17,7 @@
 #include "DialogKit.h"
 #include "EditKeys.h"
 #include "FileKinds.h"
+#include "FileLists.h"
 #include "Folders.h"
 #include "Globals.h"
 #include "MessageBox.h"
@@ -113,13 +114,7 @@ bool TTransactionDlg::AddNewSecurity() {
     const std::string name = security.Name.Str();
     if (MiscOper.MatchingFiles && MasterFiles.StartSource == 0) {
         // The companies file named as the portfolio takes the name.
-        const std::string path = AddBackslash(DataPaths[KindCompanies]) +
-                                 FileShortName[KindPortfolio] + "." +
-                                 KindsTable.Extension[KindCompanies];
-        const bool open =
-            FileOpen[KindCompanies] && FileShortName[KindCompanies] == FileShortName[KindPortfolio];
-        if (open || GenSwitch().OpenNamedFile(KindCompanies, path))
-            Companies.AddName(name, ChosenCode, Transaction.Price);
+        if (MatchingCompaniesFileOpen(true)) Companies.AddName(name, ChosenCode, Transaction.Price);
     } else if (NameTyped) {
         OfferNameToCompaniesFile(name);
     }
