@@ -126,13 +126,6 @@ void TEnterTransactions::OfferMaximumPrice(int security, char type, double ratio
     if (dlg.exec() == QDialog::Accepted) rec->MaxPrice = dlg.NewMaximum;
 }
 
-void TEnterTransactions::AnnounceChange() {
-    if (FilesReloaded) return;
-    TPortSwitch::Instance().RefreshAll();
-    GenSwitch().FileChanged(KindPortfolio);
-    UpdateCaption();
-}
-
 void TEnterTransactions::AnnounceBankChange() {
     if (FilesReloaded) return;
     TBankSwitch::Instance().BankDataChanged();
@@ -157,15 +150,15 @@ bool TEnterTransactions::RunDialog(char type) {
 void TEnterTransactions::Edit_AddEntryClick() {
     LeaveSortMode();
     RenewCommands();
-    if (TransactionCount() >= MaxTransactions) {
+    if (EntryCount() >= MaxTransactions) {
         ReportTransactionsFull();
         return;
     }
     // In manual order the entry goes where the highlighted row is; in any other it is appended
     // and takes its sorted place later.
     const bool manual = Table().SortState.Letter == 'M';
-    const int at = manual && HighlightedEntry() > 0 ? HighlightedEntry() : TransactionCount() + 1;
-    if (!manual) mainGrid_->GotoEntry(TransactionCount() + 1);
+    const int at = manual && HighlightedEntry() > 0 ? HighlightedEntry() : EntryCount() + 1;
+    if (!manual) mainGrid_->GotoEntry(EntryCount() + 1);
 
     TTransactionDlg& dlg = TransactionDlg();
     dlg.Mode = 0;
@@ -201,7 +194,7 @@ void TEnterTransactions::Edit_AddEntryClick() {
             OfferMaximumPrice(rec.SecurityNo, rec.TypeLetter, ratio, rec.Price);
     }
     // Appended, the blank row stays highlighted; inserted by hand, the new entry is.
-    const int count = TransactionCount();
+    const int count = EntryCount();
     LayOutGrid(manual ? at : (count < MaxTransactions ? count + 1 : count));
     AnnounceChange();
     RenewCommands();
@@ -252,7 +245,7 @@ void TEnterTransactions::Edit_EditEntryClick() {
 // ---- Delete ----
 
 void TEnterTransactions::Edit_DeleteEntryClick() {
-    if (TransactionCount() == 0) return;
+    if (EntryCount() == 0) return;
     const int position = HighlightedPosition();
     if (position > 0) WarnOfLaterTransfer(Table().At(position), "delete");
     LeaveSortMode();
@@ -287,8 +280,7 @@ void TEnterTransactions::Edit_DeleteEntryClick() {
 // ---- Reports, chart and the total of dealing costs ----
 
 void TEnterTransactions::ReportBtnClick() {
-    TPortSwitch::Instance().ShowTransactionsReport(
-        findChild<QAction*>(QStringLiteral("ReportBtn")));
+    TPortSwitch::Instance().ShowTransactionsReport(Find("ReportBtn"));
 }
 
 void TEnterTransactions::CGTRepBtnClick() {
@@ -301,7 +293,7 @@ void TEnterTransactions::CGTRepBtnClick() {
     CGTRepSecurity = rec.SecurityNo;
     CGTRepTransaction =
         std::string_view("AKLST").find(rec.TypeLetter) != std::string_view::npos ? position : 0;
-    TPortSwitch::Instance().ShowCGTReportForSale(findChild<QAction*>(QStringLiteral("CGTRepBtn")));
+    TPortSwitch::Instance().ShowCGTReportForSale(Find("CGTRepBtn"));
 }
 
 void TEnterTransactions::ChartBtnClick() {
