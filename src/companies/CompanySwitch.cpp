@@ -82,6 +82,13 @@ void TCompSwitch::CloseQuickChart() {
 void TCompSwitch::OpenCompanyPrices() {
     ShowCommandNotReady("Company prices");
 }
+bool TCompSwitch::CopyPortfolioPrices(const std::string& folder, bool allFiles,
+                                      const std::string& file) {
+    (void)folder, (void)allFiles, (void)file;
+    // The copy runs on the companies prices window, which says itself that it is not there yet.
+    OpenCompanyPrices();
+    return false;
+}
 void TCompSwitch::OpenCompanyNames() {
     ShowCommandNotReady("Company names");
 }

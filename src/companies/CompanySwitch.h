@@ -68,6 +68,9 @@ public:
     void AddToWatchFile();
     // The "Import prices" dialog; true on OK.
     bool ImportPricesCommand();
+    // The open portfolio's prices into one or all companies files of the folder through the
+    // companies prices window; false when nothing was copied.
+    bool CopyPortfolioPrices(const std::string& folder, bool allFiles, const std::string& file);
 
     // ---- Charts ----
     // The title of the custom screen the user chose last, set before it is plotted.

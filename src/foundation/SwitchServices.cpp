@@ -24,6 +24,14 @@ void TGenSwitchServices::FileChanged(int kind) {
     if (kind >= 1 && kind <= KindCount) FileSaved[static_cast<size_t>(kind)] = false;
 }
 
+void TGenSwitchServices::SetFileLocked(int kind, bool locked) {
+    if (kind < 1 || kind > KindCount) return;
+    const auto k = static_cast<size_t>(kind);
+    if (!FileOpen[k] || FileLocked[k] == locked) return;
+    FileLocked[k] = locked;
+    FileChanged(kind);
+}
+
 bool TGenSwitchServices::FirstDateFileExists() {
     std::error_code ec;
     return std::filesystem::exists(AddBackslash(IniFilePath()) + "firstdate.dt2", ec);

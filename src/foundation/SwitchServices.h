@@ -42,6 +42,9 @@ public:
         return false;
     }
     virtual void UpdateFileBar(int kind) { (void)kind; }
+    // Locks or unlocks the open file of the kind (a locked file is never updated
+    // automatically); the file counts as changed. The default does that and nothing else.
+    virtual void SetFileLocked(int kind, bool locked);
     virtual void UpdateCommands() {}
     // The report options changed: the open reports take the new settings and repaint.
     virtual void ApplyReportSettings() {}
@@ -61,6 +64,13 @@ public:
     virtual void PrintActiveWindow() {}
     virtual void ShowPresentationOptions(int page) { (void)page; }
     virtual void OpenFileDialog(int kind) { (void)kind; }
+    // The modified-file question before the kind's file is replaced; false means stop. The
+    // default asks nothing.
+    virtual bool AskSaveModified(int kind) {
+        (void)kind;
+        return true;
+    }
+    virtual void ShowOperationOptions(int page) { (void)page; }
     virtual void SaveCommand(int kind) { (void)kind; }
 
     // ---- What the windows of every area ask ----

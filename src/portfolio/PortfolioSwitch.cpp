@@ -120,10 +120,6 @@ void TPortSwitch::ShowStopLossAlarms(const std::string& fileName, int mode) {
 
 // ---- Commands whose windows come with the portfolio windows and reports ----
 
-void TPortSwitch::OpenPortfolioUpdate(int page) {
-    (void)page;
-    ShowCommandNotReady("Portfolio update");
-}
 void TPortSwitch::ShowPortfolioBarPie(int chartKind) {
     ShowCommandNotReady(chartKind == 1 ? "Portfolio bar chart" : "Portfolio pie chart");
 }

@@ -11,6 +11,7 @@
 #include "InstrumentsWindow.h"
 #include "Portfolio.h"
 #include "MdiWindows.h"
+#include "PortfolioUpdateWindow.h"
 #include "SecuritiesWindow.h"
 #include "SectorsWindow.h"
 #include "SwitchServices.h"
@@ -28,6 +29,21 @@ void TPortSwitch::OpenTransactions() {
     }
     window->UpdateCaption();
     window->ShowContents();
+}
+
+void TPortSwitch::OpenPortfolioUpdate(int page) {
+    if (!GenSwitch().CanOpenWindow()) return;
+    auto* window = qobject_cast<TEnterPortPrices*>(FindOpenWindow(PortfolioUpdateTag));
+    if (window != nullptr) {
+        window->ShowModestyPanel();
+        BringForward(window);
+    } else {
+        window = new TEnterPortPrices;
+        ShowMdiWindow(window, PortfolioUpdateTag);
+    }
+    window->Retitle();
+    window->SelectPage(page);
+    window->HideModestyPanel();
 }
 
 void TPortSwitch::ShowCGTReportForSale(QObject* sender) {

@@ -146,7 +146,7 @@ public:
 
     // ---- Captions and file change ----
     std::string MakeCaption(int kind, const std::string& title) const;
-    void SetFileLocked(int kind, bool locked);
+    void SetFileLocked(int kind, bool locked) override;
     void RefreshAllSwitches();
     void ApplyReportSettings() override;
     void ResetKindWindows(int kind);
@@ -266,7 +266,7 @@ public:
     void PrintActiveWindow() override;
     void PrinterSetup();
     void SaveReportToFile();
-    void ShowOperationOptions(int page);
+    void ShowOperationOptions(int page) override;
     void ShowPresentationOptions(int page) override;
     void ShowDownloadOptions(int page);
     void ShowTaxRateOptions(int page);
@@ -293,7 +293,7 @@ public:
     // ---- Opening, saving and closing files (kinds 1 to 5; 101 and 102 the RPI and CPI) ----
     // The modified-file question before the kind's file is replaced or the program ends; false
     // means stop, and nothing may replace the open document.
-    bool AskSaveModified(int kind);
+    bool AskSaveModified(int kind) override;
     // File, Open: the question, the "Open File" dialog, then OpenFileAndShow.
     void OpenFileDialog(int kind) override;
     // The open dialog only when no file of the kind is open; neither opens the initial window.

@@ -25,6 +25,7 @@
 #include "MessageBox.h"
 #include "OpenWithFile.h"
 #include "PortfolioSwitch.h"
+#include "PriceUpdateHost.h"
 #include "PriceIndexes.h"
 #include "PresentationSettings.h"
 #include "QtText.h"
@@ -113,6 +114,7 @@ void TMainForm::FormCreate() {
     TBankSwitch::Instance().MainWindow = this;
     TCompSwitch::Instance().MainWindow = this;
     TDownSwitch::Instance().MainWindow = this;
+    InstallPriceUpdateHost(this);
     for (int kind = KindPortfolio; kind <= KindBank; ++kind)
         ShowFileNames(kind);
     EnableFileCommands();
@@ -322,6 +324,7 @@ void TMainForm::FormDestroy() {
     qApp->removeEventFilter(this);
     TCompSwitch::Instance().CloseDown();
     Gen().FreeLogoWindow();
+    RemovePriceUpdateHost();
     Gen().ClearCallbacks();
     TDownSwitch::Instance().OnSourceChanged = nullptr;
     TDownSwitch::Instance().OnSourcesChanged = nullptr;

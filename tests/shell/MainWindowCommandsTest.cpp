@@ -31,6 +31,7 @@
 #include "OperationSettings.h"
 #include "Portfolio.h"
 #include "PortfolioSwitch.h"
+#include "PortfolioUpdateWindow.h"
 #include "PresentationSettings.h"
 #include "ScriptedMessageBox.h"
 #include "SetupFile.h"
@@ -370,6 +371,19 @@ TEST_F(MainWindowCommandsTest, EveryPortfolioReportOfTheReportsMenuOpensFromIt) 
         EXPECT_EQ(FindOpenWindow(r.Tag), window);
     }
     TGenSwitch::Instance().WindowLimitAsked = false;
+}
+
+TEST_F(MainWindowCommandsTest, ThePortfolioUpdateWindowOpensOnTheChosenPage) {
+    Open(KindPortfolio, "holdings");
+    Item("Entries_TargetPrices")->trigger();
+    auto* window = qobject_cast<TEnterPortPrices*>(FindOpenWindow(PortfolioUpdateTag));
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->windowTitle().toStdString(), "Portfolio Update: holdings");
+    EXPECT_EQ(window->Page(), PageTargets);
+    Item("Entries_CurrentPrices")->trigger();
+    EXPECT_EQ(FindOpenWindow(PortfolioUpdateTag), window);
+    EXPECT_EQ(window->Page(), PagePrices);
+    EXPECT_FALSE(window->findChild<QWidget*>("ModestyPanel")->isVisible());
 }
 
 TEST_F(MainWindowCommandsTest, CompareButtonPlotsTheComparisonScreenLikeTheMenu) {

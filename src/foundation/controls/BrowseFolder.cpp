@@ -14,3 +14,14 @@ bool BrowseForFolder(std::string& folderName, const std::string& dialogText, int
     folderName = QFile::encodeName(dialog.selectedFiles().constFirst()).toStdString();
     return true;
 }
+
+bool ChooseFileToOpen(std::string& path, const std::string& title, const std::string& folder,
+                      const std::string& filters, QWidget* parent) {
+    QFileDialog dialog(parent, ToQString(title), QFile::decodeName(folder.c_str()),
+                       ToQString(filters));
+    dialog.setObjectName("ChooseFileToOpen");
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+    path = QFile::encodeName(dialog.selectedFiles().constFirst()).toStdString();
+    return true;
+}

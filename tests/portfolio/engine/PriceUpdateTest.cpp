@@ -1,4 +1,5 @@
 #include "PriceUpdate.h"
+#include "PriceEntry.h"
 
 #include <cstring>
 #include <string>
@@ -176,6 +177,42 @@ TEST(TakeNewPrice, RescalesRatiosAndRaisesMaxima) {
         EXPECT_EQ(rec.StopMaximum, c.WantStopMax);
         EXPECT_EQ(rec.MaxPrice, c.WantMax);
     }
+}
+
+TEST(ChangePercent, IsHeldWithin999Point9) {
+    const struct {
+        double Current, Previous, Want;
+    } cases[] = {
+        {110, 100, 10},     {90, 100, -10},       {1099.9, 100, 999.9},
+        {2000, 100, 999.9}, {-1000, 100, -999.9}, {5, 0, 999.9},
+        {0, 0, 0},          {-5, 0, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_NEAR(ChangePercent(c.Current, c.Previous), c.Want, 1e-9) << c.Current;
+}
+
+TEST_F(PriceUpdateTest, ATypedPriceIsTakenAsAnUpdateTakesOne) {
+    ThreeSecurities();
+    MiscOper.BellPercentage = 10;
+    Sec(acme).PERatio = 10;
+    Sec(acme).TargetPrice = 105;
+    // 112 is 12% above the previous 100: a beep, and another for the target newly passed.
+    TTypedPrice typed = TypeInPrice(acme, 112, true);
+    EXPECT_TRUE(typed.Changed);
+    EXPECT_EQ(typed.Beeps, 2);
+    EXPECT_TRUE(CurrentPortfolio.PricesChanged);
+    EXPECT_DOUBLE_EQ(Sec(acme).PERatio, 11.2);
+    EXPECT_EQ(Sec(acme).MaxPrice, 112);
+    EXPECT_EQ(Sec(acme).TargetState, 1);
+    EXPECT_DOUBLE_EQ(CurrentPortfolio.TotalValue, 1120 + 100);
+    // The same price again: no change, but updated all the same; no beeps when not by hand.
+    CurrentPortfolio.PricesChanged = false;
+    Sec(acme).PriceUpdated = false;
+    typed = TypeInPrice(acme, 112, false);
+    EXPECT_FALSE(typed.Changed);
+    EXPECT_EQ(typed.Beeps, 0);
+    EXPECT_TRUE(Sec(acme).PriceUpdated);
+    EXPECT_FALSE(CurrentPortfolio.PricesChanged);
 }
 
 TEST_F(PriceUpdateTest, TheViewFollowsTheOrderAndLeavesOutWhatIsNotHeld) {

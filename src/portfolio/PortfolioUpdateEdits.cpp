@@ -1,0 +1,408 @@
+// What the Portfolio Update window changes: the price date, the prices from the engine, typed
+// values, the order of the securities, and the copies into companies files.
+
+#include <QLineEdit>
+#include <QMenu>
+#include <QToolBar>
+
+#include "Beep.h"
+#include "CompanySwitch.h"
+#include "DataGrid.h"
+#include "DataSources.h"
+#include "DatePrices.h"
+#include "Dates.h"
+#include "DownloadFilesDialog.h"
+#include "FileKinds.h"
+#include "FileUtil.h"
+#include "Globals.h"
+#include "MessageBox.h"
+#include "NameIndex.h"
+#include "Numbers.h"
+#include "OperationSettings.h"
+#include "Portfolio.h"
+#include "PortfolioSwitch.h"
+#include "PortfolioUpdateDialog.h"
+#include "PortfolioUpdateWindow.h"
+#include "PriceEntry.h"
+#include "QtText.h"
+#include "ScreenCursors.h"
+#include "StopLossDialog.h"
+#include "SwitchServices.h"
+#include "WindowPlace.h"
+
+namespace {
+
+TUpdatePortPrices& Engine() {
+    return UpdatePortPrices();
+}
+
+TSecurities& Securities() {
+    return *CurrentPortfolio.Securities;
+}
+
+TSecurityRec& Sec(int n) {
+    return Securities().Records[static_cast<size_t>(n)];
+}
+
+void Beeps(int n) {
+    for (int i = 0; i < n; ++i)
+        Beep();
+}
+
+std::string CompaniesExtension() {
+    return KindsTable.Extension[KindCompanies];
+}
+
+} // namespace
+
+// ---- Runs of the engine ----
+
+void TEnterPortPrices::BeginNewPriceDate() {
+    Engine().BeginNewPriceDate();
+}
+
+void TEnterPortPrices::RunPriceUpdate(const std::string& priceDate, int source) {
+    UpdateCancelled = false;
+    Engine().ManualUpdate = true;
+    BeginNewPriceDate();
+    Engine().OnWindow = true;
+    if (source > 0)
+        Engine().UpdateFromList();
+    else
+        Engine().UpdateFromCompanies(priceDate, source);
+    FinishManualUpdate();
+}
+
+void TEnterPortPrices::FinishManualUpdate() {
+    if (FilesReloaded) return;
+    TPortSwitch::Instance().RefreshAll();
+    GenSwitch().FileChanged(KindPortfolio);
+    Retitle();
+}
+
+void TEnterPortPrices::Edit_UpdateFromDownloadClick() {
+    if (FileLocked[KindPortfolio]) {
+        ShowTaskMessage("Portfolio File Locked",
+                        "This Portfolio file is locked to prevent automatic updating\r\r"
+                        "Go to Options | Operation | File information... to unlock file",
+                        true, mbOK, mtWarning);
+        return;
+    }
+    TUpdatePortDlg dialog(this);
+    dialog.SetPriceDate(LatestPriceDate);
+    if (dialog.exec() != QDialog::Accepted) return;
+    if (dialog.LatestDate) dialog.SetPriceDate(LatestPriceDate);
+    const bool earlier = dialog.Source == SourceCompaniesFiles && !dialog.LatestDate;
+    if (earlier) TCompSwitch::Instance().IndexCompanyNames(dialog.PriceDate);
+    RunPriceUpdate(dialog.PriceDate, dialog.Source);
+    if (earlier) TCompSwitch::Instance().IndexCompanyNames("");
+}
+
+// ---- Price dates ----
+
+void TEnterPortPrices::Edit_NextDateClick() {
+    if (page_ != PagePrices) return;
+    const int step = MiscOper.DateStep;
+    if (step == 0) {
+        ShowTaskMessage("Date Step",
+                        "Automatic date step is set to zero.\r\rGo to Options | Operation | "
+                        "Miscellaneous... to set the step size.",
+                        true, mbOK, mtWarning);
+        return;
+    }
+    std::string date = TDatePrices::ShiftDate(CurrentPortfolio.PriceDate.Str(), step);
+    CheckDateText(date);
+    if (!date.empty()) TakeDate(date, false);
+}
+
+void TEnterPortPrices::DateItemAcceptText() {
+    if (page_ != PagePrices) return;
+    std::string date = TrimTrailingBlanks(TrimLeadingBlanks(FromQString(dateItem_->text())));
+    CheckDateText(date);
+    if (date.empty()) {
+        ShowPriceDate();
+        return;
+    }
+    TakeDate(date, true);
+}
+
+void TEnterPortPrices::ReturnBtnClick() {
+    DateItemAcceptText();
+}
+
+void TEnterPortPrices::TakeDate(const std::string& date, bool typed) {
+    if (newDateFile_ != FileShortName[KindPortfolio]) newDateBegun_ = false;
+    if (!newDateBegun_ && date != CurrentPortfolio.PrevPriceDate.Str()) {
+        newDateBegun_ = true;
+        newDateFile_ = FileShortName[KindPortfolio];
+        BeginNewPriceDate();
+    }
+    CurrentPortfolio.PriceDate = date;
+    ShowPriceDate();
+    mainGrid_->GotoEntry(1);
+    RenewCommands();
+    if (typed) {
+        FinishManualUpdate();
+    } else {
+        GenSwitch().FileChanged(KindPortfolio);
+        Retitle();
+    }
+}
+
+// ---- Order ----
+
+void TEnterPortPrices::Edit_SortABCClick() {
+    SetOrder('A');
+}
+
+void TEnterPortPrices::Edit_SortCodeClick() {
+    SetOrder('C');
+}
+
+void TEnterPortPrices::Edit_SortManClick() {
+    SetOrder('M');
+}
+
+void TEnterPortPrices::SortBtnClick() {
+    const bool on = !mainGrid_->SortMode;
+    mainGrid_->ShowSortButtons(on);
+    Find("SortBtn")->setChecked(on);
+    if (on)
+        setCursor(ScreenCursor(crSortColumns));
+    else
+        unsetCursor();
+}
+
+void TEnterPortPrices::MainGridSortTable(int column) {
+    LeaveSortMode();
+    if (column == 0) SetOrder('A');
+    if (column == 1 && !OnAssocPage()) SetOrder('C');
+}
+
+void TEnterPortPrices::SetOrder(char letter) {
+    LeaveSortMode();
+    if (OnAssocPage()) {
+        if (letter == 'C') return;
+        TAssocFiles& files = page_ == PageAssocPortfolios ? *CurrentPortfolio.PortFiles
+                                                          : *CurrentPortfolio.BankFiles;
+        files.SortState.Letter = letter;
+        if (letter == 'M') return RenewCommands();
+        int entry = CurrentEntry();
+        files.SortEntries(entry);
+        mainGrid_->GotoEntry(std::max(entry, 1));
+    } else {
+        Securities().SortState2.Letter = letter;
+        if (letter == 'M') return RenewCommands();
+        int position = 1;
+        Securities().SortOrder(2, position);
+        BuildView(1);
+        mainGrid_->GotoEntry(1);
+    }
+    MainGridLoadCells();
+    SetSortMarker();
+    RenewCommands();
+    FinishManualUpdate();
+}
+
+void TEnterPortPrices::Edit_RaiseClick() {
+    Move(-1);
+}
+
+void TEnterPortPrices::Edit_LowerClick() {
+    Move(1);
+}
+
+void TEnterPortPrices::Move(int step) {
+    const int entry = CurrentEntry();
+    const int target = entry + step;
+    if (entry < 1 || target < 1 || target > EntryCount()) return;
+    LeaveSortMode();
+    if (OnAssocPage()) {
+        TAssocFiles& files = page_ == PageAssocPortfolios ? *CurrentPortfolio.PortFiles
+                                                          : *CurrentPortfolio.BankFiles;
+        files.SortState.Letter = 'M';
+        int position = entry;
+        files.MoveEntry(position, target);
+    } else {
+        TSecurities& s = Securities();
+        s.SortState2.Letter = 'M';
+        TSecurityOrder& order = s.Order[2];
+        std::vector<int>& view = Engine().View;
+        const int security = view[static_cast<size_t>(entry)];
+        // Its place in the full order, sought forward from its place in the view.
+        int position = entry;
+        while (position <= s.Count && order[static_cast<size_t>(position)] != security)
+            ++position;
+        // Without show-all it passes every security not held until it has passed one held.
+        while (true) {
+            const int next = position + step;
+            if (next < 1 || next > s.Count) break;
+            const int passed = order[static_cast<size_t>(next)];
+            s.MoveInOrder(2, position, next);
+            if (Engine().ShowAll || Sec(passed).NumberHeld > 0) break;
+        }
+        std::swap(view[static_cast<size_t>(entry)], view[static_cast<size_t>(target)]);
+    }
+    const int top = mainGrid_->TopOffset;
+    mainGrid_->GotoEntry(target);
+    if (mainGrid_->TopOffset == top) MainGridLoadCells();
+    SetSortMarker();
+    RenewCommands();
+    FinishManualUpdate();
+}
+
+void TEnterPortPrices::Edit_ShowAllClick() {
+    Engine().ShowAll = !Engine().ShowAll;
+    BuildView(CurrentEntry());
+    LayOutGrids(groups_[1].Entry);
+    RenewCommands();
+}
+
+// ---- Typed values ----
+
+void TEnterPortPrices::MainGridEditOver(int column) {
+    const int entry = CurrentEntry();
+    if (entry == 0) return;
+    const double value = mainGrid_->GetCellReal(column, mainGrid_->Row());
+    bool changed = false;
+    if (OnAssocPage()) {
+        TAssocFile& file = (page_ == PageAssocPortfolios ? *CurrentPortfolio.PortFiles
+                                                         : *CurrentPortfolio.BankFiles)
+                               .Entries[static_cast<size_t>(entry)];
+        changed = file.ExchangeRate != value;
+        file.ExchangeRate = value;
+    } else {
+        const int security = CurrentSecurity();
+        TSecurityRec& rec = Sec(security);
+        const auto store = [&changed](double& field, double v) {
+            changed = changed || field != v;
+            field = v;
+        };
+        switch (page_) {
+        case PagePrices:
+            EditPrice(security, value);
+            return;
+        case PagePERatios:
+            store(column == 2 ? rec.PERatio : rec.Yield, value);
+            break;
+        case PageTargets:
+            store(rec.TargetPrice, value);
+            RecheckAlarms(security);
+            break;
+        case PageMaxPrices:
+            store(rec.MaxPrice, value);
+            RecheckAlarms(security);
+            break;
+        case PageMar82:
+            store(rec.Price31Mar82, value);
+            break;
+        default:
+            break;
+        }
+    }
+    changeGrid_->ShowSortButtons(false);
+    LoadRow(mainGrid_->Row());
+    if (changed) FinishManualUpdate();
+}
+
+void TEnterPortPrices::EditPrice(int security, double price) {
+    const TTypedPrice typed = TypeInPrice(security, price, Engine().ManualUpdate);
+    Beeps(typed.Beeps);
+    ShowStopListAgainFor(Sec(security));
+    newDateBegun_ = false;
+    changeGrid_->ShowSortButtons(false);
+    LoadRow(mainGrid_->Row());
+    ShowTotals();
+    changeGrid_->viewport()->update();
+    totalGrid_->viewport()->update();
+    upDownGrid_->viewport()->update();
+    if (typed.Changed) FinishManualUpdate();
+}
+
+void TEnterPortPrices::RecheckAlarms(int security) {
+    Securities().CheckStopLoss(security);
+    Securities().CheckPriceTarget(security);
+    ShowStopListAgainFor(Sec(security));
+}
+
+void TEnterPortPrices::Edit_EditEntryClick() {
+    if (page_ != PageStopLosses) return;
+    const int security = CurrentSecurity();
+    if (security == 0) return;
+    TStopLossDlg& dialog = StopLossDlg();
+    Securities().GetDetails(security, dialog.Details);
+    if (dialog.exec() != QDialog::Accepted) return;
+    Securities().SetDetails(security, dialog.Details);
+    RecheckAlarms(security);
+    LoadRow(mainGrid_->Row());
+    GenSwitch().FileChanged(KindPortfolio);
+    Retitle();
+}
+
+// ---- Copies into companies files ----
+
+void TEnterPortPrices::Edit_UpdateCompaniesFilesClick() {
+    Engine().ManualUpdate = true;
+    CopyToCompaniesFiles();
+}
+
+void TEnterPortPrices::CopyToCompaniesFiles() {
+    TDownloadDlg dialog(this);
+    dialog.KindSelector = 1;
+    dialog.InitialFile = FileShortName[KindPortfolio] + "." + CompaniesExtension();
+    dialog.SetupForKind();
+    if (dialog.exec() != QDialog::Accepted) return;
+    const std::string totalFile = CurrentPortfolio.TotalFile.Str();
+    const bool totalsChosen =
+        !dialog.AllFiles && LowCaseText(FileNameNoExt(dialog.ChosenFile)) == LowCaseText(totalFile);
+    const bool openFileChosen =
+        !dialog.AllFiles && FileOpen[KindCompanies] &&
+        FileShortName[KindCompanies] + "." + CompaniesExtension() == dialog.ChosenFile;
+    // Prices never go into the totals file; into a file other than the open one only once the
+    // open one is safe.
+    const bool copy =
+        !totalsChosen && (openFileChosen || GenSwitch().AskSaveModified(KindCompanies));
+    if (dialog.AllFiles || totalsChosen) CurrentPortfolio.CheckPortfolioTotal(true);
+    if (!copy) return;
+    if (TCompSwitch::Instance().CopyPortfolioPrices(dialog.Folder, dialog.AllFiles,
+                                                    dialog.ChosenFile)) {
+        TCompSwitch::Instance().IndexCompanyNames("");
+        // Only prices that reached the companies files count as copied.
+        CurrentPortfolio.PricesChanged = false;
+    }
+}
+
+void TEnterPortPrices::Edit_UpdateTotalsFileClick() {
+    const auto hasTotals = [] {
+        const std::string name = CurrentPortfolio.TotalFile.Str();
+        return !name.empty() && name != "-";
+    };
+    if (!hasTotals() &&
+        ShowTaskMessage("No Totals File",
+                        "Daily or weekly total Portfolio values can be stored in a Companies file "
+                        "(usually one called Totals." +
+                            CompaniesExtension() + ")." + "\r\r" +
+                            "Do you want to select a Companies file to store the total " +
+                            "Portfolio value now?",
+                        true, mbYesNo, mtWarning) == mrYes)
+        GenSwitch().ShowOperationOptions(2);
+    if (hasTotals()) CopyTotalValue();
+}
+
+void TEnterPortPrices::CopyTotalValue() {
+    CurrentPortfolio.CheckPortfolioTotal(true);
+}
+
+void TEnterPortPrices::AskCopyPrices() {
+    if (MasterFiles.CurrentSource != 0 || !MiscOper.AskUpdateCompanies ||
+        !CurrentPortfolio.PricesChanged || !Find("Edit_UpdateCompaniesFiles")->isEnabled())
+        return;
+    if (ShowTaskMessage("Copy Prices",
+                        "You have updated the prices in the Portfolio file but you have not "
+                        "copied them to any Companies files.\r\rDo you want to copy the prices "
+                        "now?",
+                        true, mbYesNo, mtWarning) == mrYes)
+        Edit_UpdateCompaniesFilesClick();
+    else
+        CurrentPortfolio.PricesChanged = false;
+}

@@ -1,0 +1,300 @@
+#include "PortfolioUpdateWindow.h"
+
+#include <cstring>
+#include <functional>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+
+#include "DataGrid.h"
+#include "DataGridCells.h"
+#include "DataSources.h"
+#include "DialogTestKit.h"
+#include "DownloadFilesDialog.h"
+#include "DownloadList.h"
+#include "FileKinds.h"
+#include "Fixtures.h"
+#include "Globals.h"
+#include "MessageBox.h"
+#include "OperationSettings.h"
+#include "PortfolioTestKit.h"
+#include "PortfolioUpdateDialog.h"
+#include "PresentationSettings.h"
+#include "ScriptedMessageBox.h"
+
+namespace {
+
+std::string ListRecord(const std::string& code, const std::string& name, double close) {
+    std::string r(83, '\0');
+    r[0] = static_cast<char>(code.size());
+    r.replace(1, code.size(), code);
+    r[17] = static_cast<char>(name.size());
+    r.replace(18, name.size(), name);
+    std::memcpy(r.data() + 42, &close, 8);
+    return r;
+}
+
+class PortfolioUpdateWindowTest : public TPortfolioTest {
+protected:
+    PortfolioUpdateWindowTest() {
+        MiscPres.AllSecurities = false;
+        MiscPres.Total = true;
+        acme = Security("Acme", 100);
+        bolt = Security("Bolt", 50);
+        cogs = Security("Cogs", 10);
+        Sec(bolt).Code = "";
+        Sec(acme).NumberHeld = 1000;
+        Sec(cogs).NumberHeld = 10;
+        Sec(acme).PrevPrice = 80;
+        Sec(acme).MaxPrice = 125;
+        CurrentPortfolio.PriceDate = "04Mar24";
+        CurrentPortfolio.PrevPriceDate = "26Feb24";
+        CurrentPortfolio.CalcTotals();
+        UpdateCancelled = false;
+        window = new TEnterPortPrices;
+        window->resize(1100, 600);
+        ShowActive(*window);
+        window->SelectPage(PagePrices);
+        window->HideModestyPanel();
+        FileSaved[KindPortfolio] = true;
+    }
+    ~PortfolioUpdateWindowTest() override {
+        delete window;
+        MiscPres = savedPres;
+        MasterFiles = savedSources;
+        FileLocked[KindPortfolio] = false;
+        UpdatePortPrices().OnWindow = false;
+        UpdatePortPrices().ManualUpdate = false;
+    }
+
+    TDataGrid& Grid() { return *window->MainGrid(); }
+    void Trigger(const char* command) {
+        QAction* action = window->findChild<QAction*>(QString::fromLatin1(command));
+        ASSERT_NE(action, nullptr) << command;
+        action->trigger();
+    }
+    // Types into the value cell of the view entry and presses Enter, as the user does.
+    void TypeInCell(int entry, int column, const std::string& text) {
+        Grid().GotoEntry(entry);
+        Grid().SetCol(column);
+        Grid().setFocus();
+        for (char c : text) {
+            QWidget* target =
+                Grid().EditorMode()
+                    ? static_cast<QWidget*>(Grid().findChild<QLineEdit*>("InplaceEdit"))
+                    : &Grid();
+            QTest::keyClick(target, c);
+        }
+        QTest::keyClick(Grid().findChild<QLineEdit*>("InplaceEdit"), Qt::Key_Return);
+    }
+    // Runs the command; the dialog of type D it shows modally is filled and closed by the steps.
+    template <typename D>
+    void WithDialog(const char* command, const std::function<void(D&)>& steps) {
+        bool ran = false;
+        QTimer::singleShot(0, [&] {
+            D* dlg = window->findChild<D*>();
+            ASSERT_NE(dlg, nullptr);
+            ShowActive(*dlg);
+            steps(*dlg);
+            ran = true;
+            if (dlg->isVisible()) dlg->reject();
+        });
+        Trigger(command);
+        EXPECT_TRUE(ran) << command;
+    }
+    std::string Title() const {
+        return window->findChild<QLabel*>("TitleLabel")->text().toStdString();
+    }
+
+    TScriptedMessageBox box;
+    TOptMiscPres savedPres = MiscPres;
+    TMasterFiles savedSources = MasterFiles;
+    TEnterPortPrices* window = nullptr;
+    int acme = 0, bolt = 0, cogs = 0;
+};
+
+} // namespace
+
+TEST_F(PortfolioUpdateWindowTest, ThePricesPageShowsHeldSecuritiesWithTheirChangesAndTotal) {
+    EXPECT_EQ(Title(), "Portfolio Update: Current prices");
+    EXPECT_EQ(Grid().EntryCount, 2); // Bolt is not held
+    EXPECT_EQ(Grid().GetCellString(0, 1), "Acme");
+    EXPECT_EQ(Grid().GetCellString(1, 2), "Cogs");
+    EXPECT_DOUBLE_EQ(Grid().GetCellReal(2, 1), 100);
+    TDataGrid& change = *window->ChangeGrid();
+    EXPECT_DOUBLE_EQ(change.GetCellReal(0, 1), 80);
+    EXPECT_DOUBLE_EQ(change.GetCellReal(1, 1), 20);
+    EXPECT_DOUBLE_EQ(change.GetCellReal(2, 1), 25);
+    EXPECT_DOUBLE_EQ(change.GetCellReal(3, 1), 80);
+    // No maximum recorded: a dash.
+    EXPECT_EQ(SplitCellText(change.Cell(3, 2)).Display, "  -");
+    EXPECT_EQ(window->Marks()[0], 1);
+    EXPECT_EQ(window->Marks()[1], 0);
+    EXPECT_DOUBLE_EQ(window->TotalGrid()->GetCellReal(1, 0), 1001);
+    EXPECT_TRUE(window->TotalGrid()->isVisible());
+
+    // Show-all takes in the security not held; its code shows as a dash.
+    Trigger("ViewBtn");
+    EXPECT_EQ(Grid().EntryCount, 3);
+    EXPECT_EQ(Grid().GetCellString(1, 2), "-");
+    EXPECT_EQ(window->findChild<QAction*>("ViewBtn")->text(), "All names");
+}
+
+TEST_F(PortfolioUpdateWindowTest, ATypedPriceChangesThePortfolioOnlyWhenItDiffers) {
+    TypeInCell(2, 2, "12");
+    EXPECT_EQ(Sec(cogs).Price, 12);
+    EXPECT_TRUE(CurrentPortfolio.PricesChanged);
+    EXPECT_FALSE(FileSaved[KindPortfolio]);
+    EXPECT_DOUBLE_EQ(window->ChangeGrid()->GetCellReal(1, 2), 2);
+    EXPECT_DOUBLE_EQ(window->TotalGrid()->GetCellReal(1, 0), 1000 + 1.2);
+
+    FileSaved[KindPortfolio] = true;
+    Sec(cogs).PriceUpdated = false;
+    TypeInCell(2, 2, "12");
+    EXPECT_TRUE(FileSaved[KindPortfolio]);
+    EXPECT_TRUE(Sec(cogs).PriceUpdated);
+    EXPECT_EQ(window->Marks()[1], 1);
+}
+
+TEST_F(PortfolioUpdateWindowTest, ANewPriceDateTakesThePreviousPricesOnce) {
+    MiscOper.DateStep = 0;
+    box.Answer({mrOk});
+    Trigger("NextBtn");
+    EXPECT_EQ(box.Last().Heading, "Date Step");
+    EXPECT_EQ(CurrentPortfolio.PriceDate, "04Mar24");
+
+    MiscOper.DateStep = 7;
+    Trigger("NextBtn");
+    EXPECT_EQ(CurrentPortfolio.PriceDate, "11Mar24");
+    EXPECT_EQ(CurrentPortfolio.PrevPriceDate, "04Mar24");
+    EXPECT_EQ(Sec(acme).PrevPrice, 100);
+    // A second new date before any price is typed keeps the previous prices.
+    Sec(acme).Price = 90;
+    auto* date = window->findChild<QLineEdit*>("DateItem");
+    date->setText("18mar24");
+    Trigger("ReturnBtn");
+    EXPECT_EQ(CurrentPortfolio.PriceDate, "18Mar24");
+    EXPECT_EQ(Sec(acme).PrevPrice, 100);
+    EXPECT_EQ(date->text(), "  18Mar24");
+    // After a typed price the next new date takes them again.
+    TypeInCell(1, 2, "95");
+    date->setText("25Mar24");
+    Trigger("ReturnBtn");
+    EXPECT_EQ(Sec(acme).PrevPrice, 95);
+    // A bad date is refused.
+    date->setText("31Feb24");
+    Trigger("ReturnBtn");
+    EXPECT_EQ(CurrentPortfolio.PriceDate, "25Mar24");
+}
+
+TEST_F(PortfolioUpdateWindowTest, RaisingAHeldSecurityPassesThoseNotHeld) {
+    // Full order Acme, Bolt, Cogs; the view shows Acme and Cogs.
+    Grid().GotoEntry(2);
+    window->MainGridNewlySelectedCell();
+    Trigger("UpBtn");
+    const auto& order = CurrentPortfolio.Securities->Order[2];
+    EXPECT_EQ((std::vector<int>{order[1], order[2], order[3]}),
+              (std::vector<int>{cogs, acme, bolt}));
+    EXPECT_EQ(Grid().GetCellString(0, 1), "Cogs");
+    EXPECT_EQ(Grid().CurrentEntry(), 1);
+    EXPECT_EQ(CurrentPortfolio.Securities->SortState2.Letter, 'M');
+    EXPECT_FALSE(window->findChild<QAction*>("UpBtn")->isEnabled());
+    // Sorting by name puts it back.
+    Trigger("Edit_SortABC");
+    EXPECT_EQ(Grid().GetCellString(0, 1), "Acme");
+}
+
+TEST_F(PortfolioUpdateWindowTest, UpdateThesePricesTakesTheChosenDownloadList) {
+    MasterFiles.SourceCount = 1;
+    MasterFiles.CurrentSource = 0;
+    MasterFiles.Source(1).Name = "Feed";
+    MasterFiles.Source(1).Folder = home.Sub("source");
+    MasterFiles.Source(1).ListFile = "list1";
+    WriteFixture(home.Sub("source/list1.ms3"),
+                 ListRecord("06Mar24", "F", 1.0) + ListRecord("ACME", "Acme", 110));
+    DownloadList.SelectList(1);
+    DownloadList.OpenList(1);
+    DownloadList.LoadPriceIndex();
+    WithDialog<TUpdatePortDlg>("UpLoadBtn", [](TUpdatePortDlg& dlg) {
+        EXPECT_EQ(dlg.windowTitle(), "Update portfolio");
+        auto* source = Find<QComboBox>(dlg, "SourceBox");
+        EXPECT_EQ(source->itemText(0), "Companies files");
+        EXPECT_TRUE(Find<QWidget>(dlg, "DateBox")->isVisible());
+        Choose(source, "Feed");
+        EXPECT_FALSE(Find<QWidget>(dlg, "DateBox")->isVisible());
+        Click(Find<QPushButton>(dlg, "OKBtn"));
+    });
+    EXPECT_EQ(MasterFiles.CurrentSource, 1);
+    EXPECT_EQ(CurrentPortfolio.PriceDate, "06Mar24");
+    EXPECT_EQ(Sec(acme).Price, 110);
+    EXPECT_EQ(Sec(acme).PrevPrice, 100);
+    EXPECT_DOUBLE_EQ(Grid().GetCellReal(2, 1), 110);
+    EXPECT_EQ(window->findChild<QLineEdit*>("DateItem")->text(), "  06Mar24");
+    EXPECT_FALSE(FileSaved[KindPortfolio]);
+
+    FileLocked[KindPortfolio] = true;
+    box.Answer({mrOk});
+    Trigger("UpLoadBtn");
+    EXPECT_EQ(box.Last().Heading, "Portfolio File Locked");
+}
+
+TEST_F(PortfolioUpdateWindowTest, PricesNotCopiedStayMarkedUntilTheyReachACompaniesFile) {
+    CurrentPortfolio.PricesChanged = true;
+    MiscOper.AskUpdateCompanies = true;
+    MasterFiles.CurrentSource = 0;
+    // All files: the total is copied into the totals file too (here missing); no companies file
+    // takes the prices in this version.
+    box.Answer({mrOk, mrOk});
+    WithDialog<TDownloadDlg>("DownLoadBtn", [](TDownloadDlg& dlg) {
+        EXPECT_EQ(dlg.windowTitle(), "Update Companies files");
+        EXPECT_FALSE(Find<QWidget>(dlg, "PricesForGroup")->isVisible());
+        Click(Find<QCheckBox>(dlg, "AllFilesBox"));
+        Click(Find<QPushButton>(dlg, "OKBtn"));
+    });
+    EXPECT_EQ(box.Headings(), (std::vector<std::string>{"Cannot Open File", "Not Available Yet"}));
+    EXPECT_TRUE(CurrentPortfolio.PricesChanged);
+    // The reminder: Yes runs the copy, No forgets the prices.
+    box.Answer({mrNo});
+    window->AskCopyPrices();
+    EXPECT_EQ(box.Last().Heading, "Copy Prices");
+    EXPECT_FALSE(CurrentPortfolio.PricesChanged);
+}
+
+TEST_F(PortfolioUpdateWindowTest, EachPageShowsItsColumnsAndTitle) {
+    const struct {
+        int Page;
+        const char* Title;
+        int Columns;
+        bool CellEditing;
+    } pages[] = {
+        {PagePERatios, "Portfolio Update: PE ratios / Yields", 4, true},
+        {PageStopLosses, "Portfolio Update: Stop losses", 6, false},
+        {PageMar82, "Portfolio Update: Prices on 31Mar82", 3, true},
+        {PageAssocBanks, "Portfolio Update: Exch rates [Assoc Bank files]", 3, true},
+    };
+    for (const auto& p : pages) {
+        window->SelectPage(p.Page);
+        EXPECT_EQ(Title(), p.Title);
+        EXPECT_EQ(Grid().ColCount(), p.Columns) << p.Title;
+        EXPECT_EQ(Grid().EditMode, p.CellEditing) << p.Title;
+        EXPECT_FALSE(window->TotalGrid()->isVisible());
+    }
+    EXPECT_EQ(Grid().EntryCount, 0);
+    EXPECT_TRUE(window->findChild<QToolBar*>("AssFilePanel")->isVisible());
+    Sec(acme).StopKind = 2;
+    Sec(acme).StopPercent = 15;
+    Sec(acme).StopMaximum = 120;
+    window->SelectPage(PageStopLosses);
+    EXPECT_EQ(Grid().GetCellString(2, 1), "% below max");
+    EXPECT_DOUBLE_EQ(Grid().GetCellReal(4, 1), 15);
+    EXPECT_EQ(Grid().GetCellString(3, 1).find_first_not_of(' '),
+              Grid().GetCellString(3, 1).find('-'));
+}
