@@ -261,7 +261,6 @@ TEST_F(MainWindowCommandsTest, ClosingFileCommandsCloseOnlyPortfolioCompaniesAnd
 TEST_F(MainWindowCommandsTest, CommandsWithoutTheirWindowYetSaySoOnce) {
     TScriptedMessageBox box({mrOk, mrOk, mrOk});
     Open(KindPortfolio, "holdings");
-    Item("Entries_CurrentPrices")->trigger();
     Item("Analysis_PortfolioBar")->trigger();
     // No bank file: the open dialog is asked for first, and cancelled.
     QString title;
@@ -271,8 +270,8 @@ TEST_F(MainWindowCommandsTest, CommandsWithoutTheirWindowYetSaySoOnce) {
     });
     Item("Single_Bank")->trigger();
     EXPECT_EQ(title, "Open Bank File");
-    EXPECT_EQ(box.Headings(), (std::vector<std::string>{"Not Available Yet", "Not Available Yet"}));
-    EXPECT_NE(box.Messages()[0].Message.find("\"Portfolio update\""), std::string::npos);
+    EXPECT_EQ(box.Headings(), (std::vector<std::string>{"Not Available Yet"}));
+    EXPECT_NE(box.Messages()[0].Message.find("\"Portfolio bar chart\""), std::string::npos);
 }
 
 TEST_F(MainWindowCommandsTest, TheEntryWindowsOpenOnceAndComeForward) {
