@@ -113,6 +113,18 @@ void TDateRangeBox::SetAllDates() {
     choices_.ToText = LastDateText();
 }
 
+void TDateRangeBox::ShowAllDates() {
+    SetAllDates();
+    ShowDates();
+}
+
+bool TDateRangeBox::ShowTaxYear() {
+    if (!TakeTaxYear()) return false;
+    SetYearCaptions(CurrentPortfolio.CompanyPortfolio);
+    ShowDates();
+    return true;
+}
+
 bool TDateRangeBox::TakeTaxYear() {
     if (taxYearBox_->currentIndex() < 0) return false;
     choices_.TaxYear = taxYearBox_->currentIndex();

@@ -47,9 +47,14 @@ public:
     void SetYearCaptions(bool company);
     // The whole window of two-digit years.
     void SetAllDates();
+    // The same, shown.
+    void ShowAllDates();
     // The range of the year selected in the list, stored with its position; false when none
     // is selected.
     bool TakeTaxYear();
+    // The year taken and shown with the captions of a tax or company year; false when no year
+    // is selected.
+    bool ShowTaxYear();
     void ShowDates();
     // The date edits only for a chosen range, the year list only for a year.
     void SetContents();

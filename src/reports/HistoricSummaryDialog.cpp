@@ -46,8 +46,7 @@ void THstSumReportDlg::FormActivate() {
 }
 
 void THstSumReportDlg::AllDatesBtnClick() {
-    dateBox_->SetAllDates();
-    dateBox_->ShowDates();
+    dateBox_->ShowAllDates();
     SetDateBoxContents();
 }
 
@@ -62,9 +61,7 @@ void THstSumReportDlg::TaxYearBtnClick() {
 }
 
 void THstSumReportDlg::TaxYearBoxChange() {
-    if (!dateBox_->TakeTaxYear()) return;
-    dateBox_->SetYearCaptions(CurrentPortfolio.CompanyPortfolio);
-    dateBox_->ShowDates();
+    dateBox_->ShowTaxYear();
 }
 
 void THstSumReportDlg::SetDateBoxContents() {

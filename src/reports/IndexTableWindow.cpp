@@ -310,25 +310,20 @@ void TEnterIndex::Edit_IndexClick() {
 }
 
 void TEnterIndex::Edit_RatioClick() {
-    const int year = SelectedYear(), month = SelectedMonth();
-    const double value =
-        month >= 1 ? table_.Values[static_cast<size_t>(year + 1)][static_cast<size_t>(month)] : 0;
-    if (value > 0 && (value != base_ || view_ != IndexViewRatio)) {
-        mainGrid_->EndCellEdit();
-        SetView(IndexViewRatio, 3, value, false);
-        SelectGridCell(year, month);
-    }
-    UpdateCommands();
-    mainGrid_->setFocus();
+    ShowRatios(IndexViewRatio);
 }
 
 void TEnterIndex::Edit_InverseClick() {
+    ShowRatios(IndexViewInverse);
+}
+
+void TEnterIndex::ShowRatios(int view) {
     const int year = SelectedYear(), month = SelectedMonth();
     const double value =
         month >= 1 ? table_.Values[static_cast<size_t>(year + 1)][static_cast<size_t>(month)] : 0;
-    if (value > 0 && (value != base_ || view_ != IndexViewInverse)) {
+    if (value > 0 && (value != base_ || view_ != view)) {
         mainGrid_->EndCellEdit();
-        SetView(IndexViewInverse, 3, value, false);
+        SetView(view, 3, value, false);
         SelectGridCell(year, month);
     }
     UpdateCommands();

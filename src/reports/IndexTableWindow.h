@@ -70,6 +70,8 @@ private:
     void UpdateCommands();
     void NotifyIndexChanged();
     void SetView(int view, int decimals, double base, bool editing);
+    // The ratio or inverse ratio view over the selected month's value.
+    void ShowRatios(int view);
     void RunRebase();
 
     // ---- The grid (IndexTableGrid.cpp) ----

@@ -215,8 +215,7 @@ void TListReportDialog::ResetBoxClick() {
 }
 
 void TListReportDialog::AllDatesBtnClick() {
-    dateBox_->SetAllDates();
-    dateBox_->ShowDates();
+    dateBox_->ShowAllDates();
     dateBox_->SetContents();
     if (AllDatesUntickReset()) UntickReset();
 }
@@ -232,9 +231,7 @@ void TListReportDialog::TaxYearBtnClick() {
 }
 
 void TListReportDialog::TaxYearBoxChange() {
-    if (!dateBox_->TakeTaxYear()) return;
-    dateBox_->SetYearCaptions(CurrentPortfolio.CompanyPortfolio);
-    dateBox_->ShowDates();
+    dateBox_->ShowTaxYear();
 }
 
 void TListReportDialog::SetDateBoxContents() {
