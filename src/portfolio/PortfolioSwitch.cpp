@@ -6,8 +6,11 @@
 
 #include "CGTReportWindow.h"
 #include "FileKinds.h"
+#include "FileUtil.h"
+#include "Folders.h"
 #include "Globals.h"
 #include "MdiWindows.h"
+#include "MessageBox.h"
 #include "PresentationSettings.h"
 #include "PortfolioPopupMenu.h"
 #include "ReportView.h"
@@ -137,7 +140,26 @@ void TPortSwitch::CheckPortfolioNames(int check) {
     ShowCommandNotReady("Specific Portfolio checks");
 }
 void TPortSwitch::RunVirtualWizard() {
-    ShowCommandNotReady("Start a Virtual Portfolio");
+    if (CheckPracticePortfolio() && ShowPracticeWizard) ShowPracticeWizard();
+}
+
+bool TPortSwitch::CheckPracticePortfolio() {
+    const std::string name = std::string("virt01.") + KindsTable.Extension[KindPortfolio];
+    const std::string path = FindFileNoCase(AddBackslash(DataPaths[KindPortfolio]) + name);
+    if (path.empty()) return true;
+    if (ShowTaskMessage("Virtual Portfolio Exists",
+                        "There is already at least one virtual Portfolio.\r\r    [One Portfolio "
+                        "is called " +
+                            name + "]" + "\r\r" +
+                            "If you continue you will create another virtual Portfolio." + "\r\r" +
+                            "Do you want to continue?",
+                        true, mbYesNo, mtConfirmation) == mrYes)
+        return true;
+    if (ShowTaskMessage("Open Virtual Portfolio",
+                        "Do you want to open the virtual Portfolio [" + name + "] now?", true,
+                        mbYesNo, mtConfirmation) == mrYes)
+        GenSwitch().OpenNamedFile(KindPortfolio, path);
+    return false;
 }
 bool TPortSwitch::ImportTransactions() {
     ShowCommandNotReady("Import Portfolio transactions");

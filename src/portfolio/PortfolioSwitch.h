@@ -5,6 +5,7 @@
 // portfolio windows only through it. Commands whose window this version does not have yet say
 // so in one message (ShowCommandNotReady).
 
+#include <functional>
 #include <string>
 
 #include "SwitchServices.h"
@@ -127,7 +128,12 @@ public:
     void ShowStopLossAlarms(const std::string& fileName, int mode);
     // Specific portfolio name checks 1 to 4.
     void CheckPortfolioNames(int check);
+    // The practice-portfolio wizard, after asking whether to make another when one exists.
     void RunVirtualWizard();
+    // True to go on; with "virt01" in the portfolio folder, asks first, and may open it.
+    bool CheckPracticePortfolio();
+    // Shows the practice-portfolio wizard modally; the main window installs it.
+    std::function<void()> ShowPracticeWizard;
     // The import dialogs; true when something was imported.
     bool ImportTransactions();
     bool ImportDividends();

@@ -25,6 +25,7 @@
 #include "MessageBox.h"
 #include "OpenWithFile.h"
 #include "PortfolioSwitch.h"
+#include "PracticeWizard.h"
 #include "PriceUpdateHost.h"
 #include "PriceIndexes.h"
 #include "PresentationSettings.h"
@@ -111,6 +112,10 @@ void TMainForm::FormCreate() {
     gen.AutoRun = false;
     gen.MainWindow = this;
     TPortSwitch::Instance().MainWindow = this;
+    TPortSwitch::Instance().ShowPracticeWizard = [this] {
+        TWizVirtual wizard(this);
+        wizard.exec();
+    };
     TBankSwitch::Instance().MainWindow = this;
     TCompSwitch::Instance().MainWindow = this;
     TDownSwitch::Instance().MainWindow = this;
@@ -323,6 +328,7 @@ void TMainForm::FormDestroy() {
     mdiArea_->viewport()->removeEventFilter(this);
     qApp->removeEventFilter(this);
     TCompSwitch::Instance().CloseDown();
+    TPortSwitch::Instance().ShowPracticeWizard = nullptr;
     Gen().FreeLogoWindow();
     RemovePriceUpdateHost();
     Gen().ClearCallbacks();

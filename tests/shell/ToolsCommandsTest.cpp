@@ -16,19 +16,24 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include "BankAccount.h"
 #include "DownloadSwitch.h"
 #include "Folders.h"
 #include "GeneralSwitch.h"
 #include "Globals.h"
+#include "MdiWindows.h"
 #include "MessageBox.h"
 #include "OperationSettings.h"
 #include "PasswordDialogs.h"
 #include "Portfolio.h"
+#include "PortfolioLists.h"
+#include "PortfolioSwitch.h"
 #include "ProgramPassword.h"
 #include "ScriptedMessageBox.h"
 #include "Splash.h"
 #include "SwitchServices.h"
 #include "TempHome.h"
+#include "TransactionsWindow.h"
 
 namespace fs = std::filesystem;
 
@@ -131,6 +136,38 @@ TEST_F(ToolsCommandsTest, TheRightPasswordLetsTheProgramStart) {
     });
     FirstIdlePass();
     EXPECT_TRUE(form->isVisible());
+}
+
+TEST_F(ToolsCommandsTest, APracticePortfolioIsMadeWithItsBankFileAndOpensItsTransactions) {
+    Start();
+    FirstIdlePass();
+    WhenModal([](QDialog* wizard) {
+        EXPECT_EQ(wizard->objectName(), "TWizVirtual");
+        auto* next = wizard->findChild<QPushButton*>("NextBtn");
+        for (int page = 0; page < 4; ++page)
+            next->click();
+        EXPECT_EQ(next->text(), "&Finish");
+        next->click();
+    });
+    form->findChild<QAction*>("Tools_VirtualPortfolio")->trigger();
+    EXPECT_TRUE(FileOpen[KindPortfolio]);
+    EXPECT_EQ(FileShortName[KindPortfolio], "virt01");
+    EXPECT_TRUE(FileSaved[KindPortfolio]);
+    EXPECT_TRUE(FileSaved[KindBank]);
+    EXPECT_TRUE(fs::exists(AddBackslash(DataPaths[KindPortfolio]) + "virt01.ac7"));
+    EXPECT_TRUE(fs::exists(AddBackslash(DataPaths[KindBank]) + "virt01.ba3"));
+    EXPECT_EQ(BankAccount.Transactions->Balance, 20000.0);
+    ASSERT_GE(CurrentPortfolio.BankFiles->Count, 1);
+    EXPECT_EQ(CurrentPortfolio.BankFiles->Entries[1].FileName, "virt01");
+    EXPECT_EQ(CurrentPortfolio.BankFiles->Entries[1].Description.Str(), "Virtual Bank Account");
+    EXPECT_NE(FindOpenWindow(TransactionsWindowTag), nullptr);
+
+    // A second run asks first; No twice makes nothing.
+    box.Answer({mrNo, mrNo});
+    form->findChild<QAction*>("Tools_VirtualPortfolio")->trigger();
+    EXPECT_EQ(box.Headings(),
+              std::vector<std::string>({"Virtual Portfolio Exists", "Open Virtual Portfolio"}));
+    EXPECT_FALSE(fs::exists(AddBackslash(DataPaths[KindPortfolio]) + "virt02.ac7"));
 }
 
 } // namespace
