@@ -3,7 +3,9 @@
 
 #include <algorithm>
 
+#include <QApplication>
 #include <QFontMetrics>
+#include <QWheelEvent>
 #include <QLabel>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -51,6 +53,7 @@ void TEnterIndex::CreateGrid() {
         if (!filling_) UpdateCommands();
     };
     mainGrid_->OnEditOver = [this](TDataGrid*, int, int) { MainGridEditOver(); };
+    mainGrid_->installEventFilter(this);
     connect(vertScrollBar_, &QScrollBar::valueChanged, this, [this](int value) {
         ScrollRows(value);
         UpdateCommands();
@@ -70,6 +73,19 @@ int TEnterIndex::SelectedYear() const {
 int TEnterIndex::SelectedMonth() const {
     const int col = mainGrid_->Col();
     return col < 1 ? 0 : std::clamp(colOffset_ + col, 1, 12);
+}
+
+bool TEnterIndex::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != mainGrid_ || event->type() != QEvent::Wheel)
+        return QWidget::eventFilter(watched, event);
+    const int steps =
+        static_cast<QWheelEvent*>(event)->angleDelta().y() / QWheelEvent::DefaultDeltasPerStep;
+    if (steps != 0) {
+        mainGrid_->EndCellEdit();
+        ScrollRows(rowOffset_ - steps * std::max(QApplication::wheelScrollLines(), 1));
+        UpdateCommands();
+    }
+    return true;
 }
 
 // ---- Layout ----

@@ -58,6 +58,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    // The wheel over the grid scrolls the years, as the vertical bar does.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // ---- Commands and state (IndexTableWindow.cpp) ----

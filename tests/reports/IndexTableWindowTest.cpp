@@ -10,6 +10,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
+#include <QWheelEvent>
 
 #include "DataGrid.h"
 #include "DialogTestKit.h"
@@ -115,6 +116,11 @@ TEST_F(IndexTableWindowTest, OpensAtTheMonthAfterTheNewestValue) {
     EXPECT_EQ(Selected(w), std::make_pair(1982, 12));
     Key(w, Qt::Key_End);
     EXPECT_EQ(Selected(w), std::make_pair(2021, 1));
+    // The wheel scrolls the years back; the selection stays on the rows shown.
+    QWheelEvent up(QPointF(20, 40), QPointF(20, 40), QPoint(), QPoint(0, 120), Qt::NoButton,
+                   Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(w->Grid(), &up);
+    EXPECT_LT(Selected(w).first, 2021);
 }
 
 TEST_F(IndexTableWindowTest, TypedValuesGoIntoTheTableAndItsReport) {
