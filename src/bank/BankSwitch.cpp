@@ -72,3 +72,15 @@ void TBankSwitch::ShowCategoriesReport() {
 void TBankSwitch::ShowBarPieChart(int chartKind) {
     ShowCommandNotReady(chartKind == 1 ? "Bank bar chart" : "Bank pie chart");
 }
+
+bool TBankSwitch::ActiveIsBankReport() const {
+    const int tag = WindowTag(ActiveMdiForm());
+    return tag == 321 || tag == 322;
+}
+
+int TBankSwitch::PrintOrSaveActive(int separatorKind, const std::string& fileName, int copies) {
+    QWidget* active = ActiveMdiForm();
+    TWindowOperations* window = WindowOperations(active);
+    if (!window || WindowTag(active) / 100 != KindBank) return -1;
+    return window->PrintOrSave(separatorKind, fileName, copies);
+}

@@ -30,5 +30,10 @@ public:
     // 1 bar chart, 0 pie chart.
     void ShowBarPieChart(int chartKind);
     void SpecifyActiveReport() {}
+    // The active window is a bank report (321 transactions, 322 categories).
+    bool ActiveIsBankReport() const;
+    // Prints (empty file name) or saves the active bank window's report; -1 when the active
+    // window is none of the bank's.
+    int PrintOrSaveActive(int separatorKind, const std::string& fileName, int copies);
     void ApplyReportSettings();
 };

@@ -167,3 +167,32 @@ bool TCompSwitch::ImportPricesCommand() {
     ShowCommandNotReady("Import Company prices");
     return false;
 }
+
+bool TCompSwitch::ActiveIsCompaniesReport() const {
+    const int tag = WindowTag(ActiveMdiForm());
+    return tag >= 221 && tag <= 224;
+}
+
+int TCompSwitch::PrintOrSaveActive(int separatorKind, const std::string& fileName, int copies) {
+    QWidget* active = ActiveMdiForm();
+    TWindowOperations* window = WindowOperations(active);
+    const int kind = WindowTag(active) / 100;
+    // The companies windows and the chart windows are the area's.
+    if (!window || (kind != KindCompanies && kind != 11)) return -1;
+    return window->PrintOrSave(separatorKind, fileName, copies);
+}
+
+void TCompSwitch::PlotScreenFromFile(const std::string& fileName) {
+    (void)fileName;
+    ShowCommandNotReady("Chart screen file");
+}
+
+void TCompSwitch::RunMergeToName(const std::string& fileName, const std::string& security) {
+    (void)fileName, (void)security;
+    ShowCommandNotReady("Copy company prices to");
+}
+
+void TCompSwitch::PlotNameOfFile(const std::string& security) {
+    (void)security;
+    PlotAFixedScreen(1);
+}

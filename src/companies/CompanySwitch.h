@@ -71,6 +71,19 @@ public:
     // The open portfolio's prices into one or all companies files of the folder through the
     // companies prices window; false when nothing was copied.
     bool CopyPortfolioPrices(const std::string& folder, bool allFiles, const std::string& file);
+    // The active window is a companies report (221 to 224).
+    bool ActiveIsCompaniesReport() const;
+    // Prints (empty file name) or saves the active companies window's report or chart; -1 when
+    // the active window is none of the companies area's.
+    int PrintOrSaveActive(int separatorKind, const std::string& fileName, int copies);
+
+    // ---- A company's price history given from outside ----
+    // Whether the prices of a file can be copied into a name ("Copy company prices to").
+    bool CanMergePriceFiles() const { return false; }
+    // Copies the dates and prices of the file into the name of the open companies file.
+    void RunMergeToName(const std::string& fileName, const std::string& security);
+    // The price chart of the name in the open companies file, chosen without asking.
+    void PlotNameOfFile(const std::string& security);
 
     // ---- Charts ----
     // The title of the custom screen the user chose last, set before it is plotted.
@@ -80,6 +93,8 @@ public:
     void PlotAFixedScreen(int screen);
     // Screens 1 to 4 of the menu; 99 chooses a screen file.
     void PlotScreen(int screen);
+    // Plots the chart screen saved in the file.
+    void PlotScreenFromFile(const std::string& fileName);
     void StartAutoPlot(int code);
     void PlotCurrentSecurity();
     void PlotPortfolioTotal();

@@ -30,6 +30,11 @@ void TDownSwitch::OpenDownloadList(int source) {
     ShowCommandNotReady("Download lists");
 }
 
+void TDownSwitch::UpdateListFromPriceFile(int source, const std::string& fileName) {
+    (void)source, (void)fileName;
+    ShowCommandNotReady("Update download list from a price file");
+}
+
 void TDownSwitch::RunCorvantaWizard(int kind) {
     (void)kind;
     ShowCommandNotReady("Set up data source");

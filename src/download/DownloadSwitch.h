@@ -5,6 +5,7 @@
 // window this version does not have yet say so in one message (ShowCommandNotReady).
 
 #include <functional>
+#include <string>
 
 #include "SwitchServices.h"
 
@@ -25,6 +26,8 @@ public:
 
     // The download-list window of data source n (1 to 5).
     void OpenDownloadList(int source);
+    // The download list of data source n takes the prices of one downloaded price file.
+    void UpdateListFromPriceFile(int source, const std::string& fileName);
     // The set-up wizards of the data services: 1 closing prices, 5 OCHLV data.
     void RunCorvantaWizard(int kind);
 

@@ -9,6 +9,8 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <QList>
 #include <QPointer>
@@ -25,6 +27,7 @@ class QListWidget;
 class QMainWindow;
 class QMenu;
 class QObject;
+class QProcess;
 class QPoint;
 class QScrollBar;
 class QToolBar;
@@ -260,12 +263,6 @@ public:
     // ---- Commands of the main window and the windows' popup menus ----
     void ShowRestoreDialog();
     void ShowBackupDialog();
-    void OpenNotesFileDialog();
-    void DeleteNotesFileDialog();
-    void OpenNotesFile(const std::string& name, const std::string& code);
-    void PrintActiveWindow() override;
-    void PrinterSetup();
-    void SaveReportToFile();
     void ShowOperationOptions(int page) override;
     void ShowPresentationOptions(int page) override;
     void ShowDownloadOptions(int page);
@@ -273,13 +270,6 @@ public:
     void ShowPasswordOptions();
     void ShowWatchDog(int page);
     void ShowNameCheck(int check);
-    void EmailActiveWindow();
-    void EmailSavedReports();
-    // 101 the download log; file kinds 1, 2, 3, 6; an empty address lets the user choose.
-    void EmailDataFile(int kind, const std::string& address);
-    void ShowCalculator();
-    void OpenManual(const std::string& fileName);
-    void OpenBrowser(const std::string& address);
     void DeleteScreenFile();
     void EditScreenMenu();
     void ShowAskPlotChart(const QPoint& at);
@@ -289,6 +279,62 @@ public:
     void LinkRecentFiles() override;
     std::function<void()> OnLinkRecentFiles;
     std::function<void()> OnNameScreenMenuItems;
+
+    // ---- Printing, saving and e-mailing the active report or chart ----
+    // Something printable is active: a window of the main window.
+    bool CanPrintActive() const;
+    bool ActiveIsChart() const;
+    bool ActiveIsReport() const;
+    // The file name proposed for the active report or chart; "*" for none.
+    std::string SuggestReportFileName() const;
+    // The save dialog of a report or chart; the path or empty.
+    std::string AskReportFileName(const std::string& defaultExtension);
+    // Writes the active report or chart to the path (asked for when empty) in the kind its
+    // extension gives; the path used, or empty.
+    std::string SaveReportToFile(const std::string& path = "",
+                                 const std::string& defaultExtension = "");
+    // Prints (empty path) or saves through the owner of the active window; -1 when none acts.
+    int PrintOrSaveActive(int separatorKind, const std::string& path, int copies);
+    void PrintActiveWindow() override;
+    void PrinterSetup();
+    // Mode 0 starts on sending the active window, 1 on files already saved.
+    void EmailWindow(int mode);
+    void EmailActiveWindow();
+    void EmailSavedReports();
+    void SelectFilesToEmail(std::vector<std::string>& files, bool asAttachment);
+    // The small page that shows a chart picture as the message itself; false when not written.
+    bool WriteEmailPictureHtml(const std::string& htmlPath, const std::string& picturePath);
+    // 101 the download log; file kinds 1, 2, 3, 6; with the maker's address the message says
+    // what to send first. True when the mail program took the message.
+    bool EmailDataFile(int kind, const std::string& address);
+    bool SendFileByMail(const std::string& path, const std::string& address);
+
+    // ---- Browser, manuals, calculator and notes ----
+    static std::string StripHttpPrefix(const std::string& address);
+    // "http://" in front of an address that names no scheme of its own.
+    static std::string AddHttpPrefix(const std::string& address);
+    void OpenBrowser(const std::string& address);
+    void OpenManual(const std::string& fileName);
+    // Starts the desktop's calculator, once: asked again while it runs, nothing happens.
+    void ShowCalculator();
+    // Ends the calculator the program started.
+    void CloseCalculator();
+    // The notes file of a security (named after its code, else its name), made on request.
+    void OpenNotesFile(const std::string& name, const std::string& code);
+    void OpenOrCreateNotes(const std::string& path, const std::string& name);
+    void CreateNotesFile(const std::string& path, const std::string& name);
+    // The notes editor on the file; the one opened before is closed first.
+    void OpenInNotepad(const std::string& path);
+    void CloseNotepad();
+    void OpenNotesFileDialog();
+    void DeleteNotesFileDialog();
+    // As the program ends: the calculator it started and the notes editor close.
+    void CloseDesktopTools();
+
+    // ---- Internet connection: the desktop's own, always there ----
+    void ConnectInternet();
+    void HangUpInternet();
+    void AskDisconnect();
 
     // ---- Opening, saving and closing files (kinds 1 to 5; 101 and 102 the RPI and CPI) ----
     // The modified-file question before the kind's file is replaced or the program ends; false
@@ -342,12 +388,15 @@ public:
 private:
     QRect MainWindowFrame() const;
     std::string RunOpenFileDialog(int kind, bool choosing, int helpContext);
+    // The "Open File" dialog over the notes folder in a mode; the path or empty.
+    std::string ChooseNotesFile(int mode);
     bool AskOpenCorrupt(int kind, const std::string& path);
     void CopyTypesAndSectors();
     // Where a save without a path writes the kind's file.
     std::string SaveTarget(int kind) const;
 
     QPointer<TLogoWindow> logoWindow_;
+    QPointer<QProcess> calculator_;
 };
 
 // The short code and the counters for ShowTitleProgress; the edition's title for n below 0.
@@ -355,3 +404,20 @@ std::string TitleProgressText(int n, int m);
 // The main window's frame on the left (mode 0) or right (1) half of the screen beside the task
 // bar, found as the edge where the work area leaves the screen.
 QRect HalfScreenFrame(int mode, const QRect& screen, const QRect& workArea);
+
+// The separator kind of a report file by its extension, in any case: ".tsv" tab, ".csv" comma,
+// anything else fixed columns.
+int ReportSeparatorKind(const std::string& path);
+// The name=value list of an e-mail of the files: the report or chart as the message itself, or
+// the files attached with a line saying so.
+std::vector<std::string> EmailMessageList(const std::string& subject,
+                                          const std::vector<std::string>& files, bool mainMessage);
+// A notes file's name from a code or a name: lower case, every character but letters, digits,
+// "_" and "-" turned into "_".
+std::string NotesFileBase(const std::string& codeOrName);
+// The files of the installation that are missing from the folder, in the order given.
+std::vector<std::string> MissingInstallationFiles(const std::string& folder,
+                                                  const std::vector<std::string>& names);
+// The heading and text of the message that names missing installation files.
+std::pair<std::string, std::string>
+InstallationFilesMessage(const std::vector<std::string>& missing, const std::string& folder);

@@ -11,27 +11,6 @@
 #include "SetupFile.h"
 #include "SwitchServices.h"
 
-void TGenSwitch::OpenNotesFileDialog() {
-    ShowCommandNotReady("Notes");
-}
-void TGenSwitch::DeleteNotesFileDialog() {
-    ShowCommandNotReady("Delete Notes file");
-}
-
-void TGenSwitch::OpenNotesFile(const std::string& name, const std::string& code) {
-    (void)name, (void)code;
-    ShowCommandNotReady("Notes for active name");
-}
-
-void TGenSwitch::PrintActiveWindow() {
-    ShowCommandNotReady("Print");
-}
-void TGenSwitch::PrinterSetup() {
-    ShowCommandNotReady("Printer setup");
-}
-void TGenSwitch::SaveReportToFile() {
-    ShowCommandNotReady("Save report to file");
-}
 void TGenSwitch::ShowPresentationOptions(int page) {
     // The report pages are here; the chart pages come with the chart windows.
     if (page != PresPageReportFonts && page != PresPageReportLayout) {
@@ -51,27 +30,6 @@ void TGenSwitch::ShowWatchDog(int) {
 }
 void TGenSwitch::ShowNameCheck(int) {
     ShowCommandNotReady("Name checks");
-}
-void TGenSwitch::EmailActiveWindow() {
-    ShowCommandNotReady("Email current report / chart");
-}
-void TGenSwitch::EmailSavedReports() {
-    ShowCommandNotReady("Email saved report / chart");
-}
-
-void TGenSwitch::EmailDataFile(int kind, const std::string& address) {
-    (void)kind, (void)address;
-    ShowCommandNotReady("Send Email");
-}
-
-void TGenSwitch::ShowCalculator() {
-    ShowCommandNotReady("Calculator");
-}
-void TGenSwitch::OpenManual(const std::string&) {
-    ShowCommandNotReady("Manuals");
-}
-void TGenSwitch::OpenBrowser(const std::string&) {
-    ShowCommandNotReady("Web site");
 }
 void TGenSwitch::DeleteScreenFile() {
     ShowCommandNotReady("Delete screen");

@@ -23,7 +23,6 @@
 #include "IdleEvents.h"
 #include "MdiWindows.h"
 #include "MessageBox.h"
-#include "OpenWithFile.h"
 #include "PortfolioSwitch.h"
 #include "PracticeWizard.h"
 #include "PriceUpdateHost.h"
@@ -320,6 +319,7 @@ bool TMainForm::FormCloseQuery() {
 
 void TMainForm::FormClose() {
     if (!Gen().AutoRun) Gen().CloseAllWindows();
+    Gen().CloseDesktopTools();
 }
 
 void TMainForm::FormDestroy() {
@@ -345,27 +345,6 @@ void TMainForm::FormDestroy() {
     guard.OnParameters = nullptr;
     guard.OnRestore = nullptr;
     guard.OnOpenPortfolioCommand = nullptr;
-}
-
-// ---- Files from outside ----
-
-void TMainForm::ParametersReceived(const std::vector<std::string>& params) {
-    CmdParams.HandOver(params);
-    OpenParameterFile(true);
-}
-
-void TMainForm::OpenParameterFile(bool closeAfterwards) {
-    OpenWithFile(CmdParams.Param(1), closeAfterwards);
-}
-
-void TMainForm::OpenWithFile(const std::string& fileName, bool closeAfterwards) {
-    (void)closeAfterwards;
-    std::string name = fileName;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const int code = TOpenWithFile::Classify(name);
-    if (code >= KindPortfolio && code <= KindClub && Gen().AskSaveModified(code))
-        Gen().OpenFileAndShow(code, name);
-    QApplication::restoreOverrideCursor();
 }
 
 // ---- Switch callbacks ----

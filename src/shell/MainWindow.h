@@ -24,6 +24,8 @@ class QToolBar;
 class QToolButton;
 class QPoint;
 class QContextMenuEvent;
+class QDragEnterEvent;
+class QDropEvent;
 class QAction;
 class QKeySequence;
 class TIdleHook;
@@ -46,6 +48,24 @@ public:
     void OpenWithFile(const std::string& fileName, bool closeAfterwards);
     // Parameters handed over by a second start of the program.
     void ParametersReceived(const std::vector<std::string>& params);
+    // The first file dropped on the window opens as a file named on the command line would.
+    void WMDropFiles(const std::string& fileName);
+    // A company's price history, merged into its companies file (or a temporary one).
+    void OpenPriceHistoryFile(const std::string& fileName);
+    // A price file of the current data source updates its download list; with closeAfterwards
+    // (a program started for the file) the program then ends.
+    void OpenDownloadedPriceFile(const std::string& fileName, bool closeAfterwards);
+    // A new file of the kind after the modified-file question; false when none was made.
+    bool CreateTemporaryFile(int kind, const std::string& name, const std::string& description);
+
+    // ---- Import commands ----
+    void File_ImportTransClick();
+    void File_ImportDivisClick();
+    void File_ImportPricesClick();
+    void File_ImportQIFClick();
+    void WarnNoFileForImport(int kind, const std::string& what);
+    // True on Yes.
+    bool ConfirmImport(int kind, const std::string& what);
 
     // ---- File commands ----
     void RenameFileCommand(int kind);
@@ -98,6 +118,8 @@ protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;

@@ -173,7 +173,10 @@ void TMainForm::DescribeFileCommand(int kind) {
 }
 
 void TMainForm::EnablePrintCommands(bool enabled) {
-    (void)enabled;
+    EnableItems(this,
+                {"File_Print", "Left_Print", "Single_Print", "Single_Email", "Tools_EmailCurrent",
+                 "Left_Email", "Reports_SaveToFile"},
+                enabled);
 }
 
 void TMainForm::EnableSpecifyCommand(bool enabled, int helpContext) {

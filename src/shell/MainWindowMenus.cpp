@@ -141,13 +141,13 @@ void TMainForm::CreateFileMenu(QMenuBar* bar) {
             [this](QObject*) { DescribeFileCommand(KindCompanies); });
     m = AddMenu(file, "File_Import", "&Import data", 2240);
     AddItem(m, "File_ImportTrans", "Import Portfolio &transactions...", 2241,
-            [](QObject*) { Port().ImportTransactions(); });
+            [this](QObject*) { File_ImportTransClick(); });
     AddItem(m, "File_ImportDivis", "Import Portfolio &dividends...", 2242,
-            [](QObject*) { Port().ImportDividends(); });
+            [this](QObject*) { File_ImportDivisClick(); });
     AddItem(m, "File_ImportPrices", "Import Company &prices", 2243,
-            [](QObject*) { Comp().ImportPricesCommand(); });
+            [this](QObject*) { File_ImportPricesClick(); });
     AddItem(m, "File_ImportQIF", "Import &QIF file...", 2245,
-            [](QObject*) { Gen().ImportQifFile(); });
+            [this](QObject*) { File_ImportQIFClick(); });
     m = AddMenu(file, "File_Notes", "No&tes", 1090);
     AddItem(m, "File_OpenNotes", "&Open Notes file...", 1091,
             [](QObject*) { Gen().OpenNotesFileDialog(); });

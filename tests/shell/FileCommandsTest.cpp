@@ -6,7 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
 #include <QFileDialog>
 #include <QFocusEvent>
 #include <QLabel>
@@ -16,6 +20,7 @@
 
 #include "BankAccount.h"
 #include "Companies.h"
+#include "DataSources.h"
 #include "FileChoosers.h"
 #include "FileDescriptionDialog.h"
 #include "FileKinds.h"
@@ -480,4 +485,142 @@ TEST_F(FileCommandsTest, TheSaveChooserOffersTheOpenKindsAndSavesTheOneChosen) {
     QCoreApplication::processEvents();
     EXPECT_TRUE(fs::exists(InData(KindBank, "cash")));
     EXPECT_TRUE(FileSaved[KindBank]);
+}
+
+// ---- Files from outside ----
+
+namespace {
+
+void Drop(QWidget* form, const std::vector<std::string>& paths) {
+    auto* data = new QMimeData;
+    QList<QUrl> urls;
+    for (const std::string& path : paths)
+        urls.append(QUrl::fromLocalFile(QString::fromStdString(path)));
+    data->setUrls(urls);
+    // As the desktop delivers a drop: the drag enters, then drops.
+    QDragEnterEvent enter(QPoint(20, 20), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(form, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(20, 20), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(form, &drop);
+    delete data;
+    // The file opens once the drop is over.
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+TEST_F(FileCommandsTest, OnlyTheFirstFileDroppedOpensAfterTheModifiedQuestion) {
+    const std::string first = InData(KindPortfolio, "first");
+    const std::string second = InData(KindPortfolio, "second");
+    WritePortfolio(first, "First");
+    WritePortfolio(second, "Second");
+    Drop(form, {first, second});
+    EXPECT_EQ(FileShortName[KindPortfolio], "first");
+
+    // A changed portfolio is not replaced when the question is cancelled.
+    Gen().FileChanged(KindPortfolio);
+    TScriptedMessageBox box({mrCancel});
+    Drop(form, {second});
+    EXPECT_EQ(box.Headings(), std::vector<std::string>{"Save Current Portfolio File"});
+    EXPECT_EQ(FileShortName[KindPortfolio], "first");
+    EXPECT_FALSE(FileSaved[KindPortfolio]);
+    EXPECT_TRUE(form->isVisible());
+}
+
+TEST_F(FileCommandsTest, AFileHandedOverOpensInTheRunningCopy) {
+    const std::string path = (elsewhere / "given.ac7").string();
+    WritePortfolio(path, "Given");
+    form->ParametersReceived({path});
+    EXPECT_EQ(FileShortName[KindPortfolio], "given");
+    EXPECT_EQ(FilePath[KindPortfolio], path);
+    EXPECT_TRUE(form->isVisible());
+}
+
+TEST_F(FileCommandsTest, ADownloadedPriceFileEndsOnlyAProgramStartedForIt) {
+    MasterFiles = TMasterFiles{};
+    MasterFiles.SourceCount = 1;
+    TMasterFile& source = MasterFiles.Source(1);
+    source.Name = "Prices";
+    source.PriceFile.Extension = "prn";
+    source.PriceFile.Layout = LayoutComma;
+    source.PriceFile.NameFrom = source.PriceFile.NameTo = 1;
+    source.PriceFile.PriceFrom = source.PriceFile.PriceTo = 2;
+    MasterFiles.CurrentSource = 1;
+    const std::string file = (elsewhere / "20240105.prn").string();
+    WriteFixture(file, "VOD,120.5\r\nBARC,250\r\n");
+
+    // Handed over or dropped: the running copy goes on, with its questions.
+    TScriptedMessageBox box({mrOk, mrOk, mrOk, mrOk});
+    form->ParametersReceived({file});
+    Drop(form, {file});
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_FALSE(Gen().AutoRun);
+    EXPECT_EQ(box.Count(), 4u); // the download list's commands say they are not built yet
+
+    // Named on the command line: the program ends without a question.
+    CmdParams.HandOver({file});
+    form->OpenParameterFile(true);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(Gen().AutoRun);
+    EXPECT_EQ(box.Count(), 4u);
+    MasterFiles = TMasterFiles{};
+}
+
+TEST_F(FileCommandsTest, ImportsWarnWithoutAFileAndAskBeforeImportingIntoOne) {
+    TScriptedMessageBox box({mrOk, mrNo});
+    form->findChild<QAction*>("File_ImportTrans")->trigger();
+    EXPECT_EQ(box.Last().Heading, "No Portfolio File Loaded");
+    EXPECT_EQ(box.Last().Message.rfind("You need to start a new Portfolio file or open an existing "
+                                       "Portfolio file before importing transactions.\r\rIt is "
+                                       "usually a good idea to import the data into a new empty "
+                                       "Portfolio file first",
+                                       0),
+              0u);
+    ASSERT_TRUE(Gen().CreateNewFile(KindCompanies, "shares", ""));
+    form->findChild<QAction*>("File_ImportPrices")->trigger();
+    EXPECT_EQ(box.Last().Heading, "Companies File Loaded");
+    EXPECT_NE(box.Last().Message.find("Do you want to proceed?\r\r(Answer Yes to continue. Answer "
+                                      "No to load another file.)"),
+              std::string::npos);
+    EXPECT_EQ(box.Count(), 2u);
+}
+
+TEST(StartUpChecksTest, MissingInstallationFilesAreNamedInOrderWithOneOrManyWords) {
+    const std::string folder = fs::temp_directory_path().string() + "/q4-install";
+    fs::remove_all(folder);
+    WriteFixture(folder + "/present.dat", "");
+    EXPECT_EQ(MissingInstallationFiles(folder, {"b.dat", "present.dat", "a.dat"}),
+              (std::vector<std::string>{"b.dat", "a.dat"}));
+    const auto [oneHeading, oneText] = InstallationFilesMessage({"b.dat"}, folder);
+    EXPECT_EQ(oneHeading, "Installation File Missing");
+    EXPECT_EQ(oneText, "The program cannot run as the following file is missing:\r" +
+                           std::string(20, ' ') +
+                           "b.dat\r\rThis file should be in the following "
+                           "folder:\r        " +
+                           folder + "\r\rYou will need to reinstall the program to correct this.");
+    const auto [twoHeading, twoText] = InstallationFilesMessage({"b.dat", "a.dat"}, folder);
+    EXPECT_EQ(twoHeading, "Installation Files Missing");
+    EXPECT_EQ(twoText.rfind("The program cannot run as the following files are missing:\r" +
+                                std::string(20, ' ') + "b.dat\r" + std::string(20, ' ') +
+                                "a.dat\r\rThese files should be",
+                            0),
+              0u);
+    // This program needs nothing beside itself.
+    TScriptedMessageBox box;
+    EXPECT_TRUE(TGenSwitch::Instance().CheckInstallationFiles());
+}
+
+TEST(StartUpChecksTest, TheDesktopsConnectionIsAlwaysThereAndNeverOfferedForHangingUp) {
+    TGenSwitch gen;
+    TScriptedMessageBox box;
+    gen.ConnectFailed = true;
+    gen.ConnectInternet();
+    EXPECT_FALSE(gen.ConnectFailed);
+    EXPECT_FALSE(gen.ConnectedByProgram);
+    EXPECT_FALSE(gen.ConnectionFresh);
+    gen.AskDisconnect();
+    gen.HangUpInternet();
+    EXPECT_TRUE(gen.ConnectionFresh);
+    EXPECT_EQ(box.Count(), 0u);
 }

@@ -1,0 +1,391 @@
+// Printing, saving and e-mailing the active report or chart, and e-mailing data files: the
+// general switch finds out what is active, proposes a file name, asks for a file and hands the
+// work to the switch or window that owns the report or chart.
+
+#include "GeneralSwitch.h"
+
+#include <filesystem>
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QPageSetupDialog>
+#include <QUrl>
+
+#include "BankSwitch.h"
+#include "CompanySwitch.h"
+#include "DataSources.h"
+#include "EmailMethodDialog.h"
+#include "FileDialogs.h"
+#include "FileKinds.h"
+#include "FileUtil.h"
+#include "Folders.h"
+#include "Globals.h"
+#include "Mail.h"
+#include "MdiWindows.h"
+#include "MessageBox.h"
+#include "Numbers.h"
+#include "OpenFileDialog.h"
+#include "PortfolioSwitch.h"
+#include "PrintDialog.h"
+#include "QtText.h"
+#include "ReportExport.h"
+#include "ReportPrint.h"
+#include "SafeFile.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int FolderMiscellaneous = 11;
+constexpr int ChartWindowKind = 11;
+constexpr int PortfolioBarPieTag = 141;
+
+std::string MiscFolder() {
+    return DataPaths[FolderMiscellaneous];
+}
+
+// Sets a flag for as long as it lives.
+class TFlagSet {
+public:
+    explicit TFlagSet(bool& flag) : flag_(flag) { flag_ = true; }
+    ~TFlagSet() { flag_ = false; }
+    TFlagSet(const TFlagSet&) = delete;
+    TFlagSet& operator=(const TFlagSet&) = delete;
+
+private:
+    bool& flag_;
+};
+
+const std::string& KindFile(int kind) {
+    return FileShortName[static_cast<size_t>(kind)];
+}
+
+// A report's or chart's suffix after the name of its file or security, by the window's tag.
+std::string ReportNameOfTag(int tag, const std::string& name) {
+    const std::string& portfolio = KindFile(KindPortfolio);
+    const std::string& companies = KindFile(KindCompanies);
+    const std::string& bank = KindFile(KindBank);
+    switch (tag) {
+    case 121:
+        return portfolio + " [Cur]";
+    case 122:
+        return portfolio + " [Hist]";
+    case 123:
+        return portfolio + " [Trans]";
+    case 124:
+        return portfolio + " [Divis]";
+    case 126:
+        return portfolio + " [Securities]";
+    case 127:
+        return portfolio + " [Types]";
+    case 128:
+        return portfolio + " [Bus Sectors]";
+    case 129:
+        return portfolio + " [Geo Sectors]";
+    case 130:
+        return portfolio + " [Assoc Files]";
+    case 132:
+        return portfolio + " [CGT Hist]";
+    case 133:
+        return name + " [CGT]";
+    case 134:
+        return name + " [CGN19]";
+    case 321:
+        return bank + " [Trans]";
+    case 322:
+        return bank + " [Cat]";
+    case 221:
+        return name + " [Prices]";
+    case 222:
+        return companies + " [Names]";
+    case 223:
+        return companies + " [Perf]";
+    case 224:
+        return name + " [Results]";
+    case 511:
+        return "RPI";
+    case 512:
+        return "CPI";
+    default:
+        return "";
+    }
+}
+
+// A proposed name never leads into another folder.
+std::string PlainProposal(std::string name) {
+    for (char& c : name)
+        if (c == '/' || c == '\\') c = '_';
+    return name;
+}
+
+const char* const ChartFilter =
+    "JPEG file  (*.jpg)|*.jpg|Graphics Interchange Format file  (*.gif)|*.gif|Portable Network "
+    "Graphics file  (*.png)|*.png|Bitmap file  (*.bmp)|*.bmp|Any file  (*.*)|*.*";
+
+std::string ReportFilter(const std::string& defaultExtension) {
+    const std::string rtf = "Rich text file  (*.rtf)|*.rtf|";
+    const std::string htm = "Hypertext file  (*.htm)|*.htm|";
+    return (defaultExtension == "htm" ? htm + rtf : rtf + htm) +
+           "Plain text file  (*.rpt)|*.rpt|Tab separated file  (*.tsv)|*.tsv|Comma separated "
+           "file  (*.csv)|*.csv|Any file  (*.*)|*.*";
+}
+
+} // namespace
+
+// ---- What is active ----
+
+bool TGenSwitch::CanPrintActive() const {
+    return !OpenMdiForms().isEmpty();
+}
+
+bool TGenSwitch::ActiveIsChart() const {
+    if (!CanPrintActive()) return false;
+    const QWidget* active = ActiveMdiForm();
+    const int tag = WindowTag(active);
+    return tag / 100 == ChartWindowKind || tag == PortfolioBarPieTag ||
+           (active && active->objectName() == "TPieBarChart");
+}
+
+bool TGenSwitch::ActiveIsReport() const {
+    return TPortSwitch::Instance().ActiveIsPortfolioReport() ||
+           TBankSwitch::Instance().ActiveIsBankReport() ||
+           TCompSwitch::Instance().ActiveIsCompaniesReport();
+}
+
+std::string TGenSwitch::SuggestReportFileName() const {
+    const std::string name = ActiveCode.empty() ? ActiveName : ActiveCode;
+    const QWidget* active = ActiveMdiForm();
+    const int tag = WindowTag(active);
+    std::string proposal = ReportNameOfTag(tag, name);
+    if (tag == PortfolioBarPieTag)
+        proposal = KindFile(KindPortfolio) +
+                   (active->property("chartKind").toInt() == 1 ? " [Bar]" : " [Pie]");
+    else if (tag / 100 == ChartWindowKind && active)
+        proposal = FromQString(active->property("chartName").toString());
+    return proposal.empty() ? "*" : PlainProposal(proposal);
+}
+
+// ---- Saving and printing ----
+
+std::string TGenSwitch::AskReportFileName(const std::string& defaultExtension) {
+    if (!CanPrintActive()) return "";
+    TFileDialogSpec spec;
+    spec.Folder = MiscFolder();
+    const std::string proposal = SuggestReportFileName();
+    if (proposal != "*") spec.FileName = proposal;
+    if (ActiveIsChart()) {
+        spec.Title = "Save (print) chart to file";
+        spec.FilterList = ChartFilter;
+        spec.DefaultExtension = defaultExtension.empty() ? "gif" : defaultExtension;
+    } else {
+        spec.Title = "Save (print) report to file";
+        spec.DefaultExtension = defaultExtension.empty() ? "rtf" : defaultExtension;
+        spec.FilterList = ReportFilter(spec.DefaultExtension);
+    }
+    return AskSaveFileName(MainWindow.data(), spec);
+}
+
+int ReportSeparatorKind(const std::string& path) {
+    const std::string extension = LowCaseText(fs::path(path).extension().string());
+    if (extension == ".tsv") return SeparatorTab;
+    if (extension == ".csv") return SeparatorComma;
+    return SeparatorFixed;
+}
+
+std::string TGenSwitch::SaveReportToFile(const std::string& path,
+                                         const std::string& defaultExtension) {
+    TFlagSet saving(SavingToFile);
+    const std::string target = path.empty() ? AskReportFileName(defaultExtension) : path;
+    if (target.empty()) return "";
+    PrintOrSaveActive(ReportSeparatorKind(target), target, 1);
+    return target;
+}
+
+int TGenSwitch::PrintOrSaveActive(int separatorKind, const std::string& path, int copies) {
+    // The name check, the WatchDog and the web-pages dialogs come with their areas; until then
+    // only the windows of the main window print.
+    if (OpenMdiForms().isEmpty()) return -1;
+    for (const auto& printOrSave : {
+             +[](int s, const std::string&p, int c) {
+                 return TPortSwitch::Instance().PrintOrSaveActive(s, p, c);
+             },
+             +[](int s, const std::string&p, int c) {
+                 return TBankSwitch::Instance().PrintOrSaveActive(s, p, c);
+             },
+             +[](int s, const std::string&p, int c) {
+                 return TCompSwitch::Instance().PrintOrSaveActive(s, p, c);
+             },
+         })
+        if (const int result = printOrSave(separatorKind, path, copies); result >= 0) return result;
+    return -1;
+}
+
+void TGenSwitch::PrintActiveWindow() {
+    if (!CanPrintActive()) return;
+    int copies = 1;
+    // The desktop's print dialog prints to a printer or, chosen there, to a PDF file.
+    if (ExecPrintDialog(MainWindow.data(), copies)) PrintOrSaveActive(SeparatorFixed, "", copies);
+}
+
+void TGenSwitch::PrinterSetup() {
+    QPageSetupDialog dialog(&Printer(), MainWindow.data());
+    dialog.exec();
+}
+
+// ---- E-mail of the active report or chart ----
+
+void TGenSwitch::EmailActiveWindow() {
+    EmailWindow(0);
+}
+
+void TGenSwitch::EmailSavedReports() {
+    EmailWindow(1);
+}
+
+void TGenSwitch::EmailWindow(int mode) {
+    const bool chart = ActiveIsChart();
+    const std::string extension = chart ? "jpg" : "htm";
+    TEmailMethodDlg dialog(MainWindow.data());
+    dialog.SetMode(mode);
+    if (!ActiveIsReport() && !chart) dialog.SetNothingToSave();
+    if (dialog.exec() != QDialog::Accepted) return;
+    const int method = dialog.Method();
+    const bool attachment = dialog.AsAttachment();
+
+    TFlagSet emailing(Emailing);
+    std::vector<std::string> files;
+    std::string saved;
+    if (method == 1) {
+        saved = SaveReportToFile(AddBackslash(MiscFolder()) + "email." + extension, "");
+        if (!saved.empty()) files.push_back(saved);
+    } else if (method == 2) {
+        const std::string path = SaveReportToFile("", attachment ? "" : extension);
+        if (!path.empty()) files.push_back(path);
+    } else {
+        SelectFilesToEmail(files, attachment);
+    }
+    std::string page;
+    if (!files.empty()) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        bool mainMessage = !attachment;
+        // A report sent as the message itself must be a page; anything else goes attached.
+        if (mainMessage && !chart && LowCaseText(ExtNoDot(files.front())) != extension)
+            mainMessage = false;
+        if (mainMessage && chart) {
+            page = AddBackslash(MiscFolder()) + "email.htm";
+            if (WriteEmailPictureHtml(page, files.front()))
+                files.front() = page;
+            else
+                page.clear();
+        }
+        SendMailByMapi(EmailMessageList(ApplicationTitle(), files, mainMessage));
+        QApplication::restoreOverrideCursor();
+    }
+    // The files made for the message go in any case.
+    if (method == 1 && !saved.empty()) DeleteFileForced(saved);
+    if (!page.empty()) DeleteFileForced(page);
+}
+
+std::vector<std::string> EmailMessageList(const std::string& subject,
+                                          const std::vector<std::string>& files, bool mainMessage) {
+    std::vector<std::string> list{"to=", "subject=" + subject};
+    if (mainMessage)
+        list.push_back("body=");
+    else
+        list.push_back(std::string("body=Please see attached file") +
+                       (files.size() >= 2 ? "s" : "") + ".");
+    for (size_t i = 0; i < files.size(); ++i)
+        list.push_back("attachment" + std::to_string(i) + "=" + files[i]);
+    return list;
+}
+
+bool TGenSwitch::WriteEmailPictureHtml(const std::string& htmlPath,
+                                       const std::string& picturePath) {
+    // The picture's address is a file URL, its characters escaped as a URL needs them.
+    const std::string url =
+        FromQString(QUrl::fromLocalFile(ToQString(picturePath)).toString(QUrl::FullyEncoded));
+    const std::string bytes =
+        "<html>\r\n<body>\r\n<p><img src= \"" + url + "\" ></p>\r\n</body>\r\n</html>\r\n";
+    return WriteFileSafely(htmlPath, bytes);
+}
+
+void TGenSwitch::SelectFilesToEmail(std::vector<std::string>& files, bool asAttachment) {
+    files.clear();
+    const bool chart = ActiveIsChart();
+    TFileDialogSpec spec;
+    spec.Title = "Select file to email";
+    spec.Folder = MiscFolder();
+    const std::string reports = "Rich text file  (*.rtf)|*.rtf|Hypertext file  (*.htm)|*.htm|"
+                                "Plain text file  (*.rpt)|*.rpt|Tab separated file  "
+                                "(*.tsv)|*.tsv|";
+    const std::string pictures = "JPEG file  (*.jpg)|*.jpg|Graphics Interchange Format file  "
+                                 "(*.gif)|*.gif|Portable Network Graphics file  (*.png)|*.png|"
+                                 "Bitmap file  (*.bmp)|*.bmp|";
+    if (asAttachment)
+        spec.FilterList = chart ? pictures + reports : reports + pictures;
+    else
+        spec.FilterList = chart ? "Graphics Interchange Format file  (*.gif)|*.gif|Hypertext "
+                                  "file  (*.htm)|*.htm|"
+                                : "Hypertext file  (*.htm)|*.htm|Graphics Interchange Format "
+                                  "file  (*.gif)|*.gif|";
+    spec.FilterList += "Any file  (*.*)|*.*";
+    if (asAttachment)
+        files = AskOpenFileNames(MainWindow.data(), spec);
+    else if (const std::string file = AskOpenFileName(MainWindow.data(), spec); !file.empty())
+        files.push_back(file);
+}
+
+// ---- E-mail of data files ----
+
+bool TGenSwitch::EmailDataFile(int kind, const std::string& address) {
+    std::string path;
+    std::string label;
+    if (kind == 101) {
+        const int source = MasterFiles.CurrentSource;
+        if (source > 0) path = AddBackslash(MasterFiles.Source(source).Folder) + "download.log";
+        label = "download log";
+        std::error_code ec;
+        if (!path.empty() && !fs::exists(path, ec)) {
+            ShowTaskMessage("Email File", "There is no download log:\r\r      " + path, true, mbOK,
+                            mtInformation);
+            return false;
+        }
+    } else if (kind == KindNotes) {
+        path = ChooseNotesFile(TNewOpenFileDlg::ModeEmail);
+        label = "Notes";
+    } else {
+        path = ChooseFileOfKind(kind);
+        label = KindsTable.FolderName[static_cast<size_t>(kind)];
+    }
+    if (path.empty()) return false;
+    if (!address.empty() &&
+        ShowTaskMessage("Email File",
+                        "This will create an email containing the " + label + " file." + "\r\r" +
+                            "Please do not send this to Corvanta Software without having" + "\r" +
+                            "first contacted them to explain your problem." + "\r\r" +
+                            "Do not send this file to them unless they have requested it." + "\r" +
+                            "If you do they will not reply." + "\r\r" +
+                            "Do include details of the problem and your name, address," + "\r" +
+                            "program name and date when you bought the software.",
+                        true, mbOKCancel, mtWarning) != mrOk)
+        return false;
+    return SendFileByMail(path, address);
+}
+
+bool TGenSwitch::SendFileByMail(const std::string& path, const std::string& address) {
+    if (path.empty()) return false;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const int source = MasterFiles.CurrentSource;
+    const std::string user = source > 0 ? MasterFiles.Source(source).User : "";
+    const std::string body =
+        address.empty()
+            ? "Please see attached file."
+            : "Please see attached file.\r\n\r\nName:        \r\n\r\nAddress:     \r\n\r\n"
+              "Program:     " +
+                  ApplicationTitle() + "\r\n\r\nDate bought: \r\n\r\nUser name:   " + user +
+                  "\r\n\r\nProblem:     \r\n\r\n";
+    const int result = SendMailByMapi(
+        {"to=" + address, "subject=" + ApplicationTitle(), "body=" + body, "attachment0=" + path});
+    QApplication::restoreOverrideCursor();
+    return result == MailSuccess;
+}

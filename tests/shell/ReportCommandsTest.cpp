@@ -1,0 +1,344 @@
+// Printing, saving and e-mailing the active report, and what the general switch opens on the
+// desktop: manuals, the calculator, notes files.
+
+#include <cstdlib>
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QPrintDialog>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QThread>
+
+#include "EmailMethodDialog.h"
+#include "FileKinds.h"
+#include "Fixtures.h"
+#include "Folders.h"
+#include "GeneralSwitch.h"
+#include "Globals.h"
+#include "MailRecorder.h"
+#include "MdiWindows.h"
+#include "MessageBox.h"
+#include "ModalDialogs.h"
+#include "NotesWindow.h"
+#include "OperationSettings.h"
+#include "Report.h"
+#include "ReportExport.h"
+#include "ScriptedMessageBox.h"
+#include "SetupFile.h"
+#include "SwitchServices.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A portfolio report window of one line that the switches print and save as reports are.
+class TSampleReport : public QWidget, public TWindowOperations {
+public:
+    TSampleReport() {
+        report.NoHeading = true;
+        report.ShowDateToday = false;
+        report.ShowIdentifier = false;
+        report.AddText("Acme", 6);
+        report.AddNumber(8, 2, 12.5);
+        report.EndLine();
+    }
+    int PrintOrSave(int separatorKind, const std::string& fileName, int copies) override {
+        if (!fileName.empty()) return report.PrintOrSave(separatorKind, fileName, copies);
+        printed += copies;
+        return 0;
+    }
+    TMyReport report;
+    int printed = 0;
+};
+
+// A main window with its client area and the general switch over it; the settings' presets.
+class ReportCommandsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        VarGloStartUp();
+        fs::remove_all(IniFilePath());
+        SetupFile.LoadAllSetupParts();
+        main.setCentralWidget(area);
+        main.show();
+        Gen().MainWindow = &main;
+        SetGenSwitch(&Gen());
+        FileOpen[KindPortfolio] = true;
+        FileShortName[KindPortfolio] = "holdings";
+        fs::remove_all(DataPaths[11]);
+        fs::create_directories(DataPaths[11]);
+        fs::remove_all(DataPaths[KindNotes]);
+        fs::create_directories(DataPaths[KindNotes]);
+    }
+    void TearDown() override {
+        area->closeAllSubWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Gen().MainWindow = nullptr;
+        SetGenSwitch(nullptr);
+        FileOpen[KindPortfolio] = false;
+    }
+    static TGenSwitch& Gen() { return TGenSwitch::Instance(); }
+    TSampleReport* OpenReport(int tag = 121) {
+        auto* window = new TSampleReport();
+        ShowMdiWindow(window, tag);
+        return window;
+    }
+    static std::string Misc(const std::string& name) { return AddBackslash(DataPaths[11]) + name; }
+
+    QMainWindow main;
+    QMdiArea* area = new QMdiArea(&main);
+};
+
+} // namespace
+
+TEST_F(ReportCommandsTest, AReportIsSavedInTheKindItsExtensionNamesWhateverTheCase) {
+    TSampleReport* window = OpenReport();
+    const TMyReport& r = window->report;
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"report.TSV", ReportText(r, SeparatorTab)},
+        {"report.csv", ReportText(r, SeparatorComma)},
+        {"report.Txt", ReportText(r, SeparatorFixed)},
+        {"report.rpt", ReportText(r, SeparatorFixed)},
+        {"report.RTF", ReportRtf(r, ReportMargins)},
+        {"report.htm", ReportHtml(r)},
+    };
+    for (const auto& c : cases) {
+        const std::string path = Misc(c.name);
+        EXPECT_EQ(Gen().SaveReportToFile(path), path);
+        EXPECT_EQ(ReadFixture(path), c.bytes) << c.name;
+    }
+    EXPECT_FALSE(Gen().SavingToFile);
+}
+
+TEST_F(ReportCommandsTest, TheSaveDialogProposesTheReportsNameInTheMiscellaneousFolder) {
+    Gen().ActiveName = "Acme plc";
+    Gen().ActiveCode = "ACM";
+    FileShortName[KindBank] = "cash";
+    const struct {
+        int tag;
+        const char* proposal;
+    } cases[] = {{121, "holdings [Cur]"},
+                 {123, "holdings [Trans]"},
+                 {133, "ACM [CGT]"},
+                 {321, "cash [Trans]"},
+                 {511, "RPI"},
+                 {101, "*"}};
+    for (const auto& c : cases) {
+        TSampleReport* window = OpenReport(c.tag);
+        EXPECT_EQ(Gen().SuggestReportFileName(), c.proposal) << c.tag;
+        window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    OpenReport(122);
+    QString title, folder, name;
+    WhenModal<QFileDialog>([&](QFileDialog* dialog) {
+        title = dialog->windowTitle();
+        folder = dialog->directory().absolutePath();
+        name = dialog->selectedFiles().value(0);
+        dialog->selectFile(QString::fromStdString(Misc("history.htm")));
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    EXPECT_EQ(Gen().SaveReportToFile(), Misc("history.htm"));
+    EXPECT_EQ(title, "Save (print) report to file");
+    EXPECT_EQ(folder.toStdString(), fs::canonical(DataPaths[11]).string());
+    EXPECT_TRUE(name.contains("/holdings [Hist]")) << name.toStdString();
+    EXPECT_NE(ReadFixture(Misc("history.htm")).find("<html>"), std::string::npos);
+}
+
+TEST_F(ReportCommandsTest, PrintingGoesThroughThePrintDialogWithTheCopiesAsked) {
+    TScriptedMessageBox box;
+    // Nothing printable: no dialog.
+    Gen().PrintActiveWindow();
+    TSampleReport* window = OpenReport();
+    WhenModal<QPrintDialog>([](QPrintDialog* dialog) {
+        dialog->findChild<QSpinBox*>("copies")->setValue(2);
+        dialog->accept();
+    });
+    Gen().PrintActiveWindow();
+    EXPECT_EQ(window->printed, 2);
+    WhenModal<QPrintDialog>([](QPrintDialog* dialog) { dialog->reject(); });
+    Gen().PrintActiveWindow();
+    EXPECT_EQ(window->printed, 2);
+}
+
+TEST_F(ReportCommandsTest, AReportMailedWithoutSavingIsTheMessageAndItsFileGoesAfterwards) {
+    OpenReport();
+    TMailRecorder mail;
+    TScriptedMessageBox box;
+    WhenModal<TEmailMethodDlg>([](TEmailMethodDlg* dialog) {
+        // Without saving, the report is the message itself; the choice cannot be changed.
+        EXPECT_TRUE(dialog->findChild<QRadioButton*>("MainMessageBtn")->isChecked());
+        EXPECT_FALSE(dialog->findChild<QRadioButton*>("AttachmentBtn")->isEnabled());
+        dialog->findChild<QPushButton*>("OKBtn")->click();
+    });
+    Gen().EmailActiveWindow();
+    ASSERT_EQ(mail.Sent.size(), 1u);
+    const TMailMessage& sent = mail.Sent[0];
+    EXPECT_EQ(sent.Subject, ApplicationTitle());
+    EXPECT_EQ(sent.Body, "");
+    ASSERT_EQ(sent.Attachments.size(), 1u);
+    EXPECT_EQ(sent.Attachments[0].Path, Misc("email.htm"));
+    EXPECT_FALSE(fs::exists(Misc("email.htm")));
+    EXPECT_FALSE(Gen().Emailing);
+}
+
+TEST_F(ReportCommandsTest, AMailThatFailsIsReportedAndTheFileMadeForItStillGoes) {
+    OpenReport();
+    TMailRecorder mail;
+    mail.SendResult = MailFailure;
+    TScriptedMessageBox box({mrOk});
+    WhenModal<TEmailMethodDlg>(
+        [](TEmailMethodDlg* dialog) { dialog->findChild<QPushButton*>("OKBtn")->click(); });
+    Gen().EmailActiveWindow();
+    EXPECT_EQ(box.Headings(), std::vector<std::string>{"Error Sending Email"});
+    EXPECT_FALSE(fs::exists(Misc("email.htm")));
+}
+
+TEST_F(ReportCommandsTest, AMessageOfSavedFilesCountsThemAndAChartPageShowsItsPicture) {
+    const std::vector<std::string> three{"/a/one.rtf", "/a/two.htm", "/a/three.gif"};
+    const std::vector<std::string> list = EmailMessageList("Quintrel 4", three, false);
+    EXPECT_EQ(list,
+              (std::vector<std::string>{"to=", "subject=Quintrel 4",
+                                        "body=Please see attached files.", "attachment0=/a/one.rtf",
+                                        "attachment1=/a/two.htm", "attachment2=/a/three.gif"}));
+    EXPECT_EQ(EmailMessageList("Q", {"/a/one.rtf"}, false)[2], "body=Please see attached file.");
+    EXPECT_EQ(EmailMessageList("Q", {"/a/one.htm"}, true)[2], "body=");
+
+    ASSERT_TRUE(Gen().WriteEmailPictureHtml(Misc("email.htm"), "/tmp/my \"chart\".jpg"));
+    EXPECT_EQ(ReadLines(Misc("email.htm")),
+              (std::vector<std::string>{"<html>", "<body>",
+                                        "<p><img src= \"file:///tmp/my%20%22chart%22.jpg\" ></p>",
+                                        "</body>", "</html>"}));
+}
+
+TEST_F(ReportCommandsTest, ADataFileForTheMakerIsSentOnlyAfterTheWarningWithTheSupportForm) {
+    TMailRecorder mail;
+    const std::string path = AddBackslash(DataPaths[KindPortfolio]) + "holdings.ac7";
+    WriteFixture(path, "ac7\r\n");
+    const auto choose = [path] {
+        WhenModal<QDialog>([path](QDialog* dialog) {
+            dialog->findChild<QLineEdit*>("FileNameEdit")->setText("holdings");
+            dialog->findChild<QPushButton*>("OKBtn")->click();
+        });
+    };
+    FileOpen[KindPortfolio] = false;
+    TScriptedMessageBox box({mrCancel, mrOk});
+    choose();
+    EXPECT_FALSE(Gen().EmailDataFile(KindPortfolio, "help@example.com"));
+    EXPECT_TRUE(mail.Sent.empty());
+    EXPECT_EQ(box.Last().Heading, "Email File");
+    EXPECT_EQ(
+        box.Last().Message.rfind("This will create an email containing the Portfolio file.", 0),
+        0u);
+    choose();
+    EXPECT_TRUE(Gen().EmailDataFile(KindPortfolio, "help@example.com"));
+    ASSERT_EQ(mail.Sent.size(), 1u);
+    EXPECT_EQ(mail.Sent[0].To, "help@example.com");
+    EXPECT_EQ(mail.Sent[0].Attachments[0].Path, path);
+    EXPECT_NE(mail.Sent[0].Body.find("Program:     " + ApplicationTitle() + "\r\n"),
+              std::string::npos);
+}
+
+TEST_F(ReportCommandsTest, AddressesKeepTheirSchemeAndOthersAreWebAddresses) {
+    const struct {
+        const char* given;
+        const char* withPrefix;
+    } cases[] = {
+        {"www.corvanta.co.uk", "http://www.corvanta.co.uk"},
+        {"https://www.corvanta.co.uk", "https://www.corvanta.co.uk"},
+        {"HTTP://x.com", "HTTP://x.com"},
+        {"ftp://files.example.com/a", "ftp://files.example.com/a"},
+        {"x.com:8080/prices?a=b", "http://x.com:8080/prices?a=b"},
+        {"", "http://"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TGenSwitch::AddHttpPrefix(c.given), c.withPrefix) << c.given;
+    EXPECT_EQ(TGenSwitch::StripHttpPrefix("http://x.com/a"), "x.com/a");
+    EXPECT_EQ(TGenSwitch::StripHttpPrefix("https://x.com"), "https://x.com");
+}
+
+TEST_F(ReportCommandsTest, AManualThatIsNotInstalledIsNamedWithItsFolder) {
+    TScriptedMessageBox box({mrOk});
+    Gen().OpenManual("Quintrel 4 User Manual.pdf");
+    EXPECT_EQ(box.Last().Heading, "Cannot Open Manual");
+    EXPECT_EQ(box.Last().Message, "Cannot find this manual: \r            Quintrel 4 User "
+                                  "Manual.pdf\r\rThe file should be in this folder:\r            " +
+                                      ManualsPath());
+}
+
+TEST_F(ReportCommandsTest, NotesFilesAreNamedSafelyAndOldOnesAreTakenOver) {
+    const std::string notes = AddBackslash(DataPaths[KindNotes]);
+    WriteFixture(notes + "berkshire.txt", "Notes on Berkshire\r\n");
+    const struct {
+        const char* name;
+        const char* code;
+        const char* file;
+        bool asked; // the file had to be made
+    } cases[] = {
+        // An old file named after the security is taken over under the code's name.
+        {"Berkshire", "BRK.B", "brk_b.txt", false},
+        {"Berkshire", "BRK.B", "brk_b.txt", false},
+        // Names from downloaded lists never lead out of the notes folder.
+        {"../../etc/passwd", "-", "______etc_passwd.txt", true},
+        {"Marks & Spencer", "", "marks___spencer.txt", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        TScriptedMessageBox box;
+        if (c.asked) box.Answer({mrYes});
+        Gen().OpenNotesFile(c.name, c.code);
+        EXPECT_EQ(box.Count(), c.asked ? 1u : 0u);
+        const std::string path = notes + c.file;
+        ASSERT_TRUE(fs::exists(path));
+        EXPECT_NE(TNotesWindow::Showing(path), nullptr);
+        EXPECT_EQ(Gen().NotesWindowTitle, path);
+    }
+    EXPECT_FALSE(fs::exists(notes + "berkshire.txt"));
+    EXPECT_EQ(
+        ReadLines(notes + "marks___spencer.txt"),
+        (std::vector<std::string>{"Notes on Marks & Spencer", "========================", ""}));
+    EXPECT_EQ(std::distance(fs::directory_iterator(notes), fs::directory_iterator()), 3);
+    Gen().CloseNotepad();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(TNotesWindow::Showing(notes + "marks___spencer.txt"), nullptr);
+}
+
+TEST_F(ReportCommandsTest, TheCalculatorAskedForTwiceStartsOnceAndClosesWithTheProgram) {
+    // A stand-in calculator that notes each start and waits to be closed.
+    const std::string bin = fs::temp_directory_path().string() + "/q4-calculator";
+    const std::string marks = bin + "/started";
+    fs::remove_all(bin);
+    WriteFixture(bin + "/gnome-calculator",
+                 "#!/bin/sh\necho started >> \"" + marks + "\"\nexec sleep 30\n");
+    fs::permissions(bin + "/gnome-calculator", fs::perms::owner_all);
+    const std::string path = std::getenv("PATH");
+    setenv("PATH", (bin + ":" + path).c_str(), 1);
+    TScriptedMessageBox box;
+    const auto startsNoted = [&marks](size_t n) {
+        for (int i = 0; i < 300 && ReadLines(marks).size() < n; ++i)
+            QThread::msleep(10);
+        return ReadLines(marks).size();
+    };
+    Gen().ShowCalculator();
+    Gen().ShowCalculator();
+    EXPECT_EQ(startsNoted(1), 1u);
+    EXPECT_TRUE(Gen().CalculatorStarted);
+    // Closed with the program, it is started anew when asked for again.
+    Gen().CloseDesktopTools();
+    Gen().ShowCalculator();
+    EXPECT_EQ(startsNoted(2), 2u);
+    Gen().CloseDesktopTools();
+    setenv("PATH", path.c_str(), 1);
+    EXPECT_EQ(box.Count(), 0u);
+}
