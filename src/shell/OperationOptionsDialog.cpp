@@ -1,11 +1,7 @@
 #include "OperationOptionsDialog.h"
 
-#include <QApplication>
-#include <QCloseEvent>
-#include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -15,11 +11,8 @@
 #include "CompanySwitch.h"
 #include "DataFoldersPage.h"
 #include "DeletionsPage.h"
-#include "DesktopFonts.h"
 #include "FileInfoPage.h"
 #include "GeneralSwitch.h"
-#include "HelpTopic.h"
-#include "MessageBox.h"
 #include "MiscOperPage.h"
 #include "OpenSavePage.h"
 #include "Portfolio.h"
@@ -61,50 +54,28 @@ void TOptOperDlg::SetStopLossPageMaker(TPageMaker maker) {
     stopLossPageMaker = std::move(maker);
 }
 
-TOptOperDlg::TOptOperDlg(QWidget* parent, int page) : QDialog(parent) {
+TOptOperDlg::TOptOperDlg(QWidget* parent, int page)
+    : TOptionsDialog(parent, "TOptOperDlg", "Options: Operation", "OptPages", true) {
     current = this;
-    setObjectName(QStringLiteral("TOptOperDlg"));
-    setWindowTitle(QStringLiteral("Options: Operation"));
-    ApplyClassicFont(*this);
-    optPages_ = new QTabWidget(this);
-    optPages_->setObjectName(QStringLiteral("OptPages"));
-    for (size_t i = 0; i < Tabs.size(); ++i) {
-        sheets_[i] = new QWidget;
-        sheets_[i]->setObjectName(QString::fromLatin1(Tabs[i].Sheet));
-        optPages_->addTab(sheets_[i], QString::fromLatin1(Tabs[i].Caption));
-    }
+    for (size_t i = 0; i < Tabs.size(); ++i)
+        sheets_[i] = AddSheet(Tabs[i].Sheet, Tabs[i].Caption);
     for (int hidden : {5, 6})
-        optPages_->setTabVisible(hidden, false);
+        OptPages()->setTabVisible(hidden, false);
     // A hidden page asked for shows the next visible one in its place.
     int first = page >= 0 && page < OperPageCount ? page : OperPageFolders;
     while (Hidden(first))
         ++first;
-    optPages_->setCurrentIndex(first);
+    OptPages()->setCurrentIndex(first);
+    Button("OKBtn")->setToolTip(
+        QStringLiteral("Save ALL pages as the normal setup for the future"));
+    Button("CancelBtn")
+        ->setToolTip(QStringLiteral("Cancel changes to ALL pages and revert to previous setup"));
 
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* okBtn = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    okBtn->setObjectName(QStringLiteral("OKBtn"));
-    okBtn->setDefault(true);
-    okBtn->setToolTip(QStringLiteral("Save ALL pages as the normal setup for the future"));
-    QPushButton* cancelBtn =
-        buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
-    cancelBtn->setObjectName(QStringLiteral("CancelBtn"));
-    cancelBtn->setToolTip(
-        QStringLiteral("Cancel changes to ALL pages and revert to previous setup"));
-    QPushButton* helpBtn = buttons->addButton(QStringLiteral("&Help"), QDialogButtonBox::HelpRole);
-    helpBtn->setObjectName(QStringLiteral("HelpBtn"));
-    connect(okBtn, &QPushButton::clicked, this, &TOptOperDlg::OKBtnClick);
-    connect(cancelBtn, &QPushButton::clicked, this, &TOptOperDlg::CancelBtnClick);
-    connect(helpBtn, &QPushButton::clicked, this, &TOptOperDlg::HelpBtnClick);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(optPages_);
-    layout->addWidget(buttons);
     // What the dialog may change is noted before any page exists, for Cancel to put back.
     TakeSnapshot();
     ReadDocuments();
     FitLargestPage();
-    connect(optPages_, &QTabWidget::currentChanged, this, &TOptOperDlg::OptPagesChange);
+    connect(OptPages(), &QTabWidget::currentChanged, this, &TOptOperDlg::OptPagesChange);
 }
 
 TOptOperDlg::~TOptOperDlg() {
@@ -113,7 +84,7 @@ TOptOperDlg::~TOptOperDlg() {
 }
 
 void TOptOperDlg::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
+    TOptionsDialog::showEvent(event);
     if (shown_) return;
     shown_ = true;
     FormShow();
@@ -124,7 +95,7 @@ void TOptOperDlg::FormShow() {
     TCompSwitch::Instance().CloseQuickChart();
     OptionsChanged = DisplayChanged = FoldersChanged = CompaniesFolderChanged = false;
     PortfolioInfoChanged = CompaniesInfoChanged = BankInfoChanged = StopLossChanged = false;
-    OptPagesChange(optPages_->currentIndex());
+    OptPagesChange(OptPages()->currentIndex());
 }
 
 // Each page is made once to measure it, so the dialog keeps one size from tab to tab.
@@ -133,11 +104,16 @@ void TOptOperDlg::FitLargestPage() {
     for (int index = 0; index < OperPageCount; ++index) {
         if (Hidden(index)) continue;
         OptPagesChange(index);
-        if (page_) largest = largest.expandedTo(page_->sizeHint());
+        if (Page()) largest = largest.expandedTo(Page()->sizeHint());
     }
     FreePage();
     for (QWidget* sheet : sheets_)
         sheet->setMinimumSize(largest);
+}
+
+// Folder and display changes alone close without the question.
+bool TOptOperDlg::AskBeforeClosing() const {
+    return OptionsChanged || PortfolioInfoChanged || CompaniesInfoChanged || BankInfoChanged;
 }
 
 bool TOptOperDlg::AnyChange() const {
@@ -197,28 +173,28 @@ void TOptOperDlg::OptPagesChange(int index) {
     QWidget* sheet = sheets_.at(size_t(index));
     switch (index) {
     case OperPageFolders:
-        page_ = new TOptionsPaths(this);
+        SetPage(new TOptionsPaths(this));
         break;
     case OperPageOpenSave:
-        page_ = new TOptionsOpenSave(this);
+        SetPage(new TOptionsOpenSave(this));
         break;
     case OperPageFileInfo:
-        page_ = new TOptionsInfo(this);
+        SetPage(new TOptionsInfo(this));
         break;
     case OperPageDeletions:
-        page_ = new TOptionsDele(this);
+        SetPage(new TOptionsDele(this));
         break;
     case OperPageStopLoss:
-        if (stopLossPageMaker) page_ = stopLossPageMaker(this);
+        if (stopLossPageMaker) SetPage(stopLossPageMaker(this));
         break;
     case OperPageMiscell:
-        page_ = new TOptionsMiscOper(this);
+        SetPage(new TOptionsMiscOper(this));
         break;
     default:
         break;
     }
-    if (page_) {
-        page_->ShowIn(sheet);
+    if (Page()) {
+        Page()->ShowIn(sheet);
     } else if (index == OperPageStopLoss && !sheet->findChild<QLabel*>()) {
         auto* note =
             new QLabel(QStringLiteral("This page is not available in this version yet."), sheet);
@@ -226,65 +202,4 @@ void TOptOperDlg::OptPagesChange(int index) {
         (new QVBoxLayout(sheet))->addWidget(note, 0, Qt::AlignCenter);
     }
     setProperty("helpContext", Tabs.at(size_t(index)).HelpContext);
-}
-
-// A field being typed in takes its entry when it loses the focus.
-void TOptOperDlg::TakePendingEntry() {
-    if (page_ && page_->isAncestorOf(QApplication::focusWidget())) optPages_->tabBar()->setFocus();
-}
-
-void TOptOperDlg::FreePage() {
-    if (!page_) return;
-    TakePendingEntry();
-    delete page_;
-    page_ = nullptr;
-}
-
-void TOptOperDlg::HelpBtnClick() {
-    ShowHelpTopic(property("helpContext").toInt());
-}
-
-void TOptOperDlg::done(int result) {
-    FreePage();
-    QDialog::done(result);
-}
-
-void TOptOperDlg::CancelBtnClick() {
-    FreePage();
-    Restore();
-    CancelPressed = true;
-    QDialog::done(Rejected);
-}
-
-void TOptOperDlg::reject() {
-    CancelBtnClick();
-}
-
-void TOptOperDlg::closeEvent(QCloseEvent* event) {
-    TakePendingEntry();
-    if (OKPressed || CancelPressed ||
-        !(OptionsChanged || PortfolioInfoChanged || CompaniesInfoChanged || BankInfoChanged)) {
-        if (!OKPressed && !CancelPressed) Restore();
-        QDialog::done(Rejected);
-        event->accept();
-        return;
-    }
-    switch (ShowTaskMessage("Options File Modified",
-                            "The Options file has been modified.\r\rSave that file first?", false,
-                            mbYesNoCancel, mtConfirmation)) {
-    case mrYes:
-        OKBtnClick();
-        event->accept();
-        break;
-    case mrNo:
-        FreePage();
-        Restore();
-        QDialog::done(Rejected);
-        event->accept();
-        break;
-    default:
-        event->ignore();
-        break;
-    }
-    OKPressed = CancelPressed = false;
 }

@@ -12,13 +12,11 @@
 #include <functional>
 #include <string>
 
-#include <QDialog>
-
 #include "Folders.h"
 #include "OperationSettings.h"
+#include "OptionsDialog.h"
 #include "SetupFile.h"
 
-class QTabWidget;
 class TChildForm;
 
 // The tabs, by number.
@@ -45,7 +43,7 @@ struct TOperDocumentEdits {
     std::string NextCompaniesFile = "-";
 };
 
-class TOptOperDlg : public QDialog {
+class TOptOperDlg : public TOptionsDialog {
     Q_OBJECT
 public:
     explicit TOptOperDlg(QWidget* parent = nullptr, int page = OperPageFolders);
@@ -64,27 +62,18 @@ public:
     bool BankInfoChanged = false;
     // The stop-loss page changed the rule: on OK the open portfolio takes it as its own.
     bool StopLossChanged = false;
-    bool OKPressed = false;
-    bool CancelPressed = false;
     TOperDocumentEdits Documents;
 
-    TChildForm* Page() const { return page_; }
-    QTabWidget* OptPages() const { return optPages_; }
     bool AnyChange() const;
 
     void FormShow();
     void OptPagesChange(int index);
-    void OKBtnClick();
-    void CancelBtnClick();
-    void HelpBtnClick();
-
-public slots:
-    void done(int result) override;
-    void reject() override;
+    void OKBtnClick() override;
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    bool AskBeforeClosing() const override;
+    void Restore() override;
 
 private:
     struct TSnapshot {
@@ -95,18 +84,13 @@ private:
         std::array<bool, SetupPartCount> Changed{};
     };
     void TakeSnapshot();
-    void Restore();
     void ReadDocuments();
     void ApplyToDocuments();
     void ApplyLinkedFiles();
     void RefreshWindows();
-    void TakePendingEntry();
-    void FreePage();
     void FitLargestPage();
 
-    QTabWidget* optPages_;
     std::array<QWidget*, OperPageCount> sheets_{};
-    TChildForm* page_ = nullptr;
     TSnapshot snapshot_;
     bool shown_ = false;
 };

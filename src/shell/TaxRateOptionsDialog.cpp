@@ -1,20 +1,11 @@
 #include "TaxRateOptionsDialog.h"
 
-#include <QApplication>
-#include <QCloseEvent>
-#include <QDialogButtonBox>
-#include <QPushButton>
-#include <QTabBar>
 #include <QTabWidget>
-#include <QVBoxLayout>
 
 #include "DealingCostsPage.h"
-#include "DesktopFonts.h"
 #include "FileKinds.h"
 #include "GeneralSwitch.h"
 #include "Globals.h"
-#include "HelpTopic.h"
-#include "MessageBox.h"
 #include "Portfolio.h"
 #include "PortfolioSwitch.h"
 #include "TaxRatesPage.h"
@@ -30,44 +21,21 @@ TOptCostDlg* OptCostDlg() {
     return current;
 }
 
-TOptCostDlg::TOptCostDlg(QWidget* parent, int page) : QDialog(parent) {
+TOptCostDlg::TOptCostDlg(QWidget* parent, int page)
+    : TOptionsDialog(parent, "TOptCostDlg", "Options: Tax Rates", "OptPages", true) {
     current = this;
-    setObjectName(QStringLiteral("TOptCostDlg"));
-    setWindowTitle(QStringLiteral("Options: Tax Rates"));
-    ApplyClassicFont(*this);
-    optPages_ = new QTabWidget(this);
-    optPages_->setObjectName(QStringLiteral("OptPages"));
     const std::array<const char*, 3> captions = {"Tax Rates", "Dealing Costs", "Club Costs"};
     const std::array<const char*, 3> names = {"TaxRatesSheet", "DealingSheet", "ClubSheet"};
-    for (size_t i = 0; i < sheets_.size(); ++i) {
-        sheets_[i] = new QWidget;
-        sheets_[i]->setObjectName(QString::fromLatin1(names[i]));
-        optPages_->addTab(sheets_[i], QString::fromLatin1(captions[i]));
-    }
-    optPages_->setTabVisible(2, false);
-    optPages_->setCurrentIndex(page == CostPageDealing ? CostPageDealing : CostPageTaxRates);
-
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* okBtn = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    okBtn->setObjectName(QStringLiteral("OKBtn"));
-    okBtn->setDefault(true);
-    QPushButton* cancelBtn =
-        buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
-    cancelBtn->setObjectName(QStringLiteral("CancelBtn"));
-    QPushButton* helpBtn = buttons->addButton(QStringLiteral("&Help"), QDialogButtonBox::HelpRole);
-    helpBtn->setObjectName(QStringLiteral("HelpBtn"));
-    connect(okBtn, &QPushButton::clicked, this, &TOptCostDlg::OKBtnClick);
-    connect(cancelBtn, &QPushButton::clicked, this, &TOptCostDlg::CancelBtnClick);
-    connect(helpBtn, &QPushButton::clicked, this, &TOptCostDlg::HelpBtnClick);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(optPages_);
-    layout->addWidget(buttons);
+    for (size_t i = 0; i < sheets_.size(); ++i)
+        sheets_[i] = AddSheet(names[i], captions[i]);
+    OptPages()->setTabVisible(2, false);
+    OptPages()->setCurrentIndex(page == CostPageDealing ? CostPageDealing : CostPageTaxRates);
     // What the dialog may change is noted before any page exists, for Cancel to put back.
     savedTaxRates_ = TaxRates;
     savedDealCosts_ = DealCosts;
     savedChanged_ = SetupFile.Changed;
     FitLargestPage();
-    connect(optPages_, &QTabWidget::currentChanged, this, &TOptCostDlg::OptPagesChange);
+    connect(OptPages(), &QTabWidget::currentChanged, this, &TOptCostDlg::OptPagesChange);
 }
 
 TOptCostDlg::~TOptCostDlg() {
@@ -76,7 +44,7 @@ TOptCostDlg::~TOptCostDlg() {
 }
 
 void TOptCostDlg::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
+    TOptionsDialog::showEvent(event);
     if (shown_) return;
     shown_ = true;
     FormShow();
@@ -85,7 +53,7 @@ void TOptCostDlg::showEvent(QShowEvent* event) {
 void TOptCostDlg::FormShow() {
     if (QWidget* main = ApplicationMainForm()) CentreOnMainForm(*main, *this);
     DealingChanged = TaxChanged = false;
-    OptPagesChange(optPages_->currentIndex());
+    OptPagesChange(OptPages()->currentIndex());
 }
 
 // Each page is made once to measure it, so the dialog keeps one size from tab to tab.
@@ -93,7 +61,7 @@ void TOptCostDlg::FitLargestPage() {
     QSize largest;
     for (int index : {CostPageTaxRates, CostPageDealing}) {
         OptPagesChange(index);
-        if (page_) largest = largest.expandedTo(page_->sizeHint());
+        if (Page()) largest = largest.expandedTo(Page()->sizeHint());
     }
     FreePage();
     for (QWidget* sheet : sheets_)
@@ -105,33 +73,18 @@ void TOptCostDlg::OptPagesChange(int index) {
     if (index == CostPageTaxRates) {
         auto* tax = new TOptionsTax(this);
         connect(tax, &TOptionsTax::TaxChanged, this, [this] { TaxChanged = true; });
-        page_ = tax;
+        SetPage(tax);
     } else if (index == CostPageDealing) {
-        page_ = new TOptionsDeal(this);
+        SetPage(new TOptionsDeal(this));
     }
-    if (page_) page_->ShowIn(sheets_.at(size_t(index)));
+    if (Page()) Page()->ShowIn(sheets_.at(size_t(index)));
     setProperty("helpContext", index == CostPageTaxRates ? 7061 : 7062);
-}
-
-void TOptCostDlg::TakePendingEntry() {
-    if (page_ && page_->isAncestorOf(QApplication::focusWidget())) optPages_->tabBar()->setFocus();
-}
-
-void TOptCostDlg::FreePage() {
-    if (!page_) return;
-    TakePendingEntry();
-    delete page_;
-    page_ = nullptr;
 }
 
 void TOptCostDlg::Restore() {
     TaxRates = savedTaxRates_;
     DealCosts = savedDealCosts_;
     SetupFile.Changed = savedChanged_;
-}
-
-void TOptCostDlg::HelpBtnClick() {
-    ShowHelpTopic(property("helpContext").toInt());
 }
 
 void TOptCostDlg::OKBtnClick() {
@@ -149,47 +102,4 @@ void TOptCostDlg::OKBtnClick() {
         if (TaxChanged) TPortSwitch::Instance().RefreshEntryWindows();
     }
     done(Accepted);
-}
-
-void TOptCostDlg::CancelBtnClick() {
-    FreePage();
-    Restore();
-    CancelPressed = true;
-    QDialog::done(Rejected);
-}
-
-void TOptCostDlg::reject() {
-    CancelBtnClick();
-}
-
-void TOptCostDlg::done(int result) {
-    FreePage();
-    QDialog::done(result);
-}
-
-void TOptCostDlg::closeEvent(QCloseEvent* event) {
-    TakePendingEntry();
-    if (OKPressed || CancelPressed || !(DealingChanged || TaxChanged)) {
-        QDialog::done(Rejected);
-        event->accept();
-        return;
-    }
-    switch (ShowTaskMessage("Options File Modified",
-                            "The Options file has been modified.\r\rSave that file first?", false,
-                            mbYesNoCancel, mtConfirmation)) {
-    case mrYes:
-        OKBtnClick();
-        event->accept();
-        break;
-    case mrNo:
-        FreePage();
-        Restore();
-        QDialog::done(Rejected);
-        event->accept();
-        break;
-    default:
-        event->ignore();
-        break;
-    }
-    OKPressed = CancelPressed = false;
 }

@@ -6,19 +6,17 @@
 
 #include <array>
 
-#include <QDialog>
-
 #include "BrokerRates.h"
 #include "CostSettings.h"
+#include "OptionsDialog.h"
 #include "SetupFile.h"
 
-class QTabWidget;
 class TChildForm;
 
 constexpr int CostPageTaxRates = 0;
 constexpr int CostPageDealing = 1;
 
-class TOptCostDlg : public QDialog {
+class TOptCostDlg : public TOptionsDialog {
     Q_OBJECT
 public:
     explicit TOptCostDlg(QWidget* parent = nullptr, int page = CostPageTaxRates);
@@ -26,35 +24,23 @@ public:
 
     bool DealingChanged = false;
     bool TaxChanged = false;
-    bool OKPressed = false;
-    bool CancelPressed = false;
 
-    TChildForm* PageForm() const { return page_; }
-    QTabWidget* OptPages() const { return optPages_; }
+    // The page form shown in the chosen tab, or none.
+    TChildForm* PageForm() const { return Page(); }
 
     void FormShow();
     void OptPagesChange(int index);
-    void OKBtnClick();
-    void CancelBtnClick();
-    void HelpBtnClick();
-
-public slots:
-    void done(int result) override;
-    void reject() override;
+    void OKBtnClick() override;
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    bool AskBeforeClosing() const override { return DealingChanged || TaxChanged; }
+    void Restore() override;
 
 private:
-    void FreePage();
     void FitLargestPage();
-    void TakePendingEntry();
-    void Restore();
 
-    QTabWidget* optPages_;
     std::array<QWidget*, 3> sheets_{};
-    TChildForm* page_ = nullptr;
     TOptTaxRates savedTaxRates_;
     TDealCosts savedDealCosts_;
     std::array<bool, SetupPartCount> savedChanged_{};

@@ -1,0 +1,126 @@
+#include "OptionsDialog.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "ChildForm.h"
+#include "DesktopFonts.h"
+#include "HelpTopic.h"
+#include "MessageBox.h"
+
+TOptionsDialog::TOptionsDialog(QWidget* parent, const char* name, const char* caption,
+                               const char* tabsName, bool withHelp)
+    : QDialog(parent) {
+    setObjectName(QString::fromLatin1(name));
+    setWindowTitle(QString::fromLatin1(caption));
+    ApplyClassicFont(*this);
+    optPages_ = new QTabWidget(this);
+    optPages_->setObjectName(QString::fromLatin1(tabsName));
+
+    auto* buttons = new QDialogButtonBox(this);
+    QPushButton* okBtn = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    okBtn->setObjectName(QStringLiteral("OKBtn"));
+    okBtn->setDefault(true);
+    QPushButton* cancelBtn =
+        buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
+    cancelBtn->setObjectName(QStringLiteral("CancelBtn"));
+    connect(okBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
+    connect(cancelBtn, &QPushButton::clicked, this, &TOptionsDialog::CancelBtnClick);
+    if (withHelp) {
+        QPushButton* helpBtn =
+            buttons->addButton(QStringLiteral("&Help"), QDialogButtonBox::HelpRole);
+        helpBtn->setObjectName(QStringLiteral("HelpBtn"));
+        connect(helpBtn, &QPushButton::clicked, this, &TOptionsDialog::HelpBtnClick);
+    }
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(optPages_);
+    layout->addWidget(buttons);
+}
+
+QWidget* TOptionsDialog::AddSheet(const char* name, const char* caption) {
+    auto* sheet = new QWidget;
+    sheet->setObjectName(QString::fromLatin1(name));
+    optPages_->addTab(sheet, QString::fromLatin1(caption));
+    return sheet;
+}
+
+QPushButton* TOptionsDialog::Button(const char* name) const {
+    return findChild<QPushButton*>(QString::fromLatin1(name));
+}
+
+void TOptionsDialog::TakePendingEntry() {
+    if (page_ && page_->isAncestorOf(QApplication::focusWidget())) optPages_->tabBar()->setFocus();
+}
+
+void TOptionsDialog::FreePage() {
+    if (!page_) return;
+    TakePendingEntry();
+    delete page_;
+    page_ = nullptr;
+}
+
+void TOptionsDialog::HelpBtnClick() {
+    ShowHelpTopic(property("helpContext").toInt());
+}
+
+void TOptionsDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // A dialog shown again asks again.
+    if (!event->spontaneous()) OKPressed = CancelPressed = false;
+}
+
+void TOptionsDialog::done(int result) {
+    FreePage();
+    QDialog::done(result);
+}
+
+// The page goes first, so that nothing it takes on leaving lands after the restore.
+void TOptionsDialog::DropChanges() {
+    FreePage();
+    Restore();
+}
+
+void TOptionsDialog::CancelBtnClick() {
+    DropChanges();
+    CancelPressed = true;
+    QDialog::done(Rejected);
+}
+
+void TOptionsDialog::reject() {
+    CancelBtnClick();
+}
+
+void TOptionsDialog::closeEvent(QCloseEvent* event) {
+    TakePendingEntry();
+    const bool pressed = OKPressed || CancelPressed;
+    if (pressed || !AskBeforeClosing()) {
+        if (!pressed) DropChanges();
+        QDialog::done(Rejected);
+        event->accept();
+        return;
+    }
+    switch (ShowTaskMessage("Options File Modified",
+                            "The Options file has been modified.\r\rSave that file first?", false,
+                            mbYesNoCancel, mtConfirmation)) {
+    case mrYes:
+        OKBtnClick();
+        event->accept();
+        break;
+    case mrNo:
+        DropChanges();
+        QDialog::done(Rejected);
+        event->accept();
+        break;
+    default:
+        event->ignore();
+        break;
+    }
+    OKPressed = CancelPressed = false;
+}
