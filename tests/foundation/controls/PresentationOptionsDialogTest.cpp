@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -14,6 +15,7 @@
 #include "Fixtures.h"
 #include "Folders.h"
 #include "NumberEdits.h"
+#include "OperationSettings.h"
 #include "OptionPagesKit.h"
 #include "OptionsFonts.h"
 #include "OptionsMargins.h"
@@ -113,7 +115,7 @@ TEST_F(PresentationOptionsDialogTest, OkSavesThePresentationSettingsAndLetsTheRe
     EXPECT_EQ(switches.Applied, 1);
 }
 
-TEST_F(PresentationOptionsDialogTest, CancelAndEscapeReloadTheSettingsFiles) {
+TEST_F(PresentationOptionsDialogTest, CancelAndEscapePutBackTheZoomAsItWasWhenShown) {
     Open();
     SetZoom("130");
     Click("CancelBtn");
@@ -127,11 +129,71 @@ TEST_F(PresentationOptionsDialogTest, CancelAndEscapeReloadTheSettingsFiles) {
     EXPECT_EQ(ReportFonts.Zoom, 100);
     EXPECT_EQ(switches.Applied, 0);
 
-    // Nothing changed on the pages: the settings in memory are not reloaded.
+    // The zoom in memory, not the one on disc, is what Cancel keeps.
     ReportFonts.Zoom = 77;
     Open();
     Click("CancelBtn");
     EXPECT_EQ(ReportFonts.Zoom, 77);
+}
+
+// The run's unsaved state: report settings that differ from their file, and options, window
+// placement and recent files of another part.
+TEST_F(PresentationOptionsDialogTest,
+       DroppingTheEditsPutsBackFontAndLayoutAndLeavesTheRestOfTheRun) {
+    const int mainFormLeft = MainFormLeft;
+    const TOptLastFiles lastFiles = LastFiles;
+    const TOptMiscOper miscOper = MiscOper;
+    const auto changed = SetupFile.Changed;
+    const std::string presOnDisc = PresFile();
+    enum TWay { CancelButton, EscapeKey, CloseAnsweredNo };
+    for (TWay way : {CancelButton, EscapeKey, CloseAnsweredNo}) {
+        ReportFont.Size = 11;
+        ReportFonts.Zoom = 120;
+        ReportMargins.TopMargin = 1.5;
+        ReportMargins.ShowCommas = false;
+        SetupFile.Changed[SetupPartPres] = way != EscapeKey;
+        SetupFile.Changed[SetupPartOper] = true;
+        MainFormLeft = 321;
+        LastFiles.Portfolio[0].FileName = "/recent/one.ac7";
+        MiscOper.MaxWindows = miscOper.MaxWindows + 3;
+        const TFontSpec font = ReportFont;
+        const TOptReportFonts fonts = ReportFonts;
+        const TOptReportMargins margins = ReportMargins;
+        const TOptMiscOper misc = MiscOper;
+        const auto flags = SetupFile.Changed;
+
+        Open();
+        SetZoom("80");
+        TypeInto(dialog->Page()->findChild<TNumberEdit*>("MainSizeEdit"), "14");
+        Find<QTabWidget>("PageControl")->setCurrentIndex(PresPageReportLayout);
+        TypeInto(dialog->Page()->findChild<TNumberEdit*>("LeftEdit"), "4");
+        QTest::mouseClick(dialog->Page()->findChild<QCheckBox*>("ShowCommasBox"), Qt::LeftButton);
+        EXPECT_NE(ReportFonts, fonts) << way;
+        EXPECT_NE(ReportFont.Size, font.Size) << way;
+        if (way == CancelButton) {
+            Click("CancelBtn");
+        } else if (way == EscapeKey) {
+            QTest::keyClick(dialog.get(), Qt::Key_Escape);
+        } else {
+            box.Answer({mrNo});
+            dialog->close();
+        }
+        EXPECT_FALSE(dialog->isVisible()) << way;
+        EXPECT_EQ(ReportFont.Name, font.Name) << way;
+        EXPECT_EQ(ReportFont.Size, font.Size) << way;
+        EXPECT_EQ(ReportFonts, fonts) << way;
+        EXPECT_EQ(ReportMargins, margins) << way;
+        EXPECT_EQ(SetupFile.Changed, flags) << way;
+        EXPECT_EQ(MainFormLeft, 321) << way;
+        EXPECT_EQ(LastFiles.Portfolio[0].FileName, "/recent/one.ac7") << way;
+        EXPECT_EQ(MiscOper, misc) << way;
+        EXPECT_EQ(PresFile(), presOnDisc) << way;
+    }
+    EXPECT_EQ(switches.Applied, 0);
+    MainFormLeft = mainFormLeft;
+    LastFiles = lastFiles;
+    MiscOper = miscOper;
+    SetupFile.Changed = changed;
 }
 
 TEST_F(PresentationOptionsDialogTest, ClosingTheWindowWithChangesAsksWhetherToSaveThem) {
