@@ -40,7 +40,7 @@ protected:
 
     QWidget* AddSheet(const char* name, const char* caption);
     QPushButton* Button(const char* name) const;
-    // The page made for the chosen tab; the previous one is freed first.
+    // The page made for the chosen tab, once the previous one is freed.
     void SetPage(TChildForm* page) { page_ = page; }
     void FreePage();
     // A field being typed in takes its entry when it loses the focus.
