@@ -290,7 +290,7 @@ public:
     // The save dialog of a report or chart; the path or empty.
     std::string AskReportFileName(const std::string& defaultExtension);
     // Writes the active report or chart to the path (asked for when empty) in the kind its
-    // extension gives; the path used, or empty.
+    // extension gives; the path written, or empty when none was.
     std::string SaveReportToFile(const std::string& path = "",
                                  const std::string& defaultExtension = "");
     // Prints (empty path) or saves through the owner of the active window; -1 when none acts.
@@ -308,6 +308,8 @@ public:
     // what to send first. True when the mail program took the message.
     bool EmailDataFile(int kind, const std::string& address);
     bool SendFileByMail(const std::string& path, const std::string& address);
+    // The files made for messages the mail program took; called as the program ends.
+    void DeleteEmailFiles();
 
     // ---- Browser, manuals, calculator and notes ----
     static std::string StripHttpPrefix(const std::string& address);
@@ -328,7 +330,8 @@ public:
     void CloseNotepad();
     void OpenNotesFileDialog();
     void DeleteNotesFileDialog();
-    // As the program ends: the calculator it started and the notes editor close.
+    // As the program ends: the calculator it started and the notes editor close, and the
+    // files made for e-mails go.
     void CloseDesktopTools();
 
     // ---- Internet connection: the desktop's own, always there ----
@@ -397,6 +400,7 @@ private:
 
     QPointer<TLogoWindow> logoWindow_;
     QPointer<QProcess> calculator_;
+    std::vector<std::string> emailFiles_;
 };
 
 // The short code and the counters for ShowTitleProgress; the edition's title for n below 0.

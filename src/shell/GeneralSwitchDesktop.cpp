@@ -146,8 +146,10 @@ void TGenSwitch::OpenNotesFile(const std::string& name, const std::string& codeG
     if (code.empty() && MasterFiles.CurrentSource > 0) {
         DownloadList.SelectList(MasterFiles.CurrentSource);
         code = DownloadList.CodeOfName(name);
-        if (code == "-") code.clear();
     }
+    // Without a source of its own, the list in use may still know the name.
+    if (code.empty()) code = DownloadList.CodeOfName(name);
+    if (code == "-") code.clear();
     // The file is named after the code when one is known, else after the name. A file kept
     // under the name, or under an older name (only its full stops replaced), is taken over.
     const std::string file = NotesPath(NotesFileBase(code.empty() ? name : code));
@@ -222,6 +224,7 @@ void TGenSwitch::DeleteNotesFileDialog() {
 }
 
 void TGenSwitch::CloseDesktopTools() {
+    DeleteEmailFiles();
     if (CalculatorStarted) CloseCalculator();
     if (TNotesWindow* notes = TNotesWindow::Showing(NotesWindowTitle)) notes->CloseAtProgramEnd();
     NotesWindowTitle.clear();

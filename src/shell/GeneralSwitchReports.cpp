@@ -4,6 +4,7 @@
 
 #include "GeneralSwitch.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include <QApplication>
@@ -197,7 +198,9 @@ std::string TGenSwitch::SaveReportToFile(const std::string& path,
     TFlagSet saving(SavingToFile);
     const std::string target = path.empty() ? AskReportFileName(defaultExtension) : path;
     if (target.empty()) return "";
-    PrintOrSaveActive(ReportSeparatorKind(target), target, 1);
+    // A report that could not be written (said by its owner) or a window with nothing to write
+    // leaves no file to mail or to name.
+    if (PrintOrSaveActive(ReportSeparatorKind(target), target, 1) != ReportSaved) return "";
     return target;
 }
 
@@ -265,6 +268,7 @@ void TGenSwitch::EmailWindow(int mode) {
         SelectFilesToEmail(files, attachment);
     }
     std::string page;
+    bool sent = false;
     if (!files.empty()) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         bool mainMessage = !attachment;
@@ -278,12 +282,25 @@ void TGenSwitch::EmailWindow(int mode) {
             else
                 page.clear();
         }
-        SendMailByMapi(EmailMessageList(ApplicationTitle(), files, mainMessage));
+        sent =
+            SendMailByMapi(EmailMessageList(ApplicationTitle(), files, mainMessage)) == MailSuccess;
         QApplication::restoreOverrideCursor();
     }
-    // The files made for the message go in any case.
-    if (method == 1 && !saved.empty()) DeleteFileForced(saved);
-    if (!page.empty()) DeleteFileForced(page);
+    // The desktop's mail program reads its attachments after it has taken the message, so the
+    // files made for a message it took go when the program ends; otherwise they go now.
+    for (const std::string& made : {method == 1 ? saved : std::string(), page}) {
+        if (made.empty()) continue;
+        if (!sent)
+            DeleteFileForced(made);
+        else if (std::find(emailFiles_.begin(), emailFiles_.end(), made) == emailFiles_.end())
+            emailFiles_.push_back(made);
+    }
+}
+
+void TGenSwitch::DeleteEmailFiles() {
+    for (const std::string& made : emailFiles_)
+        DeleteFileForced(made);
+    emailFiles_.clear();
 }
 
 std::vector<std::string> EmailMessageList(const std::string& subject,

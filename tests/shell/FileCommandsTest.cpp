@@ -2,6 +2,7 @@
 // answered as they come up, the questions by a scripted message box.
 
 #include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -587,7 +588,7 @@ TEST_F(FileCommandsTest, ImportsWarnWithoutAFileAndAskBeforeImportingIntoOne) {
 }
 
 TEST(StartUpChecksTest, MissingInstallationFilesAreNamedInOrderWithOneOrManyWords) {
-    const std::string folder = fs::temp_directory_path().string() + "/q4-install";
+    const std::string folder = std::string(std::getenv("HOME")) + "/q4-install";
     fs::remove_all(folder);
     WriteFixture(folder + "/present.dat", "");
     EXPECT_EQ(MissingInstallationFiles(folder, {"b.dat", "present.dat", "a.dat"}),

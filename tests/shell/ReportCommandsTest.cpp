@@ -189,8 +189,27 @@ TEST_F(ReportCommandsTest, AReportMailedWithoutSavingIsTheMessageAndItsFileGoesA
     EXPECT_EQ(sent.Body, "");
     ASSERT_EQ(sent.Attachments.size(), 1u);
     EXPECT_EQ(sent.Attachments[0].Path, Misc("email.htm"));
-    EXPECT_FALSE(fs::exists(Misc("email.htm")));
     EXPECT_FALSE(Gen().Emailing);
+    // The mail program reads the file after it has taken the message: it goes with the program.
+    EXPECT_TRUE(fs::exists(Misc("email.htm")));
+    Gen().CloseDesktopTools();
+    EXPECT_FALSE(fs::exists(Misc("email.htm")));
+}
+
+TEST_F(ReportCommandsTest, AReportThatCannotBeWrittenIsNeitherMailedNorNamed) {
+    OpenReport();
+    TMailRecorder mail;
+    // A folder standing where the file would go makes the write fail.
+    fs::create_directories(Misc("email.htm"));
+    TScriptedMessageBox box({mrOk});
+    WhenModal<TEmailMethodDlg>(
+        [](TEmailMethodDlg* dialog) { dialog->findChild<QPushButton*>("OKBtn")->click(); });
+    Gen().EmailActiveWindow();
+    EXPECT_EQ(box.Headings(), std::vector<std::string>{"Cannot Save File"});
+    EXPECT_TRUE(mail.Sent.empty());
+    fs::create_directories(Misc("report.rtf"));
+    box.Answer({mrOk});
+    EXPECT_EQ(Gen().SaveReportToFile(Misc("report.rtf")), "");
 }
 
 TEST_F(ReportCommandsTest, AMailThatFailsIsReportedAndTheFileMadeForItStillGoes) {
@@ -316,7 +335,7 @@ TEST_F(ReportCommandsTest, NotesFilesAreNamedSafelyAndOldOnesAreTakenOver) {
 
 TEST_F(ReportCommandsTest, TheCalculatorAskedForTwiceStartsOnceAndClosesWithTheProgram) {
     // A stand-in calculator that notes each start and waits to be closed.
-    const std::string bin = fs::temp_directory_path().string() + "/q4-calculator";
+    const std::string bin = std::string(std::getenv("HOME")) + "/q4-calculator";
     const std::string marks = bin + "/started";
     fs::remove_all(bin);
     WriteFixture(bin + "/gnome-calculator",

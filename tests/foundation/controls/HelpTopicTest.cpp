@@ -1,0 +1,61 @@
+#include "HelpTopic.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include <QDesktopServices>
+#include <QObject>
+#include <QUrl>
+
+#include "Fixtures.h"
+#include "Folders.h"
+#include "ScriptedMessageBox.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Takes the addresses the desktop would have opened.
+class TOpenedPages : public QObject {
+    Q_OBJECT
+public:
+    std::vector<QUrl> Pages;
+public slots:
+    void Open(const QUrl& url) { Pages.push_back(url); }
+};
+
+// The program as if installed in a folder of the test's home, for as long as it lives.
+class TInstalledProgram {
+public:
+    TInstalledProgram() { SetProgramFolder(std::string(std::getenv("HOME")) + "/prog/quintrel"); }
+    ~TInstalledProgram() { SetProgramFolder(""); }
+    TInstalledProgram(const TInstalledProgram&) = delete;
+    TInstalledProgram& operator=(const TInstalledProgram&) = delete;
+};
+
+} // namespace
+
+TEST(HelpTopic, OpensTheProgramsOwnPageOfTheContextAndSaysWhenItIsMissing) {
+    TInstalledProgram installed;
+    TOpenedPages opened;
+    QDesktopServices::setUrlHandler("file", &opened, "Open");
+    const std::string page = AddBackslash(HelpPath()) + "1065.htm";
+    WriteFixture(page, "<html></html>");
+    TScriptedMessageBox box({mrOk});
+
+    ShowHelpTopic(1065);
+    ASSERT_EQ(opened.Pages.size(), 1u);
+    EXPECT_EQ(opened.Pages[0], QUrl::fromLocalFile(QString::fromStdString(page)));
+    EXPECT_EQ(box.Count(), 0u);
+
+    ShowHelpTopic(8815);
+    EXPECT_EQ(opened.Pages.size(), 1u);
+    EXPECT_EQ(box.Headings(), std::vector<std::string>{"Help Not Installed"});
+    EXPECT_NE(box.Last().Message.find(HelpPath()), std::string::npos);
+    QDesktopServices::unsetUrlHandler("file");
+}
+
+#include "HelpTopicTest.moc"
