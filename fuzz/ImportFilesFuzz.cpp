@@ -1,10 +1,24 @@
 // Transaction and dividend import files. The first bytes choose the separator and the columns
-// of the fields, as the import dialogs would; the rest is the file.
+// of the fields, as the import dialogs would; the rest is the file. With bit 3 of the first byte
+// set, the layout is found as the import dialog finds it and the rows are filed into an empty
+// portfolio.
 
 #include "FuzzTarget.h"
+#include "ImportLayouts.h"
 #include "Portfolio.h"
+#include "PortfolioLimits.h"
 
 namespace {
+
+void DetectAndFile(const std::string& path) {
+    CurrentPortfolio.InitEmpty();
+    DetectImportLayout(CurrentPortfolio, ImportTransactionsMode, path);
+    GuessPriceUnit(*CurrentPortfolio.Import);
+    CopyImportedTransactions(CurrentPortfolio, "fuzz", true);
+    DetectImportLayout(CurrentPortfolio, ImportDividendsMode, path);
+    CopyImportedDividends(CurrentPortfolio, "fuzz");
+    FuzzCheck(CurrentPortfolio.Securities->Count <= MaxSecurities, "securities within their limit");
+}
 
 void ReadImportFile(std::string_view bytes) {
     FuzzFolder();
@@ -23,6 +37,7 @@ void ReadImportFile(std::string_view bytes) {
         CurrentPortfolio.ImportTransactionText(true, row);
     for (int row = 0; row <= CurrentPortfolio.Import->DivCount; ++row)
         CurrentPortfolio.ImportDividendText(true, row);
+    if ((static_cast<unsigned char>(bytes[0]) & 8) != 0) DetectAndFile(path);
 }
 
 } // namespace

@@ -96,7 +96,8 @@ TDownloadDlg::TDownloadDlg(QWidget* parent) : QDialog(parent) {
     layout->addWidget(copyFromGroup_);
     layout->addLayout(buttons);
 
-    connect(fileBox_, &QListWidget::currentRowChanged, this, &TDownloadDlg::FileBoxChange);
+    // Taking the focus makes the first file current without choosing it: only a selection counts.
+    connect(fileBox_, &QListWidget::itemSelectionChanged, this, &TDownloadDlg::FileBoxChange);
     connect(dateBox_, &QComboBox::currentIndexChanged, this, &TDownloadDlg::FileBoxChange);
     connect(allFilesBox_, &QCheckBox::clicked, this, &TDownloadDlg::AllFilesBoxClick);
     connect(browseBtn_, &QPushButton::clicked, this, &TDownloadDlg::BrowseBtnClick);
@@ -157,7 +158,8 @@ void TDownloadDlg::hideEvent(QHideEvent* event) {
 }
 
 void TDownloadDlg::FileBoxChange() {
-    if (QListWidgetItem* item = fileBox_->currentItem()) ChosenFile = FromQString(item->text());
+    const QList<QListWidgetItem*> chosen = fileBox_->selectedItems();
+    if (!chosen.isEmpty()) ChosenFile = FromQString(chosen.front()->text());
     allFilesBox_->setChecked(false);
 }
 

@@ -182,7 +182,8 @@ std::vector<std::string> FilesWithExtension(const std::string& folder,
     const std::string wanted = "." + extension;
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
-        if (it->is_regular_file(ec) && SameTextNoCase(it->path().extension().string(), wanted))
+        if (it->is_regular_file(ec) &&
+            (extension == "*" || SameTextNoCase(it->path().extension().string(), wanted)))
             files.push_back(it->path().filename().string());
     std::sort(files.begin(), files.end(), [](const std::string& a, const std::string& b) {
         return CompareTextNoCase(a, b) < 0;

@@ -59,7 +59,8 @@ std::string FindFileNoCase(const std::string& path);
 // whether or not it exists yet.
 bool IsSameFile(const std::string& source, const std::string& target);
 // The names (without folder) of the folder's files whose extension is the one given (without
-// its point; ignoring case), in name order ignoring case. None when the folder cannot be read.
+// its point; ignoring case; "*" for every file), in name order ignoring case. None when the
+// folder cannot be read.
 std::vector<std::string> FilesWithExtension(const std::string& folder,
                                             const std::string& extension);
 // True for a name that may be joined to a data folder: not empty, no "/", "\" or NUL, not

@@ -64,6 +64,9 @@ public:
     virtual void PrintActiveWindow() {}
     virtual void ShowPresentationOptions(int page) { (void)page; }
     virtual void OpenFileDialog(int kind) { (void)kind; }
+    // The open dialog only when no file of the kind is open; both without the initial window.
+    virtual void OpenFileIfClosed(int kind) { (void)kind; }
+    virtual void OpenFilePlain(int kind) { (void)kind; }
     // The modified-file question before the kind's file is replaced; false means stop. The
     // default asks nothing.
     virtual bool AskSaveModified(int kind) {

@@ -116,24 +116,10 @@ int TPortSwitch::PrintOrSaveActive(int separatorKind, const std::string& fileNam
     return window->PrintOrSave(separatorKind, fileName, copies);
 }
 
-void TPortSwitch::ShowStopLossAlarms(const std::string& fileName, int mode) {
-    (void)fileName;
-    if (mode != 0) ShowCommandNotReady("Stop loss alarms");
-}
-
 // ---- Commands whose windows come with the portfolio windows and reports ----
 
 void TPortSwitch::ShowPortfolioBarPie(int chartKind) {
     ShowCommandNotReady(chartKind == 1 ? "Portfolio bar chart" : "Portfolio pie chart");
-}
-void TPortSwitch::ActiveNameSecurities() {
-    ShowCommandNotReady("Edit Portfolio security");
-}
-void TPortSwitch::ActiveNameTransactions() {
-    ShowCommandNotReady("Transactions report");
-}
-void TPortSwitch::ActiveNameDividends() {
-    ShowCommandNotReady("Dividends report");
 }
 void TPortSwitch::CheckPortfolioNames(int check) {
     (void)check;
@@ -160,18 +146,4 @@ bool TPortSwitch::CheckPracticePortfolio() {
                         mbYesNo, mtConfirmation) == mrYes)
         GenSwitch().OpenNamedFile(KindPortfolio, path);
     return false;
-}
-bool TPortSwitch::ImportTransactions() {
-    ShowCommandNotReady("Import Portfolio transactions");
-    return false;
-}
-bool TPortSwitch::ImportDividends() {
-    ShowCommandNotReady("Import Portfolio dividends");
-    return false;
-}
-
-void TPortSwitch::RenameFileReferences(int kind, const std::string& oldName,
-                                       const std::string& newName) {
-    (void)kind, (void)oldName, (void)newName;
-    ShowCommandNotReady("Check Portfolio files for the old name");
 }

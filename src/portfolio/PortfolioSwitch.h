@@ -123,9 +123,17 @@ private:
 
 public:
     // ---- File-wide commands ----
-    // The stop-loss alarms of the portfolio files (mode 0 at start-up: shown only when there
-    // are alarms; 1 from the menu).
-    void ShowStopLossAlarms(const std::string& fileName, int mode);
+    // The security of the open portfolio by code (when both have one) or else by name, both
+    // exact; 0 when none.
+    int FindSecurity(const std::string& name, const std::string& code) const;
+    // Highlights the security in an open securities window.
+    void LocateSecurity(const std::string& name, const std::string& code);
+    // The stop-loss alarm list of the portfolio file (name and extension; empty for the list's
+    // own choice): forced from the menu and the Portfolio Update window, otherwise shown only
+    // when there are alarms; never during an automatic run or batch.
+    void ShowStopLossAlarms(const std::string& fileName, bool forced);
+    // The stop-loss state of every security of the open portfolio renewed.
+    void RecalcStopLossAlarms();
     // Specific portfolio name checks 1 to 4.
     void CheckPortfolioNames(int check);
     // The practice-portfolio wizard, after asking whether to make another when one exists.
@@ -134,13 +142,28 @@ public:
     bool CheckPracticePortfolio();
     // Shows the practice-portfolio wizard modally; the main window installs it.
     std::function<void()> ShowPracticeWizard;
-    // The import dialogs; true when something was imported.
-    bool ImportTransactions();
-    bool ImportDividends();
+    // The import dialog of transactions (0) or dividends (1); true when it ended with OK.
+    bool ShowImportDialog(int mode);
+    bool ImportTransactions() { return ShowImportDialog(0); }
+    bool ImportDividends() { return ShowImportDialog(1); }
     // Before the open portfolio is replaced: the offer to copy its changed prices into the
     // companies files.
-    void OfferCopyPrices() {}
+    void OfferCopyPrices();
+    // The current price of the open portfolio's first security of that name; -1 when none.
+    double PortfolioPrice(const std::string& name) const;
+    // The prices of the companies files (all of them, or the open one) at the date into one or
+    // all portfolio files of the folder, followed on the Portfolio Update window.
+    void UpdatePortfolioFiles(const std::string& dateText, bool fromAllCompanies, bool allFiles,
+                              const std::string& fileName, const std::string& folder);
     // A data file of the kind was renamed: references to the old name in every portfolio file
     // follow it.
     void RenameFileReferences(int kind, const std::string& oldName, const std::string& newName);
+    // "Total:  " and the open portfolio's file name: its total's name in a companies file.
+    std::string GetTotalName() const;
+    static bool IsTotalOrIndexName(const std::string& name);
+
+private:
+    // The active security in the open portfolio, asking for another file while it is missing
+    // and the user wants one; 0 when none.
+    int ActiveSecurity();
 };

@@ -346,8 +346,8 @@ public:
     // File, Open: the question, the "Open File" dialog, then OpenFileAndShow.
     void OpenFileDialog(int kind) override;
     // The open dialog only when no file of the kind is open; neither opens the initial window.
-    void OpenFileIfClosed(int kind);
-    void OpenFilePlain(int kind);
+    void OpenFileIfClosed(int kind) override;
+    void OpenFilePlain(int kind) override;
     // The same dialog choosing a file without opening it; the path or empty.
     std::string ChooseFileOfKind(int kind);
     // The question, then the open without the corrupt-file question (batches); false when no

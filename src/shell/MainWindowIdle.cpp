@@ -36,7 +36,7 @@ void TMainForm::AppIdle(bool& done) {
             if (MiscDown.PromptOnStart) gen.AskDownloadPrices(false);
             gen.ReopenLastFiles();
             if (MiscOper.ShowStopAlarm && FolderWritable(DataPaths[KindPortfolio]))
-                TPortSwitch::Instance().ShowStopLossAlarms("", 0);
+                TPortSwitch::Instance().ShowStopLossAlarms("", false);
         }
         gen.FirstIdleRunning = false;
     }

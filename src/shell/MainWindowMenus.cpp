@@ -303,7 +303,7 @@ void TMainForm::CreateReportsMenu(QMenuBar* bar) {
     AddItem(indices, "Reports_CPI", "&CPI  [Consumer Price Index]", 3954,
             [](QObject* s) { Port().ShowCPIReport(s); });
     AddItem(reports, "Reports_StopLossAlarms", "&Stop loss alarms...", 8503,
-            [](QObject*) { Port().ShowStopLossAlarms("", 1); });
+            [](QObject*) { Port().ShowStopLossAlarms("", true); });
     AddItem(reports, "Reports_CompaniesList", "Companies list...", 4205,
             [](QObject*) { Comp().ShowCompaniesList(); });
     AddItem(

@@ -30,13 +30,6 @@ bool StartsWithNoCase(std::string_view text, std::string_view start) {
     return text.size() >= start.size() && SameNameNoCase(text.substr(0, start.size()), start);
 }
 
-// Portfolio totals and the inflation tables are kept in companies files too, but are no
-// securities.
-bool IsTotalOrIndexName(std::string_view name) {
-    return StartsWithNoCase(name, "Total:  ") || StartsWithNoCase(name, "rpi") ||
-           StartsWithNoCase(name, "cpi");
-}
-
 // The companies files of the folder, in name order.
 std::vector<std::string> CompaniesFiles(const std::string& folder) {
     std::vector<std::string> files;
@@ -78,6 +71,15 @@ void IndexCompaniesFile(const std::string& path, double dateLimit, bool latestWa
 }
 
 } // namespace
+
+std::string TotalPrefix() {
+    return "Total:  ";
+}
+
+bool IsTotalOrIndexName(std::string_view name) {
+    return StartsWithNoCase(name, TotalPrefix()) || SameNameNoCase(name, "rpi") ||
+           SameNameNoCase(name, "cpi");
+}
 
 void BuildSourcePrefixes() {
     otherPrefixes.clear();

@@ -6,10 +6,17 @@
 // the series of the other sources are left out of the index.
 
 #include <string>
+#include <string_view>
 
 // The latest price date found by a rebuild made without a date; the price updates take it as
 // the latest date there is.
 extern std::string LatestPriceDate;
+
+// Portfolio totals ("Total:  " and the portfolio file's name) and the inflation tables ("rpi",
+// "cpi") are kept in companies files too, but are no securities: name lists and name checks
+// leave them out. Case is ignored.
+std::string TotalPrefix();
+bool IsTotalOrIndexName(std::string_view name);
 
 // What the start-up window shows while the index is built.
 class TIndexProgress {

@@ -8,11 +8,12 @@
 #include "FileUtil.h"
 #include "Globals.h"
 #include "MessageBox.h"
+#include "NameIndex.h"
 #include "Portfolio.h"
 #include "SwitchServices.h"
 
 std::string TotalName(const TPortfolio& portfolio) {
-    return ("Total:  " + portfolio.FileState().ShortName).substr(0, 24);
+    return (TotalPrefix() + portfolio.FileState().ShortName).substr(0, 24);
 }
 
 std::string TotalFilePath(const TPortfolio& portfolio) {

@@ -1,0 +1,403 @@
+#include "ImportDialog.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "BrowseFolder.h"
+#include "DialogKit.h"
+#include "FileKinds.h"
+#include "FileUtil.h"
+#include "Folders.h"
+#include "Globals.h"
+#include "MessageBox.h"
+#include "Portfolio.h"
+#include "QtText.h"
+
+namespace {
+
+constexpr int ShownLines = 50;
+
+// Up to the first n lines of the file, without their line ends.
+std::vector<std::string> FirstLines(const std::string& path, size_t n) {
+    std::vector<std::string> lines;
+    std::ifstream in(path, std::ios::binary);
+    std::string line;
+    while (lines.size() < n && ReadTextLine(in, line))
+        lines.push_back(line);
+    return lines;
+}
+
+QComboBox* ListOf(QWidget* parent, const char* name, const std::vector<std::string>& items) {
+    QComboBox* box = MakeList(parent, name);
+    for (const std::string& item : items)
+        box->addItem(ToQString(item));
+    return box;
+}
+
+} // namespace
+
+TImportPortDlg::TImportPortDlg(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("TImportPortDlg"));
+    auto* fileGroup = new QGroupBox(QStringLiteral("Import file"), this);
+    pathLabel_ = new QLabel(fileGroup);
+    pathLabel_->setObjectName(QStringLiteral("PathLabel"));
+    fileBox_ = new QListWidget(fileGroup);
+    fileBox_->setObjectName(QStringLiteral("FileBox"));
+    fileBox_->setMinimumWidth(fileBox_->fontMetrics().averageCharWidth() * 30);
+    viewBtn_ = MakeButton(fileGroup, "ViewBtn", QStringLiteral("&View..."));
+    browseBtn_ = MakeButton(fileGroup, "BrowseBtn", QStringLiteral("&Browse..."));
+    auto* fileLayout = new QGridLayout(fileGroup);
+    fileLayout->addWidget(pathLabel_, 0, 0, 1, 2);
+    fileLayout->addWidget(fileBox_, 1, 0, 1, 2);
+    fileLayout->addWidget(viewBtn_, 2, 0);
+    fileLayout->addWidget(browseBtn_, 2, 1);
+
+    auto* layoutGroup = new QGroupBox(QStringLiteral("Layout of the file"), this);
+    separatorBox_ = ListOf(layoutGroup, "SeparatorBox", {"Space", "Comma", "Tab"});
+    layoutBox_ = MakeList(layoutGroup, "LayoutBox");
+    layoutBox_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    layoutBox_->setMinimumContentsLength(15);
+    nameIsSepBox_ = new QCheckBox(QStringLiteral("Security name on s&eparate line"), layoutGroup);
+    nameIsSepBox_->setObjectName(QStringLiteral("NameIsSepBox"));
+    auto* positions = new QGridLayout;
+    for (int p = 1; p <= ImportPositions; ++p) {
+        const std::string name = "ItemBox" + std::to_string(p);
+        QComboBox* box = MakeList(layoutGroup, name.c_str());
+        // Room for the longest item, "Type [eg. Ord, Scrip]".
+        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        box->setMinimumContentsLength(21);
+        itemBoxes_[static_cast<size_t>(p)] = box;
+        const int row = (p - 1) % 8;
+        const int col = (p - 1) / 8 * 2;
+        positions->addWidget(new QLabel(QString::number(p), layoutGroup), row, col);
+        positions->addWidget(box, row, col + 1);
+    }
+    auto* layoutForm = new QGridLayout(layoutGroup);
+    layoutForm->addWidget(
+        MakeLabel(layoutGroup, "SeparatorLabel", QStringLiteral("&Separator"), separatorBox_), 0,
+        0);
+    layoutForm->addWidget(separatorBox_, 0, 1);
+    layoutForm->addWidget(
+        MakeLabel(layoutGroup, "LayoutLabel", QStringLiteral("&Layout"), layoutBox_), 1, 0);
+    layoutForm->addWidget(layoutBox_, 1, 1);
+    layoutForm->addWidget(nameIsSepBox_, 2, 0, 1, 2);
+    layoutForm->addWidget(new QLabel(QStringLiteral("Position on line"), layoutGroup), 3, 0, 1, 2);
+    layoutForm->addLayout(positions, 4, 0, 1, 2);
+
+    nameBox_ = new QComboBox(this);
+    nameBox_->setObjectName(QStringLiteral("NameBox"));
+    nameBox_->setEditable(true);
+    priceInBox_ = MakeList(this, "PriceInBox");
+    priceInLabel_ = MakeLabel(this, "PriceInLabel", QStringLiteral("&Price in"), priceInBox_);
+    auto* copyTo = new QGridLayout;
+    copyTo->addWidget(MakeLabel(this, "NameLabel", QStringLiteral("Copy to"), nameBox_), 0, 0);
+    copyTo->addWidget(nameBox_, 0, 1);
+    copyTo->addWidget(priceInLabel_, 1, 0);
+    copyTo->addWidget(priceInBox_, 1, 1);
+
+    inputBox_ = new QPlainTextEdit(this);
+    inputBox_->setObjectName(QStringLiteral("InputBox"));
+    outputBox_ = new QPlainTextEdit(this);
+    outputBox_->setObjectName(QStringLiteral("OutputBox"));
+    for (QPlainTextEdit* box : {inputBox_, outputBox_}) {
+        box->setReadOnly(true);
+        box->setLineWrapMode(QPlainTextEdit::NoWrap);
+        box->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    }
+    importFileLines_ = new QLabel(this);
+    importFileLines_->setObjectName(QStringLiteral("LImportFileLines"));
+    entriesToCopy_ = new QLabel(this);
+    entriesToCopy_->setObjectName(QStringLiteral("LEntriesToCopy"));
+
+    const TDialogButtons buttons = MakeDialogButtons(this, QStringLiteral("OK"));
+    okBtn_ = buttons.OK;
+    auto* left = new QVBoxLayout;
+    left->addWidget(fileGroup, 1);
+    left->addLayout(copyTo);
+    auto* top = new QHBoxLayout;
+    top->addLayout(left);
+    top->addWidget(layoutGroup);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(importFileLines_);
+    layout->addWidget(inputBox_, 1);
+    layout->addWidget(entriesToCopy_);
+    layout->addWidget(outputBox_, 1);
+    layout->addLayout(buttons.Layout);
+
+    connect(okBtn_, &QPushButton::clicked, this, &TImportPortDlg::OKBtnClick);
+    connect(buttons.Help, &QPushButton::clicked, this, &TImportPortDlg::HelpBtnClick);
+    connect(viewBtn_, &QPushButton::clicked, this, &TImportPortDlg::ViewBtnClick);
+    connect(browseBtn_, &QPushButton::clicked, this, &TImportPortDlg::BrowseBtnClick);
+    // Taking the focus makes the first file current without choosing it: only a selection counts.
+    connect(fileBox_, &QListWidget::itemSelectionChanged, this, &TImportPortDlg::FileBoxChange);
+    connect(fileBox_, &QListWidget::itemActivated, this, [this] { FocusMissing(); });
+    connect(separatorBox_, &QComboBox::activated, this, &TImportPortDlg::SeparatorBoxChange);
+    connect(layoutBox_, &QComboBox::activated, this, &TImportPortDlg::LayoutBoxChange);
+    connect(nameIsSepBox_, &QCheckBox::clicked, this, &TImportPortDlg::ItemBox1Change);
+    for (int p = 1; p <= ImportPositions; ++p)
+        connect(itemBoxes_[static_cast<size_t>(p)], &QComboBox::activated, this,
+                &TImportPortDlg::ItemBox1Change);
+}
+
+std::string TImportPortDlg::ImportPath() const {
+    if (ImportFileName.empty()) return "";
+    return AddBackslash(ImportFolder) + ImportFileName;
+}
+
+TImportItems TImportPortDlg::Items() const {
+    TImportItems items{};
+    for (int p = 1; p <= ImportPositions; ++p)
+        items[static_cast<size_t>(p)] =
+            std::max(itemBoxes_[static_cast<size_t>(p)]->currentIndex(), 0);
+    return items;
+}
+
+void TImportPortDlg::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    FormActivate();
+}
+
+void TImportPortDlg::hideEvent(QHideEvent* event) {
+    QDialog::hideEvent(event);
+    fileBox_->clear();
+    for (int p = 1; p <= ImportPositions; ++p)
+        itemBoxes_[static_cast<size_t>(p)]->clear();
+    inputBox_->clear();
+}
+
+void TImportPortDlg::FormActivate() {
+    CentreDialog(*this);
+    const bool transactions = Mode() == ImportTransactionsMode;
+    setWindowTitle(transactions ? QStringLiteral("Import transactions")
+                                : QStringLiteral("Import dividends"));
+    setProperty("helpContext", transactions ? 2241 : 2242);
+    if (ImportFolder.empty()) ImportFolder = DataPaths[KindPortfolio];
+    if (ImportExtension.empty()) ImportExtension = "*";
+    ImportFileName.clear();
+    FillFileList();
+    for (int p = 1; p <= ImportPositions; ++p) {
+        QComboBox* box = itemBoxes_[static_cast<size_t>(p)];
+        box->clear();
+        for (const std::string& item : ImportItemNames(Mode()))
+            box->addItem(ToQString(item));
+    }
+    separatorBox_->setCurrentIndex(1);
+    layoutBox_->clear();
+    for (const std::string& name : ImportLayoutNames(Mode()))
+        layoutBox_->addItem(ToQString(name));
+    layoutBox_->setCurrentIndex(0);
+    nameBox_->clear();
+    CurrentPortfolio.BuildChoiceList(5);
+    for (const std::string& name : CurrentPortfolio.Choices)
+        nameBox_->addItem(ToQString(name));
+    nameBox_->setCurrentText(QString());
+    priceInBox_->clear();
+    CurrentPortfolio.BuildChoiceList(12);
+    for (const std::string& symbol : CurrentPortfolio.Choices)
+        priceInBox_->addItem(ToQString(symbol));
+    priceInBox_->setCurrentIndex(priceInBox_->count() > 1 ? 1 : 0);
+    priceInBox_->setVisible(transactions);
+    priceInLabel_->setVisible(transactions);
+    viewBtn_->setEnabled(false);
+    ApplyLayout();
+    ParseFile();
+    importFileLines_->setText(QStringLiteral("Import file: (0 lines)"));
+    entriesToCopy_->setText(ToQString(std::string("Entries to copy: (0 ") +
+                                      (transactions ? "transactions" : "dividends") + ")"));
+    FocusMissing();
+}
+
+void TImportPortDlg::FillFileList() {
+    pathLabel_->setText(pathLabel_->fontMetrics().elidedText(
+        ToQString(ImportFolder), Qt::ElideMiddle,
+        std::max(fileBox_->width(), fileBox_->minimumWidth())));
+    pathLabel_->setToolTip(ToQString(ImportFolder));
+    fileBox_->blockSignals(true);
+    fileBox_->clear();
+    const std::vector<std::string> names = FilesWithExtension(ImportFolder, ImportExtension);
+    for (const std::string& name : names) {
+        fileBox_->addItem(ToQString(name));
+        if (name == ImportFileName) fileBox_->setCurrentRow(fileBox_->count() - 1);
+    }
+    fileBox_->blockSignals(false);
+}
+
+void TImportPortDlg::ApplyLayout() {
+    ApplyingLayout = true;
+    bool nameOnSeparateLines = false;
+    const TImportItems items =
+        PresetImportLayout(Mode(), layoutBox_->currentIndex(), nameOnSeparateLines);
+    for (int p = 1; p <= ImportPositions; ++p)
+        itemBoxes_[static_cast<size_t>(p)]->setCurrentIndex(items[static_cast<size_t>(p)]);
+    nameIsSepBox_->setChecked(nameOnSeparateLines);
+    ApplyingLayout = false;
+    EnableNameBox();
+}
+
+void TImportPortDlg::EnableNameBox() {
+    nameBox_->setEnabled(ItemPosition(Items(), ItemName) == 0);
+}
+
+void TImportPortDlg::ParseFile() {
+    TPortfolio& p = CurrentPortfolio;
+    const bool transactions = Mode() == ImportTransactionsMode;
+    if (transactions)
+        p.ClearImportTransactions();
+    else
+        p.ClearImportDividends();
+    const std::string path = ImportPath();
+    if (!path.empty())
+        ParseImportFile(p, Mode(), path, separatorBox_->currentIndex(), nameIsSepBox_->isChecked(),
+                        Items());
+    const TImportBuffers& buffers = *p.Import;
+    const int rows = transactions ? buffers.TransCount : buffers.DivCount;
+    importFileLines_->setText(ToQString(
+        "Import file: (" + std::to_string(path.empty() ? 0 : buffers.LinesRead) + " lines)"));
+    entriesToCopy_->setText(ToQString("Entries to copy: (" + std::to_string(rows) + " " +
+                                      (transactions ? "transactions" : "dividends") + ")"));
+    outputBox_->clear();
+    if (rows == 0) return;
+    const bool withName = ItemPosition(Items(), ItemName) > 0 || nameIsSepBox_->isChecked();
+    QStringList lines;
+    for (int row = 0; row <= rows; ++row)
+        lines << ToQString(transactions ? p.ImportTransactionText(withName, row)
+                                        : p.ImportDividendText(withName, row));
+    outputBox_->setPlainText(lines.join(QLatin1Char('\n')));
+    outputBox_->moveCursor(QTextCursor::Start);
+}
+
+void TImportPortDlg::AutoDetect() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const TImportLayoutChoice choice = DetectImportLayout(CurrentPortfolio, Mode(), ImportPath());
+    QApplication::restoreOverrideCursor();
+    separatorBox_->setCurrentIndex(choice.Separator);
+    layoutBox_->setCurrentIndex(choice.Layout);
+    nameBox_->setCurrentText(choice.Layout == 0 || choice.Layout == 2
+                                 ? ToQString(FileNameNoExt(ImportFileName))
+                                 : QString());
+    ApplyLayout();
+    ParseFile();
+    GuessPriceUnit();
+}
+
+void TImportPortDlg::GuessPriceUnit() {
+    if (Mode() == ImportTransactionsMode)
+        priceInBox_->setCurrentIndex(
+            std::min(::GuessPriceUnit(*CurrentPortfolio.Import), priceInBox_->count() - 1));
+}
+
+void TImportPortDlg::ShowInputLines() {
+    inputBox_->clear();
+    const std::string path = ImportPath();
+    if (path.empty()) return;
+    const std::vector<std::string> lines = FirstLines(path, ShownLines + 1);
+    QStringList shown;
+    for (size_t i = 0; i < lines.size() && i < ShownLines; ++i)
+        shown << ToQString(lines[i]);
+    if (lines.size() > ShownLines)
+        shown << QString() << QStringLiteral("[First %1 lines only shown]").arg(ShownLines);
+    inputBox_->setPlainText(shown.join(QLatin1Char('\n')));
+}
+
+void TImportPortDlg::FocusMissing() {
+    if (ImportFileName.empty())
+        fileBox_->setFocus();
+    else
+        okBtn_->setFocus();
+}
+
+void TImportPortDlg::ChooseFile(const std::string& name) {
+    ImportFileName = name;
+    ShowInputLines();
+    AutoDetect();
+    viewBtn_->setEnabled(!ImportFileName.empty());
+}
+
+void TImportPortDlg::FileBoxChange() {
+    const QList<QListWidgetItem*> chosen = fileBox_->selectedItems();
+    if (!chosen.isEmpty()) ChooseFile(FromQString(chosen.front()->text()));
+}
+
+void TImportPortDlg::ViewBtnClick() {
+    const std::string path = ImportPath();
+    if (!path.empty()) QDesktopServices::openUrl(QUrl::fromLocalFile(ToQString(path)));
+}
+
+void TImportPortDlg::BrowseBtnClick() {
+    std::string path;
+    if (!ChooseFileToOpen(path, "Select import file", ImportFolder,
+                          "Comma separated data file  (*.csv);;Tab separated data file  "
+                          "(*.tsv);;Text file  (*.txt);;Any file  (*)",
+                          this)) {
+        fileBox_->setFocus();
+        return;
+    }
+    const std::filesystem::path chosen(path);
+    ImportFolder = chosen.parent_path().string();
+    const std::string name = chosen.filename().string();
+    ImportExtension = ExtNoDot(name).substr(0, 3);
+    if (ImportExtension.empty()) ImportExtension = "*";
+    ImportFileName = name;
+    FillFileList();
+    ChooseFile(name);
+    FocusMissing();
+}
+
+void TImportPortDlg::SeparatorBoxChange() {
+    ParseFile();
+}
+
+void TImportPortDlg::LayoutBoxChange() {
+    ApplyLayout();
+    ParseFile();
+}
+
+void TImportPortDlg::ItemBox1Change() {
+    if (ApplyingLayout) return;
+    ParseFile();
+    layoutBox_->setCurrentIndex(-1);
+    EnableNameBox();
+}
+
+void TImportPortDlg::OKBtnClick() {
+    FocusMissing();
+    if (ImportFileName.empty()) {
+        ShowStandardMessage(2);
+        return;
+    }
+    CopyRows();
+    accept();
+}
+
+void TImportPortDlg::CopyRows() {
+    const std::string fileName = FileNameNoExt(ImportFileName);
+    TImportResult result;
+    if (Mode() == ImportTransactionsMode) {
+        const std::string typed = FromQString(nameBox_->currentText());
+        result = CopyImportedTransactions(CurrentPortfolio, typed.empty() ? fileName : typed,
+                                          priceInBox_->currentIndex() == 1);
+    } else {
+        result = CopyImportedDividends(CurrentPortfolio, fileName);
+    }
+    const std::string shortfall = ImportShortfallText(result, Mode());
+    if (!shortfall.empty()) ShowTaskMessage("Import Incomplete", shortfall, true, mbOK, mtWarning);
+}
+
+void TImportPortDlg::HelpBtnClick() {
+    ShowHelpTopic(property("helpContext").toInt());
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+// Importing transactions or dividends from a delimited text file into the open portfolio: what
+// each field position of a line holds (set by hand or by one of six preset layouts), finding the
+// separator and layout that read a file best, guessing whether its prices are in the minor
+// unit, and filing the rows read under their securities. The portfolio's parsers read the
+// lines (TPortfolio::ImportTransactions, ImportDividends).
+
+#include <array>
+#include <string>
+#include <vector>
+
+class TPortfolio;
+struct TImportBuffers;
+
+constexpr int ImportPositions = 16;
+constexpr int ImportLayoutCount = 6;
+constexpr int ImportTransactionsMode = 0;
+constexpr int ImportDividendsMode = 1;
+// What the next import brings in: set by the portfolio switch before the import dialog shows.
+extern int ImportMode;
+
+// The items a position can hold, by their index in the dialog's lists. Transactions: 0 "-",
+// 1 name, 2 date, 3 type, 4 price each, 5 number, 6 total cost, 7 reference. Dividends: 0 "-",
+// 1 name, 2 date, 3 type, 4 net, 5 tax, 6 gross, 7 number held, 8 reference.
+enum TImportItem { ItemNone, ItemName, ItemDate, ItemType };
+// Positions 1 to 16 (index 0 unused) and the item each holds.
+using TImportItems = std::array<int, ImportPositions + 1>;
+
+// The texts of the items of the mode, in list order.
+const std::vector<std::string>& ImportItemNames(int mode);
+const std::vector<std::string>& ImportLayoutNames(int mode);
+
+// A preset layout of the mode (0 to 5), and whether its names stand on lines of their own.
+TImportItems PresetImportLayout(int mode, int layout, bool& nameOnSeparateLines);
+
+// The position of an item: the lowest-numbered position that holds it, 0 when none holds it.
+int ItemPosition(const TImportItems& items, int item);
+// The next position after the item's first that holds it too; 0 when none does.
+int SecondItemPosition(const TImportItems& items, int item);
+
+// Reads the file into the portfolio's import buffer by the mode's parser.
+void ParseImportFile(TPortfolio& portfolio, int mode, const std::string& path, int separator,
+                     bool nameOnSeparateLines, const TImportItems& items);
+
+// The separator (0 blank, 1 comma, 2 tab) and preset layout that read the file into the most
+// useful rows: the first combination with the most; without any useful row, tab and the last
+// layout. The buffer holds the rows of that combination afterwards.
+struct TImportLayoutChoice {
+    int Separator = 0;
+    int Layout = 0;
+    bool NameOnSeparateLines = false;
+};
+TImportLayoutChoice DetectImportLayout(TPortfolio& portfolio, int mode, const std::string& path);
+
+// 1 when the transactions read have prices in the minor unit (pence), 0 in the main unit: each
+// useful row whose price times number is more than 50 times its total counts for the minor
+// unit, one less than 5 times against.
+int GuessPriceUnit(const TImportBuffers& buffers);
+
+// What filing the rows did.
+struct TImportResult {
+    int Copied = 0;
+    // Rows left out because the table held its most entries (2500).
+    int NoRoom = 0;
+    // Names of rows left out because their security was new and 500 securities were held.
+    std::vector<std::string> NoSecurity;
+    // Transaction rows left out because their type is none the portfolio knows.
+    int NoType = 0;
+};
+
+// Files each row read under its security: its own name, else the fallback name; a new name
+// becomes a new security (prices in the minor unit when minorUnit), one already held keeps its
+// price unit. Rows of no known type are left out: stored, they would be entries that no
+// window or report can treat. Sales and rights sold are stored with negative number and total,
+// every other type positive. Afterwards the entries are sorted, the holdings recomputed and the
+// portfolio marked changed.
+TImportResult CopyImportedTransactions(TPortfolio& portfolio, const std::string& fallbackName,
+                                       bool minorUnit);
+TImportResult CopyImportedDividends(TPortfolio& portfolio, const std::string& fallbackName);
+
+// The message of rows left out, empty when none was.
+std::string ImportShortfallText(const TImportResult& result, int mode);

@@ -1,0 +1,119 @@
+#include "ImportDialog.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "DialogTestKit.h"
+#include "FileKinds.h"
+#include "Fixtures.h"
+#include "Folders.h"
+#include "Globals.h"
+#include "MessageBox.h"
+#include "PortfolioSwitch.h"
+#include "PortfolioTestKit.h"
+#include "ScriptedMessageBox.h"
+
+namespace {
+
+class ImportDialogTest : public TPortfolioTest {
+protected:
+    ImportDialogTest() {
+        WriteLinesCrLf(
+            DataPaths[KindPortfolio] + "/trades.csv",
+            {"Acme,12/03/2021,Buy,150,1000,1512.50,R1", "Acme,13/04/2021,Sell,200,400,795,R2"});
+        std::vector<std::string> many;
+        for (int i = 1; i <= 60; ++i)
+            many.push_back("01/03/2021,B,1.5,10,15");
+        WriteLinesCrLf(DataPaths[KindPortfolio] + "/many.txt", many);
+        FileSaved[KindPortfolio] = true;
+    }
+    // Runs the switch's import of the mode; the steps fill and close the dialog.
+    bool Run(int mode, const std::function<void(TImportPortDlg&)>& steps) {
+        bool ran = false;
+        QTimer::singleShot(0, [&] {
+            auto* dlg = qobject_cast<TImportPortDlg*>(QApplication::activeModalWidget());
+            ASSERT_NE(dlg, nullptr);
+            steps(*dlg);
+            ran = true;
+            if (dlg->isVisible()) dlg->reject();
+        });
+        const bool ok = TPortSwitch::Instance().ShowImportDialog(mode);
+        EXPECT_TRUE(ran);
+        return ok;
+    }
+    static void Pick(TImportPortDlg& dlg, const char* file) {
+        auto* files = Find<QListWidget>(dlg, "FileBox");
+        const auto found = files->findItems(QString::fromLatin1(file), Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << file;
+        files->setCurrentItem(found.front());
+    }
+    TScriptedMessageBox box;
+};
+
+} // namespace
+
+TEST_F(ImportDialogTest, AChosenFileIsReadByTheLayoutFoundAndCopiedOnOK) {
+    const bool ok = Run(0, [](TImportPortDlg& dlg) {
+        EXPECT_EQ(dlg.windowTitle(), "Import transactions");
+        EXPECT_TRUE(Find<QWidget>(dlg, "PriceInBox")->isVisible());
+        Pick(dlg, "trades.csv");
+        EXPECT_EQ(Find<QComboBox>(dlg, "SeparatorBox")->currentText(), "Comma");
+        EXPECT_EQ(Find<QComboBox>(dlg, "LayoutBox")->currentText(), "Standard All");
+        EXPECT_FALSE(Find<QComboBox>(dlg, "NameBox")->isEnabled());
+        // Prices in pence, totals in pounds: the minor unit.
+        EXPECT_EQ(Find<QComboBox>(dlg, "PriceInBox")->currentIndex(), 1);
+        EXPECT_EQ(Find<QLabel>(dlg, "LImportFileLines")->text(), "Import file: (2 lines)");
+        EXPECT_EQ(Find<QLabel>(dlg, "LEntriesToCopy")->text(), "Entries to copy: (2 transactions)");
+        EXPECT_EQ(Find<QPlainTextEdit>(dlg, "OutputBox")->toPlainText().count('\n'), 2);
+        Click(Find<QPushButton>(dlg, "OKBtn"));
+    });
+    EXPECT_TRUE(ok);
+    ASSERT_EQ(CurrentPortfolio.Transactions->Count, 2);
+    const int acme = CurrentPortfolio.Securities->IndexOfName("Acme");
+    EXPECT_EQ(Sec(acme).PriceDivisor, 100);
+    EXPECT_DOUBLE_EQ(Sec(acme).NumberHeld, 600);
+    EXPECT_FALSE(FileSaved[KindPortfolio]);
+}
+
+TEST_F(ImportDialogTest, APositionSetByHandClearsTheLayoutAndOKWantsAFile) {
+    const bool ok = Run(1, [this](TImportPortDlg& dlg) {
+        EXPECT_EQ(dlg.windowTitle(), "Import dividends");
+        EXPECT_FALSE(Find<QWidget>(dlg, "PriceInBox")->isVisible());
+        box.Answer({mrOk});
+        Click(Find<QPushButton>(dlg, "OKBtn"));
+        EXPECT_EQ(box.Last().Heading, "Incomplete Information");
+        EXPECT_TRUE(dlg.isVisible());
+        Pick(dlg, "many.txt");
+        // More than 50 lines: the first 50, a blank line and the note.
+        const QStringList input = Find<QPlainTextEdit>(dlg, "InputBox")->toPlainText().split('\n');
+        ASSERT_EQ(input.size(), 52);
+        EXPECT_EQ(input.back(), "[First 50 lines only shown]");
+        Choose(Find<QComboBox>(dlg, "ItemBox1"), "Security name");
+        EXPECT_EQ(Find<QComboBox>(dlg, "LayoutBox")->currentIndex(), -1);
+        EXPECT_FALSE(Find<QComboBox>(dlg, "NameBox")->isEnabled());
+        Choose(Find<QComboBox>(dlg, "LayoutBox"), "Standard One");
+        EXPECT_EQ(Find<QComboBox>(dlg, "ItemBox1")->currentText(), "Date");
+        EXPECT_TRUE(Find<QComboBox>(dlg, "NameBox")->isEnabled());
+    });
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(CurrentPortfolio.Dividends->Count, 0);
+}
+
+TEST_F(ImportDialogTest, TheActiveSecurityIsSoughtInAnotherFileOnlyWhenAsked) {
+    Security("Acme");
+    CurrentSecurity.Name = "Bolt";
+    CurrentSecurity.Code = "";
+    box.Answer({mrNo});
+    TPortSwitch::Instance().ActiveNameTransactions();
+    EXPECT_EQ(box.Last().Heading, "Security not in Current File");
+    EXPECT_EQ(box.Last().Message,
+              "Bolt is not in the current Portfolio file.\r\rDo you want to open another file?");
+    EXPECT_EQ(box.Count(), 1u);
+}

@@ -1,0 +1,165 @@
+#include "ImportLayouts.h"
+
+#include <string>
+#include <vector>
+
+#include "FileKinds.h"
+#include "Fixtures.h"
+#include "Globals.h"
+#include "PortfolioTestKit.h"
+
+namespace {
+
+class ImportLayoutsTest : public TPortfolioTest {
+protected:
+    std::string File(const std::string& name, const std::vector<std::string>& lines) {
+        const std::string path = home.Sub(name);
+        WriteLinesCrLf(path, lines);
+        return path;
+    }
+    TImportBuffers& Buffers() { return *CurrentPortfolio.Import; }
+};
+
+TEST(ImportPositions, TheFirstAndSecondPositionsOfAnItem) {
+    bool separate = true;
+    const TImportItems items = PresetImportLayout(ImportTransactionsMode, 2, separate);
+    EXPECT_FALSE(separate);
+    EXPECT_EQ(ItemPosition(items, ItemType), 1);
+    EXPECT_EQ(ItemPosition(items, 5), 4);       // number
+    EXPECT_EQ(SecondItemPosition(items, 5), 5); // second number
+    EXPECT_EQ(SecondItemPosition(items, 6), 7); // second total cost
+    EXPECT_EQ(ItemPosition(items, ItemName), 0);
+    EXPECT_EQ(SecondItemPosition(items, ItemDate), 0);
+    const TImportItems dividends = PresetImportLayout(ImportDividendsMode, 4, separate);
+    EXPECT_TRUE(separate);
+    EXPECT_EQ(ItemPosition(dividends, ItemType), 12);
+    EXPECT_EQ(ItemPosition(dividends, 8), 4); // reference
+}
+
+TEST_F(ImportLayoutsTest, DetectionTakesTheFirstCombinationWithTheMostUsefulRows) {
+    const struct {
+        std::vector<std::string> Lines;
+        int Separator, Layout;
+    } cases[] = {
+        // Only comma and the standard layout without names read these.
+        {{"12/03/2021,Buy,1.50,1000,1512.50,ABC", "13/03/2021,Sell,2.00,500,990,DEF"}, 1, 0},
+        // With the name first: the layout with names.
+        {{"Acme,12/03/2021,Buy,1.50,1000,1512.50,ABC"}, 1, 1},
+        // Tab separated.
+        {{"12/03/2021\tB\t1.5\t100\t150"}, 2, 0},
+        // Nothing reads: tab and the last layout.
+        {{"no dates here", "nor here"}, 2, 5},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        const std::string path = File("detect" + std::to_string(++n) + ".csv", c.Lines);
+        const TImportLayoutChoice choice =
+            DetectImportLayout(CurrentPortfolio, ImportTransactionsMode, path);
+        EXPECT_EQ(choice.Separator, c.Separator) << c.Lines[0];
+        EXPECT_EQ(choice.Layout, c.Layout) << c.Lines[0];
+    }
+    // The buffer holds the rows of the combination kept.
+    EXPECT_EQ(Buffers().TransCount, 0);
+    DetectImportLayout(CurrentPortfolio, ImportTransactionsMode, home.Sub("detect1.csv"));
+    ASSERT_EQ(Buffers().TransCount, 2);
+    EXPECT_EQ(Buffers().Transactions[1].DateText, "12Mar21");
+}
+
+TEST_F(ImportLayoutsTest, PricesInPenceWithTotalsInPoundsSelectTheMinorUnit) {
+    const struct {
+        std::vector<std::string> Lines;
+        int Unit;
+    } cases[] = {
+        {{"01/03/2021,B,150,1000,1512.50", "02/03/2021,B,200,100,201"}, 1},
+        {{"01/03/2021,B,1.5,1000,1512.50", "02/03/2021,B,2,100,201"}, 0},
+        // One row each way: the main unit.
+        {{"01/03/2021,B,150,1000,1512.50", "02/03/2021,B,2,100,201"}, 0},
+    };
+    for (const auto& c : cases) {
+        bool separate = false;
+        ParseImportFile(CurrentPortfolio, ImportTransactionsMode, File("unit.csv", c.Lines), 1,
+                        false, PresetImportLayout(ImportTransactionsMode, 0, separate));
+        EXPECT_EQ(GuessPriceUnit(Buffers()), c.Unit) << c.Lines[0];
+    }
+}
+
+TEST_F(ImportLayoutsTest, RowsAreFiledUnderTheirSecuritiesSortedAndHeld) {
+    const int acme = Security("Acme", 120);
+    Sec(acme).PriceDivisor = 1;
+    FileSaved[KindPortfolio] = true;
+    bool separate = false;
+    ParseImportFile(
+        CurrentPortfolio, ImportTransactionsMode,
+        File("trades.csv",
+             {"Acme,12/03/2021,Buy,1.50,1000,1512.50,R1", "Acme,13/04/2021,Sell,2.00,400,795,R2",
+              "Acme,14/04/2021,Hold,2.00,1,2,R4", "Bolt,10/01/2021,B,120,10,12,R3"}),
+        1, false, PresetImportLayout(ImportTransactionsMode, 1, separate));
+    const TImportResult result = CopyImportedTransactions(CurrentPortfolio, "trades", true);
+    EXPECT_EQ(result.Copied, 3);
+    EXPECT_TRUE(result.NoSecurity.empty());
+    // A row of no known type is previewed but not stored.
+    EXPECT_EQ(result.NoType, 1);
+    EXPECT_EQ(ImportShortfallText(result, ImportTransactionsMode),
+              "Transactions not copied because their type is not known: 1.");
+    // An existing security keeps its unit; a new one takes the unit chosen.
+    EXPECT_EQ(Sec(acme).PriceDivisor, 1);
+    const int bolt = CurrentPortfolio.Securities->IndexOfName("Bolt");
+    ASSERT_GT(bolt, 0);
+    EXPECT_EQ(Sec(bolt).PriceDivisor, 100);
+    const TTransactions& t = *CurrentPortfolio.Transactions;
+    EXPECT_EQ(t.At(2).Shares, -400);
+    EXPECT_EQ(t.At(2).Cost, -795);
+    EXPECT_EQ(t.At(2).OldName, "");
+    EXPECT_EQ(t.At(2).SecurityNo, acme);
+    EXPECT_DOUBLE_EQ(Sec(acme).NumberHeld, 600);
+    EXPECT_DOUBLE_EQ(Sec(bolt).NumberHeld, 10);
+    EXPECT_FALSE(FileSaved[KindPortfolio]);
+}
+
+TEST_F(ImportLayoutsTest, RowsWithoutRoomAreLeftOutAndNamed) {
+    bool separate = false;
+    ParseImportFile(CurrentPortfolio, ImportTransactionsMode,
+                    File("more.csv", {"New one,12/03/2021,Buy,1.50,1000,1512.50,R1",
+                                      "Security 1,12/03/2021,Buy,1.50,10,15,R2"}),
+                    1, false, PresetImportLayout(ImportTransactionsMode, 1, separate));
+    TSecurities& s = *CurrentPortfolio.Securities;
+    for (int i = 1; i <= MaxSecurities; ++i) {
+        s.InsertEntry(i);
+        s.Records[static_cast<size_t>(i)].Name = "Security " + std::to_string(i);
+    }
+    TImportResult result = CopyImportedTransactions(CurrentPortfolio, "more", true);
+    EXPECT_EQ(result.Copied, 1);
+    EXPECT_EQ(result.NoSecurity, (std::vector<std::string>{"New one"}));
+    EXPECT_EQ(CurrentPortfolio.Transactions->At(1).SecurityNo, 1);
+    EXPECT_EQ(ImportShortfallText(result, ImportTransactionsMode),
+              "Entries for these securities could not be copied: the Portfolio file holds its "
+              "most securities (500).\r\r    New one");
+    // A full table takes no more.
+    CurrentPortfolio.Transactions->Count = MaxTransactions;
+    result = CopyImportedTransactions(CurrentPortfolio, "more", true);
+    EXPECT_EQ(result.Copied, 0);
+    EXPECT_EQ(result.NoRoom, 2);
+    EXPECT_EQ(ImportShortfallText(result, ImportTransactionsMode),
+              "Transactions not copied because the Portfolio file holds its most (2500): 2.");
+    CurrentPortfolio.Transactions->Count = 0;
+}
+
+TEST_F(ImportLayoutsTest, DividendsWithoutANameGoUnderTheFileName) {
+    bool separate = false;
+    ParseImportFile(
+        CurrentPortfolio, ImportDividendsMode,
+        File("Bolt PLC.csv", {"01/06/2021,Ord,80,20,1000,D1", "01/12/2021,Scrip,5,0,1000,D2"}), 1,
+        false, PresetImportLayout(ImportDividendsMode, 0, separate));
+    const TImportResult result = CopyImportedDividends(CurrentPortfolio, "Bolt PLC");
+    EXPECT_EQ(result.Copied, 2);
+    const int bolt = CurrentPortfolio.Securities->IndexOfName("Bolt PLC");
+    ASSERT_GT(bolt, 0);
+    const TDividends& d = *CurrentPortfolio.Dividends;
+    ASSERT_EQ(d.Count, 2);
+    EXPECT_EQ(d.Records[1].SecurityNo, bolt);
+    EXPECT_EQ(d.Records[2].Kind, 'C');
+    // Only ordinary dividends count in the total received.
+    EXPECT_DOUBLE_EQ(d.DividendsTotal, 80);
+}
+
+} // namespace
