@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QMouseEvent>
 #include <QScrollBar>
 
 #include "BankAccount.h"
@@ -159,6 +160,8 @@ TNewOpenFileDlg::TNewOpenFileDlg(QWidget* owner) : QDialog(owner) {
     gridRow->setSpacing(0);
     gridRow->addWidget(fileGrid_);
     gridRow->addWidget(scrollBar_);
+    // A long folder name widens the dialog: the scroll bar stays beside the grid.
+    gridRow->addStretch(1);
     grid->addLayout(gridRow, 3, 0, 1, 2);
     grid->addWidget(filesFound_, 4, 0, 1, 2);
     grid->addWidget(Caption(this, "List files of &type:", filterBox_), 5, 0, 1, 2);
@@ -209,6 +212,7 @@ TNewOpenFileDlg::TNewOpenFileDlg(QWidget* owner) : QDialog(owner) {
     connect(fileNameEdit_, &QLineEdit::textEdited, this, &TNewOpenFileDlg::NameEdited);
     connect(chooseBox_, &QListWidget::itemClicked, this, &TNewOpenFileDlg::ChooseListClicked);
     fileNameEdit_->installEventFilter(this);
+    fileGrid_->viewport()->installEventFilter(this);
     currentDialog = this;
 }
 
@@ -504,6 +508,16 @@ void TNewOpenFileDlg::ChooseListClicked() {
 }
 
 bool TNewOpenFileDlg::eventFilter(QObject* watched, QEvent* event) {
+    // The grid selects no row twice, yet a click on the selected row (the first of a double
+    // click too) takes its file as a click on any other row does.
+    if (watched == fileGrid_->viewport() && event->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        int col = 0;
+        int row = 0;
+        fileGrid_->MouseToCell(static_cast<QMouseEvent*>(event)->position().toPoint(), col, row);
+        if (row >= fileGrid_->HeaderRows && row == fileGrid_->Row())
+            CopyEntry(fileGrid_->RowToEntry(row));
+    }
     if (watched == fileNameEdit_) {
         if (event->type() == QEvent::FocusOut && !chooseBox_->hasFocus()) HideChooseList();
         if (event->type() == QEvent::KeyPress) {

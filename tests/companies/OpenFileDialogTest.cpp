@@ -1,5 +1,6 @@
 #include "OpenFileDialog.h"
 
+#include <cstdlib>
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 
 #include "DataGrid.h"
@@ -54,7 +56,7 @@ protected:
                                                 : std::vector<std::string>{tag, "A", desc});
     }
 
-    std::string folder = fs::temp_directory_path().string() + "/q4-openfile";
+    std::string folder = std::string(std::getenv("HOME")) + "/q4-openfile";
     TNewOpenFileDlg dialog{nullptr};
 };
 
@@ -117,4 +119,24 @@ TEST_F(OpenFileDialogTest, ATypedNameGetsTheExtensionAPatternListsAndAnUnknownNa
     Type("INCOME");
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(dialog.FileName, folder + "/income.ac7");
+}
+
+TEST_F(OpenFileDialogTest, ADoubleClickOnTheRowAlreadySelectedOpensItsFile) {
+    Portfolio("growth.ac7", "ac7", "Growth");
+    Portfolio("income.ac7", "ac7", "Income");
+    Show();
+    auto* grid = dialog.findChild<TDataGrid*>("FileGrid");
+    // The first row is selected as the dialog opens, its name not yet taken.
+    ASSERT_EQ(grid->Row(), grid->HeaderRows);
+    EXPECT_EQ(dialog.findChild<QLineEdit*>("FileNameEdit")->text(), "");
+    const QPointF at = grid->CellRect(0, grid->HeaderRows).center();
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                              QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+        QMouseEvent click(type, at, grid->viewport()->mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(grid->viewport(), &click);
+    }
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.FileName, folder + "/growth.ac7");
 }
