@@ -43,24 +43,18 @@ TEmailMethodDlg::TEmailMethodDlg(QWidget* owner) : QDialog(owner) {
     withoutSaving_->setChecked(true);
     attachment_->setChecked(true);
 
-    QPushButton* ok = MakeButton(this, "OKBtn", "OK");
-    QPushButton* cancel = MakeButton(this, "CancelBtn", "Cancel");
-    QPushButton* help = MakeButton(this, "HelpBtn", "&Help");
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    for (QPushButton* button : {ok, cancel, help})
-        buttons->addWidget(button);
+    const TDialogButtons buttons = MakeDialogButtons(this, "OK");
+    QPushButton* ok = buttons.OK;
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(method);
     layout->addWidget(sendAs);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.Layout);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     for (QRadioButton* button : {withoutSaving_, saveThenSend_, alreadySaved_})
         connect(button, &QRadioButton::clicked, this, &TEmailMethodDlg::MethodChosen);
     connect(ok, &QPushButton::clicked, this, &TEmailMethodDlg::OKBtnClick);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(help, &QPushButton::clicked, this, [this] { ShowHelpTopic(HelpContext()); });
+    connect(buttons.Help, &QPushButton::clicked, this, [this] { ShowHelpTopic(HelpContext()); });
     MethodChosen();
 }
 

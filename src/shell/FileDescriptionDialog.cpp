@@ -41,21 +41,16 @@ TFileDescriptionDlg::TFileDescriptionDlg(QWidget* owner, int kind)
     fields->addWidget(MakeLabel(group, "LDescription", "Description:", descriptionEdit_), 1, 0);
     fields->addWidget(descriptionEdit_, 1, 1);
 
-    QPushButton* ok = MakeButton(this, "OKBtn", "OK");
-    QPushButton* cancel = MakeButton(this, "CancelBtn", "Cancel");
-    QPushButton* help = MakeButton(this, "HelpBtn", "&Help");
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    for (QPushButton* button : {ok, cancel, help})
-        buttons->addWidget(button);
+    const TDialogButtons buttons = MakeDialogButtons(this, "OK");
+    QPushButton* ok = buttons.OK;
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(group);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.Layout);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(ok, &QPushButton::clicked, this, &TFileDescriptionDlg::OKBtnClick);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(help, &QPushButton::clicked, this, [kind] { ShowHelpTopic(HelpContextOf(kind)); });
+    connect(buttons.Help, &QPushButton::clicked, this,
+            [kind] { ShowHelpTopic(HelpContextOf(kind)); });
     descriptionEdit_->installEventFilter(this);
     OnEnter(descriptionEdit_, [this, ok] {
         DescriptionEditExit();

@@ -107,23 +107,17 @@ TNewFileDlg::TNewFileDlg(QWidget* owner, int kind, int helpContext)
     fields->addWidget(MakeLabel(details, "LFileDesc", "&Description:", fileDescEdit_), 1, 0);
     fields->addWidget(fileDescEdit_, 1, 1, 1, 3);
 
-    QPushButton* ok = MakeButton(this, "OKBtn", "OK");
-    QPushButton* cancel = MakeButton(this, "CancelBtn", "Cancel");
-    QPushButton* help = MakeButton(this, "HelpBtn", "&Help");
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    for (QPushButton* button : {ok, cancel, help})
-        buttons->addWidget(button);
+    const TDialogButtons buttons = MakeDialogButtons(this, "OK");
+    QPushButton* ok = buttons.OK;
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(infoPanel_);
     layout->addLayout(fixed);
     layout->addWidget(details);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.Layout);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(ok, &QPushButton::clicked, this, &TNewFileDlg::OKBtnClick);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(help, &QPushButton::clicked, this, [this] { ShowHelpTopic(helpContext_); });
+    connect(buttons.Help, &QPushButton::clicked, this, [this] { ShowHelpTopic(helpContext_); });
     connect(fileNameEdit_, &QLineEdit::textChanged, this, &TNewFileDlg::FileNameEditChange);
     fileNameEdit_->installEventFilter(this);
     OnEnter(fileNameEdit_, [this] {

@@ -51,22 +51,17 @@ TRenameFileDlg::TRenameFileDlg(QWidget* owner, int kind) : QDialog(owner), kind_
     fields->addWidget(fileNameEdit_, 1, 1);
     fields->addWidget(new QLabel(ext, group), 1, 2);
 
-    QPushButton* ok = MakeButton(this, "OKBtn", "OK");
-    QPushButton* cancel = MakeButton(this, "CancelBtn", "Cancel");
-    QPushButton* help = MakeButton(this, "HelpBtn", "&Help");
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    for (QPushButton* button : {ok, cancel, help})
-        buttons->addWidget(button);
+    const TDialogButtons buttons = MakeDialogButtons(this, "OK");
+    QPushButton* ok = buttons.OK;
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(group);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.Layout);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     fileNameEdit_->setText(ToQString(FileShortName[k]));
     connect(ok, &QPushButton::clicked, this, &TRenameFileDlg::OKBtnClick);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(help, &QPushButton::clicked, this, [kind] { ShowHelpTopic(HelpContextOf(kind)); });
+    connect(buttons.Help, &QPushButton::clicked, this,
+            [kind] { ShowHelpTopic(HelpContextOf(kind)); });
     OnEnter(fileNameEdit_, [this, ok] {
         if (!fileNameEdit_->text().isEmpty()) ok->setFocus();
     });
