@@ -180,7 +180,10 @@ void TMainForm::EnablePrintCommands(bool enabled) {
 }
 
 void TMainForm::EnableSpecifyCommand(bool enabled, int helpContext) {
-    (void)enabled, (void)helpContext;
+    EnableItems(this, {"Reports_Specify", "Single_Specify"}, enabled);
+    for (const char* name : {"Reports_Specify", "Single_Specify"})
+        for (QAction* item : findChildren<QAction*>(name))
+            item->setProperty("helpContext", helpContext);
 }
 
 void TMainForm::EnableDownloadCommands() {

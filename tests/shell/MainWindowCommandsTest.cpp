@@ -372,6 +372,23 @@ TEST_F(MainWindowCommandsTest, EveryPortfolioReportOfTheReportsMenuOpensFromIt) 
     TGenSwitch::Instance().WindowLimitAsked = false;
 }
 
+// What an active report window switches on through the general switch, and its help context.
+TEST_F(MainWindowCommandsTest, TheActiveReportSwitchesThePrintAndSpecifyCommands) {
+    TGenSwitch& gen = TGenSwitch::Instance();
+    for (const bool on : {true, false}) {
+        SCOPED_TRACE(on);
+        const int context = on ? 4124 : 4600;
+        gen.EnablePrintCommands(on);
+        gen.EnableSpecifyCommand(on, context);
+        for (const char* name : {"File_Print", "Reports_SaveToFile", "Tools_EmailCurrent"})
+            EXPECT_EQ(Item(name)->isEnabled(), on) << name;
+        for (const char* name : {"Reports_Specify", "Single_Specify"}) {
+            EXPECT_EQ(Item(name)->isEnabled(), on) << name;
+            EXPECT_EQ(Item(name)->property("helpContext").toInt(), context) << name;
+        }
+    }
+}
+
 TEST_F(MainWindowCommandsTest, ThePortfolioUpdateWindowOpensOnTheChosenPage) {
     Open(KindPortfolio, "holdings");
     Item("Entries_TargetPrices")->trigger();
