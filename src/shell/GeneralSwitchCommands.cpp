@@ -19,7 +19,8 @@ void TGenSwitch::ShowPresentationOptions(int page) {
     }
     TOptPresDlg dialog(MainWindow.data(), page);
     CentreOnMainForm(dialog);
-    if (dialog.exec() == QDialog::Accepted && dialog.ReportOptionsChanged()) ApplyReportSettings();
+    // Its OK lays the open reports out again itself.
+    dialog.exec();
 }
 
 void TGenSwitch::ShowDownloadOptions(int) {
