@@ -117,6 +117,8 @@ TImportPortDlg::TImportPortDlg(QWidget* parent) : QDialog(parent) {
         box->setReadOnly(true);
         box->setLineWrapMode(QPlainTextEdit::NoWrap);
         box->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+        // Room for a useful stretch of the file and of the rows read from it.
+        box->setMinimumHeight(box->fontMetrics().lineSpacing() * 10);
     }
     importFileLines_ = new QLabel(this);
     importFileLines_->setObjectName(QStringLiteral("LImportFileLines"));

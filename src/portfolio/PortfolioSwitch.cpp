@@ -121,10 +121,6 @@ int TPortSwitch::PrintOrSaveActive(int separatorKind, const std::string& fileNam
 void TPortSwitch::ShowPortfolioBarPie(int chartKind) {
     ShowCommandNotReady(chartKind == 1 ? "Portfolio bar chart" : "Portfolio pie chart");
 }
-void TPortSwitch::CheckPortfolioNames(int check) {
-    (void)check;
-    ShowCommandNotReady("Specific Portfolio checks");
-}
 void TPortSwitch::RunVirtualWizard() {
     if (CheckPracticePortfolio() && ShowPracticeWizard) ShowPracticeWizard();
 }

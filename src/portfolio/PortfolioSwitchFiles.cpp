@@ -16,6 +16,7 @@
 #include "OperationSettings.h"
 #include "Portfolio.h"
 #include "PortfolioFileCommands.h"
+#include "PortfolioNameCheckDialog.h"
 #include "PortfolioTotal.h"
 #include "PortfolioUpdateWindow.h"
 #include "PriceUpdate.h"
@@ -130,6 +131,12 @@ void TPortSwitch::UpdatePortfolioFiles(const std::string& dateText, bool fromAll
 }
 
 // ---- Files ----
+
+void TPortSwitch::CheckPortfolioNames(int check) {
+    TPortNameCheckDlg dialog(MainWindow);
+    dialog.SetStartFilter(check);
+    dialog.exec();
+}
 
 void TPortSwitch::RenameFileReferences(int kind, const std::string& oldName,
                                        const std::string& newName) {
