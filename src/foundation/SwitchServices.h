@@ -74,6 +74,8 @@ public:
         return true;
     }
     virtual void ShowOperationOptions(int page) { (void)page; }
+    // "Options: Tax Rates" on its page 0 (tax rates) or 1 (dealing costs).
+    virtual void ShowTaxRateOptions(int page) { (void)page; }
     virtual void SaveCommand(int kind) { (void)kind; }
 
     // ---- What the windows of every area ask ----

@@ -64,7 +64,7 @@ void TEnterDividends::CreateCommands() {
                "T&otal dividends...", [this] { Edit_TotalDividendsClick(); }, ""}});
     popupMenu_->addSeparator();
     popupMenu_->addAction(Command("PopupSetTaxRates", QStringLiteral("Set &tax rates..."),
-                                  [] { ShowCommandNotReady("Options: Tax Rates"); }));
+                                  [] { GenSwitch().ShowTaxRateOptions(0); }));
     FinishPopup(31 - TPortPopupMenu::FirstReportItem);
 }
 

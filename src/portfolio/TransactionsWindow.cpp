@@ -68,7 +68,7 @@ void TEnterTransactions::CreateCommands() {
                "&Total costs...", [this] { Edit_TotalDealCostsClick(); }, ""}});
     popupMenu_->addSeparator();
     popupMenu_->addAction(Command("PopupSetCostRates", QStringLiteral("Set &dealing cost rates..."),
-                                  [] { ShowCommandNotReady("Set dealing cost rates"); }));
+                                  [] { GenSwitch().ShowTaxRateOptions(1); }));
     FinishPopup(30 - TPortPopupMenu::FirstReportItem);
 }
 

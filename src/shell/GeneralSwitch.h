@@ -266,7 +266,7 @@ public:
     void ShowOperationOptions(int page) override;
     void ShowPresentationOptions(int page) override;
     void ShowDownloadOptions(int page);
-    void ShowTaxRateOptions(int page);
+    void ShowTaxRateOptions(int page) override;
     void ShowPasswordOptions();
     void ShowWatchDog(int page);
     void ShowNameCheck(int check);

@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
 
@@ -306,6 +307,35 @@ TEST_F(MainWindowCommandsTest, TheEntryWindowsOpenOnceAndComeForward) {
     ASSERT_NE(report, nullptr);
     EXPECT_EQ(report->objectName(), "AssocFilesReport");
     EXPECT_EQ(report->windowTitle().toStdString(), "Summary of Associated Files: holdings");
+}
+
+TEST_F(MainWindowCommandsTest, TheEntryWindowsPopupsOpenTheTaxRateOptionsOnTheirPages) {
+    Open(KindPortfolio, "holdings");
+    const struct {
+        const char* Item;
+        int Tag;
+        const char* Popup;
+        int Page;
+    } cases[] = {{"Entries_Dividends", 103, "PopupSetTaxRates", 0},
+                 {"Entries_Transactions", 102, "PopupSetCostRates", 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Popup);
+        Item(c.Item)->trigger();
+        QWidget* window = FindOpenWindow(c.Tag);
+        ASSERT_NE(window, nullptr);
+        QString shown;
+        int page = -1;
+        WhenModal<QDialog>([&](QDialog* dialog) {
+            shown = dialog->objectName();
+            if (auto* tabs = dialog->findChild<QTabWidget*>("OptPages")) page = tabs->currentIndex();
+            dialog->reject();
+        });
+        QAction* popup = window->findChild<QAction*>(c.Popup);
+        ASSERT_NE(popup, nullptr);
+        popup->trigger();
+        EXPECT_EQ(shown, "TOptCostDlg");
+        EXPECT_EQ(page, c.Page);
+    }
 }
 
 TEST_F(MainWindowCommandsTest, EveryPortfolioReportOfTheReportsMenuOpensFromIt) {
