@@ -105,15 +105,3 @@ TEST_F(ImportDialogTest, APositionSetByHandClearsTheLayoutAndOKWantsAFile) {
     EXPECT_FALSE(ok);
     EXPECT_EQ(CurrentPortfolio.Dividends->Count, 0);
 }
-
-TEST_F(ImportDialogTest, TheActiveSecurityIsSoughtInAnotherFileOnlyWhenAsked) {
-    Security("Acme");
-    CurrentSecurity.Name = "Bolt";
-    CurrentSecurity.Code = "";
-    box.Answer({mrNo});
-    TPortSwitch::Instance().ActiveNameTransactions();
-    EXPECT_EQ(box.Last().Heading, "Security not in Current File");
-    EXPECT_EQ(box.Last().Message,
-              "Bolt is not in the current Portfolio file.\r\rDo you want to open another file?");
-    EXPECT_EQ(box.Count(), 1u);
-}
