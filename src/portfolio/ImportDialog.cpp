@@ -352,7 +352,8 @@ void TImportPortDlg::BrowseBtnClick() {
     const std::filesystem::path chosen(path);
     ImportFolder = chosen.parent_path().string();
     const std::string name = chosen.filename().string();
-    ImportExtension = ExtNoDot(name).substr(0, 3);
+    // The whole extension: cut to three letters it would list other files, not the one chosen.
+    ImportExtension = ExtNoDot(name);
     if (ImportExtension.empty()) ImportExtension = "*";
     ImportFileName = name;
     FillFileList();

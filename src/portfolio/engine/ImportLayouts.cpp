@@ -92,8 +92,10 @@ const TPreset DividendPresets[ImportLayoutCount] = {
     {{{2, ItemDate}, {3, ItemName}, {5, ItemNet}, {6, ItemGross}}},
 };
 
-// The security of the name: found, or added while there is room. 0 when there is none.
-int SecurityFor(TPortfolio& portfolio, const std::string& name, bool& added) {
+// The security a row of the name goes under: found, or added while there is room. 0, with the
+// name noted, when a new one finds no room.
+int SecurityFor(TPortfolio& portfolio, const std::string& name, bool& added,
+                TImportResult& result) {
     TSecurities& s = *portfolio.Securities;
     int security = s.IndexOfName(name);
     added = false;
@@ -102,13 +104,16 @@ int SecurityFor(TPortfolio& portfolio, const std::string& name, bool& added) {
         security = s.IndexOfName(name);
         added = security > 0;
     }
+    if (security == 0 && std::find(result.NoSecurity.begin(), result.NoSecurity.end(), name) ==
+                             result.NoSecurity.end())
+        result.NoSecurity.push_back(name);
     return security;
 }
 
-void NoteMissing(TImportResult& result, const std::string& name) {
-    if (std::find(result.NoSecurity.begin(), result.NoSecurity.end(), name) ==
-        result.NoSecurity.end())
-        result.NoSecurity.push_back(name);
+// After rows are filed and sorted: the holdings recomputed and the portfolio changed.
+void Filed(TPortfolio& portfolio) {
+    ShareTotals().RecalcAll(99999, 0);
+    portfolio.MarkChanged();
 }
 
 } // namespace
@@ -224,11 +229,8 @@ TImportResult CopyImportedTransactions(TPortfolio& portfolio, const std::string&
             continue;
         }
         bool added = false;
-        const int security = SecurityFor(portfolio, name, added);
-        if (security == 0) {
-            NoteMissing(result, name);
-            continue;
-        }
+        const int security = SecurityFor(portfolio, name, added, result);
+        if (security == 0) continue;
         // The unit of a security already held stays: its prices are already in it.
         if (added)
             portfolio.Securities->Records[static_cast<size_t>(security)].PriceDivisor =
@@ -250,8 +252,7 @@ TImportResult CopyImportedTransactions(TPortfolio& portfolio, const std::string&
     int position = 0;
     if (t.SortState.Letter != 'M') portfolio.SortTransactionOrder(t.DisplayOrder, position);
     portfolio.SortTransactions();
-    ShareTotals().RecalcAll(99999, 0);
-    portfolio.MarkChanged();
+    Filed(portfolio);
     return result;
 }
 
@@ -267,11 +268,8 @@ TImportResult CopyImportedDividends(TPortfolio& portfolio, const std::string& fa
             continue;
         }
         bool added = false;
-        const int security = SecurityFor(portfolio, name, added);
-        if (security == 0) {
-            NoteMissing(result, name);
-            continue;
-        }
+        const int security = SecurityFor(portfolio, name, added, result);
+        if (security == 0) continue;
         rec.ImportedName = "";
         rec.SecurityNo = security;
         if (rec.BankFile.empty()) rec.BankFile = "-";
@@ -284,8 +282,7 @@ TImportResult CopyImportedDividends(TPortfolio& portfolio, const std::string& fa
     d.CountOlder();
     int position = 0;
     if (d.SortState.Letter != 'M') portfolio.SortDividends(position);
-    ShareTotals().RecalcAll(99999, 0);
-    portfolio.MarkChanged();
+    Filed(portfolio);
     return result;
 }
 

@@ -69,6 +69,9 @@ bool RenameReferences(TPortfolio& portfolio, int kind, const std::string& oldNam
 
 void RenameInPortfolioFiles(int kind, const std::string& oldName, const std::string& newName,
                             TPriceUpdateHost& host) {
+    // Every file is loaded in place of the open portfolio: its changes are saved first or
+    // given up knowingly, once; Cancel stops before anything changes.
+    if (!host.AskSaveOpenPortfolio()) return;
     // The other windows come back and the box goes however the visit ends.
     struct TRestore {
         TPriceUpdateHost& Host;
@@ -88,11 +91,12 @@ void RenameInPortfolioFiles(int kind, const std::string& oldName, const std::str
         host.ProcessMessages();
         const std::string& name = files[static_cast<size_t>(i - 1)];
         host.ShowFileProgress(std::to_string(i) + " of " + std::to_string(count), name);
-        if (!GenSwitch().OpenNamedFile(KindPortfolio, AddBackslash(folder) + name)) continue;
+        if (!CurrentPortfolio.LoadFromFile(AddBackslash(folder) + name)) continue;
         FilesReloaded = true;
         const bool changed = RenameReferences(CurrentPortfolio, kind, oldName, newName);
         if (i == count) host.RefreshPortfolioWindows();
         // A file with nothing to follow is left as it is, and so is its backup copy.
         if (changed) GenSwitch().SaveFile(KindPortfolio);
     }
+    GenSwitch().UpdateFileBar(KindPortfolio);
 }

@@ -26,8 +26,8 @@ bool RenameReferences(TPortfolio& portfolio, int kind, const std::string& oldNam
                       const std::string& newName);
 
 // Every portfolio file of the portfolio folder opened in turn (before the first the open
-// portfolio is offered for saving) with its references to the renamed file followed; a file
-// whose references changed is saved. The other windows are disabled and the progress box shows
-// meanwhile; a Cancel there stops the visit. The last file opened stays open.
+// portfolio is offered for saving, once; Cancel stops) with its references to the renamed file
+// followed; a file whose references changed is saved. The other windows are disabled and the
+// progress box shows meanwhile; a Cancel there stops the visit. The last file opened stays open.
 void RenameInPortfolioFiles(int kind, const std::string& oldName, const std::string& newName,
                             TPriceUpdateHost& host);

@@ -75,14 +75,10 @@ TEST_F(PortfolioFileCommandsTest, ARenamedFileIsFollowedWhereThePortfolioNamesIt
     EXPECT_EQ(ports.Entries[1].FileName, "spouse");
 }
 
-// Opens the named file into the open portfolio and saves it where it is, as the general switch
-// does.
+// Saves the open portfolio where it is, as the general switch does.
 class TFileSwitch : public TGenSwitchServices {
 public:
     std::vector<std::string> Saved;
-    bool OpenNamedFile(int, const std::string& path) override {
-        return CurrentPortfolio.LoadFromFile(path);
-    }
     bool SaveFile(int) override {
         Saved.push_back(FileShortName[KindPortfolio]);
         return CurrentPortfolio.SaveToFile(FilePath[KindPortfolio]) == 0;
@@ -100,6 +96,12 @@ TEST_F(PortfolioFileCommandsTest, EveryPortfolioFileFollowsARenamedBankFile) {
     }
     TFileSwitch gen;
     SetGenSwitch(&gen);
+    // Cancel at the question on the open portfolio's changes: no file is visited.
+    struct TCancelHost : TPriceUpdateHost {
+        bool AskSaveOpenPortfolio() override { return false; }
+    } cancel;
+    RenameInPortfolioFiles(KindBank, "Cash", "Savings", cancel);
+    EXPECT_EQ(FileShortName[KindPortfolio], "mine");
     TPriceUpdateHost host;
     RenameInPortfolioFiles(KindBank, "Cash", "Savings", host);
     SetGenSwitch(nullptr);
