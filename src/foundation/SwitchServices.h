@@ -67,6 +67,8 @@ public:
     // The open dialog only when no file of the kind is open; both without the initial window.
     virtual void OpenFileIfClosed(int kind) { (void)kind; }
     virtual void OpenFilePlain(int kind) { (void)kind; }
+    // The notes editor on a text file.
+    virtual void OpenInNotepad(const std::string& path) { (void)path; }
     // The modified-file question before the kind's file is replaced; false means stop. The
     // default asks nothing.
     virtual bool AskSaveModified(int kind) {

@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -14,7 +13,6 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QUrl>
 #include <QVBoxLayout>
 
 #include "BrowseFolder.h"
@@ -26,6 +24,7 @@
 #include "MessageBox.h"
 #include "Portfolio.h"
 #include "QtText.h"
+#include "SwitchServices.h"
 
 namespace {
 
@@ -337,7 +336,7 @@ void TImportPortDlg::FileBoxChange() {
 
 void TImportPortDlg::ViewBtnClick() {
     const std::string path = ImportPath();
-    if (!path.empty()) QDesktopServices::openUrl(QUrl::fromLocalFile(ToQString(path)));
+    if (!path.empty()) GenSwitch().OpenInNotepad(path);
 }
 
 void TImportPortDlg::BrowseBtnClick() {

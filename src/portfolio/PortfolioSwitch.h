@@ -126,6 +126,8 @@ public:
     // The security of the open portfolio by code (when both have one) or else by name, both
     // exact; 0 when none.
     int FindSecurity(const std::string& name, const std::string& code) const;
+    // Entries copied from another portfolio file into the open one.
+    void CopyFromFile();
     // Highlights the security in an open securities window.
     void LocateSecurity(const std::string& name, const std::string& code);
     // The stop-loss alarm list of the portfolio file (name and extension; empty for the list's

@@ -74,7 +74,12 @@ void TPortSwitch::LocateSecurity(const std::string& name, const std::string& cod
         window->GotoSecurity(name, code);
 }
 
-// ---- Import ----
+// ---- Copies and import ----
+
+void TPortSwitch::CopyFromFile() {
+    // The copy dialog comes with the companies windows, which share it.
+    ShowCommandNotReady("Copy from another file");
+}
 
 bool TPortSwitch::ShowImportDialog(int mode) {
     ImportMode = mode;

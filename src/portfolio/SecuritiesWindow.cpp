@@ -306,7 +306,7 @@ void TEnterSecurities::Edit_AddCodeNamesClick() {
 }
 
 void TEnterSecurities::Edit_CopyFromFileClick() {
-    ShowCommandNotReady("Copy from another file");
+    TPortSwitch::Instance().CopyFromFile();
 }
 
 void TEnterSecurities::ReportBtnClick() {

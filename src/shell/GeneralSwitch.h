@@ -326,7 +326,7 @@ public:
     void OpenOrCreateNotes(const std::string& path, const std::string& name);
     void CreateNotesFile(const std::string& path, const std::string& name);
     // The notes editor on the file; the one opened before is closed first.
-    void OpenInNotepad(const std::string& path);
+    void OpenInNotepad(const std::string& path) override;
     void CloseNotepad();
     void OpenNotesFileDialog();
     void DeleteNotesFileDialog();

@@ -19,8 +19,16 @@
 #include "PortfolioSwitch.h"
 #include "PortfolioTestKit.h"
 #include "ScriptedMessageBox.h"
+#include "SwitchServices.h"
 
 namespace {
+
+// Remembers the files shown in the notes editor.
+class TNotepadSwitch : public TGenSwitchServices {
+public:
+    std::vector<std::string> Shown;
+    void OpenInNotepad(const std::string& path) override { Shown.push_back(path); }
+};
 
 class ImportDialogTest : public TPortfolioTest {
 protected:
@@ -33,7 +41,9 @@ protected:
             many.push_back("01/03/2021,B,1.5,10,15");
         WriteLinesCrLf(DataPaths[KindPortfolio] + "/many.txt", many);
         FileSaved[KindPortfolio] = true;
+        SetGenSwitch(&gen);
     }
+    ~ImportDialogTest() override { SetGenSwitch(nullptr); }
     // Runs the switch's import of the mode; the steps fill and close the dialog.
     bool Run(int mode, const std::function<void(TImportPortDlg&)>& steps) {
         bool ran = false;
@@ -55,6 +65,7 @@ protected:
         files->setCurrentItem(found.front());
     }
     TScriptedMessageBox box;
+    TNotepadSwitch gen;
 };
 
 } // namespace
@@ -72,9 +83,11 @@ TEST_F(ImportDialogTest, AChosenFileIsReadByTheLayoutFoundAndCopiedOnOK) {
         EXPECT_EQ(Find<QLabel>(dlg, "LImportFileLines")->text(), "Import file: (2 lines)");
         EXPECT_EQ(Find<QLabel>(dlg, "LEntriesToCopy")->text(), "Entries to copy: (2 transactions)");
         EXPECT_EQ(Find<QPlainTextEdit>(dlg, "OutputBox")->toPlainText().count('\n'), 2);
+        Click(Find<QPushButton>(dlg, "ViewBtn"));
         Click(Find<QPushButton>(dlg, "OKBtn"));
     });
     EXPECT_TRUE(ok);
+    EXPECT_EQ(gen.Shown, (std::vector<std::string>{DataPaths[KindPortfolio] + "/trades.csv"}));
     ASSERT_EQ(CurrentPortfolio.Transactions->Count, 2);
     const int acme = CurrentPortfolio.Securities->IndexOfName("Acme");
     EXPECT_EQ(Sec(acme).PriceDivisor, 100);
