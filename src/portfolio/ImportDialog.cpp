@@ -387,15 +387,14 @@ void TImportPortDlg::OKBtnClick() {
 }
 
 void TImportPortDlg::CopyRows() {
-    const std::string fileName = FileNameNoExt(ImportFileName);
-    TImportResult result;
-    if (Mode() == ImportTransactionsMode) {
-        const std::string typed = FromQString(nameBox_->currentText());
-        result = CopyImportedTransactions(CurrentPortfolio, typed.empty() ? fileName : typed,
-                                          priceInBox_->currentIndex() == 1);
-    } else {
-        result = CopyImportedDividends(CurrentPortfolio, fileName);
-    }
+    // Rows without a name of their own go under the name typed in "Copy to", for dividends as
+    // for transactions, else under the file's name.
+    const std::string typed = FromQString(nameBox_->currentText());
+    const std::string name = typed.empty() ? FileNameNoExt(ImportFileName) : typed;
+    const TImportResult result =
+        Mode() == ImportTransactionsMode
+            ? CopyImportedTransactions(CurrentPortfolio, name, priceInBox_->currentIndex() == 1)
+            : CopyImportedDividends(CurrentPortfolio, name);
     const std::string shortfall = ImportShortfallText(result, Mode());
     if (!shortfall.empty()) ShowTaskMessage("Import Incomplete", shortfall, true, mbOK, mtWarning);
 }

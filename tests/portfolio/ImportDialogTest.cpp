@@ -95,7 +95,7 @@ TEST_F(ImportDialogTest, AChosenFileIsReadByTheLayoutFoundAndCopiedOnOK) {
     EXPECT_FALSE(FileSaved[KindPortfolio]);
 }
 
-TEST_F(ImportDialogTest, APositionSetByHandClearsTheLayoutAndOKWantsAFile) {
+TEST_F(ImportDialogTest, APositionSetByHandClearsTheLayoutAndDividendsGoUnderTheNameTyped) {
     const bool ok = Run(1, [this](TImportPortDlg& dlg) {
         EXPECT_EQ(dlg.windowTitle(), "Import dividends");
         EXPECT_FALSE(Find<QWidget>(dlg, "PriceInBox")->isVisible());
@@ -114,7 +114,12 @@ TEST_F(ImportDialogTest, APositionSetByHandClearsTheLayoutAndOKWantsAFile) {
         Choose(Find<QComboBox>(dlg, "LayoutBox"), "Standard One");
         EXPECT_EQ(Find<QComboBox>(dlg, "ItemBox1")->currentText(), "Date");
         EXPECT_TRUE(Find<QComboBox>(dlg, "NameBox")->isEnabled());
+        // Rows without a name go under the name typed.
+        Find<QComboBox>(dlg, "NameBox")->setCurrentText(QStringLiteral("Bolt PLC"));
+        Click(Find<QPushButton>(dlg, "OKBtn"));
     });
-    EXPECT_FALSE(ok);
-    EXPECT_EQ(CurrentPortfolio.Dividends->Count, 0);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(CurrentPortfolio.Dividends->Count, 60);
+    EXPECT_EQ(CurrentPortfolio.Dividends->At(1).SecurityNo,
+              CurrentPortfolio.Securities->IndexOfName("Bolt PLC"));
 }

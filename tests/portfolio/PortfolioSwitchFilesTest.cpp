@@ -7,11 +7,13 @@
 #include "DataSources.h"
 #include "FileKinds.h"
 #include "Globals.h"
+#include "ListReports.h"
 #include "MdiWindows.h"
 #include "MessageBox.h"
 #include "OperationSettings.h"
 #include "PortfolioTestKit.h"
 #include "PortfolioUpdateWindow.h"
+#include "ReportChoices.h"
 #include "ScriptedMessageBox.h"
 #include "SecuritiesWindow.h"
 
@@ -46,6 +48,12 @@ TEST_F(PortfolioSwitchFilesTest, TheActiveSecurityIsShownOrSoughtInAnotherFileOn
     ASSERT_NE(securities, nullptr);
     const TDataGrid& grid = *securities->MainGrid();
     EXPECT_EQ(grid.GetCellString(0, grid.Row()), "Bolt");
+    // The dividends report opens on that security alone.
+    const TDiviReportSpec savedSpec = DiviReportSpec;
+    Port().ActiveNameDividends();
+    EXPECT_NE(FindOpenWindow(TagDividendsList), nullptr);
+    EXPECT_EQ(DiviReportSpec.SecurityFilter, 2);
+    DiviReportSpec = savedSpec;
     EXPECT_EQ(box.Count(), 0u);
 
     CurrentSecurity.Name = "Cogs";
