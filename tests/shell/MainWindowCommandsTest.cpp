@@ -327,7 +327,8 @@ TEST_F(MainWindowCommandsTest, TheEntryWindowsPopupsOpenTheTaxRateOptionsOnTheir
         int page = -1;
         WhenModal<QDialog>([&](QDialog* dialog) {
             shown = dialog->objectName();
-            if (auto* tabs = dialog->findChild<QTabWidget*>("OptPages")) page = tabs->currentIndex();
+            if (auto* tabs = dialog->findChild<QTabWidget*>("OptPages"))
+                page = tabs->currentIndex();
             dialog->reject();
         });
         QAction* popup = window->findChild<QAction*>(c.Popup);
