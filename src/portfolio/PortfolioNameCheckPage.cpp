@@ -15,7 +15,6 @@
 #include "DataGrid.h"
 #include "DataGridScrollBar.h"
 #include "DataSources.h"
-#include "DesktopFonts.h"
 #include "DownloadSettings.h"
 #include "FileKinds.h"
 #include "FileUtil.h"

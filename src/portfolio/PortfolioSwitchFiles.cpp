@@ -4,9 +4,7 @@
 
 #include "PortfolioSwitch.h"
 
-#include "Beep.h"
 #include "FileKinds.h"
-#include "Folders.h"
 #include "Globals.h"
 #include "ImportDialog.h"
 #include "ListReports.h"
