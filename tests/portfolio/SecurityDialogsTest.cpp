@@ -51,6 +51,9 @@ protected:
         acme = Security("Acme", 250);
         Sec(acme).Code = "ACM";
     }
+    // The dialog lives for the whole run: a test that leaves it showing must not hand the next
+    // one a dialog that is not shown afresh.
+    ~SecurityDialogsTest() override { SecurityDlg().hide(); }
 
     // Source 1's download list holds one name.
     static void DownloadListWithAcme() {
