@@ -77,10 +77,10 @@ void BringForward(QWidget* form) {
 }
 
 void ReleaseMdiWindow(QWidget* form) {
-    if (QMdiSubWindow* frame = MdiFrameOf(form))
-        frame->deleteLater();
-    else if (form)
-        form->deleteLater();
+    // The form goes first and its frame follows it (see ShowMdiWindow), as when the user closes
+    // it: deleting the frame first would destroy the form while the frame's list of children is
+    // half torn down, and a destructor that looks anything up in the main window would crash.
+    if (form) form->deleteLater();
 }
 
 void SetMenuGroup(QMenu* menu, int group) {
