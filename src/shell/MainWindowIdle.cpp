@@ -45,7 +45,9 @@ void TMainForm::AppIdle(bool& done) {
     if (TNewOpenFileDlg* open = TNewOpenFileDlg::Current();
         open && QApplication::activeWindow() == open)
         done = open->FillDescriptionsOnIdle();
-    if (MiscOper.ShowWelcome && !gen.Closing &&
+    // Idle passes also run inside the first one (the splash's wait, its questions): the wizard
+    // waits until the start-up steps, the password among them, are done.
+    if (MiscOper.ShowWelcome && !gen.Closing && !gen.FirstIdleRunning &&
         (!QApplication::activeWindow() || QApplication::activeWindow() == this) &&
         gen.WelcomeWanted)
         gen.ShowWelcomeWizard();

@@ -22,6 +22,7 @@
 #include "GeneralSwitch.h"
 #include "Globals.h"
 #include "IniFile.h"
+#include "ModalDialogs.h"
 #include "MdiWindows.h"
 #include "OperationSettings.h"
 #include "Portfolio.h"
@@ -155,6 +156,30 @@ TEST_F(MainWindowTest, EventLoopRunsTheFirstIdlePassOnItsOwn) {
     EXPECT_FALSE(gen.StartingUp);
     EXPECT_FALSE(gen.FirstIdleRunning);
     EXPECT_TRUE(form->isEnabled());
+}
+
+TEST_F(MainWindowTest, TheWelcomeWizardComesOnlyAfterTheStartUpSteps) {
+    // The splash's wait runs the event loop inside the first idle pass, and so further idle
+    // passes; none of them may offer the wizard before the password has been asked.
+    TLogoWindow::MinimumShowMs = 30;
+    TGenSwitch& gen = TGenSwitch::Instance();
+    gen.WelcomeWanted = true;
+    Start();
+    // As on a desktop, where the splash never takes the focus from the main window.
+    QApplication::setActiveWindow(form);
+    MiscOper.ShowWelcome = true;
+    bool shown = false;
+    bool duringStartUp = false;
+    WhenModalShows("TWizWelcome", [&](QWidget* wizard) {
+        shown = true;
+        duringStartUp = gen.FirstIdleRunning;
+        wizard->close();
+    });
+    FirstIdlePass();
+    for (int round = 0; round < 200 && !shown; ++round)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(duringStartUp);
 }
 
 TEST_F(MainWindowTest, AutomaticRunWithAnUnknownSourceEndsWithoutQuestions) {
