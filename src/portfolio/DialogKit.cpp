@@ -46,6 +46,9 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(QString::fromLatin1(name));
     button->setAutoDefault(false);
+    // Enter in an edit is each dialog's own business, but Enter on a focused button presses it,
+    // as the dialogs that move the focus to OK with Enter expect.
+    OnEnter(button, [button] { button->click(); });
     return button;
 }
 

@@ -33,6 +33,9 @@ TFileDescriptionDlg::TFileDescriptionDlg(QWidget* owner, int kind)
     descriptionEdit_ = new QLineEdit(group);
     descriptionEdit_->setObjectName("DescriptionEdit");
     descriptionEdit_->setText(ToQString(started_));
+    // Room for a whole description, capitals and all; it also gives the caption its room.
+    descriptionEdit_->setMinimumWidth(
+        descriptionEdit_->fontMetrics().horizontalAdvance(QString(DescriptionLength, 'N')) + 12);
     auto* fields = new QGridLayout(group);
     fields->addWidget(new QLabel("File name: ", group), 0, 0);
     auto* name = new QLabel(ToQString(FileShortName[k]), group);

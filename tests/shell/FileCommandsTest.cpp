@@ -455,6 +455,15 @@ TEST_F(FileCommandsTest, RenameRefusesSeparatorsAndASameNameTouchesNothing) {
     EXPECT_EQ(fs::last_write_time(InData(KindCompanies, "shares")), written);
 }
 
+TEST_F(FileCommandsTest, TheDescriptionEditShowsAWholeDescription) {
+    ASSERT_TRUE(Gen().CreateNewFile(KindCompanies, "shares", "MY PORTFOLIO DESCRIPTION"));
+    TFileDescriptionDlg dialog(form, KindCompanies);
+    dialog.show();
+    QCoreApplication::processEvents();
+    auto* edit = dialog.findChild<QLineEdit*>("DescriptionEdit");
+    EXPECT_GE(edit->width(), edit->fontMetrics().horizontalAdvance(edit->text()) + 8);
+}
+
 TEST_F(FileCommandsTest, ADescriptionLeftAsItWasCancelsAndAnEmptyOneIsADash) {
     ASSERT_TRUE(Gen().CreateNewFile(KindBank, "cash", "Current account"));
     {
@@ -469,6 +478,61 @@ TEST_F(FileCommandsTest, ADescriptionLeftAsItWasCancelsAndAnEmptyOneIsADash) {
     dialog.findChild<QPushButton*>("OKBtn")->click();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(FileDescription[KindBank], "-");
+}
+
+TEST_F(FileCommandsTest, TheNewFileDialogIsCentredOverTheMainWindowAtItsShownSize) {
+    QCoreApplication::processEvents();
+    for (const int kind : {KindPortfolio, KindBank}) {
+        TNewFileDlg dialog(form, kind, 1011);
+        dialog.show();
+        // The lines set while showing take their room when the layout next runs.
+        QCoreApplication::processEvents();
+        const QPoint offset = dialog.frameGeometry().center() - form->frameGeometry().center();
+        EXPECT_LE(offset.manhattanLength(), 2) << kind << ": " << offset.x() << ',' << offset.y();
+    }
+}
+
+TEST_F(FileCommandsTest, TheKeyboardAloneFillsTheFileDialogsAndEnterOnOKPressesIt) {
+    ASSERT_TRUE(Gen().CreateNewFile(KindBank, "cash", "Current account"));
+    ASSERT_TRUE(Gen().SaveFile(KindBank));
+    const auto type = [](const char* text) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), text);
+    };
+    const auto enter = [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); };
+    const auto showActive = [](QDialog& dialog) {
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+    };
+    {
+        TNewFileDlg dialog(form, KindPortfolio, 1011);
+        showActive(dialog);
+        type("shares");
+        enter();
+        type("My shares");
+        enter();
+        EXPECT_EQ(QApplication::focusWidget(), dialog.findChild<QPushButton*>("OKBtn"));
+        enter();
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        EXPECT_EQ(dialog.FileName, "shares");
+        EXPECT_EQ(dialog.FileDescription, "My shares");
+    }
+    {
+        TRenameFileDlg dialog(form, KindBank);
+        showActive(dialog);
+        type("wallet");
+        enter();
+        enter();
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        EXPECT_TRUE(fs::exists(InData(KindBank, "wallet")));
+    }
+    TFileDescriptionDlg dialog(form, KindBank);
+    showActive(dialog);
+    type("Savings");
+    enter();
+    enter();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(FileDescription[KindBank], "Savings");
 }
 
 TEST_F(FileCommandsTest, TheSaveChooserOffersTheOpenKindsAndSavesTheOneChosen) {

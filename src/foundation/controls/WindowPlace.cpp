@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include <QApplication>
+#include <QLayout>
 #include <QMainWindow>
 #include <QScreen>
 #include <QWidget>
@@ -53,6 +54,9 @@ QWidget* ApplicationMainForm() {
 }
 
 void CentreDialog(QWidget& dialog) {
+    // Texts set while showing change the size only when the layout next runs: it runs now, so
+    // the dialog is placed at the size it is seen at.
+    if (QLayout* layout = dialog.layout()) layout->activate();
     if (QWidget* main = ApplicationMainForm())
         CentreOnMainForm(*main, dialog);
     else
