@@ -118,11 +118,19 @@ void TEnterPortPrices::BuildView(int current) {
 
 // ---- Columns ----
 
+int TEnterPortPrices::HeaderHeight() const {
+    return 2 * mainGrid_->DefaultRowHeight();
+}
+
 void TEnterPortPrices::DefineColumns() {
     TDataGrid& g = *mainGrid_;
     const int rowHeight = QFontMetrics(g.font()).height() + 4;
     for (TDataGrid* grid : {mainGrid_, upDownGrid_, changeGrid_, totalGrid_})
         grid->SetDefaultRowHeight(rowHeight);
+    // Columns are rebuilt without a new layout (a refresh, a new price date): the header rows
+    // keep their room for two title lines.
+    for (TDataGrid* grid : {mainGrid_, upDownGrid_, changeGrid_})
+        grid->SetRowHeight(0, HeaderHeight());
     const int values[] = {1, 2, 4, 1, 1, 1, 1, 1};
     g.SetColCount(2 + values[page_]);
     if (OnAssocPage()) {
@@ -231,7 +239,7 @@ void TEnterPortPrices::LayOutGrids(int keepEntry) {
     const int rowHeight = g.DefaultRowHeight();
     const int line = g.GridLineWidth();
     const int frame = 2 * g.frameWidth() + line;
-    const int header = 2 * rowHeight;
+    const int header = HeaderHeight();
     const bool totals = page_ == PagePrices && MiscPres.Total;
     const int totalHeight = totals ? rowHeight + frame + 4 : 0;
     const int most = OnAssocPage() ? MostFileRows : MostSecurityRows;

@@ -130,6 +130,7 @@ private:
     void ShowTitle();
     // PortfolioUpdateGrids.cpp
     void DefineColumns();
+    int HeaderHeight() const;
     void DefineChangeColumns();
     void DefineTotalColumns();
     void LayOut();

@@ -195,6 +195,23 @@ TEST_F(PortfolioUpdateWindowTest, ANewPriceDateTakesThePreviousPricesOnce) {
     EXPECT_EQ(CurrentPortfolio.PriceDate, "25Mar24");
 }
 
+// The header rows keep their two title lines whatever rebuilds the columns: a refresh after a
+// typed price, a new price date.
+TEST_F(PortfolioUpdateWindowTest, HeaderRowsKeepTwoLinesThroughRefreshAndNewDate) {
+    const auto expectTwoLineHeaders = [&](const char* when) {
+        for (TDataGrid* g : {&Grid(), window->ChangeGrid(), window->UpDownGrid()})
+            EXPECT_EQ(g->RowHeight(0), 2 * g->DefaultRowHeight())
+                << when << " " << g->objectName().toStdString();
+    };
+    expectTwoLineHeaders("at first");
+    TypeInCell(2, 2, "12");
+    window->RefreshWindow();
+    expectTwoLineHeaders("after a refresh");
+    MiscOper.DateStep = 7;
+    Trigger("NextBtn");
+    expectTwoLineHeaders("after a new date");
+}
+
 TEST_F(PortfolioUpdateWindowTest, RaisingAHeldSecurityPassesThoseNotHeld) {
     // Full order Acme, Bolt, Cogs; the view shows Acme and Cogs.
     Grid().GotoEntry(2);
