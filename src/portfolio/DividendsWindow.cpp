@@ -203,7 +203,7 @@ void TEnterDividends::RenewStatus(int entry) {
         ->setToolTip(ToQString("Edit value of total dividends received [currently " +
                                CurrentPortfolio.Currencies->MainSymbol() +
                                FloatToFixed(Table().DividendsTotal, 1, 2) + "]"));
-    if (!isActiveWindow() || entry == 0) return;
+    if (!IsActiveForm(this) || entry == 0) return;
     const int row = mainGrid_->Row();
     const std::string code =
         row >= 0 && row < static_cast<int>(codes_.size()) ? codes_[static_cast<size_t>(row)] : "";

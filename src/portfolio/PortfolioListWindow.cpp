@@ -325,7 +325,7 @@ void TPortfolioListWindow::RenewCommands() {
     for (const char* name : {"Edit_ConfirmDelete", "PopupConfirmDelete"})
         if (QAction* a = Find(name)) a->setChecked(confirmDelete_);
     RenewStatus(entry);
-    if (isActiveWindow()) GenSwitch().ShowRowStatus(mainGrid_->CurrentEntry(), count, MaxEntries());
+    if (IsActiveForm(this)) GenSwitch().ShowRowStatus(mainGrid_->CurrentEntry(), count, MaxEntries());
 }
 
 void TPortfolioListWindow::AnnounceChange() {

@@ -439,7 +439,7 @@ void TEnterPortPrices::RenewCommands() {
 }
 
 void TEnterPortPrices::RenewStatus() {
-    if (!isActiveWindow()) return;
+    if (!IsActiveForm(this)) return;
     const int entry = CurrentEntry();
     if (entry == 0) {
         GenSwitch().ClearActiveName();

@@ -159,7 +159,7 @@ char TEnterSecurities::ColumnOrder(int column) const {
 
 void TEnterSecurities::RenewStatus(int entry) {
     Enable({"CopyBtn", "Edit_CopyFromFile", "Edit_AddCodeNames"}, true);
-    if (!isActiveWindow() || entry == 0) return;
+    if (!IsActiveForm(this) || entry == 0) return;
     const int n = SecurityAt(entry);
     GenSwitch().ShowSecondRowStatus(CurrentPortfolio.Transactions->CountForSecurity(n),
                                     CurrentPortfolio.Dividends->CountForSecurity(n), -9999);

@@ -221,7 +221,7 @@ void TEnterTransactions::RenewStatus(int entry) {
         ->setToolTip(ToQString("Edit total dealing costs incurred [currently " +
                                CurrentPortfolio.Currencies->MainSymbol() +
                                FloatToFixed(CurrentPortfolio.DealingCostsTotal, 1, 2) + "]"));
-    if (!isActiveWindow() || !any) return;
+    if (!IsActiveForm(this) || !any) return;
     const int row = mainGrid_->Row();
     const std::string code =
         row >= 0 && row < static_cast<int>(codes_.size()) ? codes_[static_cast<size_t>(row)] : "";

@@ -4,6 +4,8 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QMainWindow>
+#include <QMdiArea>
 #include <QPushButton>
 #include <QTimer>
 
@@ -12,11 +14,13 @@
 #include "DialogTestKit.h"
 #include "FileKinds.h"
 #include "Globals.h"
+#include "MdiWindows.h"
 #include "MessageBox.h"
 #include "OperationSettings.h"
 #include "NumberEdits.h"
 #include "PortfolioTestKit.h"
 #include "ScriptedMessageBox.h"
+#include "SwitchServices.h"
 #include "TotalDialog.h"
 #include "TakeoverDialog.h"
 #include "TransactionDialog.h"
@@ -232,4 +236,48 @@ TEST_F(TransactionsWindowTest, ATakeoverEnteredThroughTheWindowStoresItsSuccesso
     EXPECT_DOUBLE_EQ(2000, Sec(fresh).NumberHeld);
     EXPECT_NEAR(1000, Sec(fresh).BookCost, 1e-9);
     EXPECT_EQ(4, Grid().EntryCount);
+}
+
+namespace {
+
+// Records what the windows tell the status bar and the active name.
+class TStatusRecorder : public TGenSwitchServices {
+public:
+    int Statuses = 0;
+    std::vector<std::string> Names;
+    void ShowRowStatus(int, int, int) override { ++Statuses; }
+    void SetActiveName(const std::string& name, const std::string&, int) override {
+        Names.push_back(name);
+    }
+};
+
+} // namespace
+
+// Behind another window of the main window, a refresh (after a change made elsewhere) leaves the
+// status bar and the active name to the window in front.
+TEST_F(TransactionsWindowTest, ARefreshBehindAnotherWindowLeavesStatusAndActiveNameAlone) {
+    Add(acme, 'B', "01Jan10", 1000, 100, 1000);
+    window->RefreshWindow();
+    Select(1);
+    auto* main = new QMainWindow();
+    auto* area = new QMdiArea(main);
+    main->setCentralWidget(area);
+    main->show();
+    ShowMdiWindow(window, 102);
+    ShowMdiWindow(new QWidget(), 101);
+    ShowActive(*main);
+    TStatusRecorder recorder;
+    SetGenSwitch(&recorder);
+
+    window->RefreshWindow();
+    EXPECT_EQ(recorder.Statuses, 0);
+    EXPECT_TRUE(recorder.Names.empty());
+
+    area->setActiveSubWindow(MdiFrameOf(window));
+    window->RefreshWindow();
+    EXPECT_GT(recorder.Statuses, 0);
+    EXPECT_EQ(recorder.Names, std::vector<std::string>{"Acme"});
+    SetGenSwitch(nullptr);
+    delete main; // the window goes with it
+    window = nullptr;
 }

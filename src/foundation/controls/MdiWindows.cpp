@@ -53,6 +53,12 @@ QMdiSubWindow* MdiFrameOf(const QWidget* form) {
     return form ? qobject_cast<QMdiSubWindow*>(form->parentWidget()) : nullptr;
 }
 
+bool IsActiveForm(const QWidget* form) {
+    if (!form || !form->isActiveWindow()) return false;
+    const QMdiSubWindow* frame = MdiFrameOf(form);
+    return !frame || (frame->mdiArea() && frame->mdiArea()->activeSubWindow() == frame);
+}
+
 void ShowMdiWindow(QWidget* form, int tag) {
     SetWindowTag(form, tag);
     form->setAttribute(Qt::WA_DeleteOnClose);

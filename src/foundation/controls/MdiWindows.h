@@ -31,6 +31,9 @@ QWidget* ActiveMdiForm();
 QWidget* FindOpenWindow(int tag);
 // The MDI frame around a form; nullptr when the form is not an MDI child.
 QMdiSubWindow* MdiFrameOf(const QWidget* form);
+// Whether the user works in the form: an MDI child must be the active child of an active main
+// window (Qt counts every child as in the active window then); any other form must be active.
+bool IsActiveForm(const QWidget* form);
 
 // Makes the form an MDI child with the tag: it is framed in the main window's client area, shown
 // maximised and activated, and its frame goes when the form is closed. Without a client area the

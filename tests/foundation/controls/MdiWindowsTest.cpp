@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QTest>
 
 namespace {
 
@@ -56,6 +58,22 @@ TEST_F(MdiWindowsTest, ReleasingAWindowLetsItsDestructorSearchTheMainWindow) {
     EXPECT_TRUE(frame.isNull());
     EXPECT_EQ(OpenMdiForms(), QList<QWidget*>{other});
     EXPECT_EQ(FindOpenWindow(101), nullptr);
+}
+
+TEST_F(MdiWindowsTest, OnlyTheChildInFrontIsTheActiveForm) {
+    auto* back = new QWidget();
+    ShowMdiWindow(back, 101);
+    auto* front = new QWidget();
+    ShowMdiWindow(front, 102);
+    QApplication::setActiveWindow(&main);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    EXPECT_TRUE(back->isActiveWindow()); // what Qt says of every child
+    EXPECT_FALSE(IsActiveForm(back));
+    EXPECT_TRUE(IsActiveForm(front));
+    area->setActiveSubWindow(MdiFrameOf(back));
+    EXPECT_TRUE(IsActiveForm(back));
+    EXPECT_FALSE(IsActiveForm(front));
+    EXPECT_FALSE(IsActiveForm(nullptr));
 }
 
 TEST_F(MdiWindowsTest, ReleasingNothingOrAWindowWithoutFrameIsSafe) {
