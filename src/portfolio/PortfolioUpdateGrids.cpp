@@ -438,11 +438,16 @@ void TEnterPortPrices::NewPriceDateBegun() {
 }
 
 void TEnterPortPrices::ShowPriceDate() {
+    ShowPriceDateText();
+    if (contentsShown_) mainGrid_->setFocus();
+}
+
+// Without taking the focus: focusing the grid of a window behind would bring it to the front.
+void TEnterPortPrices::ShowPriceDateText() {
     const std::string date = CurrentPortfolio.PriceDate.Str();
     dateItem_->setText(ToQString(date.empty() ? std::string() : "  " + date));
     if (page_ == PagePrices)
         mainGrid_->SetColumnTitle(2, "      " + date + "\t       Current", 'R');
-    if (contentsShown_) mainGrid_->setFocus();
     mainGrid_->viewport()->update();
 }
 

@@ -79,7 +79,7 @@ TEnterPortPrices::TEnterPortPrices(QWidget* parent) : QWidget(parent) {
     Engine().SetWindow(this);
     openWindow = this;
     DefineColumns();
-    ShowPriceDate();
+    ShowPriceDateText();
     ShowModestyPanel();
 }
 
@@ -551,7 +551,7 @@ void TEnterPortPrices::RefreshWindow() {
             LayOutGrids(OnAssocPage() ? std::max(entry, 1) : groups_[1].Entry);
     }
     ShowTitle();
-    ShowPriceDate();
+    ShowPriceDateText();
     if (contentsShown_) MainGridLoadCells();
     SetSortMarker();
     RenewCommands();

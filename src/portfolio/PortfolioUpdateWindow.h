@@ -131,6 +131,7 @@ private:
     // PortfolioUpdateGrids.cpp
     void DefineColumns();
     int HeaderHeight() const;
+    void ShowPriceDateText();
     void DefineChangeColumns();
     void DefineTotalColumns();
     void LayOut();

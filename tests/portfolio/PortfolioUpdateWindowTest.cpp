@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMainWindow>
+#include <QMdiArea>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -23,6 +25,7 @@
 #include "FileKinds.h"
 #include "Fixtures.h"
 #include "Globals.h"
+#include "MdiWindows.h"
 #include "MessageBox.h"
 #include "OperationSettings.h"
 #include "PortfolioTestKit.h"
@@ -314,4 +317,23 @@ TEST_F(PortfolioUpdateWindowTest, EachPageShowsItsColumnsAndTitle) {
     EXPECT_DOUBLE_EQ(Grid().GetCellReal(4, 1), 15);
     EXPECT_EQ(Grid().GetCellString(3, 1).find_first_not_of(' '),
               Grid().GetCellString(3, 1).find('-'));
+}
+
+// Behind another window, a refresh (after a change made in that window) leaves it in front.
+TEST_F(PortfolioUpdateWindowTest, ARefreshBehindAnotherWindowLeavesItInFront) {
+    auto* main = new QMainWindow();
+    auto* area = new QMdiArea(main);
+    main->setCentralWidget(area);
+    ShowMdiWindow(window, 101);
+    auto* front = new QLineEdit();
+    ShowMdiWindow(front, 103);
+    ShowActive(*main);
+    front->setFocus();
+    ASSERT_EQ(area->activeSubWindow(), MdiFrameOf(front));
+
+    window->RefreshWindow();
+    EXPECT_EQ(area->activeSubWindow(), MdiFrameOf(front));
+    EXPECT_TRUE(front->hasFocus());
+    delete main; // the window goes with it
+    window = nullptr;
 }
