@@ -52,17 +52,19 @@ void TGenSwitch::ShowTaxRateOptions(int page) {
 
 void TGenSwitch::ShowWelcomeWizard() {
     if (WelcomeShowing) return;
+    // The wizard counts as up until its action is done: the action's own dialogs run idle
+    // passes, which would otherwise bring the wizard back on top of them.
+    WelcomeShowing = true;
     int code = 0;
     {
         TWizWelcome wizard(MainWindow.data());
-        WelcomeShowing = true;
         wizard.exec();
-        WelcomeShowing = false;
         code = wizard.ActionCode;
     }
     UpdateCommands();
     WelcomeWanted = code > 0;
     RunWelcomeAction(code);
+    WelcomeShowing = false;
 }
 
 void TGenSwitch::RunWelcomeAction(int code) {

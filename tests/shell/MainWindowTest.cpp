@@ -182,6 +182,44 @@ TEST_F(MainWindowTest, TheWelcomeWizardComesOnlyAfterTheStartUpSteps) {
     EXPECT_FALSE(duringStartUp);
 }
 
+TEST_F(MainWindowTest, TheWelcomeWizardComesBackOnlyOnceItsActionIsDone) {
+    Start();
+    FirstIdlePass();
+    QApplication::setActiveWindow(form);
+    MiscOper.ShowWelcome = true;
+    TGenSwitch::Instance().WelcomeWanted = true;
+    // The wizard starts the practice portfolio wizard, whose idle passes run while it is up;
+    // then it comes back and is closed.
+    enum { Welcome, Practice, Again, Done } phase = Welcome;
+    int practicePolls = 0;
+    bool welcomeOverPractice = false;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible()) return;
+        if (modal->inherits("TWizWelcome")) {
+            if (phase == Welcome) {
+                modal->findChild<QPushButton*>("GoVirtualItem")->click();
+                phase = Practice;
+            } else {
+                welcomeOverPractice = welcomeOverPractice || phase == Practice;
+                modal->close();
+                if (phase == Again) phase = Done;
+            }
+        } else if (modal->inherits("TWizVirtual") && ++practicePolls == 20) {
+            modal->close();
+            phase = Again;
+        }
+    });
+    poll.start();
+    for (int round = 0; round < 1000 && phase != Done; ++round)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    EXPECT_EQ(phase, Done);
+    EXPECT_FALSE(welcomeOverPractice);
+    EXPECT_FALSE(TGenSwitch::Instance().WelcomeWanted);
+}
+
 TEST_F(MainWindowTest, AutomaticRunWithAnUnknownSourceEndsWithoutQuestions) {
     TScriptedMessageBox box;
     Start({"/A", "nosuchsource", "3"});
