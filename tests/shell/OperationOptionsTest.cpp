@@ -11,6 +11,8 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -104,6 +106,31 @@ TEST_F(OperationOptionsTest, EachVisibleTabHoldsItsPageAndHiddenPagesGiveTheNext
     }
     Tab(OperPageStopLoss);
     EXPECT_EQ(dialog->Page(), nullptr);
+}
+
+TEST_F(OperationOptionsTest, OnALowScreenTheDialogFitsAndItsPageScrolls) {
+    Open(6);
+    QCoreApplication::processEvents();
+    const int tall = dialog->height();
+    // A screen with room for the title bar and half the dialog.
+    const QRect area(0, 0, 800, tall / 2 + 60);
+    dialog->FitOnWorkArea(area);
+    dialog->move(0, area.bottom() - dialog->height());
+    QCoreApplication::processEvents();
+    EXPECT_LE(dialog->height(), area.height());
+    auto* ok = Get<QPushButton>("OKBtn");
+    EXPECT_TRUE(area.contains(ok->mapToGlobal(ok->rect().bottomRight())));
+    auto* page = dialog->findChild<QScrollArea*>("MiscellSheetScroll");
+    ASSERT_NE(page, nullptr);
+    EXPECT_GT(page->verticalScrollBar()->maximum(), 0);
+    // The page keeps its width beside the bar.
+    EXPECT_GE(page->viewport()->width(), page->widget()->minimumWidth());
+    EXPECT_EQ(page->horizontalScrollBar()->maximum(), 0);
+    // On a screen with room for all of it, nothing scrolls.
+    dialog->FitOnWorkArea(QRect(0, 0, 800, tall + 200));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialog->height(), tall);
+    EXPECT_EQ(page->verticalScrollBar()->maximum(), 0);
 }
 
 TEST_F(OperationOptionsTest, OkWithoutAChangeSavesNothing) {

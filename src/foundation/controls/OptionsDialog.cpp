@@ -4,6 +4,9 @@
 #include <QCloseEvent>
 #include <QDialogButtonBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QTabBar>
 #include <QTabWidget>
@@ -13,6 +16,41 @@
 #include "DesktopFonts.h"
 #include "HelpTopic.h"
 #include "MessageBox.h"
+#include "WindowPlace.h"
+
+namespace {
+
+// Room left above and below the dialog for the window manager's title bar and frame.
+constexpr int FrameAllowance = 40;
+
+// A tab's page in a frameless scroll area that asks for the page's whole size, so that the
+// dialog is as large as its largest page wherever the screen has the room.
+class TPageScroll : public QScrollArea {
+public:
+    explicit TPageScroll(QWidget* sheet) {
+        setObjectName(sheet->objectName() + QStringLiteral("Scroll"));
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+        setWidget(sheet);
+        sheet->installEventFilter(this);
+    }
+    QSize sizeHint() const override {
+        QSize size = widget()->minimumSize().expandedTo(widget()->sizeHint());
+        if (RoomForBar) size.rwidth() += verticalScrollBar()->sizeHint().width();
+        return size;
+    }
+    // The page scrolls up and down: its width keeps the vertical bar beside it.
+    bool RoomForBar = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // A new page in the sheet changes what this area asks for.
+        if (watched == widget() && event->type() == QEvent::LayoutRequest) updateGeometry();
+        return QScrollArea::eventFilter(watched, event);
+    }
+};
+
+} // namespace
 
 TOptionsDialog::TOptionsDialog(QWidget* parent, const char* name, const char* caption,
                                const char* tabsName, bool withHelp)
@@ -47,7 +85,7 @@ TOptionsDialog::TOptionsDialog(QWidget* parent, const char* name, const char* ca
 QWidget* TOptionsDialog::AddSheet(const char* name, const char* caption) {
     auto* sheet = new QWidget;
     sheet->setObjectName(QString::fromLatin1(name));
-    optPages_->addTab(sheet, QString::fromLatin1(caption));
+    optPages_->addTab(new TPageScroll(sheet), QString::fromLatin1(caption));
     return sheet;
 }
 
@@ -70,10 +108,33 @@ void TOptionsDialog::HelpBtnClick() {
     ShowHelpTopic(property("helpContext").toInt());
 }
 
+void TOptionsDialog::FitOnWorkArea(const QRect& area) {
+    const QList<TPageScroll*> scrolls = optPages_->findChildren<TPageScroll*>();
+    const int room = area.height() - ScaledPixels(*this, FrameAllowance);
+    for (TPageScroll* scroll : scrolls) {
+        scroll->RoomForBar = false;
+        scroll->updateGeometry();
+    }
+    layout()->activate();
+    const bool low = sizeHint().height() > room;
+    if (low)
+        for (TPageScroll* scroll : scrolls) {
+            scroll->RoomForBar = true;
+            scroll->updateGeometry();
+        }
+    // The tabs learn of their pages' new wish only through posted layout requests.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    setMaximumHeight(low ? room : QWIDGETSIZE_MAX);
+    layout()->activate();
+    resize(sizeHint().width(), low ? room : sizeHint().height());
+}
+
 void TOptionsDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    if (event->spontaneous()) return;
     // A dialog shown again asks again.
-    if (!event->spontaneous()) OKPressed = CancelPressed = false;
+    OKPressed = CancelPressed = false;
+    if (const QScreen* shownOn = screen()) FitOnWorkArea(shownOn->availableGeometry());
 }
 
 void TOptionsDialog::done(int result) {

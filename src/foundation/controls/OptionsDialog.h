@@ -9,6 +9,7 @@
 #include <QDialog>
 
 class QPushButton;
+class QRect;
 class QTabWidget;
 class TChildForm;
 
@@ -27,6 +28,9 @@ public:
     virtual void OKBtnClick() = 0;
     void CancelBtnClick();
     void HelpBtnClick();
+    // Keeps the dialog, title bar and all, within the area's height: on a low screen the page
+    // scrolls inside its tab instead of pushing the buttons off the screen.
+    void FitOnWorkArea(const QRect& area);
 
 public slots:
     void done(int result) override;
