@@ -1,6 +1,8 @@
 #include "IdleEvents.h"
 
 #include <QAbstractEventDispatcher>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QThread>
 #include <QTimer>
 
@@ -8,7 +10,9 @@ TIdleHook::TIdleHook(std::function<void(bool& done)> handler, QObject* parent)
     : QObject(parent), handler_(std::move(handler)) {
     QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance(thread());
     connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &TIdleHook::AboutToBlock);
-    connect(dispatcher, &QAbstractEventDispatcher::awake, this, &TIdleHook::Awake);
+    // The dispatcher's own wake-up signal also comes on loop turns that brought nothing, which
+    // kept the handler running without end: the events themselves are watched instead.
+    QCoreApplication::instance()->installEventFilter(this);
 }
 
 void TIdleHook::Wake() {
@@ -16,15 +20,15 @@ void TIdleHook::Wake() {
     AboutToBlock();
 }
 
+bool TIdleHook::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != this) quiet_ = false;
+    return QObject::eventFilter(watched, event);
+}
+
 void TIdleHook::AboutToBlock() {
     if (quiet_ || scheduled_) return;
     scheduled_ = true;
     QTimer::singleShot(0, this, &TIdleHook::RunHandler);
-}
-
-void TIdleHook::Awake() {
-    // The loop woke for an event: the handler runs again once that is handled.
-    if (!scheduled_) quiet_ = false;
 }
 
 void TIdleHook::RunHandler() {

@@ -16,9 +16,12 @@ public:
     // Runs the handler again soon, as if an event had arrived.
     void Wake();
 
+protected:
+    // Any event the application handles, other than the hook's own call, ends the rest.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void AboutToBlock();
-    void Awake();
     void RunHandler();
 
     std::function<void(bool& done)> handler_;
