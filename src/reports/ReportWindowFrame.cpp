@@ -102,12 +102,14 @@ void TReportWindowFrame::CreatePopupMenu() {
     popupMenu_ = new QMenu(this);
     popupMenu_->setObjectName("PopupMenu");
     QMenu* m = popupMenu_;
-    connect(AddItem(m, "PopupPrint", "&Print...", QKeySequence("Ctrl+P")), &QAction::triggered,
-            this, [] { GenSwitch().PrintActiveWindow(); });
-    // The main window's save-report command serves this item through its short cut.
-    AddItem(m, "PopupSaveReport", "Sa&ve report to file...", QKeySequence("Ctrl+F"));
-    QAction* specify =
-        AddItem(m, "PopupSpecifyReport", "Specif&y report...", QKeySequence("Ctrl+Y"));
+    // The main window's File and Reports commands carry these short cuts out; the items only
+    // show them, for two owners of one short cut would leave it doing nothing.
+    QAction* print = AddItem(m, "PopupPrint", "&Print...");
+    print->setShortcut(QKeySequence("Ctrl+P"));
+    connect(print, &QAction::triggered, this, [] { GenSwitch().PrintActiveWindow(); });
+    AddItem(m, "PopupSaveReport", "Sa&ve report to file...")->setShortcut(QKeySequence("Ctrl+F"));
+    QAction* specify = AddItem(m, "PopupSpecifyReport", "Specif&y report...");
+    specify->setShortcut(QKeySequence("Ctrl+Y"));
     specify->setEnabled(options_.SpecifyItem);
     connect(specify, &QAction::triggered, this, [] { PortSwitch().SpecifyActiveReport(); });
 

@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTest>
 #include <QTimer>
 
 #include "CGTReportWindow.h"
@@ -22,6 +23,7 @@
 #include "GeneralSwitch.h"
 #include "Globals.h"
 #include "IniFile.h"
+#include "ListReports.h"
 #include "ModalDialogs.h"
 #include "MdiWindows.h"
 #include "OperationSettings.h"
@@ -218,6 +220,29 @@ TEST_F(MainWindowTest, TheWelcomeWizardComesBackOnlyOnceItsActionIsDone) {
     EXPECT_EQ(phase, Done);
     EXPECT_FALSE(welcomeOverPractice);
     EXPECT_FALSE(TGenSwitch::Instance().WelcomeWanted);
+}
+
+TEST_F(MainWindowTest, TheShortCutsTypedInAReportReachTheirCommands) {
+    Start();
+    FirstIdlePass();
+    FileOpen[KindPortfolio] = true;
+    TPortSwitch::Instance().ShowTransactionsReport(nullptr);
+    QWidget* report = FindOpenWindow(TagTransactionsList);
+    ASSERT_NE(report, nullptr);
+    // The report's menu shows the short cuts of the main window's commands, which carry them out.
+    for (const Qt::Key key : {Qt::Key_F, Qt::Key_P}) {
+        QApplication::setActiveWindow(form);
+        report->setFocus();
+        ASSERT_TRUE(report->isAncestorOf(QApplication::focusWidget()) ||
+                    QApplication::focusWidget() == report);
+        bool asked = false;
+        WhenModalShows("QDialog", [&asked](QWidget* dialog) {
+            asked = true;
+            dialog->close();
+        });
+        QTest::keyClick(QApplication::focusWidget(), key, Qt::ControlModifier);
+        EXPECT_TRUE(asked) << key;
+    }
 }
 
 TEST_F(MainWindowTest, AutomaticRunWithAnUnknownSourceEndsWithoutQuestions) {
