@@ -215,6 +215,10 @@ void TPortfolioListWindow::ShowContents() {
         firstResize_ = false;
         DefineColumns();
         LayOutGrid(EntryCount() + 1);
+    } else {
+        // Resized while covered (brought forward, say), the grid kept the room of that moment.
+        layout()->activate();
+        if (gridPanel_->size() != laidOutPanel_) LayOutAgain();
     }
     RenewCommands();
     mainGrid_->setFocus();
@@ -236,6 +240,7 @@ void TPortfolioListWindow::LayOutGrid(int keepEntry) {
     const int frame = 2 * g.frameWidth() + g.GridLineWidth();
     const int count = EntryCount();
     const int entries = count < MaxEntries() ? count + 1 : count;
+    laidOutPanel_ = gridPanel_->size();
     const int rows = std::clamp((gridPanel_->height() - frame - header) / row, 2, MaxEntries() + 1);
     g.SetRowCount(g.HeaderRows + rows);
     g.SetRowHeight(0, header);
@@ -256,6 +261,10 @@ void TPortfolioListWindow::LayOutGrid(int keepEntry) {
 void TPortfolioListWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     if (closing_ || firstResize_) return;
+    LayOutAgain();
+}
+
+void TPortfolioListWindow::LayOutAgain() {
     DefineColumns();
     LayOutGrid(mainGrid_->CurrentEntry());
 }
@@ -325,7 +334,8 @@ void TPortfolioListWindow::RenewCommands() {
     for (const char* name : {"Edit_ConfirmDelete", "PopupConfirmDelete"})
         if (QAction* a = Find(name)) a->setChecked(confirmDelete_);
     RenewStatus(entry);
-    if (IsActiveForm(this)) GenSwitch().ShowRowStatus(mainGrid_->CurrentEntry(), count, MaxEntries());
+    if (IsActiveForm(this))
+        GenSwitch().ShowRowStatus(mainGrid_->CurrentEntry(), count, MaxEntries());
 }
 
 void TPortfolioListWindow::AnnounceChange() {

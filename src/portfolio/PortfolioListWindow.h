@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include <QSize>
 #include <QWidget>
 
 #include "MdiWindows.h"
@@ -124,6 +125,7 @@ protected:
     void Enable(std::initializer_list<const char*> names, bool on) const;
 
     void LayOutGrid(int keepEntry);
+    void LayOutAgain();
     void SetSortMarker();
     void LeaveSortMode();
     void SetOrder(char letter);
@@ -162,6 +164,7 @@ protected:
     bool firstResize_ = true;
     bool closing_ = false;
     int laidOutCount_ = -1;
+    QSize laidOutPanel_;
 
 private:
     void Move(int step);

@@ -479,8 +479,9 @@ bool TEnterPortPrices::event(QEvent* event) {
 void TEnterPortPrices::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     if (!modestyPanel_->isHidden()) modestyPanel_->setGeometry(rect());
-    if (closing_ || !contentsShown_) return;
+    // A new size centres the grids again, also when they are laid out only once uncovered.
     gridLeft_ = -1;
+    if (closing_ || !contentsShown_) return;
     DefineColumns();
     LayOutGrids(CurrentEntry() > 0 ? CurrentEntry() : 1);
 }

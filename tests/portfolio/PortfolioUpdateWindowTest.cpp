@@ -337,3 +337,15 @@ TEST_F(PortfolioUpdateWindowTest, ARefreshBehindAnotherWindowLeavesItInFront) {
     delete main; // the window goes with it
     window = nullptr;
 }
+
+// Brought forward, the window is resized under its modesty panel; uncovered, its grids stand
+// where an ordinary resize puts them.
+TEST_F(PortfolioUpdateWindowTest, UncoveredAfterAResizeTheGridsTakeTheNewSize) {
+    window->ShowModestyPanel();
+    window->resize(1300, 700);
+    window->HideModestyPanel();
+    const QRect shown = Grid().geometry();
+    window->resize(1301, 700);
+    window->resize(1300, 700);
+    EXPECT_EQ(Grid().geometry(), shown);
+}

@@ -281,3 +281,15 @@ TEST_F(TransactionsWindowTest, ARefreshBehindAnotherWindowLeavesStatusAndActiveN
     delete main; // the window goes with it
     window = nullptr;
 }
+
+// Brought forward, a window is resized while its contents are covered; shown again, its grid
+// takes the layout of its new size, as after an ordinary resize.
+TEST_F(TransactionsWindowTest, ContentsShownAfterAResizeWhileCoveredTakeTheNewSize) {
+    window->HideContents();
+    window->resize(1100, 800);
+    window->ShowContents();
+    const QRect shown = Grid().geometry();
+    window->resize(1101, 800);
+    window->resize(1100, 800);
+    EXPECT_EQ(Grid().geometry(), shown);
+}
