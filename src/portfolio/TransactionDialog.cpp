@@ -468,6 +468,13 @@ void TTransactionDlg::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
 }
 
+// Each type lays out its own details, so the dialog grows and shrinks while it is open; grown,
+// it must still fit the work area, or its buttons could fall below the screen.
+void TTransactionDlg::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    if (isVisible()) KeepOnWorkArea(*this);
+}
+
 void TTransactionDlg::FormShow() {
     if (!Prepared) return;
     CentreDialog(*this);

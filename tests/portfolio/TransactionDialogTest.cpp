@@ -1,6 +1,8 @@
 #include "TransactionDialog.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QScreen>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -283,4 +285,19 @@ TEST_F(TransactionDialogTest, ACounterpartEntryShowsItsTypeWhenDeleted) {
     EXPECT_EQ("[Transferred]", Find<QComboBox>(dlg, "TransType")->currentText());
     EXPECT_TRUE(Find<QGroupBox>(dlg, "TransferBox")->isVisible());
     EXPECT_EQ("Transfer from", Find<QGroupBox>(dlg, "TransferBox")->title());
+}
+
+// The dialog grows when a type lays out its details; grown, it stays on the work area, so its
+// buttons can still be reached on a small screen.
+TEST_F(TransactionDialogTest, GrownByTheTypeTheDialogStaysOnTheWorkArea) {
+    TTransactionDlg& dlg = Open(0);
+    const QRect area = dlg.screen()->availableGeometry();
+    dlg.move(dlg.x(), area.bottom() - dlg.frameGeometry().height() - 20);
+    const int shortHeight = dlg.frameGeometry().height();
+    Start(dlg, "Buy", "Acme", "01Jan10");
+    QCoreApplication::sendPostedEvents();
+    const QRect grown = dlg.frameGeometry();
+    ASSERT_GT(grown.height(), shortHeight);
+    EXPECT_GE(grown.top(), area.top());
+    EXPECT_LE(grown.bottom(), area.bottom());
 }
