@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -25,6 +26,7 @@
 #include "ScriptedMessageBox.h"
 #include "SetupFile.h"
 #include "TempHome.h"
+#include "WindowPlace.h"
 
 namespace fs = std::filesystem;
 
@@ -189,6 +191,17 @@ TEST_F(BackupDialogTest, BackupStartsWithThePortfolioKindAndCopiesItsFiles) {
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
     EXPECT_EQ(BackupPath, home.Sub("backup"));
     EXPECT_FALSE(SetupFile.Changed[SetupPartOper]);
+}
+
+TEST_F(BackupDialogTest, OnALowScreenTheListShrinksAndTheButtonsStayOnTheScreen) {
+    Open(true);
+    const int tall = dialog->frameGeometry().height();
+    const QRect area(0, 0, 800, tall - 100);
+    FitOnWorkArea(*dialog, area);
+    QCoreApplication::processEvents();
+    auto* help = Get<QPushButton>("HelpBtn");
+    EXPECT_TRUE(area.contains(help->mapToGlobal(help->rect().bottomRight())));
+    EXPECT_LE(dialog->height() + FrameAllowance(*dialog), area.height());
 }
 
 TEST_F(BackupDialogTest, SeveralKindsListEachFileFromItsOwnFolder) {

@@ -20,9 +20,6 @@
 
 namespace {
 
-// Room left above and below the dialog for the window manager's title bar and frame.
-constexpr int FrameAllowance = 40;
-
 // A tab's page in a frameless scroll area that asks for the page's whole size, so that the
 // dialog is as large as its largest page wherever the screen has the room.
 class TPageScroll : public QScrollArea {
@@ -110,7 +107,7 @@ void TOptionsDialog::HelpBtnClick() {
 
 void TOptionsDialog::FitOnWorkArea(const QRect& area) {
     const QList<TPageScroll*> scrolls = optPages_->findChildren<TPageScroll*>();
-    const int room = area.height() - ScaledPixels(*this, FrameAllowance);
+    const int room = area.height() - FrameAllowance(*this);
     for (TPageScroll* scroll : scrolls) {
         scroll->RoomForBar = false;
         scroll->updateGeometry();

@@ -1,5 +1,6 @@
 #include "WindowPlace.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QApplication>
@@ -11,6 +12,14 @@
 namespace {
 
 constexpr int Margin = 8;
+// A title bar and frame at 96 dots per inch, for a window the window manager has not framed yet.
+constexpr int UnframedAllowance = 40;
+
+// Texts and controls changed while showing change the size only when the layout next runs: it
+// runs now, so the window is placed at the size it is seen at.
+void SettleLayout(QWidget& window) {
+    if (QLayout* layout = window.layout()) layout->activate();
+}
 
 QRect WorkAreaOf(const QWidget& window) {
     const QRect frame = window.frameGeometry();
@@ -34,12 +43,27 @@ QPoint PositionOnWorkArea(const QRect& window, const QRect& workArea) {
 }
 
 void KeepOnWorkArea(QWidget& window) {
-    const QRect area = WorkAreaOf(window);
-    if (area.isEmpty()) return;
-    window.move(PositionOnWorkArea(window.frameGeometry(), area));
+    FitOnWorkArea(window, WorkAreaOf(window));
+}
+
+int FrameAllowance(const QWidget& window) {
+    const int framed = window.frameGeometry().height() - window.height();
+    return framed > 0 ? framed : ScaledPixels(window, UnframedAllowance);
+}
+
+void FitOnWorkArea(QWidget& window, const QRect& workArea) {
+    if (workArea.isEmpty()) return;
+    SettleLayout(window);
+    const int room = workArea.height() - FrameAllowance(window) - 2 * Margin;
+    if (window.isWindow() && window.height() > room) {
+        const int least = std::max(window.minimumHeight(), window.minimumSizeHint().height());
+        window.resize(window.width(), std::max(room, least));
+    }
+    window.move(PositionOnWorkArea(window.frameGeometry(), workArea));
 }
 
 void CentreOnMainForm(const QWidget& mainForm, QWidget& window) {
+    SettleLayout(window);
     const QRect main = mainForm.frameGeometry();
     const QRect own = window.frameGeometry();
     window.move(main.x() + (main.width() - own.width()) / 2,
@@ -54,9 +78,6 @@ QWidget* ApplicationMainForm() {
 }
 
 void CentreDialog(QWidget& dialog) {
-    // Texts set while showing change the size only when the layout next runs: it runs now, so
-    // the dialog is placed at the size it is seen at.
-    if (QLayout* layout = dialog.layout()) layout->activate();
     if (QWidget* main = ApplicationMainForm())
         CentreOnMainForm(*main, dialog);
     else

@@ -12,6 +12,11 @@ class QWidget;
 // edge off the area moves in, then a right edge past it, then a bottom edge, then a top edge.
 QPoint PositionOnWorkArea(const QRect& window, const QRect& workArea);
 void KeepOnWorkArea(QWidget& window);
+// The same on a given work area; a window too tall for it first shrinks, as far as its
+// minimum size lets it, so that its frame fits.
+void FitOnWorkArea(QWidget& window, const QRect& workArea);
+// The room a window's title bar and frame take around it; an estimate before it is framed.
+int FrameAllowance(const QWidget& window);
 
 // Centres the window over the main form, then keeps it on the work area.
 void CentreOnMainForm(const QWidget& mainForm, QWidget& window);
