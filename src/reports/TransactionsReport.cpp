@@ -19,7 +19,8 @@ TTransactionsReport::TTransactionsReport(QWidget* parent)
 
 void TTransactionsReport::BuildReport() {
     UpdateCaption();
-    ShowActiveSecurity(TransReportSpec.SecurityFilter);
+    // Rebuilt behind another window (after a change made there), it leaves that window's name.
+    if (IsActiveForm(this)) ShowActiveSecurity(TransReportSpec.SecurityFilter);
     BuildTransactionsList(*Report(), CurrentPortfolio, TransReportSpec);
 }
 
@@ -44,7 +45,8 @@ TDividendsReport::TDividendsReport(QWidget* parent)
 
 void TDividendsReport::BuildReport() {
     UpdateCaption();
-    ShowActiveSecurity(DiviReportSpec.SecurityFilter);
+    // Rebuilt behind another window (after a change made there), it leaves that window's name.
+    if (IsActiveForm(this)) ShowActiveSecurity(DiviReportSpec.SecurityFilter);
     ApplyCommasAndScrolling();
     BuildDividendsList(*Report(), CurrentPortfolio, DiviReportSpec);
 }

@@ -279,3 +279,21 @@ TEST_F(ListReportWindowsTest, ThePortfolioMenuIsMergedIntoEachReportsPopup) {
 }
 
 } // namespace
+
+// Rebuilt behind another window after a change made there, a list leaves the active name of
+// the window in front; brought forward, it names its security again.
+TEST_F(ListReportWindowsTest, AListRebuiltBehindLeavesTheActiveNameOfTheWindowInFront) {
+    sw.ShowTransactionsReport(nullptr);
+    TReportWindowFrame* w = Window(TagTransactionsList);
+    ASSERT_NE(w, nullptr);
+    Answer("OKBtn", [](QDialog& d) { Choose(d, "SecurityName", "Acme Holdings"); });
+    sw.SpecifyActiveReport();
+    auto* front = new QWidget();
+    ShowMdiWindow(front, 101);
+    gen.ActiveName = "Treasury 4pc"; // named by the window in front
+    w->RebuildReport();
+    EXPECT_EQ(gen.ActiveName, "Treasury 4pc");
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(w, &activate);
+    EXPECT_EQ(gen.ActiveName, "Acme Holdings");
+}
