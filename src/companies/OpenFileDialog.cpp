@@ -394,6 +394,9 @@ void TNewOpenFileDlg::FilterChanged(int index) {
 }
 
 void TNewOpenFileDlg::OKBtnClick() {
+    // The dialog opens with the first row highlighted but no name taken: with nothing typed, OK
+    // takes the highlighted file rather than looking for a file named only by its extension.
+    if (fileNameEdit_->text().isEmpty()) CopyEntry(fileGrid_->RowToEntry(fileGrid_->Row()));
     std::string text = FromQString(fileNameEdit_->text());
     if (text.find('.') == std::string::npos) text += "." + Extension;
     if (text.find('*') != std::string::npos) {

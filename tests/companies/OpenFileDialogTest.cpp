@@ -121,6 +121,28 @@ TEST_F(OpenFileDialogTest, ATypedNameGetsTheExtensionAPatternListsAndAnUnknownNa
     EXPECT_EQ(dialog.FileName, folder + "/income.ac7");
 }
 
+TEST_F(OpenFileDialogTest, OkWithNoNameTypedTakesTheHighlightedFileAndWithNoFileSaysSo) {
+    Portfolio("growth.ac7", "ac7", "Growth");
+    Show();
+    while (!dialog.FillDescriptionsOnIdle()) {
+    }
+    // As the dialog opens the first row is highlighted and the name box empty.
+    TScriptedMessageBox box;
+    Type("");
+    EXPECT_EQ(box.Count(), 0u);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.FileName, folder + "/growth.ac7");
+    EXPECT_EQ(dialog.Description, "Growth");
+
+    // In a folder without a file the empty name is refused as before.
+    fs::remove(folder + "/growth.ac7");
+    Show();
+    box.Answer({mrOk});
+    Type("");
+    EXPECT_EQ(box.Count(), 1u);
+    EXPECT_TRUE(dialog.isVisible());
+}
+
 TEST_F(OpenFileDialogTest, ADoubleClickOnTheRowAlreadySelectedOpensItsFile) {
     Portfolio("growth.ac7", "ac7", "Growth");
     Portfolio("income.ac7", "ac7", "Income");
