@@ -239,7 +239,8 @@ void TMainForm::ActiveFormChange() {
 }
 
 void TMainForm::MergeChildMenus(QWidget* child) {
-    for (QAction* merged : std::as_const(mergedMenus_))
+    // A window released while active has taken its menus along before its frame goes.
+    for (const QPointer<QAction>& merged : std::as_const(mergedMenus_))
         if (merged) menuBar()->removeAction(merged);
     mergedMenus_.clear();
     const QList<QAction*> mainItems = menuBar()->actions();

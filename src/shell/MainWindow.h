@@ -196,7 +196,8 @@ private:
     QMdiArea* mdiArea_;
     TIdleHook* idleHook_ = nullptr;
     std::array<QLabel*, 7> statusPanels_{};
-    QList<QAction*> mergedMenus_;
+    // The menu items of the active window in the menu bar; they go with their window.
+    QList<QPointer<QAction>> mergedMenus_;
     QAction* windowListStart_ = nullptr;
     QToolBar* tabbedBar_ = nullptr;
     QToolBar* singleBar_ = nullptr;

@@ -333,6 +333,27 @@ TEST_F(MainWindowTest, ActiveChildsMenuTakesThePlaceOfTheMainMenuOfItsGroup) {
     EXPECT_TRUE(mainHelp->menuAction()->isVisible());
 }
 
+TEST_F(MainWindowTest, DeletingTheOpenFileClosesItsWindowsAndGivesTheMainMenuBack) {
+    Start();
+    FirstIdlePass();
+    QApplication::setActiveWindow(form);
+    TGenSwitch& gen = TGenSwitch::Instance();
+    ASSERT_TRUE(gen.CreateNewFile(KindPortfolio, "doomed", ""));
+    ASSERT_TRUE(gen.SaveFile(KindPortfolio));
+    TPortSwitch::Instance().OpenTransactions();
+    ASSERT_FALSE(OpenMdiForms().isEmpty());
+    QMenu* mainEntries = form->findChild<QMenu*>("Edit");
+    ASSERT_FALSE(mainEntries->menuAction()->isVisible());
+
+    TScriptedMessageBox box({mrYes});
+    form->DeleteFileCommand(KindPortfolio);
+    for (int round = 0; round < 3; ++round)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(OpenMdiForms().isEmpty());
+    EXPECT_TRUE(mainEntries->menuAction()->isVisible());
+    EXPECT_FALSE(FileOpen[KindPortfolio]);
+}
+
 TEST_F(MainWindowTest, CapitalGainsReportOpensOnceAsAChildWindow) {
     Start();
     FirstIdlePass();
