@@ -19,6 +19,7 @@ class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
 class QMenuBar;
+class QShortcut;
 class QTabWidget;
 class QToolBar;
 class QToolButton;
@@ -206,6 +207,8 @@ private:
     QMenu* toolBarPopup_ = nullptr;
     QMenu* fileBarPopup_ = nullptr;
     QMenu* clientPopup_ = nullptr;
+    // The client menu's short cuts, live while no child window is active.
+    QList<QShortcut*> clientPopupKeys_;
     QAction* singleBarItem_ = nullptr;
     QAction* tabbedBarItem_ = nullptr;
     int pageHelpContext_ = 0;

@@ -6,6 +6,7 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
+#include <QShortcut>
 
 #include "AboutBox.h"
 #include "GeneralSwitch.h"
@@ -147,6 +148,9 @@ void TMainForm::EnableWindowCommands() {
                 {"Left_Close", "Left_CloseAll", "Window_Cascade", "Window_TileHorz",
                  "Window_TileVert", "Window_Close", "Window_CloseAll"},
                 any);
+    const bool childActive = ActiveMdiForm() != nullptr;
+    for (QShortcut* key : std::as_const(clientPopupKeys_))
+        key->setEnabled(!childActive);
 }
 
 void TMainForm::RenameFileCommand(int kind) {

@@ -11,6 +11,7 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QTabWidget>
+#include <QShortcut>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -522,6 +523,15 @@ void TMainForm::CreateClientPopup() {
     AddItem(
         clientPopup_, "Popup_AutoPlot", "Aut&oPlot", 5180,
         [](QObject*) { Comp().StartAutoPlot(1001); }, QKeySequence("Ctrl+F9"));
+    // A pop-up menu's short cuts act for the window it belongs to, here the main window with no
+    // child window active; a child window's own short cuts then never meet them.
+    for (QAction* item : clientPopup_->actions()) {
+        if (item->shortcut().isEmpty()) continue;
+        auto* key = new QShortcut(item->shortcut(), this);
+        key->setObjectName(item->objectName() + "Key");
+        connect(key, &QShortcut::activated, item, &QAction::trigger);
+        clientPopupKeys_.append(key);
+    }
 }
 
 // ---- Tool-bar style, file bar, pages ----

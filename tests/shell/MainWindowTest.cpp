@@ -245,6 +245,19 @@ TEST_F(MainWindowTest, TheShortCutsTypedInAReportReachTheirCommands) {
     }
 }
 
+TEST_F(MainWindowTest, TheClientMenusShortCutsWorkWhileNoWindowIsOpen) {
+    Start();
+    FirstIdlePass();
+    QApplication::setActiveWindow(form);
+    bool asked = false;
+    WhenModalShows("TNewOpenFileDlg", [&asked](QWidget* dialog) {
+        asked = true;
+        dialog->close();
+    });
+    QTest::keyClick(form, Qt::Key_T, Qt::ControlModifier);
+    EXPECT_TRUE(asked);
+}
+
 TEST_F(MainWindowTest, AutomaticRunWithAnUnknownSourceEndsWithoutQuestions) {
     TScriptedMessageBox box;
     Start({"/A", "nosuchsource", "3"});
