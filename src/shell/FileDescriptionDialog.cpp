@@ -11,6 +11,7 @@
 #include "FileKinds.h"
 #include "Globals.h"
 #include "QtText.h"
+#include "WindowPlace.h"
 
 namespace {
 
@@ -33,9 +34,8 @@ TFileDescriptionDlg::TFileDescriptionDlg(QWidget* owner, int kind)
     descriptionEdit_ = new QLineEdit(group);
     descriptionEdit_->setObjectName("DescriptionEdit");
     descriptionEdit_->setText(ToQString(started_));
-    // Room for a whole description, capitals and all; it also gives the caption its room.
-    descriptionEdit_->setMinimumWidth(
-        descriptionEdit_->fontMetrics().horizontalAdvance(QString(DescriptionLength, 'N')) + 12);
+    // Room for a whole description; it also gives the caption its room.
+    FitEditToChars(*descriptionEdit_, DescriptionLength);
     auto* fields = new QGridLayout(group);
     fields->addWidget(new QLabel("File name: ", group), 0, 0);
     auto* name = new QLabel(ToQString(FileShortName[k]), group);

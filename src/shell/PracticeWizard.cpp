@@ -170,6 +170,7 @@ QWidget* TWizVirtual::BuildNamePage(int kind) {
     desc->setObjectName(portfolio ? QStringLiteral("PortFileDescEdit")
                                   : QStringLiteral("BankFileDescEdit"));
     desc->setMaxLength(24);
+    FitEditToChars(*desc, 24);
     auto* grid = new QGridLayout(group);
     grid->addWidget(BuddyLabel("&File name:", name), 0, 0);
     grid->addWidget(name, 0, 1);

@@ -62,6 +62,16 @@ protected:
     std::unique_ptr<TWizVirtual> wizard;
 };
 
+TEST_F(PracticeWizardTest, TheDescriptionBoxesShowAWholeDescription) {
+    Open();
+    for (const char* name : {"PortFileDescEdit", "BankFileDescEdit"}) {
+        QLineEdit* edit = Edit(name);
+        edit->setText("MY PORTFOLIO DESCRIPTION");
+        EXPECT_GE(edit->minimumWidth(), edit->fontMetrics().horizontalAdvance(edit->text()) + 8)
+            << name;
+    }
+}
+
 TEST_F(PracticeWizardTest, TheProposedNameIsTheFirstPracticeNameNotInUse) {
     EXPECT_EQ(TWizVirtual::ProposedPortfolioName(), "virt01");
     WriteFixture(DataFile(KindPortfolio, "virt01"), "");

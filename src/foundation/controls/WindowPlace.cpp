@@ -84,6 +84,13 @@ void CentreDialog(QWidget& dialog) {
         KeepOnWorkArea(dialog);
 }
 
+void FitEditToChars(QWidget& edit, int chars) {
+    // The frame and text margins of an edit take a few pixels beside the text.
+    constexpr int EditMargins = 12;
+    edit.setMinimumWidth(edit.fontMetrics().horizontalAdvance(QString(chars, QLatin1Char('N'))) +
+                         EditMargins);
+}
+
 int ScaledPixels(const QWidget& widget, double pixels) {
     return static_cast<int>(std::lround(pixels * widget.logicalDpiX() / 96.0));
 }

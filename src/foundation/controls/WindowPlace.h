@@ -27,5 +27,8 @@ void CentreDialog(QWidget& dialog);
 // The application's main window; nullptr before it exists.
 QWidget* ApplicationMainForm();
 
+// Makes a one-line edit wide enough to show that many characters, capitals and all.
+void FitEditToChars(QWidget& edit, int chars);
+
 // A size given in pixels at 96 dots per inch, on the widget's screen.
 int ScaledPixels(const QWidget& widget, double pixels);
