@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QFontMetrics>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -92,23 +93,21 @@ TOptionsDeal::TOptionsDeal(QWidget* owner) : TChildForm(owner) {
     for (QAction* item : {popupAlpha_, popupManual_})
         item->setCheckable(true);
 
-    auto* gridRow = new QHBoxLayout;
-    gridRow->setSpacing(0);
-    gridRow->addStretch(1);
-    gridRow->addWidget(mainGrid_);
-    gridRow->addWidget(vertScrollBar_);
-    gridRow->addStretch(1);
-    auto* bottom = new QHBoxLayout;
-    bottom->addStretch(1);
-    bottom->addWidget(numberPanel_);
-    bottom->addSpacing(mainGrid_->fontMetrics().averageCharWidth() * 30);
-    bottom->addWidget(compareBtn_);
-    bottom->addStretch(1);
+    // The number panel stands under the grid's left edge and "&Compare..." under its right.
+    auto* block = new QGridLayout;
+    block->setHorizontalSpacing(0);
+    block->addWidget(mainGrid_, 0, 0, 1, 2);
+    block->addWidget(vertScrollBar_, 0, 2);
+    block->addWidget(numberPanel_, 1, 0, Qt::AlignLeft);
+    block->addWidget(compareBtn_, 1, 1, 1, 2, Qt::AlignRight);
+    auto* centred = new QHBoxLayout;
+    centred->addStretch(1);
+    centred->addLayout(block);
+    centred->addStretch(1);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(PageHeading("Dealing Cost Rates:"));
     layout->addWidget(toolBar_, 0, Qt::AlignHCenter);
-    layout->addLayout(gridRow);
-    layout->addLayout(bottom);
+    layout->addLayout(centred);
     layout->addStretch(1);
 
     mainGrid_->OnLoadCells = [this](TDataGrid*) { MainGridLoadCells(); };

@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -111,6 +112,17 @@ TEST_F(TaxRateOptionsTest, TheGridShowsEachSetWithItsUnitAndADashForAFixedMinimu
     EXPECT_EQ(QString::fromStdString(Grid().Cell(3, row + 1)).trimmed(), "-");
     EXPECT_EQ(Grid().GetCellString(0, row + 3), "");
     EXPECT_EQ(Find<QLabel>(*page, "NumberPanel")->text(), "1:3[20]");
+}
+
+TEST_F(TaxRateOptionsTest, TheNumberPanelAndCompareLineUpWithTheGrid) {
+    Open();
+    QCoreApplication::processEvents();
+    auto* number = Find<QWidget>(*page, "NumberPanel");
+    auto* compare = Find<QWidget>(*page, "CompareBtn");
+    auto* bar = Find<QWidget>(*page, "VertScrollBar");
+    const QRect grid = Grid().geometry().united(bar->isVisible() ? bar->geometry() : QRect());
+    EXPECT_EQ(number->x(), grid.left());
+    EXPECT_EQ(compare->geometry().right(), grid.right());
 }
 
 TEST_F(TaxRateOptionsTest, MovingASetOrdersByHandAndSortingByNameOrdersAlphabetically) {
