@@ -11,6 +11,7 @@
 #include "Globals.h"
 #include "QtText.h"
 #include "SystemInformation.h"
+#include "WindowPlace.h"
 
 namespace {
 
@@ -62,14 +63,16 @@ TAboutDlg::TAboutDlg(QWidget* parent) : QDialog(parent) {
     layout->addWidget(TitleLabel(this, "TitleLabel", EditionTitle), 0, Qt::AlignHCenter);
     auto* version = ValueLabel(this, "VersionLabel", "Version " + EditionVersion);
     layout->addWidget(version, 0, Qt::AlignHCenter);
+    // Texts are Windows-1252 here: the copyright sign is the one byte 0xA9.
     layout->addWidget(ValueLabel(this, "NoticeLabel1",
-                                 "\u00A9 " + std::to_string(FirstNoticeYear) + "-" +
+                                 "\xA9 " + std::to_string(FirstNoticeYear) + "-" +
                                      std::to_string(ProgramYear) + " Corvanta Software"),
                       0, Qt::AlignHCenter);
     layout->addWidget(ValueLabel(this, "NoticeLabel2", "Published by Corvanta Software"), 0,
                       Qt::AlignHCenter);
     layout->addSpacing(8);
     layout->addWidget(CloseButton(this), 0, Qt::AlignHCenter);
+    FitWidthToCaption(*this);
 }
 
 TAboutComDlg::TAboutComDlg(QWidget* parent) : QDialog(parent) {

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
+
+#include "AboutBox.h"
+#include "Globals.h"
+
 TEST(SystemInformationTest, SpeedsMoveToTheNearestNominalSpeed) {
     const struct {
         int measured;
@@ -44,4 +49,12 @@ TEST(SystemInformationTest, FirstProcessorOfTheSystemsTable) {
     // Without a time-stamp counter no speed is known.
     const std::string noTsc = "model name\t: Old CPU\ncpu MHz\t\t: 1000\nflags\t\t: fpu\n";
     EXPECT_EQ(ParseCpuInfo(noTsc, 0).NominalMHz, 0);
+}
+
+TEST(AboutBoxTest, TheNoticeShowsTheCopyrightSignAndTheCaptionHasItsRoom) {
+    VarGloStartUp();
+    TAboutDlg about;
+    const QString notice = about.findChild<QLabel*>("NoticeLabel1")->text();
+    EXPECT_EQ(notice, QStringLiteral("\u00A9 1996-%1 Corvanta Software").arg(ProgramYear));
+    EXPECT_GE(about.minimumWidth(), about.fontMetrics().horizontalAdvance(about.windowTitle()));
 }

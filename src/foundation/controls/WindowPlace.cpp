@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include <QApplication>
+#include <QFont>
+#include <QFontMetrics>
 #include <QLayout>
 #include <QMainWindow>
 #include <QScreen>
@@ -82,6 +84,16 @@ void CentreDialog(QWidget& dialog) {
         CentreOnMainForm(*main, dialog);
     else
         KeepOnWorkArea(dialog);
+}
+
+void FitWidthToCaption(QWidget& window) {
+    // The window manager's icon and buttons beside the caption, at 96 dots per inch.
+    constexpr int TitleBarButtons = 110;
+    QFont bold = window.font();
+    bold.setBold(true);
+    const int wanted = QFontMetrics(bold).horizontalAdvance(window.windowTitle()) +
+                       ScaledPixels(window, TitleBarButtons);
+    window.setMinimumWidth(std::max(window.minimumWidth(), wanted));
 }
 
 void FitEditToChars(QWidget& edit, int chars) {

@@ -27,6 +27,8 @@ void CentreDialog(QWidget& dialog);
 // The application's main window; nullptr before it exists.
 QWidget* ApplicationMainForm();
 
+// Makes a window at least wide enough for its caption beside the title bar's buttons.
+void FitWidthToCaption(QWidget& window);
 // Makes a one-line edit wide enough to show that many characters, capitals and all.
 void FitEditToChars(QWidget& edit, int chars);
 
