@@ -107,7 +107,7 @@ void TOptionsDialog::HelpBtnClick() {
 
 void TOptionsDialog::FitOnWorkArea(const QRect& area) {
     const QList<TPageScroll*> scrolls = optPages_->findChildren<TPageScroll*>();
-    const int room = area.height() - FrameAllowance(*this);
+    const int room = HeightRoomOn(*this, area);
     for (TPageScroll* scroll : scrolls) {
         scroll->RoomForBar = false;
         scroll->updateGeometry();

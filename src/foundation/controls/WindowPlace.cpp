@@ -53,10 +53,14 @@ int FrameAllowance(const QWidget& window) {
     return framed > 0 ? framed : ScaledPixels(window, UnframedAllowance);
 }
 
+int HeightRoomOn(const QWidget& window, const QRect& workArea) {
+    return workArea.height() - FrameAllowance(window) - 2 * Margin;
+}
+
 void FitOnWorkArea(QWidget& window, const QRect& workArea) {
     if (workArea.isEmpty()) return;
     SettleLayout(window);
-    const int room = workArea.height() - FrameAllowance(window) - 2 * Margin;
+    const int room = HeightRoomOn(window, workArea);
     if (window.isWindow() && window.height() > room) {
         const int least = std::max(window.minimumHeight(), window.minimumSizeHint().height());
         window.resize(window.width(), std::max(room, least));

@@ -17,6 +17,8 @@ void KeepOnWorkArea(QWidget& window);
 void FitOnWorkArea(QWidget& window, const QRect& workArea);
 // The room a window's title bar and frame take around it; an estimate before it is framed.
 int FrameAllowance(const QWidget& window);
+// The height a window may have on the work area, its frame and margins left out.
+int HeightRoomOn(const QWidget& window, const QRect& workArea);
 
 // Centres the window over the main form, then keeps it on the work area.
 void CentreOnMainForm(const QWidget& mainForm, QWidget& window);
