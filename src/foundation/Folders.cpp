@@ -146,7 +146,7 @@ std::string MainDataPath() {
 }
 
 std::string PresetBackupPath() {
-    return Join(MainDataPath(), "Backup");
+    return Created(Join(MainDataPath(), "Backup"));
 }
 
 std::string PortfolioDataPath() {

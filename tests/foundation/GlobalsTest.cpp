@@ -78,6 +78,8 @@ TEST_F(GlobalsTest, StartUpFixesEditionYearAndClearsTheDocumentState) {
         EXPECT_EQ(DataPaths[i], "") << i;
     EXPECT_EQ(BackupPath, home_.Sub("Documents/Corvanta/Data Files 4/Backup"));
     EXPECT_EQ(BackupPath, PresetBackupPath());
+    // A first backup goes to the preset folder without asking for it to be made.
+    EXPECT_TRUE(fs::is_directory(BackupPath));
 }
 
 TEST_F(GlobalsTest, EachInstallationOutsideTheUsualFoldersHasItsOwnSettings) {
