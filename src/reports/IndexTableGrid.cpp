@@ -350,8 +350,12 @@ void TEnterIndex::CommitCell() {
     const int year = SelectedYear();
     const int col = mainGrid_->Col(), row = mainGrid_->Row();
     double& stored = table_.Values[static_cast<size_t>(year + 1)][static_cast<size_t>(month)];
+    // A cell still showing its stored value was not typed into: read back, its rounded text
+    // would cut the value to the decimals shown.
+    const std::string shown = IndexCellText(table_, year + 1, month, view_, base_, decimals_);
+    const std::string typed = mainGrid_->Cell(col, row);
     double value = stored;
-    const bool changed = ReadIndexCell(mainGrid_->Cell(col, row), value) && value != stored;
+    const bool changed = typed != shown && ReadIndexCell(typed, value) && value != stored;
     if (changed) {
         IndexSaved[static_cast<size_t>(kind_)] = false;
         stored = value;

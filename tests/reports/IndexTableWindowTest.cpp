@@ -149,6 +149,37 @@ TEST_F(IndexTableWindowTest, TypedValuesGoIntoTheTableAndItsReport) {
     EXPECT_EQ(w->windowTitle(), "Enter RPI");
 }
 
+// The cells show fewer decimals than a value may hold: passing through a cell must neither put
+// its rounded text back into the table nor mark the table modified.
+TEST_F(IndexTableWindowTest, ValuesKeepTheirDecimalsWhileTheSelectionPassesThrough) {
+    Rpi(1982, 1, 79.44);
+    Rpi(1982, 2, 80.07);
+    TEnterIndex* w = Open();
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(Selected(w), std::make_pair(1982, 3));
+    QAction* decimals = w->findChild<QAction*>("DecimalsBtn");
+    for (int key : {Qt::Key_Left, Qt::Key_Left, Qt::Key_Right, Qt::Key_Down, Qt::Key_Up})
+        Key(w, key);
+    decimals->trigger();
+    Key(w, Qt::Key_Left);
+    decimals->trigger();
+    for (int key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Home})
+        Key(w, key);
+    w->findChild<QAction*>("Edit_Inflation")->trigger();
+    w->findChild<QAction*>("Edit_Index")->trigger();
+    Key(w, Qt::Key_Right);
+    EXPECT_EQ(w->Table().Values[1][1], 79.44);
+    EXPECT_EQ(w->Table().Values[1][2], 80.07);
+    EXPECT_EQ(RpiData.Values[1][1], 79.44);
+    EXPECT_EQ(RpiData.Values[1][2], 80.07);
+    EXPECT_TRUE(IndexSaved[1]);
+    EXPECT_EQ(w->windowTitle(), "Enter RPI");
+    // A value typed in the two-decimal view keeps both.
+    decimals->trigger();
+    TypeInCell(w, "80.04");
+    EXPECT_EQ(RpiData.Values[1][2], 80.04);
+}
+
 TEST_F(IndexTableWindowTest, RatioAndInflationViewsShowTheTableInOtherTerms) {
     FillTo(1987);
     Rpi(1987, 3, 100.6);
