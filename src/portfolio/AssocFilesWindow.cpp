@@ -1,9 +1,13 @@
 #include "AssocFilesWindow.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QEvent>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QScrollBar>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -39,7 +43,13 @@ TEnterAssocFiles::TEnterAssocFiles(QWidget* parent)
                         "Associated Bank files"}});
     for (const char* name : {"PortfolioFilesBtn", "BankFilesBtn"})
         Find(name)->setCheckable(true);
-    panelLayout_->addWidget(lists, 0, Qt::AlignRight);
+    // The list switch stands at the grid's right edge: its row's right margin follows the grid.
+    listsRow_ = new QHBoxLayout;
+    listsRow_->addStretch();
+    listsRow_->addWidget(lists);
+    panelLayout_->addLayout(listsRow_);
+    mainGrid_->installEventFilter(this);
+    vertScrollBar_->installEventFilter(this);
 
     AddEntryItems({{"Edit_SortABC", "PopupSortName", "&Name", "Sort by &name", 'A', "Alt+F2"},
                    {"Edit_SortDate", "PopupSortDate", "&Date", "Sort by &date", 0, "Alt+F3"},
@@ -145,10 +155,25 @@ void TEnterAssocFiles::RenewStatus(int entry) {
 }
 
 bool TEnterAssocFiles::eventFilter(QObject* watched, QEvent* event) {
+    if ((watched == mainGrid_ || watched == vertScrollBar_) &&
+        (event->type() == QEvent::Move || event->type() == QEvent::Resize ||
+         event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent))
+        AlignListsWithGrid();
     if (watched == mainGrid_->viewport() && event->type() == QEvent::MouseButtonPress &&
         !mainGrid_->SortMode && Order().Letter != 'M')
         SetOrder('M');
     return TPortfolioListWindow::eventFilter(watched, event);
+}
+
+void TEnterAssocFiles::AlignListsWithGrid() {
+    // The grid sits in its own panel; the switch's row spans the button panel: both are measured
+    // in the window.
+    const QWidget* edge =
+        vertScrollBar_->isVisibleTo(this) ? static_cast<QWidget*>(vertScrollBar_) : mainGrid_;
+    const int gridRight = edge->mapTo(this, QPoint(edge->width(), 0)).x();
+    const int rowRight = buttonPanel_->mapTo(this, QPoint(buttonPanel_->width(), 0)).x() -
+                         panelLayout_->contentsMargins().right();
+    listsRow_->setContentsMargins(0, 0, std::max(rowRight - gridRight, 0), 0);
 }
 
 // ---- Commands ----

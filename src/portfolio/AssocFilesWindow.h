@@ -10,6 +10,7 @@
 
 #include "PortfolioListWindow.h"
 
+class QHBoxLayout;
 class TAssocFiles;
 
 constexpr int AssocFilesWindowTag = 107;
@@ -45,7 +46,9 @@ private:
     TAssocFiles& Files() const;
     int FileKind() const;
     const char* KindName() const;
+    void AlignListsWithGrid();
 
+    QHBoxLayout* listsRow_ = nullptr;
     // 1 portfolio files, 2 bank files.
     int listKind_ = 0;
     std::array<int, 3> savedEntry_{};

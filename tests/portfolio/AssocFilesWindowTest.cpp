@@ -1,11 +1,13 @@
 #include "AssocFilesWindow.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolBar>
 
 #include "AssocFileDialog.h"
 #include "DataGrid.h"
@@ -128,4 +130,18 @@ TEST_F(AssocFilesWindowTest, ATwentyEntryListHasNoBlankRowAndTakesNoMore) {
               "maximum number is 20.",
               box.Last().Message);
     EXPECT_FALSE(AssocFileDlg().isVisible());
+}
+
+TEST_F(AssocFilesWindowTest, TheListSwitchStandsAtTheRightEdgeOfTheGrid) {
+    auto* lists = window->findChild<QToolBar*>("AssFileToolbar");
+    ASSERT_NE(lists, nullptr);
+    for (const QSize size : {QSize(800, 500), QSize(1250, 700), QSize(900, 600)}) {
+        window->resize(size);
+        QApplication::processEvents();
+        const QWidget& grid = Grid();
+        const int gridRight = grid.mapTo(window, QPoint(grid.width(), 0)).x();
+        const int listsRight = lists->mapTo(window, QPoint(lists->width(), 0)).x();
+        EXPECT_NEAR(listsRight, gridRight, 2) << size.width();
+        EXPECT_GT(lists->mapTo(window, QPoint(0, 0)).x(), grid.mapTo(window, QPoint(0, 0)).x());
+    }
 }
