@@ -235,7 +235,24 @@ void TMainForm::ActiveFormChange() {
     if (caption != TCompSwitch::Instance().QuickChartCaption())
         TCompSwitch::Instance().CloseQuickChart();
     MergeChildMenus(active);
+    TellChildrenOfActivation(active);
     EnableWindowCommands();
+}
+
+void TMainForm::TellChildrenOfActivation(QWidget* active) {
+    // Qt tells a child window only of the main window's own activation, not that another child
+    // has come in front: the windows save, re-sort and renew the status bar on these events.
+    QWidget* previous = lastActiveForm_;
+    lastActiveForm_ = active;
+    if (previous == active || !isActiveWindow()) return;
+    if (previous) {
+        QEvent deactivate(QEvent::WindowDeactivate);
+        QCoreApplication::sendEvent(previous, &deactivate);
+    }
+    if (active) {
+        QEvent activate(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(active, &activate);
+    }
 }
 
 void TMainForm::MergeChildMenus(QWidget* child) {

@@ -193,12 +193,14 @@ private:
     bool SaveSetupBeforeClosing();
     // The main window's menus give way to the active child's menus of the same group.
     void MergeChildMenus(QWidget* child);
+    void TellChildrenOfActivation(QWidget* active);
 
     QMdiArea* mdiArea_;
     TIdleHook* idleHook_ = nullptr;
     std::array<QLabel*, 7> statusPanels_{};
     // The menu items of the active window in the menu bar; they go with their window.
     QList<QPointer<QAction>> mergedMenus_;
+    QPointer<QWidget> lastActiveForm_;
     QAction* windowListStart_ = nullptr;
     QToolBar* tabbedBar_ = nullptr;
     QToolBar* singleBar_ = nullptr;

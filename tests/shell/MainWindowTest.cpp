@@ -346,6 +346,39 @@ TEST_F(MainWindowTest, ActiveChildsMenuTakesThePlaceOfTheMainMenuOfItsGroup) {
     EXPECT_TRUE(mainHelp->menuAction()->isVisible());
 }
 
+namespace {
+// A child window that records the activation changes it is told of.
+class TRecordingForm : public QWidget {
+public:
+    std::vector<QEvent::Type> Events;
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate)
+            Events.push_back(event->type());
+        return QWidget::event(event);
+    }
+};
+} // namespace
+
+// The windows save, re-sort and renew the status bar on their activation and deactivation: a
+// child brought in front of another must hear of it as when the main window itself is left.
+TEST_F(MainWindowTest, AChildBroughtInFrontIsActivatedAndTheOneBehindDeactivated) {
+    Start();
+    FirstIdlePass();
+    QApplication::setActiveWindow(form);
+    auto* first = new TRecordingForm;
+    auto* second = new TRecordingForm;
+    ShowMdiWindow(first, 301);
+    ShowMdiWindow(second, 302);
+    ASSERT_EQ(ActiveMdiForm(), second);
+    first->Events.clear();
+    second->Events.clear();
+    MdiFrameOf(first)->mdiArea()->setActiveSubWindow(MdiFrameOf(first));
+    EXPECT_EQ(first->Events, std::vector<QEvent::Type>{QEvent::WindowActivate});
+    EXPECT_EQ(second->Events, std::vector<QEvent::Type>{QEvent::WindowDeactivate});
+    TGenSwitch::Instance().CloseAllWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 TEST_F(MainWindowTest, DeletingTheOpenFileClosesItsWindowsAndGivesTheMainMenuBack) {
     Start();
     FirstIdlePass();
