@@ -170,7 +170,6 @@ void TSecurityDlg::hideEvent(QHideEvent* event) {
 }
 
 void TSecurityDlg::FormShow() {
-    CentreDialog(*this);
     securityBox_->setEnabled(Mode != 2);
     detailsBox_->setEnabled(Mode != 2);
     warningBox_->setVisible(Mode == 2);
@@ -181,6 +180,8 @@ void TSecurityDlg::FormShow() {
     helpContext_ = 3141 + mode;
     QWidget* focus[] = {nameEdit_, okBtn_, cancelBtn_};
     focus[mode]->setFocus();
+    // Centred once the delete warning is shown or hidden: it changes the dialog's height.
+    CentreDialog(*this);
 }
 
 void TSecurityDlg::FormHide() {

@@ -8,8 +8,10 @@
 #include <unistd.h>
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPushButton>
 
 #include "Companies.h"
@@ -156,6 +158,20 @@ TEST_F(SecurityDialogsTest, DeletingShowsTheWarningAndChecksNothing) {
     EXPECT_EQ("Delete", Find<QPushButton>(dlg, "OKBtn")->text());
     Click(Find<QPushButton>(dlg, "OKBtn"));
     EXPECT_EQ(QDialog::Accepted, dlg.result());
+}
+
+// The delete warning shows only in delete mode: the dialog is centred at the size it is shown at.
+TEST_F(SecurityDialogsTest, EachModeIsCentredOverTheMainWindowAtItsShownSize) {
+    QMainWindow main;
+    main.setGeometry(0, 0, 1000, 800);
+    main.show();
+    for (const int mode : {0, 2, 0}) {
+        TSecurityDlg& dlg = Open(mode, Sec(acme));
+        QCoreApplication::processEvents();
+        const QPoint offset = dlg.frameGeometry().center() - main.frameGeometry().center();
+        EXPECT_LE(offset.manhattanLength(), 2) << mode << ": " << offset.x() << ',' << offset.y();
+        dlg.hide();
+    }
 }
 
 TEST_F(SecurityDialogsTest, AStopLossNeedsTheFiguresOfItsMethod) {
