@@ -36,12 +36,6 @@ TDividendDlg& DividendDlg() {
 
 namespace {
 
-QLabel* CurrencyLabel(QWidget* parent, const char* name) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    return label;
-}
-
 // A label, the field and its currency label in one row of a grid.
 void AddAmountRow(QGridLayout* grid, int row, QLabel* label, TNumberEdit* edit, QLabel* currency) {
     grid->addWidget(label, row, 0);
@@ -134,7 +128,7 @@ void TDividendDlg::BuildAmountBoxes() {
     newSharesBox_->setObjectName(QStringLiteral("NewSharesBox"));
     noRecdEdit_ = MakeNumberEdit(newSharesBox_, "NoRecdEdit", 12, 3);
     priceEachEdit_ = MakeNumberEdit(newSharesBox_, "PriceEachEdit", 10, 2);
-    lPriceEachCur_ = CurrencyLabel(newSharesBox_, "LPriceEachCur");
+    lPriceEachCur_ = MakeLabel(newSharesBox_, "LPriceEachCur", QString());
     auto* shares = new QGridLayout(newSharesBox_);
     AddAmountRow(shares, 0,
                  MakeLabel(newSharesBox_, "LNoRecd", QStringLiteral("No &received"), noRecdEdit_),
@@ -155,9 +149,9 @@ void TDividendDlg::BuildAmountBoxes() {
     AddAmountRow(
         details, 0,
         MakeLabel(detailsBox_, "LDiviGross", QStringLiteral("&Gross dividend"), diviGrossEdit_),
-        diviGrossEdit_, CurrencyLabel(detailsBox_, "LGrossCur"));
-    AddAmountRow(details, 1, lDiviTax_, diviTaxEdit_, CurrencyLabel(detailsBox_, "LTaxCur"));
-    AddAmountRow(details, 2, lDiviNet_, diviNetEdit_, CurrencyLabel(detailsBox_, "LNetCur"));
+        diviGrossEdit_, MakeLabel(detailsBox_, "LGrossCur", QString()));
+    AddAmountRow(details, 1, lDiviTax_, diviTaxEdit_, MakeLabel(detailsBox_, "LTaxCur", QString()));
+    AddAmountRow(details, 2, lDiviNet_, diviNetEdit_, MakeLabel(detailsBox_, "LNetCur", QString()));
 
     foreignBox_ = new QGroupBox(QStringLiteral(" Foreign income "), this);
     foreignBox_->setObjectName(QStringLiteral("ForeignBox"));
@@ -170,13 +164,13 @@ void TDividendDlg::BuildAmountBoxes() {
     AddAmountRow(foreign, 0,
                  MakeLabel(foreignBox_, "LForeignGross", QStringLiteral("G&ross dividend"),
                            foreignGrossEdit_),
-                 foreignGrossEdit_, CurrencyLabel(foreignBox_, "LForeignGrossCur"));
+                 foreignGrossEdit_, MakeLabel(foreignBox_, "LForeignGrossCur", QString()));
     AddAmountRow(foreign, 1, lForeignTax_, foreignTaxEdit_,
-                 CurrencyLabel(foreignBox_, "LForeignTaxCur"));
+                 MakeLabel(foreignBox_, "LForeignTaxCur", QString()));
     AddAmountRow(
         foreign, 2,
         MakeLabel(foreignBox_, "LForeignNet", QStringLiteral("Net d&ividend"), foreignNetEdit_),
-        foreignNetEdit_, CurrencyLabel(foreignBox_, "LForeignNetCur"));
+        foreignNetEdit_, MakeLabel(foreignBox_, "LForeignNetCur", QString()));
 }
 
 void TDividendDlg::BuildBankAndEqualBoxes() {
@@ -219,7 +213,7 @@ void TDividendDlg::BuildBankAndEqualBoxes() {
     AddAmountRow(
         equal, 2,
         MakeLabel(equalBox_, "LEqualisation", QStringLiteral("Equali&sation"), equalisationEdit_),
-        equalisationEdit_, CurrencyLabel(equalBox_, "LEqualCur"));
+        equalisationEdit_, MakeLabel(equalBox_, "LEqualCur", QString()));
 }
 
 void TDividendDlg::ConnectHandlers() {

@@ -37,12 +37,6 @@ TTransactionDlg& TransactionDlg() {
 
 namespace {
 
-QLabel* CurrencyLabel(QWidget* parent, const char* name) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    return label;
-}
-
 QToolButton* ToolButton(QWidget* parent, const char* name, const QString& text) {
     auto* button = new QToolButton(parent);
     button->setObjectName(QString::fromLatin1(name));
@@ -143,7 +137,7 @@ void TTransactionDlg::BuildDetailsBox() {
     priceEachEdit_ = MakeNumberEdit(pricePanel_, "PriceEachEdit", 8, 3);
     priceEachEdit_->SetFractOK(true);
     lPrice_ = MakeLabel(pricePanel_, "LPrice", QString(), priceEachEdit_);
-    lPriceCur_ = CurrencyLabel(pricePanel_, "LPriceCur");
+    lPriceCur_ = MakeLabel(pricePanel_, "LPriceCur", QString());
     auto* priceRow = new QHBoxLayout(pricePanel_);
     priceRow->setContentsMargins(0, 0, 0, 0);
     priceRow->addWidget(lPrice_, 1);
@@ -154,10 +148,10 @@ void TTransactionDlg::BuildDetailsBox() {
     lNumber_ = MakeLabel(box, "LNumber", QString(), numSharesEdit_);
     netCostEdit_ = MakeNumberEdit(box, "NetCostEdit", 10, 2);
     lNet_ = MakeLabel(box, "LNet", QString(), netCostEdit_);
-    lNetCur_ = CurrencyLabel(box, "LNetCur");
+    lNetCur_ = MakeLabel(box, "LNetCur", QString());
     totalCostEdit_ = MakeNumberEdit(box, "TotalCostEdit", 10, 2);
     lTotal_ = MakeLabel(box, "LTotal", QString(), totalCostEdit_);
-    lTotalCur_ = CurrencyLabel(box, "LTotalCur");
+    lTotalCur_ = MakeLabel(box, "LTotalCur", QString());
 
     auto* grid = new QGridLayout(box);
     grid->addWidget(pricePanel_, 0, 0, 1, 3);
@@ -181,7 +175,7 @@ void TTransactionDlg::BuildCostsBox() {
     compareCostsBtn_ = MakeButton(box, "CompareCostsBtn", QStringLiteral("&Compare..."));
     dealCostEdit_ = MakeNumberEdit(box, "DealCostEdit", 10, 2);
     lDealCost_ = MakeLabel(box, "LDealCost", QStringLiteral("Dealin&g costs"), dealCostEdit_);
-    lDealCur_ = CurrencyLabel(box, "LDealCur");
+    lDealCur_ = MakeLabel(box, "LDealCur", QString());
     auto* grid = new QGridLayout(box);
     grid->addWidget(MakeLabel(box, "LBasis", QStringLiteral("&Basis"), costBasisBox_), 0, 0);
     grid->addWidget(costBasisBox_, 0, 1, 1, 2);
@@ -198,7 +192,7 @@ void TTransactionDlg::BuildCostsBox() {
     treatBox_ = MakeList(cgtBox_, "TreatBox");
     treatBox_->addItems({QStringLiteral("Auto"), QStringLiteral("Yes"), QStringLiteral("No")});
     curPriceEdit_ = MakeNumberEdit(cgtBox_, "CurPriceEdit", 8, 3);
-    lCurPriceCur_ = CurrencyLabel(cgtBox_, "LCurPriceCur");
+    lCurPriceCur_ = MakeLabel(cgtBox_, "LCurPriceCur", QString());
     cgtIndicator_ = new QLabel(QStringLiteral("[No]"), cgtBox_);
     cgtIndicator_->setObjectName(QStringLiteral("CGTIndicator"));
     cgtIndicator_->hide();
