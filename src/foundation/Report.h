@@ -253,12 +253,17 @@ public:
     // With an empty file name prints the copies; otherwise saves the report to the file, its
     // kind chosen by the extension (".rtf", ".htm", else text with the separator kind: 0 fixed
     // columns, 1 tab, 2 comma). Returns the writer's status: 0 written, 1 failed, 2 disk full;
-    // a failed save is reported to the user. The writers are in ReportExport.h.
+    // a failed save is reported to the user. A print returns 0 only when its pages went to the
+    // printer, 3 otherwise. The writers are in ReportExport.h.
     int PrintOrSave(int separatorKind, const std::string& fileName, int copies);
 
 protected:
-    // Printing belongs to the screen view; the model alone has no printer.
-    virtual void Print(int copies) { (void)copies; }
+    // Printing belongs to the screen view; the model alone has no printer and prints nothing.
+    // True when the copies were printed.
+    virtual bool Print(int copies) {
+        (void)copies;
+        return false;
+    }
 
 private:
     void AddCell(TColumnWidths* widths, char kind, const std::string& text, int width,

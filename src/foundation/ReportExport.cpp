@@ -577,10 +577,7 @@ int SaveReportFile(const TMyReport& report, int separatorKind, const std::string
 }
 
 int TMyReport::PrintOrSave(int separatorKind, const std::string& fileName, int copies) {
-    if (fileName.empty()) {
-        Print(copies);
-        return ReportSaved;
-    }
+    if (fileName.empty()) return Print(copies) ? ReportSaved : ReportNotPrinted;
     const int status = SaveReportFile(*this, separatorKind, fileName);
     if (status != ReportSaved)
         ShowTaskMessage("Cannot Save File",

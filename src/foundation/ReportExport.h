@@ -21,6 +21,8 @@ constexpr int SeparatorComma = 2;
 constexpr int ReportSaved = SaveWritten;
 constexpr int ReportNotSaved = SaveFailed;
 constexpr int ReportDiskFull = SaveDiscFull;
+// A print that put nothing on paper: declined, cancelled, without room or refused.
+constexpr int ReportNotPrinted = 3;
 
 // The bytes of each kind of file. The RTF page takes the margins of the report layout.
 std::string ReportText(const TMyReport& report, int separatorKind);

@@ -439,11 +439,18 @@ TEST_F(ReportExportTest, WithoutAFileNameTheReportPrints) {
     class TPrintingReport : public TMyReport {
     public:
         int Copies = 0;
+        bool Printed = true;
 
     protected:
-        void Print(int copies) override { Copies = copies; }
+        bool Print(int copies) override {
+            Copies = copies;
+            return Printed;
+        }
     };
     TPrintingReport report;
     EXPECT_EQ(report.PrintOrSave(SeparatorFixed, "", 3), ReportSaved);
     EXPECT_EQ(report.Copies, 3);
+    // A print that put nothing on paper does not say it printed.
+    report.Printed = false;
+    EXPECT_EQ(report.PrintOrSave(SeparatorFixed, "", 1), ReportNotPrinted);
 }

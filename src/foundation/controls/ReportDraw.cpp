@@ -375,6 +375,58 @@ TDrawItem ReportTitleItem(const TLineCanvas& canvas, const std::string& title, i
     return item;
 }
 
+namespace {
+
+int ItemRight(const TDrawItem& item, const QPaintDevice* device) {
+    if (item.Rule) return std::max(item.Stroke.x1(), item.Stroke.x2()) + 1;
+    if (item.Text.isEmpty()) return 0;
+    return InkSpan(QFontMetrics(item.Font, device), item.Text, item.X).second;
+}
+
+// The right edge of the first column whose edge is not left of the position; the position
+// itself past the last column.
+int ColumnRightAt(const TLineCanvas& canvas, const TColumnWidths& widths, int right) {
+    int position = 1;
+    for (int column = 1; column <= widths.Count(); ++column) {
+        position += widths.Width(column);
+        const int edge = canvas.OriginX + position * canvas.Metrics->CharWidth;
+        if (edge >= right) return edge;
+    }
+    return right;
+}
+
+} // namespace
+
+int ReportContentWidth(const TMyReport& report, const TReportMetrics& metrics,
+                       const QPaintDevice* device) {
+    TLineCanvas canvas;
+    canvas.Device = device;
+    canvas.Metrics = &metrics;
+    // Nothing is cut: the clip reaches far past any line.
+    canvas.Clip = QRect(0, 0, 1 << 24, std::max(1, metrics.TitleLines) * metrics.LineHeight);
+    int reach = 0;
+    const auto section = [&](TReportSection s) {
+        const TColumnWidths& widths = report.Widths(s);
+        for (const std::string& line : report.Lines(s))
+            for (const TDrawItem& item : ReportLineItems(canvas, line, 0, widths, s)) {
+                const int right = ItemRight(item, device);
+                reach = std::max(reach, UsesBodyColumns(s) && right > 0
+                                            ? ColumnRightAt(canvas, widths, right)
+                                            : right);
+            }
+    };
+    if (!report.NoHeading) {
+        const TDrawItem title = ReportTitleItem(canvas, report.Title, 0, metrics.TitleLines,
+                                                report.ReportWidth, QColor());
+        reach = ItemRight(title, device);
+        for (TReportSection s : {TReportSection::Header1, TReportSection::Header2,
+                                 TReportSection::Header3, TReportSection::Heading})
+            section(s);
+    }
+    section(TReportSection::Body);
+    return reach;
+}
+
 void PaintItems(QPainter& painter, const std::vector<TDrawItem>& items) {
     painter.save();
     for (const TDrawItem& item : items) {

@@ -106,6 +106,14 @@ std::vector<TDrawItem> ReportLineItems(const TLineCanvas& canvas, const std::str
 TDrawItem ReportTitleItem(const TLineCanvas& canvas, const std::string& title, int top, int rows,
                           int reportWidth, QColor colour);
 
+// How far the report reaches to the right of the first character column's left edge when
+// drawn on the device unscaled by a page: the title, the header blocks, the headings and the
+// body, each text by its ink and each rule by its stroke. A heading or body text counts to the
+// right edge of the column it ends in, as a page that cuts that column leaves it out whole. The
+// date and identifier rows are not counted: they are the page's, not the report's.
+int ReportContentWidth(const TMyReport& report, const TReportMetrics& metrics,
+                       const QPaintDevice* device);
+
 void PaintItems(QPainter& painter, const std::vector<TDrawItem>& items);
 // Fills rows across the page with the paper's white.
 void ClearReportRows(QPainter& painter, const TLineCanvas& canvas, int top, int rows);

@@ -54,14 +54,16 @@ public:
 
     // Margins, metrics and the questions; false when nothing is to be printed.
     bool Prepare();
-    void PrintCopies(int copies);
+    // True when every copy's pages went to the printer whole.
+    bool PrintCopies(int copies);
 
 private:
     void SetMargins();
     void Measure(double scale);
+    void FitToWidth(double ratio);
     bool AskAboutWidth();
     bool CheckRoom() const;
-    void PrintCopy(int firstPage, int lastPage);
+    bool PrintCopy(int firstPage, int lastPage);
     bool PrintPage(QPainter& painter, int& printed, bool draw);
     bool MayContinue(bool toFront = false);
     void ShowPrinterError(const std::string& what) const;
@@ -106,15 +108,29 @@ void TPrintRun::Measure(double scale) {
     counts_ = PrintCountsOf(report_, metrics_.TitleLines);
 }
 
+// Shrinks the fonts by the ratio. Fonts come in whole pixels, so the shrunk report can still
+// reach a little past the page; it is shrunk again until it fits, as a figure cut by the page's
+// edge would not be printed.
+void TPrintRun::FitToWidth(double ratio) {
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        Measure(ratio);
+        const int width = ReportContentWidth(report_, metrics_, &printer_);
+        if (width <= page_.width()) return;
+        ratio *= double(page_.width()) / width;
+    }
+}
+
 // A report wider than the page is printed cut off at the right, or shrunk to the page's width.
+// Its width is what its lines reach, not the width its columns were laid out for: a narrow
+// report in wide columns fits as it is.
 bool TPrintRun::AskAboutWidth() {
-    const int reportPixels = std::max(1, (report_.ReportWidth + 4) * metrics_.CharWidth);
+    const int reportPixels = std::max(1, ReportContentWidth(report_, metrics_, &printer_));
     double ratio = double(page_.width()) / reportPixels;
     if (ratio >= 1.0) return true;
     // Nobody is there to answer in an automatic run: the report is fitted to the paper's width,
     // so that every figure is printed.
     if (GenSwitch().AutomaticMode()) {
-        Measure(ratio);
+        FitToWidth(ratio);
         return true;
     }
     const double overflow = double(reportPixels - page_.width()) / reportPixels * 100;
@@ -136,7 +152,7 @@ bool TPrintRun::AskAboutWidth() {
                                       "[NB: This option may not work with all printers.]",
                             false, mbYesNoCancel, mtConfirmation);
         if (answer == mrCancel || answer == mrNone) return false;
-        if (answer == mrYes) Measure(ratio);
+        if (answer == mrYes) FitToWidth(ratio);
     }
     return true;
 }
@@ -167,43 +183,67 @@ bool TPrintRun::CheckRoom() const {
     return false;
 }
 
-void TPrintRun::PrintCopies(int copies) {
+bool TPrintRun::PrintCopies(int copies) {
     // The pages the print dialog asked for; all of them unless a range was chosen.
     const bool range = printer_.printRange() == QPrinter::PageRange && printer_.fromPage() > 0;
     const int first = range ? printer_.fromPage() : 1;
     const int last = range ? std::max(first, printer_.toPage()) : std::numeric_limits<int>::max();
     const int pages = CountReportPages(counts_, linesPerPage_);
-    if (first > pages) return;
+    if (first > pages) {
+        if (!GenSwitch().AutomaticMode())
+            ShowTaskMessage("Nothing Printed",
+                            "The report has " + std::to_string(pages) + " page" +
+                                (pages == 1 ? "" : "s") + "; printing was asked to start at page " +
+                                std::to_string(first) + ".\r\rNothing has been printed.",
+                            false, mbOK, mtWarning);
+        return false;
+    }
     dlg_.ShowPages = true;
     dlg_.ShowCopyCount(copies);
     dlg_.ShowCopyNumber(1);
     dlg_.ShowPageCount(pages);
     dlg_.ShowPageNumber(first);
     dlg_.StartPrinting(&printer_, view_);
+    bool whole = true;
     for (int copy = 1; copy <= copies && !dlg_.Aborted(); ++copy) {
         dlg_.ShowCopyNumber(copy);
-        PrintCopy(first, last);
+        whole = PrintCopy(first, last) && whole;
     }
     dlg_.StopPrinting();
+    return whole && !dlg_.Aborted();
 }
 
-// One copy is one print job; an error of the printer ends the copy, not the run.
-void TPrintRun::PrintCopy(int firstPage, int lastPage) {
+// One copy is one print job; an error of the printer ends the copy, not the run. True when
+// the copy's pages went to the printer whole.
+bool TPrintRun::PrintCopy(int firstPage, int lastPage) {
     QPainter painter;
-    if (!painter.begin(&printer_)) return ShowPrinterError("Cannot start printing on ");
+    if (!painter.begin(&printer_)) {
+        ShowPrinterError("Cannot start printing on ");
+        return false;
+    }
     int printed = 0;
+    bool whole = false;
     for (int page = 1;; ++page) {
         // Pages before the range are planned, not drawn: each page continues the one before.
         const bool draw = page >= firstPage;
         if (draw) dlg_.ShowPageNumber(page);
         if (!PrintPage(painter, printed, draw)) break;
-        if (printed >= counts_.Total() || page >= lastPage || !MayContinue(draw)) break;
+        if (printed >= counts_.Total() || page >= lastPage) {
+            whole = true;
+            break;
+        }
+        if (!MayContinue(draw)) break;
         if (draw && !printer_.newPage()) {
             ShowPrinterError("Cannot start a new page on ");
             break;
         }
     }
-    painter.end();
+    // The job is written out only as it ends: a file that cannot be finished is no print.
+    if (!painter.end() && whole) {
+        ShowPrinterError("Cannot finish printing on ");
+        whole = false;
+    }
+    return whole;
 }
 
 // Returns false when the run was cancelled part way.
@@ -354,11 +394,12 @@ int CountReportPages(const TPrintCounts& counts, int linesPerPage) {
     return pages;
 }
 
-void PrintReport(const TMyReport& report, QPrinter& printer, int copies, QWidget* view) {
-    if (printing) return;
+bool PrintReport(const TMyReport& report, QPrinter& printer, int copies, QWidget* view) {
+    if (printing) return false;
     printing = true;
     if (view != nullptr) view->repaint();
     TPrintRun run(report, printer, view);
-    if (run.Prepare()) run.PrintCopies(copies);
+    const bool printed = run.Prepare() && run.PrintCopies(copies);
     printing = false;
+    return printed;
 }

@@ -59,5 +59,7 @@ TPageRoom PageRoom(const TPrintCounts& counts, int linesPerPage);
 int CountReportPages(const TPrintCounts& counts, int linesPerPage);
 
 // Prints the copies of the report on the printer. `view` is the report's window, repainted while
-// the run lets the message loop work; it may be null.
-void PrintReport(const TMyReport& report, QPrinter& printer, int copies, QWidget* view);
+// the run lets the message loop work; it may be null. True only when every copy's pages went to
+// the printer whole: a run the user declined or cancelled, that found no room on the page or no
+// page in the range asked for, or that the printer refused, printed nothing worth counting.
+bool PrintReport(const TMyReport& report, QPrinter& printer, int copies, QWidget* view);

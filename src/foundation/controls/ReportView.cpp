@@ -319,7 +319,7 @@ void TReportView::paintEvent(QPaintEvent* event) {
 
 // ---- Printing ----
 
-void TReportView::Print(int copies) {
+bool TReportView::Print(int copies) {
     EnsureLayout();
-    PrintReport(*this, Printer(), copies, this);
+    return PrintReport(*this, Printer(), copies, this);
 }

@@ -41,7 +41,7 @@ public:
     QScrollBar* HorzBar() const { return horzBar_; }
 
 protected:
-    void Print(int copies) override;
+    bool Print(int copies) override;
 
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

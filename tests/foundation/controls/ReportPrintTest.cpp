@@ -1,5 +1,6 @@
 #include "ReportPrint.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
@@ -17,6 +18,8 @@
 #include "Fixtures.h"
 #include "PresentationSettings.h"
 #include "PrintingDlg.h"
+#include "ReportDraw.h"
+#include "ReportExport.h"
 #include "ReportSample.h"
 #include "ReportView.h"
 #include "ScriptedMessageBox.h"
@@ -147,15 +150,29 @@ protected:
         Printer().setPrintRange(QPrinter::AllPages);
     }
 
-    void Print(int copies = 1) { view.PrintOrSave(0, "", copies); }
+    // The status of the print: ReportSaved when its pages went to the printer.
+    int Print(int copies = 1) { return view.PrintOrSave(0, "", copies); }
 
-    // A report width that makes the report `factor` times as wide as the printable width.
-    void MakeWide(double factor) {
+    int PrintableWidth() const {
         const QPrinter& printer = Printer();
-        const int margins = RoundPosition((ReportMargins.LeftMargin + ReportMargins.RightMargin) /
-                                          2.54 * printer.logicalDpiX());
-        const int cw = PrinterReportMetrics(view, &printer, 1.0).CharWidth;
-        view.ReportWidth = RoundPosition(factor * (printer.width() - margins) / cw) - 4;
+        return printer.width() -
+               RoundPosition((ReportMargins.LeftMargin + ReportMargins.RightMargin) / 2.54 *
+                             printer.logicalDpiX());
+    }
+
+    // The sample report with a header line whose right-aligned text ends `factor` times the
+    // printable width from the page's left edge.
+    void MakeWide(double factor) {
+        FillSampleReport(view, 150);
+        const TReportMetrics m = PrinterReportMetrics(view, &Printer(), 1.0);
+        const int columns =
+            RoundPosition((factor * PrintableWidth() + m.SmallMargin) / m.CharWidth) - 1;
+        const int lead = std::max(0, columns - 100);
+        if (lead > 0) view.AddHeader2Text("", lead);
+        view.AddHeader2Right("End", columns - lead);
+        view.EndHeader2Line();
+        view.LayoutAndPaint();
+        view.EnsureLayout();
     }
 
     static QString LabelText(const char* name) {
@@ -214,7 +231,7 @@ TEST_F(ReportPrintTest, AReportTooWideAsksWhetherToShrinkOrToPrintItsLeftOnly) {
         fs::remove(pdf);
         MakeWide(c.Factor);
         TScriptedMessageBox box(c.Answers);
-        Print();
+        const int status = Print();
         std::vector<TMsgDlgButtons> asked;
         for (const TTaskMessage& m : box.Messages()) {
             asked.push_back(m.Buttons);
@@ -224,6 +241,7 @@ TEST_F(ReportPrintTest, AReportTooWideAsksWhetherToShrinkOrToPrintItsLeftOnly) {
         }
         EXPECT_EQ(asked, c.Asked) << c.Factor;
         EXPECT_EQ(fs::exists(pdf), c.Printed) << c.Factor;
+        EXPECT_EQ(status, c.Printed ? ReportSaved : ReportNotPrinted) << c.Factor;
     }
     // 1.5 times the width overflows by a third.
     MakeWide(1.5);
@@ -232,6 +250,26 @@ TEST_F(ReportPrintTest, AReportTooWideAsksWhetherToShrinkOrToPrintItsLeftOnly) {
     EXPECT_EQ(box.Last().Message, "This report is 34" + tooWide +
                                       "Do you want report size reduced to fit page width?\r\r"
                                       "[NB: This option may not work with all printers.]");
+}
+
+// The width that counts is what the lines reach, not the width the report was laid out for: a
+// short report laid out far wider than its lines prints as it is.
+TEST_F(ReportPrintTest, AReportIsAsWideAsWhatItHolds) {
+    FillSampleReport(view, 4);
+    view.ReportWidth = 120;
+    view.LayoutAndPaint();
+    view.EnsureLayout();
+    TScriptedMessageBox box;
+    EXPECT_EQ(Print(), ReportSaved);
+    EXPECT_EQ(box.Count(), 0u);
+    EXPECT_EQ(PdfPageCount(pdf), 1);
+
+    // Measured on the printer: the right-aligned figure at the end of a header line reaches
+    // its column's edge, less the small margin.
+    MakeWide(0.8);
+    const TReportMetrics m = PrinterReportMetrics(view, &Printer(), 1.0);
+    const int width = ReportContentWidth(view, m, &Printer());
+    EXPECT_NEAR(width, 0.8 * PrintableWidth(), m.CharWidth);
 }
 
 TEST_F(ReportPrintTest, FittingToTheWidthShrinksTheFontsAndPrintsMoreLinesPerPage) {
@@ -302,7 +340,7 @@ TEST_F(ReportPrintTest, APageWithoutRoomForTheReportsLinesPrintsNothingAndSaysWh
     ReportMargins.TopMargin = 27.5;
     ReportMargins.BottomMargin = 0.8;
     TScriptedMessageBox box({mrOk});
-    Print();
+    EXPECT_EQ(Print(), ReportNotPrinted);
     EXPECT_FALSE(fs::exists(pdf));
     ASSERT_EQ(box.Count(), 1u);
     EXPECT_EQ(box.Last().Heading, "Page Too Small");
@@ -376,11 +414,13 @@ TEST_F(ReportPrintTest, APageRangeChosenInThePrintDialogPrintsThosePagesOnly) {
     EXPECT_EQ(shown.count(QStringLiteral("1 of %1").arg(pages)), 0u);
     EXPECT_EQ(shown.count(QStringLiteral("3 of %1").arg(pages)), 1u);
 
-    // A range past the report's end prints nothing.
+    // A range past the report's end prints nothing, and says so.
     fs::remove(pdf);
     Printer().setFromTo(pages + 1, pages + 2);
-    Print();
+    box.Answer({mrOk});
+    EXPECT_EQ(Print(), ReportNotPrinted);
     EXPECT_FALSE(fs::exists(pdf));
+    EXPECT_EQ(box.Last().Heading, "Nothing Printed");
 }
 
 // A long printer or file name is cut in its middle with an ellipsis: the file's own name stays.
