@@ -1,0 +1,80 @@
+#include "DownloadJobSettings.h"
+
+#include "DataSources.h"
+#include "DownloadSettings.h"
+
+namespace {
+
+bool Copy(const std::string& from, std::string& to) {
+    if (from == to) return false;
+    to = from;
+    return true;
+}
+
+bool CopyPassword(const std::string& from, TStoredPassword& to) {
+    if (from == to.Text && !to.Missing) return false;
+    to = {.Text = from, .Missing = false};
+    return true;
+}
+
+std::string FixedName(const TMasterDetails& layout) {
+    return layout.FileName.empty() ? "" : layout.FileName + "." + layout.Extension;
+}
+
+} // namespace
+
+TDialSettings DialSettingsOf(const TOptInternet& connection, bool automatic) {
+    TDialSettings dial;
+    dial.ConnectionName = connection.DialupName;
+    dial.ConnectionUser = connection.UserName;
+    dial.ConnectionPassword = connection.Password.Text;
+    dial.NeverDial = connection.NeverDial;
+    dial.UseProxy = connection.UseProxy;
+    if (connection.UseProxy) {
+        dial.ProxyAddress = connection.ProxyAddress;
+        dial.ProxyPort = connection.ProxyPort;
+    }
+    dial.Attempts = connection.Attempts;
+    dial.Delay = connection.Delay;
+    dial.Automatic = automatic;
+    return dial;
+}
+
+TDownloadJob MakeDownloadJob(const TOptInternet& connection, const TMasterFile& source, int kind,
+                             const std::string& fileName, const std::vector<std::string>& list,
+                             bool automatic) {
+    TDownloadJob job;
+    job.Dial = DialSettingsOf(connection, automatic);
+    job.WebSite = source.WebSite;
+    job.LoginLocation = source.LoginLocation;
+    job.SourceUser = source.User;
+    job.SourcePassword = source.Password.Text;
+    job.FileLocation = kind == DownloadPrices  ? source.PricesLocation
+                       : kind == DownloadNames ? source.NamesLocation
+                                               : source.HistsLocation;
+    job.DownloadFolder = source.Folder;
+    if (kind == DownloadPrices) job.FixedLocalName = FixedName(source.PriceFile);
+    if (kind == DownloadNames) job.FixedLocalName = FixedName(source.NameFile);
+    if (!fileName.empty())
+        job.AddFile(fileName);
+    else
+        for (const std::string& name : list)
+            job.AddFile(name);
+    return job;
+}
+
+bool StoreConnectionCredentials(bool dialledByUs, bool savePassword, const std::string& user,
+                                const std::string& password, TOptInternet& connection) {
+    if (!dialledByUs) return false;
+    bool changed = Copy(user, connection.UserName);
+    if (savePassword) changed = CopyPassword(password, connection.Password) || changed;
+    return changed;
+}
+
+bool StoreSourceCredentials(const TDownloadOutcome& outcome, TMasterFile& source) {
+    if (!outcome.AllDownloaded) return false;
+    bool changed = Copy(outcome.SourceUser, source.User);
+    if (outcome.SaveSourcePassword)
+        changed = CopyPassword(outcome.SourcePassword, source.Password) || changed;
+    return changed;
+}

@@ -1,0 +1,61 @@
+#include "DownloadReport.h"
+
+#include <algorithm>
+
+namespace {
+
+const char* const Break = "\r";
+
+// The files that failed, a group for each reason in the order the reasons first came: a file
+// alone is named on its own line, several are listed together, and when every file of the list
+// failed for that reason it says so instead of listing them all.
+std::string FailureLines(int total, const std::vector<TFileFailure>& failures) {
+    std::vector<std::string> reasons;
+    for (const TFileFailure& f : failures)
+        if (std::find(reasons.begin(), reasons.end(), f.Reason) == reasons.end())
+            reasons.push_back(f.Reason);
+    std::string text;
+    for (const std::string& reason : reasons) {
+        std::vector<std::string> files;
+        for (const TFileFailure& f : failures)
+            if (f.Reason == reason) files.push_back(f.File);
+        if (!text.empty()) text += Break;
+        if (files.size() == 1) {
+            text += "File:     " + files.front();
+        } else if (static_cast<int>(files.size()) == total) {
+            text += "Files:    all " + std::to_string(total) + " files of the list";
+        } else {
+            text += "Files:    ";
+            for (size_t i = 0; i < files.size(); ++i)
+                text += (i > 0 ? ", " : "") + files[i];
+        }
+        text += std::string(Break) + "Error:   " + reason;
+    }
+    return text;
+}
+
+std::string CountText(int total, int attempted, int failed) {
+    if (attempted == 1 && total == 1) return "The file has not";
+    if (failed >= total) return "None of the files has";
+    return std::to_string(failed) + " of the " + std::to_string(total) + " files " +
+           (failed == 1 ? "has not" : "have not");
+}
+
+} // namespace
+
+TDownloadReport BuildDownloadReport(int total, int attempted,
+                                    const std::vector<TFileFailure>& failures) {
+    const int failed = static_cast<int>(failures.size());
+    TDownloadReport report;
+    report.Heading =
+        std::string("Download ") + (failed < total ? "Partially " : "") + "Unsuccessful";
+    const std::string twoBreaks = std::string(Break) + Break;
+    report.Message = FailureLines(total, failures) + twoBreaks +
+                     CountText(total, attempted, failed) + " been successfully downloaded." +
+                     twoBreaks + "Look at the download log to see details." + twoBreaks +
+                     "This may be because the data is not available on the website to download." +
+                     twoBreaks + "You could wait and try to download later." + twoBreaks +
+                     "Do not change any settings in this program. That is unlikely to the "
+                     "problem. Any changes may make things worse.";
+    return report;
+}

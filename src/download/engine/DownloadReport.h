@@ -1,0 +1,22 @@
+#pragma once
+
+// The message that ends a download run in which files failed: which files did not arrive and
+// why, and how many of the list that makes.
+
+#include <string>
+#include <vector>
+
+struct TFileFailure {
+    std::string File;
+    std::string Reason;
+};
+
+struct TDownloadReport {
+    std::string Heading;
+    std::string Message;
+};
+
+// The files of the list, how many were tried, and every file that did not arrive (those not
+// tried included), in list order. Lines are broken by a carriage return.
+TDownloadReport BuildDownloadReport(int total, int attempted,
+                                    const std::vector<TFileFailure>& failures);

@@ -1,0 +1,397 @@
+#include "DownloadRun.h"
+
+#include <sstream>
+
+#include "DownloadLocations.h"
+#include "MessageBox.h"
+#include "RunView.h"
+#include "SafeFile.h"
+
+namespace {
+
+constexpr int LoginPromptMinutes = 2;
+
+std::string TrueFalse(bool value) {
+    return value ? "True" : "False";
+}
+
+std::string RightAligned(int number, size_t width) {
+    std::string text = std::to_string(number);
+    if (text.size() < width) text.insert(0, width - text.size(), ' ');
+    return text;
+}
+
+} // namespace
+
+void TDownloadJob::AddFile(const std::string& name) {
+    if (!name.empty()) Files.push_back(name);
+}
+
+TDownloadRun::TDownloadRun(TDownloadJob job, TRunView& view, THttpTransfer& http,
+                           TDialupPhonebook& phonebook)
+    : job_(std::move(job)), view_(view), http_(http), log_(view),
+      machine_(false, job_.Dial, view, log_, phonebook, *this) {}
+
+TDownloadRun::~TDownloadRun() = default;
+
+// ---- The window's events ----
+
+void TDownloadRun::Show(const std::string& dateText, const std::string& timeText) {
+    phase_ = TPhase::Idle;
+    activated_ = cancelled_ = allDownloaded_ = saveSourcePassword_ = loginCredentials_ = false;
+    pending_.assign(job_.Files.begin(), job_.Files.end());
+    total_ = static_cast<int>(job_.Files.size());
+    attempted_ = 0;
+    downloaded_.clear();
+    failures_.clear();
+    machine_.Reset();
+    for (TRunField field : {TRunField::Connection, TRunField::ConnectionStatus, TRunField::WebSite,
+                            TRunField::WebStatus, TRunField::Destination, TRunField::Download})
+        view_.ShowField(field, "-");
+    view_.ShowField(TRunField::FileNumber, "");
+    view_.ShowProgress(0, 0);
+    view_.SetLogoState(LogoIdle);
+    log_.Open(job_.DownloadFolder, "download.log");
+    WriteLogHeader(dateText, timeText);
+}
+
+void TDownloadRun::WriteLogHeader(const std::string& dateText, const std::string& timeText) {
+    const TDialSettings& dial = job_.Dial;
+    for (const std::string& line : {
+             "Date: " + dateText + "  Time: " + timeText,
+             std::string(),
+             "User name: " + job_.SourceUser,
+             std::string(),
+             "Web site : " + job_.WebSite,
+             "Save in : " + job_.DownloadFolder,
+             std::string(),
+             "Never dial: " + TrueFalse(dial.NeverDial),
+             "Server  : " + dial.ConnectionName,
+             std::string(),
+             "Use proxy server: " + TrueFalse(dial.UseProxy),
+             "Address: " + dial.ProxyAddress,
+             "Port: " + dial.ProxyPort,
+             std::string(),
+             "Number of files: " + std::to_string(job_.Files.size()),
+             std::string(),
+         })
+        log_.Line(line);
+    for (size_t i = 0; i < job_.Files.size(); ++i)
+        log_.Line("File " + RightAligned(static_cast<int>(i + 1), 3) + ": " + job_.Files[i]);
+    log_.Line("");
+    log_.Line("START LOG:");
+    log_.Line("");
+}
+
+void TDownloadRun::Activate() {
+    if (activated_) return;
+    activated_ = true;
+    machine_.Connect();
+}
+
+void TDownloadRun::DialProgress(int state, int error, const std::string& errorText) {
+    if (phase_ == TPhase::Ended || cancelled_) return;
+    machine_.DialProgress(state, error, errorText);
+}
+
+void TDownloadRun::TimerFired(TRunTimer timer) {
+    if (timer == TRunTimer::Redial)
+        machine_.RedialTick();
+    else
+        machine_.CheckTick();
+}
+
+void TDownloadRun::Cancel() {
+    if (phase_ == TPhase::Ended) return;
+    cancelled_ = true;
+    log_.Web("Cancel button clicked");
+    if (phase_ == TPhase::Files)
+        for (const std::string& name : pending_)
+            failures_.push_back({name, "Not fetched: the download was cancelled"});
+    pending_.clear();
+    if (phase_ == TPhase::Login || phase_ == TPhase::Files) http_.Abort();
+    machine_.EndConnection();
+}
+
+void TDownloadRun::Hide() {
+    machine_.Disconnect();
+    log_.Close();
+}
+
+TDownloadOutcome TDownloadRun::Outcome() const {
+    TDownloadOutcome outcome;
+    outcome.AllDownloaded = allDownloaded_;
+    outcome.DialledByUs = machine_.DialledByUs();
+    outcome.SaveConnectionPassword = machine_.SaveConnectionPassword();
+    outcome.SaveSourcePassword = saveSourcePassword_;
+    outcome.ConnectionUser = job_.Dial.ConnectionUser;
+    outcome.ConnectionPassword = job_.Dial.ConnectionPassword;
+    outcome.SourceUser = job_.SourceUser;
+    outcome.SourcePassword = job_.SourcePassword;
+    outcome.Downloaded = downloaded_;
+    outcome.Failures = failures_;
+    return outcome;
+}
+
+// ---- On line ----
+
+void TDownloadRun::Connected() {
+    if (phase_ != TPhase::Idle || cancelled_) return;
+    RunTransfer();
+}
+
+void TDownloadRun::GaveUp() {
+    view_.ShowLogList();
+    EndUnsuccessfully(false);
+}
+
+std::string TDownloadRun::MissingInput() const {
+    if (job_.WebSite.empty()) return "The data source has no web site to download from";
+    if (job_.FileLocation.empty()) return "The data source has no web location for these files";
+    if (job_.DownloadFolder.empty()) return "The data source has no download folder";
+    return "";
+}
+
+void TDownloadRun::RunTransfer() {
+    view_.ShowField(TRunField::WebSite, job_.WebSite);
+    if (job_.Files.empty()) {
+        log_.Web("There are no files to download");
+        machine_.EndConnection();
+        EndUnsuccessfully(true);
+        return;
+    }
+    const std::string missing = MissingInput();
+    if (!missing.empty())
+        FailWholeRun(missing);
+    else if (job_.LoginLocation.empty())
+        StartFiles();
+    else
+        LoginRound();
+}
+
+void TDownloadRun::FailWholeRun(const std::string& reason) {
+    log_.Web(reason);
+    for (const std::string& name : pending_)
+        failures_.push_back({name, reason});
+    pending_.clear();
+    machine_.Disconnect();
+    ReportFailures();
+    // Nothing can change while the window stays: it closes, so an automatic run ends too.
+    EndUnsuccessfully(true);
+}
+
+void TDownloadRun::ReportFailures() {
+    const TDownloadReport report = BuildDownloadReport(total_, attempted_, failures_);
+    log_.Line("");
+    log_.Line(report.Heading);
+    std::istringstream lines(report.Message);
+    for (std::string line; std::getline(lines, line, '\r');)
+        log_.Line(line);
+    if (!job_.Dial.Automatic)
+        ShowTaskMessage(report.Heading, report.Message, true, mbOK, mtWarning);
+    view_.ShowLogList();
+}
+
+void TDownloadRun::EndUnsuccessfully(bool closeNow) {
+    phase_ = TPhase::Ended;
+    allDownloaded_ = false;
+    view_.RunEnded();
+    // The window stays with its log for the user to read; without one nobody would close it.
+    if (closeNow || job_.Dial.Automatic) view_.CloseWindow(false);
+}
+
+THttpRequest TDownloadRun::Request(const std::string& url) const {
+    THttpRequest request;
+    request.Url = url;
+    request.ProxyAddress = job_.Dial.ProxyAddress;
+    request.ProxyPort = job_.Dial.ProxyPort;
+    request.StallTimeoutMs = job_.StallTimeoutMs;
+    if (phase_ == TPhase::Login || loginCredentials_) {
+        request.User = job_.SourceUser;
+        request.Password = job_.SourcePassword;
+        request.CredentialsSite = job_.WebSite;
+    }
+    return request;
+}
+
+// ---- The login check ----
+
+void TDownloadRun::LoginRound() {
+    if (job_.SourceUser.empty() || job_.SourcePassword.empty()) {
+        job_.SourcePassword.clear();
+        log_.Web("Asking for name/password");
+        TCredentialPrompt prompt;
+        prompt.PlaceLabel = "WebSite:";
+        prompt.Place = job_.WebSite;
+        prompt.NameLabel = "User name:";
+        prompt.Name = job_.SourceUser;
+        prompt.TimeOutMinutes = LoginPromptMinutes;
+        prompt.Left = 140;
+        prompt.Top = 124;
+        const TCredentialAnswer answer = view_.AskCredentials(prompt);
+        if (!answer.Ok) {
+            log_.Web(answer.TimedOut ? "Name/password not entered. Timed out."
+                                     : "Name/password cancel button clicked");
+            machine_.EndConnection();
+            GaveUp();
+            return;
+        }
+        job_.SourceUser = answer.Name;
+        job_.SourcePassword = answer.Password;
+        saveSourcePassword_ = answer.SavePassword;
+        if (job_.SourceUser.empty()) log_.Web("User name not entered");
+        if (job_.SourcePassword.empty()) log_.Web("Password not entered");
+    }
+    phase_ = TPhase::Login;
+    log_.Web("");
+    log_.Web("Checking name/password...");
+    http_.Get(Request(ResolveLocation(job_.WebSite, job_.LoginLocation)), *this);
+}
+
+void TDownloadRun::LoginFinished(const THttpOutcome& outcome) {
+    if (!TransferSucceeded(outcome)) {
+        LoginFailed(outcome);
+        return;
+    }
+    log_.Web("Name/password OK");
+    loginCredentials_ = true;
+    StartFiles();
+}
+
+void TDownloadRun::LoginFailed(const THttpOutcome& outcome) {
+    if (!cancelled_) {
+        job_.SourcePassword.clear();
+        log_.Web("Login to " + job_.WebSite + " failed");
+        log_.Web("Login failed: " + TransferFailureText(outcome));
+        const int answer =
+            job_.Dial.Automatic
+                ? mrNo
+                : ShowTaskMessage("Login Failed",
+                                  "Login to " + job_.WebSite + " failed.\r\r" +
+                                      "Check your user name and/or password.\r\r" +
+                                      "Check that your subscription has not expired.\r\r" +
+                                      "Do you want to try again?",
+                                  true, mbYesNo, mtWarning);
+        if (answer == mrYes) {
+            LoginRound();
+            return;
+        }
+    }
+    machine_.EndConnection();
+    GaveUp();
+}
+
+// ---- The files ----
+
+void TDownloadRun::StartFiles() {
+    phase_ = TPhase::Files;
+    log_.Web("");
+    const std::string& proxy = job_.Dial.ProxyAddress;
+    log_.Web(proxy.empty() ? "Not using proxy"
+                           : "Using proxy: " + proxy + ":" + job_.Dial.ProxyPort);
+    view_.ShowField(TRunField::Destination, job_.DownloadFolder);
+    NextFile();
+}
+
+void TDownloadRun::NextFile() {
+    while (!pending_.empty()) {
+        const std::string name = pending_.front();
+        pending_.pop_front();
+        ++attempted_;
+        if (!BeginFile(name)) continue;
+        // A transfer may report the end before Get returns; the loop then goes on from here
+        // rather than nesting a call for every file.
+        starting_ = true;
+        finishedEarly_ = false;
+        http_.Get(Request(FileAddress(job_.WebSite, job_.FileLocation, name)), *this);
+        starting_ = false;
+        if (!finishedEarly_) return;
+    }
+    FinishFiles();
+}
+
+bool TDownloadRun::BeginFile(const std::string& name) {
+    current_ = name;
+    view_.ShowField(TRunField::Download, name);
+    if (total_ > 1)
+        view_.ShowField(TRunField::FileNumber,
+                        "[" + std::to_string(attempted_) + " of " + std::to_string(total_) + "]");
+    log_.Web("");
+    log_.Web(FileAddress(job_.WebSite, job_.FileLocation, name));
+    log_.Web("Download file " + std::to_string(attempted_) + ": " + name);
+    currentPath_ = LocalFilePath(job_.DownloadFolder, job_.FixedLocalName, name);
+    if (currentPath_.empty()) {
+        Fail(name, "Refused: the name is not a plain file name");
+        return false;
+    }
+    file_ = std::make_unique<TSafeFileWriter>(currentPath_);
+    if (!file_->IsOpen()) {
+        file_.reset();
+        Fail(name, "Cannot create the file " + currentPath_);
+        return false;
+    }
+    log_.Web("Downloading file...");
+    view_.ShowProgress(0, 0);
+    return true;
+}
+
+bool TDownloadRun::ReceiveData(const char* bytes, long long size) {
+    if (phase_ == TPhase::Login) return true;
+    if (!file_) return false;
+    file_->Stream().write(bytes, static_cast<std::streamsize>(size));
+    return static_cast<bool>(file_->Stream());
+}
+
+void TDownloadRun::ReceiveProgress(long long received, long long total) {
+    log_.Web("Downloading: " + std::to_string(received) + " of " + std::to_string(total) +
+             " bytes");
+    view_.ShowProgress(received, total);
+}
+
+void TDownloadRun::RequestFinished(const THttpOutcome& outcome) {
+    if (phase_ == TPhase::Login) {
+        LoginFinished(outcome);
+        return;
+    }
+    if (phase_ != TPhase::Files) return;
+    EndFile(outcome);
+    if (starting_) {
+        finishedEarly_ = true;
+        return;
+    }
+    NextFile();
+}
+
+void TDownloadRun::EndFile(const THttpOutcome& outcome) {
+    std::unique_ptr<TSafeFileWriter> file = std::move(file_);
+    if (!TransferSucceeded(outcome)) {
+        Fail(current_, outcome.WriteFailed ? "Cannot write the file " + currentPath_
+                                           : TransferFailureText(outcome));
+    } else if (!machine_.ConnectionAlive()) {
+        Fail(current_, "The connection was lost before the file could be kept");
+    } else if (!file->Commit()) {
+        Fail(current_, std::string(file->Status() == SaveDiscFull ? "Disc full: " : "") +
+                           "Cannot save the file " + currentPath_);
+    } else {
+        log_.Web("Download successful");
+        downloaded_.push_back(current_);
+    }
+}
+
+void TDownloadRun::Fail(const std::string& name, const std::string& reason) {
+    log_.Web("Download failed: " + reason);
+    failures_.push_back({name, reason});
+}
+
+void TDownloadRun::FinishFiles() {
+    if (failures_.empty() && !cancelled_) {
+        phase_ = TPhase::Ended;
+        allDownloaded_ = true;
+        view_.RunEnded();
+        view_.CloseWindow(true);
+        return;
+    }
+    machine_.Disconnect();
+    ReportFailures();
+    EndUnsuccessfully(false);
+}

@@ -1,0 +1,121 @@
+#pragma once
+
+// One download run of the "Download from Internet" window: on line (Dial machine), the login
+// check at the source's login location, every file of the list fetched over HTTP into the
+// download folder, the event log and "download.log", the report of the files that failed, and
+// the hang-up of a connection the run dialled. It computes and decides; the window shows it,
+// runs its timers and hands it the window's events.
+//
+// A file is written beside its local name and takes that name only once it arrived whole with a
+// 2xx answer, so a failed download never replaces the file that was there.
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "DialMachine.h"
+#include "DownloadReport.h"
+#include "HttpTransfer.h"
+#include "RunLog.h"
+
+class TRunView;
+class TSafeFileWriter;
+
+struct TDownloadJob {
+    TDialSettings Dial;
+    std::string WebSite;
+    std::string LoginLocation; // empty: no login check
+    std::string SourceUser;
+    std::string SourcePassword;
+    std::string FileLocation; // the source's prices, names or histories location
+    std::string DownloadFolder;
+    std::string FixedLocalName; // when set, every file is saved under this name
+    std::vector<std::string> Files;
+    int StallTimeoutMs = 60000;
+
+    // Adds a name to the list; an empty name is ignored.
+    void AddFile(const std::string& name);
+};
+
+struct TDownloadOutcome {
+    bool AllDownloaded = false;
+    bool DialledByUs = false;
+    bool SaveConnectionPassword = false;
+    bool SaveSourcePassword = false;
+    std::string ConnectionUser, ConnectionPassword;
+    std::string SourceUser, SourcePassword;
+    std::vector<std::string> Downloaded;
+    std::vector<TFileFailure> Failures;
+};
+
+class TDownloadRun : private THttpReceiver, private TDialMachine::TOwner {
+public:
+    TDownloadRun(TDownloadJob job, TRunView& view, THttpTransfer& http,
+                 TDialupPhonebook& phonebook);
+    ~TDownloadRun() override;
+
+    // The window's events.
+    void Show(const std::string& dateText, const std::string& timeText);
+    void Activate();
+    void DialProgress(int state, int error, const std::string& errorText);
+    void TimerFired(TRunTimer timer);
+    void Cancel();
+    void Hide();
+
+    TDownloadOutcome Outcome() const;
+    const TDownloadJob& Job() const { return job_; }
+
+private:
+    enum class TPhase { Idle, Login, Files, Ended };
+
+    // TDialMachine::TOwner
+    void Connected() override;
+    void GaveUp() override;
+    // THttpReceiver
+    bool ReceiveData(const char* bytes, long long size) override;
+    void ReceiveProgress(long long received, long long total) override;
+    void RequestFinished(const THttpOutcome& outcome) override;
+
+    void WriteLogHeader(const std::string& dateText, const std::string& timeText);
+    std::string MissingInput() const;
+    void RunTransfer();
+    void LoginRound();
+    void LoginFinished(const THttpOutcome& outcome);
+    void LoginFailed(const THttpOutcome& outcome);
+    void StartFiles();
+    void NextFile();
+    bool BeginFile(const std::string& name);
+    void EndFile(const THttpOutcome& outcome);
+    void Fail(const std::string& name, const std::string& reason);
+    void FinishFiles();
+    void FailWholeRun(const std::string& reason);
+    void ReportFailures();
+    void EndUnsuccessfully(bool closeNow);
+    THttpRequest Request(const std::string& url) const;
+
+    TDownloadJob job_;
+    TRunView& view_;
+    THttpTransfer& http_;
+    TRunLog log_;
+    TDialMachine machine_;
+
+    TPhase phase_ = TPhase::Idle;
+    bool activated_ = false;
+    bool cancelled_ = false;
+    bool allDownloaded_ = false;
+    bool saveSourcePassword_ = false;
+    // The login check passed with credentials: the file requests may answer the site with them.
+    bool loginCredentials_ = false;
+
+    std::deque<std::string> pending_;
+    int total_ = 0;
+    int attempted_ = 0;
+    std::string current_;
+    std::string currentPath_;
+    std::unique_ptr<TSafeFileWriter> file_;
+    bool starting_ = false;
+    bool finishedEarly_ = false;
+    std::vector<std::string> downloaded_;
+    std::vector<TFileFailure> failures_;
+};

@@ -1,0 +1,35 @@
+#include "HttpTransfer.h"
+
+namespace {
+
+bool CutShort(const THttpOutcome& outcome) {
+    return outcome.ContentLength >= 0 && outcome.Received != outcome.ContentLength;
+}
+
+bool StatusOK(int status) {
+    return status >= 200 && status < 300;
+}
+
+} // namespace
+
+bool TransferSucceeded(const THttpOutcome& outcome) {
+    return !outcome.Aborted && !outcome.TimedOut && !outcome.WriteFailed && !outcome.NetworkError &&
+           StatusOK(outcome.Status) && !CutShort(outcome);
+}
+
+std::string TransferFailureText(const THttpOutcome& outcome) {
+    if (outcome.Aborted) return "Connection aborted on request";
+    if (outcome.TimedOut) return "The server stopped answering";
+    if (outcome.WriteFailed) return "The file could not be written";
+    if (outcome.Status > 0 && !StatusOK(outcome.Status))
+        return std::to_string(outcome.Status) + " " + outcome.Reason;
+    if (outcome.Status > 0 && (outcome.NetworkError || CutShort(outcome))) {
+        std::string text = "The transfer broke off after " + std::to_string(outcome.Received);
+        if (outcome.ContentLength >= 0) text += " of " + std::to_string(outcome.ContentLength);
+        text += " bytes";
+        if (!outcome.ErrorText.empty()) text += " (" + outcome.ErrorText + ")";
+        return text;
+    }
+    if (outcome.NetworkError) return outcome.ErrorText;
+    return std::to_string(outcome.Status) + " " + outcome.Reason;
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+// One HTTP GET at a time, without waiting: the run asks for a file and goes back to the event
+// loop; the transfer hands it the body as it comes and tells it how the request ended. The
+// program's transfer is Qt Network's (QtHttpTransfer.h); this side knows nothing of it.
+
+#include <string>
+
+struct THttpRequest {
+    std::string Url;
+    // Given only to the site these credentials belong to (its scheme, host and port), when it
+    // asks for them; never to another host a redirect leads to. Empty user: none.
+    std::string User;
+    std::string Password;
+    std::string CredentialsSite;
+    // The proxy chosen in the options; empty address: the desktop's own proxy settings.
+    std::string ProxyAddress;
+    std::string ProxyPort;
+    // A request that receives nothing for this long is given up.
+    int StallTimeoutMs = 60000;
+};
+
+struct THttpOutcome {
+    int Status = 0;     // the final HTTP status; 0 when no answer came
+    std::string Reason; // its reason phrase
+    bool NetworkError = false;
+    std::string ErrorText;    // what went wrong on the way, when NetworkError
+    bool Aborted = false;     // stopped by Abort
+    bool TimedOut = false;    // the server stopped answering
+    bool WriteFailed = false; // the receiver refused the data
+    long long Received = 0;
+    long long ContentLength = -1; // -1 when the answer named none
+};
+
+// What the run gets back, on the thread that asked.
+class THttpReceiver {
+public:
+    virtual ~THttpReceiver() = default;
+    // A block of the body; false stops the transfer (the data could not be kept).
+    virtual bool ReceiveData(const char* bytes, long long size) = 0;
+    virtual void ReceiveProgress(long long received, long long total) = 0;
+    // The request ended, one way or another; the transfer is free for the next one.
+    virtual void RequestFinished(const THttpOutcome& outcome) = 0;
+};
+
+class THttpTransfer {
+public:
+    virtual ~THttpTransfer() = default;
+    virtual void Get(const THttpRequest& request, THttpReceiver& receiver) = 0;
+    // Stops the request under way; its end is still reported, as aborted.
+    virtual void Abort() = 0;
+};
+
+// A request that ended with a complete 2xx answer.
+bool TransferSucceeded(const THttpOutcome& outcome);
+// Why a request failed, as the log and the report say it: "404 Not Found", or what broke.
+std::string TransferFailureText(const THttpOutcome& outcome);

@@ -1,0 +1,368 @@
+#include "DialupNmcli.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <sstream>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "TextCompare.h"
+#include "Win1252.h"
+
+extern char** environ;
+
+namespace {
+
+constexpr int ListTimeoutMs = 10000;
+constexpr int DialTimeoutMs = 120000; // nmcli itself gives up after "--wait 90"
+constexpr const char* DialWaitSeconds = "90";
+
+struct TCommandResult {
+    bool Started = false;
+    int Exit = -1;
+    std::string Out;
+    std::string Err;
+};
+
+// Told the process id once the command runs, and 0 once it has ended but before its id can be
+// taken by another process, so a hang-up never signals a stranger.
+using TPidHook = std::function<void(int pid)>;
+
+// The environment of the commands: the caller's, with messages in plain English to be read.
+std::vector<std::string> CommandEnvironment() {
+    std::vector<std::string> env;
+    for (char** e = environ; e != nullptr && *e != nullptr; ++e) {
+        const std::string entry(*e);
+        if (entry.rfind("LC_ALL=", 0) == 0 || entry.rfind("LANGUAGE=", 0) == 0) continue;
+        env.push_back(entry);
+    }
+    env.push_back("LC_ALL=C");
+    return env;
+}
+
+std::vector<char*> Pointers(std::vector<std::string>& texts) {
+    std::vector<char*> pointers;
+    for (std::string& text : texts)
+        pointers.push_back(text.data());
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
+void ReadPipes(int out, int err, int pid, int timeoutMs, TCommandResult& result) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    pollfd fds[2] = {{out, POLLIN, 0}, {err, POLLIN, 0}};
+    std::string* sinks[2] = {&result.Out, &result.Err};
+    int open = 2;
+    while (open > 0) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                              deadline - std::chrono::steady_clock::now())
+                              .count();
+        if (left <= 0) {
+            kill(pid, SIGKILL);
+            return;
+        }
+        if (poll(fds, 2, static_cast<int>(left)) < 0) {
+            if (errno == EINTR) continue;
+            kill(pid, SIGKILL);
+            return;
+        }
+        for (int i = 0; i < 2; ++i) {
+            if (fds[i].fd < 0 || fds[i].revents == 0) continue;
+            char buffer[4096];
+            const ssize_t n = read(fds[i].fd, buffer, sizeof buffer);
+            if (n > 0) {
+                sinks[i]->append(buffer, static_cast<size_t>(n));
+            } else if (n == 0 || errno != EINTR) {
+                fds[i].fd = -1;
+                --open;
+            }
+        }
+    }
+}
+
+TCommandResult RunCommand(const std::string& program, std::vector<std::string> args, int timeoutMs,
+                          const TPidHook& hook = {}) {
+    TCommandResult result;
+    int out[2], err[2];
+    if (pipe2(out, O_CLOEXEC) != 0) return result;
+    if (pipe2(err, O_CLOEXEC) != 0) {
+        close(out[0]), close(out[1]);
+        return result;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    posix_spawn_file_actions_adddup2(&actions, err[1], 2);
+    args.insert(args.begin(), program);
+    std::vector<char*> argv = Pointers(args);
+    std::vector<std::string> env = CommandEnvironment();
+    std::vector<char*> envp = Pointers(env);
+    pid_t pid = 0;
+    const int spawned =
+        posix_spawnp(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]), close(err[1]);
+    if (spawned == 0) {
+        result.Started = true;
+        if (hook) hook(pid);
+        ReadPipes(out[0], err[0], pid, timeoutMs, result);
+    }
+    close(out[0]), close(err[0]);
+    if (spawned != 0) return result;
+    siginfo_t info{};
+    while (waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT) != 0 && errno == EINTR)
+        ;
+    if (hook) hook(0);
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR)
+        ;
+    result.Exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+std::string Trimmed(const std::string& text) {
+    const size_t first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos) return "";
+    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+// What nmcli said about a failure, without its "Error: " and as the program's text.
+std::string FailureMessage(const TCommandResult& result) {
+    std::string message = Trimmed(result.Err.empty() ? result.Out : result.Err);
+    if (message.rfind("Error: ", 0) == 0) message.erase(0, 7);
+    if (message.empty()) message = "NetworkManager could not bring the connection up";
+    return Utf8ToWin1252(message);
+}
+
+// The secret a profile of the type asks for when it comes up; empty when none is passed.
+std::string SecretProperty(const std::string& type) {
+    if (type == "gsm" || type == "cdma" || type == "pppoe" || type == "adsl")
+        return type + ".password";
+    if (type == "vpn") return "vpn.secrets.password";
+    return "";
+}
+
+std::string UserProperty(const std::string& type) {
+    if (type == "gsm" || type == "cdma" || type == "pppoe" || type == "adsl")
+        return type + ".username";
+    if (type == "vpn") return "vpn.user-name";
+    return "";
+}
+
+// A file only this user can read, in the user's runtime folder when there is one; empty when
+// it cannot be made.
+std::string WritePasswordFile(const std::string& property, const std::string& password) {
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    std::string path =
+        std::string(runtime != nullptr && *runtime ? runtime : "/tmp") + "/quintrel-dial-XXXXXX";
+    const int fd = mkstemp(path.data());
+    if (fd < 0) return "";
+    const std::string line = property + ":" + Win1252ToUtf8(password) + "\n";
+    const bool written = write(fd, line.data(), line.size()) == static_cast<ssize_t>(line.size());
+    close(fd);
+    if (written) return path;
+    unlink(path.c_str());
+    return "";
+}
+
+} // namespace
+
+TNmcliDialup::TNmcliDialup(std::string program) : program_(std::move(program)) {}
+
+TNmcliDialup::~TNmcliDialup() {
+    {
+        std::lock_guard lock(mutex_);
+        for (TDialJob& job : jobs_)
+            if (job.Running && job.Pid > 0) kill(job.Pid, SIGTERM);
+    }
+    for (TDialJob& job : jobs_)
+        if (job.Thread.joinable()) job.Thread.join();
+}
+
+std::vector<std::string> TNmcliDialup::SplitTerseLine(const std::string& line) {
+    std::vector<std::string> fields(1);
+    for (size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '\\' && i + 1 < line.size()) {
+            fields.back() += line[++i];
+        } else if (line[i] == ':') {
+            fields.emplace_back();
+        } else {
+            fields.back() += line[i];
+        }
+    }
+    return fields;
+}
+
+bool TNmcliDialup::IsDialupType(const std::string& type) {
+    static const char* const types[] = {"gsm", "cdma",      "pppoe",    "adsl",
+                                        "vpn", "wireguard", "bluetooth"};
+    return std::any_of(std::begin(types), std::end(types),
+                       [&](const char* t) { return type == t; });
+}
+
+int TNmcliDialup::DialError(int exitCode, const std::string& message) {
+    std::string lower = message;
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (lower.find("secrets were required") != std::string::npos ||
+        lower.find("authentication") != std::string::npos ||
+        lower.find("password") != std::string::npos)
+        return DialErrorAccessDenied;
+    // nmcli's "connection, device, or access point does not exist".
+    if (exitCode == 10) return DialErrorNotAnEntry;
+    return 1000 + std::max(exitCode, 0);
+}
+
+std::vector<TNmcliDialup::TProfile> TNmcliDialup::ParseProfiles(const std::string& terse) {
+    std::vector<TProfile> profiles;
+    std::istringstream lines(terse);
+    for (std::string line; std::getline(lines, line);) {
+        const std::vector<std::string> fields = SplitTerseLine(line);
+        if (fields.size() >= 2 && !fields[0].empty() && IsDialupType(fields[1]))
+            profiles.push_back({Utf8ToWin1252(fields[0]), fields[1]});
+    }
+    return profiles;
+}
+
+std::vector<TNmcliDialup::TProfile> TNmcliDialup::Profiles(bool activeOnly, bool* answered) {
+    std::vector<std::string> args{"-t", "-f", "NAME,TYPE", "connection", "show"};
+    if (activeOnly) args.push_back("--active");
+    const TCommandResult result = RunCommand(program_, args, ListTimeoutMs);
+    const bool ok = result.Started && result.Exit == 0;
+    if (answered != nullptr) *answered = ok;
+    return ok ? ParseProfiles(result.Out) : std::vector<TProfile>{};
+}
+
+bool TNmcliDialup::Available() {
+    const TCommandResult result = RunCommand(program_, {"--version"}, ListTimeoutMs);
+    return result.Started && result.Exit == 0;
+}
+
+std::vector<std::string> TNmcliDialup::Entries() {
+    std::vector<std::string> names;
+    for (const TProfile& profile : Profiles(false))
+        names.push_back(profile.Name);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::vector<TActiveDialup> TNmcliDialup::ActiveConnections() {
+    std::vector<TActiveDialup> active;
+    for (const TProfile& profile : Profiles(true))
+        active.push_back({profile.Name, profile.Name});
+    return active;
+}
+
+int TNmcliDialup::Dial(const std::string& entry, const std::string& user,
+                       const std::string& password, TDialProgress progress, std::string& handle,
+                       std::string& errorText) {
+    if (password.find_first_of("\r\n") != std::string::npos) {
+        errorText = "A password cannot hold a line break";
+        return DialErrorAccessDenied;
+    }
+    if (!Available()) {
+        errorText = "NetworkManager (nmcli) is not installed on this computer";
+        return DialErrorNoService;
+    }
+    const std::vector<TProfile> profiles = Profiles(false);
+    const auto found = std::find_if(profiles.begin(), profiles.end(),
+                                    [&](const TProfile& p) { return p.Name == entry; });
+    if (found == profiles.end()) {
+        errorText = "\"" + entry + "\" is not one of NetworkManager's dial-up connections";
+        return DialErrorNotAnEntry;
+    }
+    JoinFinished();
+    std::lock_guard lock(mutex_);
+    TDialJob& job = jobs_.emplace_back();
+    job.Handle = entry;
+    job.Thread = std::thread(&TNmcliDialup::RunDial, this, &job, *found, user, password,
+                             std::move(progress));
+    handle = entry;
+    return 0;
+}
+
+void TNmcliDialup::SetUserName(const TProfile& profile, const std::string& user) {
+    const std::string property = UserProperty(profile.Type);
+    if (user.empty() || property.empty()) return;
+    const std::string name = Win1252ToUtf8(profile.Name);
+    const std::string wanted = Win1252ToUtf8(user);
+    const TCommandResult current =
+        RunCommand(program_, {"-g", property, "connection", "show", "id", name}, ListTimeoutMs);
+    if (current.Started && current.Exit == 0 && Trimmed(current.Out) == wanted) return;
+    RunCommand(program_, {"connection", "modify", "id", name, property, wanted}, ListTimeoutMs);
+}
+
+void TNmcliDialup::RunDial(TDialJob* job, TProfile profile, std::string user, std::string password,
+                           TDialProgress progress) {
+    progress(DialStateDialling, 0, "");
+    SetUserName(profile, user);
+    std::vector<std::string> args{
+        "--wait", DialWaitSeconds, "connection", "up", "id", Win1252ToUtf8(profile.Name)};
+    const std::string property = SecretProperty(profile.Type);
+    const std::string passwordFile =
+        password.empty() || property.empty() ? "" : WritePasswordFile(property, password);
+    if (!passwordFile.empty()) {
+        args.push_back("passwd-file");
+        args.push_back(passwordFile);
+    }
+    const TCommandResult result = RunCommand(program_, args, DialTimeoutMs, [&](int pid) {
+        std::lock_guard lock(mutex_);
+        job->Pid = pid;
+    });
+    if (!passwordFile.empty()) unlink(passwordFile.c_str());
+    {
+        std::lock_guard lock(mutex_);
+        job->Running = false;
+    }
+    if (result.Started && result.Exit == 0) {
+        progress(DialStateConnected, 0, "");
+        return;
+    }
+    const std::string message = FailureMessage(result);
+    progress(DialStateDisconnected, DialError(result.Exit, message), message);
+}
+
+void TNmcliDialup::HangUp(const std::string& handle) {
+    {
+        std::lock_guard lock(mutex_);
+        for (TDialJob& job : jobs_)
+            if (job.Handle == handle && job.Running && job.Pid > 0) kill(job.Pid, SIGTERM);
+    }
+    RunCommand(program_, {"connection", "down", "id", Win1252ToUtf8(handle)}, ListTimeoutMs);
+}
+
+int TNmcliDialup::ConnectionStatus(const std::string& handle, std::string& errorText) {
+    bool answered = false;
+    const std::vector<TProfile> active = Profiles(true, &answered);
+    if (!answered) {
+        errorText = "NetworkManager does not answer";
+        return DialErrorNoService;
+    }
+    for (const TProfile& profile : active)
+        if (profile.Name == handle) return 0;
+    return DialErrorInvalidHandle;
+}
+
+void TNmcliDialup::JoinFinished() {
+    std::list<TDialJob> finished;
+    {
+        std::lock_guard lock(mutex_);
+        for (auto it = jobs_.begin(); it != jobs_.end();) {
+            auto next = std::next(it);
+            if (!it->Running) finished.splice(finished.end(), jobs_, it);
+            it = next;
+        }
+    }
+    for (TDialJob& job : finished)
+        if (job.Thread.joinable()) job.Thread.join();
+}
