@@ -4,6 +4,7 @@
 #include <QApplication>
 
 #include "CompanySwitch.h"
+#include "DialupNmcli.h"
 #include "DownloadSwitch.h"
 #include "Folders.h"
 #include "GeneralSwitch.h"
@@ -52,6 +53,9 @@ int main(int argc, char** argv) {
     // Passwords of the settings are kept in the desktop's keyring.
     TKeyringSecretStore keyring(IniFilePath());
     SetSecretStore(&keyring);
+    // Dial-up connections are NetworkManager's; the settings check their names against them.
+    TNmcliDialup dialup;
+    SetDialupPhonebook(&dialup);
     ModelStartUp();
 
     int result = 0;
@@ -60,6 +64,7 @@ int main(int argc, char** argv) {
         mainForm.show();
         result = QApplication::exec();
     }
+    SetDialupPhonebook(nullptr);
     SetSecretStore(nullptr);
     SetOldFileServices(nullptr);
     SetDownSwitch(nullptr);

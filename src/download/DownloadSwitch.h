@@ -31,6 +31,19 @@ public:
     // The set-up wizards of the data services: 1 closing prices, 5 OCHLV data.
     void RunCorvantaWizard(int kind);
 
+    // Whether a data source may be added: a name that exists asks before it is overwritten; a
+    // sixth source is refused with a message.
+    bool CanAddSource(const std::string& name, bool exists);
+
+    // The internet connection settings: the configured dial-up connection is one of the
+    // system's; none can be used (no connection, and neither "Never dial" nor a proxy); the
+    // details are missing, in which case the user is asked whether to enter them now (true).
+    bool ConnectionExists();
+    bool NoConnectionAvailable();
+    bool ConnectionDetailsMissing();
+    // No data source needs a connection of its own.
+    bool SourceNeedsConnection() { return false; }
+
     // The automatic run of the command line for data source n: its download list runs its
     // complete update (or its update of list and files) without questions, then closes.
     void RunAutomaticDownload(int source);

@@ -334,7 +334,7 @@ public:
     // files made for e-mails go.
     void CloseDesktopTools();
 
-    // ---- Internet connection: the desktop's own, always there ----
+    // ---- Internet connection: a dial-up connection brought up and down through the facade ----
     void ConnectInternet();
     void HangUpInternet();
     void AskDisconnect();

@@ -4,8 +4,13 @@
 
 #include <filesystem>
 
+#include <QMainWindow>
+
+#include "DialupFacade.h"
+#include "DownloadSettings.h"
 #include "Folders.h"
 #include "MessageBox.h"
+#include "SetupFile.h"
 
 namespace {
 
@@ -57,23 +62,39 @@ bool TGenSwitch::CheckInstallationFiles() {
     return false;
 }
 
-// There is no dial-up here: the desktop keeps its own connection, which is always taken as
-// there, so the program never makes one and never offers to end one.
+namespace {
+
+// A dial-up connection is configured and neither "Never dial" nor a proxy says the computer is
+// on line already.
+bool UsesDialup() {
+    return ActiveConnection.DialupName != "-" && !ActiveConnection.DialupName.empty() &&
+           !ActiveConnection.NeverDial && !ActiveConnection.UseProxy;
+}
+
+} // namespace
+
 void TGenSwitch::ConnectInternet() {
     ConnectFailed = false;
+    if (!UsesDialup()) return;
+    TDialupDlg dialup(MainWindow.data());
+    dialup.Connect();
+    ConnectFailed = dialup.Failed;
     if (ConnectionFresh) {
-        ConnectedByProgram = false;
+        ConnectedByProgram = !dialup.Failed && !dialup.AlreadyConnected;
         ConnectionFresh = false;
     }
+    if (dialup.SettingsChanged) SetupFile.Changed[SetupPartDown] = true;
 }
 
 void TGenSwitch::HangUpInternet() {
+    TDialupDlg dialup(MainWindow.data());
+    dialup.HangUp();
     ConnectedByProgram = false;
     ConnectionFresh = true;
 }
 
 void TGenSwitch::AskDisconnect() {
-    if (ConnectedByProgram &&
+    if (UsesDialup() && ConnectedByProgram &&
         ShowTaskMessage("Disconnect From Internet", "Do you want to disconnect from the internet?",
                         true, mbYesNo, mtConfirmation) == mrYes)
         HangUpInternet();

@@ -38,6 +38,8 @@
 #include "PortfolioLists.h"
 #include "RenameFileDialog.h"
 #include "SafeFile.h"
+#include "DialupScripted.h"
+#include "DownloadSettings.h"
 #include "ScriptedMessageBox.h"
 #include "SetupFile.h"
 #include "Splash.h"
@@ -676,16 +678,32 @@ TEST(StartUpChecksTest, MissingInstallationFilesAreNamedInOrderWithOneOrManyWord
     EXPECT_TRUE(TGenSwitch::Instance().CheckInstallationFiles());
 }
 
-TEST(StartUpChecksTest, TheDesktopsConnectionIsAlwaysThereAndNeverOfferedForHangingUp) {
+TEST(StartUpChecksTest, OnlyAConfiguredDialupConnectionIsBroughtUpAndOfferedForHangingUp) {
     TGenSwitch gen;
     TScriptedMessageBox box;
+    const TOptInternet saved = ActiveConnection;
+    ActiveConnection = TOptInternet{};
     gen.ConnectFailed = true;
+    gen.ConnectInternet();
+    EXPECT_FALSE(gen.ConnectFailed);
+    EXPECT_FALSE(gen.ConnectedByProgram);
+    gen.AskDisconnect();
+    EXPECT_EQ(box.Count(), 0u);
+
+    // A dial-up connection already up is used; the program did not make it, so it never asks.
+    TScriptedDialup dialup;
+    dialup.EntryNames = {"Mobile"};
+    dialup.Active = {{"Mobile", "m-1"}};
+    ActiveConnection.DialupName = "Mobile";
+    ActiveConnection.NeverDial = false;
     gen.ConnectInternet();
     EXPECT_FALSE(gen.ConnectFailed);
     EXPECT_FALSE(gen.ConnectedByProgram);
     EXPECT_FALSE(gen.ConnectionFresh);
     gen.AskDisconnect();
-    gen.HangUpInternet();
-    EXPECT_TRUE(gen.ConnectionFresh);
     EXPECT_EQ(box.Count(), 0u);
+    gen.HangUpInternet();
+    EXPECT_EQ(dialup.HangUps, std::vector<std::string>{"m-1"});
+    EXPECT_TRUE(gen.ConnectionFresh);
+    ActiveConnection = saved;
 }

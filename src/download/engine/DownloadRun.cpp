@@ -44,6 +44,7 @@ void TDownloadRun::Show(const std::string& dateText, const std::string& timeText
     attempted_ = 0;
     downloaded_.clear();
     failures_.clear();
+    notFetched_.clear();
     machine_.Reset();
     for (TRunField field : {TRunField::Connection, TRunField::ConnectionStatus, TRunField::WebSite,
                             TRunField::WebStatus, TRunField::Destination, TRunField::Download})
@@ -105,9 +106,8 @@ void TDownloadRun::Cancel() {
     if (phase_ == TPhase::Ended) return;
     cancelled_ = true;
     log_.Web("Cancel button clicked");
-    if (phase_ == TPhase::Files)
-        for (const std::string& name : pending_)
-            failures_.push_back({name, "Not fetched: the download was cancelled"});
+    // The files not tried yet are reported after the one the cancel stops.
+    if (phase_ == TPhase::Files) notFetched_.assign(pending_.begin(), pending_.end());
     pending_.clear();
     if (phase_ == TPhase::Login || phase_ == TPhase::Files) http_.Abort();
     machine_.EndConnection();
@@ -384,6 +384,9 @@ void TDownloadRun::Fail(const std::string& name, const std::string& reason) {
 }
 
 void TDownloadRun::FinishFiles() {
+    for (const std::string& name : notFetched_)
+        failures_.push_back({name, "Not fetched: the download was cancelled"});
+    notFetched_.clear();
     if (failures_.empty() && !cancelled_) {
         phase_ = TPhase::Ended;
         allDownloaded_ = true;

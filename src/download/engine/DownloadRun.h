@@ -118,4 +118,5 @@ private:
     bool finishedEarly_ = false;
     std::vector<std::string> downloaded_;
     std::vector<TFileFailure> failures_;
+    std::vector<std::string> notFetched_;
 };

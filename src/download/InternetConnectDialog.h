@@ -1,0 +1,30 @@
+#pragma once
+
+// "Connect to Internet": brings the computer on line through the configured dial-up connection
+// and leaves the connection up when it closes, with "connect.log" in the log folder.
+
+#include <memory>
+
+#include "ConnectRun.h"
+#include "RunWindow.h"
+
+class TRasConnDlg : public TRunWindow {
+    Q_OBJECT
+public:
+    TRasConnDlg(QWidget* parent, TDialSettings settings, std::string logFolder,
+                TDialupPhonebook& phonebook = DialupPhonebook());
+    ~TRasConnDlg() override;
+
+    TConnectRun& Run() { return *run_; }
+
+protected:
+    void RunShow(const std::string& dateText, const std::string& timeText) override;
+    void RunActivate() override;
+    void RunDialProgress(int state, int error, const std::string& errorText) override;
+    void RunTimer(TRunTimer timer) override;
+    void RunCancel() override;
+    void RunHide() override;
+
+private:
+    std::unique_ptr<TConnectRun> run_;
+};

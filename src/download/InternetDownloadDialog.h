@@ -1,0 +1,41 @@
+#pragma once
+
+// "Download from Internet": the window of one download run. It is given the run's job (the
+// connection, the data source's site, login and file location, the download folder and the
+// files), shown modally, and read afterwards for the outcome. It closes by itself when every
+// file arrived; after a failure it stays with its log until Cancel (an automatic run closes).
+
+#include <memory>
+
+#include "DownloadRun.h"
+#include "RunWindow.h"
+
+class QLabel;
+class QProgressBar;
+class TQtHttpTransfer;
+
+class TRasDownDlg : public TRunWindow {
+    Q_OBJECT
+public:
+    TRasDownDlg(QWidget* parent, TDownloadJob job, TDialupPhonebook& phonebook = DialupPhonebook());
+    ~TRasDownDlg() override;
+
+    TDownloadOutcome Outcome() const;
+    const TDownloadJob& Job() const;
+
+    void ShowProgress(long long received, long long total) override;
+
+protected:
+    void RunShow(const std::string& dateText, const std::string& timeText) override;
+    void RunActivate() override;
+    void RunDialProgress(int state, int error, const std::string& errorText) override;
+    void RunTimer(TRunTimer timer) override;
+    void RunCancel() override;
+    void RunHide() override;
+
+private:
+    std::unique_ptr<TQtHttpTransfer> http_;
+    std::unique_ptr<TDownloadRun> run_;
+    QProgressBar* progressBar_;
+    QLabel* perCent_;
+};

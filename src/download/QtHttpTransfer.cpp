@@ -1,0 +1,166 @@
+#include "QtHttpTransfer.h"
+
+#include <QAuthenticator>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkProxyFactory>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QUrl>
+
+#include "Win1252.h"
+
+namespace {
+
+constexpr int MaxRedirects = 5;
+const char* const UserAgent = "Mozilla/4.0 (compatible; ICS)";
+const char* const AcceptTypes = "image/gif, image/x-xbitmap, image/jpeg, image/pjpeg, */*";
+
+// The desktop's own proxy settings, asked for each request.
+class TDesktopProxyFactory : public QNetworkProxyFactory {
+public:
+    QList<QNetworkProxy> queryProxy(const QNetworkProxyQuery& query) override {
+        return QNetworkProxyFactory::systemProxyForQuery(query);
+    }
+};
+
+QString Text(const std::string& text) {
+    return QString::fromStdString(Win1252ToUtf8(text));
+}
+
+std::string ProgramText(const QString& text) {
+    return Utf8ToWin1252(text.toStdString());
+}
+
+bool SameSite(const QUrl& a, const QUrl& b) {
+    const int defaultPort = a.scheme().compare("https", Qt::CaseInsensitive) == 0 ? 443 : 80;
+    return a.scheme().compare(b.scheme(), Qt::CaseInsensitive) == 0 &&
+           a.host().compare(b.host(), Qt::CaseInsensitive) == 0 &&
+           a.port(defaultPort) == b.port(defaultPort);
+}
+
+} // namespace
+
+TQtHttpTransfer::TQtHttpTransfer() : manager_(new QNetworkAccessManager) {
+    manager_->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+    QObject::connect(manager_, &QNetworkAccessManager::authenticationRequired, manager_,
+                     [this](QNetworkReply* reply, QAuthenticator* authenticator) {
+                         Answer(reply, authenticator);
+                     });
+}
+
+TQtHttpTransfer::~TQtHttpTransfer() {
+    receiver_ = nullptr;
+    if (reply_) {
+        reply_->disconnect();
+        reply_->abort();
+    }
+    delete manager_;
+}
+
+void TQtHttpTransfer::UseProxy(const THttpRequest& request) {
+    if (request.ProxyAddress.empty()) {
+        manager_->setProxyFactory(new TDesktopProxyFactory);
+        return;
+    }
+    bool ok = false;
+    const quint16 port = QString::fromStdString(request.ProxyPort).trimmed().toUShort(&ok);
+    manager_->setProxy(
+        QNetworkProxy(QNetworkProxy::HttpProxy, Text(request.ProxyAddress), ok ? port : 0));
+}
+
+void TQtHttpTransfer::Get(const THttpRequest& request, THttpReceiver& receiver) {
+    request_ = request;
+    receiver_ = &receiver;
+    answered_ = writeFailed_ = false;
+    received_ = 0;
+    UseProxy(request);
+    QNetworkRequest get(QUrl(Text(request.Url), QUrl::TolerantMode));
+    get.setMaximumRedirectsAllowed(MaxRedirects);
+    get.setTransferTimeout(request.StallTimeoutMs);
+    get.setHeader(QNetworkRequest::UserAgentHeader, UserAgent);
+    get.setRawHeader("Accept", AcceptTypes);
+    get.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    QNetworkReply* reply = manager_->get(get);
+    reply_ = reply;
+    QObject::connect(reply, &QNetworkReply::readyRead, manager_, [this] { ReadBody(); });
+    QObject::connect(reply, &QNetworkReply::downloadProgress, manager_,
+                     [this](qint64 received, qint64 total) {
+                         if (receiver_ != nullptr) receiver_->ReceiveProgress(received, total);
+                     });
+    QObject::connect(reply, &QNetworkReply::finished, manager_, [this] { Finish(); });
+}
+
+void TQtHttpTransfer::ReadBody() {
+    if (!reply_ || receiver_ == nullptr || writeFailed_ || !reply_->isReadable()) return;
+    const QByteArray block = reply_->readAll();
+    if (block.isEmpty()) return;
+    received_ += block.size();
+    if (receiver_->ReceiveData(block.constData(), block.size())) return;
+    writeFailed_ = true;
+    reply_->abort();
+}
+
+// Only the site the credentials belong to gets them, and only once a request: a second ask
+// means they were refused, and the answer is then the site's refusal.
+void TQtHttpTransfer::Answer(QNetworkReply* reply, QAuthenticator* authenticator) {
+    if (reply != reply_ || answered_ || request_.User.empty()) return;
+    if (!SameSite(reply->url(), QUrl(Text(request_.CredentialsSite), QUrl::TolerantMode))) return;
+    answered_ = true;
+    authenticator->setUser(Text(request_.User));
+    authenticator->setPassword(Text(request_.Password));
+}
+
+THttpOutcome TQtHttpTransfer::Outcome() const {
+    THttpOutcome outcome;
+    QNetworkReply* reply = reply_.data();
+    outcome.Received = received_;
+    outcome.WriteFailed = writeFailed_;
+    outcome.Status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    outcome.Reason =
+        ProgramText(reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString());
+    const QNetworkReply::NetworkError error = reply->error();
+    // The transfer's own time-out ends a request as cancelled; this side never cancels one
+    // without saying so (Abort reports itself).
+    outcome.TimedOut = !writeFailed_ && (error == QNetworkReply::OperationCanceledError ||
+                                         error == QNetworkReply::TimeoutError);
+    outcome.NetworkError = error != QNetworkReply::NoError && outcome.Status == 0;
+    // A body cut short after a good answer line is a network error with a 2xx status.
+    if (error != QNetworkReply::NoError && outcome.Status >= 200 && outcome.Status < 300)
+        outcome.NetworkError = true;
+    outcome.ErrorText = ProgramText(reply->errorString());
+    // Decoded bodies are longer than the length the server sent.
+    const QByteArray encoding = reply->rawHeader("Content-Encoding").trimmed().toLower();
+    const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+    if (length.isValid() && (encoding.isEmpty() || encoding == "identity"))
+        outcome.ContentLength = length.toLongLong();
+    return outcome;
+}
+
+void TQtHttpTransfer::Finish() {
+    if (!reply_) return;
+    ReadBody();
+    const THttpOutcome outcome = Outcome();
+    reply_->deleteLater();
+    reply_ = nullptr;
+    Report(outcome);
+}
+
+void TQtHttpTransfer::Abort() {
+    if (!reply_) return;
+    QNetworkReply* reply = reply_.data();
+    reply_ = nullptr;
+    reply->disconnect();
+    reply->abort();
+    reply->deleteLater();
+    THttpOutcome outcome;
+    outcome.Aborted = true;
+    outcome.Received = received_;
+    Report(outcome);
+}
+
+void TQtHttpTransfer::Report(const THttpOutcome& outcome) {
+    THttpReceiver* receiver = receiver_;
+    receiver_ = nullptr;
+    if (receiver != nullptr) receiver->RequestFinished(outcome);
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+// The download runs' HTTP transfer through Qt Network: asynchronous (the event loop runs on
+// while a file arrives), through the proxy of the options or else the desktop's, following up
+// to five redirects (never from https to http), TLS with the system's certificates. A site's
+// user name and password are given only when that site (its scheme, host and port) asks for
+// them, never to a host a redirect leads to.
+
+#include <QPointer>
+
+#include "HttpTransfer.h"
+
+class QNetworkAccessManager;
+class QNetworkReply;
+class QAuthenticator;
+
+class TQtHttpTransfer : public THttpTransfer {
+public:
+    TQtHttpTransfer();
+    // Stops a request under way without reporting it.
+    ~TQtHttpTransfer() override;
+    TQtHttpTransfer(const TQtHttpTransfer&) = delete;
+    TQtHttpTransfer& operator=(const TQtHttpTransfer&) = delete;
+
+    void Get(const THttpRequest& request, THttpReceiver& receiver) override;
+    void Abort() override;
+
+private:
+    void UseProxy(const THttpRequest& request);
+    void ReadBody();
+    void Answer(QNetworkReply* reply, QAuthenticator* authenticator);
+    void Finish();
+    THttpOutcome Outcome() const;
+    void Report(const THttpOutcome& outcome);
+
+    QNetworkAccessManager* manager_;
+    QPointer<QNetworkReply> reply_;
+    THttpReceiver* receiver_ = nullptr;
+    THttpRequest request_;
+    bool answered_ = false;
+    bool writeFailed_ = false;
+    long long received_ = 0;
+};

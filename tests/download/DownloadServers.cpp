@@ -1,0 +1,116 @@
+#include "DownloadServers.h"
+
+#include <httplib.h>
+
+#include "Fixtures.h"
+
+const char* const SiteUser = "ann";
+const char* const SitePassword = "s3cret";
+
+namespace {
+
+const char* const GoodAuthorization = "Basic YW5uOnMzY3JldA=="; // ann:s3cret
+
+bool IsBad(const std::string& name) {
+    return name.rfind("bad", 0) == 0;
+}
+
+void Serve(const std::string& folder, const std::string& name, httplib::Response& response) {
+    if (!FixtureExists(folder + "/" + name)) {
+        response.status = 404;
+        return;
+    }
+    response.set_content(ReadFixture(folder + "/" + name), "text/plain");
+}
+
+bool Authorized(const httplib::Request& request, httplib::Response& response) {
+    if (request.get_header_value("Authorization") == GoodAuthorization) return true;
+    response.status = 401;
+    response.set_header("WWW-Authenticate", "Basic realm=\"prices\"");
+    response.set_content("denied", "text/plain");
+    return false;
+}
+
+} // namespace
+
+TDownloadServers::TDownloadServers(std::string servedFolder) : served_(std::move(servedFolder)) {
+    AddSiteRoutes();
+    AddOtherRoutes();
+    AddProxyRoutes();
+    Site.Start();
+    Other.Start();
+    Proxy.Start();
+}
+
+void TDownloadServers::AddSiteRoutes() {
+    httplib::Server& s = Site.Server();
+    const std::string folder = served_;
+    s.Get("/files/(.*)", [folder](const httplib::Request& q, httplib::Response& r) {
+        Serve(folder, q.matches[1], r);
+    });
+    s.Get("/secure/login", [](const httplib::Request& q, httplib::Response& r) {
+        if (Authorized(q, r)) r.set_content("welcome", "text/plain");
+    });
+    s.Get("/secure/(.*)", [folder](const httplib::Request& q, httplib::Response& r) {
+        if (Authorized(q, r)) Serve(folder, q.matches[1], r);
+    });
+    s.Get("/missing/(.*)", [folder](const httplib::Request& q, httplib::Response& r) {
+        if (IsBad(q.matches[1]))
+            r.status = 404;
+        else
+            Serve(folder, q.matches[1], r);
+    });
+    s.Get("/broken/(.*)", [folder](const httplib::Request& q, httplib::Response& r) {
+        if (IsBad(q.matches[1]))
+            r.status = 500;
+        else
+            Serve(folder, q.matches[1], r);
+    });
+    // The answer announces more bytes than it sends, then the connection drops.
+    s.Get("/cut/(.*)", [folder](const httplib::Request& q, httplib::Response& r) {
+        if (!IsBad(q.matches[1])) return Serve(folder, q.matches[1], r);
+        r.set_content_provider(1000, "text/plain",
+                               [](size_t offset, size_t, httplib::DataSink& sink) {
+                                   if (offset > 0) return false;
+                                   sink.write(std::string(400, 'x').data(), 400);
+                                   return true;
+                               });
+    });
+    // The answer starts, then nothing more comes.
+    s.Get("/stall/(.*)", [this, folder](const httplib::Request& q, httplib::Response& r) {
+        if (!IsBad(q.matches[1])) return Serve(folder, q.matches[1], r);
+        r.set_content_provider(1000, "text/plain",
+                               [this](size_t offset, size_t, httplib::DataSink& sink) {
+                                   if (offset > 0) {
+                                       Site.Stall();
+                                       return false;
+                                   }
+                                   sink.write("partial", 7);
+                                   return true;
+                               });
+    });
+    const std::string other = Other.Url();
+    s.Get("/moved/(.*)", [other](const httplib::Request& q, httplib::Response& r) {
+        r.set_redirect(other + (IsBad(q.matches[1]) ? "/secure/" : "/files/") +
+                       std::string(q.matches[1]));
+    });
+}
+
+void TDownloadServers::AddOtherRoutes() {
+    httplib::Server& s = Other.Server();
+    const std::string folder = served_;
+    s.Get("/files/(.*)", [folder](const httplib::Request& q, httplib::Response& r) {
+        Serve(folder, q.matches[1], r);
+        r.body = "moved " + r.body;
+    });
+    s.Get("/secure/(.*)", [folder](const httplib::Request& q, httplib::Response& r) {
+        if (Authorized(q, r)) Serve(folder, q.matches[1], r);
+    });
+}
+
+// A proxy answers absolute addresses itself, naming what it was asked for.
+void TDownloadServers::AddProxyRoutes() {
+    Proxy.Server().Get("(.*)", [](const httplib::Request& q, httplib::Response& r) {
+        r.set_content("via proxy " + q.target, "text/plain");
+    });
+}

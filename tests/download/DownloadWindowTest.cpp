@@ -1,0 +1,281 @@
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+
+#include <QApplication>
+#include <QSignalSpy>
+#include <QTimer>
+
+#include "DownloadServers.h"
+#include "Fixtures.h"
+#include "InternetDownloadDialog.h"
+#include "SafeFile.h"
+#include "ScriptedMessageBox.h"
+#include "TempHome.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const Prices[] = {"AAA,101.5\r\nBBB,7.25\r\n", "AAA,102\r\nBBB,7.5\r\n",
+                              "AAA,99.75\r\nBBB,8\r\n"};
+const char* const Names[] = {"240105.c", "240108.c", "240109.c"};
+
+bool Has(const std::vector<std::string>& lines, const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+bool HasPrefix(const std::vector<std::string>& lines, const std::string& start) {
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const std::string& l) { return l.rfind(start, 0) == 0; });
+}
+
+class DownloadWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // The desktop's proxy settings must not reach the local servers.
+        for (const char* name : {"http_proxy", "https_proxy", "HTTP_PROXY", "HTTPS_PROXY",
+                                 "all_proxy", "ALL_PROXY", "no_proxy", "NO_PROXY"})
+            unsetenv(name);
+        folder_ = home_.Sub("down");
+        fs::create_directories(folder_);
+        for (int i = 0; i < 3; ++i)
+            WriteFixture(home_.Sub("served/") + Names[i], Prices[i]);
+        WriteFixture(home_.Sub("served/bad.c"), "should never be served");
+        servers_ = std::make_unique<TDownloadServers>(home_.Sub("served"));
+    }
+    void TearDown() override { SetSaveFault({}); }
+
+    TDownloadJob Job(const std::string& location, std::vector<std::string> files) {
+        TDownloadJob job;
+        job.WebSite = servers_->Site.Url();
+        job.FileLocation = "[URL]/" + location;
+        job.DownloadFolder = folder_;
+        job.Files = std::move(files);
+        // Long enough for a busy test machine; the stalling route shortens it.
+        job.StallTimeoutMs = 10000;
+        return job;
+    }
+    // Runs the window until its run ends, then closes it as the user would.
+    TDownloadOutcome Run(const TDownloadJob& job,
+                         const std::function<void(TRasDownDlg&)>& during = {}) {
+        TRasDownDlg window(nullptr, job);
+        QSignalSpy ended(&window, &TRunWindow::RunFinished);
+        window.show();
+        if (during) during(window);
+        if (ended.isEmpty()) {
+            EXPECT_TRUE(ended.wait(30000));
+        }
+        closedItself_ = !window.isVisible();
+        if (window.isVisible()) window.reject();
+        return window.Outcome();
+    }
+    std::string Saved(const std::string& name) const { return ReadFixture(folder_ + "/" + name); }
+    std::vector<std::string> Log() const { return ReadLines(folder_ + "/download.log"); }
+    // Only the files a test expects lie in the folder: no temporary file is left behind.
+    void ExpectFolderHolds(std::vector<std::string> names) const {
+        names.push_back("download.log");
+        std::vector<std::string> found;
+        for (const auto& entry : fs::directory_iterator(folder_))
+            found.push_back(entry.path().filename().string());
+        std::sort(found.begin(), found.end());
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(found, names);
+    }
+
+    TTempHome home_;
+    std::string folder_;
+    std::unique_ptr<TDownloadServers> servers_;
+    bool closedItself_ = false;
+};
+
+TEST_F(DownloadWindowTest, EveryFileArrivesWithTheLogAndTheWindowCloses) {
+    const TDownloadOutcome outcome = Run(Job("files", {Names[0], Names[1], Names[2]}));
+    EXPECT_TRUE(closedItself_);
+    EXPECT_TRUE(outcome.AllDownloaded);
+    EXPECT_TRUE(outcome.Failures.empty());
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(Saved(Names[i]), Prices[i]);
+    ExpectFolderHolds({Names[0], Names[1], Names[2]});
+    const std::vector<std::string> log = Log();
+    ASSERT_GT(log.size(), 20u);
+    EXPECT_EQ(log[0].rfind("Date: ", 0), 0u);
+    EXPECT_EQ(log[4], "Web site : " + servers_->Site.Url());
+    EXPECT_EQ(log[5], "Save in : " + folder_);
+    EXPECT_EQ(log[7], "Never dial: True");
+    EXPECT_EQ(log[14], "Number of files: 3");
+    EXPECT_EQ(log[16], "File   1: 240105.c");
+    EXPECT_TRUE(Has(log, "START LOG:"));
+    EXPECT_TRUE(Has(log, "Never dial. Assume already connected."));
+    EXPECT_TRUE(Has(log, "Web: Not using proxy"));
+    EXPECT_TRUE(Has(log, "Web: " + servers_->Site.Url("/files/240108.c")));
+    EXPECT_TRUE(Has(log, "Web: Download file 2: 240108.c"));
+    EXPECT_EQ(std::count(log.begin(), log.end(), "Web: Download successful"), 3);
+    EXPECT_EQ(log.back(), "END LOG:");
+}
+
+TEST_F(DownloadWindowTest, AFailedFileLeavesTheEarlierCopyAndTheReportSaysWhy) {
+    struct {
+        const char* Route;
+        const char* Reason;
+    } cases[] = {
+        {"missing", "404 Not Found"},
+        {"broken", "500 Internal Server Error"},
+        {"cut", "The transfer broke off after 400 of 1000 bytes"},
+        {"stall", "The server stopped answering"},
+        {"moved", "401 Unauthorized"}, // the other host asks, and is told nothing
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Route);
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+        WriteFixture(folder_ + "/bad.c", "yesterday's good prices");
+        TScriptedMessageBox box({mrOk});
+        TDownloadJob job = Job(c.Route, {Names[0], "bad.c", Names[1]});
+        if (std::string(c.Route) == "stall") job.StallTimeoutMs = 1500;
+        const TDownloadOutcome outcome = Run(job);
+        EXPECT_FALSE(closedItself_) << "the window stays with its log";
+        EXPECT_FALSE(outcome.AllDownloaded);
+        EXPECT_EQ(Saved("bad.c"), "yesterday's good prices");
+        ExpectFolderHolds({Names[0], "bad.c", Names[1]});
+        ASSERT_EQ(outcome.Failures.size(), 1u);
+        EXPECT_EQ(outcome.Failures[0].File, "bad.c");
+        EXPECT_EQ(outcome.Failures[0].Reason.rfind(c.Reason, 0), 0u) << outcome.Failures[0].Reason;
+        ASSERT_EQ(box.Count(), 1u);
+        EXPECT_EQ(box.Last().Heading, "Download Partially Unsuccessful");
+        EXPECT_EQ(box.Last().Message.rfind(std::string("File:     bad.c\rError:   ") + c.Reason, 0),
+                  0u);
+        EXPECT_NE(box.Last().Message.find("1 of the 3 files has not been successfully"),
+                  std::string::npos);
+        const std::vector<std::string> log = Log();
+        EXPECT_TRUE(HasPrefix(log, std::string("Web: Download failed: ") + c.Reason));
+        EXPECT_TRUE(Has(log, "Download Partially Unsuccessful"));
+        EXPECT_EQ(std::count(log.begin(), log.end(), "Web: Download successful"), 2);
+    }
+}
+
+TEST_F(DownloadWindowTest, TheLoginIsCheckedAndItsCredentialsGoToTheSiteAlone) {
+    TDownloadJob job = Job("moved", {Names[0]});
+    job.LoginLocation = "../secure/login";
+    job.SourceUser = SiteUser;
+    job.SourcePassword = SitePassword;
+    TDownloadOutcome outcome = Run(job);
+    EXPECT_TRUE(outcome.AllDownloaded);
+    EXPECT_EQ(Saved(Names[0]), std::string("moved ") + Prices[0]);
+    EXPECT_TRUE(Has(Log(), "Web: Name/password OK"));
+    EXPECT_TRUE(servers_->Site.SawTarget("/secure/login"));
+    for (const TTestHttpServer::TSeen& seen : servers_->Other.Seen())
+        EXPECT_EQ(seen.Authorization, "") << seen.Target;
+
+    job.FileLocation = "[URL]/secure";
+    job.Files = {Names[1]};
+    outcome = Run(job);
+    EXPECT_TRUE(outcome.AllDownloaded);
+    EXPECT_EQ(Saved(Names[1]), Prices[1]);
+}
+
+TEST_F(DownloadWindowTest, ARefusedLoginFetchesNothingAndAsksToTryAgain) {
+    WriteFixture(folder_ + "/" + Names[0], "earlier");
+    TDownloadJob job = Job("secure", {Names[0]});
+    job.LoginLocation = "[URL]/secure/login";
+    job.SourceUser = SiteUser;
+    job.SourcePassword = "wrong";
+    TScriptedMessageBox box({mrNo});
+    const TDownloadOutcome outcome = Run(job);
+    EXPECT_FALSE(outcome.AllDownloaded);
+    ASSERT_EQ(box.Count(), 1u);
+    EXPECT_EQ(box.Last().Heading, "Login Failed");
+    EXPECT_FALSE(servers_->Site.SawTarget(std::string("/secure/") + Names[0]));
+    EXPECT_EQ(Saved(Names[0]), "earlier");
+    const std::vector<std::string> log = Log();
+    EXPECT_TRUE(Has(log, "Web: Login failed: 401 Unauthorized"));
+    EXPECT_EQ(outcome.SourcePassword, "") << "a refused password is forgotten";
+}
+
+TEST_F(DownloadWindowTest, NamesThatWouldLeaveTheFolderAreRefusedWithoutARequest) {
+    TScriptedMessageBox box({mrOk});
+    const TDownloadOutcome outcome =
+        Run(Job("files", {"../escape.c", "sub/x.c", "a\\b.c", Names[0]}));
+    EXPECT_EQ(outcome.Downloaded, std::vector<std::string>{Names[0]});
+    ASSERT_EQ(outcome.Failures.size(), 3u);
+    for (const TFileFailure& failure : outcome.Failures)
+        EXPECT_EQ(failure.Reason, "Refused: the name is not a plain file name");
+    EXPECT_EQ(servers_->Site.Seen().size(), 1u);
+    EXPECT_FALSE(fs::exists(home_.Sub("escape.c")));
+}
+
+TEST_F(DownloadWindowTest, CancelStopsTheTransferAndTheReportNamesWhatWasNotFetched) {
+    WriteFixture(folder_ + "/bad.c", "kept");
+    TScriptedMessageBox box({mrOk});
+    TDownloadJob job = Job("stall", {"bad.c", Names[0]});
+    job.StallTimeoutMs = 60000;
+    const TDownloadOutcome outcome = Run(job, [this](TRasDownDlg& window) {
+        while (!servers_->Site.SawTarget("/stall/bad.c"))
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+        QTimer::singleShot(50, &window, [&window] { window.reject(); });
+    });
+    EXPECT_FALSE(outcome.AllDownloaded);
+    EXPECT_EQ(Saved("bad.c"), "kept");
+    ASSERT_EQ(outcome.Failures.size(), 2u);
+    EXPECT_EQ(outcome.Failures[0].Reason, "Connection aborted on request");
+    EXPECT_EQ(outcome.Failures[1].File, Names[0]);
+    EXPECT_EQ(outcome.Failures[1].Reason, "Not fetched: the download was cancelled");
+    ASSERT_EQ(box.Count(), 1u);
+    EXPECT_EQ(box.Last().Heading, "Download Unsuccessful");
+    const std::vector<std::string> log = Log();
+    EXPECT_TRUE(Has(log, "Web: Cancel button clicked"));
+    EXPECT_EQ(log.back(), "END LOG:");
+    ExpectFolderHolds({"bad.c"});
+}
+
+TEST_F(DownloadWindowTest, TheProxyOfTheOptionsCarriesTheRequests) {
+    TDownloadJob job = Job("files", {Names[0]});
+    job.WebSite = "http://prices.example.invalid";
+    job.Dial.UseProxy = true;
+    job.Dial.ProxyAddress = "127.0.0.1";
+    job.Dial.ProxyPort = std::to_string(servers_->Proxy.Port());
+    const TDownloadOutcome outcome = Run(job);
+    EXPECT_TRUE(outcome.AllDownloaded);
+    EXPECT_EQ(Saved(Names[0]), "via proxy http://prices.example.invalid/files/240105.c");
+    EXPECT_TRUE(Has(Log(), "Web: Using proxy: 127.0.0.1:" + job.Dial.ProxyPort));
+}
+
+TEST_F(DownloadWindowTest, AFixedLocalNameKeepsTheLastGoodFile) {
+    TScriptedMessageBox box({mrOk});
+    TDownloadJob job = Job("missing", {Names[0], "bad.c"});
+    job.FixedLocalName = "today.c";
+    const TDownloadOutcome outcome = Run(job);
+    EXPECT_FALSE(outcome.AllDownloaded);
+    EXPECT_EQ(Saved("today.c"), Prices[0]);
+    ExpectFolderHolds({"today.c"});
+}
+
+TEST_F(DownloadWindowTest, AFileThatCannotBeWrittenFailsAndTheOldOneStays) {
+    WriteFixture(folder_ + "/" + Names[0], "old");
+    SetSaveFault(
+        [](TSaveStep step, const std::string&) { return step == TSaveStep::Write ? ENOSPC : 0; });
+    TScriptedMessageBox box({mrOk});
+    const TDownloadOutcome outcome = Run(Job("files", {Names[0]}));
+    SetSaveFault({});
+    ASSERT_EQ(outcome.Failures.size(), 1u);
+    EXPECT_EQ(outcome.Failures[0].Reason,
+              "Disc full: Cannot save the file " + folder_ + "/" + Names[0]);
+    EXPECT_EQ(Saved(Names[0]), "old");
+}
+
+TEST_F(DownloadWindowTest, AnAutomaticRunClosesAfterAFailureWithTheReportInTheLog) {
+    TDownloadJob job = Job("broken", {"bad.c"});
+    job.Dial.Automatic = true;
+    TScriptedMessageBox box;
+    const TDownloadOutcome outcome = Run(job);
+    EXPECT_TRUE(closedItself_);
+    EXPECT_FALSE(outcome.AllDownloaded);
+    EXPECT_EQ(box.Count(), 0u);
+    const std::vector<std::string> log = Log();
+    EXPECT_TRUE(Has(log, "Download Unsuccessful"));
+    EXPECT_TRUE(Has(log, "Error:   500 Internal Server Error"));
+}
+
+} // namespace
