@@ -4,6 +4,7 @@
 #include <QApplication>
 
 #include "CompanySwitch.h"
+#include "DialogFrames.h"
 #include "DialupNmcli.h"
 #include "DownloadSwitch.h"
 #include "Folders.h"
@@ -41,8 +42,12 @@ int main(int argc, char** argv) {
     SetCurrentYear();
     SetApplicationTitle(EditionShortTitle);
     QApplication::setApplicationName(QString::fromStdString(EditionShortTitle));
+    // The desktop matches the program's windows to its installed desktop entry by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("quintrel"));
 
     InstallQtMessageBox();
+    TDialogFrames dialogFrames;
+    app.installEventFilter(&dialogFrames);
     InstallToolBarRightClickHook();
     TGenSwitch& gen = TGenSwitch::Instance();
     SetGenSwitch(&gen);

@@ -12,6 +12,7 @@
 #include <QStatusBar>
 
 #include "BankSwitch.h"
+#include "CommandIcons.h"
 #include "CompanySwitch.h"
 #include "DownloadSwitch.h"
 #include "FileKinds.h"
@@ -75,11 +76,15 @@ void TMainForm::FormCreate() {
     idleHook_ = new TIdleHook([this](bool& done) { AppIdle(done); }, this);
     Gen().OnWakeIdle = [this] { idleHook_->Wake(); };
     setWindowTitle(ToQString(EditionTitle));
+    // Every window of the program, child windows included, shows the program's icon.
+    QApplication::setWindowIcon(ProgramIcon());
     CreateMenus();
     CreateToolBars();
     CreateClientPopup();
     CreateRecentFileMenus();
     CreateStatusBar();
+    ApplyCommandIcons(this);
+    CreateStandardKeys();
     StatusBarNormalMode();
     connect(mdiArea_, &QMdiArea::subWindowActivated, this, [this] { ActiveFormChange(); });
     mdiArea_->viewport()->installEventFilter(this);
@@ -198,6 +203,7 @@ void TMainForm::FormResize() {
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+    if (StandardKeyPressed(watched, event)) return true;
     if (event->type() == QEvent::ToolTip && !MiscPres.Hint) {
         AppHint(qobject_cast<QWidget*>(watched));
         return true;

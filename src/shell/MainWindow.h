@@ -154,6 +154,12 @@ private:
                      std::function<void(QObject*)> action, const QKeySequence& shortCut = {});
     void TileWindows(Qt::Orientation orientation);
     void CreateToolBars();
+    // Ctrl+S, Ctrl+O and Ctrl+Q where the windows give them no command of their own.
+    void CreateStandardKeys();
+    bool StandardKeyPressed(QObject* watched, QEvent* event);
+    void SaveKeyPressed();
+    void OpenKeyPressed();
+    QPoint BelowMenuBar() const;
     QAction* AddButton(QToolBar* bar, const char* name, const QString& caption, const QString& hint,
                        int help, std::function<void(QObject*)> action);
     // Where a chooser opens: just below the pressed tool-bar button.

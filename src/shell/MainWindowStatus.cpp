@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QStatusBar>
+#include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -72,6 +73,9 @@ void TMainForm::CreateStatusBar() {
 QToolBar* TMainForm::CreateChartButtons(QWidget* parent) {
     chartButtons_ = new QToolBar(parent);
     chartButtons_->setObjectName("ChartButtons");
+    // Six small picture buttons share the panel's width.
+    const int small = style()->pixelMetric(QStyle::PM_SmallIconSize);
+    chartButtons_->setIconSize(QSize(small, small));
     const struct {
         const char* name;
         const char* hint;

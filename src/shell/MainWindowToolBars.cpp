@@ -98,7 +98,7 @@ void TMainForm::CreateToolBars() {
     singleBar_ = new QToolBar("Single bar", this);
     singleBar_->setObjectName("SingleToolBar");
     singleBar_->setMovable(false);
-    singleBar_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    singleBar_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     CreateSingleToolBar();
     addToolBar(Qt::TopToolBarArea, singleBar_);
     fileBar_ = CreateFileBar();

@@ -1,0 +1,30 @@
+#pragma once
+
+// The program's dialogs keep the size they open with, as dialogs of a desktop program do: the
+// window manager then draws no resize border or handle under their buttons, and offers no
+// maximise. A dialog whose contents later need more room (an options page built when its tab
+// is chosen) grows to fit them; it never cuts them.
+//
+// Only the program's own forms are concerned (their objectName is their class name, "T..."),
+// not the desktop's file, print or message dialogs, and not a dialog that shows a size grip.
+
+#include <QObject>
+
+class QDialog;
+
+class TDialogFrames : public QObject {
+public:
+    explicit TDialogFrames(QObject* parent = nullptr);
+
+    // True for a dialog whose size this keeps.
+    static bool IsProgramDialog(const QDialog* dialog);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // A dialog whose layout already holds it at the size its contents need.
+    static bool SizedByLayout(const QDialog* dialog);
+    static void Fix(QDialog* dialog);
+    static void GrowToFit(QDialog* dialog);
+};

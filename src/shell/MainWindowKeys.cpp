@@ -1,0 +1,101 @@
+// The keys a Linux desktop user expects of a document program where the program's own commands
+// name none: Ctrl+S saves, Ctrl+O opens, Ctrl+Q quits.
+//
+// A window that gives Ctrl+S or Ctrl+O a command of its own keeps it. A short cut the window
+// makes live is taken by Qt before any key press is delivered, so the main window only ever sees
+// the key when nothing else took it; a window whose menu merely shows the key (its popup menu,
+// with the main window answering the key) has that shown command carried out.
+
+#include "MainWindow.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QMenuBar>
+
+#include "FileKinds.h"
+#include "GeneralSwitch.h"
+#include "Globals.h"
+#include "MdiWindows.h"
+
+namespace {
+
+TGenSwitch& Gen() {
+    return TGenSwitch::Instance();
+}
+
+// The enabled command of the form whose menu shows the key; none when it shows no such key.
+QAction* CommandShowingKey(const QWidget* form, QKeySequence::StandardKey key) {
+    const QList<QKeySequence> bindings = QKeySequence::keyBindings(key);
+    for (QAction* action : form->findChildren<QAction*>())
+        if (action->isEnabled() && !action->shortcut().isEmpty() &&
+            bindings.contains(action->shortcut()))
+            return action;
+    return nullptr;
+}
+
+// The document kind of the active window; 0 for none or a window of no portfolio, companies or
+// bank file.
+int ActiveDocumentKind() {
+    const QWidget* active = ActiveMdiForm();
+    const int kind = active ? WindowTag(active) / 100 : 0;
+    return kind >= KindPortfolio && kind <= KindBank ? kind : 0;
+}
+
+// The only open file's kind; 0 when none or several are open.
+int OnlyOpenKind() {
+    int found = 0;
+    for (int kind = KindPortfolio; kind <= KindBank; ++kind) {
+        if (!FileOpen[static_cast<size_t>(kind)]) continue;
+        if (found != 0) return 0;
+        found = kind;
+    }
+    return found;
+}
+
+} // namespace
+
+void TMainForm::CreateStandardKeys() {
+    // No window of the program gives Ctrl+Q another command.
+    if (QAction* exit = findChild<QAction*>("File_Exit"))
+        exit->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
+}
+
+bool TMainForm::StandardKeyPressed(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget->window() != this || !isEnabled()) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    const bool save = key->matches(QKeySequence::Save);
+    if (!save && !key->matches(QKeySequence::Open)) return false;
+    // A key held down saves or opens once.
+    if (key->isAutoRepeat()) return true;
+    if (save)
+        SaveKeyPressed();
+    else
+        OpenKeyPressed();
+    return true;
+}
+
+QPoint TMainForm::BelowMenuBar() const {
+    return menuBar()->mapToGlobal(QPoint(0, menuBar()->height()));
+}
+
+void TMainForm::SaveKeyPressed() {
+    if (QWidget* active = ActiveMdiForm())
+        if (QAction* shown = CommandShowingKey(active, QKeySequence::Save)) return shown->trigger();
+    int kind = ActiveDocumentKind();
+    if (kind == 0 || !FileOpen[static_cast<size_t>(kind)]) kind = OnlyOpenKind();
+    if (kind != 0)
+        Gen().SaveCommand(kind);
+    else
+        Gen().ShowAskSaveFile(BelowMenuBar());
+}
+
+void TMainForm::OpenKeyPressed() {
+    if (QWidget* active = ActiveMdiForm())
+        if (QAction* shown = CommandShowingKey(active, QKeySequence::Open)) return shown->trigger();
+    if (const int kind = ActiveDocumentKind(); kind != 0)
+        Gen().OpenFileDialog(kind);
+    else
+        Gen().ShowAskOpenFile(BelowMenuBar());
+}
