@@ -28,7 +28,7 @@ program="$prefix/Corvanta/Quintrel 4/quintrel"
 
 entry=$prefix/share/applications/quintrel.desktop
 desktop-file-validate "$entry" || fail "desktop-file-validate"
-grep -qx "Exec=\"$prefix/bin/quintrel\" %f" "$entry" || fail "Exec does not name the command"
+grep -qx "Exec=$prefix/bin/quintrel %f" "$entry" || fail "Exec does not name the command"
 grep -qx "Icon=quintrel" "$entry" || fail "Icon"
 
 [ -f "$prefix/share/mime/mime.cache" ] || fail "the MIME database was not updated"

@@ -25,11 +25,14 @@ bool TDialogFrames::SizedByLayout(const QDialog* dialog) {
 
 bool TDialogFrames::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
-    if (type != QEvent::Show && type != QEvent::LayoutRequest) return false;
+    if (type != QEvent::Show && type != QEvent::ShowToParent && type != QEvent::LayoutRequest)
+        return false;
     auto* dialog = qobject_cast<QDialog*>(watched);
     if (!dialog || !dialog->isWindow() || !IsProgramDialog(dialog) || SizedByLayout(dialog))
         return false;
-    if (type == QEvent::Show)
+    // Fixed before the window appears, and again once the dialog's own show handling (which
+    // may fit it to the screen) is over.
+    if (type == QEvent::Show || type == QEvent::ShowToParent)
         Fix(dialog);
     else if (dialog->property(FixedProperty).toBool())
         GrowToFit(dialog);

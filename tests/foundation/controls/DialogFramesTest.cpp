@@ -20,6 +20,21 @@ public:
     }
 };
 
+// A dialog that fits itself to the screen when it shows, as the options dialogs do.
+class TFittingDlg : public TSampleDlg {
+    Q_OBJECT
+public:
+    TFittingDlg() { setObjectName("TFittingDlg"); }
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        QDialog::showEvent(event);
+        // The height the screen has room for.
+        setMaximumHeight(QWIDGETSIZE_MAX);
+        resize(width(), 200);
+    }
+};
+
 bool Resizable(const QWidget* window) {
     return window->minimumSize() != window->maximumSize();
 }
@@ -50,6 +65,13 @@ TEST_F(DialogFramesTest, AProgramDialogKeepsItsSizeAndGrowsOnlyForContentsThatNe
     EXPECT_FALSE(Resizable(&dialog));
     EXPECT_GE(dialog.width(), 500);
     EXPECT_GE(dialog.height(), 300);
+}
+
+TEST_F(DialogFramesTest, ADialogThatFitsItselfWhenShownIsFixedAtItsFittedSize) {
+    TFittingDlg dialog;
+    dialog.show();
+    EXPECT_FALSE(Resizable(&dialog));
+    EXPECT_EQ(dialog.height(), 200);
 }
 
 TEST_F(DialogFramesTest, DesktopDialogsAndDialogsWithASizeGripStayResizable) {
