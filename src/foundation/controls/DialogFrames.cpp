@@ -1,5 +1,6 @@
 #include "DialogFrames.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QEvent>
 #include <QLayout>
@@ -25,18 +26,23 @@ bool TDialogFrames::SizedByLayout(const QDialog* dialog) {
 
 bool TDialogFrames::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
-    if (type != QEvent::Show && type != QEvent::ShowToParent && type != QEvent::LayoutRequest)
-        return false;
+    if (type != QEvent::Show && type != QEvent::LayoutRequest) return false;
     auto* dialog = qobject_cast<QDialog*>(watched);
     if (!dialog || !dialog->isWindow() || !IsProgramDialog(dialog) || SizedByLayout(dialog))
         return false;
-    // Fixed before the window appears, and again once the dialog's own show handling (which
-    // may fit it to the screen) is over.
-    if (type == QEvent::Show || type == QEvent::ShowToParent)
-        Fix(dialog);
-    else if (dialog->property(FixedProperty).toBool())
-        GrowToFit(dialog);
-    return false;
+    if (type == QEvent::LayoutRequest) {
+        if (dialog->property(FixedProperty).toBool()) GrowToFit(dialog);
+        return false;
+    }
+    if (showing_.contains(dialog)) return false;
+    // The dialog shows itself first (it may fit itself to the screen then); its size is fixed
+    // after that and before its window appears, so that the window manager sees a dialog of
+    // fixed size from the start.
+    showing_.insert(dialog);
+    QCoreApplication::sendEvent(dialog, event);
+    showing_.remove(dialog);
+    Fix(dialog);
+    return true;
 }
 
 void TDialogFrames::Fix(QDialog* dialog) {

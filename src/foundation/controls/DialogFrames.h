@@ -9,6 +9,7 @@
 // not the desktop's file, print or message dialogs, and not a dialog that shows a size grip.
 
 #include <QObject>
+#include <QSet>
 
 class QDialog;
 
@@ -27,4 +28,7 @@ private:
     static bool SizedByLayout(const QDialog* dialog);
     static void Fix(QDialog* dialog);
     static void GrowToFit(QDialog* dialog);
+
+    // Dialogs whose show event is being delivered to them before their size is fixed.
+    QSet<QObject*> showing_;
 };

@@ -29,9 +29,8 @@ public:
 protected:
     void showEvent(QShowEvent* event) override {
         QDialog::showEvent(event);
-        // The height the screen has room for.
         setMaximumHeight(QWIDGETSIZE_MAX);
-        resize(width(), 200);
+        resize(320, 200);
     }
 };
 
@@ -71,7 +70,7 @@ TEST_F(DialogFramesTest, ADialogThatFitsItselfWhenShownIsFixedAtItsFittedSize) {
     TFittingDlg dialog;
     dialog.show();
     EXPECT_FALSE(Resizable(&dialog));
-    EXPECT_EQ(dialog.height(), 200);
+    EXPECT_EQ(dialog.size(), QSize(320, 200));
 }
 
 TEST_F(DialogFramesTest, DesktopDialogsAndDialogsWithASizeGripStayResizable) {
