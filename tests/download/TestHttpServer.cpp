@@ -4,7 +4,10 @@
 
 #include <httplib.h>
 
-TTestHttpServer::TTestHttpServer() : server_(std::make_unique<httplib::Server>()) {
+TTestHttpServer::TTestHttpServer() : TTestHttpServer(std::make_unique<httplib::Server>()) {}
+
+TTestHttpServer::TTestHttpServer(std::unique_ptr<httplib::Server> server)
+    : server_(std::move(server)) {
     port_ = server_->bind_to_any_port("127.0.0.1");
     server_->set_keep_alive_max_count(100);
     server_->set_pre_routing_handler([this](const httplib::Request& request, httplib::Response&) {
@@ -28,6 +31,10 @@ void TTestHttpServer::Start() {
 
 std::string TTestHttpServer::Url(const std::string& path) const {
     return "http://127.0.0.1:" + std::to_string(port_) + path;
+}
+
+std::string TTestHttpServer::SecureUrl(const std::string& path) const {
+    return "https://127.0.0.1:" + std::to_string(port_) + path;
 }
 
 std::vector<TTestHttpServer::TSeen> TTestHttpServer::Seen() const {

@@ -24,6 +24,8 @@ public:
     };
 
     TTestHttpServer();
+    // Over a server of the test's own making (one speaking TLS, say).
+    explicit TTestHttpServer(std::unique_ptr<httplib::Server> server);
     ~TTestHttpServer();
     TTestHttpServer(const TTestHttpServer&) = delete;
     TTestHttpServer& operator=(const TTestHttpServer&) = delete;
@@ -33,6 +35,8 @@ public:
     int Port() const { return port_; }
     // "http://127.0.0.1:port" followed by the path.
     std::string Url(const std::string& path = "") const;
+    // The same with "https://".
+    std::string SecureUrl(const std::string& path = "") const;
 
     std::vector<TSeen> Seen() const;
     // True once a request for the target (or ending in it) came.

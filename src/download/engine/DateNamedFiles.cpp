@@ -133,6 +133,7 @@ std::vector<std::string> TDateNamedFiles::OfferedFiles(int frequency) const {
 }
 
 bool TDateNamedFiles::IsMissing(const std::string& fileName) const {
+    if (DownloadFolder.empty()) return true;
     std::error_code ec;
     return !std::filesystem::exists(AddBackslash(DownloadFolder) + fileName, ec);
 }
