@@ -73,8 +73,13 @@ void BM_Download250DateNamedFiles(benchmark::State& state) {
         bodies.push_back(DayOfPrices(day));
     }
     httplib::Server server;
+    // As a web server does on kept-alive connections: small writes are not held back.
+    server.set_tcp_nodelay(true);
+    server.set_keep_alive_max_count(1000);
     server.Get("/prices/2024(\\d+)\\.csv", [&](const httplib::Request& q, httplib::Response& r) {
-        r.set_content(bodies[static_cast<size_t>(std::stoi(q.matches[1]))], "text/csv");
+        // Sent as it is: the test server would spend longer compressing than the program reading.
+        r.set_content(bodies[static_cast<size_t>(std::stoi(q.matches[1]))],
+                      "application/octet-stream");
     });
     const int port = server.bind_to_any_port("127.0.0.1");
     std::thread thread([&] { server.listen_after_bind(); });

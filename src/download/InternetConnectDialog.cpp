@@ -4,8 +4,9 @@
 
 TRasConnDlg::TRasConnDlg(QWidget* parent, TDialSettings settings, std::string logFolder,
                          TDialupPhonebook& phonebook)
-    : TRunWindow(parent), run_(std::make_unique<TConnectRun>(
+    : TRunWindow(parent), connectRun_(std::make_unique<TConnectRun>(
                               std::move(settings), std::move(logFolder), *this, phonebook)) {
+    SetRun(connectRun_.get());
     setObjectName(QStringLiteral("TRasConnDlg"));
     setWindowTitle(QStringLiteral("Connect to Internet"));
     if (auto* box = findChild<QCheckBox*>(QStringLiteral("ShowLogBox")))
@@ -13,27 +14,3 @@ TRasConnDlg::TRasConnDlg(QWidget* parent, TDialSettings settings, std::string lo
 }
 
 TRasConnDlg::~TRasConnDlg() = default;
-
-void TRasConnDlg::RunShow(const std::string& dateText, const std::string& timeText) {
-    run_->Show(dateText, timeText);
-}
-
-void TRasConnDlg::RunActivate() {
-    run_->Activate();
-}
-
-void TRasConnDlg::RunDialProgress(int state, int error, const std::string& errorText) {
-    run_->DialProgress(state, error, errorText);
-}
-
-void TRasConnDlg::RunTimer(TRunTimer timer) {
-    run_->TimerFired(timer);
-}
-
-void TRasConnDlg::RunCancel() {
-    run_->Cancel();
-}
-
-void TRasConnDlg::RunHide() {
-    run_->Hide();
-}

@@ -15,16 +15,8 @@ public:
                 TDialupPhonebook& phonebook = DialupPhonebook());
     ~TRasConnDlg() override;
 
-    TConnectRun& Run() { return *run_; }
-
-protected:
-    void RunShow(const std::string& dateText, const std::string& timeText) override;
-    void RunActivate() override;
-    void RunDialProgress(int state, int error, const std::string& errorText) override;
-    void RunTimer(TRunTimer timer) override;
-    void RunCancel() override;
-    void RunHide() override;
+    TConnectRun& Run() { return *connectRun_; }
 
 private:
-    std::unique_ptr<TConnectRun> run_;
+    std::unique_ptr<TConnectRun> connectRun_;
 };

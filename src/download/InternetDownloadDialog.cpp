@@ -14,7 +14,8 @@
 
 TRasDownDlg::TRasDownDlg(QWidget* parent, TDownloadJob job, TDialupPhonebook& phonebook)
     : TRunWindow(parent), http_(std::make_unique<TQtHttpTransfer>()),
-      run_(std::make_unique<TDownloadRun>(std::move(job), *this, *http_, phonebook)) {
+      downloadRun_(std::make_unique<TDownloadRun>(std::move(job), *this, *http_, phonebook)) {
+    SetRun(downloadRun_.get());
     setObjectName(QStringLiteral("TRasDownDlg"));
     setWindowTitle(QStringLiteral("Download from Internet"));
     AddField(TRunField::WebSite, "WebSite:", "LTxtWebSite");
@@ -51,11 +52,11 @@ TRasDownDlg::~TRasDownDlg() {
 }
 
 TDownloadOutcome TRasDownDlg::Outcome() const {
-    return run_->Outcome();
+    return downloadRun_->Outcome();
 }
 
 const TDownloadJob& TRasDownDlg::Job() const {
-    return run_->Job();
+    return downloadRun_->Job();
 }
 
 void TRasDownDlg::ShowProgress(long long received, long long total) {
@@ -66,28 +67,4 @@ void TRasDownDlg::ShowProgress(long long received, long long total) {
     progressBar_->setValue(static_cast<int>(std::min(received, maximum) / scale));
     perCent_->setText(total > 0 ? QString::number(std::llround(100.0 * received / total)) + "%"
                                 : QString());
-}
-
-void TRasDownDlg::RunShow(const std::string& dateText, const std::string& timeText) {
-    run_->Show(dateText, timeText);
-}
-
-void TRasDownDlg::RunActivate() {
-    run_->Activate();
-}
-
-void TRasDownDlg::RunDialProgress(int state, int error, const std::string& errorText) {
-    run_->DialProgress(state, error, errorText);
-}
-
-void TRasDownDlg::RunTimer(TRunTimer timer) {
-    run_->TimerFired(timer);
-}
-
-void TRasDownDlg::RunCancel() {
-    run_->Cancel();
-}
-
-void TRasDownDlg::RunHide() {
-    run_->Hide();
 }

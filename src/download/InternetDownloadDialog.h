@@ -25,17 +25,9 @@ public:
 
     void ShowProgress(long long received, long long total) override;
 
-protected:
-    void RunShow(const std::string& dateText, const std::string& timeText) override;
-    void RunActivate() override;
-    void RunDialProgress(int state, int error, const std::string& errorText) override;
-    void RunTimer(TRunTimer timer) override;
-    void RunCancel() override;
-    void RunHide() override;
-
 private:
     std::unique_ptr<TQtHttpTransfer> http_;
-    std::unique_ptr<TDownloadRun> run_;
+    std::unique_ptr<TDownloadRun> downloadRun_;
     QProgressBar* progressBar_;
     QLabel* perCent_;
 };

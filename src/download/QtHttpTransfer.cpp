@@ -59,6 +59,11 @@ TQtHttpTransfer::~TQtHttpTransfer() {
 }
 
 void TQtHttpTransfer::UseProxy(const THttpRequest& request) {
+    // Kept connections belong to a proxy: it changes only when the choice does.
+    const std::string proxy = request.ProxyAddress + ":" + request.ProxyPort;
+    if (proxySet_ && proxy == proxy_) return;
+    proxySet_ = true;
+    proxy_ = proxy;
     if (request.ProxyAddress.empty()) {
         manager_->setProxyFactory(new TDesktopProxyFactory);
         return;

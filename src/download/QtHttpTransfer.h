@@ -37,6 +37,8 @@ private:
     QPointer<QNetworkReply> reply_;
     THttpReceiver* receiver_ = nullptr;
     THttpRequest request_;
+    std::string proxy_;
+    bool proxySet_ = false;
     bool answered_ = false;
     bool writeFailed_ = false;
     long long received_ = 0;

@@ -70,8 +70,8 @@ TRunWindow::TRunWindow(QWidget* parent) : QDialog(parent) {
     checkTimer_ = MakeTimer(this, "CheckTimer", 5000);
     logoTimer_ = MakeTimer(this, "LogoTimer", LogoIntervalMs);
     redialTimer_ = MakeTimer(this, "RedialTimer", 1000);
-    connect(checkTimer_, &QTimer::timeout, this, [this] { RunTimer(TRunTimer::Check); });
-    connect(redialTimer_, &QTimer::timeout, this, [this] { RunTimer(TRunTimer::Redial); });
+    connect(checkTimer_, &QTimer::timeout, this, [this] { run_->TimerFired(TRunTimer::Check); });
+    connect(redialTimer_, &QTimer::timeout, this, [this] { run_->TimerFired(TRunTimer::Redial); });
     connect(logoTimer_, &QTimer::timeout, this, &TRunWindow::LogoTimerTimer);
     connect(showLogBox_, &QCheckBox::clicked, this, &TRunWindow::ShowLogBoxClick);
     connect(cancelBtn_, &QPushButton::clicked, this, &TRunWindow::CancelBtnClick);
@@ -140,7 +140,7 @@ TDialProgress TRunWindow::DialProgressPoster() {
         QMetaObject::invokeMethod(
             qApp,
             [self, state, error, text] {
-                if (self && !self->closed_) self->RunDialProgress(state, error, text);
+                if (self && !self->closed_) self->run_->DialProgress(state, error, text);
             },
             Qt::QueuedConnection);
     };
@@ -204,18 +204,18 @@ void TRunWindow::showEvent(QShowEvent* event) {
     CentreDialog(*this);
     const QDateTime now = QDateTime::currentDateTime();
     const QLocale locale = QLocale::system();
-    RunShow(FromQString(locale.toString(now.date(), QLocale::ShortFormat)),
-            FromQString(locale.toString(now.time(), QLocale::LongFormat)));
+    run_->Show(FromQString(locale.toString(now.date(), QLocale::ShortFormat)),
+               FromQString(locale.toString(now.time(), QLocale::LongFormat)));
     activated_ = true;
     // The run starts once the window is up and the event loop turns.
     QTimer::singleShot(0, this, [this] {
-        if (!closed_) RunActivate();
+        if (!closed_) run_->Activate();
     });
 }
 
 void TRunWindow::reject() {
     if (closed_) return;
-    RunCancel();
+    run_->Cancel();
     QDialog::reject();
 }
 
@@ -225,6 +225,6 @@ void TRunWindow::done(int result) {
     checkTimer_->stop();
     redialTimer_->stop();
     logoTimer_->stop();
-    RunHide();
+    run_->Hide();
     QDialog::done(result);
 }

@@ -54,13 +54,8 @@ signals:
     void RunFinished();
 
 protected:
-    // The run's side of the window's events.
-    virtual void RunShow(const std::string& dateText, const std::string& timeText) = 0;
-    virtual void RunActivate() = 0;
-    virtual void RunDialProgress(int state, int error, const std::string& errorText) = 0;
-    virtual void RunTimer(TRunTimer timer) = 0;
-    virtual void RunCancel() = 0;
-    virtual void RunHide() = 0;
+    // The run the window shows; set by the derived window before it is shown.
+    void SetRun(TRunEvents* run) { run_ = run; }
 
     // Adds a labelled line for a field to the window's table.
     QLabel* AddField(TRunField field, const char* caption, const char* objectName);
@@ -78,6 +73,7 @@ private:
     void LogoTimerTimer();
     void ApplyLogVisibility();
 
+    TRunEvents* run_ = nullptr;
     QFormLayout* fields_;
     QVBoxLayout* body_;
     std::map<TRunField, QLabel*> labels_;

@@ -10,6 +10,7 @@ TTestHttpServer::TTestHttpServer(std::unique_ptr<httplib::Server> server)
     : server_(std::move(server)) {
     port_ = server_->bind_to_any_port("127.0.0.1");
     server_->set_keep_alive_max_count(100);
+    server_->set_tcp_nodelay(true);
     server_->set_pre_routing_handler([this](const httplib::Request& request, httplib::Response&) {
         std::lock_guard lock(mutex_);
         seen_.push_back({request.target, request.get_header_value("Authorization")});

@@ -32,10 +32,7 @@ void TConnectRun::DialProgress(int state, int error, const std::string& errorTex
 }
 
 void TConnectRun::TimerFired(TRunTimer timer) {
-    if (timer == TRunTimer::Redial)
-        machine_.RedialTick();
-    else
-        machine_.CheckTick();
+    machine_.TimerFired(timer);
 }
 
 void TConnectRun::Cancel() {

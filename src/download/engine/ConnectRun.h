@@ -11,18 +11,18 @@
 
 class TRunView;
 
-class TConnectRun : private TDialMachine::TOwner {
+class TConnectRun : public TRunEvents, private TDialMachine::TOwner {
 public:
     TConnectRun(TDialSettings settings, std::string logFolder, TRunView& view,
                 TDialupPhonebook& phonebook);
 
-    void Show(const std::string& dateText, const std::string& timeText);
-    void Activate();
-    void DialProgress(int state, int error, const std::string& errorText);
-    void TimerFired(TRunTimer timer);
-    void Cancel();
+    void Show(const std::string& dateText, const std::string& timeText) override;
+    void Activate() override;
+    void DialProgress(int state, int error, const std::string& errorText) override;
+    void TimerFired(TRunTimer timer) override;
+    void Cancel() override;
     // Only closes the log: a connection made stays up.
-    void Hide();
+    void Hide() override;
 
     // Without showing the window: hangs up the first phonebook entry that has a connection up.
     void HangUpActive();

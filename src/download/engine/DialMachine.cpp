@@ -250,6 +250,13 @@ void TDialMachine::RedialTick() {
     if (redialCounter_ >= settings_.Delay) DialAttempt();
 }
 
+void TDialMachine::TimerFired(TRunTimer timer) {
+    if (timer == TRunTimer::Redial)
+        RedialTick();
+    else
+        CheckTick();
+}
+
 void TDialMachine::CheckTick() {
     if (settings_.UseProxy || settings_.NeverDial || handle_.empty()) return;
     std::string errorText;

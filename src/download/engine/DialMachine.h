@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "Phonebook.h"
+#include "RunView.h"
 
 class TRunLog;
-class TRunView;
 
 struct TDialSettings {
     std::string ConnectionName; // the phonebook entry
@@ -63,6 +63,8 @@ public:
     void DialProgress(int state, int error, const std::string& errorText);
     void RedialTick();
     void CheckTick();
+    // The window's timer of either kind fired.
+    void TimerFired(TRunTimer timer);
     // Hangs up a connection this run holds (never with a proxy or "Never dial").
     void HangUp();
     // Leaves a connection that was there before alone, else hangs up; stops the timers.

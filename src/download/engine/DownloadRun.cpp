@@ -96,10 +96,7 @@ void TDownloadRun::DialProgress(int state, int error, const std::string& errorTe
 }
 
 void TDownloadRun::TimerFired(TRunTimer timer) {
-    if (timer == TRunTimer::Redial)
-        machine_.RedialTick();
-    else
-        machine_.CheckTick();
+    machine_.TimerFired(timer);
 }
 
 void TDownloadRun::Cancel() {

@@ -49,19 +49,18 @@ struct TDownloadOutcome {
     std::vector<TFileFailure> Failures;
 };
 
-class TDownloadRun : private THttpReceiver, private TDialMachine::TOwner {
+class TDownloadRun : public TRunEvents, private THttpReceiver, private TDialMachine::TOwner {
 public:
     TDownloadRun(TDownloadJob job, TRunView& view, THttpTransfer& http,
                  TDialupPhonebook& phonebook);
     ~TDownloadRun() override;
 
-    // The window's events.
-    void Show(const std::string& dateText, const std::string& timeText);
-    void Activate();
-    void DialProgress(int state, int error, const std::string& errorText);
-    void TimerFired(TRunTimer timer);
-    void Cancel();
-    void Hide();
+    void Show(const std::string& dateText, const std::string& timeText) override;
+    void Activate() override;
+    void DialProgress(int state, int error, const std::string& errorText) override;
+    void TimerFired(TRunTimer timer) override;
+    void Cancel() override;
+    void Hide() override;
 
     TDownloadOutcome Outcome() const;
     const TDownloadJob& Job() const { return job_; }

@@ -44,6 +44,21 @@ struct TCredentialAnswer {
     bool SavePassword = false;
 };
 
+// The window's events, as a run takes them.
+class TRunEvents {
+public:
+    virtual ~TRunEvents() = default;
+    // Shown: a fresh start, the log opened with its header.
+    virtual void Show(const std::string& dateText, const std::string& timeText) = 0;
+    // First activated: the run begins.
+    virtual void Activate() = 0;
+    virtual void DialProgress(int state, int error, const std::string& errorText) = 0;
+    virtual void TimerFired(TRunTimer timer) = 0;
+    virtual void Cancel() = 0;
+    // Closed: the log is put in place (and a connection the run made dropped, where it should).
+    virtual void Hide() = 0;
+};
+
 class TRunView {
 public:
     virtual ~TRunView() = default;
