@@ -19,7 +19,10 @@ void BM_LoadFullBankFile(benchmark::State& state) {
     const std::string path = (folder / "full.ba3").string();
     if (BankAccount.SaveToFile(path) != 0) state.SkipWithError("cannot write the bank file");
     for (auto _ : state)
-        benchmark::DoNotOptimize(BankAccount.LoadFromFile(path));
+        if (!BankAccount.LoadFromFile(path)) {
+            state.SkipWithError("the bank file did not load");
+            break;
+        }
     std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_LoadFullBankFile)->Unit(benchmark::kMillisecond);

@@ -1,7 +1,11 @@
 #include "BenchSupport.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <QApplication>
 
@@ -61,4 +65,51 @@ void FillFullPortfolio(TPortfolio& p) {
         rec.NumberHeld = 1000;
         rec.BankFile = "-";
     }
+}
+
+bool RawRead(const std::string& path, std::string& bytes) {
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    bool ok = !ec;
+    if (ok) bytes.resize(static_cast<size_t>(size));
+    for (size_t done = 0; ok && done < bytes.size();) {
+        const ssize_t n = read(fd, bytes.data() + done, bytes.size() - done);
+        ok = n > 0;
+        if (ok) done += static_cast<size_t>(n);
+    }
+    close(fd);
+    return ok;
+}
+
+namespace {
+
+bool WriteAll(int fd, const std::string& bytes) {
+    for (size_t done = 0; done < bytes.size();) {
+        const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+        if (n <= 0) return false;
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+} // namespace
+
+bool DurableRawWrite(const std::string& path, const std::string& bytes) {
+    const std::filesystem::path target(path);
+    const std::string temporary = path + ".raw";
+    const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    const bool written = WriteAll(fd, bytes) && fsync(fd) == 0;
+    const bool closed = close(fd) == 0;
+    if (!written || !closed || rename(temporary.c_str(), path.c_str()) != 0) {
+        unlink(temporary.c_str());
+        return false;
+    }
+    const int folder = open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) return false;
+    const bool synced = fsync(folder) == 0;
+    close(folder);
+    return synced;
 }

@@ -1,10 +1,19 @@
 #pragma once
 
-// What several benchmarks share: the one QApplication of the run (offscreen), and a portfolio
-// filled to every limit.
+// What several benchmarks share: the one QApplication of the run (offscreen), a portfolio
+// filled to every limit, and the floors that loads and saves are measured against.
+
+#include <string>
 
 class TPortfolio;
 
 void EnsureApplication();
 // 500 securities, 2500 transactions and 2500 dividends.
 void FillFullPortfolio(TPortfolio& p);
+
+// The floor of a load: the file's bytes read in one block into the buffer, nothing decoded.
+// False when the file cannot be read whole.
+bool RawRead(const std::string& path, std::string& bytes);
+// The floor of a safe save: the bytes written as a temporary file beside the path, synced,
+// renamed over the path, and the folder synced. False when any step fails.
+bool DurableRawWrite(const std::string& path, const std::string& bytes);

@@ -1,10 +1,10 @@
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include <benchmark/benchmark.h>
 
+#include "BenchSupport.h"
 #include "Companies.h"
 #include "Dates.h"
 #include "PriceCodes.h"
@@ -64,14 +64,12 @@ TFullFile& FullFile() {
 // The floor for loading: the same bytes read in one block, nothing decoded.
 static void BM_CompaniesRawRead(benchmark::State& state) {
     const std::string& path = FullFile().Path;
-    const auto size = static_cast<std::streamsize>(fs::file_size(path));
     std::string bytes;
-    for (auto _ : state) {
-        std::ifstream in(path, std::ios::binary);
-        bytes.resize(static_cast<size_t>(size));
-        in.read(bytes.data(), size);
-        benchmark::DoNotOptimize(bytes.data());
-    }
+    for (auto _ : state)
+        if (!RawRead(path, bytes)) {
+            state.SkipWithError("cannot read the file");
+            break;
+        }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
                             static_cast<int64_t>(fs::file_size(path)));
 }
@@ -80,18 +78,39 @@ BENCHMARK(BM_CompaniesRawRead)->Unit(benchmark::kMillisecond);
 static void BM_CompaniesLoad(benchmark::State& state) {
     const std::string& path = FullFile().Path;
     for (auto _ : state)
-        if (!Companies.LoadFromFile(path)) state.SkipWithError("not loaded");
+        if (!Companies.LoadFromFile(path)) {
+            state.SkipWithError("not loaded");
+            break;
+        }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
                             static_cast<int64_t>(fs::file_size(path)));
 }
 BENCHMARK(BM_CompaniesLoad)->Unit(benchmark::kMillisecond);
 
+// The floor for saving: the same bytes written durably.
+static void BM_CompaniesDurableRawWrite(benchmark::State& state) {
+    const TFullFile& file = FullFile();
+    std::string bytes;
+    if (!RawRead(file.Path, bytes)) state.SkipWithError("cannot read the file");
+    for (auto _ : state)
+        if (!DurableRawWrite(file.SavePath, bytes)) {
+            state.SkipWithError("cannot write the bytes");
+            break;
+        }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                            static_cast<int64_t>(bytes.size()));
+}
+BENCHMARK(BM_CompaniesDurableRawWrite)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 static void BM_CompaniesSave(benchmark::State& state) {
     const TFullFile& file = FullFile();
-    Companies.LoadFromFile(file.Path);
+    if (!Companies.LoadFromFile(file.Path)) state.SkipWithError("not loaded");
     for (auto _ : state)
-        if (Companies.SaveToFile(file.SavePath) != 0) state.SkipWithError("not saved");
+        if (Companies.SaveToFile(file.SavePath) != 0) {
+            state.SkipWithError("not saved");
+            break;
+        }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
                             static_cast<int64_t>(fs::file_size(file.Path)));
 }
-BENCHMARK(BM_CompaniesSave)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CompaniesSave)->Unit(benchmark::kMillisecond)->UseRealTime();

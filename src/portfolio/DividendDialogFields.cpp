@@ -62,10 +62,12 @@ void TDividendDlg::DiviSecurityNameExit() {
 }
 
 void TDividendDlg::SetTaxRate() {
-    TaxRate = DividendTaxRate(Dividend.SecurityNo);
+    TaxRate = DividendTaxRate(Dividend.SecurityNo, Dividend.DateValue);
     const QString rate = ToQString(DividendRateText(Dividend.SecurityNo));
-    const QString tax = MiscPres.ShowFID ? "Tax credit [Rate " + rate + "%] for UK part of dividend"
-                                         : "Tax credit [Rate " + rate + "%] for dividend";
+    const QString part = MiscPres.ShowFID ? " for UK part of dividend" : " for dividend";
+    const QString tax = DividendTaxCredited(Dividend.DateValue)
+                            ? "Tax credit [Rate " + rate + "%]" + part
+                            : "No tax credit on dividends paid from 06Apr16";
     diviTaxEdit_->setToolTip(tax);
     lDiviTax_->setToolTip(tax);
     const QString foreign =
@@ -78,6 +80,7 @@ void TDividendDlg::DateEditExit() {
     Dividend.DateText = dateEdit_->DateNow();
     Dividend.DateValue = TextToDay(Dividend.DateText.View());
     EntryOK = !Dividend.DateText.empty();
+    SetTaxRate();
 }
 
 void TDividendDlg::DateUpDownClick(bool up) {

@@ -70,6 +70,14 @@ TAboutDlg::TAboutDlg(QWidget* parent) : QDialog(parent) {
                       0, Qt::AlignHCenter);
     layout->addWidget(ValueLabel(this, "NoticeLabel2", "Published by Corvanta Software"), 0,
                       Qt::AlignHCenter);
+    // The RPI and CPI series shipped with the program ask for this attribution.
+    layout->addSpacing(8);
+    auto* indexes = ValueLabel(this, "IndexNoticeLabel",
+                               "RPI and CPI: Source: Office for National Statistics licensed "
+                               "under the Open Government Licence v.3.0");
+    indexes->setWordWrap(true);
+    indexes->setAlignment(Qt::AlignHCenter);
+    layout->addWidget(indexes);
     layout->addSpacing(8);
     layout->addWidget(CloseButton(this), 0, Qt::AlignHCenter);
     FitWidthToCaption(*this);

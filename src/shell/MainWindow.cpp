@@ -22,6 +22,7 @@
 #include "Switches.h"
 #include "Globals.h"
 #include "IdleEvents.h"
+#include "IndexSeries.h"
 #include "MdiWindows.h"
 #include "MessageBox.h"
 #include "PortfolioSwitch.h"
@@ -187,8 +188,10 @@ void TMainForm::FormShow() {
     Gen().RestoreMainWindowPlacement();
     Gen().NameScreenMenuItems();
     Gen().RepaintLogoWindow();
-    for (int table = 1; table <= IndexKinds; ++table)
+    for (int table = 1; table <= IndexKinds; ++table) {
+        PlaceShippedIndexFile(table, ShippedIndexFolder());
         ReadIndexFile(table);
+    }
 }
 
 void TMainForm::resizeEvent(QResizeEvent* event) {

@@ -10,6 +10,7 @@
 // except for the unindexed gain of each disposal, which a run copies back.
 
 #include <array>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -103,6 +104,8 @@ struct TDisposalValues {
     // The indexation that the restriction took away.
     double Restriction = 0;
     std::array<double, 5> Taken{}, Indexed{}, Unindexed{}, Allowable{};
+    // What the 31Mar82 value added to the indexed cost each pool gives.
+    std::array<double, 5> Rebase{};
     // A pool's own part before the indexation worked out for it alone, and that indexation.
     std::array<double, 5> PoolPart{};
     std::array<TCgtIndexation, 5> PoolIndexation{};
@@ -112,7 +115,7 @@ struct TDisposalValues {
     bool TenDay = false;
     bool Rules8285 = false;
     double PoolSharesAtStart = 0;
-    std::array<double, 5> StartCost{}, StartUncost{};
+    std::array<double, 5> StartCost{}, StartUncost{}, StartRebase{};
     double PoolSharesStep10 = 0;
     bool Reported = false;
     bool TaperOption = false;
@@ -172,6 +175,9 @@ public:
     bool CashFlowOverflow() const { return flowOverflow_; }
 
     const TCgtPools& Pools() const { return pools_; }
+    // The months whose RPI value the runs of this engine needed and the table lacked (the
+    // first day of each), in order: their indexation used a month nearby, or none.
+    const std::set<double>& MissingRpiMonths() const { return missingRpi_; }
     // The disposals of the latest run in the order they were evaluated, the notional sale of
     // what is still held last; and the pools after every record of the run.
     const std::vector<TCgtDisposal>& Disposals() const { return results_; }
@@ -280,13 +286,15 @@ private:
     void MergeAfterRecord();
     void MergePools08();
     void PoolStatement(bool deferred);
-    void IdentifiedAcquisitions(int pool, bool period8285, bool costs, bool toPool, int& listed);
+    void IdentifiedAcquisitions(int pool, bool period8285, bool costs, int& listed);
     bool InPeriod8285(const TCgtRecord& rec) const;
     bool InPeriod9808(const TCgtRecord& rec) const;
 
     // ---- Rebasing and indexation (CgtIndexation.cpp) ----
     void Rebase31Mar82();
     void IndexPools();
+    void IndexPoolCosts();
+    void IndexPooledAcquisitions();
     // The factor from the start month to the end month, the end capped as the owner requires;
     // nil when the RPI has not risen.
     TCgtIndexation IndexationFactor(double start, double end);
@@ -541,4 +549,5 @@ private:
     bool matchOverflow_ = false;
     bool levelOverflow_ = false;
     bool flowOverflow_ = false;
+    std::set<double> missingRpi_;
 };

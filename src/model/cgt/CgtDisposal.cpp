@@ -72,8 +72,10 @@ void TCapGainsTaxReport::StartEvaluation(TDisposalValues& v, int disposal, bool 
     d.Date = sale;
     d.Quantity = v.ToMatch;
     d.Proceeds = v.Proceeds;
-    const double value =
-        priceDivisor_ != 0 ? std::fabs(cur_.Shares) * cur_.Price / priceDivisor_ : 0;
+    // Rights sold nil paid keep the share's price of the day for the small-disposal test; their
+    // own price each is the one they were sold at.
+    const double price = cur_.TypeLetter == 'L' ? PriceEach(Stored(cur_)) : cur_.Price;
+    const double value = priceDivisor_ != 0 ? std::fabs(cur_.Shares) * price / priceDivisor_ : 0;
     d.DisposalCosts = LetterIn(cur_.TypeLetter, "SL") && disposal > 0 ? value - v.Proceeds : 0;
     if (LetterIn(cur_.TypeLetter, "AKL")) d.Small = smallDisposal_;
     for (int pos : myPos_) {
@@ -89,6 +91,7 @@ void TCapGainsTaxReport::StartEvaluation(TDisposalValues& v, int disposal, bool 
     v.PoolSharesAtStart = pools_.Shares();
     v.StartCost = pools_.Cost;
     v.StartUncost = pools_.Uncost;
+    v.StartRebase = pools_.Rebase;
     for (int k = 1; k <= sameDay_.Count; ++k) {
         const TMatchEntry& e = sameDay_.Entries[static_cast<size_t>(k)];
         if (e.Sale == curIndex_ && curIndex_ > 0) {
@@ -274,11 +277,12 @@ void TCapGainsTaxReport::Identify8285(TDisposalValues& v) {
         // The shares leave the pool with what the pool added to their cost (its indexation, or
         // the 31Mar82 value), since the sale charges them at their own cost and indexation.
         const double number = pools_.Number[q];
-        const double added =
-            number > 0 ? (pools_.Cost[q] - pools_.Uncost[q]) * std::min(taken, number) / number : 0;
+        const double share = number > 0 ? std::min(taken, number) / number : 0;
+        const double added = (pools_.Cost[q] - pools_.Uncost[q]) * share;
         pools_.Number[q] = std::max(0.0, number - taken);
         pools_.Cost[q] -= cost + added;
         pools_.Uncost[q] -= cost;
+        pools_.Rebase[q] -= pools_.Rebase[q] * share;
         if (taken > 0 || v.Part) {
             r.Identified = true;
             TCgtMatch& m = AddMatch(v, TCgtRule::Rules1982, p, &r, taken, cost, cost);
@@ -332,6 +336,8 @@ void TCapGainsTaxReport::TakeFromPools(TDisposalValues& v, int first, int last) 
         double taken = std::min(own, Rest(v));
         double indexed = (pools_.Cost[q] - held.Cost[q]) * taken / own;
         double unindexed = (pools_.Uncost[q] - held.Uncost[q]) * taken / own;
+        // Acquisitions held for other disposals were never rebased.
+        double rebase = pools_.Rebase[q] * taken / own;
         // A part disposal takes its share A / (A + B) of each pool: of the indexed cost, and of
         // the unindexed cost, whose difference is its indexation allowance. Not treated as a
         // disposal, it takes its proceeds out of the cost instead.
@@ -342,8 +348,10 @@ void TCapGainsTaxReport::TakeFromPools(TDisposalValues& v, int first, int last) 
                 const double cash = Stored(cur_).Ratios[RatioCashProportion];
                 indexed = pools_.Cost[q] * cash;
                 unindexed = pools_.Uncost[q] * cash;
+                rebase = pools_.Rebase[q] * cash;
             } else {
                 indexed = unindexed = total != 0 ? v.Proceeds * number / total : 0;
+                rebase = 0;
             }
         } else if (v.Part) {
             taken = 0;
@@ -354,8 +362,10 @@ void TCapGainsTaxReport::TakeFromPools(TDisposalValues& v, int first, int last) 
                 // Acquisitions of the pool matched on their own have already given their share.
                 indexed = f * v.StartCost[q] - v.Indexed[q];
                 unindexed = f * v.StartUncost[q] - v.Unindexed[q];
+                rebase = f * v.StartRebase[q];
             } else {
                 indexed = unindexed = total != 0 ? v.Proceeds * number / total : 0;
+                rebase = 0;
             }
         }
         // A pool that was not indexed at this disposal (a ten-day purchase, or the 1982 rules)
@@ -377,9 +387,11 @@ void TCapGainsTaxReport::TakeFromPools(TDisposalValues& v, int first, int last) 
         v.PoolPart[q] = indexed;
         v.Indexed[q] = indexed + allowance;
         v.Unindexed[q] = unindexed;
+        v.Rebase[q] = rebase;
         if (type == 'K') continue;
         pools_.Cost[q] -= indexed;
         pools_.Uncost[q] -= unindexed;
+        pools_.Rebase[q] -= rebase;
         pools_.Number[q] = std::max(0.0, number - taken);
     }
 }
@@ -520,8 +532,14 @@ void TCapGainsTaxReport::StoreResults(TDisposalValues& v) {
     d.UnindexedCost = v.TotalUnindexed;
     d.AllowableGain = d.GainAfterTaper = v.Proceeds - v.TotalAllowable;
     d.UnindexedGain = v.Proceeds - v.TotalUnindexed;
-    d.IndexationAllowed = v.TotalAllowable - v.TotalUnindexed;
-    d.IndexationBeforeRestriction = d.IndexationAllowed + v.Restriction;
+    double rebase = 0;
+    for (double r : v.Rebase)
+        rebase += r;
+    d.RebasedCost = v.TotalUnindexed + rebase;
+    // A restriction that falls back on the cost of the shares leaves no indexation, even where
+    // the 31Mar82 value was above that cost.
+    d.IndexationAllowed = std::max(0.0, v.TotalAllowable - d.RebasedCost);
+    d.IndexationBeforeRestriction = std::max(0.0, v.TotalAllowable + v.Restriction - d.RebasedCost);
     if (v.Index > 0) {
         W(v.Index).UnindexedGain = d.UnindexedGain;
         W(v.Index).AllowableGain = d.AllowableGain;

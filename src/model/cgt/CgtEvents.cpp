@@ -107,6 +107,7 @@ void TCapGainsTaxReport::RejoinTransferredPools() {
         pools_.Number[q] += transferSaved_.Number[p];
         pools_.Cost[q] += transferSaved_.Cost[p];
         pools_.Uncost[q] += transferSaved_.Uncost[p];
+        pools_.Rebase[q] += transferSaved_.Rebase[p];
     }
     holdingBefore_ += transferSaved_.Shares();
     transferSaved_.Clear();

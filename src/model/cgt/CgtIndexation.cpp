@@ -58,7 +58,9 @@ void TCapGainsTaxReport::Rebase31Mar82() {
     const double price = secRec().Price31Mar82;
     const bool commas = rep_ != nullptr && rep_->ShowCommas;
     if (price > 0) {
-        pools_.Cost[1] = price * pools_.Number[1] / 100;
+        const double rebased = price * pools_.Number[1] / 100;
+        pools_.Rebase[1] += rebased - pools_.Cost[1];
+        pools_.Cost[1] = rebased;
         if (Out()) {
             BlankLine();
             rep_->AddText("", 0);
@@ -132,26 +134,44 @@ void TCapGainsTaxReport::IndexPools() {
         partPaymentFlag_ =
             cur_.TypeLetter == 'P' && DayYearBefore(cur_.DateValue) <= latestPurchase_;
         if (partPaymentFlag_) return;
-        const TCgtIndexation step = IndexationFactor(indexedTo_, acqDate_);
-        std::array<double, 3> allowance{};
-        for (size_t p = 1; p <= 2; ++p)
-            if (pools_.Number[p] != 0) allowance[p] = RoundTwoPlaces(pools_.Cost[p] * step.Factor);
-        if (Out()) {
-            WriteIndexationHeading(step);
-            rep_->AddText("", 0);
-            rep_->AddRightText(": ", 0);
-            rep_->AddText(FactorLine(step), 0);
-            EndLine();
-            BlankLine();
-            for (size_t p = 1; p <= 2; ++p)
-                if (pools_.Number[p] != 0)
-                    WriteAllowanceLine(step.Factor, pools_.Cost[p], allowance[p],
-                                       p == 2 && columns_[1] ? 1 : 0);
-        }
-        for (size_t p = 1; p <= 2; ++p)
-            pools_.Cost[p] += allowance[p];
-        PoolTotalsRows();
+        IndexPoolCosts();
     }
+    indexedTo_ = acqDate_;
+}
+
+// The pools carry their cost indexed up to the indexed-to date: the step adds the allowance
+// from there to the acquisition date on that indexed cost.
+void TCapGainsTaxReport::IndexPoolCosts() {
+    const TCgtIndexation step = IndexationFactor(indexedTo_, acqDate_);
+    std::array<double, 3> allowance{};
+    for (size_t p = 1; p <= 2; ++p)
+        if (pools_.Number[p] != 0) allowance[p] = RoundTwoPlaces(pools_.Cost[p] * step.Factor);
+    if (Out()) {
+        WriteIndexationHeading(step);
+        rep_->AddText("", 0);
+        rep_->AddRightText(": ", 0);
+        rep_->AddText(FactorLine(step), 0);
+        EndLine();
+        BlankLine();
+        for (size_t p = 1; p <= 2; ++p)
+            if (pools_.Number[p] != 0)
+                WriteAllowanceLine(step.Factor, pools_.Cost[p], allowance[p],
+                                   p == 2 && columns_[1] ? 1 : 0);
+    }
+    for (size_t p = 1; p <= 2; ++p)
+        pools_.Cost[p] += allowance[p];
+    PoolTotalsRows();
+}
+
+// When the 1982-85 rules end, the acquisitions they kept apart join the pool. The pools were
+// indexed at every operative event up to the indexed-to date, the acquisitions' shares with
+// them, so the pooled holding is indexed from there on what the pools carry: indexing each
+// acquisition's own cost again from its own date would count part of its indexation twice, or
+// index an indexed cost as if it were not.
+void TCapGainsTaxReport::IndexPooledAcquisitions() {
+    if (!IndexationStopped() && indexedTo_ >= kd_.Mar82 && !SameMonth(indexedTo_, acqDate_) &&
+        acqDate_ > indexedTo_ && pools_.Number[1] + pools_.Number[2] != 0)
+        IndexPoolCosts();
     indexedTo_ = acqDate_;
 }
 
@@ -169,6 +189,11 @@ TCgtIndexation TCapGainsTaxReport::IndexationFactor(double start, double end) {
     }
     step.StartRpi = RpiOfMonth(start, step.To, 1, step.Missing);
     step.EndRpi = RpiOfMonth(step.To, start, 2, step.Missing);
+    for (const TCgtIndexation::TMissing& m : step.Missing) {
+        int d = 0, month = 0, year = 0;
+        DayToDMY(m.Month, d, month, year);
+        missingRpi_.insert(DMYToDay(1, month, year));
+    }
     // Indexation never adds to a gain: an index that has not risen gives a nil factor.
     step.Factor = step.StartRpi * step.EndRpi != 0 && step.EndRpi > step.StartRpi
                       ? RoundFactor((step.EndRpi - step.StartRpi) / step.StartRpi)

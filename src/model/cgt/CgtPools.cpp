@@ -261,8 +261,9 @@ void TCapGainsTaxReport::MergePools08() {
     pools_.Number[4] = pools_.Shares();
     pools_.Cost[4] = pools_.TotalCost();
     pools_.Uncost[4] = pools_.TotalUncost();
+    pools_.Rebase[4] = pools_.TotalRebase();
     for (size_t p = 1; p <= 3; ++p)
-        pools_.Number[p] = pools_.Cost[p] = pools_.Uncost[p] = 0;
+        pools_.Number[p] = pools_.Cost[p] = pools_.Uncost[p] = pools_.Rebase[p] = 0;
     merged_ = true;
     mergePending_ = false;
     if (!Out()) return;
@@ -322,7 +323,7 @@ void TCapGainsTaxReport::PoolStatement(bool deferred) {
         std::fabs(pools_.Shares()) > 1e-6 && cur_.TypeLetter != 'K' && !pendingConsolidation;
     int listed = 0;
     if (!write) {
-        if (toPool) IdentifiedAcquisitions(2, true, costs, true, listed);
+        if (toPool) IndexPooledAcquisitions();
         return;
     }
     if (nextAfter08_ || cur_.TypeLetter == 'P' || several || !costs || p9808) BlankLine();
@@ -340,7 +341,7 @@ void TCapGainsTaxReport::PoolStatement(bool deferred) {
         const size_t q = static_cast<size_t>(p);
         if (several ? !columns_[q] : std::fabs(pools_.Number[q]) <= 1e-9) continue;
         if ((p8285 && p == 2) || (p9808 && p == 3)) {
-            IdentifiedAcquisitions(p, p8285, costs, toPool, listed);
+            IdentifiedAcquisitions(p, p8285, costs, listed);
             continue;
         }
         if (!Out()) continue;
@@ -357,10 +358,10 @@ void TCapGainsTaxReport::PoolStatement(bool deferred) {
         EndLine();
     }
     if (p8285 || (p9808 && listed > 1)) PoolTotalsRows();
+    if (toPool) IndexPooledAcquisitions();
 }
 
-void TCapGainsTaxReport::IdentifiedAcquisitions(int pool, bool p8285, bool costs, bool toPool,
-                                                int& listed) {
+void TCapGainsTaxReport::IdentifiedAcquisitions(int pool, bool p8285, bool costs, int& listed) {
     for (int pos : myPos_) {
         const bool current = pos == curPos_;
         if (pos > curPos_ || (current && !(pool == 3 && cur_.TypeLetter == 'R'))) break;
@@ -382,11 +383,5 @@ void TCapGainsTaxReport::IdentifiedAcquisitions(int pool, bool p8285, bool costs
             }
             EndLine();
         }
-        if (toPool && pool == 2) {
-            const TCgtIndexation step = IndexItem(0, pos, r.SharesBought);
-            WriteIndexation(step, 0);
-            pools_.Cost[2] += step.Allowance;
-        }
     }
-    if (toPool && pool == 2) indexedTo_ = acqDate_;
 }

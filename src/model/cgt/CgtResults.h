@@ -9,16 +9,26 @@
 #include <vector>
 
 // A pool holds a number of shares with a cost as the calculation carries it (indexation and the
-// 31Mar82 value included) and the same sums without indexation or rebasing.
+// 31Mar82 value included) and the same sums without indexation or rebasing. What the 31Mar82
+// value added to the cost (less when the shares were worth less than they cost) is kept apart,
+// so that a disposal's indexation is not confused with it.
 struct TCgtPools {
     std::array<double, 5> Number{}; // pools 1..4: "Pre 82", "Post 82", "Post 98", "Post 08"
     std::array<double, 5> Cost{};
     std::array<double, 5> Uncost{};
+    std::array<double, 5> Rebase{};
 
     void Clear() { *this = TCgtPools{}; }
     double Shares() const { return Number[1] + Number[2] + Number[3] + Number[4]; }
     double TotalCost() const { return Cost[1] + Cost[2] + Cost[3] + Cost[4]; }
     double TotalUncost() const { return Uncost[1] + Uncost[2] + Uncost[3] + Uncost[4]; }
+    double TotalRebase() const { return Rebase[1] + Rebase[2] + Rebase[3] + Rebase[4]; }
+    // The costs of pool p times the factor.
+    void ScaleCosts(size_t p, double factor) {
+        Cost[p] *= factor;
+        Uncost[p] *= factor;
+        Rebase[p] *= factor;
+    }
 };
 
 // One step of indexation allowance: an amount indexed from one month to another by the RPI.
@@ -134,9 +144,13 @@ struct TCgtDisposal {
     double Proceeds = 0;
     double DisposalCosts = 0; // dealing costs: the value at the price less the proceeds
     double AllowableCost = 0; // before taper relief
-    double UnindexedCost = 0;
+    double UnindexedCost = 0; // what the shares cost, without indexation or rebasing
+    // The cost before indexation, with the 31Mar82 value in place of the cost of shares held
+    // then: what indexation is added to.
+    double RebasedCost = 0;
+    // Indexation allowance on the rebased cost, before and after the restriction.
     double IndexationBeforeRestriction = 0;
-    double IndexationAllowed = 0; // after the restriction
+    double IndexationAllowed = 0;
     double UnindexedGain = 0;
     double AllowableGain = 0; // proceeds less the allowable cost
     // The same less taper relief, worked out with the disposal's own losses set against its

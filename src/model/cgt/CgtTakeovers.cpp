@@ -282,8 +282,7 @@ void TCapGainsTaxReport::HandleTakeover() {
         BlankLine();
     }
     for (size_t p = 1; p <= 4; ++p) {
-        pools_.Cost[p] *= cash;
-        pools_.Uncost[p] *= cash;
+        pools_.ScaleCosts(p, cash);
         if (cash < 1e-6) pools_.Number[p] = 0;
     }
 }
@@ -310,8 +309,7 @@ void TCapGainsTaxReport::HandleDemerger() {
         EndLine();
     }
     for (size_t p = 1; p <= 4; ++p) {
-        pools_.Cost[p] *= kept;
-        pools_.Uncost[p] *= kept;
+        pools_.ScaleCosts(p, kept);
     }
     ScaleEarlierCosts(kept);
 }
@@ -402,12 +400,14 @@ void TCapGainsTaxReport::HandleTakenOverFrom() {
         pools_.Number[p] *= ratio;
         pools_.Cost[p] = RoundTwoPlaces(pools_.Cost[p] * proportion);
         pools_.Uncost[p] = RoundTwoPlaces(pools_.Uncost[p] * proportion);
+        pools_.Rebase[p] = RoundTwoPlaces(pools_.Rebase[p] * proportion);
     }
     // The security's own earlier holding stays with it after a demerger as after a takeover.
     for (size_t p = 1; p <= 4; ++p) {
         pools_.Number[p] += held.Number[p];
         pools_.Cost[p] += held.Cost[p];
         pools_.Uncost[p] += held.Uncost[p];
+        pools_.Rebase[p] += held.Rebase[p];
     }
     lastClosed_ = TPredecessorLevel{};
     TCgtRecord& w = W(curIndex_);

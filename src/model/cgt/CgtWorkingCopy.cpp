@@ -8,13 +8,16 @@ namespace {
 
 // One pass over the list: where a sale stands before a record of the same moment they change
 // places, and the walk goes on from the next position, so a sale can travel several places.
+// A sale of nil-paid rights goes after the rights taken up at the same moment too: they are
+// part of the holding it is measured against, whichever was entered first.
 template <typename RecordAt, typename SameMoment>
 void SalesAfterSameMoment(std::vector<int>& slots, size_t first, RecordAt recordAt,
                           SameMoment sameMoment) {
     for (size_t p = first; p + 1 < slots.size(); ++p) {
         const auto& a = recordAt(slots[p]);
         const auto& b = recordAt(slots[p + 1]);
-        if (a.TypeLetter == 'S' && sameMoment(a, b)) std::swap(slots[p], slots[p + 1]);
+        const bool sale = a.TypeLetter == 'S' || (a.TypeLetter == 'L' && b.TypeLetter != 'S');
+        if (sale && sameMoment(a, b)) std::swap(slots[p], slots[p + 1]);
     }
 }
 

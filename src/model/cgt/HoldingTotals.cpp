@@ -70,6 +70,8 @@ void THoldingTotals::RecalcAll(double toDate, double fromDate) {
         SoldIncomeReturn(s, toDate);
     }
     engine->CalcAllSecurities(toDate, fromDate);
+    const std::set<double>& missing = engine->MissingRpiMonths();
+    missingRpi_.assign(missing.begin(), missing.end());
     CapitalReturn(0, toDate);
     HeldIncomeReturn(0, toDate);
     SoldIncomeReturn(0, toDate);
@@ -145,23 +147,27 @@ void THoldingTotals::SumHolding(int s, int excluded, double d, double e) {
                 sec.FirstAcqDay = r.DateValue;
             }
         };
-        if (LetterIn(type, "SLA")) {
-            if (r.EffectiveDate >= e) {
-                sec.NumberDisposed -= r.Shares;
-                sec.BookCost += r.Cost + r.UnindexedGain;
-                sec.CostOfDisposals -= r.Cost + r.UnindexedGain;
-                sec.Proceeds -= r.Cost;
-                soldValue -= r.Price * r.Shares;
-                sec.GainOnDisposals += r.AllowableGain;
-                if (r.EffectiveDate > sec.LastDispDay) {
-                    sec.LastDispDate = r.DateText;
-                    sec.LastDispDay = r.EffectiveDate;
-                }
-                if (type != 'S') {
-                    heldBasis += r.Price * r.Shares;
-                    boughtValue -= r.Price * r.Shares;
-                }
+        // The cash of a takeover is a part disposal like rights sold nil paid or capital
+        // repaid: its proceeds, cost and gain count with the sales, but no shares were sold.
+        if (r.EffectiveDate >= e && (LetterIn(type, "SLA") || (type == 'K' && r.Cost < 0))) {
+            sec.BookCost += r.Cost + r.UnindexedGain;
+            sec.CostOfDisposals -= r.Cost + r.UnindexedGain;
+            sec.Proceeds -= r.Cost;
+            sec.GainOnDisposals += r.AllowableGain;
+            if (r.EffectiveDate > sec.LastDispDay) {
+                sec.LastDispDate = r.DateText;
+                sec.LastDispDay = r.EffectiveDate;
             }
+            if (type == 'S') {
+                sec.NumberDisposed -= r.Shares;
+                soldValue -= r.Price * r.Shares;
+            } else if (type != 'K') {
+                const TTransactions& t = *port_.Transactions;
+                heldBasis += (t.Valid(i) ? PriceEach(t.At(i)) : r.Price) * r.Shares;
+            }
+        }
+        if (LetterIn(type, "SLA")) {
+            // Counted above.
         } else if (type == 'N') {
             sec.NumberHeld = r.Shares;
         } else if (type == 'E') {

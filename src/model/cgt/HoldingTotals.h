@@ -21,6 +21,7 @@ public:
     bool RecalcSecurityToEvent(int security, int receiving, const std::string& transferDate,
                                const std::string& receivingName, int mode) override;
     void RecalcSecurityToDate(int security, int excluded, double toDate) override;
+    std::vector<double> MissingRpiMonths() const override { return missingRpi_; }
 
 private:
     // Each reads the working copy of the engine of the current call after its runs.
@@ -42,6 +43,7 @@ private:
     bool indexed_ = false;
     // The day of the portfolio's prices, read once per call.
     double priceDay_ = 0;
+    std::vector<double> missingRpi_;
 };
 
 // The holding totals the program installs at start.

@@ -137,19 +137,30 @@ bool ParseOrder(const char* p, int count, std::array<int32_t, MaxCompanies + 1>&
     return true;
 }
 
-bool ParseBody(const char* p, const TCompaniesFileHeader& h, TResults& results,
-               TDatePrices& prices) {
+// Reads the body a part at a time into one small block, which stays in the processor's cache
+// while each part is decoded into the store: the file's bytes are copied once on their way in,
+// not into a copy of the whole file first. A file shorter than its counts say is refused.
+bool ReadBody(std::istream& in, const TCompaniesFileHeader& h, TResults& results,
+              TDatePrices& prices) {
     // Counted first, so that clearing after a failure reaches every record written.
     prices.CompanyCount = h.NameCount;
-    if (!GetRows(p, prices.Dates)) return false;
-    p += AxisSize;
-    for (int c = 1; c <= h.NameCount; ++c, p += CompanyRecordSize)
-        if (!ParseRecord(p, prices.Company[c])) return false;
-    for (int r = 1; r <= h.ResultCount; ++r, p += ResultRecordSize)
-        if (!ParseResult(p, results.Result[r])) return false;
+    std::vector<char> block;
+    const auto read = [&](int size) {
+        block.resize(static_cast<size_t>(size));
+        return static_cast<bool>(in.read(block.data(), size));
+    };
+    if (!read(AxisSize) || !GetRows(block.data(), prices.Dates)) return false;
+    for (int c = 1; c <= h.NameCount; ++c)
+        if (!read(CompanyRecordSize) || !ParseRecord(block.data(), prices.Company[c])) return false;
+    if (!read(h.ResultCount * ResultRecordSize)) return false;
+    for (int r = 1; r <= h.ResultCount; ++r)
+        if (!ParseResult(&block[static_cast<size_t>((r - 1) * ResultRecordSize)],
+                         results.Result[r]))
+            return false;
     if (HasOrderArrays(h.Version)) {
-        if (!ParseOrder(p, h.NameCount, prices.Order[1])) return false;
-        if (!ParseOrder(p + 4 * h.NameCount, h.NameCount, prices.Order[2])) return false;
+        if (!read(8 * h.NameCount) || !ParseOrder(block.data(), h.NameCount, prices.Order[1]) ||
+            !ParseOrder(block.data() + 4 * h.NameCount, h.NameCount, prices.Order[2]))
+            return false;
     }
     prices.DateCount = h.DateCount;
     prices.SortKey = h.SortKey;
@@ -253,25 +264,22 @@ void WriteBody(std::ostream& out, const TDatePrices& prices, const TResults& res
 
 bool ReadCompaniesFile(const std::string& fileName, TCompaniesFileHeader& header, TResults& results,
                        TDatePrices& prices) {
-    prices.Clear();
     results.Clear();
     std::ifstream in(fileName, std::ios::binary);
     std::vector<char> bytes;
-    if (!in || !ReadHeaderBytes(in, bytes)) return false;
-    header = TCompaniesFileHeader();
-    const bool headerRead = ParseHeader(bytes.data(), header);
-    CompaniesSubVersion = std::string(1, bytes[0x61]);
-    if (!headerRead || !ValidCounts(header)) return false;
-
-    const size_t bodySize = BodySize(header);
-    // The body is read in one block; a file shorter than its counts say is refused.
-    const auto body = std::make_unique_for_overwrite<char[]>(bodySize);
-    if (!in.read(body.get(), static_cast<std::streamsize>(bodySize)) ||
-        !ParseBody(body.get(), header, results, prices)) {
+    const auto fail = [&] {
         prices.Clear();
         results.Clear();
         return false;
-    }
+    };
+    if (!in || !ReadHeaderBytes(in, bytes)) return fail();
+    header = TCompaniesFileHeader();
+    const bool headerRead = ParseHeader(bytes.data(), header);
+    CompaniesSubVersion = std::string(1, bytes[0x61]);
+    if (!headerRead || !ValidCounts(header)) return fail();
+    // The records the file fills are written whole: only the others need clearing.
+    prices.ClearFrom(header.NameCount + 1);
+    if (!ReadBody(in, header, results, prices)) return fail();
     return true;
 }
 

@@ -121,10 +121,15 @@ TDatePrices::TDatePrices() : Company(MaxCompanies + 1) {
 }
 
 void TDatePrices::Clear() {
+    ClearFrom(1);
+}
+
+void TDatePrices::ClearFrom(int first) {
     Dates = TemplateRows();
     // Records above the count are kept cleared (deleting a name clears the freed record), so
     // only the scratch record and the names held need it.
-    for (int c = 0; c <= CompanyCount; ++c)
+    Company[0].Clear();
+    for (int c = std::max(first, 1); c <= CompanyCount; ++c)
         Company[c].Clear();
     for (int a = 1; a <= 2; ++a)
         for (int i = 0; i <= MaxCompanies; ++i)

@@ -70,6 +70,9 @@ public:
 
     // Empties the store: template axis, all records cleared, orders 1, 2, 3 ..., counts 0.
     void Clear();
+    // The same, except that records first..CompanyCount are left as they are (a load is about
+    // to write every field of them).
+    void ClearFrom(int first);
 
     // ---- Date axis ----
 

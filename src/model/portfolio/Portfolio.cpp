@@ -260,14 +260,10 @@ void TPortfolio::CalcPreviousTotal() {
 
 namespace {
 
-// The dealing costs of a transaction: its net amount less the bare value of its shares.
-// Takeover and demerger records carry none.
 double DealingCostsOf(const TTransactionRec& rec, const TSecurities& securities) {
-    if (std::string_view("KEke").find(rec.TypeLetter) != std::string_view::npos) return 0;
     if (!securities.Valid(rec.SecurityNo)) return 0;
-    const int divisor = securities.Records[static_cast<size_t>(rec.SecurityNo)].PriceDivisor;
-    if (divisor <= 0) return 0;
-    return rec.Cost - RoundTwoPlaces(rec.Shares * rec.Price / divisor);
+    return DealingCostsOf(rec,
+                          securities.Records[static_cast<size_t>(rec.SecurityNo)].PriceDivisor);
 }
 
 } // namespace

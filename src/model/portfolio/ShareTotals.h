@@ -5,6 +5,7 @@
 // annual returns. Until the engine is installed the defaults do nothing.
 
 #include <string>
+#include <vector>
 
 class TShareTotals {
 public:
@@ -30,6 +31,9 @@ public:
         (void)mode;
         return true;
     }
+    // The months (the first day of each) whose RPI value the latest RecalcAll needed for
+    // indexation and the RPI table lacked, in order.
+    virtual std::vector<double> MissingRpiMonths() const { return {}; }
     // One security up to the to date, leaving out one transaction (0 none).
     virtual void RecalcSecurityToDate(int security, int excluded, double toDate) {
         (void)security;

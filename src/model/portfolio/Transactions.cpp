@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "Numbers.h"
 #include "OperationSettings.h"
 
 const std::array<TTransactionType, TransactionTypeCount + 1> TransactionTypes = {{
@@ -29,6 +30,17 @@ const std::array<TTransactionType, TransactionTypeCount + 1> TransactionTypes = 
     {"Non-business asset", 'Y', 0},
     {"Business asset", 'Z', 0},
 }};
+
+double PriceEach(const TTransactionRec& rec) {
+    const bool part = rec.TypeLetter == 'A' || rec.TypeLetter == 'L';
+    return part && rec.Ratios[RatioCashPerShare] > 0 ? rec.Ratios[RatioCashPerShare] : rec.Price;
+}
+
+double DealingCostsOf(const TTransactionRec& rec, int priceDivisor) {
+    if (std::string_view("KEke").find(rec.TypeLetter) != std::string_view::npos) return 0;
+    if (priceDivisor <= 0) return 0;
+    return rec.Cost - RoundTwoPlaces(rec.Shares * PriceEach(rec) / priceDivisor);
+}
 
 TTransactions::TTransactions() {
     InitEmpty();

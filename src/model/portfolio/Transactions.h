@@ -72,6 +72,15 @@ struct TTransactionRec {
     TFixedText<1> MovedMark;
 };
 
+// The price each share (or right) was dealt at, in the security's price unit. A capital
+// repayment or a sale of nil-paid rights keeps the share's price of the day in `Price`, for the
+// small-disposal test, and the amount each it was made for in the cash-per-share slot; records
+// from before that slot was used have only `Price`.
+double PriceEach(const TTransactionRec& rec);
+// The dealing costs of a transaction: its net amount less the bare value of its shares at the
+// price each. Takeover and demerger records carry none, nor does a price divisor of 0 or less.
+double DealingCostsOf(const TTransactionRec& rec, int priceDivisor);
+
 using TTransOrder = std::array<int32_t, MaxTransactions + 1>;
 
 class TTransactions {

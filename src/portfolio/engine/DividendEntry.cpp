@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "CostSettings.h"
+#include "Dates.h"
 #include "Numbers.h"
 #include "Portfolio.h"
 
@@ -19,16 +20,25 @@ int RateNumber(int security) {
     return rate >= 1 && rate <= 5 ? rate : 1;
 }
 
-} // namespace
-
-double DividendTaxRate(int security) {
+double TypeRate(int security) {
     const int n = RateNumber(security);
     return n == 0 ? 0.0 : TaxRates.Rates[static_cast<size_t>(n - 1)];
 }
 
+} // namespace
+
+bool DividendTaxCredited(double day) {
+    if (day <= 0) day = TextToDay(TodayText());
+    return day < TextToDay("06Apr16");
+}
+
+double DividendTaxRate(int security, double day) {
+    return DividendTaxCredited(day) ? TypeRate(security) : 0.0;
+}
+
 std::string DividendRateText(int security) {
     const int n = RateNumber(security);
-    std::string text = StripTrailingZeros(FloatToFixed(DividendTaxRate(security), 1, 3));
+    std::string text = StripTrailingZeros(FloatToFixed(TypeRate(security), 1, 3));
     if (n > 0) text = std::string(1, static_cast<char>('A' + n - 1)) + ": " + text;
     return text.substr(0, 12);
 }

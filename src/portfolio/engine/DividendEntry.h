@@ -16,11 +16,14 @@ struct TDividendParts {
     double Net = 0;
 };
 
-// The dividend tax rate (per cent) of the security's type, one of the rates A to E of the
-// tax-rate settings; 0 with no valid security.
-double DividendTaxRate(int security);
-// The rate's letter, ": " and the rate with its trailing zeros stripped ("A: 20"); the rate alone
-// with no valid security.
+// Dividends paid from 06Apr16 carry no tax credit; a day of 0 (no date yet) counts as today.
+bool DividendTaxCredited(double day);
+// The tax credit rate (per cent) of a dividend of the security paid on the day: the rate of the
+// security's type, one of the rates A to E of the tax-rate settings, while dividends carried a
+// credit; 0 with no valid security.
+double DividendTaxRate(int security, double day);
+// The type's rate letter, ": " and its rate with the trailing zeros stripped ("A: 20"); the rate
+// alone with no valid security.
 std::string DividendRateText(int security);
 
 // Each rule works out the other two parts from the one entered, at the rate (per cent); the

@@ -3,15 +3,10 @@
 #include "Dates.h"
 #include "Globals.h"
 #include "FileKinds.h"
+#include "Numbers.h"
 #include "PresentationSettings.h"
 #include "ShareTotals.h"
 #include "SummaryWriter.h"
-
-namespace {
-
-const double SplitDay = TextToDay("23Jun10");
-
-} // namespace
 
 std::string SummaryTitle(int tag) {
     switch (tag) {
@@ -82,6 +77,7 @@ void TSummaryWriter::BuildCurrent() {
     CurrentHeader();
     Headings();
     WidthsLine();
+    MissingRpiNote();
     Walk();
     if (bankTotals_) BankTotals();
     if (Taper()) {
@@ -96,8 +92,10 @@ void TSummaryWriter::BuildCurrent() {
 void TSummaryWriter::BuildHistoric() {
     const double from = spec_.From;
     const double to = spec_.To;
-    split_ = spec_.Style == StyleCgt1011 && from < SplitDay && to >= SplitDay;
-    if (split_) spec_.To = SplitDay - 1;
+    // A range across a change of the rates is reported in two passes, each at its own rate.
+    const double change = CgtRateChangeIn(spec_.Style);
+    split_ = change > 0 && from < change && to >= change;
+    if (split_) spec_.To = change - 1;
     SetTaxRate(spec_.To);
     Begin();
     Recalc(spec_.To, spec_.From);
@@ -107,7 +105,7 @@ void TSummaryWriter::BuildHistoric() {
     WidthsLine();
     HistoricPass(split_);
     if (split_) {
-        spec_.From = SplitDay;
+        spec_.From = change;
         spec_.To = to;
         Recalc(spec_.To, spec_.From);
         const TTotalsRow first = shownGrand_;
@@ -129,16 +127,49 @@ void TSummaryWriter::BuildHistoric() {
     Recalc(NoCutOff, 0);
 }
 
+namespace {
+
+// A pass of a range that runs from the first date or to the last one the program knows (as
+// "All dates" does) is named by its other end only.
+std::string PassRangeText(double from, double to) {
+    if (from <= TextToDay(FirstDateText())) return "up to " + DayToText(to);
+    if (to >= TextToDay(LastDateText())) return "from " + DayToText(from);
+    return DayToText(from) + " - " + DayToText(to);
+}
+
+} // namespace
+
 void TSummaryWriter::HistoricPass(bool split) {
     SetTaxRate(spec_.To);
     if (split) {
         report_.EndLine();
-        report_.AddHeadingRest("Date range (sales): " + DayToText(spec_.From) + " - " +
-                               DayToText(spec_.To) +
+        report_.AddHeadingRest("Date range (sales): " + PassRangeText(spec_.From, spec_.To) +
                                "    [Tax rate: " + std::to_string(spec_.TaxRate) + "%]");
         report_.EndLine();
     }
+    MissingRpiNote();
     Walk();
+}
+
+// Indexation that needed an RPI month the table lacks used a month nearby or none: the report
+// says so, on screen and in print.
+void TSummaryWriter::MissingRpiNote() {
+    if (!spec_.CapitalGains()) return;
+    const std::vector<double> months = ShareTotals().MissingRpiMonths();
+    if (months.empty()) return;
+    std::string list;
+    for (double month : months) {
+        int d = 0, m = 0, y = 0;
+        DayToDMY(month, d, m, y);
+        list += (list.empty() ? "" : ", ") + std::string(MonthName(m).substr(0, 3)) + " " +
+                TwoDigits(y);
+    }
+    report_.EndLine();
+    report_.AddHeadingRest("NB: The RPI table has no value for " + list + ".");
+    report_.EndLine();
+    report_.AddHeadingRest("    Indexation there used the nearest month within a year, or none:"
+                           " enter the values in the RPI table.");
+    report_.EndLine();
 }
 
 // ---- Header lines ----

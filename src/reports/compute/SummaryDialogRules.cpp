@@ -1,11 +1,14 @@
 #include "SummaryDialogRules.h"
 
+#include <algorithm>
+
 #include "CostSettings.h"
 #include "Dates.h"
 #include "Globals.h"
 #include "Numbers.h"
 #include "Portfolio.h"
 #include "ReportChoices.h"
+#include "SummarySpec.h"
 
 TDateRangeText TaxYearRange(int position, const TPortfolio& portfolio) {
     const int first = 1900 + FirstTaxYear + position;
@@ -24,16 +27,21 @@ int CgtPeriodOfTaxYear(int position, const TPortfolio& portfolio) {
 
 TTaxButtonTexts TaxButtonTexts(const std::string& dateText) {
     const double day = TextToDay(dateText);
-    if (day >= TextToDay("06Apr16"))
-        return {"Show tax at 10%", "Show tax at 20%", "Apply tax at the standard 10% rate",
-                "Apply tax at the standard 20% rate"};
-    TTaxButtonTexts texts{"Show tax at 18%", "Show tax at 28%",
-                          "Apply tax at the standard 18% rate",
-                          "Apply tax at the standard 28% rate"};
-    if (day < TextToDay("06Apr11")) {
-        texts.LowerHint += " [after 22Jun10]";
-        texts.HigherHint += " [after 22Jun10]";
-    }
+    // The rates of the band's sales up to the date; in the tax year of a change of rates the
+    // hints say from when they apply.
+    int lowerBand = 1, higherBand = 2;
+    const double rateDay = std::max(day, TextToDay("23Jun10"));
+    const int lower = CgtTaxRateForDate(rateDay, lowerBand);
+    const int higher = CgtTaxRateForDate(rateDay, higherBand);
+    const std::string l = std::to_string(lower), h = std::to_string(higher);
+    TTaxButtonTexts texts{"Show tax at " + l + "%", "Show tax at " + h + "%",
+                          "Apply tax at the standard " + l + "% rate",
+                          "Apply tax at the standard " + h + "% rate"};
+    std::string since;
+    if (day < TextToDay("06Apr11")) since = " [after 22Jun10]";
+    if (day >= TextToDay("30Oct24") && day < TextToDay("06Apr25")) since = " [after 29Oct24]";
+    texts.LowerHint += since;
+    texts.HigherHint += since;
     return texts;
 }
 

@@ -47,7 +47,14 @@ int CgtTaxRateForDate(double day, int& band) {
     if (day < TextToDay("23Jun10")) return 18;
     band = PresetTaxBand(band);
     if (day < TextToDay("06Apr16")) return band == 2 ? 28 : 18;
-    return band == 2 ? 20 : 10;
+    if (day < TextToDay("30Oct24")) return band == 2 ? 20 : 10;
+    return band == 2 ? 24 : 18;
+}
+
+double CgtRateChangeIn(int style) {
+    if (style == StyleCgt1011) return TextToDay("23Jun10");
+    if (style == StyleCgtNow) return TextToDay("30Oct24");
+    return 0;
 }
 
 double CompanyTaxRate(const TPortfolio& portfolio) {

@@ -71,9 +71,13 @@ void ResetHistoricSummaries();
 // portfolio always 0 (1 when no day is given).
 int CGTPeriodForDate(double day, bool company);
 // The tax rate (per cent) of a capital gain made on the day in the band (1 standard, 2 higher):
-// 18 before 23Jun10; 18 or 28 up to 05Apr16; 10 or 20 from 06Apr16. A band of 0 is first set
-// from the marginal income tax rate of the tax-rate options (2 from 25%) and stays set.
+// 18 before 23Jun10; 18 or 28 up to 05Apr16; 10 or 20 up to 29Oct24; 18 or 24 from 30Oct24.
+// A band of 0 is first set from the marginal income tax rate of the tax-rate options (2 from
+// 25%) and stays set.
 int CgtTaxRateForDate(double day, int& band);
+// The day the rates changed within the years a capital gains style covers (23Jun10 for
+// 2010/11, 30Oct24 for the years from 2011/12); 0 for a style whose rates never changed.
+double CgtRateChangeIn(int style);
 // The first rate of the portfolio's own tax-rate table: the rate a company pays on its gains.
 double CompanyTaxRate(const TPortfolio& portfolio);
 

@@ -47,6 +47,7 @@ private:
     bool Listed(int security) const;
     TSecurityFigures Figures(int security) const;
     void HistoricPass(bool split);
+    void MissingRpiNote();
     void SplitHistoric();
     void SetTaxRate(double day);
 

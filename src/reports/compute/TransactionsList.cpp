@@ -109,10 +109,20 @@ bool TTransactionsWriter::Listed(const TTransactionRec& r) const {
     return InScope(r.SecurityNo, r.DateValue);
 }
 
+// The cash of a takeover is money received for part of the holding, as a sale's proceeds are.
+bool CashReceived(const TTransactionRec& r) {
+    return r.TypeLetter == 'K' && r.Cost < 0;
+}
+
+// A record the capital gains calculation takes as a disposal (or part of one), with a gain.
+bool Disposal(const TTransactionRec& r) {
+    return IsOneOf(r.TypeLetter, "SLA") || CashReceived(r);
+}
+
 double TTransactionsWriter::DealingCosts(const TTransactionRec& r, bool& known) const {
     const int divisor = Sec(r.SecurityNo).PriceDivisor;
     known = divisor != 0;
-    return known ? r.Cost - r.Shares * r.Price / divisor : 0;
+    return DealingCostsOf(r, divisor);
 }
 
 void TTransactionsWriter::Build() {
@@ -320,7 +330,7 @@ void TTransactionsWriter::AddTransactionLine(const TTransactionRec& r, bool samp
     if (!sample && IsOneOf(type, "KQMTtE"))
         Blank(PriceWidth);
     else
-        report_.AddNumber(PriceWidth, 2, r.Price);
+        report_.AddNumber(PriceWidth, 2, PriceEach(r));
     if (type == 'M') {
         Blank(NumberWidth);
         Blank(NumberWidth);
@@ -339,14 +349,14 @@ void TTransactionsWriter::AddTransactionLine(const TTransactionRec& r, bool samp
     if (IsOneOf(type, "EQ")) {
         report_.AddNumber(amount, 2, r.Cost);
         Blank(amount);
-    } else if (IsOneOf(type, "Kt")) {
+    } else if (type == 't' || (type == 'K' && !CashReceived(r))) {
         Blank(amount);
         Blank(amount);
     } else {
         Pair(amount, 2, r.Cost, sample);
     }
     if (!allSecurities_) {
-        if (sample || type == 'S')
+        if (sample || Disposal(r))
             report_.AddSignedNumber(amount, 2, r.UnindexedGain);
         else
             Blank(amount);
@@ -364,14 +374,14 @@ void TTransactionsWriter::AddTransactionLine(const TTransactionRec& r, bool samp
 
 void TTransactionsWriter::Accumulate(const TTransactionRec& r) {
     const char type = r.TypeLetter;
-    if (type == 'K') return;
+    if (type == 'K' && !CashReceived(r)) return;
     if (IsOneOf(type, "EQ"))
         groupTotals_.Cost += r.Cost;
     else if (r.Cost > 0)
         groupTotals_.Cost += r.Cost;
     else
         groupTotals_.Received += std::fabs(r.Cost);
-    if (type == 'S') groupTotals_.Gain += r.UnindexedGain;
+    if (Disposal(r)) groupTotals_.Gain += r.UnindexedGain;
     bool known = true;
     const double costs = DealingCosts(r, known);
     if (trans_.DealingCosts && known && Sec(r.SecurityNo).PriceDivisor > 0)

@@ -360,6 +360,46 @@ TEST_F(CgtDisposal, SaleUnderThe1982RulesTakesThePoolIndexationOfItsSharesWithIt
     EXPECT_NEAR(after.Pools.Uncost[2], 500, 1e-9);
 }
 
+TEST_F(CgtDisposal, HoldingLeftAfterA1982RulesSaleIsIndexedOnWhatThePoolsCarry) {
+    // At the June 1984 sale the pools are indexed from their last date, and the sale takes its
+    // shares at their own cost with their share of that indexation. When the 1982 rules end
+    // the rest is pooled: it is indexed on from June 1984 to June 1990, by
+    // (139.1 - 109.8) / 109.8 = 0.267, on what the pools carry.
+    Rpi(1982, 3, 95.0);
+    Rpi(1982, 6, 100.0);
+    Rpi(1983, 6, 104.0);
+    Rpi(1984, 6, 109.8);
+    Rpi(1990, 6, 139.1);
+    struct Case {
+        const char* what;
+        const char* bought;
+        double price82;
+        double gain;
+    } cases[] = {
+        // Bought in June 1982: the pool is indexed by (109.8 - 100.0) / 100.0 = 0.098 to
+        // 1098.00; the sale takes 500 shares at 500.00 and the pool's 49.00 on them, leaving
+        // 549.00. 549.00 x 0.267 = 146.58, so the second sale costs 695.58: 1000 - 695.58.
+        // (Indexing the 500.00 unindexed cost instead gave 133.50 and a gain of 317.50.)
+        {"post-1982", "01Jun82", 0, 304.42},
+        // Bought in 1980, rebased to 600.00 at 60p and indexed from March 1982 by
+        // (109.8 - 95.0) / 95.0 = 0.156 to 693.60; the sale takes half, 346.80. The other half
+        // is indexed to June 1990 as well: 346.80 x 0.267 = 92.60, so it costs 439.40.
+        // (The pre-1982 pool used to miss that step: a gain of 653.20.)
+        {"pre-1982", "01Jan80", 60, 560.60},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CurrentPortfolio.InitEmpty();
+        const int s = Security("Early", 200, c.price82);
+        Add(s, 'B', c.bought, 1000, 100, 1000);
+        Add(s, 'S', "01Jun84", -500, 150, -750);
+        const int second = Add(s, 'S', "01Jun90", -500, 200, -1000);
+        ReportOf(s);
+        EXPECT_NEAR(Allowable(second), c.gain, 1e-6);
+        EXPECT_TRUE(Shows("|l |r Indexation: |l Jun 84 to Jun 90"));
+    }
+}
+
 TEST_F(CgtDisposal, CapitalRepaymentTakesItsShareOfEachSourcesCost) {
     // 1500 shares: 1000 of 1995 and 500 of 2000, each lot costing 1000.00. A repayment of
     // 150.00 when they are worth 1500.00 is 150 / 1650 = 9.1% of their value, so a disposal

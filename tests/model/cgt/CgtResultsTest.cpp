@@ -112,6 +112,36 @@ TEST_F(CgtResults, RestrictedIndexationIsShownBeforeAndAfterTheRestriction) {
     EXPECT_NEAR(d.Matches[0].UnindexedCost, 1000, 1e-9);
 }
 
+TEST_F(CgtResults, RebasingTo31Mar82IsNoPartOfTheIndexation) {
+    // 1000 shares bought in 1979 for 1000.00 and worth 2000.00 (200p) on 31Mar82. Sold in
+    // June 1990 for 5000.00: indexed from March 1982 by (126.7 - 79.44) / 79.44 = 0.595, an
+    // allowance of 1190.00 on the rebased cost of 2000.00. Sold in June 2010 instead, nothing
+    // is indexed and the rebased cost stands alone. (The 1000.00 that rebasing added used to
+    // count as indexation: 2190.00 and 1000.00.)
+    Rpi(1982, 3, 79.44);
+    Rpi(1990, 6, 126.7);
+    struct Case {
+        const char* sold;
+        double indexation;
+        double gain;
+    };
+    for (const Case c : {Case{"01Jun90", 1190, 5000 - 3190}, Case{"01Jun10", 0, 5000 - 2000}}) {
+        SCOPED_TRACE(c.sold);
+        CurrentPortfolio.InitEmpty();
+        const int s = Security("Rebased", 500, 200);
+        Add(s, 'B', "01Jan79", 1000, 100, 1000);
+        const int sale = Add(s, 'S', c.sold, -1000, 500, -5000);
+        Calc(s);
+        const TCgtDisposal& d = DisposalOf(sale);
+        EXPECT_NEAR(d.UnindexedCost, 1000, 1e-9);
+        EXPECT_NEAR(d.RebasedCost, 2000, 1e-9);
+        EXPECT_NEAR(d.IndexationAllowed, c.indexation, 1e-9);
+        EXPECT_NEAR(d.IndexationBeforeRestriction, c.indexation, 1e-9);
+        EXPECT_NEAR(d.AllowableCost, 2000 + c.indexation, 1e-9);
+        EXPECT_NEAR(d.AllowableGain, c.gain, 1e-9);
+    }
+}
+
 TEST_F(CgtResults, EveryDisposalFrom1998To2008HasItsGainAfterTaper) {
     // Non-business shares of January 1990, indexed to April 1998 by (162.6 - 119.5) / 119.5 =
     // 0.361 (1361.00), all sold on 01Jun01 for 3000.00: a gain of 1639.00 held 3 whole years
@@ -186,6 +216,32 @@ TEST_F(CgtResults, SmallDisposalDecisionIsKeptWithTheDisposal) {
         EXPECT_TRUE(small.Small);
         EXPECT_EQ(small.Elected, c.treatment != 0);
         EXPECT_EQ(small.Disposal, c.disposal);
+    }
+}
+
+TEST_F(CgtResults, RightsSoldNilPaidAreMeasuredWithTheRightsTakenUpThatDay) {
+    // 1000 shares; of 500 rights at 100p, 250 taken up (250.00) and 250 sold nil paid at 40p
+    // (100.00) on one day with the shares at 180p. Against the 1250 shares then held,
+    // 100 / (2250 + 100) = 4.3% of the value and below 3000: no disposal, whichever was entered
+    // first. (The sale entered first was measured against 1000 shares: 100 / 1900 = 5.3%, a
+    // disposal.) Its dealing costs are none: 250 x 40p is the 100.00.
+    for (bool rightsFirst : {true, false}) {
+        SCOPED_TRACE(rightsFirst);
+        CurrentPortfolio.InitEmpty();
+        const int s = Security("Rights", 180);
+        Add(s, 'B', "01Jan10", 1000, 100, 1000);
+        if (rightsFirst) Add(s, 'R', "01Jun10", 250, 100, 250);
+        const int sold = Add(s, 'L', "01Jun10", -250, 180, -100);
+        Trans(sold).Ratios[RatioCashPerShare] = 40;
+        if (!rightsFirst) Add(s, 'R', "01Jun10", 250, 100, 250);
+        Calc(s);
+        const TCgtDisposal& d = DisposalOf(sold);
+        EXPECT_NEAR(d.Small.Percent, 100.0 / 2350 * 100, 1e-9);
+        EXPECT_TRUE(d.Small.Small);
+        EXPECT_FALSE(d.Small.Disposal);
+        EXPECT_NEAR(d.AllowableCost, 100, 1e-9);
+        EXPECT_NEAR(d.DisposalCosts, 0, 1e-9);
+        EXPECT_NEAR(engine_->PoolsAt().back().Pools.Cost[4], 1000 + 250 - 100, 1e-9);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "Fixtures.h"
 #include "Folders.h"
 #include "Globals.h"
+#include "IndexSeries.h"
 #include "PriceCodes.h"
 #include "PriceIndexes.h"
 
@@ -186,4 +187,98 @@ TEST_F(PriceIndexesTest, AFileThatCannotBeWrittenGivesOne) {
     EXPECT_FALSE(IndexSaved[IndexKindCpi]);
     DataPaths[KindIndex] = home.Sub("no/such/folder");
     EXPECT_EQ(WriteIndexFile(IndexKindRpi), 1);
+}
+
+// ---- The published series shipped with the program ----
+
+namespace {
+
+std::string ShippedFolder() {
+    return Q4_INDEX_SERIES;
+}
+
+class IndexSeriesTest : public PriceIndexesTest {
+protected:
+    TIndexData Shipped(int kind) {
+        TIndexData table;
+        table.Clear();
+        EXPECT_TRUE(
+            ParseIndexSeries(ReadFixture(ShippedIndexFile(ShippedFolder(), kind)), kind, table));
+        return table;
+    }
+};
+
+} // namespace
+
+TEST_F(IndexSeriesTest, TheShippedSeriesReadWholeWithTheirPublishedValues) {
+    TIndexData rpi = Shipped(IndexKindRpi);
+    EXPECT_DOUBLE_EQ(Month(rpi, 1982, 3), 79.44);
+    EXPECT_DOUBLE_EQ(Month(rpi, 1987, 1), 100.0);
+    EXPECT_DOUBLE_EQ(Month(rpi, 1990, 6), 126.7);
+    EXPECT_DOUBLE_EQ(Month(rpi, 2020, 1), 290.6);
+    EXPECT_EQ(Month(rpi, 1982, 2), 0);
+    // No month is missing from March 1982 to July 2026, the last one published.
+    int missing = 0;
+    for (int year = 1982; year <= 2026; ++year)
+        for (int month = year == 1982 ? 3 : 1; month <= (year == 2026 ? 7 : 12); ++month)
+            if (Month(rpi, year, month) <= 0) ++missing;
+    EXPECT_EQ(missing, 0);
+    EXPECT_EQ(rpi.LastMonthIndex(), (2026 - 1982) * 12 + 7);
+    EXPECT_EQ(rpi.BaseMonth, 1);
+    EXPECT_EQ(rpi.BaseYear, 87);
+    EXPECT_DOUBLE_EQ(rpi.BaseValue, 100.0);
+
+    TIndexData cpi = Shipped(IndexKindCpi);
+    EXPECT_DOUBLE_EQ(Month(cpi, 1988, 1), 48.4);
+    EXPECT_DOUBLE_EQ(Month(cpi, 2020, 1), 108.2);
+    EXPECT_EQ(Month(cpi, 1987, 12), 0);
+    EXPECT_EQ(cpi.LastMonthIndex(), (2026 - 1982) * 12 + 10);
+    EXPECT_EQ(cpi.BaseYear, 115);
+}
+
+TEST_F(IndexSeriesTest, TextThatIsNotASeriesLeavesTheTableAsItWas) {
+    const std::string head = "month,value\n";
+    for (const std::string& text :
+         {std::string(), std::string("1990-06,126.7\n"), head, head + "1990-06,abc\n",
+          head + "1990-6,126.7\n", head + "1981-12,78.0\n", head + "2030-01,500\n",
+          head + "1990-13,126.7\n", head + "1990-06,-5\n", head + "1990-06,700\n",
+          head + "1990-06,126.7,1\n", head + "1990-06 126.7\n", head + "1990-06,nan\n"}) {
+        SCOPED_TRACE(text);
+        TIndexData table;
+        table.Clear();
+        Month(table, 2000, 1) = 166.6;
+        EXPECT_FALSE(ParseIndexSeries(text, IndexKindRpi, table));
+        EXPECT_DOUBLE_EQ(Month(table, 2000, 1), 166.6);
+        EXPECT_EQ(Month(table, 1990, 6), 0);
+    }
+    // CR LF lines and blank lines read as well.
+    TIndexData table;
+    EXPECT_TRUE(ParseIndexSeries("month,value\r\n\r\n1990-06,126.7\r\n", IndexKindRpi, table));
+    EXPECT_DOUBLE_EQ(Month(table, 1990, 6), 126.7);
+}
+
+TEST_F(IndexSeriesTest, TheSeriesArePlacedOnlyWhereTheUserHasNoTable) {
+    // No table yet: the series become the user's tables, read as every table is.
+    ASSERT_TRUE(PlaceShippedIndexFile(IndexKindRpi, ShippedFolder()));
+    ASSERT_TRUE(PlaceShippedIndexFile(IndexKindCpi, ShippedFolder()));
+    EXPECT_EQ(Month(RpiData, 1990, 6), 0); // placing reads nothing into the tables
+    ASSERT_TRUE(ReadIndexFile(IndexKindRpi));
+    EXPECT_DOUBLE_EQ(Month(RpiData, 1990, 6), 126.7);
+    EXPECT_DOUBLE_EQ(Month(RpiData, 2026, 7), 419.1);
+    ASSERT_TRUE(ReadIndexFile(IndexKindCpi));
+    EXPECT_DOUBLE_EQ(Month(CpiData, 2020, 1), 108.2);
+
+    // A table of the user's own, whatever its name's case and even when it does not read, is
+    // never replaced.
+    const std::string own = DataPaths[KindIndex] + "/RPI.IX1";
+    std::filesystem::remove(IndexFilePath(IndexKindRpi));
+    WriteFixture(own, "the user's own\r\n");
+    EXPECT_FALSE(PlaceShippedIndexFile(IndexKindRpi, ShippedFolder()));
+    EXPECT_EQ(ReadFixture(own), "the user's own\r\n");
+    EXPECT_FALSE(std::filesystem::exists(IndexFilePath(IndexKindRpi)));
+
+    // Without the shipped files nothing is placed.
+    std::filesystem::remove(IndexFilePath(IndexKindCpi));
+    EXPECT_FALSE(PlaceShippedIndexFile(IndexKindCpi, DataPaths[KindIndex] + "/none"));
+    EXPECT_FALSE(std::filesystem::exists(IndexFilePath(IndexKindCpi)));
 }

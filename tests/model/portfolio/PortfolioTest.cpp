@@ -134,6 +134,26 @@ TEST_F(PortfolioTest, DealingCostsLeaveOutTakeoversAndDemergers) {
     EXPECT_NEAR(p.DealingCostsTotal, 0, 1e-9);
 }
 
+TEST_F(PortfolioTest, RightsAndCapitalRepaidAtTheirOwnPriceCarryNoDealingCosts) {
+    // Rights taken up at 100p, 250 rights sold nil paid at 40p and a repayment of 5p a share on
+    // 1000, each at the amount entered; the sale and the repayment keep the share's price of
+    // the day (180p) for the capital gains test. (Read at that price the sale of rights had
+    // 350.00 of dealing costs.)
+    const int s = AddHolding("Share", 0, 1);
+    const int up = AddTransaction(s, 'R', 250, 100, 250);
+    const int sold = AddTransaction(s, 'L', -250, 180, -100);
+    p.Transactions->At(sold).Ratios[RatioCashPerShare] = 40;
+    const int repaid = AddTransaction(s, 'A', -1000, 180, -50);
+    p.Transactions->At(repaid).Ratios[RatioCashPerShare] = 5;
+    for (int n : {up, sold, repaid})
+        p.AddDealingCosts(n);
+    EXPECT_NEAR(p.DealingCostsTotal, 0, 1e-9);
+    EXPECT_DOUBLE_EQ(PriceEach(p.Transactions->At(sold)), 40);
+    // A record from before the price each was kept on its own reads its price.
+    p.Transactions->At(sold).Ratios[RatioCashPerShare] = 0;
+    EXPECT_DOUBLE_EQ(PriceEach(p.Transactions->At(sold)), 180);
+}
+
 TEST_F(PortfolioTest, TaperAndCurrencyTags) {
     const int s = AddHolding("Share", 0, 1);
     p.Securities->Records[static_cast<size_t>(s)].SecurityType = 2; // AIM Share, business

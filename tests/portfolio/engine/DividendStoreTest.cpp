@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "BankAccount.h"
+#include "Clock.h"
 #include "CostSettings.h"
 #include "Dates.h"
 #include "DividendEntry.h"
@@ -144,10 +145,35 @@ protected:
 
 TEST_F(DividendStoreTest, TheRateIsTheOneTheSecuritysTypeNames) {
     // "Share" takes rate B.
-    EXPECT_DOUBLE_EQ(12.5, DividendTaxRate(acme));
+    EXPECT_DOUBLE_EQ(12.5, DividendTaxRate(acme, TextToDay("05Apr16")));
     EXPECT_EQ("B: 12.5", DividendRateText(acme));
-    EXPECT_DOUBLE_EQ(0, DividendTaxRate(0));
+    EXPECT_DOUBLE_EQ(0, DividendTaxRate(0, TextToDay("05Apr16")));
     EXPECT_EQ("0", DividendRateText(0));
+}
+
+TEST_F(DividendStoreTest, DividendsPaidFrom6April2016CarryNoTaxCredit) {
+    // A gross of 100.00 at rate B (12.5%) up to the last day of the credit; none from the
+    // next day on, so the net is the whole dividend.
+    struct Case {
+        const char* paid;
+        double rate;
+        double net;
+    } cases[] = {{"05Apr16", 12.5, 87.5}, {"06Apr16", 0, 100}, {"01Jun24", 0, 100}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.paid);
+        const double rate = DividendTaxRate(acme, TextToDay(c.paid));
+        EXPECT_DOUBLE_EQ(c.rate, rate);
+        TDividendParts parts{100, 0, 0};
+        ASSERT_TRUE(GrossEntered(parts, rate));
+        EXPECT_DOUBLE_EQ(c.net, parts.Net);
+    }
+    // A dividend not dated yet counts as paid today (the clock counts from 30 Dec 1899).
+    TFixedClock clock(TextToDay("01Jan26") + 2);
+    SetClock(&clock);
+    EXPECT_DOUBLE_EQ(0, DividendTaxRate(acme, 0));
+    clock.Set(TextToDay("01Jan15") + 2);
+    EXPECT_DOUBLE_EQ(12.5, DividendTaxRate(acme, 0));
+    SetClock(nullptr);
 }
 
 TEST_F(DividendStoreTest, AScripDividendBringsItsSharesThroughALinkedTransaction) {

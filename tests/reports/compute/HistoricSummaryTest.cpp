@@ -168,6 +168,112 @@ TEST_F(HistoricSummaryTest, SalesFrom06Apr16PayTenOrTwentyPerCent) {
     EXPECT_EQ(RowIndex("NOTES:"), -1);
 }
 
+TEST_F(HistoricSummaryTest, SalesAcross30Oct24PayTheRatesOfTheirDays) {
+    // Acme's sale of 600 for 600 in 2020 (a loss of 600) and Xeno's two sales of 2024/25: 500
+    // shares bought for 500 sold for 1000 on 29Oct24 at 10% and 20%, and for 1500 on 30Oct24
+    // at 18% and 24%.
+    const int x = Security("Xeno Plc", 100);
+    Add(x, 'B', "01Jan20", 1000, 100, 1000);
+    Add(x, 'S', "29Oct24", -500, 200, -1000);
+    Add(x, 'S', "30Oct24", -500, 300, -1500);
+    CGTHstPeriod = 1;
+    CGTHstTaxBand = 2;
+    Range("06Apr24", "05Apr25", DateChoiceTaxYear, true);
+    BuildHistoric(TagCGTHistoricSummary);
+    const auto body = Body();
+    ASSERT_GE(body.size(), 11u) << Dump();
+    EXPECT_EQ(body[1], TCells{"Date range (sales): 06Apr24 - 29Oct24    [Tax rate: 20%]"});
+    EXPECT_EQ(body[2], (TCells{"Xeno Plc", "500", "1000", "500", "100", "400"}));
+    EXPECT_EQ(body[7], TCells{"Date range (sales): 30Oct24 - 05Apr25    [Tax rate: 24%]"});
+    EXPECT_EQ(body[8], (TCells{"Xeno Plc", "500", "1500", "1000", "240", "760"}));
+    EXPECT_EQ(Headings(1), (TCells{"", "Cost", "Recd", "Gain", "", "Gain"}));
+
+    // "All dates" runs from the first date the program knows to the last: each pass is named
+    // by its own end only, not by the dates of the whole window (01Jan50 - 31Dec49).
+    CGTHstTaxBand = 1;
+    Range(FirstDateText(), LastDateText(), DateChoiceAll, true);
+    BuildHistoric(TagCGTHistoricSummary);
+    EXPECT_EQ(Header(3), (TCells{"Date range (sales)", ":", "All Entries"}));
+    EXPECT_EQ(Body()[1], TCells{"Date range (sales): up to 29Oct24    [Tax rate: 10%]"}) << Dump();
+    EXPECT_NE(RowIndex("Date range (sales): from 30Oct24    [Tax rate: 18%]"), -1) << Dump();
+
+    // A range on either side of the change is one pass, at the rate of its side.
+    Range("06Apr24", "29Oct24", DateChoiceRange, true);
+    BuildHistoric(TagCGTHistoricSummary);
+    EXPECT_EQ(Headings(1)[4], "@10%");
+    Range("30Oct24", "05Apr25", DateChoiceRange, true);
+    BuildHistoric(TagCGTHistoricSummary);
+    EXPECT_EQ(Headings(1)[4], "@18%");
+    EXPECT_EQ(Row("Xeno Plc"), (TCells{"Xeno Plc", "500", "1500", "1000", "180", "820"}));
+}
+
+TEST_F(HistoricSummaryTest, TakeoverCashAndRightsSoldNilPaidCountWithTheSales) {
+    // Pine: 1000 bought for 1000, taken over on 01Jun21 for one Oak share and 50p cash each:
+    // the cash of 500 is a third of the value, so it costs 333.33, a gain of 166.67. Oak's
+    // shares carry the other 666.67.
+    // Rose: 1000 bought for 1000; rights of 1 for 2 at 100p, 250 taken up (250.00) and 250
+    // sold nil paid at 40p (100.00) when the shares stood at 180p: 100 / (1250 x 1.80 + 100)
+    // is 4.3% of the value and below 3000, so no disposal: its cost is its proceeds. Then 500
+    // shares sold for 1000.00. The rights are no shares sold: 500 of them, not 750.
+    const int pine = Security("Pine Plc", 150);
+    const int oak = Security("Oak Plc", 150);
+    const int rose = Security("Rose Plc", 180);
+    Add(pine, 'B', "01Jan20", 1000, 100, 1000);
+    const int cash = Add(pine, 'K', "01Jun21", 0, 50, -500);
+    Trans(cash).Successors[1] = oak;
+    Trans(cash).Ratios[RatioProportion(1)] = 2.0 / 3;
+    Trans(cash).Ratios[RatioCashProportion] = 1.0 / 3;
+    Trans(cash).Ratios[RatioCashPerShare] = 50;
+    const int in = Add(oak, 'k', "01Jun21", 1000, 0, 666.67);
+    Trans(in).Successors[1] = pine;
+    Trans(in).Ratios[RatioQuantity(0)] = 1;
+    Trans(in).Ratios[RatioQuantity(1)] = 1;
+    Trans(in).Ratios[RatioProportion(1)] = 2.0 / 3;
+    Trans(in).SecondAmount = 666.67;
+    Add(rose, 'B', "01Jan20", 1000, 100, 1000);
+    const int rights = Add(rose, 'L', "01Jun21", -250, 180, -100);
+    Trans(rights).Ratios[RatioCashPerShare] = 40;
+    Add(rose, 'R', "01Jun21", 250, 100, 250);
+    Add(rose, 'S', "01Jun22", -500, 200, -1000);
+    Sort();
+    Range("01Jan21", "31Dec22", DateChoiceRange);
+    BuildHistoric();
+    // Pine: no shares sold, 333 of cost, 500 received.
+    EXPECT_EQ(Row("Pine Plc"),
+              (TCells{"Pine Plc", "0", "01Jan20", "333", "01Jun21", "500", "167", "50.0"}));
+    // Rose: 500 sold; the rights' 100 received at a cost of 100, and 500 of the 1150 of
+    // shares left (1000 + 250 - 100 for 1250 shares) for 1000.
+    EXPECT_EQ(Row("Rose Plc"),
+              (TCells{"Rose Plc", "500", "01Jan20", "560", "01Jun22", "1100", "540", "96.4"}));
+
+    CGTHstPeriod = 1;
+    CGTHstTaxBand = 1;
+    Range("06Apr21", "05Apr22", DateChoiceTaxYear, true);
+    BuildHistoric(TagCGTHistoricSummary);
+    EXPECT_EQ(Row("Pine Plc"), (TCells{"Pine Plc", "333", "500", "167", "17", "150"})) << Dump();
+}
+
+TEST_F(HistoricSummaryTest, AMissingRpiMonthIsNamedInTheReport) {
+    // Shares of January 1995 sold in June 2000 are indexed to April 1998. Without April 1998,
+    // or a month within a year of it, in the RPI table their indexation is nil: the summary
+    // says which month is missing instead of showing a larger gain without a word.
+    Rpi(1995, 1, 146.0);
+    const int x = Security("Xeno Plc", 480);
+    Add(x, 'B', "01Jan95", 1000, 100, 1000);
+    Add(x, 'S', "01Jun00", -1000, 480, -4800);
+    CGTHstPeriod = 4;
+    Range("06Apr00", "05Apr01", DateChoiceTaxYear, true);
+    BuildHistoric(TagCGTHistoricSummary);
+    EXPECT_NE(RowIndex("NB: The RPI table has no value for Apr 98."), -1) << Dump();
+    EXPECT_NE(RowIndex("Indexation there used the nearest month within a year, or none: enter "
+                       "the values in the RPI table."),
+              -1);
+    // With the month in the table there is nothing to say.
+    Rpi(1998, 4, 162.6);
+    BuildHistoric(TagCGTHistoricSummary);
+    EXPECT_EQ(RowIndex("NB: The RPI table has no value for Apr 98."), -1) << Dump();
+}
+
 TEST_F(HistoricSummaryTest, TaperedSalesMarkTheYearsLimitInTheirOwnWay) {
     for (int y = 1994; y <= 2004; ++y)
         for (int m = 1; m <= 12; ++m)

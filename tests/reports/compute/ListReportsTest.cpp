@@ -161,6 +161,33 @@ TEST_F(TransactionsListTest, TakeoverDetailsTimesAndTransferredEntries) {
     EXPECT_TRUE(timed);
 }
 
+TEST_F(TransactionsListTest, CashOfATakeoverAndRightsSoldNilPaidShowWhatWasReceived) {
+    // Acme's 600 shares taken over for Cole shares and 50p cash each (300.00 received), and 250
+    // of Bolt's rights sold nil paid at 40p (100.00) while the shares stood at 180p.
+    const int cole = Security("Cole Energy", 80);
+    const int k = Add(acme, 'K', "01Jun16", 0, 50, -300);
+    Trans(k).Successors[1] = cole;
+    Trans(k).Ratios[RatioProportion(1)] = 0.8;
+    Trans(k).Ratios[RatioCashProportion] = 0.2;
+    Trans(k).Ratios[RatioCashPerShare] = 50;
+    const int l = Add(acme, 'L', "01Jun15", -250, 180, -100);
+    Trans(l).Ratios[RatioCashPerShare] = 40;
+    HoldingTotals().RecalcAll(99999, 0);
+    TransReportSpec.DealingCosts = true;
+    ChooseSecurity(acme);
+    Build();
+    // The rights at the price they were sold at, with no dealing costs: 250 x 40p is the 100.00.
+    // 100 / (100 + 600 x 1.80) is 8.5% of the value, a disposal: it costs 100 / 1180 of the
+    // 1230.00 the 600 shares cost, 104.24, a loss of 4.24.
+    EXPECT_EQ(Row("L:"),
+              (TCells{"L:", "01Jun15", "40.00", "", "250.000", "0.00", "", "100.00", "4.24-"}))
+        << Dump();
+    // The cash received and its gain: 300.00 against 20% of the 1125.76 left, 225.15.
+    EXPECT_EQ(Row("K:"), (TCells{"K:", "01Jun16", "", "", "", "0.00", "", "300.00", "74.85"}));
+    // The total received counts both.
+    EXPECT_NE(Dump().find("1580.00"), std::string::npos) << Dump();
+}
+
 TEST_F(TransactionsListTest, ReferencesShowOnlyWhenAListedEntryHasOne) {
     TransReportSpec.SecurityTypeFilter = 1; // shares: Acme only, no references
     Build();

@@ -58,8 +58,19 @@ TEST_F(SummaryDialogRulesTest, TaxButtonsNameTheRatesOfTheLastDateOfSale) {
                                  "Apply tax at the standard 18% rate [after 22Jun10]"},
                            TCase{"06Apr11", "Show tax at 18%", "Show tax at 28%",
                                  "Apply tax at the standard 18% rate"},
+                           TCase{"05Apr16", "Show tax at 18%", "Show tax at 28%",
+                                 "Apply tax at the standard 18% rate"},
                            TCase{"06Apr16", "Show tax at 10%", "Show tax at 20%",
-                                 "Apply tax at the standard 10% rate"}}) {
+                                 "Apply tax at the standard 10% rate"},
+                           TCase{"29Oct24", "Show tax at 10%", "Show tax at 20%",
+                                 "Apply tax at the standard 10% rate"},
+                           // The year of the change names the day the rates apply from.
+                           TCase{"30Oct24", "Show tax at 18%", "Show tax at 24%",
+                                 "Apply tax at the standard 18% rate [after 29Oct24]"},
+                           TCase{"05Apr25", "Show tax at 18%", "Show tax at 24%",
+                                 "Apply tax at the standard 18% rate [after 29Oct24]"},
+                           TCase{"06Apr25", "Show tax at 18%", "Show tax at 24%",
+                                 "Apply tax at the standard 18% rate"}}) {
         SCOPED_TRACE(c.Date);
         const TTaxButtonTexts texts = TaxButtonTexts(c.Date);
         EXPECT_EQ(texts.Lower, c.Lower);

@@ -44,7 +44,11 @@ TEST_F(SummarySpecTest, TaxRateFollowsTheDateAndTheBand) {
                            TCase{"23Jun10", 1, 40, 18, 1}, TCase{"23Jun10", 2, 0, 28, 2},
                            TCase{"05Apr16", 2, 0, 28, 2}, TCase{"06Apr16", 1, 0, 10, 1},
                            TCase{"06Apr16", 2, 0, 20, 2}, TCase{"01Jan20", 0, 25, 20, 2},
-                           TCase{"01Jan20", 0, 24.9, 10, 1}, TCase{"01Jan12", 0, 25, 28, 2}}) {
+                           TCase{"01Jan20", 0, 24.9, 10, 1}, TCase{"01Jan12", 0, 25, 28, 2},
+                           // 18% and 24% from 30Oct24.
+                           TCase{"29Oct24", 1, 0, 10, 1}, TCase{"29Oct24", 2, 0, 20, 2},
+                           TCase{"30Oct24", 1, 0, 18, 1}, TCase{"30Oct24", 2, 0, 24, 2},
+                           TCase{"06Apr25", 0, 40, 24, 2}}) {
         SCOPED_TRACE(std::string(c.Date) + " band " + std::to_string(c.Band));
         TaxRates.MarginalTax = c.Marginal;
         int band = c.Band;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "ChartRound.h"
 
@@ -36,14 +37,19 @@ class TMarks {
 public:
     void Box(int column, double level, bool rising) {
         marks_.push_back({TDiagramMark::Box, column, level, level, rising, 0});
+        ++boxes_;
     }
+    // Boxes added since the count was last taken.
+    int TakeBoxCount() { return std::exchange(boxes_, 0); }
     void Label(int column, int day) {
         marks_.push_back({TDiagramMark::Label, column, 0, 0, false, day});
         labelled_ = true;
     }
-    // The first boxes of the diagram are labelled like a new column.
-    void FirstLabel(int column, int day) {
-        if (!labelled_) Label(column, day);
+    // The first column is labelled from the day its first box or line is drawn: a day that
+    // moves the level by less than a box (the box size changes with the close in per-cent
+    // mode) draws nothing there.
+    void FirstLabel(int column, int day, bool drawn) {
+        if (!labelled_ && drawn) Label(column, day);
     }
     void Vertical(int column, double from, double to, bool yang) {
         if (from == to) return;
@@ -57,6 +63,7 @@ public:
 private:
     std::vector<TDiagramMark> marks_;
     bool labelled_ = false;
+    int boxes_ = 0;
 };
 
 } // namespace
@@ -78,10 +85,11 @@ std::vector<TDiagramMark> PointFigureWalk(const TCurrentData& w, double firstDat
         const double b = d.Box;
         if (direction > 0) {
             if (*level < d.Up) {
+                marks.TakeBoxCount();
                 for (double v = *level + b; v <= d.Up + Tiny; v += b)
                     marks.Box(column, v, true);
                 level = d.Up;
-                marks.FirstLabel(column, d.Index);
+                marks.FirstLabel(column, d.Index, marks.TakeBoxCount() > 0);
             }
             if (*level - b * reversal >= d.Down - Tiny) {
                 marks.Label(++column, d.Index);
@@ -92,10 +100,11 @@ std::vector<TDiagramMark> PointFigureWalk(const TCurrentData& w, double firstDat
             }
         } else if (direction < 0) {
             if (*level > d.Down) {
+                marks.TakeBoxCount();
                 for (double v = *level - b; v >= d.Down - Tiny; v -= b)
                     marks.Box(column, v, false);
                 level = d.Down;
-                marks.FirstLabel(column, d.Index);
+                marks.FirstLabel(column, d.Index, marks.TakeBoxCount() > 0);
             }
             if (*level + b * reversal <= d.Up + Tiny) {
                 marks.Label(++column, d.Index);
@@ -134,7 +143,7 @@ std::vector<TDiagramMark> KagiWalk(const TCurrentData& w, double firstDate, doub
                 }
                 marks.Vertical(column, from, d.Up, yang);
                 level = d.Up;
-                marks.FirstLabel(column, d.Index);
+                marks.FirstLabel(column, d.Index, true);
             }
             if (*level - b >= d.Down - Tiny) {
                 shoulder = *level;
@@ -154,7 +163,7 @@ std::vector<TDiagramMark> KagiWalk(const TCurrentData& w, double firstDate, doub
                 }
                 marks.Vertical(column, from, d.Down, yang);
                 level = d.Down;
-                marks.FirstLabel(column, d.Index);
+                marks.FirstLabel(column, d.Index, true);
             }
             if (*level + b <= d.Up + Tiny) {
                 waist = *level;

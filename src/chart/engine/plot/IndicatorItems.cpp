@@ -157,10 +157,16 @@ void TPlotVolume::PaintBars() {
         first = false;
     }
     a = std::clamp(a, 0, 4);
-    const TCurrentData::TSeries& closes = WorkPrices.Open;
+    // The bars keep their closes in the open series and their volumes in the close series. A
+    // bar without volume has no point, so a point's bar is found by skipping those, and each
+    // bar is compared with the bar before it, with volume or not.
+    const TCurrentData& bars = WorkPrices;
+    int bar = 0;
     // Every bar is drawn, the newest included.
     for (int k = 1; k <= PointCount; ++k) {
-        const bool up = k == 1 || closes[k] > closes[k - 1];
+        while (++bar < bars.Count && bars.Close[bar] == 0) {
+        }
+        const bool up = k == 1 || bars.Open[bar] > bars.Open[bar - 1];
         SetPen(EraseFlag ? Area.BackColour : up ? UpColour : DownColour, Area.PenWidth);
         for (int j = -a; j <= a; ++j)
             DrawSegment(p.X[k] + j, Area.Bottom, p.X[k] + j, p.Y1[k]);

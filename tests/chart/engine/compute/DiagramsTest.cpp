@@ -48,6 +48,15 @@ TEST(DiagramsTest, PointAndFigureTurnsAfterFourBoxes) {
     EXPECT_TRUE(PointFigureWalk(w, 0, 100, 4, 5, false).empty());
 }
 
+TEST(DiagramsTest, TheFirstColumnIsLabelledFromItsFirstBox) {
+    // Boxes of 20% of the close: 20 at 100, then 22 at 110, which moves the level from 100 to
+    // 110 without a whole box above it; 28 at 140 draws the first box, at 138, on day 3.
+    const std::vector<TMark> marks =
+        PointFigureWalk(Values({100, 110, 140}), 0, 99999, 3, 20, true);
+    const std::vector<TMark> want = {Box(0, 138, true), Label(0, 3)};
+    EXPECT_EQ(marks, want);
+}
+
 TEST(DiagramsTest, KagiTurnsYangAboveTheLastShoulder) {
     const TCurrentData w = Values({100, 110, 100, 90, 105, 115});
     const std::vector<TMark> marks = KagiWalk(w, 0, 99999, 5, false);

@@ -114,4 +114,30 @@ TEST(PriceItemsTest, VolumeBarsReachTheNewestDay) {
     EXPECT_TRUE(none.Lines.empty());
 }
 
+TEST(PriceItemsTest, AVolumeBarAfterADayWithoutVolumeTakesItsColourFromItsOwnClose) {
+    // Closes 50, 60, 55, 58 and no volume on day 2: day 3 closed below day 2 (down), day 4
+    // above day 3 (up). Taking the bars by point number coloured them by the closes of days 2
+    // and 3 instead: up and down.
+    TRecordingCanvas canvas;
+    TPlotVolume volume;
+    volume.UpColour = 0x0000FF;
+    volume.DownColour = 0x00FF00;
+    volume.Area = PlotArea(&canvas, 0, 0, 100, 100, 0, 10, 0, 100);
+    LoadBars(4);
+    const double closes[] = {0, 50, 60, 55, 58};
+    for (int i = 1; i <= 4; ++i)
+        WorkPrices.Close[i] = closes[i];
+    WorkPrices.Volume[2] = 0;
+    volume.Draw();
+    ASSERT_EQ(volume.PointCount, 3);
+    const auto colourAt = [&](int x) {
+        for (const TRecordedLine& l : canvas.Lines)
+            if (l.X1 == x && l.X2 == x) return l.Colour;
+        return -1;
+    };
+    EXPECT_EQ(colourAt(10), 0x0000FF); // the first bar
+    EXPECT_EQ(colourAt(30), 0x00FF00);
+    EXPECT_EQ(colourAt(40), 0x0000FF);
+}
+
 } // namespace
