@@ -147,9 +147,10 @@ void THoldingTotals::SumHolding(int s, int excluded, double d, double e) {
                 sec.FirstAcqDay = r.DateValue;
             }
         };
-        // The cash of a takeover is a part disposal like rights sold nil paid or capital
-        // repaid: its proceeds, cost and gain count with the sales, but no shares were sold.
-        if (r.EffectiveDate >= e && (LetterIn(type, "SLA") || (type == 'K' && r.Cost < 0))) {
+        // Rights sold nil paid, capital repaid and the cash of a takeover are part disposals:
+        // their proceeds, cost and gain count with the sales, but no shares were sold.
+        const auto disposal = [&] {
+            if (r.EffectiveDate < e) return;
             sec.BookCost += r.Cost + r.UnindexedGain;
             sec.CostOfDisposals -= r.Cost + r.UnindexedGain;
             sec.Proceeds -= r.Cost;
@@ -163,11 +164,11 @@ void THoldingTotals::SumHolding(int s, int excluded, double d, double e) {
                 soldValue -= r.Price * r.Shares;
             } else if (type != 'K') {
                 const TTransactions& t = *port_.Transactions;
-                heldBasis += (t.Valid(i) ? PriceEach(t.At(i)) : r.Price) * r.Shares;
+                heldBasis += (t.Valid(r.Slot) ? PriceEach(t.At(r.Slot)) : r.Price) * r.Shares;
             }
-        }
+        };
         if (LetterIn(type, "SLA")) {
-            // Counted above.
+            disposal();
         } else if (type == 'N') {
             sec.NumberHeld = r.Shares;
         } else if (type == 'E') {
@@ -176,6 +177,7 @@ void THoldingTotals::SumHolding(int s, int excluded, double d, double e) {
             heldBasis *= kept;
             sec.BookCost *= kept;
         } else if (type == 'K') {
+            if (r.Cost < 0) disposal();
             sec.NumberAtTakeover = sec.NumberHeld;
             sec.CostAtTakeover = sec.BookCost;
             sec.ValuePerShareTakeover =
