@@ -26,6 +26,18 @@ program="$prefix/Corvanta/Quintrel 4/quintrel"
     fail "bin/quintrel does not lead to the program"
 [ -f "$prefix/share/icons/hicolor/scalable/apps/quintrel.svg" ] || fail "no icon"
 
+# The published RPI and CPI series lie beside the program, in the build as installed, with the
+# README that names their sources and licence.
+source=$(cd "$(dirname "$0")/../.." && pwd)/data/uk-price-indexes
+for file in rpi.csv cpi.csv README.md; do
+    cmp -s "$source/$file" "$prefix/Corvanta/Quintrel 4/uk-price-indexes/$file" ||
+        fail "uk-price-indexes/$file is not installed beside the program"
+    cmp -s "$source/$file" "$build/src/app/uk-price-indexes/$file" ||
+        fail "uk-price-indexes/$file is not beside the program in the build"
+done
+grep -q "Open Government Licence" "$prefix/Corvanta/Quintrel 4/uk-price-indexes/README.md" ||
+    fail "the series' licence is not installed with them"
+
 entry=$prefix/share/applications/quintrel.desktop
 desktop-file-validate "$entry" || fail "desktop-file-validate"
 grep -qx "Exec=$prefix/bin/quintrel %f" "$entry" || fail "Exec does not name the command"
