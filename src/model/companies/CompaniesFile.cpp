@@ -1,5 +1,6 @@
 #include "CompaniesFile.h"
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <memory>
@@ -68,8 +69,14 @@ bool GetRows(const char* p, TCodeRows& rows) {
     for (int r = 0; r < RowCount; ++r, p += RowChars + 1) {
         const int length = static_cast<unsigned char>(p[0]);
         if (length > RowChars) return false;
-        const int kept = length & ~1;
         char* row = rows.data() + r * RowChars;
+        // Full rows, nearly all of them, are copied at a size the compiler knows: a copy of
+        // unknown size costs more to start than 104 bytes take to move.
+        if (length == RowChars) {
+            std::memcpy(row, p + 1, RowChars);
+            continue;
+        }
+        const int kept = length & ~1;
         std::memcpy(row, p + 1, static_cast<size_t>(kept));
         std::memset(row + kept, EmptyCodeByte, static_cast<size_t>(RowChars - kept));
     }
@@ -137,11 +144,13 @@ bool ParseOrder(const char* p, int count, std::array<int32_t, MaxCompanies + 1>&
     return true;
 }
 
-// Reads the body a part at a time into one small block, which stays in the processor's cache
-// while each part is decoded into the store: the file's bytes are copied once on their way in,
-// not into a copy of the whole file first. A file shorter than its counts say is refused.
+// Reads the body a part at a time into one block small enough to stay in the processor's
+// cache while each part is decoded into the store: the file's bytes are copied once on their
+// way in, not into a copy of the whole file first, with few calls to the system. A file
+// shorter than its counts say is refused.
 bool ReadBody(std::istream& in, const TCompaniesFileHeader& h, TResults& results,
               TDatePrices& prices) {
+    constexpr int RecordsARead = 8;
     // Counted first, so that clearing after a failure reaches every record written.
     prices.CompanyCount = h.NameCount;
     std::vector<char> block;
@@ -150,8 +159,14 @@ bool ReadBody(std::istream& in, const TCompaniesFileHeader& h, TResults& results
         return static_cast<bool>(in.read(block.data(), size));
     };
     if (!read(AxisSize) || !GetRows(block.data(), prices.Dates)) return false;
-    for (int c = 1; c <= h.NameCount; ++c)
-        if (!read(CompanyRecordSize) || !ParseRecord(block.data(), prices.Company[c])) return false;
+    for (int first = 1; first <= h.NameCount; first += RecordsARead) {
+        const int count = std::min(RecordsARead, h.NameCount - first + 1);
+        if (!read(count * CompanyRecordSize)) return false;
+        for (int k = 0; k < count; ++k)
+            if (!ParseRecord(&block[static_cast<size_t>(k * CompanyRecordSize)],
+                             prices.Company[first + k]))
+                return false;
+    }
     if (!read(h.ResultCount * ResultRecordSize)) return false;
     for (int r = 1; r <= h.ResultCount; ++r)
         if (!ParseResult(&block[static_cast<size_t>((r - 1) * ResultRecordSize)],
