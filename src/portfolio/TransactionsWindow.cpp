@@ -144,7 +144,7 @@ void TEnterTransactions::LoadEntry(int row, int entry) {
     if (Is(rec.TypeLetter, "EKTetQMX"))
         g.SetCellText(c++, row, dash16);
     else
-        g.SetCellNumber(c++, row, rec.Price);
+        g.SetCellNumber(c++, row, PriceEach(rec)); // rights sold at their own price
     if (Is(rec.TypeLetter, "MQX"))
         g.SetCellText(c++, row, dash16);
     else

@@ -209,6 +209,17 @@ TEST_F(TransactionsWindowTest, TheTotalOfDealingCostsIsEditedAndKept) {
               window->findChild<QAction*>("TotalCostsBtn")->toolTip().toStdString().find("0.00]"));
 }
 
+TEST_F(TransactionsWindowTest, RightsSoldNilPaidShowThePriceTheyWereSoldAt) {
+    // 250 rights sold at 40p for 100.00 while the shares stood at 180p: the record keeps 180p
+    // for the capital gains test, the row shows the 40p of the sale.
+    const int l = Add(acme, 'L', "01Jun15", -250, 180, -100);
+    Trans(l).Ratios[RatioCashPerShare] = 40;
+    window->RefreshWindow();
+    EXPECT_DOUBLE_EQ(40, Grid().GetCellReal(3, 1));
+    EXPECT_DOUBLE_EQ(250, Grid().GetCellReal(4, 1));
+    EXPECT_DOUBLE_EQ(100, Grid().GetCellReal(5, 1));
+}
+
 TEST_F(TransactionsWindowTest, ATakeoverEnteredThroughTheWindowStoresItsSuccessorEntry) {
     const int fresh = Security("New plc");
     Add(acme, 'B', "01Jan10", 1000, 100, 1000);
