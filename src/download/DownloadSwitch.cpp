@@ -2,10 +2,14 @@
 
 #include <algorithm>
 
+#include <QMdiSubWindow>
+
 #include "DataSources.h"
 #include "DialMachine.h"
+#include "DownloadListWindow.h"
 #include "DownloadList.h"
 #include "DownloadSettings.h"
+#include "MdiWindows.h"
 #include "MessageBox.h"
 #include "SwitchServices.h"
 
@@ -27,13 +31,41 @@ void TDownSwitch::RunAutomaticDownload(int source) {
     (void)source;
 }
 
+namespace {
+
+// The open download-list window of data source n; nullptr when none. A window is trusted only
+// when it is open under the tag of its source.
+TEnterMaster* ListWindow(int source) {
+    return qobject_cast<TEnterMaster*>(FindOpenWindow(DownloadListTagBase + source));
+}
+
+} // namespace
+
 void TDownSwitch::CloseListFiles() {
+    for (int n = 1; n <= TMasterFiles::MaxSources; ++n)
+        if (TEnterMaster* window = ListWindow(n)) window->CloseListFile();
     DownloadList.CloseFile();
 }
 
-void TDownSwitch::OpenDownloadList(int source) {
-    (void)source;
-    ShowCommandNotReady("Download lists");
+void TDownSwitch::ShowDownloadList(int source, bool afterWizard) {
+    if (!MasterFiles.Holds(source) || !GenSwitch().CanOpenWindow()) return;
+    TEnterMaster* window = ListWindow(source);
+    if (window != nullptr) {
+        const QMdiSubWindow* frame = MdiFrameOf(window);
+        if (frame != nullptr && !frame->isMaximized()) window->HideList();
+        BringForward(window);
+    } else {
+        window = new TEnterMaster(MainWindow);
+        window->SetSource(source);
+        ShowMdiWindow(window, DownloadListTagBase + source);
+    }
+    window->AfterWizard = afterWizard;
+    window->ShowList();
+}
+
+void TDownSwitch::RefreshListWindows() {
+    for (int n = 1; n <= MasterFiles.SourceCount; ++n)
+        if (TEnterMaster* window = ListWindow(n)) window->RefreshAfterOptions();
 }
 
 void TDownSwitch::UpdateListFromPriceFile(int source, const std::string& fileName) {

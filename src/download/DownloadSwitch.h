@@ -21,11 +21,17 @@ public:
     // Events fired into the main window: the current data source changed, the sources changed.
     std::function<void()> OnSourceChanged;
     std::function<void()> OnSourcesChanged;
+    // Mails the current data source's download log to the maker's data address.
+    std::function<void()> OnEmailLog;
     void NotifySourceChanged() override;
     void NotifySourcesChanged() override;
 
-    // The download-list window of data source n (1 to 5).
-    void OpenDownloadList(int source);
+    // The download-list window of data source n (1 to 5), opened or brought forward; the
+    // opened-by-wizard flag goes to the window.
+    void ShowDownloadList(int source, bool afterWizard);
+    void OpenDownloadList(int source) { ShowDownloadList(source, false); }
+    // Every open download-list window takes the presentation options again.
+    void RefreshListWindows();
     // The download list of data source n takes the prices of one downloaded price file.
     void UpdateListFromPriceFile(int source, const std::string& fileName);
     // The set-up wizards of the data services: 1 closing prices, 5 OCHLV data.

@@ -361,6 +361,7 @@ void TMainForm::FormDestroy() {
     Gen().ClearCallbacks();
     TDownSwitch::Instance().OnSourceChanged = nullptr;
     TDownSwitch::Instance().OnSourcesChanged = nullptr;
+    TDownSwitch::Instance().OnEmailLog = nullptr;
     TCompSwitch& comp = TCompSwitch::Instance();
     comp.NotifyQuickChartClosed = nullptr;
     comp.NotifyAutoPlot = nullptr;

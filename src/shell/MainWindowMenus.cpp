@@ -506,6 +506,8 @@ void TMainForm::CreateEmailMenu(QMenu* tools) {
             [](QObject*) { Gen().EmailDataFile(101, ""); });
     AddItem(log, "Tools_EmailLogCorvanta", "To &Corvanta Software...", 8825,
             [](QObject*) { Gen().EmailDataFile(101, MakerDataAddress); });
+    // The download list window mails its log the same way.
+    TDownSwitch::Instance().OnEmailLog = [] { Gen().EmailDataFile(101, MakerDataAddress); };
     QMenu* files = AddMenu(email, "Tools_EmailFile", "&File", 8820);
     const struct {
         const char* name;

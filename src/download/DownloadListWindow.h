@@ -1,0 +1,165 @@
+#pragma once
+
+// "Download List": the MDI window over the download list of one data source (tag 2100 + the
+// source). One row per security with its code, name and the last prices loaded; a blank row
+// after the last entry for a new one. The user keeps the list by hand (prices in the grid,
+// deleting, ordering by code, name or by hand), finds a code, sets the list date, chooses the
+// internet connection and reads or mails the download log. The window owns its own list
+// object and holds the list file open only while it is the active window, so that name
+// pickers and price updates elsewhere can open the same file.
+
+#include <functional>
+#include <initializer_list>
+#include <string>
+
+#include <QWidget>
+
+#include "DownloadList.h"
+#include "MdiWindows.h"
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QScrollBar;
+class QStackedWidget;
+class QToolBar;
+class QToolButton;
+class TDataGrid;
+
+constexpr int DownloadListTagBase = 2100;
+// The window accepts no more entries by hand than this, though bulk loads may go beyond.
+constexpr int MaxListWindowEntries = 5000;
+
+class TEnterMaster : public QWidget, public TWindowOperations {
+    Q_OBJECT
+public:
+    explicit TEnterMaster(QWidget* parent = nullptr);
+    ~TEnterMaster() override;
+
+    // ---- What the download switch calls ----
+    void SetSource(int source);
+    void ShowList();
+    void HideList();
+    void RefreshAfterOptions();
+    void CloseListFile();
+    void ShowModestyPanel() override { HideList(); }
+    void HideModestyPanel() override { ShowList(); }
+    void RefreshWindow() override { RefreshAfterOptions(); }
+
+    int Source() const { return source_; }
+    bool AfterWizard = false;
+    // The command-line download runs: the update commands ask nothing.
+    bool Automatic = false;
+    TDownloadList& List() { return list_; }
+
+    // ---- Commands ----
+    void Edit_AddEntryClick();
+    void Edit_EditEntryClick();
+    void Edit_DeleteEntryClick();
+    void Edit_ConfirmDeleteClick();
+    void Edit_ByItemClick();
+    void Edit_SortFileClick() { SetOrder('F'); }
+    void Edit_SortNameClick() { SetOrder('A'); }
+    void Edit_SortManClick() { SetOrder('M'); }
+    void SortBtnClick();
+    void Edit_RaiseClick() { MoveEntry(-1); }
+    void Edit_LowerClick() { MoveEntry(1); }
+    void Edit_ViewLogClick();
+    void Edit_EmailLogClick();
+    void PopupInternetCon1Click() { ChooseConnection(1); }
+    void PopupInternetCon2Click() { ChooseConnection(2); }
+    void DateItemAcceptText();
+    void ReturnBtnClick();
+    void CodeEditChange();
+    void MainGridDblClick();
+
+    // The current entry: the highlighted row's entry, count + 1 on the blank row.
+    int CurrentEntry() const;
+    bool ConfirmDelete() const { return confirmDelete_; }
+    bool IndexStale() const { return indexStale_; }
+    // Row texts as the grid shows them, for the entries on screen.
+    TDataGrid* MainGrid() const { return mainGrid_; }
+    void UpdateCommands();
+
+protected:
+    bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    // DownloadListWindow.cpp: building, layout, rows and life cycle
+    void BuildToolBar();
+    void BuildSidePanels();
+    void BuildMenus();
+    QAction* Command(const char* name, const char* caption, const std::function<void()>& handler,
+                     const char* keys = "");
+    QAction* Find(const char* name) const;
+    void Enable(std::initializer_list<const char*> names, bool on) const;
+    void Show(std::initializer_list<const char*> names, bool on) const;
+    void AdaptToMethod();
+    void DefineColumns();
+    void ArrangeLayout(int keepEntry);
+    void LoadRows();
+    void LoadRow(int row, int entry);
+    void MarkSortColumn();
+    void ShowListDate();
+    void ShowPanel(bool update);
+    void Activated();
+    void Deactivated();
+    void FinishWithList();
+    int GridEntryCount() const;
+
+    // DownloadListCommands.cpp: the commands
+    void HideSortButtons();
+    void LeaveEditing();
+    void SetOrder(char letter);
+    void ResortList();
+    void MoveEntry(int step);
+    void DeleteCurrentEntry();
+    void MainGridEditOver(int col, int row);
+    void MainGridNewlySelectedCell();
+    void ChooseConnection(int n);
+    void ShowInternetConnections();
+    void ShowCaptionsThatFollowTheList();
+    void RefreshPortfolioWindows();
+    void NotReady(const char* command);
+    void ShowRowStatus();
+    static void PlotCurrentName();
+    // The update progress box is up: a running operation keeps the list file.
+    static bool UpdateProgressShowing();
+
+    TDownloadList list_;
+    int source_ = -1;
+    bool bound_ = false;
+    bool closing_ = false;
+    bool confirmDelete_ = true;
+    bool indexStale_ = false;
+    bool updatePanel_ = false;
+    bool layoutPending_ = true;
+    std::string dateText_;
+
+    QLabel* titleLabel_;
+    QToolBar* toolbar_;
+    QLineEdit* dateItem_;
+    QWidget* gridPanel_;
+    TDataGrid* mainGrid_;
+    QScrollBar* vertScrollBar_;
+    QWidget* sidePanel_;
+    QToolButton* updateSwitch_;
+    QToolButton* maintenanceSwitch_;
+    QStackedWidget* panels_;
+    QToolBar* updateBar_;
+    QToolBar* maintenanceBar_;
+    QLineEdit* codeEdit_;
+    QWidget* modestyPanel_;
+    QMenu* editMenu_;
+    QMenu* maintenanceMenu_;
+    QMenu* sortMenu_;
+    QMenu* popupMenu_;
+    QMenu* popupSortMenu_;
+    QMenu* popupUpdateMenu_;
+    QMenu* popupConnectionMenu_;
+    QMenu* popupListsMenu_;
+};

@@ -1,0 +1,276 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEvent>
+#include <QLineEdit>
+#include <QMenu>
+
+#include "DataGrid.h"
+#include "DataSources.h"
+#include "DownloadList.h"
+#include "DownloadListWindow.h"
+#include "DownloadSettings.h"
+#include "Fixtures.h"
+#include "PriceDataList.h"
+#include "ScriptedMessageBox.h"
+#include "SetupFile.h"
+#include "SwitchServices.h"
+#include "TempHome.h"
+
+namespace {
+
+// A record of the list file: code, name and close; the other values 0.
+std::string Record(const std::string& code, const std::string& name, double close) {
+    std::string r(DownloadRecordSize, '\0');
+    r[0] = static_cast<char>(code.size());
+    r.replace(1, code.size(), code);
+    r[17] = static_cast<char>(name.size());
+    r.replace(18, name.size(), name);
+    std::memcpy(&r[42], &close, sizeof close);
+    return r;
+}
+
+class TRecordingSwitch : public TGenSwitchServices {
+public:
+    void OpenInNotepad(const std::string& path) override { Opened = path; }
+    std::string Opened;
+};
+
+class DownloadListWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        saved_ = MasterFiles;
+        savedConnections_ = {InternetConnection1, InternetConnection2};
+        savedMisc_ = MiscDown;
+        SetGenSwitch(&switch_);
+        MasterFiles = TMasterFiles{};
+        MasterFiles.SourceCount = 2;
+        for (int n = 1; n <= 2; ++n) {
+            TMasterFile& source = MasterFiles.Source(n);
+            source.Name = n == 1 ? "Corvanta Prices" : "Other";
+            source.Folder = home_.Sub("down" + std::to_string(n));
+            source.ListFile = "list";
+            source.Method = MethodInternet;
+        }
+    }
+    void TearDown() override {
+        window_.reset();
+        DownloadList.CloseFile();
+        SetGenSwitch(nullptr);
+        MasterFiles = saved_;
+        InternetConnection1 = savedConnections_.first;
+        InternetConnection2 = savedConnections_.second;
+        MiscDown = savedMisc_;
+    }
+
+    // The list of source 1 in the given order (not sorted yet when sorted is false).
+    void WriteList(const std::vector<std::string>& codes, char order = 'F', bool sorted = true) {
+        std::string bytes = Record("06Apr98", std::string(1, order), sorted ? 1.0 : 0.0);
+        for (size_t i = 0; i < codes.size(); ++i)
+            bytes += Record(codes[i], "Name of " + codes[i], 100.0 + static_cast<double>(i));
+        WriteFixture(home_.Sub("down1/list.ms3"), bytes);
+    }
+    TEnterMaster& Open(int feed = FeedClose, int method = MethodInternet) {
+        MasterFiles.Source(1).DataFeed = feed;
+        MasterFiles.Source(1).Method = method;
+        window_ = std::make_unique<TEnterMaster>();
+        window_->resize(1000, 600);
+        window_->SetSource(1);
+        window_->show();
+        window_->ShowList();
+        return *window_;
+    }
+    QAction* Item(const char* name) const {
+        return window_->findChild<QAction*>(QString::fromLatin1(name));
+    }
+    TDataGrid& Grid() const { return *window_->MainGrid(); }
+    std::vector<std::string> ListCodes() {
+        TDownloadList list;
+        list.SelectList(1);
+        std::vector<std::string> codes;
+        for (int n = 1; n <= list.EntryCount(); ++n)
+            codes.push_back(list.GetCode(n));
+        return codes;
+    }
+    void Deactivate() {
+        QEvent event(QEvent::WindowDeactivate);
+        QApplication::sendEvent(window_.get(), &event);
+    }
+
+    TTempHome home_;
+    TRecordingSwitch switch_;
+    std::unique_ptr<TEnterMaster> window_;
+
+private:
+    TMasterFiles saved_;
+    std::pair<TOptInternet, TOptInternet> savedConnections_;
+    TOptMiscDown savedMisc_;
+};
+
+TEST_F(DownloadListWindowTest, AnEmptyListShowsOneBlankRowAndOnlyAddWorks) {
+    TScriptedMessageBox box({mrOk});
+    TEnterMaster& w = Open();
+    EXPECT_EQ(w.windowTitle(), "Download List: Corvanta Prices");
+    EXPECT_EQ(Grid().EntryCount, 1);
+    EXPECT_EQ(w.CurrentEntry(), 1);
+    EXPECT_TRUE(Item("AddBtn")->isEnabled());
+    for (const char* name : {"EditBtn", "DeleteBtn", "PricesBtn", "SortBtn", "UpBtn", "DownBtn",
+                             "Edit_UpdateList", "UpdateFilesBtn", "PurgeBtn"})
+        EXPECT_FALSE(Item(name)->isEnabled()) << name;
+    EXPECT_EQ(Item("Edit_CreateListFiles")->text(), "Cr&eate list and files...");
+    EXPECT_EQ(Item("CompleteBuildBtn")->text(), "Complete build");
+    EXPECT_FALSE(Item("Edit_UpdateListFiles")->isVisible());
+    w.MainGridDblClick();
+    ASSERT_EQ(box.Count(), 1u) << "the blank row adds";
+    EXPECT_NE(box.Last().Message.find("Add to download list"), std::string::npos);
+}
+
+TEST_F(DownloadListWindowTest, TheColumnsFollowTheSourcesDataFeed) {
+    WriteList({"AAA", "BBB"});
+    const struct {
+        int Feed;
+        int Columns;
+        int DateColumn;
+        const char* Title;
+    } cases[] = {
+        {FeedClose, 3, 2, "Price"}, {FeedCloseVolume, 4, 2, "Price"}, {FeedOCHLV, 7, 3, "Close"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Feed);
+        Open(c.Feed);
+        EXPECT_EQ(Grid().ColCount(), c.Columns);
+        const std::string title = Grid().Cell(c.DateColumn, 0);
+        EXPECT_NE(title.find("[06Apr98]"), std::string::npos) << title;
+        EXPECT_NE(title.find(c.Title), std::string::npos) << title;
+        EXPECT_EQ(Grid().Cell(0, 1), "AAA");
+        EXPECT_EQ(Grid().GetCellReal(c.DateColumn, 2), 101.0);
+        EXPECT_EQ(Grid().SortColumn, 0) << "code order marks the code";
+    }
+}
+
+TEST_F(DownloadListWindowTest, RaisingAndLoweringOrderTheListByHand) {
+    WriteList({"AAA", "BBB", "CCC"});
+    TEnterMaster& w = Open();
+    Grid().GotoEntry(1);
+    w.Edit_RaiseClick();
+    EXPECT_EQ(ListCodes(), (std::vector<std::string>{"AAA", "BBB", "CCC"}));
+    EXPECT_EQ(w.List().Order(), 'M') << "raising the first entry still orders by hand";
+    EXPECT_EQ(Grid().SortColumn, -1);
+    w.Edit_LowerClick();
+    EXPECT_EQ(ListCodes(), (std::vector<std::string>{"BBB", "AAA", "CCC"}));
+    EXPECT_EQ(w.CurrentEntry(), 2) << "the moved entry stays highlighted";
+    EXPECT_TRUE(Item("Edit_SortMan")->isChecked());
+    w.Edit_SortNameClick();
+    EXPECT_EQ(ListCodes(), (std::vector<std::string>{"AAA", "BBB", "CCC"}));
+    EXPECT_EQ(Grid().SortColumn, 1);
+}
+
+TEST_F(DownloadListWindowTest, ADeletedCodeLeavesThePriceIndexWhenTheWindowIsLeft) {
+    WriteList({"AAA", "BBB", "CCC"});
+    MiscDown.UpdateByCode = true;
+    TEnterMaster& w = Open();
+    Grid().GotoEntry(2);
+    {
+        TScriptedMessageBox box({mrOk});
+        w.Edit_DeleteEntryClick();
+        EXPECT_EQ(ListCodes().size(), 3u) << "confirmation asks first";
+    }
+    w.Edit_ConfirmDeleteClick();
+    EXPECT_EQ(Item("Edit_DeleteEntry")->text(), "&Delete");
+    w.Edit_DeleteEntryClick();
+    EXPECT_EQ(ListCodes(), (std::vector<std::string>{"AAA", "CCC"}));
+    EXPECT_TRUE(w.IndexStale());
+    Deactivate();
+    EXPECT_TRUE(w.ConfirmDelete()) << "leaving the window asks again next time";
+    EXPECT_FALSE(w.IndexStale());
+    EXPECT_FALSE(w.List().IsOpen()) << "the file is free for the rest of the program";
+    EXPECT_EQ(PriceIndex.Count(), 2);
+}
+
+TEST_F(DownloadListWindowTest, APriceTypedInTheGridIsKeptAndAnEditedListIsSortedOnLeaving) {
+    WriteList({"BBB", "CCC"});
+    TEnterMaster& w = Open();
+    Grid().GotoEntry(2);
+    w.Edit_ByItemClick();
+    EXPECT_TRUE(Grid().EditMode);
+    EXPECT_EQ(Grid().FixedCols(), 2);
+    EXPECT_EQ(Grid().EntryCount, 2) << "no blank row while editing";
+    Grid().SetCell(2, Grid().Row(), "123.5");
+    Grid().OnEditOver(&Grid(), 2, Grid().Row());
+    Grid().SetCell(0, Grid().Row(), "AAA");
+    Grid().OnEditOver(&Grid(), 0, Grid().Row());
+    EXPECT_EQ(w.List().GetClose(2), 123.5);
+    EXPECT_EQ(ListCodes(), (std::vector<std::string>{"BBB", "AAA"}));
+    QCloseEvent close;
+    QApplication::sendEvent(window_.get(), &close);
+    EXPECT_EQ(ListCodes(), (std::vector<std::string>{"AAA", "BBB"}));
+}
+
+TEST_F(DownloadListWindowTest, TheCommandsFollowTheSourcesMethodAndTheListsSize) {
+    std::vector<std::string> codes;
+    for (int n = 0; n < MaxListWindowEntries; ++n)
+        codes.push_back("C" + std::to_string(10000 + n));
+    WriteList(codes);
+    Open(FeedClose, MethodIndependent);
+    EXPECT_FALSE(Item("AddBtn")->isEnabled());
+    EXPECT_EQ(Grid().EntryCount, MaxListWindowEntries + 1) << "the blank row stays";
+    EXPECT_FALSE(Item("Edit_LoadPrices")->isVisible());
+    EXPECT_FALSE(Item("Edit_UpdateAll")->isVisible());
+    EXPECT_FALSE(Item("LoadPricesBtn")->isEnabled());
+    EXPECT_FALSE(Item("Edit_ViewLog")->isVisible());
+    EXPECT_EQ(Item("Edit_CreateListFiles")->text(), "R&efresh list and files...");
+    codes.push_back("C99999");
+    WriteList(codes);
+    Open(FeedClose, MethodInternet);
+    EXPECT_EQ(Grid().EntryCount, MaxListWindowEntries + 1) << "no blank row beyond the limit";
+    EXPECT_TRUE(Item("Edit_LoadPrices")->isVisible());
+    EXPECT_TRUE(Item("Edit_ViewLog")->isVisible());
+}
+
+TEST_F(DownloadListWindowTest, FindDateConnectionAndLog) {
+    WriteList({"AAA", "BBA", "BBB"});
+    TEnterMaster& w = Open();
+    auto* find = w.findChild<QLineEdit*>("CodeEdit");
+    find->setText("bbb");
+    w.CodeEditChange();
+    EXPECT_EQ(w.CurrentEntry(), 3) << "an exact code first";
+    find->setText("zz");
+    w.CodeEditChange();
+    EXPECT_EQ(w.CurrentEntry(), 3) << "nothing found changes nothing";
+
+    auto* date = w.findChild<QLineEdit*>("DateItem");
+    date->setText("31Feb09");
+    w.DateItemAcceptText();
+    EXPECT_EQ(w.List().GetListDate(), "06Apr98");
+    date->setText(" 7apr98 ");
+    w.DateItemAcceptText();
+    EXPECT_EQ(w.List().GetListDate(), "07Apr98");
+    EXPECT_EQ(date->text(), "  07Apr98");
+
+    InternetConnection1.NeverDial = true;
+    InternetConnection2.UseProxy = true;
+    SetupFile.Changed[SetupPartDown] = false;
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(&w, &activate);
+    EXPECT_EQ(Item("PopupInternetCon1")->text(), "1: Permanent connection");
+    EXPECT_EQ(Item("PopupInternetCon2")->text(), "2: Proxy server");
+    EXPECT_TRUE(Item("PopupInternetCon1")->isChecked());
+    w.PopupInternetCon2Click();
+    EXPECT_TRUE(MiscDown.UseSecondConnection);
+    EXPECT_TRUE(Item("PopupInternetCon2")->isChecked());
+    EXPECT_TRUE(SetupFile.Changed[SetupPartDown]);
+
+    {
+        TScriptedMessageBox box({mrOk});
+        w.Edit_ViewLogClick();
+        EXPECT_EQ(box.Last().Heading, "Cannot Find Log File");
+    }
+    WriteFixture(home_.Sub("down1/download.log"), "Date: today\r\n");
+    w.Edit_ViewLogClick();
+    EXPECT_EQ(switch_.Opened, home_.Sub("down1/download.log"));
+}
+
+} // namespace
