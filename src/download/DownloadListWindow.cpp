@@ -38,6 +38,14 @@ QToolBar* ButtonBar(QWidget* parent, const char* name, Qt::Orientation orientati
     return bar;
 }
 
+// The side panels hold large buttons that look like buttons, not tool-bar items.
+void RaisePanelButton(QToolBar* bar, QAction* action, int minimumWidth) {
+    auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(action));
+    if (button == nullptr) return;
+    button->setAutoRaise(false);
+    button->setMinimumWidth(minimumWidth);
+}
+
 } // namespace
 
 TEnterMaster::TEnterMaster(QWidget* parent) : QWidget(parent) {
@@ -222,8 +230,7 @@ void TEnterMaster::BuildSidePanels() {
         for (const auto& b : buttons) {
             QAction* action = Command(b[0], b[1], [this, caption = b[2]] { NotReady(caption); });
             bar->addAction(action);
-            if (QWidget* w = bar->widgetForAction(action))
-                w->setMinimumWidth(ScaledPixels(*this, 108));
+            RaisePanelButton(bar, action, ScaledPixels(*this, 108));
         }
     };
     const char* const update[][3] = {
@@ -242,6 +249,7 @@ void TEnterMaster::BuildSidePanels() {
     QAction* addToList =
         Command("AddToListBtn", "Add to list    ", [this] { Edit_AddEntryClick(); });
     maintenanceBar_->addAction(addToList);
+    RaisePanelButton(maintenanceBar_, addToList, ScaledPixels(*this, 108));
     addButtons(maintenanceBar_, maintenance);
     Find("UpdateListFilesBtn")->setToolTip(QStringLiteral("Update download list and files"));
     panels_->addWidget(updateBar_);
