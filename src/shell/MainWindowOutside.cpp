@@ -14,6 +14,7 @@
 
 #include "DataSources.h"
 #include "DownloadList.h"
+#include "DownloadListWindow.h"
 #include "DownloadSwitch.h"
 #include "FileKinds.h"
 #include "FileUtil.h"
@@ -27,8 +28,6 @@
 #include "Switches.h"
 
 namespace {
-
-constexpr int DownloadListTags = 2100;
 
 // The paragraphs the import messages share.
 const char* const ImportAdvice[] = {
@@ -153,7 +152,7 @@ void TMainForm::OpenDownloadedPriceFile(const std::string& fileName, bool closeA
     down.OpenDownloadList(source);
     down.UpdateListFromPriceFile(source, fileName);
     if (!closeAfterwards) return;
-    ReleaseMdiWindow(FindOpenWindow(DownloadListTags + source));
+    ReleaseMdiWindow(FindOpenWindow(DownloadListTagBase + source));
     close();
 }
 

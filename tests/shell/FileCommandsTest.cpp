@@ -30,6 +30,7 @@
 #include "GeneralSwitch.h"
 #include "Globals.h"
 #include "MainWindow.h"
+#include "MdiWindows.h"
 #include "ModalDialogs.h"
 #include "NewFileDialog.h"
 #include "OpenFileDialog.h"
@@ -609,6 +610,8 @@ TEST_F(FileCommandsTest, ADownloadedPriceFileEndsOnlyAProgramStartedForIt) {
     MasterFiles.SourceCount = 1;
     TMasterFile& source = MasterFiles.Source(1);
     source.Name = "Prices";
+    source.Folder = (elsewhere / "prices").string();
+    source.ListFile = "list";
     source.PriceFile.Extension = "prn";
     source.PriceFile.Layout = LayoutComma;
     source.PriceFile.NameFrom = source.PriceFile.NameTo = 1;
@@ -618,19 +621,20 @@ TEST_F(FileCommandsTest, ADownloadedPriceFileEndsOnlyAProgramStartedForIt) {
     WriteFixture(file, "VOD,120.5\r\nBARC,250\r\n");
 
     // Handed over or dropped: the running copy goes on, with its questions.
-    TScriptedMessageBox box({mrOk, mrOk, mrOk, mrOk});
+    TScriptedMessageBox box({mrOk, mrOk});
     form->ParametersReceived({file});
     Drop(form, {file});
     EXPECT_TRUE(form->isVisible());
     EXPECT_FALSE(Gen().AutoRun);
-    EXPECT_EQ(box.Count(), 4u); // the download list's commands say they are not built yet
+    EXPECT_NE(FindOpenWindow(2101), nullptr) << "the source's download list opens";
+    EXPECT_EQ(box.Count(), 2u); // reading the file into the list is not built yet
 
     // Named on the command line: the program ends without a question.
     CmdParams.HandOver({file});
     form->OpenParameterFile(true);
     EXPECT_FALSE(form->isVisible());
     EXPECT_TRUE(Gen().AutoRun);
-    EXPECT_EQ(box.Count(), 4u);
+    EXPECT_EQ(box.Count(), 2u);
     MasterFiles = TMasterFiles{};
 }
 
