@@ -37,15 +37,16 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     VarGloStartUp();
     VarRepStartUp();
+    // A second copy may have to say that the running one does not answer.
+    SetApplicationTitle(EditionShortTitle);
+    InstallQtMessageBox();
     // A second copy hands its parameters to the running one and ends.
     if (!TRunOnlyOnce::Instance().CheckAndHandOver(HandOverParameters(argc, argv))) return 0;
     SetCurrentYear();
-    SetApplicationTitle(EditionShortTitle);
     QApplication::setApplicationName(QString::fromStdString(EditionShortTitle));
     // The desktop matches the program's windows to its installed desktop entry by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("quintrel"));
 
-    InstallQtMessageBox();
     TDialogFrames dialogFrames;
     app.installEventFilter(&dialogFrames);
     InstallToolBarRightClickHook();

@@ -99,7 +99,8 @@ void TMainForm::FormCreate() {
         ParametersReceived(params);
     };
     guard.OnRestore = [this] {
-        if (isMinimized()) showNormal();
+        // Back to the state it was minimised from: maximised stays maximised.
+        if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
         if (!isVisible()) show();
         raise();
         activateWindow();
@@ -108,6 +109,8 @@ void TMainForm::FormCreate() {
         showMaximized();
         Gen().OpenFileDialog(KindPortfolio);
     };
+    // What second copies hand over waits until the start-up, and its password, are done.
+    guard.HoldWork(true);
     guard.CreateParams();
 
     TGenSwitch& gen = Gen();
@@ -373,6 +376,8 @@ void TMainForm::FormDestroy() {
     guard.OnParameters = nullptr;
     guard.OnRestore = nullptr;
     guard.OnOpenPortfolioCommand = nullptr;
+    guard.DropHeldWork();
+    guard.HoldWork(false);
 }
 
 // ---- Switch callbacks ----

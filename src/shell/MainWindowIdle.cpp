@@ -16,6 +16,7 @@
 #include "OpenWithFile.h"
 #include "OperationSettings.h"
 #include "PortfolioSwitch.h"
+#include "SingleInstance.h"
 
 void TMainForm::AppIdle(bool& done) {
     TGenSwitch& gen = Gen();
@@ -27,7 +28,10 @@ void TMainForm::AppIdle(bool& done) {
         gen.FirstIdleRunning = true;
         if (!gen.AutoRun) TCompSwitch::Instance().IndexCompanyNames("");
         gen.FreeLogoWindow();
-        if (!gen.CheckInstallationFiles() || !gen.AskProgramPassword()) close();
+        if (!gen.CheckInstallationFiles() || !gen.AskProgramPassword())
+            close();
+        else
+            TRunOnlyOnce::Instance().HoldWork(false);
         setEnabled(true);
         gen.AskUpdateNamesList();
         RunAutomaticDownload();

@@ -5,15 +5,20 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QDeadlineTimer>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QPointer>
 #include <QtEndian>
 
 #include "Globals.h"
+#include "MessageBox.h"
 
 namespace {
 
@@ -40,16 +45,6 @@ QByteArray Message(uint32_t message, uint32_t word, const QByteArray& data) {
     return bytes + data;
 }
 
-// Sends one message and waits for its answer; 0 when none comes.
-uint32_t Send(QLocalSocket& socket, uint32_t message, uint32_t word, const QByteArray& data) {
-    socket.write(Message(message, word, data));
-    if (!socket.waitForBytesWritten(-1)) return 0;
-    // The running copy answers once it has dealt with the message, which may take questions.
-    while (socket.bytesAvailable() < 4)
-        if (!socket.waitForReadyRead(-1)) return 0;
-    return WordAt(socket.read(4), 0);
-}
-
 // A folder the user owns, closed to everyone else; made when missing.
 bool PrivateFolder(const std::string& path) {
     if (mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) return false;
@@ -67,6 +62,52 @@ bool PeerIsThisUser(const QLocalSocket* socket) {
                    &size) != 0)
         return false;
     return peer.uid == getuid();
+}
+
+// The user's own cache folder, made when missing; empty without a home.
+std::string CacheFolder() {
+    const char* cache = std::getenv("XDG_CACHE_HOME");
+    const char* home = std::getenv("HOME");
+    std::string folder;
+    if (cache && *cache == '/')
+        folder = cache;
+    else if (home && *home == '/')
+        folder = std::string(home) + "/.cache";
+    if (folder.empty() || (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)) return "";
+    return folder;
+}
+
+// Holds the lock of a socket name while it is looked at and taken, so that two copies starting
+// at the same moment take turns; the folder is the user's own, so nobody else can hold it.
+class TSocketLock {
+public:
+    explicit TSocketLock(const std::string& path)
+        : fd_(open((path + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600)) {
+        if (fd_ >= 0) flock(fd_, LOCK_EX);
+    }
+    ~TSocketLock() {
+        if (fd_ >= 0) close(fd_);
+    }
+    TSocketLock(const TSocketLock&) = delete;
+    TSocketLock& operator=(const TSocketLock&) = delete;
+
+private:
+    int fd_;
+};
+
+// True when a copy listens on the socket.
+bool SomeoneAnswers(const QString& path) {
+    QLocalSocket probe;
+    probe.connectToServer(path);
+    return probe.waitForConnected(ConnectMs);
+}
+
+void ReportNoGuard(const std::string& reason) {
+    ShowTaskMessage("Started Without the Single-Copy Guard",
+                    ApplicationTitle() + " " + reason +
+                        ", so starting it again will run a second copy beside this one. Set "
+                        "XDG_RUNTIME_DIR to a folder of your own to keep it to one copy.",
+                    false, mbOK, mtWarning);
 }
 
 std::string SocketFileName(const std::string& className) {
@@ -112,7 +153,12 @@ std::string SocketFolder() {
     const char* temp = std::getenv("TMPDIR");
     const std::string base = temp && *temp == '/' ? temp : "/tmp";
     const std::string folder = base + "/corvanta-" + std::to_string(getuid());
-    return PrivateFolder(folder) ? folder : "";
+    if (PrivateFolder(folder)) return folder;
+    // Another user made that name first: the user's own folders are out of their reach.
+    const std::string cache = CacheFolder();
+    if (cache.empty()) return "";
+    const std::string own = cache + "/Corvanta";
+    return PrivateFolder(own) ? own : "";
 }
 
 std::string GuardWindowClassName() {
@@ -151,7 +197,19 @@ bool TRunOnlyOnce::CheckAndHandOver(const std::vector<std::string>& params) {
     QLocalSocket runningCopy;
     runningCopy.connectToServer(QString::fromStdString(path));
     if (!runningCopy.waitForConnected(ConnectMs)) return true;
-    return !HandOver(runningCopy, params);
+    unanswered_ = false;
+    const bool tookOver = HandOver(runningCopy, params);
+    if (!unanswered_) return !tookOver;
+    // A copy that holds the socket but never answers may hold the user's unsaved work: a second
+    // copy beside it is no remedy.
+    ShowTaskMessage(ApplicationTitle() + " Does Not Answer",
+                    "A copy of " + ApplicationTitle() +
+                        " is already running but did not answer in " +
+                        std::to_string(AnswerTimeoutMs / 1000) +
+                        " seconds. Wait until it has finished what it is doing, or close it, "
+                        "then start again.",
+                    false, mbOK, mtWarning);
+    return false;
 }
 
 bool TRunOnlyOnce::HandOver(QLocalSocket& runningCopy, const std::vector<std::string>& params) {
@@ -162,24 +220,58 @@ bool TRunOnlyOnce::HandOver(QLocalSocket& runningCopy, const std::vector<std::st
 
 bool TRunOnlyOnce::SendParameters(QLocalSocket& runningCopy,
                                   const std::vector<std::string>& params) {
-    return Send(runningCopy, CopyDataMessage, DataTag(), MakeHandOverBlock(params)) == 1;
+    return Send(runningCopy, CopyDataMessage, DataTag(), MakeHandOverBlock(params)) == 1u;
+}
+
+// Sends one message and waits for its answer; nothing when none comes in time.
+std::optional<uint32_t> TRunOnlyOnce::Send(QLocalSocket& socket, uint32_t message, uint32_t word,
+                                           const QByteArray& data) {
+    if (unanswered_) return {};
+    const QDeadlineTimer deadline(AnswerTimeoutMs);
+    socket.write(Message(message, word, data));
+    bool waiting = true;
+    while (waiting && socket.bytesToWrite() > 0)
+        waiting = socket.waitForBytesWritten(static_cast<int>(deadline.remainingTime()));
+    while (waiting && socket.bytesAvailable() < 4)
+        waiting = socket.waitForReadyRead(static_cast<int>(deadline.remainingTime()));
+    if (waiting) return WordAt(socket.read(4), 0);
+    // A copy that ended meanwhile has not taken the message; one still there is silent.
+    unanswered_ = socket.state() == QLocalSocket::ConnectedState;
+    return {};
 }
 
 bool TRunOnlyOnce::CreateParams() {
+    if (server_) return true;
     const std::string path = SocketPath();
-    if (path.empty() || server_) return server_ != nullptr;
+    if (path.empty()) {
+        ReportNoGuard("found no folder of your own for its socket");
+        return false;
+    }
     auto* server = new QLocalServer(this);
     server->setSocketOptions(QLocalServer::UserAccessOption);
-    const QString name = QString::fromStdString(path);
-    // A socket left by a copy that ended without closing it answers nobody.
-    QLocalServer::removeServer(name);
-    if (!server->listen(name)) {
+    if (!Listen(*server, path)) {
         delete server;
         return false;
     }
     server_ = server;
     connect(server_, &QLocalServer::newConnection, this, &TRunOnlyOnce::NewConnection);
     return true;
+}
+
+bool TRunOnlyOnce::Listen(QLocalServer& server, const std::string& path) {
+    const TSocketLock lock(path);
+    const QString name = QString::fromStdString(path);
+    struct stat info {};
+    if (lstat(path.c_str(), &info) == 0) {
+        // Another copy started at the same moment keeps its socket: listening would take the
+        // name from it.
+        if (SomeoneAnswers(name)) return false;
+        // A socket left by a copy that ended without closing it answers nobody.
+        QLocalServer::removeServer(name);
+    }
+    if (server.listen(name)) return true;
+    ReportNoGuard("cannot listen on " + path + " (" + server.errorString().toStdString() + ")");
+    return false;
 }
 
 void TRunOnlyOnce::NewConnection() {
@@ -195,8 +287,10 @@ void TRunOnlyOnce::NewConnection() {
 }
 
 void TRunOnlyOnce::ReadMessages(QLocalSocket* socket) {
+    // The socket goes when its peer does: it is not used once it has gone.
+    const QPointer<QLocalSocket> alive(socket);
     // A message is taken whole; its length is checked before its data is waited for.
-    while (socket->bytesAvailable() >= HeaderSize) {
+    while (alive && socket->bytesAvailable() >= HeaderSize) {
         const QByteArray header = socket->peek(HeaderSize);
         const uint32_t message = WordAt(header, 0);
         const uint32_t word = WordAt(header, 4);
@@ -212,6 +306,7 @@ void TRunOnlyOnce::ReadMessages(QLocalSocket* socket) {
         socket->read(HeaderSize);
         const QByteArray data = socket->read(length);
         const uint32_t answer = HandleMessage(message, word, data);
+        if (!alive) return;
         QByteArray reply;
         AppendWord(reply, answer);
         socket->write(reply);
@@ -228,7 +323,9 @@ uint32_t TRunOnlyOnce::HandleMessage(uint32_t message, uint32_t word, const QByt
         return 1;
     case CommandMessage:
         if (word != OpenPortfolioCommandId || !OnOpenPortfolioCommand) return 0;
-        OnOpenPortfolioCommand();
+        Later([this] {
+            if (OnOpenPortfolioCommand) OnOpenPortfolioCommand();
+        });
         return 1;
     default:
         return 0;
@@ -237,12 +334,34 @@ uint32_t TRunOnlyOnce::HandleMessage(uint32_t message, uint32_t word, const QByt
 
 uint32_t TRunOnlyOnce::CopyDataReceived(uint32_t tag, const QByteArray& block) {
     if (tag != DataTag()) return 0;
-    const std::optional<std::vector<std::string>> params = ParseHandOverBlock(block);
+    std::optional<std::vector<std::string>> params = ParseHandOverBlock(block);
     if (!params) return 0;
-    if (OnParameters) OnParameters(*params);
+    Later([this, params = std::move(*params)] {
+        if (OnParameters) OnParameters(params);
+    });
     return 1;
 }
 
 void TRunOnlyOnce::RestoreMainWindow() {
     if (OnRestore) OnRestore();
+}
+
+void TRunOnlyOnce::Later(std::function<void()> work) {
+    if (holding_)
+        held_.push_back(std::move(work));
+    else
+        QMetaObject::invokeMethod(this, std::move(work), Qt::QueuedConnection);
+}
+
+void TRunOnlyOnce::HoldWork(bool hold) {
+    holding_ = hold;
+    if (hold) return;
+    while (!held_.empty()) {
+        Later(std::move(held_.front()));
+        held_.pop_front();
+    }
+}
+
+void TRunOnlyOnce::DropHeldWork() {
+    held_.clear();
 }

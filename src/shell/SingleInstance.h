@@ -10,8 +10,14 @@
 // many bytes; each is answered by a 32-bit result. 0x004A hands over a block (the word is the
 // data tag), 0x0111 is a command (the word is its identifier), RestoreMessage brings the window
 // forward.
+//
+// The running copy answers a hand-over or a command as soon as it has checked it and carries it
+// out afterwards, from its event loop: the work may ask questions, and the second copy neither
+// waits on them nor is written to after it has gone. A second copy waits for an answer at most
+// AnswerTimeoutMs and then says that the running copy does not answer.
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
@@ -41,8 +47,9 @@ QByteArray MakeHandOverBlock(const std::vector<std::string>& params);
 std::optional<std::vector<std::string>> ParseHandOverBlock(const QByteArray& block);
 
 // The folder of the program's sockets: "Corvanta" in the user's runtime folder, else
-// "corvanta-" + the user's number in the temporary folder; made with mode 0700. Empty when it
-// cannot be made, or is not a folder owned by the user and closed to others.
+// "corvanta-" + the user's number in the temporary folder, else (when another user made that
+// first) "Corvanta" in the user's own cache folder; made with mode 0700. Empty when none can be
+// made, or none is a folder owned by the user and closed to others.
 std::string SocketFolder();
 
 class TRunOnlyOnce : public QObject {
@@ -60,18 +67,31 @@ public:
     // The socket the running copy listens on.
     std::string SocketPath() const;
     // True when this copy shall run: no running copy answers, or it did not take the
-    // parameters.
+    // parameters. A running copy that takes the connection but gives no answer in time is
+    // reported to the user, and this copy does not run.
     bool CheckAndHandOver(const std::vector<std::string>& params);
     // True when the running copy at the other end took over.
     bool HandOver(QLocalSocket& runningCopy, const std::vector<std::string>& params);
     bool SendParameters(QLocalSocket& runningCopy, const std::vector<std::string>& params);
-    // Starts answering second copies: the main window calls it when it is created.
+    // Starts answering second copies: the main window calls it when it is created. A socket
+    // that another copy answers on is left alone (false); one that nobody answers on is left
+    // over from a copy that ended, and is replaced. Without a folder for the socket, or when it
+    // cannot be made, the user is told that a second start will run a second copy.
     bool CreateParams();
 
-    // The answer to a handed-over block: 0 for another tag or a refused block, else 1 after
-    // OnParameters has had the parameters.
+    // The answer to a handed-over block: 0 for another tag or a refused block, else 1; the
+    // parameters go to OnParameters afterwards, from the event loop.
     uint32_t CopyDataReceived(uint32_t tag, const QByteArray& block);
     void RestoreMainWindow();
+
+    // While held, the work that second copies handed over waits, in order: the program holds
+    // it through its start-up, until the password has been given. Releasing carries it out.
+    void HoldWork(bool hold);
+    // Forgets the work that waits (the main window is going).
+    void DropHeldWork();
+
+    // How long a second copy waits for each answer of the running copy.
+    int AnswerTimeoutMs = 10000;
 
     std::function<void(const std::vector<std::string>&)> OnParameters;
     std::function<void()> OnRestore;
@@ -79,11 +99,18 @@ public:
     std::function<void()> OnOpenPortfolioCommand;
 
 private:
+    std::optional<uint32_t> Send(QLocalSocket& socket, uint32_t message, uint32_t word,
+                                 const QByteArray& data);
+    bool Listen(QLocalServer& server, const std::string& path);
     void NewConnection();
     void ReadMessages(QLocalSocket* socket);
     uint32_t HandleMessage(uint32_t message, uint32_t word, const QByteArray& data);
+    void Later(std::function<void()> work);
 
     QLocalServer* server_ = nullptr;
+    bool unanswered_ = false;
+    bool holding_ = false;
+    std::deque<std::function<void()>> held_;
 };
 
 // This program's guard: the window class name "Cannot run " + the edition's full title +

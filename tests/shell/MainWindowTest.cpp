@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -27,11 +28,14 @@
 #include "ModalDialogs.h"
 #include "MdiWindows.h"
 #include "OperationSettings.h"
+#include "PasswordDialogs.h"
 #include "Portfolio.h"
 #include "PortfolioSwitch.h"
 #include "PriceIndexes.h"
+#include "ProgramPassword.h"
 #include "ScriptedMessageBox.h"
 #include "SetupFile.h"
+#include "SingleInstance.h"
 #include "Splash.h"
 
 namespace fs = std::filesystem;
@@ -148,6 +152,43 @@ TEST_F(MainWindowTest, FirstIdlePassFinishesStartUpAndOpensTheCommandLineFile) {
     FileShortName[KindPortfolio] = "kept";
     FirstIdlePass();
     EXPECT_EQ(FileShortName[KindPortfolio], "kept");
+}
+
+TEST_F(MainWindowTest, AFileHandedOverWhileThePasswordIsAskedWaitsForThePassword) {
+    SetPasswordHashRoundsForTests(1000);
+    ASSERT_EQ(SetPassword("Secret"), "");
+    const std::string path = WritePortfolio("holdings");
+    Start();
+    bool openedBehindThePrompt = true;
+    WhenModal<TEnterPasswordDlg>([&](TEnterPasswordDlg* dialog) {
+        // A second start with a file name while the prompt shows.
+        EXPECT_EQ(
+            TRunOnlyOnce::Instance().CopyDataReceived(RunOnlyOnceTag, MakeHandOverBlock({path})),
+            1u);
+        QCoreApplication::processEvents();
+        openedBehindThePrompt = FileOpen[KindPortfolio];
+        dialog->findChild<QLineEdit*>("PasswordEdit")->setText("Secret");
+        dialog->OKBtnClick();
+    });
+    FirstIdlePass();
+    ClearPassword();
+    SetPasswordHashRoundsForTests(0);
+    EXPECT_FALSE(openedBehindThePrompt);
+    for (int round = 0; round < 20 && !FileOpen[KindPortfolio]; ++round)
+        QCoreApplication::processEvents();
+    EXPECT_TRUE(FileOpen[KindPortfolio]);
+    EXPECT_EQ(FileShortName[KindPortfolio], "holdings");
+}
+
+TEST_F(MainWindowTest, ASecondStartBringsAMinimisedMaximisedWindowBackMaximised) {
+    Start();
+    FirstIdlePass();
+    form->showMaximized();
+    form->setWindowState(form->windowState() | Qt::WindowMinimized);
+    ASSERT_TRUE(form->isMinimized());
+    TRunOnlyOnce::Instance().RestoreMainWindow();
+    EXPECT_FALSE(form->isMinimized());
+    EXPECT_TRUE(form->isMaximized());
 }
 
 TEST_F(MainWindowTest, EventLoopRunsTheFirstIdlePassOnItsOwn) {

@@ -1,16 +1,29 @@
 #include "SingleInstance.h"
 
 #include <atomic>
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <thread>
 
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QEventLoop>
+#include <QLocalServer>
 #include <QLocalSocket>
+#include <QPointer>
+#include <QTimer>
 #include <QtEndian>
+
+#include "Fixtures.h"
+#include "ScriptedMessageBox.h"
+#include "TempHome.h"
 
 namespace fs = std::filesystem;
 
@@ -39,6 +52,8 @@ template <typename Work> void RunBeside(Work work) {
     while (!finished)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     second.join();
+    // The work the running copy took on is carried out from its event loop.
+    QCoreApplication::processEvents();
 }
 
 QByteArray Frame(uint32_t message, uint32_t word, uint32_t length, const QByteArray& data) {
@@ -109,6 +124,7 @@ TEST(HandOverBlockTest, OtherTagsAndRefusedBlocksAreAnsweredZeroWithoutParameter
     EXPECT_EQ(guard.CopyDataReceived(RunOnlyOnceTag, Bytes("x", 1)), 0u);
     EXPECT_EQ(calls, 0);
     EXPECT_EQ(guard.CopyDataReceived(RunOnlyOnceTag, MakeHandOverBlock({"x"})), 1u);
+    QCoreApplication::processEvents();
     EXPECT_EQ(calls, 1);
 }
 
@@ -171,4 +187,117 @@ TEST(SingleInstanceTest, RunningCopyRefusesBadBlocksOnItsSocket) {
     EXPECT_EQ(calls, 0);
     EXPECT_EQ(SendRaw(path, Frame(CopyDataMessage, RunOnlyOnceTag, 5, Bytes("abc\0\0", 5))), 1u);
     EXPECT_EQ(calls, 1);
+}
+
+TEST(SingleInstanceTest, TheRunningCopySurvivesASecondCopyThatGoesWhileItsWorkAsksAQuestion) {
+    TTestGuard running;
+    ASSERT_TRUE(running.CreateParams());
+    TParams received;
+    running.OnParameters = [&](const TParams& params) {
+        received = params;
+        // A question shown while the second copy goes away: its socket goes with it.
+        QPointer<QLocalSocket> socket = running.findChild<QLocalSocket*>();
+        QEventLoop question;
+        int polls = 0;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (!socket || ++polls > 200) question.quit();
+        });
+        poll.start(5);
+        question.exec();
+    };
+    const std::string path = running.SocketPath();
+    RunBeside([&] {
+        QLocalSocket socket;
+        socket.connectToServer(QString::fromStdString(path));
+        if (!socket.waitForConnected(2000)) return;
+        socket.write(Frame(CopyDataMessage, RunOnlyOnceTag, 5, Bytes("abc\0\0", 5)));
+        socket.waitForBytesWritten(2000);
+        socket.abort();
+    });
+    for (int round = 0; round < 100 && received.empty(); ++round)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(received, TParams{"abc"});
+}
+
+TEST(SingleInstanceTest, ASecondCopyWaitsForASilentCopyOnlySoLongAndSaysSo) {
+    TTestGuard second;
+    second.AnswerTimeoutMs = 100;
+    // Takes connections and never answers.
+    QLocalServer silent;
+    QLocalServer::removeServer(QString::fromStdString(second.SocketPath()));
+    ASSERT_TRUE(silent.listen(QString::fromStdString(second.SocketPath())));
+    TScriptedMessageBox box({mrOk});
+    bool secondRuns = true;
+    RunBeside([&] { secondRuns = second.CheckAndHandOver({"holdings.ac7"}); });
+    EXPECT_FALSE(secondRuns);
+    ASSERT_EQ(box.Count(), 1u);
+    EXPECT_EQ(box.Last().Heading, "Quintrel 4 Does Not Answer");
+}
+
+TEST(SingleInstanceTest, ACopyStartedAtTheSameMomentLeavesTheFirstOnesSocket) {
+    TTestGuard first;
+    ASSERT_TRUE(first.CreateParams());
+    TParams received;
+    first.OnParameters = [&](const TParams& params) { received = params; };
+    TTestGuard same;
+    EXPECT_FALSE(same.CreateParams());
+    bool secondRuns = true;
+    RunBeside([&] { secondRuns = TTestGuard().CheckAndHandOver({"holdings.ac7"}); });
+    EXPECT_FALSE(secondRuns);
+    EXPECT_EQ(received, TParams{"holdings.ac7"});
+}
+
+TEST(SingleInstanceTest, ASocketNobodyAnswersOnIsTakenOver) {
+    TTestGuard guard;
+    const std::string path = guard.SocketPath();
+    // Bound and closed without removing, as a copy that was killed leaves it.
+    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    path.copy(address.sun_path, sizeof address.sun_path - 1);
+    ASSERT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    close(fd);
+    ASSERT_TRUE(fs::exists(path));
+    EXPECT_TRUE(guard.CreateParams());
+}
+
+TEST(SingleInstanceTest, HeldWorkWaitsInOrderUntilReleased) {
+    TTestGuard running;
+    ASSERT_TRUE(running.CreateParams());
+    std::vector<TParams> received;
+    running.OnParameters = [&](const TParams& params) { received.push_back(params); };
+    running.HoldWork(true);
+    for (const char* name : {"a.ac7", "b.ac7"}) {
+        bool secondRuns = true;
+        RunBeside([&] { secondRuns = TTestGuard().CheckAndHandOver({name}); });
+        EXPECT_FALSE(secondRuns);
+    }
+    EXPECT_TRUE(received.empty());
+    running.HoldWork(false);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(received, (std::vector<TParams>{{"a.ac7"}, {"b.ac7"}}));
+}
+
+TEST(SingleInstanceTest, WithoutARuntimeFolderAFolderAnotherUserTookIsNotTheEnd) {
+    TTempHome home;
+    unsetenv("XDG_RUNTIME_DIR");
+    const std::string temp = home.Sub("tmp");
+    fs::create_directories(temp);
+    const char* oldTemp = std::getenv("TMPDIR");
+    const std::optional<std::string> savedTemp =
+        oldTemp ? std::optional<std::string>(oldTemp) : std::nullopt;
+    setenv("TMPDIR", temp.c_str(), 1);
+    // What another user put under the name first.
+    WriteFixture(temp + "/corvanta-" + std::to_string(getuid()), "");
+    const std::string folder = SocketFolder();
+    if (savedTemp)
+        setenv("TMPDIR", savedTemp->c_str(), 1);
+    else
+        unsetenv("TMPDIR");
+    ASSERT_FALSE(folder.empty());
+    EXPECT_EQ(folder.rfind(home.Path(), 0), 0u) << folder;
+    struct stat info {};
+    ASSERT_EQ(stat(folder.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
 }
