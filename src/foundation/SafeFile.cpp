@@ -105,16 +105,18 @@ bool ResolveLinks(std::string& path) {
 }
 
 // A new file created under the name, with the permissions (and, where allowed, the owner) of
-// the file it stands in for; -1 on failure.
-int CreateLike(const std::string& path, const struct stat* like) {
+// the file it stands in for, or private to its owner; -1 on failure.
+int CreateLike(const std::string& path, const struct stat* like,
+               TFileAccess access = TFileAccess::Like) {
+    const bool own = access == TFileAccess::Private;
     int fd = -1;
     Step(TSaveStep::Create, path, [&] {
         ::unlink(path.c_str()); // left by a save that was cut short
-        fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, own ? 0600 : 0666);
         return fd >= 0;
     });
     if (fd >= 0 && like) {
-        ::fchmod(fd, like->st_mode & 07777);
+        ::fchmod(fd, own ? 0600 : like->st_mode & 07777);
         // Only root may give the file another owner, and a user only a group of theirs; where
         // that is refused the file is saved all the same, owned by whoever saves it.
         if ((like->st_uid != ::geteuid() || like->st_gid != ::getegid()) &&
@@ -223,7 +225,7 @@ private:
 
 // ---- Saving ----
 
-TSafeFileWriter::TSafeFileWriter(std::string target, TBackupChain backups)
+TSafeFileWriter::TSafeFileWriter(std::string target, TBackupChain backups, TFileAccess access)
     : file_(std::move(target)), backups_(std::move(backups)) {
     stream_ = std::make_unique<std::ostream>(nullptr);
     if (file_.empty() || !ResolveLinks(file_)) {
@@ -244,7 +246,7 @@ TSafeFileWriter::TSafeFileWriter(std::string target, TBackupChain backups)
         }
     }
     temp_ = file_ + ".~tmp";
-    fd_ = CreateLike(temp_, exists ? &st : nullptr);
+    fd_ = CreateLike(temp_, exists ? &st : nullptr, access);
     if (fd_ < 0) {
         Fail(errno);
         return;
@@ -366,8 +368,9 @@ void TSafeFileWriter::Undo(std::size_t failed, std::size_t kept) {
         RemoveFile(MadeName(backups_[k]));
 }
 
-int SaveFileBytes(const std::string& path, const std::string& bytes, const TBackupChain& backups) {
-    TSafeFileWriter w(path, backups);
+int SaveFileBytes(const std::string& path, const std::string& bytes, const TBackupChain& backups,
+                  TFileAccess access) {
+    TSafeFileWriter w(path, backups, access);
     if (w.IsOpen()) {
         w.Stream().write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         w.Commit();

@@ -24,13 +24,19 @@ constexpr int SaveWritten = 0;
 constexpr int SaveFailed = 1;
 constexpr int SaveDiscFull = 2;
 
+// Who may read a file the save makes: Like gives it the permissions of the file it replaces (a
+// new file those the user's file-creation mask leaves); Private makes it readable and writable
+// by its owner only, from the moment it exists, whatever it replaces.
+enum class TFileAccess { Like, Private };
+
 // Where the versions that a save replaces are kept: the first path receives the file replaced,
 // the second what the first held, and so on. Empty: nothing is kept.
 using TBackupChain = std::vector<std::string>;
 
 class TSafeFileWriter {
 public:
-    explicit TSafeFileWriter(std::string target, TBackupChain backups = {});
+    explicit TSafeFileWriter(std::string target, TBackupChain backups = {},
+                             TFileAccess access = TFileAccess::Like);
     ~TSafeFileWriter(); // abandons the new file unless committed
     TSafeFileWriter(const TSafeFileWriter&) = delete;
     TSafeFileWriter& operator=(const TSafeFileWriter&) = delete;
@@ -71,7 +77,7 @@ private:
 // Writes the bytes as the file through TSafeFileWriter; SaveWritten, SaveFailed or
 // SaveDiscFull.
 int SaveFileBytes(const std::string& path, const std::string& bytes,
-                  const TBackupChain& backups = {});
+                  const TBackupChain& backups = {}, TFileAccess access = TFileAccess::Like);
 // SaveFileBytes without the reason: true when written.
 bool WriteFileSafely(const std::string& path, const std::string& bytes);
 

@@ -91,7 +91,8 @@ std::string SetPassword(const QString& password) {
     const QByteArray text = QByteArray(RecordTag) + "\r\n" + QByteArray::number(rounds) + "\r\n" +
                             salt.toHex() + "\r\n" + Derive(password, salt, rounds).toHex() + "\r\n";
     const std::string path = PasswordRecordPath();
-    switch (SaveFileBytes(path, text.toStdString())) {
+    // Nobody else may read even the hash, not for a moment.
+    switch (SaveFileBytes(path, text.toStdString(), {}, TFileAccess::Private)) {
     case SaveWritten:
         break;
     case SaveDiscFull:
@@ -99,8 +100,6 @@ std::string SetPassword(const QString& password) {
     default:
         return "The file " + path + " could not be written.";
     }
-    std::error_code ec;
-    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write, ec);
     if (!CheckPassword(password)) return "The file " + path + " does not read back as written.";
     return {};
 }

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <memory>
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <QGroupBox>
@@ -55,6 +57,26 @@ TEST_F(PasswordTest, OnlyASaltedHashIsKeptAndItChecksTheFirstTwelveCharacters) {
     EXPECT_EQ(ClearPassword(), "");
     EXPECT_FALSE(fs::exists(PasswordRecordPath()));
     EXPECT_FALSE(PasswordInUse());
+}
+
+TEST_F(PasswordTest, TheRecordIsNeverReadableByOthersNotEvenWhileItIsWritten) {
+    mode_t whileWritten = 0;
+    SetSaveFault([&](TSaveStep step, const std::string& path) {
+        struct stat info {};
+        if (step == TSaveStep::Write && stat(path.c_str(), &info) == 0)
+            whileWritten = info.st_mode & 0777;
+        return 0;
+    });
+    const mode_t mask = umask(022);
+    EXPECT_EQ(SetPassword("Secret"), "");
+    EXPECT_EQ(whileWritten, 0600u);
+    // A record that an older version left open to others is replaced by a private one.
+    fs::permissions(PasswordRecordPath(), fs::perms(0644));
+    whileWritten = 0;
+    EXPECT_EQ(SetPassword("Secret"), "");
+    umask(mask);
+    EXPECT_EQ(whileWritten, 0600u);
+    EXPECT_EQ(fs::status(PasswordRecordPath()).permissions(), fs::perms(0600));
 }
 
 TEST_F(PasswordTest, ARecordThatCannotBeCheckedCountsAsInUse) {
