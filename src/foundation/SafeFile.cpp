@@ -88,12 +88,29 @@ bool Exists(const std::string& path, struct stat& st) {
     return ::stat(path.c_str(), &st) == 0;
 }
 
+// A link that someone else may have put there is not followed: in a folder others can write
+// to (a shared or a sticky one) another user could plant a link that makes the save overwrite
+// whatever file they chose. Followed are links of the user's own (or the system's) and links in
+// a folder that nobody else can write to.
+bool MayFollowLink(const std::string& link, const struct stat& st) {
+    const uid_t user = ::geteuid();
+    if (st.st_uid == user || st.st_uid == 0) return true;
+    struct stat folder;
+    if (::stat(FolderOf(link).c_str(), &folder) != 0) return false;
+    return (folder.st_uid == user || folder.st_uid == 0) &&
+           (folder.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
 // The file that a save replaces: a symbolic link at the path is followed to the file it names
 // (which may not exist yet), so that the link itself stays.
 bool ResolveLinks(std::string& path) {
     for (int hops = 0; hops < 40; ++hops) {
         struct stat st;
         if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return true;
+        if (!MayFollowLink(path, st)) {
+            errno = EACCES;
+            return false;
+        }
         std::error_code ec;
         fs::path to = fs::read_symlink(path, ec);
         if (ec) return false;

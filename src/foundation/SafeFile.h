@@ -10,7 +10,9 @@
 // rename, the new one after it. Every step is checked; a failure undoes the steps before it,
 // leaves the previous files as they were and is reported to the caller. The new file keeps the
 // permissions of the file it replaces; a target that is a symbolic link stays a link and the
-// file it names is replaced; a folder or a read-only file at the target is refused.
+// file it names is replaced, unless another user could have put the link there (it is not the
+// user's and its folder is open to others), which is refused; a folder or a read-only file at
+// the target is refused.
 
 #include <cstddef>
 #include <functional>

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -194,6 +195,33 @@ TEST(SafeFile, ALinkAtTheTargetStaysALinkToTheFileItNames) {
     fs::create_symlink("loop2", home.Sub("loop1"));
     fs::create_symlink("loop1", home.Sub("loop2"));
     EXPECT_EQ(SaveFileBytes(home.Sub("loop1"), "x"), SaveFailed);
+}
+
+TEST(SafeFile, ALinkAnotherUserCouldHavePlantedIsNotFollowed) {
+    if (::geteuid() != 0) GTEST_SKIP() << "giving a link another owner needs root";
+    TTempHome home;
+    const std::string theirs = home.Sub("theirs.txt");
+    WriteFixture(theirs, "theirs");
+    const auto plant = [&](const std::string& folder, mode_t mode) {
+        fs::create_directories(folder);
+        ::chmod(folder.c_str(), mode);
+        const std::string link = folder + "/report.txt";
+        fs::create_symlink(theirs, link);
+        EXPECT_EQ(::lchown(link.c_str(), 65534, 65534), 0);
+        return link;
+    };
+    // A sticky folder open to all, and one shared with a group.
+    for (const auto& [folder, mode] : {std::pair{"tmp", 01777}, std::pair{"group", 0775}}) {
+        const std::string link = plant(home.Sub(folder), static_cast<mode_t>(mode));
+        EXPECT_EQ(SaveFileBytes(link, "mine"), SaveFailed) << folder;
+        EXPECT_TRUE(fs::is_symlink(link)) << folder;
+        EXPECT_EQ(ReadFixture(theirs), "theirs") << folder;
+    }
+    // In a folder nobody else can write to, a link is there because the user let it be.
+    const std::string link = plant(home.Sub("own"), 0755);
+    EXPECT_EQ(SaveFileBytes(link, "mine"), SaveWritten);
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(ReadFixture(theirs), "mine");
 }
 
 TEST(SafeFile, ARecordWrittenOnlyInPartAtTheEndIsTakenBack) {
