@@ -9,6 +9,29 @@
 namespace {
 
 constexpr size_t MaxCellText = 255;
+// A "|" inside a cell's text is kept in its line as this byte, which no text holds (control
+// characters become blanks), so that it neither ends the cell nor begins another one.
+constexpr char KeptBar = '\x1F';
+
+// A cell's text as its line keeps it: one cell whatever it holds. Tabs and line breaks would
+// split it in the delimited and text exports, so every control character becomes a blank.
+std::string KeptCellText(const std::string& text) {
+    std::string kept = text;
+    for (char& c : kept) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '|')
+            c = KeptBar;
+        else if (byte < 0x20 || byte == 0x7F)
+            c = ' ';
+    }
+    return kept;
+}
+
+std::string CellTextOf(const std::string& line, size_t from, size_t length) {
+    std::string text = line.substr(from, std::min(length, MaxCellText));
+    std::replace(text.begin(), text.end(), KeptBar, '|');
+    return text;
+}
 
 // A small sans-serif font stands in for the control's own font until the window sets the
 // report font.
@@ -38,7 +61,7 @@ std::vector<TReportCell> ReadReportLine(const std::string& line) {
     std::vector<TReportCell> cells;
     if (line.empty()) return cells;
     if (line[0] != '|') {
-        cells.push_back({'l', false, line.substr(0, MaxCellText)});
+        cells.push_back({'l', false, CellTextOf(line, 0, line.size())});
         return cells;
     }
     size_t pos = 0;
@@ -48,7 +71,7 @@ std::vector<TReportCell> ReadReportLine(const std::string& line) {
         TReportCell cell;
         if (pos + 1 < next) cell.Kind = line[pos + 1];
         cell.Italic = pos + 2 < next && line[pos + 2] == 'i';
-        if (pos + 3 < next) cell.Text = line.substr(pos + 3, std::min(next - pos - 3, MaxCellText));
+        if (pos + 3 < next) cell.Text = CellTextOf(line, pos + 3, next - pos - 3);
         cells.push_back(std::move(cell));
         pos = next;
     }
@@ -177,7 +200,7 @@ void TMyReport::AddCell(TColumnWidths* widths, char kind, const std::string& tex
     pending_ += '|';
     pending_ += kind;
     pending_ += StyleChar();
-    pending_ += text;
+    pending_ += KeptCellText(text);
     if (widths == nullptr) return;
     for (int i = 0; i < columns; ++i)
         widths->Record(TextWidth(text, width));

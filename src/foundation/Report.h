@@ -5,7 +5,9 @@
 // adders, and the screen view, the printer and the file writers all read the same lines.
 //
 // A line is a run of cells; a cell is "|", a kind letter, a style character ("i" italic,
-// otherwise a blank) and its text up to the next "|". The first line ended in a section fixes
+// otherwise a blank) and its text up to the next "|". The adders keep a cell one cell whatever
+// its text holds: a "|" in it is stored as a byte of its own and read back as "|", and control
+// characters (tabs, line breaks) become blanks. The first line ended in a section fixes
 // that section's column widths for all its later lines; column headings use the body's widths.
 
 #include <array>

@@ -90,6 +90,21 @@ std::string CsvField(const std::string& field) {
     return quoted + '"';
 }
 
+// A spreadsheet opening the file takes a field that begins with "=", "+", "-" or "@" for a
+// formula, which a name from a data file must never become: such a text is given a leading
+// "'", which keeps it plain text. A signed figure or a dash in a text cell keeps its sign, and
+// number cells are never touched.
+std::string PlainSpreadsheetText(const std::string& text) {
+    const size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return text;
+    const char start = text[first];
+    if (start != '=' && start != '+' && start != '-' && start != '@') return text;
+    const bool signedFigure =
+        (start == '+' || start == '-') &&
+        text.find_first_not_of("0123456789.,%() -", first + 1) == std::string::npos;
+    return signedFigure ? text : "'" + text;
+}
+
 std::string DelimitedLine(const std::string& line, const TColumnWidths& widths, int separatorKind) {
     const std::vector<TReportCell> cells = ReadReportLine(line);
     std::string out;
@@ -99,6 +114,8 @@ std::string DelimitedLine(const std::string& line, const TColumnWidths& widths, 
         std::string field;
         if (width > 0 && IsRuleKind(cell.Kind))
             field = RepeatChar(IsDoubleRule(cell.Kind) ? '=' : '-', width);
+        else if (width > 0 && separatorKind == SeparatorComma && cell.Kind != 'n')
+            field = PlainSpreadsheetText(cell.Text);
         else if (width > 0)
             field = cell.Text;
         out += separatorKind == SeparatorComma ? CsvField(field) : field;

@@ -387,6 +387,34 @@ TEST_F(ReportExportTest, DataOnlyReportsHaveNoHeadingAndOptionalTop) {
               "{\\f1\\cf1\\fs20 12.50\r\n\\par \r\n}}\r\n");
 }
 
+TEST_F(ReportExportTest, ACellStaysOneCellWhateverItsTextHolds) {
+    TMyReport report;
+    report.NoHeading = true;
+    report.ShowDateToday = false;
+    report.ShowIdentifier = false;
+    // Names as a data file may hold them: a spreadsheet must not run a formula from one.
+    for (const char* text : {"Acme |L|= plc", "=HYPERLINK(\"http://x\")", "Tab\there",
+                             "Line\r\nbreak", "-12.50", "+cmd", " @SUM(A1)", "-"})
+        report.AddText(text, 0);
+    report.AddNumber(8, 2, -12.5);
+    report.EndLine();
+
+    EXPECT_EQ(ReportText(report, SeparatorTab),
+              Crlf({"Acme |L|= plc\t=HYPERLINK(\"http://x\")\tTab here\tLine  break\t-12.50\t"
+                    "+cmd\t @SUM(A1)\t-\t  -12.50"}));
+    EXPECT_EQ(ReportText(report, SeparatorComma),
+              Crlf({"Acme |L|= plc,\"'=HYPERLINK(\"\"http://x\"\")\",Tab here,Line  break,-12.50,"
+                    "'+cmd,' @SUM(A1),-,  -12.50"}));
+    const std::string fixed = ReportText(report, SeparatorFixed);
+    EXPECT_EQ(fixed.find("\r\n"), fixed.size() - 2);
+    EXPECT_EQ(fixed.find('\t'), std::string::npos);
+    EXPECT_NE(fixed.find("Acme |L|= plc"), std::string::npos);
+    for (const std::string& rich : {ReportRtf(report, TOptReportMargins{}), ReportHtml(report)}) {
+        EXPECT_NE(rich.find("Acme |L|= plc"), std::string::npos);
+        EXPECT_EQ(rich.find("Tab\t"), std::string::npos);
+    }
+}
+
 TEST_F(ReportExportTest, TheExtensionChoosesTheKindOfFile) {
     TTempHome home;
     BuildSample(sample_);

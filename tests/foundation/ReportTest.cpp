@@ -382,14 +382,17 @@ TEST(ReportLines, CellsAreReadBackAsWritten) {
     EXPECT_EQ(plain[0].Kind, 'l');
     EXPECT_EQ(plain[0].Text, "plain text");
 
-    // A "|" inside a text starts a new cell when the line is read.
+    // A cell's text stays one cell whatever it holds: "|", tabs and line breaks included.
     TMyReport report;
     report.AddText("A|B c", 0);
-    const std::vector<TReportCell> split = ReadReportLine(report.PendingLine());
-    ASSERT_EQ(split.size(), 2u);
-    EXPECT_EQ(split[0].Text, "A");
-    EXPECT_EQ(split[1].Kind, 'B');
-    EXPECT_EQ(split[1].Text, "c");
+    report.AddRightText("|L|=x\ty\r\nz", 0);
+    const std::vector<TReportCell> kept = ReadReportLine(report.PendingLine());
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(kept[0].Kind, 'l');
+    EXPECT_EQ(kept[0].Text, "A|B c");
+    EXPECT_EQ(kept[1].Kind, 'r');
+    EXPECT_EQ(kept[1].Text, "|L|=x y  z");
+    EXPECT_EQ(report.Widths(TReportSection::Body).Width(2), 10);
 
     // Only 255 characters of a cell's text count.
     const std::vector<TReportCell> cut = ReadReportLine("|l " + std::string(300, 'x') + "|r y");
