@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "Companies.h"
+#include "CompaniesFile.h"
 #include "Dates.h"
 #include "FileKinds.h"
 #include "Folders.h"
@@ -62,7 +63,7 @@ public:
         Companies.SaveToFile(FilePath(1));
         Companies.NewFile();
         std::string bytes;
-        ReadWholeFile(FilePath(1), bytes);
+        ReadWholeFile(FilePath(1), bytes, MaxCompaniesFileBytes);
         for (int f = 2; f <= FileCount; ++f) {
             for (int c = 1; c <= NamesPerFile; ++c) {
                 PutText(bytes, RecordStart(c), CodeOf(f, c), 16);

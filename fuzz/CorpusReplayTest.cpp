@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "FuzzTarget.h"
-#include "SafeFile.h"
+#include "InputFile.h"
 
 namespace fs = std::filesystem;
 
@@ -21,7 +21,8 @@ TEST_P(CorpusReplayTest, EveryCorpusFileReadsSafely) {
     int files = 0;
     for (const auto& entry : fs::directory_iterator(folder)) {
         std::string bytes;
-        ASSERT_TRUE(ReadWholeFile(entry.path().string(), bytes)) << entry.path();
+        ASSERT_TRUE(ReadWholeFile(entry.path().string(), bytes, MaxImportFileBytes))
+            << entry.path();
         SCOPED_TRACE(entry.path().filename().string());
         GetParam().Run(bytes);
         ++files;

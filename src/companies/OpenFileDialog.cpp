@@ -349,8 +349,9 @@ bool TNewOpenFileDlg::FillDescriptionsOnIdle() {
 }
 
 std::string TNewOpenFileDlg::ReadDescription(int kind, const std::string& path) {
+    // Every listed file is looked at: only its tag, version and description lines are read.
     TLineReader in;
-    if (!in.Open(path)) return "-";
+    if (!in.OpenHead(path, 3)) return "-";
     std::string_view line;
     if (kind == KindScreen) return in.NextLine(line) ? std::string(line) : "-";
     std::string tag;

@@ -2,13 +2,13 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
 #include <pwd.h>
 #include <unistd.h>
 
 #include "Globals.h"
+#include "InputFile.h"
 
 TOptDataPaths DataPaths;
 std::string BackupPath;
@@ -74,9 +74,9 @@ std::string UserDirValue(const std::string& quoted) {
 // The folder that the desktop's user folders file ("user-dirs.dirs" in the configuration
 // folder) gives the key; empty when the file or the key is missing.
 std::string UserDirsFolder(const std::string& key) {
-    std::ifstream file(Join(XdgFolder("XDG_CONFIG_HOME", ".config"), "user-dirs.dirs"));
+    TInputFile file(Join(XdgFolder("XDG_CONFIG_HOME", ".config"), "user-dirs.dirs"), 1 << 20);
     std::string line;
-    while (std::getline(file, line)) {
+    while (file && std::getline(file.Stream(), line)) {
         const size_t start = line.find_first_not_of(" \t");
         if (start == std::string::npos || line.compare(start, key.size() + 1, key + "=") != 0)
             continue;

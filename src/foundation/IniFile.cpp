@@ -4,6 +4,7 @@
 #include <cmath>
 #include <system_error>
 
+#include "InputFile.h"
 #include "Numbers.h"
 #include "SafeFile.h"
 #include "TextCompare.h"
@@ -25,7 +26,7 @@ std::string trimmed(const std::string& s) {
 bool TIniFile::LoadFromFile(const std::string& path) {
     sections_.clear();
     std::string bytes;
-    if (!ReadWholeFile(path, bytes)) return false;
+    if (!ReadWholeFile(path, bytes, MaxSettingsFileBytes)) return false;
     LoadFromText(bytes);
     return true;
 }

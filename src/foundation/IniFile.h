@@ -5,14 +5,19 @@
 // point), lines end with CR LF on writing and CR LF or LF on reading. Look-ups of sections
 // and keys ignore case, as on Windows.
 
+#include <cstdint>
 #include <string>
 #include <vector>
+
+// The settings files hold some hundreds of keys: a file larger than this is no settings file.
+constexpr std::uint64_t MaxSettingsFileBytes = std::uint64_t{16} << 20;
 
 class TIniFile {
 public:
     TIniFile() = default;
 
-    // Reads a file; false when it cannot be opened (the object is then empty). A damaged file
+    // Reads a file; false when it cannot be opened, is not a regular file or is larger than
+    // MaxSettingsFileBytes (the object is then empty). A damaged file
     // is read as far as it goes.
     bool LoadFromFile(const std::string& path);
     void LoadFromText(const std::string& text);

@@ -5,11 +5,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-TMappedFile::TMappedFile(const std::string& path) {
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+#include "InputFile.h"
+
+TMappedFile::TMappedFile(const std::string& path, std::uint64_t maxBytes) {
+    const int fd = OpenInputFile(path, maxBytes);
     if (fd < 0) return;
     struct stat info {};
-    if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
+    if (fstat(fd, &info) == 0 && info.st_size > 0) {
         const auto size = static_cast<std::size_t>(info.st_size);
         void* mapped = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
         if (mapped != MAP_FAILED) {

@@ -4,12 +4,14 @@
 // file touches only the pages that hold them, instead of reading the whole file.
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 class TMappedFile {
 public:
-    // Maps the whole file; IsOpen() is false when it cannot be opened or mapped, or is empty.
-    explicit TMappedFile(const std::string& path);
+    // Maps the whole file; IsOpen() is false when it cannot be opened or mapped, is empty, is
+    // not a regular file or is larger than maxBytes (OpenInputFile).
+    TMappedFile(const std::string& path, std::uint64_t maxBytes);
     ~TMappedFile();
     TMappedFile(const TMappedFile&) = delete;
     TMappedFile& operator=(const TMappedFile&) = delete;

@@ -399,33 +399,6 @@ bool WriteFileSafely(const std::string& path, const std::string& bytes) {
     return SaveFileBytes(path, bytes) == SaveWritten;
 }
 
-bool ReadWholeFile(const std::string& path, std::string& bytes) {
-    bytes.clear();
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    struct stat st;
-    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-        ::close(fd);
-        return false;
-    }
-    bytes.resize(static_cast<std::size_t>(std::max<off_t>(st.st_size, 0)));
-    std::size_t got = 0;
-    bool ok = true;
-    for (;;) {
-        if (got == bytes.size()) bytes.resize(std::max<std::size_t>(got * 2, 4096));
-        const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            ok = n == 0;
-            break;
-        }
-        got += static_cast<std::size_t>(n);
-    }
-    ::close(fd);
-    bytes.resize(ok ? got : 0);
-    return ok;
-}
-
 bool IsReadOnlyFile(const std::string& path) {
     struct stat st;
     if (path.empty() || !Exists(path, st) || S_ISDIR(st.st_mode)) return false;
@@ -459,7 +432,22 @@ bool TRecordFile::Open(const std::string& path) {
     Close();
     path_ = path;
     error_ = 0;
-    fd_ = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+    // Only a regular file holds records: a FIFO or a device at the name is refused unopened.
+    struct stat st;
+    if (!Exists(path, st)) {
+        error_ = errno;
+        return false;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        error_ = EINVAL;
+        return false;
+    }
+    fd_ = ::open(path.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd_ >= 0 && (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode))) {
+        ::close(fd_);
+        fd_ = -1;
+        errno = EINVAL;
+    }
     if (fd_ < 0) error_ = errno;
     return fd_ >= 0;
 }

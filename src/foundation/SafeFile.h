@@ -83,9 +83,6 @@ int SaveFileBytes(const std::string& path, const std::string& bytes,
 // SaveFileBytes without the reason: true when written.
 bool WriteFileSafely(const std::string& path, const std::string& bytes);
 
-// Reads a whole file at once; false when it cannot be opened or read.
-bool ReadWholeFile(const std::string& path, std::string& bytes);
-
 // True for an existing file that may not be written: no write permission for its owner (as a
 // read-only attribute on Windows, whoever asks), or none for this user. A save refuses it.
 bool IsReadOnlyFile(const std::string& path);

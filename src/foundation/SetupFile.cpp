@@ -6,6 +6,7 @@
 #include "FileKinds.h"
 #include "Folders.h"
 #include "IniFile.h"
+#include "InputFile.h"
 #include "MessageBox.h"
 #include "OperationSettings.h"
 #include "PresentationSettings.h"
@@ -43,7 +44,7 @@ bool fileExists(const std::string& path) {
 // The previous copy comes back whole or not at all: a copy cut short never stands as the file.
 bool restoreFromCopy(const std::string& from, const std::string& to) {
     std::string bytes;
-    return ReadWholeFile(from, bytes) && WriteFileSafely(to, bytes);
+    return ReadWholeFile(from, bytes, MaxSettingsFileBytes) && WriteFileSafely(to, bytes);
 }
 
 bool renameFile(const std::string& from, const std::string& to) {

@@ -1,7 +1,6 @@
 #include "ImportDialog.h"
 
 #include <filesystem>
-#include <fstream>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -21,6 +20,7 @@
 #include "FileUtil.h"
 #include "Folders.h"
 #include "Globals.h"
+#include "InputFile.h"
 #include "MessageBox.h"
 #include "Portfolio.h"
 #include "QtText.h"
@@ -33,9 +33,9 @@ constexpr int ShownLines = 50;
 // Up to the first n lines of the file, without their line ends.
 std::vector<std::string> FirstLines(const std::string& path, size_t n) {
     std::vector<std::string> lines;
-    std::ifstream in(path, std::ios::binary);
+    TInputFile in(path, MaxImportFileBytes);
     std::string line;
-    while (lines.size() < n && ReadTextLine(in, line))
+    while (lines.size() < n && in && ReadTextLine(in.Stream(), line))
         lines.push_back(line);
     return lines;
 }

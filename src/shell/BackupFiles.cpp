@@ -12,6 +12,7 @@
 #include "FileKinds.h"
 #include "FileUtil.h"
 #include "Folders.h"
+#include "InputFile.h"
 #include "Numbers.h"
 #include "SafeFile.h"
 #include "TextCompare.h"
@@ -56,9 +57,12 @@ std::string FolderOf(const std::string& path) {
     return fs::path(path).parent_path().string();
 }
 
-std::string ReadFailureReason(const std::string& source) {
+std::string ReadFailureReason(const std::string& source, int error) {
     std::error_code ec;
     if (!fs::exists(source, ec)) return "The file is no longer there.";
+    // Someone else's pipe or device under a data file's name would be read without end.
+    if (error == EINVAL) return "It is not a file of data (a pipe or a device).";
+    if (error == EFBIG) return "It is larger than any data file.";
     if (::access(source.c_str(), R_OK) != 0) return "You do not have permission to read it.";
     return "It could not be read.";
 }
@@ -179,8 +183,8 @@ TCopyResult CopyDataFile(const std::string& source, const std::string& target) {
     const fs::perms perms = fs::status(source, ec).permissions();
     const fs::file_time_type date = fs::last_write_time(source, ec);
     std::string bytes;
-    if (ec || !ReadWholeFile(source, bytes))
-        return {TCopyOutcome::ReadFailed, ReadFailureReason(source)};
+    if (ec || !ReadWholeFile(source, bytes, MaxDataFileBytes))
+        return {TCopyOutcome::ReadFailed, ReadFailureReason(source, ec ? 0 : errno)};
     if (std::string blocker = WriteBlocker(target); !blocker.empty())
         return {TCopyOutcome::WriteFailed, blocker};
     switch (SaveFileBytes(target, bytes)) {

@@ -10,16 +10,20 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
+#include "InputFile.h"
 #include "MessageBox.h"
 #include "QtText.h"
 #include "SafeFile.h"
 
 namespace {
 
+// Notes are typed by hand: this is thousands of pages.
+constexpr std::uint64_t MaxNotesFileBytes = std::uint64_t{16} << 20;
+
 // The file's text with its lines ended by LF, as the editor holds them.
 QString ReadNotes(const std::string& path) {
     std::string bytes;
-    if (!ReadWholeFile(path, bytes)) return {};
+    if (!ReadWholeFile(path, bytes, MaxNotesFileBytes)) return {};
     std::string text;
     text.reserve(bytes.size());
     for (char c : bytes)

@@ -10,6 +10,7 @@
 #include <QRandomGenerator>
 
 #include "Folders.h"
+#include "InputFile.h"
 #include "SafeFile.h"
 
 namespace fs = std::filesystem;
@@ -21,6 +22,8 @@ constexpr int SaltBytes = 16;
 constexpr int HashBytes = 32;
 // A record asking for more rounds than this is not one of ours: checking it would hang.
 constexpr long long MaxRounds = 20000000;
+// A record is four short lines.
+constexpr std::uint64_t MaxRecordBytes = 4096;
 
 int roundsForTests = 0;
 
@@ -37,7 +40,7 @@ QByteArray Derive(const QString& password, const QByteArray& salt, int rounds) {
 
 bool ReadRecord(TRecord& record) {
     std::string bytes;
-    if (!ReadWholeFile(PasswordRecordPath(), bytes)) return false;
+    if (!ReadWholeFile(PasswordRecordPath(), bytes, MaxRecordBytes)) return false;
     const QList<QByteArray> lines = QByteArray::fromStdString(bytes).split('\n');
     if (lines.size() < 4 || lines[0].trimmed() != RecordTag) return false;
     bool ok = false;

@@ -98,6 +98,18 @@ TEST_F(OpenFileDialogTest, DescriptionsAreReadInIdleTimeWithAnOldFilesTag) {
     EXPECT_EQ(dialog.Descriptions(), (std::vector<std::string>{"-", "Growth", "ac6: Income"}));
 }
 
+TEST_F(OpenFileDialogTest, ADescriptionIsReadFromTheFilesHeadAlone) {
+    GrowFixture(folder + "/large.ac7", "ac7\r\nD\r\n  Large\r\n", 4ull << 30);
+    Portfolio("swapped.ac7", "ac7", "Swapped");
+    Show();
+    // Listed as a file, then given to a FIFO before its description is read.
+    fs::remove(folder + "/swapped.ac7");
+    MakeFifoFixture(folder + "/swapped.ac7");
+    while (!dialog.FillDescriptionsOnIdle()) {
+    }
+    EXPECT_EQ(dialog.Descriptions(), (std::vector<std::string>{"Large", "-"}));
+}
+
 TEST_F(OpenFileDialogTest, ATypedNameGetsTheExtensionAPatternListsAndAnUnknownNameIsRefused) {
     Portfolio("growth.ac7", "ac7", "Growth");
     Portfolio("growth.ac6", "ac6", "Old");

@@ -46,6 +46,14 @@ TEST(IniFile, SavesThroughTheFileAndReadsItBack) {
 
     EXPECT_FALSE(back.LoadFromFile(home.Sub("missing.ini")));
     EXPECT_FALSE(back.SectionExists("S")); // a failed load leaves the object empty
+    // A FIFO would hold the start up for ever; a file beyond any settings file is not read.
+    MakeFifoFixture(home.Sub("fifo.ini"));
+    GrowFixture(home.Sub("large.ini"), "[S]\r\nName=Tahoma\r\n", MaxSettingsFileBytes + 1);
+    for (const char* name : {"fifo.ini", "large.ini"}) {
+        ASSERT_TRUE(back.LoadFromFile(path));
+        EXPECT_FALSE(back.LoadFromFile(home.Sub(name))) << name;
+        EXPECT_FALSE(back.SectionExists("S")) << name;
+    }
     EXPECT_FALSE(ini.SaveToFile(home.Sub("no/such/folder/a.ini")));
 }
 

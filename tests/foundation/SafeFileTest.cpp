@@ -38,8 +38,6 @@ TEST(SafeFile, AnAbandonedWriteKeepsThePreviousFile) {
 TEST(SafeFile, AFolderThatCannotBeWrittenReportsFailure) {
     TTempHome home;
     EXPECT_FALSE(WriteFileSafely(home.Sub("missing/folder/a.txt"), "x"));
-    std::string bytes;
-    EXPECT_FALSE(ReadWholeFile(home.Sub("missing.txt"), bytes));
 }
 
 namespace {

@@ -13,6 +13,7 @@
 #include "Folders.h"
 #include "Globals.h"
 #include "IniFile.h"
+#include "InputFile.h"
 #include "OperationSettings.h"
 #include "Portfolio.h"
 #include "PriceIndexes.h"
@@ -308,7 +309,7 @@ std::vector<TSaveRoute> SaveRoutes(const std::string& root) {
 
 std::string Content(const TSaveRoute& route) {
     std::string bytes;
-    if (!ReadWholeFile(route.Target, bytes)) return NoFile;
+    if (!ReadWholeFile(route.Target, bytes, MaxDataFileBytes)) return NoFile;
     if (route.RecordSize > 0) bytes.resize(bytes.size() - bytes.size() % route.RecordSize);
     return bytes;
 }

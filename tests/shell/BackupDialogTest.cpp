@@ -20,6 +20,7 @@
 #include "Fixtures.h"
 #include "Folders.h"
 #include "Globals.h"
+#include "InputFile.h"
 #include "MessageBox.h"
 #include "OperationSettings.h"
 #include "SafeFile.h"
@@ -100,6 +101,8 @@ TEST_F(BackupCopyTest, FailuresSayWhatFailed) {
     fs::create_directories(home.Sub("to"));
     WriteFixture(home.Sub("to/locked.ac7"), "old");
     fs::permissions(home.Sub("to/locked.ac7"), fs::perms::owner_read);
+    MakeFifoFixture(home.Sub("from/fifo.ac7"));
+    GrowFixture(home.Sub("from/large.ac7"), "ac7\r\n", MaxDataFileBytes + 1);
     struct TCase {
         std::string from, to;
         TCopyOutcome outcome;
@@ -108,6 +111,10 @@ TEST_F(BackupCopyTest, FailuresSayWhatFailed) {
     const std::vector<TCase> cases = {
         {home.Sub("from/gone.ac7"), home.Sub("to/x.ac7"), TCopyOutcome::ReadFailed,
          "The file is no longer there."},
+        {home.Sub("from/fifo.ac7"), home.Sub("to/fifo.ac7"), TCopyOutcome::ReadFailed,
+         "It is not a file of data (a pipe or a device)."},
+        {home.Sub("from/large.ac7"), home.Sub("to/large.ac7"), TCopyOutcome::ReadFailed,
+         "It is larger than any data file."},
         {source, home.Sub("nowhere/a.ac7"), TCopyOutcome::WriteFailed,
          "The folder does not exist."},
         {source, home.Sub("to/locked.ac7"), TCopyOutcome::WriteFailed,

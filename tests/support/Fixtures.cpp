@@ -5,6 +5,9 @@
 #include <iterator>
 #include <sstream>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace fs = std::filesystem;
 
 void WriteFixture(const std::string& path, const std::string& bytes) {
@@ -45,4 +48,19 @@ std::string ArtifactPath(const std::string& name) {
     const fs::path folder = fs::temp_directory_path() / "quintrel-tests";
     fs::create_directories(folder);
     return (folder / name).string();
+}
+
+void MakeFifoFixture(const std::string& path) {
+    fs::create_directories(fs::path(path).parent_path());
+    ::mkfifo(path.c_str(), 0600);
+}
+
+void MakeEndlessDeviceFixture(const std::string& path) {
+    fs::create_directories(fs::path(path).parent_path());
+    fs::create_symlink("/dev/zero", path);
+}
+
+void GrowFixture(const std::string& path, const std::string& head, unsigned long long size) {
+    WriteFixture(path, head);
+    fs::resize_file(path, size);
 }

@@ -15,6 +15,14 @@ std::string ReadFixture(const std::string& path);
 std::vector<std::string> ReadLines(const std::string& path);
 bool FixtureExists(const std::string& path);
 
+// Files that only look like data files, as someone else may leave them under a data file's
+// name: a FIFO (reading it would wait for ever), a link to a device that never ends, and a
+// file that begins with the given bytes and is then made the given size without taking room on
+// the disc.
+void MakeFifoFixture(const std::string& path);
+void MakeEndlessDeviceFixture(const std::string& path);
+void GrowFixture(const std::string& path, const std::string& head, unsigned long long size);
+
 // Where a test leaves a picture or document for people to look at: a folder under the system's
 // temporary folder, never the working folder (which may be the source tree).
 std::string ArtifactPath(const std::string& name);

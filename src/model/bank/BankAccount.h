@@ -13,14 +13,18 @@
 #include <vector>
 
 #include "FixedText.h"
-#include "TableOrder.h"
+#include "InputFile.h"
 #include "SafeFile.h"
+#include "TableOrder.h"
 
 class TLineReader;
 class TLineWriter;
 
 constexpr int MaxBankEntries = 2500;
 constexpr int MaxBankCategories = 50;
+// A full bank file: 14 header lines, 7 lines a transaction, 2 a category, and the order lines.
+constexpr std::uint64_t MaxBankFileBytes =
+    LineFileBound(100 + 7 * MaxBankEntries + 2 * MaxBankCategories);
 // Categories 0 to 10 are the program's own; postings rely on their numbers.
 constexpr int BuiltInCategoryCount = 10;
 constexpr int UnclassifiedCategory = 0;

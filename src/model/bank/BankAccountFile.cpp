@@ -207,7 +207,7 @@ bool TBankAccount::ReadFromFile(TLineReader& in, std::string& description, bool&
 bool TBankAccount::LoadFromFile(const std::string& path) {
     if (path.empty()) return false;
     TLineReader in;
-    if (!in.Open(path)) return false;
+    if (!in.Open(path, MaxBankFileBytes)) return false;
     const std::string tag = ReadVersionTag(in);
     TBankAccount fresh;
     fresh.CountWeekends = CountWeekends;
@@ -302,7 +302,8 @@ void TBankAccount::ReadFileSummary(const std::string& name, std::string& descrip
     balance = 0;
     const std::string path = BankFilePath(name);
     TLineReader in;
-    if (path.empty() || !in.Open(path)) return;
+    // The header as far as the balance is all a summary needs.
+    if (path.empty() || !in.OpenHead(path, 14)) return;
     ReadVersionTag(in);
     description = in.Line();
     locked = in.Bool();
@@ -324,7 +325,7 @@ void TBankAccount::ReadEntryDateRule(const std::string& name, int& delay,
         countWeekends = false;
         const std::string path = BankFilePath(name);
         TLineReader in;
-        if (!path.empty() && in.Open(path)) {
+        if (!path.empty() && in.OpenHead(path, 10)) {
             ReadVersionTag(in);
             if (BankFileVersion >= 2) {
                 for (int i = 0; i < 5; ++i)
@@ -386,7 +387,7 @@ bool TBankAccount::CopyOrList(const std::string& path, int kind, const std::stri
     ChoiceList.clear();
     if (path.empty()) return true;
     TLineReader in;
-    if (!in.Open(path)) return true;
+    if (!in.Open(path, MaxBankFileBytes)) return true;
     ReadVersionTag(in);
     SkipToCount(in);
     const int count = ClampEntryCount(in.Int());

@@ -204,7 +204,7 @@ bool TBankAccount::UpdateFileOnDisk(const std::string& name, int kind, const TBa
         return false;
     }
     TLineReader in;
-    if (!in.Open(path)) {
+    if (!in.Open(path, MaxBankFileBytes)) {
         ReportNotPosted(path, "The file cannot be opened.");
         return false;
     }
@@ -229,7 +229,7 @@ bool TBankAccount::UpdateFileOnDisk(const std::string& name, int kind, const TBa
 int TBankAccount::FindEntryInFile(const std::string& name, const TBankEntry& entry) {
     const std::string path = BankFilePath(name);
     TLineReader in;
-    if (path.empty() || !in.Open(path)) return 0;
+    if (path.empty() || !in.Open(path, MaxBankFileBytes)) return 0;
     ReadVersionTag(in);
     SkipToCount(in);
     const int count = std::min(in.Int(), MaxBankEntries);

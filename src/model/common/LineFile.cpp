@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "FileUtil.h"
+#include "InputFile.h"
 #include "Numbers.h"
-#include "SafeFile.h"
 
 namespace {
 
@@ -47,9 +47,15 @@ bool ReadPlainDecimal(std::string_view text, double& value) {
 
 } // namespace
 
-bool TLineReader::Open(const std::string& path) {
+bool TLineReader::Open(const std::string& path, std::uint64_t maxBytes) {
     pos_ = 0;
-    ok_ = ReadWholeFile(path, bytes_);
+    ok_ = ReadWholeFile(path, bytes_, maxBytes);
+    return ok_;
+}
+
+bool TLineReader::OpenHead(const std::string& path, int lines) {
+    pos_ = 0;
+    ok_ = ReadFileHead(path, bytes_, lines);
     return ok_;
 }
 

@@ -5,6 +5,7 @@
 // (fixed decimals, "TRUE" and "FALSE", five-character order states) for the record readers and
 // writers of the tables.
 
+#include <cstdint>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -20,8 +21,12 @@ class TLineReader {
 public:
     TLineReader() = default;
     explicit TLineReader(std::string bytes) : bytes_(std::move(bytes)) {}
-    // Reads the whole file at once; false, with no lines to read, when it cannot be read.
-    bool Open(const std::string& path);
+    // Reads the whole file at once; false, with no lines to read, when it cannot be read, is not
+    // a regular file or is larger than maxBytes (the bound of its kind).
+    bool Open(const std::string& path, std::uint64_t maxBytes);
+    // Reads only the first lines of the file, whatever its size: a look at its head (version,
+    // description, totals) needs no more.
+    bool OpenHead(const std::string& path, int lines);
 
     bool Ok() const { return ok_; }
     void Fail() { ok_ = false; }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
 #include <memory>
 #include <vector>
 
@@ -202,7 +201,7 @@ bool HasCompaniesTag(const char* p) {
     return static_cast<unsigned char>(p[0]) >= 2 && LowCaseText(std::string(p + 1, 2)) == "oc";
 }
 
-bool ReadHeaderBytes(std::ifstream& in, std::vector<char>& bytes) {
+bool ReadHeaderBytes(std::istream& in, std::vector<char>& bytes) {
     bytes.assign(CompaniesHeaderSize, 0);
     return static_cast<bool>(in.read(bytes.data(), CompaniesHeaderSize));
 }
@@ -280,14 +279,15 @@ void WriteBody(std::ostream& out, const TDatePrices& prices, const TResults& res
 bool ReadCompaniesFile(const std::string& fileName, TCompaniesFileHeader& header, TResults& results,
                        TDatePrices& prices) {
     results.Clear();
-    std::ifstream in(fileName, std::ios::binary);
+    TInputFile file(fileName, MaxCompaniesFileBytes);
+    std::istream& in = file.Stream();
     std::vector<char> bytes;
     const auto fail = [&] {
         prices.Clear();
         results.Clear();
         return false;
     };
-    if (!in || !ReadHeaderBytes(in, bytes)) return fail();
+    if (!file || !ReadHeaderBytes(in, bytes)) return fail();
     header = TCompaniesFileHeader();
     const bool headerRead = ParseHeader(bytes.data(), header);
     CompaniesSubVersion = std::string(1, bytes[0x61]);
@@ -299,17 +299,17 @@ bool ReadCompaniesFile(const std::string& fileName, TCompaniesFileHeader& header
 }
 
 bool ReadCompaniesHeader(const std::string& fileName, TCompaniesFileHeader& header) {
-    std::ifstream in(fileName, std::ios::binary);
+    TInputFile file(fileName, AnyFileSize, HeadBytes);
     std::vector<char> bytes;
-    if (!in || !ReadHeaderBytes(in, bytes)) return false;
+    if (!file || !ReadHeaderBytes(file.Stream(), bytes)) return false;
     header = TCompaniesFileHeader();
     return ParseHeader(bytes.data(), header);
 }
 
 bool IsCompaniesFile(const std::string& fileName) {
-    std::ifstream in(fileName, std::ios::binary);
+    TInputFile file(fileName, AnyFileSize, HeadBytes);
     char tag[3] = {};
-    if (!in || !in.read(tag, 3)) return false;
+    if (!file || !file.Stream().read(tag, 3)) return false;
     return HasCompaniesTag(tag);
 }
 
@@ -360,7 +360,7 @@ bool PeekCompaniesPrices(
     dateText.assign(1, '-');
     // Files are replaced by a rename when saved, never rewritten in place, so a mapped file
     // keeps its length while it is read.
-    const TMappedFile file(fileName);
+    const TMappedFile file(fileName, MaxCompaniesFileBytes);
     if (!file.IsOpen() || file.Size() < 3 || !HasCompaniesTag(file.Data())) return false;
     TCompaniesFileHeader h;
     if (file.Size() < CompaniesHeaderSize || !ParseHeader(file.Data(), h) || h.Locked ||

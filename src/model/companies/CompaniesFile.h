@@ -12,12 +12,18 @@
 
 #include "CompanyResults.h"
 #include "DatePrices.h"
+#include "InputFile.h"
 #include "SafeFile.h"
 
 constexpr int CompaniesHeaderSize = 160;
 constexpr int CompanyRecordSize = 26328;
 constexpr int ResultRecordSize = 64;
 constexpr int AxisSize = RowCount * (RowChars + 1);
+// Twice a full file: the header, the axis, every name, every result and both orders. A reader
+// takes only what the counts say, so this refuses only what is plainly no companies file.
+constexpr std::uint64_t MaxCompaniesFileBytes =
+    2 * (CompaniesHeaderSize + AxisSize + std::uint64_t{MaxCompanies} * CompanyRecordSize +
+         std::uint64_t{MaxResults} * ResultRecordSize + 8 * MaxCompanies);
 
 struct TCompaniesFileHeader {
     std::string Tag; // "OC1"

@@ -6,6 +6,7 @@
 #include "FileUtil.h"
 #include "Folders.h"
 #include "Globals.h"
+#include "InputFile.h"
 #include "Numbers.h"
 #include "SafeFile.h"
 
@@ -98,7 +99,7 @@ bool PlaceShippedIndexFile(int indexKind, const std::string& folder) {
     // Any file of that name, even a damaged one or a link, is the user's own.
     if (!FindFileNoCase(path).empty() || fs::exists(fs::symlink_status(path, ec))) return false;
     std::string bytes;
-    if (!ReadWholeFile(ShippedIndexFile(folder, indexKind), bytes)) return false;
+    if (!ReadWholeFile(ShippedIndexFile(folder, indexKind), bytes, MaxSeriesBytes)) return false;
     TIndexData series;
     if (!ParseIndexSeries(bytes, indexKind, series)) return false;
     TIndexData& table = IndexTable(indexKind);

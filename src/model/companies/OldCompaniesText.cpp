@@ -36,8 +36,12 @@ bool IsIndexTableName(const std::string& fileName) {
 
 // ---- TTextIn ----
 
-TTextIn::TTextIn(const std::string& fileName) : in_(fileName, std::ios::binary) {
-    open_ = in_.is_open();
+TTextIn::TTextIn(const std::string& fileName, std::uint64_t maxBytes)
+    : TTextIn(fileName, maxBytes, maxBytes) {}
+
+TTextIn::TTextIn(const std::string& fileName, std::uint64_t maxBytes, std::uint64_t readBytes)
+    : file_(fileName, maxBytes, readBytes), in_(file_.Stream()) {
+    open_ = file_.IsOpen();
 }
 
 bool TTextIn::ReadTo(std::string& text, size_t keep) {
@@ -237,7 +241,7 @@ bool ReadOldCompaniesText(const std::string& fileName, TCompaniesImage& image) {
     results.Clear();
     h = TCompaniesFileHeader();
 
-    TTextIn in(fileName);
+    TTextIn in(fileName, MaxOldCompaniesTextBytes);
     if (!in.IsOpen()) return false;
     TCompanies::ReadTextHeader(in);
     h.Tag = OldFileTag;
@@ -287,7 +291,8 @@ bool ReadOldCompaniesFile(const std::string& fileName) {
 }
 
 bool ReadOldTextHead(const std::string& fileName, TOldTextHead& head) {
-    TTextIn in(fileName);
+    // The head alone, whatever the file's size.
+    TTextIn in(fileName, AnyFileSize, HeadBytes);
     if (!in.IsOpen()) return false;
     TCompanies::ReadTextHeader(in);
     head.Tag = OldFileTag;

@@ -4,17 +4,29 @@
 // rows of packed codes on lines of their own. They are still read, and converted to the binary
 // file on the next save; the RPI and CPI tables use the same line layout.
 
-#include <fstream>
+#include <cstdint>
 #include <string>
 
+#include "CompanyResults.h"
+#include "DatePrices.h"
+#include "InputFile.h"
+
 struct TCompaniesImage;
+
+// A full text file: a name's head lines and its five series of 50 rows, the date rows, the
+// orders and the results.
+constexpr std::uint64_t MaxOldCompaniesTextBytes = LineFileBound(
+    200 + MaxCompanies * (24 + SeriesCount * RowCount) + RowCount + std::uint64_t{16} * MaxResults);
 
 // A text file read line by line. Reading past the end or a number line that is not a number is
 // an input error; reading goes on, so every line is consumed as laid out, and the error is
 // reported at the end.
 class TTextIn {
 public:
-    explicit TTextIn(const std::string& fileName);
+    // Not open for anything but a regular file of at most maxBytes (the bound of its kind);
+    // reads at most readBytes of it (TInputFile).
+    TTextIn(const std::string& fileName, std::uint64_t maxBytes);
+    TTextIn(const std::string& fileName, std::uint64_t maxBytes, std::uint64_t readBytes);
 
     bool IsOpen() const { return open_; }
     bool Error() const { return error_; }
@@ -38,7 +50,8 @@ private:
     // Characters up to CR LF, at most keep of them kept; false at the end of the file.
     bool ReadTo(std::string& text, size_t keep);
 
-    std::ifstream in_;
+    TInputFile file_;
+    std::istream& in_;
     bool open_ = false;
     bool error_ = false;
 };

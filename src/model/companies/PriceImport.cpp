@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <fstream>
+#include <istream>
 
 #include "Dates.h"
+#include "InputFile.h"
 #include "Numbers.h"
 
 namespace {
@@ -120,8 +121,9 @@ void TPriceImport::ImportDelimitedFile(const std::string& fileName, int separato
     if (dateColumn == 0 || fileName.empty()) return;
     Clear();
     LinesRead = 0;
-    std::ifstream in(fileName, std::ios::binary);
-    if (!in) return;
+    TInputFile file(fileName, MaxImportFileBytes);
+    if (!file) return;
+    std::istream& in = file.Stream();
     const char sep = separator == 1 ? ',' : (separator == 2 ? '\t' : ' ');
 
     std::string line;
@@ -178,8 +180,9 @@ void TPriceImport::ImportTextFile(const std::string& fileName, int layout) {
     RowsStored = 0;
     LinesRead = 0;
     if (layout < 1 || layout > 9) return;
-    std::ifstream in(fileName, std::ios::binary);
-    if (!in) return;
+    TInputFile file(fileName, MaxImportFileBytes);
+    if (!file) return;
+    std::istream& in = file.Stream();
 
     std::string line;
     while (ReadImportLine(in, line)) {

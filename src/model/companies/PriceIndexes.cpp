@@ -180,7 +180,8 @@ bool ReadIndexFile(int indexKind) {
     // Tables copied from Windows may carry their names in capitals.
     const std::string path = IndexFilePath(indexKind);
     const std::string found = FindFileNoCase(path);
-    TTextIn in(found.empty() ? path : found);
+    // The tables share the older companies files' layout, and their bound.
+    TTextIn in(found.empty() ? path : found, MaxOldCompaniesTextBytes);
     if (!in.IsOpen()) return false;
     TIndexData read;
     read.Clear();

@@ -1,11 +1,11 @@
 #include "WatchFile.h"
 
-#include <fstream>
 #include <utility>
 
 #include "FileKinds.h"
 #include "FileUtil.h"
 #include "Folders.h"
+#include "InputFile.h"
 #include "MessageBox.h"
 #include "Numbers.h"
 #include "QuickSort.h"
@@ -85,11 +85,11 @@ std::string WatchOlderPath() {
 }
 
 bool TWatchFile::ReadFrom(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
+    TInputFile file(path, MaxWatchFileBytes);
+    if (!file) return false;
     entries_.clear();
     std::string line;
-    while (ReadTextLine(in, line))
+    while (ReadTextLine(file.Stream(), line))
         entries_.push_back(EntryOfLine(line));
     return true;
 }

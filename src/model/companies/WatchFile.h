@@ -4,8 +4,13 @@
 // high and a low alarm price. It lives in "watch.wt1" of the Watch data folder, and every change
 // is written back at once.
 
+#include <cstdint>
 #include <string>
 #include <vector>
+
+// The list has no set length; its lines are short (a name, a code, a date and two alarms), so
+// this holds some 200 000 entries, far beyond any list.
+constexpr std::uint64_t MaxWatchFileBytes = std::uint64_t{16} << 20;
 
 struct TWatchEntry {
     std::string Name;     // at most 24 characters; the key of the list

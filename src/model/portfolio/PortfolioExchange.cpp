@@ -101,7 +101,7 @@ private:
 bool TMerge::Run(const std::string& fileName) {
     p_.Choices.clear();
     TLineReader in;
-    if (!in.Open(fileName)) {
+    if (!in.Open(fileName, MaxPortfolioFileBytes)) {
         if (copy_)
             ShowTaskMessage("Cannot Open File", "Cannot open file " + fileName, true, mbOK,
                             mtWarning);

@@ -751,7 +751,7 @@ int TPortfolio::SaveToFile(const std::string& fileName, const TBackupChain& back
 bool TPortfolio::LoadFromFile(const std::string& fileName) {
     if (SameExtension(fileName, "qif")) return ImportQif(fileName);
     TLineReader in;
-    if (!in.Open(fileName)) return false;
+    if (!in.Open(fileName, MaxPortfolioFileBytes)) return false;
     ReadPortfolioHeader(in);
     const int version = PortFileVersion;
     TPortfolio fresh(TDocumentOnly{});
@@ -791,14 +791,14 @@ bool TPortfolio::LoadFromFile(const std::string& fileName) {
 
 int TPortfolio::FileVersion(const std::string& fileName) {
     TLineReader in;
-    if (!in.Open(fileName)) return 0;
+    if (!in.OpenHead(fileName, 2)) return 0;
     ReadPortfolioHeader(in);
     return PortFileVersion;
 }
 
 std::string TPortfolio::ReadDescription(const std::string& fileName) {
     TLineReader in;
-    if (fileName.empty() || !in.Open(fileName)) return "[File not found]";
+    if (fileName.empty() || !in.OpenHead(fileName, 3)) return "[File not found]";
     ReadPortfolioHeader(in);
     std::string_view line;
     in.NextLine(line);
@@ -813,7 +813,7 @@ void TPortfolio::ReadFileLinks(const std::string& fileName, std::string& next,
         return;
     }
     TLineReader in;
-    if (!in.Open(fileName)) return;
+    if (!in.OpenHead(fileName, 6)) return;
     ReadPortfolioHeader(in);
     next.clear();
     previous.clear();
@@ -839,7 +839,8 @@ void TPortfolio::ReadFileSummary(const std::string& name, std::string& descripti
     const std::string path = FindFileNoCase(AddBackslash(DataPaths[KindPortfolio]) + name + "." +
                                             KindsTable.Extension[KindPortfolio]);
     TLineReader in;
-    if (path.empty() || !in.Open(path)) return;
+    // The header as far as the totals is all a summary needs.
+    if (path.empty() || !in.OpenHead(path, 12)) return;
     ReadPortfolioHeader(in);
     description = in.Line();
     locked = in.Bool();
@@ -858,7 +859,7 @@ bool TPortfolio::ReadFileHeader(const std::string& fileName, std::string& descri
                                 std::vector<TSecurityRec>& buffer, bool& locked) {
     count = 0;
     TLineReader in;
-    if (!in.Open(fileName)) return false;
+    if (!in.Open(fileName, MaxPortfolioFileBytes)) return false;
     ReadPortfolioHeader(in);
     if (PortFileVersion <= 2) {
         ShowStandardMessage(3);

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "Dates.h"
+#include "InputFile.h"
 #include "Numbers.h"
 #include "Portfolio.h"
 #include "SafeFile.h"
@@ -23,7 +24,7 @@ char SeparatorOf(int kind) {
 // Lines end with a line feed; carriage returns anywhere in a line are dropped.
 bool ReadImportLines(const std::string& fileName, std::vector<std::string>& lines) {
     std::string bytes;
-    if (fileName.empty() || !ReadWholeFile(fileName, bytes)) return false;
+    if (fileName.empty() || !ReadWholeFile(fileName, bytes, MaxImportFileBytes)) return false;
     std::string line;
     for (char c : bytes) {
         if (c == '\n') {

@@ -5,7 +5,7 @@
 #include "QifImport.h"
 
 #include <algorithm>
-#include <fstream>
+#include <istream>
 #include <string>
 #include <vector>
 
@@ -13,6 +13,7 @@
 #include "FileKinds.h"
 #include "FileUtil.h"
 #include "Globals.h"
+#include "InputFile.h"
 #include "MessageBox.h"
 #include "Numbers.h"
 #include "Portfolio.h"
@@ -239,8 +240,9 @@ void ReportDamaged(const std::string& fileName, const std::string& why) {
 
 bool TPortfolio::ImportQif(const std::string& fileName) {
     if (fileName.empty()) return false;
-    std::ifstream file(fileName, std::ios::binary);
-    if (!file) return false;
+    TInputFile input(fileName, MaxImportFileBytes);
+    if (!input) return false;
+    std::istream& file = input.Stream();
 
     TPortfolio fresh(TDocumentOnly{});
     fresh.ClearDocument();

@@ -11,6 +11,7 @@
 #include "FileKinds.h"
 #include "FileUtil.h"
 #include "Folders.h"
+#include "InputFile.h"
 #include "MessageBox.h"
 #include "Numbers.h"
 #include "PriceDataList.h"
@@ -115,7 +116,7 @@ void CopyShippedList(const std::string& target, const std::string& shipped) {
     std::error_code ec;
     std::string bytes;
     if (!fs::exists(target, ec) && fs::is_regular_file(shipped, ec) &&
-        ReadWholeFile(shipped, bytes))
+        ReadWholeFile(shipped, bytes, MaxDownloadListBytes))
         WriteFileSafely(target, bytes);
 }
 
@@ -171,7 +172,8 @@ bool TDownloadList::OpenFile() {
         ok = WriteFileSafely(fileName_, NewHeader());
     ok = ok && file_.Open(fileName_);
     const long long size = ok ? file_.Size() : -1;
-    if (size < DownloadRecordSize) {
+    // Sorting reads every record: a file far beyond a full list is no list.
+    if (size < DownloadRecordSize || static_cast<std::uint64_t>(size) > MaxDownloadListBytes) {
         file_.Close();
         ok = false;
     }

@@ -26,6 +26,9 @@
 
 constexpr int DownloadRecordSize = 83;
 constexpr int MaxDownloadEntries = 6000;
+// Twice a full list with its header record.
+constexpr std::uint64_t MaxDownloadListBytes =
+    2 * std::uint64_t{DownloadRecordSize} * (MaxDownloadEntries + 1);
 constexpr std::string_view NoListDate = "???????";
 
 struct TDownloadEntry {

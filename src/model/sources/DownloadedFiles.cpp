@@ -6,6 +6,7 @@
 #include "DataSources.h"
 #include "Dates.h"
 #include "FileUtil.h"
+#include "InputFile.h"
 #include "Numbers.h"
 #include "SafeFile.h"
 
@@ -184,7 +185,7 @@ bool ParseDownloadedFile(TMasterFiles& sources, const std::string& fileName, int
     sources.ParsedLines.clear();
     dateText.clear();
     std::string bytes;
-    if (fileName.empty() || !ReadWholeFile(fileName, bytes)) return true;
+    if (fileName.empty() || !ReadWholeFile(fileName, bytes, MaxImportFileBytes)) return true;
     if (sourceNo < 0 || sourceNo > TMasterFiles::MaxSources) return true;
     if (kind < FileOfNames || kind > FileOfOCHLV) return true;
 

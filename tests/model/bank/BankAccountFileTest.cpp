@@ -421,6 +421,28 @@ TEST_F(BankAccountFileTest, PostingsThatCannotReachTheirFileAreReported) {
     EXPECT_EQ(ReadFixture(Path("current.ba3")), before);
 }
 
+TEST_F(BankAccountFileTest, WhatOnlyLooksLikeABankFileIsRefusedAndAPeekReadsOnlyTheHead) {
+    MakeFifoFixture(Path("fifo.ba3"));
+    std::string description, currency, symbol;
+    bool locked = false;
+    double balance = 1;
+    EXPECT_FALSE(BankAccount.LoadFromFile(Path("fifo.ba3")));
+    BankAccount.ReadFileSummary("fifo", description, locked, currency, symbol, balance);
+    EXPECT_EQ(description, "  [File not found]");
+
+    std::string bytes;
+    for (const std::string& line : TwoEntries().Lines())
+        bytes += line + "\r\n";
+    GrowFixture(Path("large.ba3"), bytes, MaxBankFileBytes + 1);
+    EXPECT_FALSE(BankAccount.LoadFromFile(Path("large.ba3")));
+    const int before = t().Count;
+    BankAccount.CopyFromFile(Path("large.ba3"), 0, "");
+    EXPECT_EQ(t().Count, before);
+    BankAccount.ReadFileSummary("large", description, locked, currency, symbol, balance);
+    EXPECT_EQ(description, "Current account");
+    EXPECT_DOUBLE_EQ(balance, 75);
+}
+
 TEST_F(BankAccountFileTest, PeeksAtBankFilesThatAreNotOpen) {
     Write(TwoEntries());
     std::string description, currency = "kept", symbol;

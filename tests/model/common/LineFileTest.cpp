@@ -123,10 +123,19 @@ TEST(LineFile, AFileIsReadWholeOrNotAtAll) {
     TTempHome home;
     WriteFixture(home.Sub("f.txt"), "a\r\nb\r\n");
     TLineReader in;
-    ASSERT_TRUE(in.Open(home.Sub("f.txt")));
+    ASSERT_TRUE(in.Open(home.Sub("f.txt"), 6));
     EXPECT_EQ(in.Line(), "a");
     EXPECT_EQ(in.Line(), "b");
     TLineReader missing;
-    EXPECT_FALSE(missing.Open(home.Sub("none.txt")));
+    EXPECT_FALSE(missing.Open(home.Sub("none.txt"), 6));
     EXPECT_FALSE(missing.Ok());
+    // Beyond its bound a file is not read at all, but its head still is.
+    TLineReader large;
+    EXPECT_FALSE(large.Open(home.Sub("f.txt"), 5));
+    EXPECT_FALSE(large.Ok());
+    ASSERT_TRUE(large.OpenHead(home.Sub("f.txt"), 1));
+    EXPECT_EQ(large.Line(), "a");
+    EXPECT_TRUE(large.Ok());
+    large.Line();
+    EXPECT_FALSE(large.Ok());
 }

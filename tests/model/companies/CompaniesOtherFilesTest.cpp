@@ -1,4 +1,5 @@
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "FileKinds.h"
 #include "Fixtures.h"
 #include "Globals.h"
+#include "OldCompaniesText.h"
 #include "PriceCodes.h"
 #include "ScriptedMessageBox.h"
 
@@ -344,4 +346,30 @@ TEST_F(CompaniesOtherFilesTest, HeaderPeeksAnswerForBinaryTextAndMissingFiles) {
     PrevFile[KindCompanies] = "oprev";
     Companies.ReadFileLinks(home.Sub("elsewhere/shares.oc1"), next, previous);
     EXPECT_EQ(next + previous, "onextoprev");
+
+    // Someone else's FIFO or device under a companies file's name is refused without a wait.
+    MakeFifoFixture(home.Sub("fifo.oc1"));
+    MakeEndlessDeviceFixture(home.Sub("device.pr6"));
+    const auto peek = [](const std::string& path) {
+        std::string date;
+        std::vector<TFilePrice> prices;
+        return PeekCompaniesPrices(
+            path, [](const TCodeRows&, int) { return 0; }, date, prices);
+    };
+    for (const char* name : {"fifo.oc1", "device.pr6"}) {
+        const std::string path = home.Sub(name);
+        EXPECT_EQ(Companies.ReadFileTag(path), "-") << name;
+        EXPECT_EQ(Companies.ReadFileDescription(path), "-") << name;
+        EXPECT_FALSE(peek(path)) << name;
+    }
+    // A file larger than any companies file is not read, but a look at its head still is.
+    GrowFixture(home.Sub("large.oc1"), ReadFixture(binary), MaxCompaniesFileBytes + 1);
+    GrowFixture(home.Sub("large.pr6"), ReadFixture(text), MaxOldCompaniesTextBytes + 1);
+    EXPECT_EQ(Companies.ReadFileDescription(home.Sub("large.oc1")), "Binary one");
+    EXPECT_EQ(Companies.ReadFileDescription(home.Sub("large.pr6")), "Spaced out");
+    EXPECT_FALSE(peek(home.Sub("large.oc1")));
+    const auto image = std::make_unique<TCompaniesImage>();
+    EXPECT_FALSE(ReadOldCompaniesText(home.Sub("large.pr6"), *image));
+    EXPECT_FALSE(
+        ReadCompaniesFile(home.Sub("large.oc1"), image->Header, image->Results, image->Prices));
 }

@@ -278,7 +278,7 @@ TEST(TextIn, LinesRowsAndCountsReadAsTheFilesLayThemOut) {
                            "\r\n"
                            "600\r\n2501\r\n-3\r\n\r\n"
                            "12x\r\n 7 \r\nTRUE \r\nTRUE\r\n1.5e2\r\nlast");
-    TTextIn in(path);
+    TTextIn in(path, MaxOldCompaniesTextBytes);
     ASSERT_TRUE(in.IsOpen());
     EXPECT_EQ(in.Line(), "a");
     EXPECT_EQ(in.Line(), "b");
@@ -297,9 +297,9 @@ TEST(TextIn, LinesRowsAndCountsReadAsTheFilesLayThemOut) {
     EXPECT_DOUBLE_EQ(in.Real(), 150);
     EXPECT_EQ(in.Line(), "last");
 
-    TTextIn end(path + ".none");
+    TTextIn end(path + ".none", MaxOldCompaniesTextBytes);
     EXPECT_FALSE(end.IsOpen());
-    TTextIn shortFile(path);
+    TTextIn shortFile(path, MaxOldCompaniesTextBytes);
     shortFile.Skip(15);
     EXPECT_FALSE(shortFile.Error());
     EXPECT_EQ(shortFile.Row(), "");
@@ -321,7 +321,7 @@ TEST_F(OldCompaniesTextTest, DateRowsWrittenAsLinesReadBackWithTheirLoneLineFeed
     EXPECT_EQ(text.substr(text.size() - 110), std::string(103, '\x01') + "\x02\r\n\r\n\r\n");
 
     WriteFixture(CompPath("rows.txt"), "pr7\r\nA\r\n" + text);
-    TTextIn in(CompPath("rows.txt"));
+    TTextIn in(CompPath("rows.txt"), MaxOldCompaniesTextBytes);
     TCompanies::ReadTextHeader(in);
     TCodeRows read;
     TDatePrices::ReadDateRows(in, read);

@@ -6,6 +6,7 @@
 
 #include "Dates.h"
 #include "Fixtures.h"
+#include "InputFile.h"
 #include "PriceImport.h"
 #include "TempHome.h"
 
@@ -54,6 +55,19 @@ TEST_F(PriceImport, DelimitedLinesNeedADateAndAValue) {
     EXPECT_EQ(buffer.ImportMaxValues, 1);
     buffer.ImportDelimitedFile(path, 1, 1, 0, {0, 2, 0, 0, 0});
     EXPECT_EQ(buffer.ImportRowCount, 1); // no date column: nothing happens
+}
+
+TEST_F(PriceImport, NeitherAFifoNorAFileBeyondAnyExportIsRead) {
+    MakeFifoFixture(home.Sub("fifo.txt"));
+    GrowFixture(home.Sub("large.txt"), "ABC,12.5,15/03/2012\r\n", MaxImportFileBytes + 1);
+    for (const char* name : {"fifo.txt", "large.txt"}) {
+        buffer.ImportDelimitedFile(File({"ABC,1,01/03/2012"}), 1, 0, 3, {0, 2, 0, 0, 0});
+        buffer.ImportDelimitedFile(home.Sub(name), 1, 0, 3, {0, 2, 0, 0, 0});
+        EXPECT_EQ(buffer.LinesRead, 0) << name;
+        EXPECT_EQ(buffer.ImportRowCount, 0) << name;
+        buffer.ImportTextFile(home.Sub(name), 1);
+        EXPECT_EQ(buffer.LinesRead, 0) << name;
+    }
 }
 
 TEST_F(PriceImport, DatedLinesReadInEveryLayout) {

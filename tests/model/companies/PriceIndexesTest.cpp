@@ -178,6 +178,11 @@ TEST_F(PriceIndexesTest, AMissingOrDamagedFileLeavesTheTableCleared) {
         EXPECT_EQ(Month(RpiData, 2000, 1), 0);
         EXPECT_DOUBLE_EQ(RpiData.BaseValue, 100);
     }
+    // Someone else's FIFO under the table's name is not waited on.
+    std::filesystem::remove(path);
+    MakeFifoFixture(path);
+    EXPECT_FALSE(ReadIndexFile(IndexKindRpi));
+    EXPECT_FALSE(IndexLoaded[IndexKindRpi]);
 }
 
 TEST_F(PriceIndexesTest, AFileThatCannotBeWrittenGivesOne) {

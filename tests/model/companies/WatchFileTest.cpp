@@ -124,4 +124,18 @@ TEST_F(WatchFile, AFailedSaveOrLoadIsReported) {
     EXPECT_EQ(box.Messages()[0].Message, "Cannot save watch file\r\r" + WatchFilePath());
     EXPECT_EQ(box.Last().Message, "Cannot open watch file");
     EXPECT_EQ(list.Count(), 0);
+
+    // A FIFO is not waited on, and a file beyond any list is not read: the backup is.
+    DataPaths[KindWatch] = home.Sub("watch");
+    std::filesystem::create_directories(DataPaths[KindWatch]);
+    WriteFixture(WatchBackupPath(), "kept\r\n");
+    for (const bool fifo : {true, false}) {
+        std::filesystem::remove(WatchFilePath());
+        if (fifo)
+            MakeFifoFixture(WatchFilePath());
+        else
+            GrowFixture(WatchFilePath(), "large\r\n", MaxWatchFileBytes + 1);
+        list.Load();
+        EXPECT_EQ(Names(), (std::vector<std::string>{"kept"})) << fifo;
+    }
 }

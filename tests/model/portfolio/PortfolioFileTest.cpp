@@ -535,6 +535,29 @@ TEST_F(PortfolioFileTest, DamagedFileLeavesTheOpenPortfolioAsItWas) {
     EXPECT_FALSE(p.LoadFromFile(Path("missing.ac7")));
 }
 
+TEST_F(PortfolioFileTest, WhatOnlyLooksLikeAPortfolioIsRefusedAndALookReadsOnlyTheHead) {
+    // Someone else's FIFO or device under a portfolio's name is refused without a wait.
+    MakeFifoFixture(Path("fifo.ac7"));
+    MakeEndlessDeviceFixture(Path("device.ac7"));
+    for (const std::string& path : {Path("fifo.ac7"), Path("device.ac7")}) {
+        EXPECT_FALSE(p.LoadFromFile(path)) << path;
+        EXPECT_EQ(TPortfolio::FileVersion(path), 0) << path;
+        EXPECT_EQ(TPortfolio::ReadDescription(path), "[File not found]") << path;
+    }
+    // A whole portfolio followed by more than any portfolio holds is no portfolio file; a look
+    // at its version or description reads only the lines it needs.
+    std::string bytes;
+    for (const std::string& line : PortfolioFixture().Lines)
+        bytes += line + "\r\n";
+    const std::string large = Path("large.ac7");
+    GrowFixture(large, bytes, MaxPortfolioFileBytes + 1);
+    EXPECT_FALSE(p.LoadFromFile(large));
+    EXPECT_EQ(TPortfolio::FileVersion(large), 7);
+    EXPECT_EQ(TPortfolio::ReadDescription(large), "Fixture portfolio");
+    GrowFixture(large, bytes, MaxPortfolioFileBytes);
+    EXPECT_TRUE(p.LoadFromFile(large));
+}
+
 // An index out of range is read by the count rule and corrected after loading; it does not
 // put the rest of the file out of step, so the file loads.
 TEST_F(PortfolioFileTest, IndexFieldsOutOfRangeAreClampedNotRefused) {

@@ -2,6 +2,7 @@
 
 #include "Dates.h"
 #include "Fixtures.h"
+#include "InputFile.h"
 #include "Portfolio.h"
 #include "TempHome.h"
 
@@ -100,6 +101,13 @@ TEST_F(PortfolioImportTest, MissingPositionsOrFileReadNothing) {
     p.ImportDividends(home.Sub("missing.txt"), 1, false, 0, 0, 0, 0, 2, 0, 1, 0);
     EXPECT_EQ(p.Import->DivCount, 0);
     EXPECT_EQ(p.Import->LinesRead, 7);
+    // A FIFO would wait for ever, and a file beyond any export is no export.
+    MakeFifoFixture(home.Sub("fifo.txt"));
+    p.ImportDividends(home.Sub("fifo.txt"), 1, false, 0, 0, 0, 0, 2, 0, 1, 0);
+    EXPECT_EQ(p.Import->DivCount, 0);
+    GrowFixture(home.Sub("large.txt"), "01/01/2021,B,1,1,1\n", MaxImportFileBytes + 1);
+    p.ImportTransactions(home.Sub("large.txt"), 1, false, 6, 0, 5, 0, 4, 3, 2, 1, 0);
+    EXPECT_EQ(p.Import->TransCount, 0);
 }
 
 TEST_F(PortfolioImportTest, DividendsCompleteNetAndTaxFromTheGross) {

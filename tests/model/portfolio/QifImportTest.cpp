@@ -9,6 +9,7 @@
 #include "FileKinds.h"
 #include "Fixtures.h"
 #include "Globals.h"
+#include "InputFile.h"
 #include "OperationSettings.h"
 #include "Portfolio.h"
 #include "ScriptedMessageBox.h"
@@ -317,6 +318,12 @@ TEST_F(QifImportTest, AFileThatCannotBeOpenedChangesNothingAndShowsNothing) {
     TScriptedMessageBox box;
     EXPECT_FALSE(p.ImportQif(folder + "/missing.qif"));
     EXPECT_FALSE(p.ImportQif(""));
+    // Neither a FIFO (which would wait for ever) nor a file larger than any export is read.
+    MakeFifoFixture(folder + "/fifo.qif");
+    EXPECT_FALSE(p.ImportQif(folder + "/fifo.qif"));
+    GrowFixture(folder + "/large.qif", "!Type:Invst\r\nD01/01/21\r\nNBuy\r\nYAcme\r\n^\r\n",
+                MaxImportFileBytes + 1);
+    EXPECT_FALSE(p.ImportQif(folder + "/large.qif"));
     EXPECT_EQ(box.Count(), 0u);
     ExpectUnchanged();
 }

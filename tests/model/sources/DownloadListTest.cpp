@@ -413,6 +413,19 @@ TEST_F(DownloadListTest, AListThatCannotBeOpenedIsReportedExceptAtStartUp) {
     EXPECT_TRUE(lights.Lights.empty());
 }
 
+TEST_F(DownloadListTest, WhatIsNoListUnderTheListsNameIsRefusedUnread) {
+    MakeFifoFixture(ListPath(2));
+    GrowFixture(ListPath(), Header(), MaxDownloadListBytes + 1);
+    box.Answer({mrOk, mrOk, mrOk, mrOk});
+    for (const int n : {2, 3}) {
+        list.SelectList(n);
+        EXPECT_FALSE(list.IsOpen()) << n;
+        EXPECT_EQ(list.EntryCount(), 0) << n;
+        EXPECT_EQ(box.Last().Message, "Cannot open download list [" + ListPath(n) + "]");
+    }
+    EXPECT_EQ(fs::file_size(ListPath()), MaxDownloadListBytes + 1);
+}
+
 TEST_F(DownloadListTest, AListNameFromTheSettingsCannotLeaveItsFolder) {
     MasterFiles.Source(2).ListFile = "../escaped";
     box.Answer({mrOk});

@@ -8,6 +8,7 @@
 #include "DataSources.h"
 #include "Dates.h"
 #include "Fixtures.h"
+#include "InputFile.h"
 #include "TempHome.h"
 
 namespace {
@@ -205,6 +206,15 @@ TEST_F(DownloadedFilesTest, NothingToReadGivesAnEmptyList) {
     }
     EXPECT_TRUE(ParseDownloadedFile(sources_, home_.Sub("120316.c"), 4, 1, date_));
     EXPECT_TRUE(sources_.ParsedLines.empty());
+
+    // A FIFO under a price file's name is not waited on; a file beyond any price file is not
+    // read.
+    MakeFifoFixture(home_.Sub("120317.c"));
+    GrowFixture(home_.Sub("120318.c"), "ABC,1\n", MaxImportFileBytes + 1);
+    for (const char* name : {"120317.c", "120318.c"}) {
+        EXPECT_TRUE(ParseDownloadedFile(sources_, home_.Sub(name), FileOfClose, 1, date_));
+        EXPECT_TRUE(sources_.ParsedLines.empty()) << name;
+    }
 }
 
 TEST_F(DownloadedFilesTest, ReadSourceFileParsesTheFile) {

@@ -1,0 +1,70 @@
+#pragma once
+
+// Reading files that come from outside, which are never trusted. A name may stand for a FIFO
+// (opening it would wait for a writer that never comes), a device (read without end) or a
+// folder, and a file may be far larger than any file of its kind. Every reader of the program's
+// files opens them here: anything but a regular file is refused without waiting on it, and so
+// is a file larger than the bound its reader gives, before a byte of it is read.
+
+#include <cstddef>
+#include <cstdint>
+#include <istream>
+#include <memory>
+#include <string>
+
+// The bound of a text file of one value a line: so many lines, each at most 512 bytes (the
+// longest line the program writes, a number of 309 digits with its decimals, has 330), and
+// 1 MiB more for the few lines that name files.
+constexpr std::uint64_t LineFileBound(std::uint64_t lines) {
+    return lines * 512 + (std::uint64_t{1} << 20);
+}
+
+// Files from other programs (imports, downloaded price files) have no layout of ours to bound
+// them: a million lines of 64 bytes is far beyond any of them.
+constexpr std::uint64_t MaxImportFileBytes = std::uint64_t{64} << 20;
+
+// What a look at a file's head (its tag, version or description) reads at most, and the bound
+// such a look sets: none, since it reads no further.
+constexpr std::size_t HeadBytes = 64 * 1024;
+constexpr std::uint64_t AnyFileSize = UINT64_MAX;
+
+// Above every bound of the program's own kinds: what copies files of any kind (backups, the
+// settings' copies) accepts.
+constexpr std::uint64_t MaxDataFileBytes = std::uint64_t{256} << 20;
+
+// Opens a regular file for reading; -1, with errno set, for anything else (EINVAL; EISDIR for a
+// folder) or for a file larger than maxBytes (EFBIG). Never waits on a FIFO.
+int OpenInputFile(const std::string& path, std::uint64_t maxBytes);
+
+// True for a regular file, also one a link names; false for anything else, or nothing.
+bool IsRegularFile(const std::string& path);
+
+// Reads a whole regular file of at most maxBytes; false, with no bytes, otherwise.
+bool ReadWholeFile(const std::string& path, std::string& bytes, std::uint64_t maxBytes);
+
+// Reads only the start of a regular file, whatever its size: up to the end of its first `lines`
+// lines (ended by LF), at most maxBytes. False, with no bytes, when it cannot be opened.
+bool ReadFileHead(const std::string& path, std::string& bytes, int lines,
+                  std::size_t maxBytes = HeadBytes);
+
+// A regular file read as a stream, opened by OpenInputFile with the bound maxBytes: never more
+// than readBytes (by default maxBytes) are read, even when the file grows meanwhile. A look at
+// a file's head opens it with AnyFileSize and reads HeadBytes.
+class TInputFile {
+public:
+    TInputFile(const std::string& path, std::uint64_t maxBytes);
+    TInputFile(const std::string& path, std::uint64_t maxBytes, std::uint64_t readBytes);
+    ~TInputFile();
+    TInputFile(const TInputFile&) = delete;
+    TInputFile& operator=(const TInputFile&) = delete;
+
+    bool IsOpen() const { return fd_ >= 0; }
+    explicit operator bool() const { return IsOpen() && static_cast<bool>(stream_); }
+    std::istream& Stream() { return stream_; }
+
+private:
+    class TBuffer;
+    int fd_ = -1;
+    std::unique_ptr<TBuffer> buffer_;
+    std::istream stream_;
+};
