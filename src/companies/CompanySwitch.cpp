@@ -95,6 +95,12 @@ void TCompSwitch::OpenCompanyNames() {
 void TCompSwitch::ShowPriceAdjustments() {
     ShowCommandNotReady("Price adjustments");
 }
+void TCompSwitch::GotoPricesName(const std::string& name, const std::string& code) {
+    (void)name, (void)code;
+}
+void TCompSwitch::GotoNamesName(const std::string& name, const std::string& code) {
+    (void)name, (void)code;
+}
 void TCompSwitch::OpenCompanyResults() {
     ShowCommandNotReady("Company results");
 }
@@ -128,15 +134,6 @@ void TCompSwitch::OpenWebPage() {
 }
 void TCompSwitch::EditWebPages(int) {
     ShowCommandNotReady("Edit Web pages");
-}
-void TCompSwitch::EditActiveNamePrices() {
-    ShowCommandNotReady("Edit Company prices");
-}
-void TCompSwitch::EditActiveNameNames() {
-    ShowCommandNotReady("Edit Company name");
-}
-void TCompSwitch::AddToWatchFile() {
-    ShowCommandNotReady("Add to Watch file");
 }
 void TCompSwitch::PlotAFixedScreen(int screen) {
     ChosenFixedScreen = screen;

@@ -63,9 +63,20 @@ public:
     void CheckCompanyNames(int check);
     void OpenWebPage();
     void EditWebPages(int page);
+    // The companies file that holds the active name becomes the open one, then the prices (names)
+    // window shows that name.
     void EditActiveNamePrices();
     void EditActiveNameNames();
+    // The prices (names) window, when open, selects the security.
+    void GotoPricesName(const std::string& name, const std::string& code);
+    void GotoNamesName(const std::string& name, const std::string& code);
+
+    // ---- Documents ----
+    // The active name into the watch file, saying whether it was there already.
     void AddToWatchFile();
+    // Makes the companies file that holds the active name (by the name index) the open one;
+    // false when none holds it (said in a message) or it was not opened.
+    bool OpenFileOfCurrentSecurity();
     // The "Import prices" dialog; true on OK.
     bool ImportPricesCommand();
     // The open portfolio's prices into one or all companies files of the folder through the

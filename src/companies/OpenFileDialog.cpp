@@ -20,17 +20,22 @@
 
 #include "BankAccount.h"
 #include "Companies.h"
+#include "CompaniesDialogKit.h"
 #include "DataGrid.h"
 #include "DataGridScrollBar.h"
+#include "DataSources.h"
 #include "FileDialogs.h"
 #include "FileKinds.h"
 #include "FileUtil.h"
 #include "Folders.h"
+#include "Globals.h"
 #include "HelpTopic.h"
 #include "LineFile.h"
 #include "MessageBox.h"
+#include "NamePickerDialog.h"
 #include "Numbers.h"
 #include "PortfolioFile.h"
+#include "PriceDataList.h"
 #include "QtText.h"
 #include "SwitchServices.h"
 #include "TextCompare.h"
@@ -103,17 +108,10 @@ std::string PortfolioTag(int version) {
     }
 }
 
-QLabel* Caption(QWidget* parent, const QString& text, QWidget* buddy = nullptr) {
+QLabel* LabelFor(QWidget* parent, const QString& text, QWidget* buddy = nullptr) {
     auto* label = new QLabel(text, parent);
     if (buddy) label->setBuddy(buddy);
     return label;
-}
-
-QPushButton* Button(QWidget* parent, const char* name, const QString& caption) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    return button;
 }
 
 } // namespace
@@ -139,22 +137,22 @@ TNewOpenFileDlg::TNewOpenFileDlg(QWidget* owner) : QDialog(owner) {
     filterBox_ = new QComboBox(this);
     filterBox_->setObjectName("FilterComboBox");
     filterBox_->setToolTip("Open a current file or a file from an earlier software version");
-    okBtn_ = Button(this, "OKBtn", "OK");
-    QPushButton* cancelBtn = Button(this, "CancelBtn", "Cancel");
-    QPushButton* helpBtn = Button(this, "HelpBtn", "&Help");
-    browseBtn_ = Button(this, "BrowseBtn", "&Browse...");
+    okBtn_ = MakeDialogButton(this, "OKBtn", "OK");
+    QPushButton* cancelBtn = MakeDialogButton(this, "CancelBtn", "Cancel");
+    QPushButton* helpBtn = MakeDialogButton(this, "HelpBtn", "&Help");
+    browseBtn_ = MakeDialogButton(this, "BrowseBtn", "&Browse...");
     browseBtn_->setToolTip("Select file from any folder");
-    selectBtn_ = Button(this, "SelectBtn", "&Select name...");
+    selectBtn_ = MakeDialogButton(this, "SelectBtn", "&Select name...");
     selectBtn_->setToolTip("Identify file containing name selected from current download list");
 
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(12, 12, 12, 12);
     grid->setHorizontalSpacing(8);
-    grid->addWidget(Caption(this, "File &name:", fileNameEdit_), 0, 0);
+    grid->addWidget(LabelFor(this, "File &name:", fileNameEdit_), 0, 0);
     grid->addWidget(fileNameEdit_, 0, 1);
-    grid->addWidget(Caption(this, "File description:"), 1, 0);
+    grid->addWidget(LabelFor(this, "File description:"), 1, 0);
     grid->addWidget(descLabel_, 1, 1);
-    grid->addWidget(Caption(this, "Folder:"), 2, 0);
+    grid->addWidget(LabelFor(this, "Folder:"), 2, 0);
     grid->addWidget(pathLabel_, 2, 1);
     auto* gridRow = new QHBoxLayout;
     gridRow->setSpacing(0);
@@ -164,7 +162,7 @@ TNewOpenFileDlg::TNewOpenFileDlg(QWidget* owner) : QDialog(owner) {
     gridRow->addStretch(1);
     grid->addLayout(gridRow, 3, 0, 1, 2);
     grid->addWidget(filesFound_, 4, 0, 1, 2);
-    grid->addWidget(Caption(this, "List files of &type:", filterBox_), 5, 0, 1, 2);
+    grid->addWidget(LabelFor(this, "List files of &type:", filterBox_), 5, 0, 1, 2);
     grid->addWidget(filterBox_, 6, 0, 1, 2);
     auto* buttons = new QVBoxLayout;
     for (QPushButton* button : {okBtn_, cancelBtn, helpBtn, browseBtn_, selectBtn_})
@@ -231,7 +229,7 @@ void TNewOpenFileDlg::showEvent(QShowEvent* event) {
 
 void TNewOpenFileDlg::FormShow() {
     static const char* const words[] = {"Open ", "Delete ", "Email ", "Select "};
-    setWindowTitle(ToQString(words[Mode] + KindTitle));
+    setWindowTitle(ToQString(Caption.empty() ? words[Mode] + KindTitle : Caption));
     okBtn_->setText(Mode == ModeDelete ? "Delete" : "OK");
     browseBtn_->setVisible(Mode != ModeDelete);
     selectBtn_->setVisible(SameTextNoCase(Extension, "oc1"));
@@ -441,8 +439,21 @@ void TNewOpenFileDlg::BrowseBtnClick() {
 }
 
 void TNewOpenFileDlg::SelectBtnClick() {
-    // The name picker comes with the companies windows.
-    ShowCommandNotReady("Select name");
+    TGetNameDlg picker(this);
+    picker.SourceIndex = MasterFiles.PickerList;
+    picker.Name = CurrentSecurity.Name;
+    picker.Code = CurrentSecurity.Code;
+    if (picker.exec() == QDialog::Accepted) {
+        MasterFiles.PickerList = picker.SourceIndex;
+        const std::string file = CompanyNameIndex.FileOfSecurity(picker.Name, picker.Code);
+        if (!file.empty()) {
+            const std::string name = file + "." + KindsTable.Extension[KindCompanies];
+            SetMaskForName(name);
+            fileNameEdit_->setText(ToQString(name));
+            SelectRowOfName(name);
+            HideChooseList();
+        }
+    }
     okBtn_->setFocus();
 }
 
@@ -454,9 +465,25 @@ void TNewOpenFileDlg::GridKeyDown(int& key) {
     }
     if (key != Qt::Key_Delete) return;
     key = 0;
+    DeleteHighlightedFile();
+}
+
+void TNewOpenFileDlg::DeleteHighlightedFile() {
     const std::string name = FromQString(fileNameEdit_->text());
-    if (name.empty() || name == mask_) return;
-    if (!RecycleFile(AddBackslash(Folder) + name)) return;
+    if (name.empty() || name == mask_ || IndexOfFile(name) < 0) return;
+    const std::string path = AddBackslash(Folder) + name;
+    std::error_code ec;
+    const bool open = FileKind >= 1 && FileKind <= KindCount && FileOpen[FileKind] &&
+                      fs::equivalent(path, FilePath[FileKind], ec);
+    if (open) {
+        ShowTaskMessage("Cannot Delete File",
+                        name + " is the open " + KindTitle + "." + "\r\r" +
+                            "Open another file first, or use File | Delete.",
+                        true, mbOK, mtWarning);
+        return;
+    }
+    // The trash asks first.
+    if (!RecycleFile(path)) return;
     const int entry = fileGrid_->CurrentEntry();
     ReadFileList(mask_);
     // The row now shows the file that took the deleted one's place.

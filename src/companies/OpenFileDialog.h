@@ -32,6 +32,8 @@ public:
 
     // ---- Inputs, set before showing ----
     std::string KindTitle; // "Companies File"
+    // A caption shown as it stands; empty gives the mode's word and the kind title.
+    std::string Caption;
     TMode Mode = ModeOpen;
     // "description|pattern|..." ending with the any-file pair.
     std::string FilterList;
@@ -80,6 +82,9 @@ private:
     void SelectBtnClick();
     void FilterChanged(int index);
     void GridKeyDown(int& key);
+    // The Delete key: the highlighted file to the trash (which asks first); never the file open
+    // as the kind's document.
+    void DeleteHighlightedFile();
     void NameEdited();
     void HideChooseList();
     void ChooseListClicked();

@@ -14,6 +14,7 @@
 #include "BankSwitch.h"
 #include "CommandIcons.h"
 #include "CompanySwitch.h"
+#include "DialogKit.h"
 #include "DownloadSwitch.h"
 #include "FileKinds.h"
 #include "FileUtil.h"
@@ -25,6 +26,7 @@
 #include "IndexSeries.h"
 #include "MdiWindows.h"
 #include "MessageBox.h"
+#include "NamePickerDialog.h"
 #include "PortfolioSwitch.h"
 #include "PracticeWizard.h"
 #include "PriceUpdateHost.h"
@@ -128,6 +130,7 @@ void TMainForm::FormCreate() {
     TCompSwitch::Instance().MainWindow = this;
     TDownSwitch::Instance().MainWindow = this;
     InstallPriceUpdateHost(this);
+    SetNamePicker(&TGetNameDlg::Pick);
     for (int kind = KindPortfolio; kind <= KindBank; ++kind)
         ShowFileNames(kind);
     EnableFileCommands();

@@ -9,14 +9,20 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
 
 #include "DataGrid.h"
+#include "DataSources.h"
 #include "FileKinds.h"
 #include "Fixtures.h"
 #include "Folders.h"
 #include "Globals.h"
+#include "ModalDialogs.h"
+#include "NamePickerDialog.h"
+#include "NextFileDialog.h"
+#include "PriceDataList.h"
 #include "ScriptedMessageBox.h"
 
 namespace fs = std::filesystem;
@@ -173,4 +179,84 @@ TEST_F(OpenFileDialogTest, ADoubleClickOnTheRowAlreadySelectedOpensItsFile) {
     }
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(dialog.FileName, folder + "/growth.ac7");
+}
+
+// The Delete key sends the highlighted file to the trash after the trash's question, but never
+// the file open as the kind's document.
+TEST_F(OpenFileDialogTest, DeleteTrashesAHighlightedFileAfterAskingButNeverTheOpenFile) {
+    Portfolio("growth.ac7", "ac7", "Growth");
+    Portfolio("income.ac7", "ac7", "Income");
+    FileOpen[KindPortfolio] = true;
+    FilePath[KindPortfolio] = folder + "/growth.ac7";
+    Show();
+    auto* grid = dialog.findChild<TDataGrid*>("FileGrid");
+    const auto press = [&](int row) {
+        grid->GotoEntry(row);
+        dialog.findChild<QLineEdit*>("FileNameEdit")
+            ->setText(row == 1 ? "growth.ac7" : "income.ac7");
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+        QApplication::sendEvent(grid, &key);
+    };
+    TScriptedMessageBox box({mrOk, mrNo, mrYes});
+    press(1);
+    EXPECT_EQ(box.Last().Heading, "Cannot Delete File");
+    press(2);
+    EXPECT_EQ(box.Last().Heading, "Delete File");
+    EXPECT_TRUE(fs::exists(folder + "/income.ac7"));
+    press(2);
+    EXPECT_FALSE(fs::exists(folder + "/income.ac7"));
+    EXPECT_TRUE(fs::exists(folder + "/growth.ac7"));
+    EXPECT_EQ(dialog.Files(), std::vector<std::string>{"growth.ac7"});
+    FileOpen[KindPortfolio] = false;
+}
+
+// "Select name" finds the companies file of a name picked from the index of names.
+TEST_F(OpenFileDialogTest, SelectNameFindsTheCompaniesFileOfThePickedName) {
+    WriteFixture(folder + "/alpha.oc1", "");
+    WriteFixture(folder + "/beta.oc1", "");
+    TPriceDataEntry entry;
+    entry.FileName = "beta";
+    entry.Name = "Acme";
+    entry.Code = "ACM";
+    CompanyNameIndex.AddEntry(entry);
+    dialog.KindTitle = "Companies File";
+    dialog.FilterList = "Companies file (*.oc1)|*.oc1|Any file (*.*)|*.*";
+    dialog.FileKind = KindCompanies;
+    dialog.Extension = "oc1";
+    dialog.Folder = folder;
+    dialog.show();
+    ASSERT_TRUE(dialog.findChild<QPushButton*>("SelectBtn")->isVisible());
+    MasterFiles.PickerList = 0;
+    WhenModal<TGetNameDlg>([](TGetNameDlg* picker) {
+        picker->findChild<QListWidget*>("NameBox")->setCurrentRow(0);
+        picker->findChild<QPushButton*>("OKBtn")->click();
+    });
+    dialog.findChild<QPushButton*>("SelectBtn")->click();
+    EXPECT_EQ(dialog.findChild<QLineEdit*>("FileNameEdit")->text(), "beta.oc1");
+    EXPECT_EQ(dialog.findChild<TDataGrid*>("FileGrid")->CurrentEntry(), 2);
+    CompanyNameIndex.Clear();
+}
+
+TEST_F(OpenFileDialogTest, TheNextFileListLeavesOutTheOpenFileAndWantsAChoice) {
+    for (const char* name : {"a.oc1", "b.oc1", "c.oc1", "d.ac7"})
+        WriteFixture(folder + "/" + name, "");
+    TNextPrevFileDlg next;
+    next.SetFileKind(9);
+    next.SetDirection(false);
+    EXPECT_EQ(next.windowTitle(), "Select Previous Companies File");
+    next.SetDirection(true);
+    next.Folder = folder;
+    next.OpenFile = "b.oc1";
+    next.ChosenFile = "b.oc1";
+    next.show();
+    EXPECT_EQ(next.Files(), (std::vector<std::string>{"a.oc1", "c.oc1"}));
+    EXPECT_EQ(next.findChild<QComboBox*>("FileBox")->currentIndex(), -1);
+    TScriptedMessageBox box({mrOk});
+    next.findChild<QPushButton*>("OKBtn")->click();
+    EXPECT_EQ(box.Last().Heading, "Incomplete Information");
+    EXPECT_TRUE(next.isVisible());
+    next.findChild<QComboBox*>("FileBox")->setCurrentIndex(1);
+    next.findChild<QPushButton*>("OKBtn")->click();
+    EXPECT_EQ(next.result(), QDialog::Accepted);
+    EXPECT_EQ(next.ChosenFile, "c.oc1");
 }

@@ -1,7 +1,5 @@
 #include "CompaniesServices.h"
 
-#include <algorithm>
-
 #include "Companies.h"
 #include "FileKinds.h"
 #include "FileUtil.h"
@@ -55,7 +53,7 @@ bool TCompSwitchServices::AddNameToCompaniesFile(const std::string& fileShortNam
     prices.InsertCompany(prices.CompanyCount + 1);
     TCompanyRec& rec = prices.Company[static_cast<size_t>(prices.CompanyCount)];
     rec.Name = name.substr(0, 24);
-    rec.PriceDecimals = std::min(PriceDecimalsForValue(typicalValue, -1), -1);
+    rec.PriceDecimals = ValueRangeCode(typicalValue, -1);
     rec.PriceScale = PowerOfTen(rec.PriceDecimals);
     GenSwitch().FileChanged(KindCompanies);
     GenSwitch().SaveFile(KindCompanies);

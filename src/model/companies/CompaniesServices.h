@@ -28,7 +28,7 @@ public:
     // data folder), opening that file as the document when it is not the open one, and saves
     // it. False when it was not added: the file could not be opened ("Cannot Open File") or is
     // full ("Companies File Full"), both shown, or it is locked or holds the name already. The
-    // price decimals leave room for the value to grow tenfold, whole units at least.
+    // price decimals leave room for the value to grow tenfold (ValueRangeCode).
     virtual bool AddNameToCompaniesFile(const std::string& fileShortName, const std::string& name,
                                         double typicalValue);
 };

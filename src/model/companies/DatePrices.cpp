@@ -112,6 +112,17 @@ int PriceDecimalsForValue(double value, int decimalsWhenNone) {
     return static_cast<int>(std::clamp(decimals, -4.0, 3.0));
 }
 
+int ValueRangeCode(double value, int codeWhenNone) {
+    if (!(value > 0)) return codeWhenNone;
+    if (value > 64000000) return -4;
+    if (value > 6400000) return -3;
+    if (value > 640000) return -2;
+    if (value > 64000) return -1;
+    if (value > 6400) return 0;
+    if (value > 10) return 1;
+    return 3;
+}
+
 double PowerOfTen(int exponent) {
     return std::pow(10.0, exponent);
 }

@@ -62,6 +62,12 @@ std::string MaxValueText(int decimals);
 // a largest value of 64,000); a value of 0 or less gives the fallback.
 int PriceDecimalsForValue(double value, int decimalsWhenNone = 1);
 
+// The range code for a series whose largest value is the value, as the price imports suggest
+// it: the largest code that keeps the value within a packed code, but at most 1 above 10
+// (3 up to 10, 1 up to 6,400, 0 up to 64,000 ... -4 above 64,000,000); a value of 0 or less
+// gives the fallback.
+int ValueRangeCode(double value, int codeWhenNone);
+
 double PowerOfTen(int exponent);
 
 class TDatePrices {

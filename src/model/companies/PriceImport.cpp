@@ -5,6 +5,7 @@
 #include <cmath>
 #include <istream>
 
+#include "DatePrices.h"
 #include "Dates.h"
 #include "InputFile.h"
 #include "Numbers.h"
@@ -263,11 +264,5 @@ int TPriceImport::ImportColumnDecimals(int column) const {
     if (column >= 1 && column <= 5)
         for (int r = 1; r <= ImportRowCount; ++r)
             m = std::max(m, Row[static_cast<size_t>(r)].Values[static_cast<size_t>(column - 1)]);
-    if (m > 64000000) return -4;
-    if (m > 6400000) return -3;
-    if (m > 640000) return -2;
-    if (m > 64000) return -1;
-    if (m > 6400) return 0;
-    if (m > 10) return 1;
-    return 3;
+    return ValueRangeCode(m, 3);
 }

@@ -219,6 +219,25 @@ TEST(DatePrices, NewPriceDecimalsKeepTheValueStorableWithItsDigits) {
     }
 }
 
+// A new name's range code keeps its first price within a packed code, with 1 decimal at most
+// above 10 and 3 decimals up to 10.
+TEST(DatePrices, RangeCodesKeepTheValueWithinAPackedCode) {
+    const struct {
+        double value;
+        int code;
+    } cases[] = {{0.5, 3},     {10, 3},   {150, 1},  {6400, 1}, {12345, 0}, {64000, 0},
+                 {100000, -1}, {7e5, -2}, {7e6, -3}, {7e7, -4}, {0, -1}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ValueRangeCode(c.value, -1), c.code) << c.value;
+    for (double v = 0.001; v < 6.4e8; v *= 1.37) {
+        const int code = ValueRangeCode(v, -1);
+        EXPECT_LE(v * PowerOfTen(code), 64000) << v;
+        if (v > 10 && code < 1) {
+            EXPECT_GT(v * PowerOfTen(code + 1), 64000) << v;
+        }
+    }
+}
+
 TEST(DatePrices, InsertedAndDeletedNamesKeepBothOrdersInStep) {
     TDatePrices p;
     for (int i = 1; i <= 10; ++i)

@@ -432,7 +432,7 @@ TEST_F(TotalTest, AfterYesTheEntryIsAddedToTheCompaniesFileAndSaved) {
     ASSERT_EQ(Companies.Prices.CompanyCount, 2);
     const TCompanyRec& added = Companies.Prices.Company[2];
     EXPECT_EQ(added.Name, "Total:  myport");
-    EXPECT_EQ(added.PriceDecimals, -2); // 100,000 with room to grow tenfold
+    EXPECT_EQ(added.PriceDecimals, -1); // 100,000 with room to grow sixfold
     EXPECT_EQ(genSwitch.Calls, (std::vector<std::string>{"open 2", "bar 2", "changed 2", "save 2",
                                                          "changed 2", "save 2"}));
 }
