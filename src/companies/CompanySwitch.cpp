@@ -1,5 +1,9 @@
 #include "CompanySwitch.h"
 
+#include <QMdiSubWindow>
+
+#include "CompanyPricesWindow.h"
+
 #include "FileKinds.h"
 #include "Globals.h"
 #include "MdiWindows.h"
@@ -77,16 +81,33 @@ void TCompSwitch::CloseQuickChart() {
     if (wasShown && NotifyQuickChartClosed) NotifyQuickChartClosed(false);
 }
 
-// ---- Commands whose windows come with the companies windows and the charts ----
+// ---- Windows ----
 
 void TCompSwitch::OpenCompanyPrices() {
-    ShowCommandNotReady("Company prices");
+    if (!GenSwitch().CanOpenWindow()) return;
+    auto* window = qobject_cast<TEnterCompPrices*>(FindOpenWindow(CompanyPricesTag));
+    if (window != nullptr) {
+        if (!MdiFrameOf(window) || !MdiFrameOf(window)->isMaximized()) window->HideContents();
+        BringForward(window);
+    } else {
+        window = new TEnterCompPrices;
+        ShowMdiWindow(window, CompanyPricesTag);
+    }
+    window->UpdateCaption();
+    window->ShowContents();
 }
+
+void TCompSwitch::GotoPricesName(const std::string& name, const std::string& code) {
+    if (auto* window = qobject_cast<TEnterCompPrices*>(FindOpenWindow(CompanyPricesTag)))
+        window->SelectEntry(name, code);
+}
+
+// ---- Commands whose windows come with the companies windows and the charts ----
+
 bool TCompSwitch::CopyPortfolioPrices(const std::string& folder, bool allFiles,
                                       const std::string& file) {
     (void)folder, (void)allFiles, (void)file;
-    // The copy runs on the companies prices window, which says itself that it is not there yet.
-    OpenCompanyPrices();
+    ShowCommandNotReady("Update Companies files");
     return false;
 }
 void TCompSwitch::OpenCompanyNames() {
@@ -94,9 +115,6 @@ void TCompSwitch::OpenCompanyNames() {
 }
 void TCompSwitch::ShowPriceAdjustments() {
     ShowCommandNotReady("Price adjustments");
-}
-void TCompSwitch::GotoPricesName(const std::string& name, const std::string& code) {
-    (void)name, (void)code;
 }
 void TCompSwitch::GotoNamesName(const std::string& name, const std::string& code) {
     (void)name, (void)code;

@@ -82,6 +82,16 @@ public:
     // The open portfolio's prices into one or all companies files of the folder through the
     // companies prices window; false when nothing was copied.
     bool CopyPortfolioPrices(const std::string& folder, bool allFiles, const std::string& file);
+    // The prices of the companies files (every one, or the open one) at the date into one or
+    // all portfolio files of the folder; the portfolio side answers it.
+    std::function<void(const std::string& date, bool allCompanies, bool allFiles,
+                       const std::string& file, const std::string& folder)>
+        OnUpdatePortfolioFiles;
+    void UpdatePortfolioFiles(const std::string& date, bool allCompanies, bool allFiles,
+                              const std::string& file, const std::string& folder) {
+        if (OnUpdatePortfolioFiles)
+            OnUpdatePortfolioFiles(date, allCompanies, allFiles, file, folder);
+    }
     // The active window is a companies report (221 to 224).
     bool ActiveIsCompaniesReport() const;
     // Prints (empty file name) or saves the active companies window's report or chart; -1 when

@@ -180,6 +180,10 @@ void TMainForm::AssignSwitchCallbacks() {
     };
     comp.NotifyChartStatusBar = [this] { StatusBarChartMode(); };
     comp.NotifyChartStatus = [this] { StatusBarReadoutMode(); };
+    comp.OnUpdatePortfolioFiles = [](const std::string& date, bool allCompanies, bool allFiles,
+                                     const std::string& file, const std::string& folder) {
+        Port().UpdatePortfolioFiles(date, allCompanies, allFiles, file, folder);
+    };
 }
 
 void TMainForm::showEvent(QShowEvent* event) {

@@ -1,6 +1,7 @@
 #include "GeneralPopupMenu.h"
 
 #include "MdiWindows.h"
+#include "SwitchServices.h"
 
 TGeneralPopupMenu::TGeneralPopupMenu(QWidget* owner) : QMenu(owner) {
     Entries = addMenu("&Entries");
@@ -56,4 +57,26 @@ void TGeneralPopupMenu::Clicked(int n) {
         reportHandlers_[static_cast<size_t>(report)]();
     else
         ItemClick(n);
+}
+
+void TGeneralPopupMenu::AppendTo(QMenu* popup, QWidget* window, int kind,
+                                 const QString& kindTitle) {
+    popup->addSeparator();
+    popup->addMenu(Entries);
+    popup->addMenu(Reports);
+    popup->addSeparator();
+    const auto item = [window](const char* name, const QString& caption, const char* keys) {
+        auto* action = new QAction(caption, window);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcut(QKeySequence(QString::fromLatin1(keys)));
+        action->setShortcutContext(Qt::WidgetShortcut);
+        return action;
+    };
+    QAction* open = item("PopupOpenFile", "Open " + kindTitle + " &file", "Ctrl+O");
+    connect(open, &QAction::triggered, window, [kind] { GenSwitch().OpenFileDialog(kind); });
+    QAction* save = item("PopupSaveFile", "&Save " + kindTitle + " file", "Ctrl+S");
+    connect(save, &QAction::triggered, window, [kind] { GenSwitch().SaveCommand(kind); });
+    QAction* close = item("PopupClose", QStringLiteral("&Close window"), "Ctrl+F4");
+    connect(close, &QAction::triggered, window, &QWidget::close);
+    popup->addActions({open, save, close});
 }

@@ -29,6 +29,10 @@ public:
     void SetReportShortCut(int index, const QString& shortCut);
     // Report item 26 + index calls the handler instead of ItemClick.
     void SetReportHandler(int index, std::function<void()> handler);
+    // The end of a window's right-click menu: these Entries and Reports, then "Open <kind> &file",
+    // "&Save <kind> file" and "&Close window" (owned by the window). Their short cuts are only
+    // shown: the main window's commands answer the keys.
+    void AppendTo(QMenu* popup, QWidget* window, int kind, const QString& kindTitle);
 
 protected:
     // Places items (entry or report numbers) into a submenu, in order; -1 places the next free

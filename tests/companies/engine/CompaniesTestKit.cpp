@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "Companies.h"
+#include "CompaniesServices.h"
 #include "DownloadSettings.h"
 #include "FileKinds.h"
 #include "FileUtil.h"
@@ -20,7 +21,10 @@ bool TCompaniesGenSwitch::OpenNamedFile(int kind, const std::string& path) {
     if (!AskSaveModified(kind)) return false;
     Calls.push_back("open " + FileNameNoExt(path));
     if (kind != KindCompanies || !Companies.LoadFromFile(path)) return false;
+    // As the program does: the windows reload in full, then the flag is cleared.
     FilesReloaded = true;
+    CompSwitch().RefreshAll();
+    FilesReloaded = false;
     return true;
 }
 
@@ -103,7 +107,9 @@ std::string TCompaniesTest::MakeFile(const std::string& shortName,
     EXPECT_EQ(Companies.SaveToFile(path), 0) << path;
     Companies.NewFile();
     FileOpen[KindCompanies] = false;
-    if (wasOpen) EXPECT_TRUE(Companies.LoadFromFile(openPath));
+    if (wasOpen) {
+        EXPECT_TRUE(Companies.LoadFromFile(openPath));
+    }
     return path;
 }
 

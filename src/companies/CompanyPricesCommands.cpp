@@ -1,0 +1,380 @@
+// The prices window's commands: the view, dates added, inserted and deleted, the order of the
+// names, the next file, the updates, and the states of the commands and the status bar.
+
+#include <algorithm>
+
+#include <QAction>
+#include <QDialog>
+#include <QScrollBar>
+
+#include "Companies.h"
+#include "CompanyPricesWindow.h"
+#include "CompanySwitch.h"
+#include "DataGrid.h"
+#include "DownloadFilesDialog.h"
+#include "FileKinds.h"
+#include "FileUtil.h"
+#include "Folders.h"
+#include "Globals.h"
+#include "MessageBox.h"
+#include "NextFileDialog.h"
+#include "OperationSettings.h"
+#include "PresentationSettings.h"
+#include "QtText.h"
+#include "SwitchServices.h"
+#include "TextCompare.h"
+
+namespace {
+
+TDatePrices& Prices() {
+    return Companies.Prices;
+}
+
+} // namespace
+
+bool TEnterCompPrices::IsIndexFile() const {
+    const std::string& name = FileShortName[KindCompanies];
+    return FileOpen[KindCompanies] && (SameTextNoCase(name, "rpi") || SameTextNoCase(name, "cpi"));
+}
+
+bool TEnterCompPrices::IsNormalFile() const {
+    return FileOpen[KindCompanies] && !IsIndexFile();
+}
+
+// ---- The document changed; the document to show ----
+
+void TEnterCompPrices::MarkChanged() {
+    if (IsIndexFile() || FilesReloaded) return;
+    TCompSwitch::Instance().RefreshAll();
+    GenSwitch().FileChanged(KindCompanies);
+    UpdateCaption();
+}
+
+void TEnterCompPrices::Reload() {
+    if (closing_ || !contentsShown_) return;
+    const bool viewChanged = (MiscOper.AllCloseOnly || CompaniesCloseOnly) != optionCloseOnly_;
+    if (FilesReloaded || viewChanged) {
+        if (FilesReloaded) confirmDelete_ = true;
+        TakeViewFromOptions();
+        LayOutGrid(FilesReloaded);
+    } else if (Prices().CompanyCount != laidOutNames_ || Prices().DateCount != laidOutDates_) {
+        LayOutGrid(false);
+    } else {
+        LoadCells();
+    }
+    UpdateCaption();
+    RenewCommands();
+}
+
+void TEnterCompPrices::SelectEntry(const std::string& name, const std::string& code) {
+    const TDatePrices& p = Prices();
+    int found = 0;
+    for (int position = 1; position <= p.CompanyCount && found == 0; ++position) {
+        const TCompanyRec& rec = p.Company[static_cast<size_t>(RecordAt(position))];
+        if (code.empty() ? rec.Name == name : rec.Code == code) found = position;
+    }
+    EndInsert();
+    dateOffset_ = std::max(p.DateCount + 1 - visibleDates_, 0);
+    if (found == 0 || p.DateCount == 0) {
+        rowOffset_ = 0;
+        LoadCells();
+        SelectCell(0, p.DateCount + 1);
+        return;
+    }
+    const int row = (found - 1) * (closeOnly_ ? 1 : 5) + 1;
+    // The name shows five rows below the top where it can.
+    rowOffset_ = std::clamp(row - 6, 0, std::max(EntryRows() - visibleRows_, 0));
+    KeepInView(row, p.DateCount);
+    LoadCells();
+    SelectCell(row, p.DateCount);
+}
+
+// ---- The view ----
+
+void TEnterCompPrices::Edit_ShowCloseClick() {
+    LeaveSortMode();
+    if (!CommitCell()) return;
+    const int position = CurrentPosition();
+    const int date = CurrentDate();
+    closeOnly_ = !closeOnly_;
+    LayOutGrid(false);
+    // The same name stays selected: its close row in the OCHLV view.
+    if (position > 0) GoTo(closeOnly_ ? position : (position - 1) * 5 + SeriesClose, date);
+    RenewCommands();
+}
+
+void TEnterCompPrices::Edit_MoveDownClick() {
+    moveDown_ = !moveDown_;
+    RenewCommands();
+}
+
+void TEnterCompPrices::Edit_ConfirmDeleteClick() {
+    confirmDelete_ = !confirmDelete_;
+    RenewCommands();
+}
+
+// ---- Dates ----
+
+void TEnterCompPrices::Edit_NextEntryClick() {
+    LeaveSortMode();
+    if (!CommitCell()) return;
+    EndInsert();
+    const int empty = Prices().DateCount + 1;
+    GoTo(0, empty);
+    grid_->SetCell(grid_->Col(), 0, "+");
+    CommitDate("+");
+    if (Prices().DateCount == empty && Prices().CompanyCount > 0) GoTo(1, empty);
+}
+
+int TEnterCompPrices::DateToChange() {
+    LeaveSortMode();
+    if (insert_) {
+        EndInsert();
+        return 0;
+    }
+    if (!CommitCell()) return 0;
+    const int date = CurrentDate();
+    return date <= Prices().DateCount ? date : 0;
+}
+
+void TEnterCompPrices::Edit_InsertEntryClick() {
+    const int date = DateToChange();
+    if (date == 0) return;
+    GoTo(0, date);
+    insertColumn_ = grid_->Col();
+    insert_ = true;
+    LoadCells();
+    entered_.clear();
+    RenewCommands();
+}
+
+void TEnterCompPrices::Edit_DeleteEntryClick() {
+    const int date = DateToChange();
+    if (date == 0) return;
+    // The first Delete on a price selects its date; the second deletes.
+    if (CurrentRow() > 0) {
+        GoTo(0, date);
+        return;
+    }
+    const std::string text = Prices().GetDateText(date);
+    if (confirmDelete_ &&
+        ShowTaskMessage("Delete Date and Prices",
+                        "Delete the date " + text + " and every price of that date?", true, mbYesNo,
+                        mtConfirmation) != mrYes)
+        return;
+    Prices().DeleteDate(date);
+    LayOutGrid(false);
+    GoTo(0, std::min(date, Prices().DateCount + 1));
+    MarkChanged();
+}
+
+// ---- Order of names ----
+
+void TEnterCompPrices::SetSortKey(char key) {
+    LeaveSortMode();
+    if (!CommitCell()) return;
+    TDatePrices& p = Prices();
+    p.SortKey = key;
+    if (key != 'M') {
+        const int date = CurrentDate();
+        int position = CurrentPosition();
+        p.SortOrder(2, position);
+        // The file keeps its names sorted from now on.
+        Companies.Resort = true;
+        LoadCells();
+        if (position > 0) GoTo((position - 1) * (closeOnly_ ? 1 : 5) + 1, date);
+        MarkChanged();
+    }
+    RenewCommands();
+}
+
+void TEnterCompPrices::SortByColumn(int column) {
+    if (column == 0) SetSortKey('A');
+    if (column == 1) SetSortKey('C');
+}
+
+void TEnterCompPrices::SortBtnClick() {
+    if (grid_->SortMode) {
+        LeaveSortMode();
+        return;
+    }
+    if (!CommitCell()) return;
+    EndInsert();
+    sortRow_ = CurrentRow();
+    sortDate_ = CurrentDate();
+    // The heading row becomes the grid's header, whose name and code titles sort.
+    grid_->HeaderRows = 1;
+    grid_->ShowSortButtons(true);
+    Find("SortBtn")->setChecked(true);
+    setCursor(Qt::PointingHandCursor);
+}
+
+void TEnterCompPrices::LeaveSortMode(bool reselect) {
+    if (!grid_->SortMode && grid_->HeaderRows == 0) return;
+    grid_->ShowSortButtons(false);
+    grid_->HeaderRows = 0;
+    Find("SortBtn")->setChecked(false);
+    unsetCursor();
+    if (reselect) GoTo(std::min(sortRow_, EntryRows()), sortDate_);
+}
+
+void TEnterCompPrices::MoveName(int step) {
+    LeaveSortMode();
+    if (!CommitCell()) return;
+    TDatePrices& p = Prices();
+    p.SortKey = 'M';
+    const int position = CurrentPosition();
+    const int other = position + step;
+    if (position == 0 || other < 1 || other > p.CompanyCount) {
+        RenewCommands();
+        return;
+    }
+    const int row = CurrentRow() + step * (closeOnly_ ? 1 : 5);
+    const int date = CurrentDate();
+    int moved = position;
+    p.MoveInOrder(2, moved, other);
+    LoadCells();
+    GoTo(row, date);
+    MarkChanged();
+}
+
+void TEnterCompPrices::Edit_RaiseClick() {
+    MoveName(-1);
+}
+
+void TEnterCompPrices::Edit_LowerClick() {
+    MoveName(1);
+}
+
+// ---- Other files and reports ----
+
+void TEnterCompPrices::GotoNextFile() {
+    const int date = CurrentDate();
+    const std::string dateText = Prices().GetDateText(std::min(date, Prices().DateCount));
+    const std::string extension = KindsTable.Extension[KindCompanies];
+    TNextPrevFileDlg dialog(this);
+    dialog.SetDirection(true);
+    dialog.SetFileKind(KindCompanies);
+    dialog.Folder = DataPaths[KindCompanies];
+    dialog.OpenFile = FileShortName[KindCompanies] + "." + extension;
+    dialog.ChosenFile = nextFile_.empty() ? std::string() : nextFile_ + "." + extension;
+    if (dialog.exec() != QDialog::Accepted) return;
+    const std::string path = AddBackslash(dialog.Folder) + dialog.ChosenFile;
+    nextFile_ = FileNameNoExt(dialog.ChosenFile);
+    if (!GenSwitch().SaveFile(KindCompanies)) return;
+    if (!GenSwitch().OpenNamedFile(KindCompanies, path) || closing_) return;
+    // The same date goes into the new file.
+    Reload();
+    if (dateText.empty()) return;
+    GoTo(0, Prices().DateCount + 1);
+    grid_->SetCell(grid_->Col(), 0, dateText);
+    CommitDate(dateText);
+    if (Prices().CompanyCount > 0) GoTo(1, CurrentDate());
+}
+
+void TEnterCompPrices::Edit_UpdatePortfolioFilesClick() {
+    TDownloadDlg dialog(this);
+    dialog.KindSelector = 0;
+    dialog.SetupForKind();
+    if (dialog.exec() != QDialog::Accepted) return;
+    TCompSwitch::Instance().UpdatePortfolioFiles(dialog.DateText, dialog.AllCompanies,
+                                                 dialog.AllFiles, dialog.ChosenFile, dialog.Folder);
+}
+
+void TEnterCompPrices::Edit_UpdateFromMasterClick() {
+    ShowCommandNotReady("Update these prices");
+}
+
+void TEnterCompPrices::ReportBtnClick() {
+    TCompSwitch::Instance().ShowPricesReport();
+}
+
+void TEnterCompPrices::PopupFileLockedClick() {
+    GenSwitch().SetFileLocked(KindCompanies, !FileLocked[KindCompanies]);
+    UpdateCaption();
+    RenewCommands();
+}
+
+// ---- Command states and the status bar ----
+
+void TEnterCompPrices::RenewCommands() {
+    const TDatePrices& p = Prices();
+    const bool normal = IsNormalFile();
+    const int date = CurrentDate();
+    const int position = CurrentPosition();
+    const bool dated = normal && date >= 1 && date <= p.DateCount;
+    Enable({"NextBtn", "Edit_NextEntry", "PopupNext"}, normal && p.DateCount > 0);
+    Enable({"InsertBtn", "Edit_InsertEntry", "PopupInsert", "DeleteBtn", "Edit_DeleteEntry",
+            "PopupDelete"},
+           dated);
+    Enable({"UploadBtn", "Edit_UpdateFromMaster", "PopupUpdateFromMaster"},
+           normal && p.CompanyCount > 0);
+    Enable({"DownloadBtn", "Edit_UpdatePortfolioFiles", "PopupUpdatePortfolioFiles"},
+           normal && p.CompanyCount > 0 && p.DateCount > 0);
+    Enable({"UpBtn", "Edit_Raise", "PopupRaise"}, position > 1);
+    Enable({"DownBtn", "Edit_Lower", "PopupLower"}, position > 0 && position < p.CompanyCount);
+    Enable({"CopyBtn", "Edit_CopyFromFile"}, normal);
+    Enable({"SortBtn"}, p.CompanyCount > 1);
+    Enable({"ChartBtn"}, position > 0);
+    Find("Edit_SortABC")->setChecked(p.SortKey == 'A');
+    Find("Edit_SortCode")->setChecked(p.SortKey == 'C');
+    Find("Edit_SortMan")->setChecked(p.SortKey != 'A' && p.SortKey != 'C');
+    Find("Edit_MoveDown")->setChecked(moveDown_);
+    Find("WayBtn")->setChecked(moveDown_);
+    Find("WayBtn")->setToolTip(moveDown_
+                                   ? QStringLiteral("Enter moves down [click to move across]")
+                                   : QStringLiteral("Enter moves across [click to move down]"));
+    Find("Edit_ShowClose")->setChecked(closeOnly_);
+    Find("CloseBtn")->setChecked(closeOnly_);
+    Find("CloseBtn")
+        ->setToolTip(QStringLiteral("Show Close only or OCHLV data [currently ") +
+                     (closeOnly_ ? "Close]" : "OCHLV]"));
+    Find("PopupFileLocked")->setChecked(FileLocked[KindCompanies]);
+    Find("Edit_ConfirmDelete")->setChecked(confirmDelete_);
+    for (const char* name : {"Edit_DeleteEntry", "PopupDelete"})
+        Find(name)->setText(confirmDelete_ ? QStringLiteral("&Delete date...")
+                                           : QStringLiteral("&Delete date"));
+    QString next = QStringLiteral("Add next date");
+    if (MiscOper.DateStep > 0 && p.DateCount > 0)
+        next += ToQString(" (" + p.GetDateText(p.DateCount, MiscOper.DateStep) + ")");
+    Find("NextBtn")->setToolTip(next);
+    grid_->SetSortColumn(p.SortKey == 'A' ? 0 : p.SortKey == 'C' ? 1 : -1);
+    RenewStatus();
+}
+
+void TEnterCompPrices::RenewStatus() {
+    if (!IsActiveForm(this)) return;
+    const TDatePrices& p = Prices();
+    const int record = CurrentRecord();
+    if (record > 0) {
+        const TCompanyRec& rec = p.Company[static_cast<size_t>(record)];
+        GenSwitch().SetActiveName(rec.Name, rec.Code, KindCompanies);
+    } else {
+        GenSwitch().ClearActiveName();
+    }
+    GenSwitch().ShowRowStatus(CurrentPosition(), p.CompanyCount, MaxCompanies);
+    GenSwitch().ShowSecondRowStatus(std::min(CurrentDate(), p.DateCount), p.DateCount, MaxDates);
+}
+
+// ---- Runs over companies files ----
+
+int TEnterCompPrices::BeginUpdateColumn(const std::string& dateText) {
+    LeaveSortMode();
+    CancelCell();
+    EndInsert();
+    GoTo(0, Prices().DateCount + 1);
+    grid_->SetCell(grid_->Col(), 0, dateText);
+    CommitDate(dateText);
+    const int index = Prices().IndexOfDate(dateText);
+    if (Prices().CompanyCount > 0 && index > 0) GoTo(1, index);
+    return index;
+}
+
+void TEnterCompPrices::FollowUpdate(int position, bool repaint) {
+    const int rows = closeOnly_ ? 1 : 5;
+    const int row = std::clamp((position - 1) * rows + 1, 1, std::max(EntryRows(), 1));
+    if (EntryRows() > 0) GoTo(row, std::clamp(CurrentDate(), 1, std::max(Prices().DateCount, 1)));
+    LoadCells();
+    RenewStatus();
+    if (repaint) grid_->repaint();
+}

@@ -1,0 +1,265 @@
+#include "CompanyPricesWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+#include "Companies.h"
+#include "CompaniesTestKit.h"
+#include "DataGrid.h"
+#include "FileKinds.h"
+#include "Globals.h"
+#include "MessageBox.h"
+#include "ModalDialogs.h"
+#include "NextFileDialog.h"
+#include "OperationSettings.h"
+#include "ScriptedMessageBox.h"
+
+namespace {
+
+std::vector<std::string> Names(int n) {
+    std::vector<std::string> names;
+    for (int i = 1; i <= n; ++i)
+        names.push_back("Name " + std::to_string(100 + i));
+    return names;
+}
+
+std::vector<std::string> Weeks(const std::string& first, int n) {
+    std::vector<std::string> dates;
+    for (int i = 0; i < n; ++i)
+        dates.push_back(TDatePrices::ShiftDate(first, 7 * i));
+    return dates;
+}
+
+class CompanyPricesWindowTest : public TCompaniesTest {
+protected:
+    // The window over a file of the names and dates, opened as the document, in the Close view.
+    void OpenWindow(const std::vector<std::string>& names, const std::vector<std::string>& dates,
+                    const std::string& file = "prices") {
+        MakeFile(file, names, dates);
+        Open(file);
+        MiscOper.AllCloseOnly = true;
+        FilesReloaded = true;
+        window = new TEnterCompPrices;
+        window->resize(900, 420);
+        window->show();
+        window->ShowContents();
+        FilesReloaded = false;
+        genSwitch.Calls.clear();
+    }
+    ~CompanyPricesWindowTest() override { delete window; }
+
+    TDataGrid& Grid() { return *window->MainGrid(); }
+    QLineEdit* Editor() { return Grid().findChild<QLineEdit*>(QStringLiteral("InplaceEdit")); }
+    // Typed into the current cell as a user types, then Enter.
+    void Type(const std::string& text) {
+        for (char c : text) {
+            QWidget* to = Editor()->isVisible() ? static_cast<QWidget*>(Editor()) : &Grid();
+            QTest::keyClick(to, c);
+        }
+        Key(Qt::Key_Return);
+    }
+    void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QWidget* to = Editor()->isVisible() ? static_cast<QWidget*>(Editor()) : &Grid();
+        QTest::keyClick(to, static_cast<Qt::Key>(key), modifiers);
+    }
+    void Trigger(const char* name) {
+        QAction* action = window->findChild<QAction*>(QString::fromLatin1(name));
+        ASSERT_NE(action, nullptr) << name;
+        action->trigger();
+    }
+    std::string Shown(int col, int row) {
+        std::string text = Grid().Cell(col, row);
+        return text.substr(std::min(text.find_first_not_of(' '), text.size()));
+    }
+    std::string Date(int index) { return Companies.Prices.GetDateText(index); }
+
+    TEnterCompPrices* window = nullptr;
+};
+
+} // namespace
+
+// The table shows only what fits: the last dates with the empty column after them, the first
+// names, and the scroll bars page over the rest from the document.
+TEST_F(CompanyPricesWindowTest, OpensOnTheLastDatesAndPagesOverNamesAndDates) {
+    OpenWindow(Names(60), Weeks("04Jan21", 40));
+    const int fixed = 2;
+    EXPECT_LT(window->VisibleRows(), 60);
+    EXPECT_EQ(window->CurrentRow(), 0);
+    EXPECT_EQ(window->CurrentDate(), 41);
+    EXPECT_EQ(window->DateOffset(), 41 - window->VisibleDates());
+    EXPECT_EQ(Shown(0, 1), "Name 101");
+    EXPECT_EQ(Shown(1, 1), "NAM");
+    const int lastShown = fixed + window->VisibleDates() - 2;
+    EXPECT_EQ(Shown(lastShown, 0), Date(40));
+    EXPECT_EQ(Shown(lastShown, 1), "401.0"); // 1 + 10 x 40, with the name's one decimal
+    EXPECT_EQ(Shown(lastShown + 1, 0), "");
+
+    auto* vert = window->findChild<QScrollBar*>(QStringLiteral("VertScrollBar"));
+    ASSERT_TRUE(vert->isVisible());
+    vert->setValue(vert->maximum());
+    EXPECT_EQ(window->RowOffset(), 60 - window->VisibleRows());
+    EXPECT_EQ(Shown(0, window->VisibleRows()), "Name 160");
+    // End on a name goes to the last name; Ctrl+Home to the first date.
+    window->GoTo(50, 40);
+    Key(Qt::Key_End);
+    EXPECT_EQ(window->CurrentRow(), 60);
+    Key(Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(window->CurrentDate(), 1);
+    EXPECT_EQ(window->DateOffset(), 0);
+    EXPECT_EQ(Shown(fixed, 0), "04Jan21");
+
+    // The OCHLV view shows five rows a name, the same name selected on its close row.
+    Trigger("CloseBtn");
+    EXPECT_FALSE(window->CloseOnly());
+    EXPECT_EQ(window->CurrentRow(), 59 * 5 + 2);
+    EXPECT_EQ(Shown(2, Grid().Row()), "C");
+}
+
+TEST_F(CompanyPricesWindowTest, DatesTypedIntoTheHeadingAddFindOrStepTheDate) {
+    MiscOper.DateStep = 7;
+    OpenWindow(Names(3), {"06Apr98"});
+    // "+" in the empty column steps on from the date before it; the first name row follows.
+    ASSERT_EQ(window->CurrentDate(), 2);
+    Type("+");
+    EXPECT_EQ(Companies.Prices.DateCount, 2);
+    EXPECT_EQ(Date(2), "13Apr98");
+    EXPECT_EQ(window->CurrentRow(), 1);
+    EXPECT_EQ(window->CurrentDate(), 2);
+    EXPECT_EQ(genSwitch.Calls, std::vector<std::string>{"changed"});
+
+    // A date the file has already is found, not added twice.
+    window->GoTo(0, 3);
+    Type("6apr98");
+    EXPECT_EQ(Companies.Prices.DateCount, 2);
+    EXPECT_EQ(window->CurrentDate(), 1);
+
+    // Next date without a step says so and adds nothing.
+    MiscOper.DateStep = 0;
+    TScriptedMessageBox box({mrOk});
+    Trigger("NextBtn");
+    EXPECT_EQ(box.Last().Heading, "Date Step");
+    EXPECT_EQ(Companies.Prices.DateCount, 2);
+
+    // Insert opens a column; the date typed there goes into date order.
+    MiscOper.DateStep = 7;
+    window->GoTo(1, 2);
+    Trigger("InsertBtn");
+    EXPECT_TRUE(window->Inserting());
+    EXPECT_EQ(window->CurrentRow(), 0);
+    Type("08Apr98");
+    EXPECT_FALSE(window->Inserting());
+    EXPECT_EQ(Date(2), "08Apr98");
+    EXPECT_EQ(Date(3), "13Apr98");
+    EXPECT_DOUBLE_EQ(Close("Name 101", "13Apr98"), 0);
+    EXPECT_DOUBLE_EQ(Close("Name 101", "06Apr98"), 11);
+}
+
+TEST_F(CompanyPricesWindowTest, PricesTypedAreStoredAndFractionsRead) {
+    OpenWindow(Names(3), {"06Apr98", "13Apr98"});
+    window->GoTo(2, 2);
+    // The name keeps one decimal: two and a half.
+    Type("2.1/2");
+    EXPECT_DOUBLE_EQ(Close("Name 102", "13Apr98"), 2.5);
+    EXPECT_EQ(genSwitch.Calls, std::vector<std::string>{"changed"});
+    // Enter moved down; across with "Move down" off, and past the last date to the heading.
+    EXPECT_EQ(window->CurrentRow(), 3);
+    Trigger("WayBtn");
+    window->GoTo(3, 1);
+    Type("7");
+    EXPECT_EQ(window->CurrentDate(), 2);
+    Type("8");
+    EXPECT_EQ(window->CurrentRow(), 0);
+    EXPECT_EQ(window->CurrentDate(), 3);
+    EXPECT_DOUBLE_EQ(Close("Name 103", "06Apr98"), 7);
+    EXPECT_DOUBLE_EQ(Close("Name 103", "13Apr98"), 8);
+
+    // Escape puts the old value back.
+    window->GoTo(1, 1);
+    QTest::keyClicks(&Grid(), "5");
+    Key(Qt::Key_Escape);
+    EXPECT_EQ(Shown(Grid().Col(), Grid().Row()), "11.0");
+    Key(Qt::Key_Down);
+    EXPECT_DOUBLE_EQ(Close("Name 101", "06Apr98"), 11);
+}
+
+// The files "rpi" and "cpi" are shown but never changed from the window.
+TEST_F(CompanyPricesWindowTest, TheInflationFilesAreReadOnly) {
+    OpenWindow(Names(2), {"06Apr98"}, "rpi");
+    window->GoTo(1, 1);
+    Type("99");
+    EXPECT_DOUBLE_EQ(Close("Name 101", "06Apr98"), 11);
+    window->GoTo(0, 2);
+    Type("13Apr98");
+    EXPECT_EQ(Companies.Prices.DateCount, 1);
+    EXPECT_TRUE(genSwitch.Calls.empty());
+    EXPECT_FALSE(window->findChild<QAction*>("NextBtn")->isEnabled());
+}
+
+TEST_F(CompanyPricesWindowTest, DeleteSelectsTheDateFirstThenDeletesAfterAsking) {
+    OpenWindow(Names(2), {"06Apr98", "13Apr98", "20Apr98"});
+    window->GoTo(1, 2);
+    TScriptedMessageBox box({mrNo, mrYes});
+    Trigger("DeleteBtn");
+    EXPECT_EQ(window->CurrentRow(), 0);
+    EXPECT_EQ(box.Count(), 0u);
+    Trigger("DeleteBtn");
+    EXPECT_EQ(box.Last().Heading, "Delete Date and Prices");
+    EXPECT_EQ(Companies.Prices.DateCount, 3);
+    Trigger("DeleteBtn");
+    EXPECT_EQ(Companies.Prices.DateCount, 2);
+    EXPECT_EQ(Date(2), "20Apr98");
+    EXPECT_DOUBLE_EQ(Close("Name 101", "20Apr98"), 31);
+    // Without confirmation the date goes at once.
+    Trigger("Edit_ConfirmDelete");
+    Trigger("DeleteBtn");
+    EXPECT_EQ(Companies.Prices.DateCount, 1);
+    EXPECT_EQ(box.Count(), 2u);
+}
+
+TEST_F(CompanyPricesWindowTest, NamesAreRaisedLoweredAndSorted) {
+    OpenWindow({"Cedar", "Acme", "Bolt"}, {"06Apr98"});
+    window->GoTo(1, 1);
+    Trigger("UpBtn");
+    EXPECT_EQ(Companies.Prices.Order[2][1], 1);
+    Trigger("DownBtn");
+    EXPECT_EQ(Companies.Prices.SortKey, 'M');
+    EXPECT_EQ(Shown(0, 1), "Acme");
+    EXPECT_EQ(window->CurrentRow(), 2);
+    Trigger("Edit_SortABC");
+    EXPECT_EQ(Shown(0, 1), "Acme");
+    EXPECT_EQ(Shown(0, 2), "Bolt");
+    EXPECT_EQ(Shown(0, 3), "Cedar");
+    // The same name stays selected, and the file keeps its names sorted.
+    EXPECT_EQ(Shown(0, Grid().Row()), "Cedar");
+    EXPECT_TRUE(Companies.Resort);
+}
+
+// Entering prices down a column past the last name offers the next file: this one is saved,
+// the next one opens with the same date added.
+TEST_F(CompanyPricesWindowTest, PastTheLastNameTheNextFileTakesTheSameDate) {
+    MakeFile("second", {"Other"}, {"06Apr98"});
+    OpenWindow(Names(2), {"06Apr98", "13Apr98"}, "first");
+    window->GoTo(2, 2);
+    WhenModal<TNextPrevFileDlg>([](TNextPrevFileDlg* dialog) {
+        EXPECT_EQ(dialog->Files(), std::vector<std::string>{"second.oc1"});
+        dialog->findChild<QComboBox*>("FileBox")->setCurrentIndex(0);
+        dialog->findChild<QPushButton*>("OKBtn")->click();
+    });
+    Type("50");
+    EXPECT_EQ(genSwitch.Calls,
+              (std::vector<std::string>{"changed", "save", "open second", "changed"}));
+    EXPECT_EQ(FileShortName[KindCompanies], "second");
+    EXPECT_EQ(Date(2), "13Apr98");
+    EXPECT_EQ(window->CurrentRow(), 1);
+    EXPECT_EQ(window->CurrentDate(), 2);
+
+    // What was typed into the first file was saved with it.
+    Open("first");
+    EXPECT_DOUBLE_EQ(Close("Name 102", "13Apr98"), 50);
+}
