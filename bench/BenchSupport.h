@@ -5,7 +5,16 @@
 
 #include <string>
 
+#include "SwitchServices.h"
+
 class TPortfolio;
+
+// The general switch of a batch run without a person: automatic while the run says so.
+class TAutomaticSwitch : public TGenSwitchServices {
+public:
+    bool Automatic = false;
+    bool AutomaticMode() override { return Automatic; }
+};
 
 void EnsureApplication();
 // 500 securities, 2500 transactions and 2500 dividends.

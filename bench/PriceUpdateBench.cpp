@@ -21,12 +21,6 @@ constexpr int PortfolioFiles = 50;
 
 // A batch runs in the automatic mode, as the program runs it: the files are read without their
 // after-load steps and nothing is asked.
-class TAutomaticSwitch : public TGenSwitchServices {
-public:
-    bool Automatic = false;
-    bool AutomaticMode() override { return Automatic; }
-};
-
 class TBatchHost : public TPriceUpdateHost {
 public:
     explicit TBatchHost(TAutomaticSwitch& gen) : gen_(gen) {}

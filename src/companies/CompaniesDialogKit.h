@@ -4,8 +4,17 @@
 
 #include <QString>
 
+class QDialog;
 class QPushButton;
 class QWidget;
 
 // A push button with its object name that Enter does not press unless it has the focus.
 QPushButton* MakeDialogButton(QWidget* parent, const char* name, const QString& caption);
+
+// The OK, Cancel and Help buttons of a dialog; Cancel closes it. The caller places them.
+struct TDialogButtons {
+    QPushButton* OK;
+    QPushButton* Cancel;
+    QPushButton* Help;
+};
+TDialogButtons MakeDialogButtons(QDialog* dialog);

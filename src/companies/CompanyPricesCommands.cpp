@@ -11,6 +11,7 @@
 #include "CompanyPricesWindow.h"
 #include "CompanySwitch.h"
 #include "DataGrid.h"
+#include "DataSources.h"
 #include "DownloadFilesDialog.h"
 #include "FileKinds.h"
 #include "FileUtil.h"
@@ -23,6 +24,7 @@
 #include "QtText.h"
 #include "SwitchServices.h"
 #include "TextCompare.h"
+#include "UpdateDialog.h"
 
 namespace {
 
@@ -282,7 +284,20 @@ void TEnterCompPrices::Edit_UpdatePortfolioFilesClick() {
 }
 
 void TEnterCompPrices::Edit_UpdateFromMasterClick() {
-    ShowCommandNotReady("Update these prices");
+    LeaveSortMode();
+    if (!CommitCell()) return;
+    TUpdateCompPrices& engine = UpdateCompPrices();
+    TUpdateDialog dialog(this);
+    dialog.setWindowTitle(QStringLiteral("Update prices"));
+    dialog.HelpContext = 2115;
+    dialog.UpdateSource = engine.UpdateSource > 0 ? engine.UpdateSource : MasterFiles.CurrentSource;
+    if (dialog.exec() != QDialog::Accepted) return;
+    engine.UpdateSource = dialog.UpdateSource;
+    typed_ = true;
+    engine.UseWindow = true;
+    // A cancel left from an earlier run would store nothing.
+    UpdateCancelled = false;
+    if (engine.UpdateFromDownloadList() > 0) MarkChanged();
 }
 
 void TEnterCompPrices::ReportBtnClick() {
@@ -358,6 +373,13 @@ void TEnterCompPrices::RenewStatus() {
 
 // ---- Runs over companies files ----
 
+void TEnterCompPrices::PrepareForRun() {
+    ShowContents();
+    typed_ = false;
+    RenewCommands();
+    if (QWidget* main = window()) main->repaint();
+}
+
 int TEnterCompPrices::BeginUpdateColumn(const std::string& dateText) {
     LeaveSortMode();
     CancelCell();
@@ -370,7 +392,7 @@ int TEnterCompPrices::BeginUpdateColumn(const std::string& dateText) {
     return index;
 }
 
-void TEnterCompPrices::FollowUpdate(int position, bool repaint) {
+void TEnterCompPrices::FollowName(int position, bool repaint) {
     const int rows = closeOnly_ ? 1 : 5;
     const int row = std::clamp((position - 1) * rows + 1, 1, std::max(EntryRows(), 1));
     if (EntryRows() > 0) GoTo(row, std::clamp(CurrentDate(), 1, std::max(Prices().DateCount, 1)));

@@ -109,9 +109,11 @@ TEnterCompPrices::TEnterCompPrices(QWidget* parent) : QWidget(parent) {
     CreateCommands();
     TakeViewFromOptions();
     HideContents();
+    UpdateCompPrices().SetWindow(this);
 }
 
 TEnterCompPrices::~TEnterCompPrices() {
+    UpdateCompPrices().SetWindow(nullptr);
     GenSwitch().ClearActiveName();
 }
 

@@ -12,6 +12,7 @@
 
 #include <QWidget>
 
+#include "CompaniesUpdate.h"
 #include "MdiWindows.h"
 
 class QAction;
@@ -24,7 +25,7 @@ class TDataGrid;
 
 constexpr int CompanyPricesTag = 201;
 
-class TEnterCompPrices : public QWidget, public TWindowOperations {
+class TEnterCompPrices : public QWidget, public TWindowOperations, public TCompaniesUpdateWindow {
     Q_OBJECT
 public:
     explicit TEnterCompPrices(QWidget* parent = nullptr);
@@ -46,13 +47,12 @@ public:
     // Refreshes the companies windows and marks the file changed, except in the "rpi" and "cpi"
     // files and while a file is being reloaded.
     void MarkChanged();
-    // A run over companies files follows on the window: the heading row at the empty column
-    // after the last date takes the date (added to the file, or found), and the first name row
-    // is selected; the index of that date.
-    int BeginUpdateColumn(const std::string& dateText);
-    // The table shows the name at that display position (the last one shown when it is past the
-    // end) and the status bar its number.
-    void FollowUpdate(int position, bool repaint);
+    // ---- A run over companies files follows on the window ----
+    void PrepareForRun() override;
+    void ReloadForRun() override { Reload(); }
+    int BeginUpdateColumn(const std::string& dateText) override;
+    void FollowName(int position, bool repaint) override;
+    bool Typed() const override { return typed_; }
 
     // ---- Commands ----
     void Edit_ShowCloseClick();
@@ -78,7 +78,6 @@ public:
     bool CloseOnly() const { return closeOnly_; }
     bool ConfirmDelete() const { return confirmDelete_; }
     bool MoveDown() const { return moveDown_; }
-    bool Typed() const { return typed_; }
     void SetTyped(bool typed) { typed_ = typed; }
     bool Inserting() const { return insert_; }
     int RowOffset() const { return rowOffset_; }

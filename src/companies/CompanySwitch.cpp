@@ -2,12 +2,16 @@
 
 #include <QMdiSubWindow>
 
+#include "Companies.h"
+#include "CompaniesUpdate.h"
+#include "CompaniesUpdateHost.h"
 #include "CompanyPricesWindow.h"
 
 #include "FileKinds.h"
 #include "Globals.h"
 #include "MdiWindows.h"
 #include "NameIndex.h"
+#include "PriceMerge.h"
 #include "SwitchServices.h"
 
 namespace {
@@ -32,6 +36,10 @@ template <typename Action> void ForOpenCompaniesWindows(Action action) {
 TCompSwitch& TCompSwitch::Instance() {
     static TCompSwitch instance;
     return instance;
+}
+
+TCompSwitch::TCompSwitch() {
+    UpdateCompPrices().SetHost(&ProgramCompaniesUpdateHost());
 }
 
 void TCompSwitch::IndexCompanyNames(const std::string& dateText) {
@@ -106,9 +114,13 @@ void TCompSwitch::GotoPricesName(const std::string& name, const std::string& cod
 
 bool TCompSwitch::CopyPortfolioPrices(const std::string& folder, bool allFiles,
                                       const std::string& file) {
-    (void)folder, (void)allFiles, (void)file;
-    ShowCommandNotReady("Update Companies files");
-    return false;
+    OpenCompanyPrices();
+    TUpdateCompPrices& engine = UpdateCompPrices();
+    if (!engine.WindowOpen()) return false;
+    engine.UseWindow = true;
+    engine.SaveOffered = true;
+    engine.UpdateFiles(SourceOpenPortfolio, folder, allFiles, file);
+    return engine.FilesUpdated > 0;
 }
 void TCompSwitch::OpenCompanyNames() {
     ShowCommandNotReady("Company names");
@@ -203,8 +215,10 @@ void TCompSwitch::PlotScreenFromFile(const std::string& fileName) {
 }
 
 void TCompSwitch::RunMergeToName(const std::string& fileName, const std::string& security) {
-    (void)fileName, (void)security;
-    ShowCommandNotReady("Copy company prices to");
+    int rows = 0;
+    Companies.DetectImportLayout(fileName, rows);
+    TPriceMerge merge;
+    merge.RunMergeToName(security);
 }
 
 void TCompSwitch::PlotNameOfFile(const std::string& security) {

@@ -16,6 +16,8 @@ class QWidget;
 class TCompSwitch : public TCompSwitchServices {
 public:
     static TCompSwitch& Instance();
+    // The switch installs the program's side of the updates of companies files.
+    TCompSwitch();
 
     // The main window, owner of the windows and dialogs the switch creates.
     QWidget* MainWindow = nullptr;
@@ -79,8 +81,9 @@ public:
     bool OpenFileOfCurrentSecurity();
     // The "Import prices" dialog; true on OK.
     bool ImportPricesCommand();
-    // The open portfolio's prices into one or all companies files of the folder through the
-    // companies prices window; false when nothing was copied.
+    // The open portfolio's prices into one or all companies files of the folder, followed on the
+    // companies prices window; false when no file took them. The caller has offered to save the
+    // open companies file.
     bool CopyPortfolioPrices(const std::string& folder, bool allFiles, const std::string& file);
     // The prices of the companies files (every one, or the open one) at the date into one or
     // all portfolio files of the folder; the portfolio side answers it.
@@ -100,8 +103,9 @@ public:
 
     // ---- A company's price history given from outside ----
     // Whether the prices of a file can be copied into a name ("Copy company prices to").
-    bool CanMergePriceFiles() const { return false; }
-    // Copies the dates and prices of the file into the name of the open companies file.
+    bool CanMergePriceFiles() const { return true; }
+    // Copies the dates and closes of a price file (its lines read with the layout that keeps
+    // most of them) into the name of the open companies file, new when the file lacks it.
     void RunMergeToName(const std::string& fileName, const std::string& security);
     // The price chart of the name in the open companies file, chosen without asking.
     void PlotNameOfFile(const std::string& security);

@@ -191,9 +191,10 @@ TGetNameDlg::TGetNameDlg(QWidget* owner) : QDialog(owner) {
     auto* codeLayout = new QHBoxLayout(codeGroup);
     codeLayout->addWidget(codeEdit_);
 
-    okBtn_ = MakeDialogButton(this, "OKBtn", QStringLiteral("OK"));
-    QPushButton* cancelBtn = MakeDialogButton(this, "CancelBtn", QStringLiteral("Cancel"));
-    QPushButton* helpBtn = MakeDialogButton(this, "HelpBtn", QStringLiteral("&Help"));
+    const TDialogButtons kit = MakeDialogButtons(this);
+    okBtn_ = kit.OK;
+    QPushButton* cancelBtn = kit.Cancel;
+    QPushButton* helpBtn = kit.Help;
     auto* buttons = new QVBoxLayout;
     for (QPushButton* b : {okBtn_, cancelBtn, helpBtn})
         buttons->addWidget(b);
@@ -215,7 +216,6 @@ TGetNameDlg::TGetNameDlg(QWidget* owner) : QDialog(owner) {
     connect(nameBox_, &QListWidget::currentRowChanged, this, [this] { ShowStatus(); });
     connect(codeEdit_, &QLineEdit::textEdited, this, &TGetNameDlg::CodeEdited);
     connect(okBtn_, &QPushButton::clicked, this, &TGetNameDlg::OKBtnClick);
-    connect(cancelBtn, &QPushButton::clicked, this, &QDialog::reject);
     connect(helpBtn, &QPushButton::clicked, this, [] { ShowHelpTopic(HelpContext); });
     nameBox_->installEventFilter(this);
     codeEdit_->installEventFilter(this);

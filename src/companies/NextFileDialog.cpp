@@ -53,9 +53,10 @@ TNextPrevFileDlg::TNextPrevFileDlg(QWidget* owner) : QDialog(owner) {
     groupLayout->addWidget(fileBox_, 1, 1);
     groupLayout->addWidget(browseBtn, 1, 2);
 
-    okBtn_ = MakeDialogButton(this, "OKBtn", QStringLiteral("OK"));
-    QPushButton* cancelBtn = MakeDialogButton(this, "CancelBtn", QStringLiteral("Cancel"));
-    QPushButton* helpBtn = MakeDialogButton(this, "HelpBtn", QStringLiteral("&Help"));
+    const TDialogButtons kit = MakeDialogButtons(this);
+    okBtn_ = kit.OK;
+    QPushButton* cancelBtn = kit.Cancel;
+    QPushButton* helpBtn = kit.Help;
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     for (QPushButton* b : {okBtn_, cancelBtn, helpBtn})
@@ -68,7 +69,6 @@ TNextPrevFileDlg::TNextPrevFileDlg(QWidget* owner) : QDialog(owner) {
     connect(fileBox_, &QComboBox::currentTextChanged, this,
             [this](const QString& text) { ChosenFile = FromQString(text); });
     connect(okBtn_, &QPushButton::clicked, this, &TNextPrevFileDlg::OKBtnClick);
-    connect(cancelBtn, &QPushButton::clicked, this, &QDialog::reject);
     connect(helpBtn, &QPushButton::clicked, this, [] { ShowHelpTopic(HelpContext); });
     connect(browseBtn, &QPushButton::clicked, this, &TNextPrevFileDlg::BrowseBtnClick);
     fileBox_->installEventFilter(this);

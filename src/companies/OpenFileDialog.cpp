@@ -137,9 +137,10 @@ TNewOpenFileDlg::TNewOpenFileDlg(QWidget* owner) : QDialog(owner) {
     filterBox_ = new QComboBox(this);
     filterBox_->setObjectName("FilterComboBox");
     filterBox_->setToolTip("Open a current file or a file from an earlier software version");
-    okBtn_ = MakeDialogButton(this, "OKBtn", "OK");
-    QPushButton* cancelBtn = MakeDialogButton(this, "CancelBtn", "Cancel");
-    QPushButton* helpBtn = MakeDialogButton(this, "HelpBtn", "&Help");
+    const TDialogButtons kit = MakeDialogButtons(this);
+    okBtn_ = kit.OK;
+    QPushButton* cancelBtn = kit.Cancel;
+    QPushButton* helpBtn = kit.Help;
     browseBtn_ = MakeDialogButton(this, "BrowseBtn", "&Browse...");
     browseBtn_->setToolTip("Select file from any folder");
     selectBtn_ = MakeDialogButton(this, "SelectBtn", "&Select name...");
@@ -202,7 +203,6 @@ TNewOpenFileDlg::TNewOpenFileDlg(QWidget* owner) : QDialog(owner) {
         if (position != fileGrid_->TopOffset) fileGrid_->SetTopOffset(position);
     });
     connect(okBtn_, &QPushButton::clicked, this, &TNewOpenFileDlg::OKBtnClick);
-    connect(cancelBtn, &QPushButton::clicked, this, &QDialog::reject);
     connect(helpBtn, &QPushButton::clicked, this, [this] { ShowHelpTopic(HelpContext); });
     connect(browseBtn_, &QPushButton::clicked, this, &TNewOpenFileDlg::BrowseBtnClick);
     connect(selectBtn_, &QPushButton::clicked, this, &TNewOpenFileDlg::SelectBtnClick);

@@ -119,6 +119,8 @@ public:
     virtual void ShowIndexReport(int kind, int inflation) { (void)kind, (void)inflation; }
     // The open RPI and CPI reports list their tables again.
     virtual void RefreshIndexReports() {}
+    // The Portfolio Update window, brought forward.
+    virtual void ShowPortfolioUpdate() {}
 };
 
 // A window caption for a file kind: for kinds 1 to 10 with a file open, the title, ": " and the

@@ -43,7 +43,7 @@ public:
     // ---- Entry windows ----
     // Portfolio Update on a page: 0 current prices ... 7 exchange rates of the bank files.
     void OpenPortfolioUpdate(int page);
-    void ShowPortfolioUpdate() { OpenPortfolioUpdate(0); }
+    void ShowPortfolioUpdate() override { OpenPortfolioUpdate(0); }
     // Opens the transactions window, or brings it forward maximised.
     void OpenTransactions();
     void OpenDividends();

@@ -1,5 +1,7 @@
 #include "CompanyPricesWindow.h"
 
+#include <cstring>
+
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -12,13 +14,17 @@
 #include "Companies.h"
 #include "CompaniesTestKit.h"
 #include "DataGrid.h"
+#include "DataSources.h"
+#include "DownloadList.h"
 #include "FileKinds.h"
+#include "Fixtures.h"
 #include "Globals.h"
 #include "MessageBox.h"
 #include "ModalDialogs.h"
 #include "NextFileDialog.h"
 #include "OperationSettings.h"
 #include "ScriptedMessageBox.h"
+#include "UpdateDialog.h"
 
 namespace {
 
@@ -262,4 +268,40 @@ TEST_F(CompanyPricesWindowTest, PastTheLastNameTheNextFileTakesTheSameDate) {
     // What was typed into the first file was saved with it.
     Open("first");
     EXPECT_DOUBLE_EQ(Close("Name 102", "13Apr98"), 50);
+}
+
+// "Update these prices": the chosen download list's closes go into a new column of its date,
+// also when an earlier run was cancelled.
+TEST_F(CompanyPricesWindowTest, UpdateThesePricesTakesTheDownloadListAfterAnEarlierCancel) {
+    TMasterFiles saved = MasterFiles;
+    MasterFiles.SourceCount = 1;
+    MasterFiles.Source(1).Name = "Feed";
+    MasterFiles.Source(1).Folder = home.Sub("source");
+    MasterFiles.Source(1).ListFile = "list1";
+    std::string record(83, '\0');
+    const auto put = [&record](int at, const std::string& text) {
+        record[static_cast<size_t>(at)] = static_cast<char>(text.size());
+        record.replace(static_cast<size_t>(at + 1), text.size(), text);
+    };
+    put(0, "20Apr98");
+    std::string list = record;
+    put(0, "NAM");
+    put(17, "Name 102");
+    const double close = 77;
+    std::memcpy(record.data() + 42, &close, 8);
+    WriteFixture(home.Sub("source/list1.ms3"), list + record);
+    OpenWindow(Names(2), {"06Apr98", "13Apr98"});
+    UpdateCancelled = true;
+    WhenModal<TUpdateDialog>([](TUpdateDialog* dialog) {
+        dialog->findChild<QComboBox*>("SourceBox")->setCurrentIndex(0);
+        dialog->findChild<QPushButton*>("OKBtn")->click();
+    });
+    Trigger("UploadBtn");
+    EXPECT_EQ(Companies.Prices.DateCount, 3);
+    EXPECT_DOUBLE_EQ(Close("Name 102", "20Apr98"), 77);
+    EXPECT_DOUBLE_EQ(Close("Name 101", "20Apr98"), 0);
+    EXPECT_FALSE(FileSaved[KindCompanies]);
+    EXPECT_EQ(Shown(Grid().Col(), 0), "20Apr98");
+    DownloadList.CloseFile();
+    MasterFiles = saved;
 }

@@ -1,0 +1,245 @@
+#include "PriceMerge.h"
+
+#include <algorithm>
+
+#include "Companies.h"
+#include "CompaniesServices.h"
+#include "Dates.h"
+#include "FileKinds.h"
+#include "Globals.h"
+#include "MessageBox.h"
+#include "Numbers.h"
+#include "PriceCodes.h"
+#include "SwitchServices.h"
+
+namespace {
+
+constexpr double NoValue = 0.000001;
+
+TDatePrices& Prices() {
+    return Companies.Prices;
+}
+
+TPriceImport& Buffer() {
+    return Companies.Import;
+}
+
+double DayOf(int dateIndex) {
+    return TDatePrices::DateInBlock(Prices().Dates, dateIndex);
+}
+
+// The value of a series of another file's record on one of its dates.
+double RecordValue(const TCompanyRec& record, int series, int dateIndex) {
+    const double number = CodeToNumber(TDatePrices::GetCodeFromRecord(series, record, dateIndex));
+    return number / (series == SeriesVolume ? record.VolumeScale : record.PriceScale);
+}
+
+// Buffer values are open, close, high, low, volume: series n is value n - 1.
+double& Value(TCopyDatePrice& row, int series) {
+    return row.Values[static_cast<size_t>(series - 1)];
+}
+
+} // namespace
+
+// ---- The source ----
+
+void TPriceMerge::LoadSourceFromFile(const std::string& fileName, const std::string& name,
+                                     const std::string& code) {
+    TPriceImport& buffer = Buffer();
+    buffer.Clear();
+    TCodeRows dates{};
+    int dateCount = 0;
+    Companies.ReadEntryFromFile(fileName, name, code, Source, dates, dateCount);
+    int rows = 0;
+    for (int i = 1; i <= dateCount && rows < MaxPriceImportRows; ++i) {
+        TCopyDatePrice row;
+        row.Day = TDatePrices::DateInBlock(dates, i);
+        row.Date = DayToText(row.Day);
+        Value(row, SeriesClose) = RecordValue(Source, SeriesClose, i);
+        if (SeriesKind != MergeClose)
+            Value(row, SeriesVolume) = RecordValue(Source, SeriesVolume, i);
+        if (SeriesKind == MergeOCHLV)
+            for (int series : {SeriesOpen, SeriesHigh, SeriesLow})
+                Value(row, series) = RecordValue(Source, series, i);
+        if (std::all_of(row.Values.begin(), row.Values.end(),
+                        [](double v) { return v <= NoValue; }))
+            continue;
+        buffer.Row[static_cast<size_t>(++rows)] = row;
+    }
+    buffer.ImportRowCount = rows;
+    buffer.RowsStored = rows;
+}
+
+void TPriceMerge::LoadSourceFromBuffer(const std::string& name) {
+    Source.Clear();
+    Source.Name = name.substr(0, 24);
+    Source.PriceDecimals = NewPriceDecimals;
+    Source.PriceScale = PowerOfTen(NewPriceDecimals);
+    Source.VolumeDecimals = NewVolumeDecimals;
+    Source.VolumeScale = PowerOfTen(NewVolumeDecimals);
+}
+
+void TPriceMerge::TakeRangesFromBuffer() {
+    NewPriceDecimals = Companies.ImportColumnDecimals(SeriesClose);
+    NewVolumeDecimals = Companies.ImportColumnDecimals(SeriesVolume);
+}
+
+std::vector<int> TPriceMerge::SourceRows() const {
+    const TPriceImport& buffer = Buffer();
+    std::vector<int> rows;
+    for (int r = 1; r <= buffer.ImportRowCount; ++r)
+        if (buffer.Row[static_cast<size_t>(r)].Values[1] > 0) rows.push_back(r);
+    // A delimited file's rows keep the file's order.
+    std::stable_sort(rows.begin(), rows.end(), [&buffer](int a, int b) {
+        return buffer.Row[static_cast<size_t>(a)].Day < buffer.Row[static_cast<size_t>(b)].Day;
+    });
+    return rows;
+}
+
+// ---- The target ----
+
+void TPriceMerge::SetTarget(const std::string& name) {
+    TargetName = TrimLeadingBlanks(name).substr(0, 24);
+    // Names are unique in a file whatever their case: "acme" is the file's "Acme".
+    Target = TargetName.empty() ? 0 : Companies.IndexOfName(TargetName);
+}
+
+bool TPriceMerge::TargetEmptyOn(int record, int dateIndex) const {
+    const auto none = [&](int series) {
+        return Prices().GetPrice(series, record, dateIndex) < NoValue;
+    };
+    if (SeriesKind == MergeClose) return none(SeriesClose);
+    if (SeriesKind == MergeCloseVolume) return none(SeriesClose) && none(SeriesVolume);
+    return none(SeriesOpen) && none(SeriesClose) && none(SeriesHigh) && none(SeriesLow) &&
+           none(SeriesVolume);
+}
+
+TMergeCounts TPriceMerge::Count() const {
+    const TDatePrices& p = Prices();
+    TMergeCounts counts;
+    counts.ExistingDates = p.DateCount;
+    int f = 1;
+    for (int r : SourceRows()) {
+        const double day = Buffer().Row[static_cast<size_t>(r)].Day;
+        while (f <= p.DateCount && DayOf(f) < day)
+            ++f;
+        if (f > p.DateCount || DayOf(f) != day)
+            ++counts.NewDates;
+        else if (Target > 0 && !TargetEmptyOn(Target, f))
+            ++counts.Replacing;
+        else
+            ++counts.ForEmptyDates;
+    }
+    for (int d = 1; Target > 0 && d <= p.DateCount; ++d)
+        if (!TargetEmptyOn(Target, d)) ++counts.ExistingPrices;
+    return counts;
+}
+
+// ---- Merging ----
+
+bool TPriceMerge::AddTargetName() {
+    TDatePrices& p = Prices();
+    if (p.CompanyCount >= MaxCompanies) {
+        ShowTaskMessage("Companies File Full", "File is full.", true, mbOK, mtWarning);
+        return false;
+    }
+    Companies.InsertEntry(p.CompanyCount + 1);
+    TCompanyRec& rec = p.Company[static_cast<size_t>(p.CompanyCount)];
+    rec.Name = TargetName;
+    rec.Code = Source.Code.substr(0, 16);
+    rec.PriceDecimals = Source.PriceDecimals;
+    rec.PriceScale = Source.PriceScale;
+    rec.VolumeDecimals = Source.VolumeDecimals;
+    rec.VolumeScale = Source.VolumeScale;
+    Target = p.CompanyCount;
+    return true;
+}
+
+void TPriceMerge::StoreRow(int record, int row, int dateIndex) {
+    TCopyDatePrice& values = Buffer().Row[static_cast<size_t>(row)];
+    std::vector<int> series{SeriesClose};
+    if (SeriesKind != MergeClose) series.push_back(SeriesVolume);
+    if (SeriesKind == MergeOCHLV) series.insert(series.end(), {SeriesOpen, SeriesHigh, SeriesLow});
+    for (int s : series) {
+        double value = std::max(Value(values, s), 0.0);
+        Prices().SetPrice(s, record, value, dateIndex);
+    }
+}
+
+TMergeResult TPriceMerge::Merge(const TAskAddDate& ask) {
+    if (Target == 0 && !AddTargetName()) return TMergeResult::FileFull;
+    TDatePrices& p = Prices();
+    TMergeResult result = TMergeResult::Merged;
+    int f = 1;
+    for (int r : SourceRows()) {
+        const double day = Buffer().Row[static_cast<size_t>(r)].Day;
+        while (f <= p.DateCount && DayOf(f) < day)
+            ++f;
+        bool onDate = f <= p.DateCount && DayOf(f) == day;
+        if (AddDates && !onDate) {
+            const int answer = AskAdd && ask ? ask(DayToText(day)) : mrYes;
+            if (answer == mrCancel) {
+                result = TMergeResult::Cancelled;
+                break;
+            }
+            if (answer == mrYes) {
+                f = p.AddDate(DayToText(day));
+                onDate = f > 0;
+            }
+        }
+        if (onDate && (Overwrite || TargetEmptyOn(Target, f))) StoreRow(Target, r, f);
+        if (!AddDates && f > p.DateCount) break;
+    }
+    // What was merged before a Cancel stays in the file: it counts as changed too.
+    GenSwitch().FileChanged(KindCompanies);
+    CompSwitch().RefreshAll();
+    return result;
+}
+
+// ---- Runs without the dialog ----
+
+TMergeResult TPriceMerge::RunMerge(const std::string& fileName, const std::string& name,
+                                   const std::string& code) {
+    SeriesKind = MergeClose;
+    SetTarget(name);
+    LoadSourceFromFile(fileName, name, code);
+    Overwrite = AddDates = true;
+    AskAdd = false;
+    return Merge();
+}
+
+void TPriceMerge::RunMergeList(const std::string& fileName, const std::vector<std::string>& names) {
+    for (const std::string& name : names)
+        if (RunMerge(fileName, name, "") == TMergeResult::FileFull) return;
+}
+
+TMergeResult TPriceMerge::RunMergeToName(const std::string& name) {
+    SeriesKind = MergeClose;
+    TakeRangesFromBuffer();
+    LoadSourceFromBuffer(name);
+    SetTarget(name);
+    Overwrite = AddDates = true;
+    AskAdd = false;
+    return Merge();
+}
+
+bool RunMergeFromFile(const std::string& companiesFile, const std::string& historyFile,
+                      const std::string& name) {
+    const std::string path = CompaniesFilePath(companiesFile);
+    if (!Companies.IsOpenFile(path)) {
+        if (FileOpen[KindCompanies] && !FileSaved[KindCompanies] &&
+            !GenSwitch().SaveFile(KindCompanies))
+            return false;
+        if (!GenSwitch().OpenNamedFile(KindCompanies, path)) return false;
+    }
+    if (Companies.IndexOfName(name) == 0) return false;
+    int rows = 0;
+    Companies.DetectImportLayout(historyFile, rows);
+    TPriceMerge merge;
+    merge.SeriesKind = MergeClose;
+    merge.TakeRangesFromBuffer();
+    merge.LoadSourceFromBuffer(historyFile);
+    merge.SetTarget(name);
+    merge.Overwrite = merge.AddDates = true;
+    return merge.Merge() == TMergeResult::Merged;
+}

@@ -1,0 +1,97 @@
+#pragma once
+
+// The merge of one price history into a name of the open companies file: into an existing name
+// (filling its empty dates, overwriting its prices when asked, adding the dates the file does
+// not have when asked) or into a new name appended to the file. The history is a name of another
+// companies file, or rows already read into the import buffer of the companies document (by a
+// price import, a history download or a file dropped on the program). The "Copy company prices
+// to" dialog shows the counts and sets the options; the runs without the dialog merge at once.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "DatePrices.h"
+
+// The values a merge copies: 0 the close, 2 the close and the volume, 5 every series.
+constexpr int MergeClose = 0;
+constexpr int MergeCloseVolume = 2;
+constexpr int MergeOCHLV = 5;
+
+struct TMergeCounts {
+    int Replacing = 0;      // the target's prices the source would replace
+    int ForEmptyDates = 0;  // the file's dates without a price of the target that the source has
+    int NewDates = 0;       // the source's dates the file does not have
+    int ExistingDates = 0;  // the file's dates
+    int ExistingPrices = 0; // the target's dates with a price
+};
+
+// What a merge did.
+enum class TMergeResult {
+    Merged,
+    // Stopped at "Add New Date": what was merged before stays, and the file counts as changed.
+    Cancelled,
+    // A new name could not be added: the file holds 500 names ("Companies File Full" shown).
+    FileFull,
+};
+
+// The answer to "Add New Date": Yes, No or Cancel (mrYes, mrNo, mrCancel).
+using TAskAddDate = std::function<int(const std::string& dateText)>;
+
+class TPriceMerge {
+public:
+    int SeriesKind = MergeOCHLV;
+    // The source's record: its name, code and ranges (a new name takes its code and ranges).
+    TCompanyRec Source;
+    // The ranges of a new name when the source rows come from the import buffer.
+    int NewPriceDecimals = 1;
+    int NewVolumeDecimals = -2;
+    // The target: the record of an existing name, or 0 for a new name of that name.
+    int Target = 0;
+    std::string TargetName;
+    bool Overwrite = false;
+    bool AddDates = false;
+    bool AskAdd = false;
+
+    // The import buffer emptied and filled with the rows of a name of another companies file
+    // (found by code when updating by code, else by name); none when it cannot be read. Rows
+    // whose values are all 0 are left out.
+    void LoadSourceFromFile(const std::string& fileName, const std::string& name,
+                            const std::string& code);
+    // The rows are in the import buffer already: the source record takes the name and the
+    // ranges for a new name.
+    void LoadSourceFromBuffer(const std::string& name);
+    // The new name's ranges suggested by the largest close and volume of the import buffer.
+    void TakeRangesFromBuffer();
+    // The target of that name: the file's name of it, whatever its case, else a new name.
+    void SetTarget(const std::string& name);
+    TMergeCounts Count() const;
+
+    // Merges the import buffer's rows into the target; the file is marked changed and the
+    // companies windows refreshed afterwards (also after Cancel). The question "Add New Date"
+    // is asked through ask, when asking is on.
+    TMergeResult Merge(const TAskAddDate& ask = {});
+
+    // Without the dialog: the close of a name of another file into the name of the same name
+    // (new when the open file does not have it), overwriting and adding dates.
+    TMergeResult RunMerge(const std::string& fileName, const std::string& name,
+                          const std::string& code);
+    // RunMerge for each name.
+    void RunMergeList(const std::string& fileName, const std::vector<std::string>& names);
+    // Without the dialog: the import buffer's closes into the named name (new when absent).
+    TMergeResult RunMergeToName(const std::string& name);
+
+private:
+    // The rows of the import buffer with a close, in date order: indexes into the buffer.
+    std::vector<int> SourceRows() const;
+    bool TargetEmptyOn(int record, int dateIndex) const;
+    void StoreRow(int record, int row, int dateIndex);
+    bool AddTargetName();
+};
+
+// Every dated line of a price history file read into the import buffer with the layout that
+// keeps most of them, then merged into the name of the companies file `companiesFile` (its short
+// name in the Companies data folder), which becomes the open file first. Nothing happens when
+// that file does not hold the name. False when nothing was merged.
+bool RunMergeFromFile(const std::string& companiesFile, const std::string& historyFile,
+                      const std::string& name);

@@ -1,0 +1,77 @@
+#include "CopyDatesValuesDialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "Companies.h"
+#include "CompaniesTestKit.h"
+#include "Globals.h"
+#include "MessageBox.h"
+#include "ScriptedMessageBox.h"
+
+namespace {
+
+class CopyDatesValuesDialogTest : public TCompaniesTest {
+protected:
+    CopyDatesValuesDialogTest() {
+        other = MakeFile("other", {"Bolt", "Cedar"}, {"30Mar98", "13Apr98", "27Apr98"});
+        MakeFile("mine", {"Acme", "Bolt"}, {"06Apr98", "13Apr98"});
+        Open("mine");
+        dialog.SourceFile = other;
+        dialog.SourceName = "Bolt";
+    }
+    QString Shown(const char* name) { return dialog.findChild<QLabel*>(name)->text(); }
+    QCheckBox* Box(const char* name) { return dialog.findChild<QCheckBox*>(name); }
+
+    std::string other;
+    TCopyDatesValuesDlg dialog;
+};
+
+} // namespace
+
+TEST_F(CopyDatesValuesDialogTest, CountsWhatTheMergeWouldDoAndMergesEverySeriesOnOk) {
+    dialog.show();
+    EXPECT_EQ(dialog.findChild<QLineEdit*>("CopyFromName")->text(), "Bolt");
+    EXPECT_EQ(dialog.findChild<QComboBox*>("CopyToName")->currentText(), "Bolt");
+    EXPECT_EQ(Shown("NumReplaceValues"), "1");
+    EXPECT_EQ(Shown("NumZeroValues"), "0");
+    EXPECT_EQ(Shown("NumNewDates"), "2");
+    EXPECT_EQ(Shown("ExistingDates"), "2");
+    EXPECT_EQ(Shown("ExistingValues"), "2");
+    EXPECT_TRUE(Box("OverwriteBox")->isEnabled());
+    EXPECT_FALSE(Box("AskAddBox")->isEnabled());
+    Box("AddDatesBox")->click();
+    EXPECT_TRUE(Box("AskAddBox")->isEnabled());
+    Box("OverwriteBox")->click();
+    dialog.findChild<QPushButton*>("OKBtn")->click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(Companies.Prices.DateCount, 4);
+    EXPECT_DOUBLE_EQ(Close("Bolt", "30Mar98"), 11);
+    EXPECT_DOUBLE_EQ(Close("Bolt", "13Apr98"), 21);
+    EXPECT_DOUBLE_EQ(Close("Bolt", "27Apr98"), 31);
+    EXPECT_EQ(genSwitch.Calls, std::vector<std::string>{"changed"});
+}
+
+TEST_F(CopyDatesValuesDialogTest, ATypedNewNameIsCountedAsNewAndAnEmptyNameRefused) {
+    dialog.show();
+    auto* target = dialog.findChild<QComboBox*>("CopyToName");
+    target->setEditText("Newco");
+    EXPECT_EQ(Shown("ExistingValues"), "0");
+    EXPECT_EQ(Shown("NumZeroValues"), "1");
+    EXPECT_FALSE(Box("OverwriteBox")->isEnabled());
+    target->setEditText("");
+    TScriptedMessageBox box({mrOk});
+    dialog.findChild<QPushButton*>("OKBtn")->click();
+    EXPECT_EQ(box.Last().Heading, "Incomplete Information");
+    EXPECT_TRUE(dialog.isVisible());
+    target->setEditText("Newco");
+    dialog.findChild<QPushButton*>("OKBtn")->click();
+    ASSERT_EQ(Companies.IndexOfName("Newco"), 3);
+    EXPECT_EQ(Companies.Prices.Company[3].Code, "BOL");
+    EXPECT_DOUBLE_EQ(Close("Newco", "13Apr98"), 21);
+}

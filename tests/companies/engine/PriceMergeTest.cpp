@@ -1,0 +1,145 @@
+#include "PriceMerge.h"
+
+#include <gtest/gtest.h>
+
+#include "Companies.h"
+#include "CompaniesTestKit.h"
+#include "Dates.h"
+#include "Globals.h"
+#include "MessageBox.h"
+#include "ScriptedMessageBox.h"
+
+namespace {
+
+// Rows of the import buffer: a date, its open and its close.
+void BufferRows(const std::vector<std::tuple<std::string, double, double>>& rows) {
+    TPriceImport& buffer = Companies.Import;
+    buffer.Clear();
+    int n = 0;
+    for (const auto& [date, open, close] : rows) {
+        TCopyDatePrice& row = buffer.Row[static_cast<size_t>(++n)];
+        row.Date = date;
+        row.Day = TextToDay(date);
+        row.Values = {open, close, 0, 0, 0};
+    }
+    buffer.ImportRowCount = n;
+}
+
+class PriceMergeTest : public TCompaniesTest {
+protected:
+    // "Acme" with closes 11 and 21 on the 6th and the 13th, the 20th without a price.
+    PriceMergeTest() {
+        MakeFile("mine", {"Acme", "Bolt"}, {"06Apr98", "13Apr98", "20Apr98"});
+        Open("mine");
+        double none = 0;
+        Companies.Prices.SetPrice(SeriesClose, 1, none, 3);
+        FileSaved[KindCompanies] = true;
+        // A row before the file's dates, one on each date, one after them.
+        BufferRows({{"30Mar98", 0, 5}, {"13Apr98", 0, 7}, {"20Apr98", 0, 8}, {"27Apr98", 0, 9}});
+        merge.SeriesKind = MergeClose;
+        merge.LoadSourceFromBuffer("Acme");
+        merge.SetTarget("Acme");
+    }
+
+    TPriceMerge merge;
+};
+
+} // namespace
+
+TEST_F(PriceMergeTest, WithNeitherBoxOnlyTheEmptyDatesOfTheFileAreFilled) {
+    const TMergeCounts counts = merge.Count();
+    EXPECT_EQ(counts.Replacing, 1);
+    EXPECT_EQ(counts.ForEmptyDates, 1);
+    EXPECT_EQ(counts.NewDates, 2);
+    EXPECT_EQ(counts.ExistingDates, 3);
+    EXPECT_EQ(counts.ExistingPrices, 2);
+    EXPECT_EQ(merge.Merge(), TMergeResult::Merged);
+    EXPECT_DOUBLE_EQ(Close("Acme", "13Apr98"), 21);
+    EXPECT_DOUBLE_EQ(Close("Acme", "20Apr98"), 8);
+    EXPECT_EQ(Companies.Prices.DateCount, 3);
+    EXPECT_EQ(genSwitch.Calls, std::vector<std::string>{"changed"});
+}
+
+TEST_F(PriceMergeTest, AddingAndOverwritingPutsEveryRowOnItsDate) {
+    merge.AddDates = merge.Overwrite = true;
+    merge.Merge();
+    ASSERT_EQ(Companies.Prices.DateCount, 5);
+    EXPECT_EQ(Companies.Prices.GetDateText(1), "30Mar98");
+    EXPECT_EQ(Companies.Prices.GetDateText(5), "27Apr98");
+    EXPECT_DOUBLE_EQ(Close("Acme", "30Mar98"), 5);
+    EXPECT_DOUBLE_EQ(Close("Acme", "06Apr98"), 11);
+    EXPECT_DOUBLE_EQ(Close("Acme", "13Apr98"), 7);
+    EXPECT_DOUBLE_EQ(Close("Acme", "27Apr98"), 9);
+    // The other name has no price on the new dates.
+    EXPECT_DOUBLE_EQ(Close("Bolt", "30Mar98"), 0);
+    EXPECT_DOUBLE_EQ(Close("Bolt", "13Apr98"), 22);
+}
+
+// Cancel at "Add New Date" keeps what was merged before it, and the file counts as changed.
+TEST_F(PriceMergeTest, CancelAtAddNewDateKeepsWhatWasMergedAndMarksTheFileChanged) {
+    merge.AddDates = merge.AskAdd = merge.Overwrite = true;
+    std::vector<std::string> asked;
+    const TMergeResult result = merge.Merge([&asked](const std::string& date) {
+        asked.push_back(date);
+        return asked.size() == 1 ? mrYes : mrCancel;
+    });
+    EXPECT_EQ(result, TMergeResult::Cancelled);
+    EXPECT_EQ(asked, (std::vector<std::string>{"30Mar98", "27Apr98"}));
+    EXPECT_DOUBLE_EQ(Close("Acme", "30Mar98"), 5);
+    EXPECT_DOUBLE_EQ(Close("Acme", "20Apr98"), 8);
+    EXPECT_EQ(Companies.Prices.DateCount, 4);
+    EXPECT_FALSE(FileSaved[KindCompanies]);
+    EXPECT_EQ(genSwitch.Calls, std::vector<std::string>{"changed"});
+}
+
+TEST_F(PriceMergeTest, ANewNameTakesTheSourcesCodeAndRangesUnlessTheFileIsFull) {
+    // The file's names are unique whatever their case.
+    merge.SetTarget("  acme");
+    EXPECT_EQ(merge.Target, 1);
+    merge.Source.Code = "NEW";
+    merge.NewPriceDecimals = 3;
+    merge.LoadSourceFromBuffer("Newco");
+    merge.SetTarget("Newco");
+    EXPECT_EQ(merge.Target, 0);
+    EXPECT_EQ(merge.Count().ForEmptyDates, 2);
+    merge.Merge();
+    ASSERT_EQ(Companies.IndexOfName("Newco"), 3);
+    EXPECT_EQ(Companies.Prices.Company[3].PriceDecimals, 3);
+    EXPECT_DOUBLE_EQ(Close("Newco", "20Apr98"), 8);
+
+    while (Companies.Prices.CompanyCount < MaxCompanies)
+        Companies.InsertEntry(Companies.Prices.CompanyCount + 1);
+    genSwitch.Calls.clear();
+    merge.SetTarget("Another");
+    TScriptedMessageBox box({mrOk});
+    EXPECT_EQ(merge.Merge(), TMergeResult::FileFull);
+    EXPECT_EQ(box.Last().Heading, "Companies File Full");
+    EXPECT_EQ(Companies.IndexOfName("Another"), 0);
+    EXPECT_TRUE(genSwitch.Calls.empty());
+}
+
+TEST_F(PriceMergeTest, OnlyRowsWithACloseAreCopiedAndTheDialogCopiesEverySeries) {
+    BufferRows({{"06Apr98", 4, 0}, {"13Apr98", 6, 7}});
+    merge.SeriesKind = MergeOCHLV;
+    merge.Overwrite = true;
+    EXPECT_EQ(merge.Count().Replacing, 1);
+    merge.Merge();
+    EXPECT_DOUBLE_EQ(Close("Acme", "06Apr98"), 11);
+    EXPECT_DOUBLE_EQ(Companies.Prices.GetPrice(SeriesOpen, 1, 1), 0);
+    EXPECT_DOUBLE_EQ(Close("Acme", "13Apr98"), 7);
+    EXPECT_DOUBLE_EQ(Companies.Prices.GetPrice(SeriesOpen, 1, 2), 6);
+}
+
+// Without the dialog a name of another file merges its closes into the name of the same name,
+// new when the open file lacks it.
+TEST_F(PriceMergeTest, ANameOfAnotherFileMergesItsClosesIntoTheSameName) {
+    const std::string other = MakeFile("other", {"Cedar", "Bolt"}, {"13Apr98", "04May98"});
+    TPriceMerge run;
+    run.RunMergeList(other, {"Bolt", "Cedar"});
+    EXPECT_DOUBLE_EQ(Close("Bolt", "13Apr98"), 12);
+    EXPECT_DOUBLE_EQ(Close("Bolt", "04May98"), 22);
+    EXPECT_DOUBLE_EQ(Close("Bolt", "06Apr98"), 12);
+    ASSERT_EQ(Companies.IndexOfName("Cedar"), 3);
+    EXPECT_EQ(Companies.Prices.Company[3].Code, "CED");
+    EXPECT_DOUBLE_EQ(Close("Cedar", "04May98"), 21);
+}
