@@ -100,8 +100,11 @@ void TEnterCompPrices::Edit_ShowCloseClick() {
     const int date = CurrentDate();
     closeOnly_ = !closeOnly_;
     LayOutGrid(false);
-    // The same name stays selected: its close row in the OCHLV view.
-    if (position > 0) GoTo(closeOnly_ ? position : (position - 1) * 5 + SeriesClose, date);
+    // The same name and date stay selected: the name's close row in the OCHLV view.
+    if (position == 0)
+        GoTo(0, date);
+    else
+        GoTo(closeOnly_ ? position : (position - 1) * 5 + SeriesClose, date);
     RenewCommands();
 }
 

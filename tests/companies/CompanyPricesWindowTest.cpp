@@ -120,11 +120,17 @@ TEST_F(CompanyPricesWindowTest, OpensOnTheLastDatesAndPagesOverNamesAndDates) {
     EXPECT_EQ(window->DateOffset(), 0);
     EXPECT_EQ(Shown(fixed, 0), "04Jan21");
 
-    // The OCHLV view shows five rows a name, the same name selected on its close row.
+    // The OCHLV view shows five rows a name, the same name selected on its close row, and the
+    // heading row keeps its date.
     Trigger("CloseBtn");
     EXPECT_FALSE(window->CloseOnly());
     EXPECT_EQ(window->CurrentRow(), 59 * 5 + 2);
+    EXPECT_EQ(window->CurrentDate(), 1);
     EXPECT_EQ(Shown(2, Grid().Row()), "C");
+    window->GoTo(0, 7);
+    Trigger("CloseBtn");
+    EXPECT_EQ(window->CurrentRow(), 0);
+    EXPECT_EQ(window->CurrentDate(), 7);
 }
 
 TEST_F(CompanyPricesWindowTest, DatesTypedIntoTheHeadingAddFindOrStepTheDate) {
