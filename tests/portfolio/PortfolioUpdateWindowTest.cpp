@@ -270,16 +270,16 @@ TEST_F(PortfolioUpdateWindowTest, PricesNotCopiedStayMarkedUntilTheyReachACompan
     CurrentPortfolio.PricesChanged = true;
     MiscOper.AskUpdateCompanies = true;
     MasterFiles.CurrentSource = 0;
-    // All files: the total is copied into the totals file too (here missing); no companies file
-    // takes the prices in this version.
-    box.Answer({mrOk, mrOk});
+    // All files: the total is copied into the totals file too (here missing), and the folder
+    // holds no companies file to take the prices.
+    box.Answer({mrOk});
     WithDialog<TDownloadDlg>("DownLoadBtn", [](TDownloadDlg& dlg) {
         EXPECT_EQ(dlg.windowTitle(), "Update Companies files");
         EXPECT_FALSE(Find<QWidget>(dlg, "PricesForGroup")->isVisible());
         Click(Find<QCheckBox>(dlg, "AllFilesBox"));
         Click(Find<QPushButton>(dlg, "OKBtn"));
     });
-    EXPECT_EQ(box.Headings(), (std::vector<std::string>{"Cannot Open File", "Not Available Yet"}));
+    EXPECT_EQ(box.Headings(), std::vector<std::string>{"Cannot Open File"});
     EXPECT_TRUE(CurrentPortfolio.PricesChanged);
     // The reminder: Yes runs the copy, No forgets the prices.
     box.Answer({mrNo});
