@@ -10,6 +10,7 @@
 #include "Companies.h"
 #include "CompanyPricesWindow.h"
 #include "CompanySwitch.h"
+#include "CopyNamesDialog.h"
 #include "DataGrid.h"
 #include "DataSources.h"
 #include "DownloadFilesDialog.h"
@@ -275,6 +276,16 @@ void TEnterCompPrices::GotoNextFile() {
     grid_->SetCell(grid_->Col(), 0, dateText);
     CommitDate(dateText);
     if (Prices().CompanyCount > 0) GoTo(1, CurrentDate());
+}
+
+void TEnterCompPrices::Edit_CopyFromFileClick() {
+    LeaveSortMode();
+    if (!CommitCell()) return;
+    TCopyNamesDlg dialog(this);
+    dialog.Mode = CopyCompanyPrices;
+    const bool copied = dialog.exec() == QDialog::Accepted;
+    Reload();
+    if (copied) MarkChanged();
 }
 
 void TEnterCompPrices::Edit_UpdatePortfolioFilesClick() {

@@ -155,7 +155,7 @@ void TEnterCompPrices::CreateCommands() {
         {"NextBtn", "Next", &T::Edit_NextEntryClick, nullptr},
         {"InsertBtn", "Insert", &T::Edit_InsertEntryClick, "Insert date"},
         {"DeleteBtn", "Delete", &T::Edit_DeleteEntryClick, "Delete date and its prices"},
-        {"CopyBtn", "Copy", nullptr, "Copy prices from another file"},
+        {"CopyBtn", "Copy", &T::Edit_CopyFromFileClick, "Copy prices from another file"},
         {"SortBtn", "Sort", &T::SortBtnClick, "Sort entries [click here, then column heading]"},
         {"UpBtn", "Up", &T::Edit_RaiseClick, "Move entry up"},
         {"DownBtn", "Down", &T::Edit_LowerClick, "Move entry down"},
@@ -192,7 +192,8 @@ void TEnterCompPrices::CreateCommands() {
         {"Edit_ConfirmDelete", nullptr, "Con&firm before deleting", &T::Edit_ConfirmDeleteClick,
          ""},
         {nullptr, nullptr, nullptr, nullptr, nullptr},
-        {"Edit_CopyFromFile", nullptr, "Co&py from another file...", nullptr, ""},
+        {"Edit_CopyFromFile", nullptr, "Co&py from another file...", &T::Edit_CopyFromFileClick,
+         ""},
     };
     const auto addItems = [this](const TItem* begin, const TItem* end) {
         for (const TItem* item = begin; item != end; ++item) {
@@ -243,8 +244,6 @@ void TEnterCompPrices::CreateCommands() {
     addItems(std::begin(moreItems), std::end(moreItems));
     for (const char* name : {"Edit_ShowClose", "Edit_ConfirmDelete", "Edit_MoveDown"})
         Find(name)->setCheckable(true);
-    NotReady("CopyBtn", "Copy from another file");
-    NotReady("Edit_CopyFromFile", "Copy from another file");
     NotReady("ChartBtn", "Active name chart");
     NotReady("Edit_ImportData", "Import Company prices");
     NotReady("Edit_DownloadData", "Download price history");

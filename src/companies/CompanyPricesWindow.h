@@ -60,6 +60,7 @@ public:
     void Edit_InsertEntryClick();
     void Edit_DeleteEntryClick();
     void Edit_ConfirmDeleteClick();
+    void Edit_CopyFromFileClick();
     void SetSortKey(char key);
     void SortBtnClick();
     void Edit_RaiseClick();

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QMenu>
 
+#include "CopyNamesDialog.h"
 #include "CostSettings.h"
 #include "DataGrid.h"
 #include "InstrumentDialog.h"
@@ -169,7 +170,13 @@ void TEnterInstruments::Edit_DeleteEntryClick() {
 }
 
 void TEnterInstruments::Edit_CopyFromFileClick() {
-    ShowCommandNotReady("Copy from another file");
+    LeaveSortMode();
+    TCopyNamesDlg dialog(this);
+    dialog.Mode = CopyTypes;
+    if (dialog.exec() != QDialog::Accepted) return;
+    LayOutGrid(EntryCount() + 1);
+    AnnounceChange();
+    RenewCommands();
 }
 
 void TEnterInstruments::ReportBtnClick() {

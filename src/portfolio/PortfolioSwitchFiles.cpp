@@ -4,6 +4,7 @@
 
 #include "PortfolioSwitch.h"
 
+#include "CopyNamesDialog.h"
 #include "FileKinds.h"
 #include "Globals.h"
 #include "ImportDialog.h"
@@ -75,8 +76,13 @@ void TPortSwitch::LocateSecurity(const std::string& name, const std::string& cod
 // ---- Copies and import ----
 
 void TPortSwitch::CopyFromFile() {
-    // The copy dialog comes with the companies windows, which share it.
-    ShowCommandNotReady("Copy from another file");
+    TCopyNamesDlg dialog(MainWindow);
+    dialog.Mode = CopySecurities;
+    if (dialog.exec() != QDialog::Accepted) return;
+    // The entry windows reload whole: the copy may have added any number of entries.
+    FilesReloaded = true;
+    RefreshEntryWindows();
+    GenSwitch().FileChanged(KindPortfolio);
 }
 
 bool TPortSwitch::ShowImportDialog(int mode) {

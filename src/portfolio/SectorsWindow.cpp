@@ -12,6 +12,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "CopyNamesDialog.h"
 #include "DataGrid.h"
 #include "MessageBox.h"
 #include "Numbers.h"
@@ -271,7 +272,13 @@ void TEnterSectors::Edit_DeleteEntryClick() {
 }
 
 void TEnterSectors::Edit_CopyFromFileClick() {
-    ShowCommandNotReady("Copy from another file");
+    LeaveSortMode();
+    TCopyNamesDlg dialog(this);
+    dialog.Mode = list_ == 2 ? CopyGeoSectors : CopyBusinessSectors;
+    if (dialog.exec() != QDialog::Accepted) return;
+    LayOutGrid(EntryCount() + 1);
+    AnnounceChange();
+    RenewCommands();
 }
 
 void TEnterSectors::ReportBtnClick() {

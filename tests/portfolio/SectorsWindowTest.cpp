@@ -1,15 +1,19 @@
 #include "SectorsWindow.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 
+#include "CopyNamesDialog.h"
 #include "DataGrid.h"
 #include "DialogTestKit.h"
 #include "FileKinds.h"
 #include "Globals.h"
 #include "MessageBox.h"
+#include "ModalDialogs.h"
 #include "PortfolioTestKit.h"
 #include "ScriptedMessageBox.h"
 #include "SectorDialog.h"
@@ -120,4 +124,27 @@ TEST_F(SectorsWindowTest, ASectorInUseStaysAndDeletingAnotherRenumbersTheSecurit
     EXPECT_EQ(2, CurrentPortfolio.BusSectors->Count);
     EXPECT_EQ(2, Sec(shop).BusSector);
     EXPECT_EQ(0, Sec(oil).BusSector);
+}
+
+TEST_F(SectorsWindowTest, SectorsAreCopiedFromAnotherPortfolioFile) {
+    Enter("Oils");
+    Enter("Banks");
+    ASSERT_EQ(0, CurrentPortfolio.SaveToFile(PortfolioPath("other")));
+    CurrentPortfolio.DeleteSector(1, 2);
+    CurrentPortfolio.DeleteSector(1, 1);
+    Enter("Retail");
+    FileSaved[KindPortfolio] = true;
+    WhenModal<TCopyNamesDlg>([](TCopyNamesDlg* dialog) {
+        EXPECT_EQ("Copy sectors", dialog->windowTitle());
+        auto* files = Find<QListWidget>(*dialog, "FileBox");
+        files->setCurrentItem(files->findItems("other.ac7", Qt::MatchExactly).first());
+        EXPECT_EQ(2, Find<QListWidget>(*dialog, "NameBox")->count());
+        Click(Find<QCheckBox>(*dialog, "AllEntriesBox"));
+        Click(Find<QPushButton>(*dialog, "OKBtn"));
+    });
+    Trigger("CopyBtn");
+    EXPECT_EQ(3, CurrentPortfolio.BusSectors->Count);
+    EXPECT_EQ(0, CurrentPortfolio.GeoSectors->Count);
+    EXPECT_FALSE(FileSaved[KindPortfolio]);
+    EXPECT_EQ(4, Grid().CurrentEntry());
 }
