@@ -113,22 +113,12 @@ std::string ProgFolder() {
     return fs::path(ProgPath()).filename().string();
 }
 
-std::string UsualProgPath() {
-    return "/opt/Corvanta/" + EditionFolder();
-}
-
-std::string UsualProgPathX86() {
-    return "/usr/local/Corvanta/" + EditionFolder();
-}
-
+// One settings folder wherever the program lies: the one the README names, where a user looks
+// for the settings and the password file. A program built and run from its source tree is no
+// separate installation with settings of its own.
 std::string AppDataPath() {
     const std::string base = Created(XdgFolder("XDG_CONFIG_HOME", ".config"));
-    const std::string prog = ProgPath();
-    // Exact comparison: folders differing only in case are different installations here.
-    std::string path = Join(base, "Corvanta");
-    if (prog != UsualProgPath() && prog != UsualProgPathX86() && !PathAfterDrive(prog).empty())
-        path = Join(path, PathAfterDrive(prog));
-    return Created(Join(path, EditionFolder()));
+    return Created(Join(Join(base, "Corvanta"), EditionFolder()));
 }
 
 std::string IniFilePath() {

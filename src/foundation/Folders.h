@@ -19,18 +19,14 @@ extern TOptDataPaths DataPaths;
 extern std::string BackupPath;
 
 // Folders use "/" and carry no trailing separator (except the root). The program folder is the
-// folder of the executable, as its file system spells it. Settings live under
-// $XDG_CONFIG_HOME (default ~/.config) + "/Corvanta/": the edition folder for a program in
-// UsualProgPath or UsualProgPathX86, else the program folder's path + "/" + edition folder, so
-// each installation has its own. Documents are $XDG_DOCUMENTS_DIR, else the desktop's
-// user folders file ($XDG_CONFIG_HOME/user-dirs.dirs), else ~/Documents. A folder
-// whose base cannot be had (no home) is empty. "created" folders are made with their parents;
-// a failure is silent, the first file operation in it reports.
+// folder of the executable, as its file system spells it. Settings live in $XDG_CONFIG_HOME
+// (default ~/.config) + "/Corvanta/" + the edition folder, wherever the program lies. Documents are
+// $XDG_DOCUMENTS_DIR, else the desktop's user folders file ($XDG_CONFIG_HOME/user-dirs.dirs), else
+// ~/Documents. A folder whose base cannot be had (no home) is empty. "created" folders are made
+// with their parents; a failure is silent, the first file operation in it reports.
 std::string ProgPath();
 std::string ProgFolder();
-std::string UsualProgPath();    // "/opt/Corvanta/" + edition folder
-std::string UsualProgPathX86(); // "/usr/local/Corvanta/" + edition folder
-std::string AppDataPath();      // created
+std::string AppDataPath(); // created
 std::string IniFilePath();
 std::string DLLFilePath();
 std::string PassFilePath();

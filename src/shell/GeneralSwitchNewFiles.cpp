@@ -60,7 +60,9 @@ bool TGenSwitch::NewFileWithFollowUps(int kind, const std::string& name,
         CreateNewFile(kind, name.substr(0, NameLength), description.substr(0, DescriptionLength));
     if (kind == KindPortfolio || kind == KindCompanies) OpenMatchingFile(kind);
     if (kind == KindPortfolio) OfferNewBankFile();
-    if (kind == KindClub) SaveFile(kind);
+    // A new bank file is written at once: the portfolio dialogs offer the bank files they find
+    // in the bank data folder, and a file only in memory would not be among them.
+    if (kind == KindClub || kind == KindBank) SaveFile(kind);
     ShowFirstEntryWindow(kind);
     return created;
 }
@@ -126,7 +128,6 @@ void TGenSwitch::OfferNewBankFile() {
         const bool created = NewFileCommand(KindBank);
         SuppressInitialWindows = false;
         if (!created) return;
-        SaveFile(KindBank);
         CurrentPortfolio.AddAssocBankFile(FileShortName[KindBank], FileDescription[KindBank]);
         SaveFile(KindPortfolio);
     } while (CurrentPortfolio.BankFiles->Count < MaxAssocFiles);

@@ -133,6 +133,12 @@ bool HasOldExtension(int kind, const std::string& path) {
     return false;
 }
 
+// A file of another program read as a document of the kind (a QIF file as a new portfolio):
+// it is not the document's own file, to reopen, save over or delete.
+bool IsImportedFile(int kind, const std::string& path) {
+    return kind == KindPortfolio && LowCaseText(ExtNoDot(path)) == "qif";
+}
+
 bool ShowsWindowOfKind(int kind) {
     const QWidget* active = ActiveMdiForm();
     return active && WindowTag(active) / 100 == kind;
@@ -225,7 +231,7 @@ bool TGenSwitch::OpenFileOfKind(int kind, const std::string& path, bool askIfCor
     }
     if (opened) {
         FilesReloaded = true;
-        RecordLastFile(kind, path);
+        if (!IsImportedFile(kind, path)) RecordLastFile(kind, path);
         if (kind == KindPortfolio) TPortSwitch::Instance().RefreshAllClosing();
         if (kind == KindCompanies) TCompSwitch::Instance().RefreshAllClosing();
         if (kind == KindBank) TBankSwitch::Instance().BankDataChanged();
@@ -482,8 +488,20 @@ void TGenSwitch::ClearFileOfKind(int kind) {
 
 bool TGenSwitch::DeleteCurrentFile(int kind) {
     if (!IsDocumentKind(kind) || !FileOpen[At(kind)]) return false;
-    return RecycleFile(AddBackslash(DataPaths[kind]) + FileShortName[At(kind)] + "." +
-                       Extension(kind));
+    // The file that is open, where it was opened or last saved, never a namesake in the data
+    // folder; a file not yet saved would be saved in the data folder.
+    const std::string& stored = FilePath[At(kind)];
+    const std::string path =
+        stored.empty() || IsImportedFile(kind, stored) ? SaveTarget(kind) : stored;
+    std::error_code ec;
+    if (!fs::exists(path, ec)) {
+        ShowTaskMessage("Delete File",
+                        "There is no such file as\r\r      " + path +
+                            "\r\rNothing has been deleted.",
+                        true, mbOK, mtWarning);
+        return false;
+    }
+    return RecycleFile(path);
 }
 
 bool TGenSwitch::RecycleFile(const std::string& path) {

@@ -82,27 +82,20 @@ TEST_F(GlobalsTest, StartUpFixesEditionYearAndClearsTheDocumentState) {
     EXPECT_TRUE(fs::is_directory(BackupPath));
 }
 
-TEST_F(GlobalsTest, EachInstallationOutsideTheUsualFoldersHasItsOwnSettings) {
-    const std::string config = home_.Sub(".config/Corvanta/");
-    const struct {
-        std::string program;
-        std::string settings;
-    } cases[] = {
-        {"/opt/Corvanta/Quintrel 4/quintrel", config + "Quintrel 4"},
-        {"/usr/local/Corvanta/Quintrel 4/quintrel", config + "Quintrel 4"},
-        {"/opt/Corvanta/Quintrel 4/bin/../quintrel", config + "Quintrel 4"},
-        {"/srv/apps/q4/quintrel", config + "srv/apps/q4/Quintrel 4"},
-        // Folders that differ only in case are different installations here.
-        {"/opt/corvanta/quintrel 4/quintrel", config + "opt/corvanta/quintrel 4/Quintrel 4"},
-    };
-    for (const auto& c : cases) {
-        VarGloStartUp(c.program);
-        EXPECT_EQ(AppDataPath(), c.settings) << c.program;
-        EXPECT_EQ(IniFilePath(), c.settings);
-        EXPECT_EQ(PassFilePath(), c.settings);
-        EXPECT_EQ(DLLFilePath(), c.settings);
-        EXPECT_TRUE(fs::is_directory(c.settings)) << c.settings;
+// The README tells users where the settings and the password file are: that folder, wherever
+// the program was built or installed.
+TEST_F(GlobalsTest, TheSettingsAreInTheFolderTheReadmeNamesWhereverTheProgramLies) {
+    const std::string settings = home_.Sub(".config/Corvanta/Quintrel 4");
+    for (const char* program :
+         {"/opt/Corvanta/Quintrel 4/quintrel", "/usr/local/Corvanta/Quintrel 4/quintrel",
+          "/srv/apps/q4/quintrel", "/home/ann/quintrel/build/release/src/app/quintrel"}) {
+        VarGloStartUp(program);
+        EXPECT_EQ(AppDataPath(), settings) << program;
+        EXPECT_EQ(IniFilePath(), settings);
+        EXPECT_EQ(PassFilePath(), settings);
+        EXPECT_EQ(DLLFilePath(), settings);
     }
+    EXPECT_TRUE(fs::is_directory(settings));
 }
 
 TEST_F(GlobalsTest, ProgramFolderIsTheExecutablesFolderAndBecomesTheCurrentDirectory) {

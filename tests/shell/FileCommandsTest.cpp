@@ -176,12 +176,14 @@ TEST_F(FileCommandsTest, EachKindIsCreatedSavedMovedRenamedDescribedReopenedAndT
         TScriptedMessageBox box({mrNo, mrNo, mrYes});
 
         // New: the file starts modified, in its data folder (the other areas' windows kept out).
+        // A bank file is written at once, so that the portfolio dialogs can offer it.
         NameNewFiles({{"life", "Desc"}});
         Gen().SuppressInitialWindows = true;
         ASSERT_TRUE(Gen().NewFileCommand(kind));
         Gen().SuppressInitialWindows = false;
         EXPECT_TRUE(FileOpen[k]);
-        EXPECT_FALSE(FileSaved[k]);
+        EXPECT_EQ(FileSaved[k], kind == KindBank);
+        EXPECT_EQ(fs::exists(InData(kind, "life")), kind == KindBank);
         EXPECT_EQ(FileShortName[k], "life");
         EXPECT_EQ(FileDescription[k], "Desc");
         EXPECT_EQ(FilePath[k], InData(kind, "life"));
@@ -246,6 +248,45 @@ TEST_F(FileCommandsTest, EachKindIsCreatedSavedMovedRenamedDescribedReopenedAndT
                                             "Delete File"}));
         fs::remove_all(trash);
     }
+}
+
+// Delete trashes the file that is open, wherever it was opened from, never its namesake in the
+// data folder; a file gone from the disc is named and stays open.
+TEST_F(FileCommandsTest, DeleteTrashesTheOpenFileWhereItLies) {
+    const std::string namesake = InData(KindPortfolio, "family");
+    const std::string open = (elsewhere / "family.ac7").string();
+    WritePortfolio(namesake, "In the data folder");
+    WritePortfolio(open, "Elsewhere");
+    ASSERT_TRUE(Gen().OpenFileOfKind(KindPortfolio, open, true));
+    TScriptedMessageBox box({mrYes});
+    form->DeleteFileCommand(KindPortfolio);
+    EXPECT_FALSE(FileOpen[KindPortfolio]);
+    EXPECT_FALSE(fs::exists(open));
+    EXPECT_TRUE(fs::exists(namesake));
+    EXPECT_NE(box.Last().Message.find(open), std::string::npos) << box.Last().Message;
+
+    ASSERT_TRUE(Gen().OpenFileOfKind(KindPortfolio, namesake, true));
+    fs::remove(namesake);
+    box.Answer({mrOk});
+    form->DeleteFileCommand(KindPortfolio);
+    EXPECT_TRUE(FileOpen[KindPortfolio]);
+    EXPECT_EQ(box.Last().Heading, "Delete File");
+    EXPECT_NE(box.Last().Message.find("There is no such file as"), std::string::npos);
+    fs::remove_all(std::getenv("XDG_DATA_HOME") + std::string("/Trash"));
+}
+
+// A QIF file read as a new portfolio is not the portfolio's file: it is not offered for
+// reopening as one, and deleting the new portfolio never trashes it.
+TEST_F(FileCommandsTest, AnImportedQifFileIsNeitherReopenedNorDeletedAsThePortfolio) {
+    const std::string qif = (elsewhere / "bank.qif").string();
+    WriteLinesCrLf(qif, {"!Type:Invst", "D01/01/21", "NBuy", "YAcme", "Q1", "T2", "^"});
+    ASSERT_TRUE(Gen().OpenNamedFile(KindPortfolio, qif));
+    EXPECT_EQ(FileShortName[KindPortfolio], "bank");
+    EXPECT_TRUE(LastFiles.Portfolio[0].FileName.empty()) << LastFiles.Portfolio[0].FileName;
+    TScriptedMessageBox box({mrOk});
+    form->DeleteFileCommand(KindPortfolio);
+    EXPECT_TRUE(fs::exists(qif));
+    EXPECT_TRUE(FileOpen[KindPortfolio]);
 }
 
 TEST_F(FileCommandsTest, AFailedSaveSaysWhyAndKeepsTheOldFileItsBackupAndTheChangedFlag) {

@@ -311,11 +311,19 @@ TBankAccount::TBankAccount()
     : Transactions(std::make_unique<TBankTransactions>()),
       Categories(std::make_unique<TBankCategories>()) {}
 
+TBankAccount::TBankAccount(TOwnFileState) : TBankAccount() {
+    ownState_ = std::make_unique<TDocumentFileState>();
+}
+
 TBankAccount::~TBankAccount() = default;
+
+TDocumentFileStateRef TBankAccount::FileState() const {
+    return ownState_ ? StateRef(*ownState_) : ProgramFileState(KindBank);
+}
 
 void TBankAccount::InitEmpty() {
     ClearDocument();
-    FileSaved[KindBank] = true;
+    FileState().Saved = true;
 }
 
 void TBankAccount::ClearDocument() {

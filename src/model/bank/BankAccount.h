@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "DocumentFileState.h"
 #include "FixedText.h"
 #include "InputFile.h"
 #include "SafeFile.h"
@@ -149,7 +150,12 @@ extern std::string BankSubVersion;
 
 class TBankAccount {
 public:
+    // A bank document keeps its file's state in the program's state of the bank kind, unless
+    // made with its own: then reading or saving it leaves the record of the open bank file,
+    // which postings and windows follow, untouched.
+    struct TOwnFileState {};
     TBankAccount();
+    explicit TBankAccount(TOwnFileState);
     ~TBankAccount();
     TBankAccount(const TBankAccount&) = delete;
     TBankAccount& operator=(const TBankAccount&) = delete;
@@ -173,6 +179,7 @@ public:
     void SortBeforeSave();
 
     // ---- The bank file ----
+    TDocumentFileStateRef FileState() const;
     // Reads lines 1 and 2, setting BankFileVersion and BankSubVersion; gives line 1.
     static std::string ReadVersionTag(TLineReader& in);
     // Reads a bank file in place of the open one; false when it cannot be opened or is
@@ -201,6 +208,7 @@ public:
     bool CopyFromFile(const std::string& path, int kind, const std::string& choice);
 
 private:
+    std::unique_ptr<TDocumentFileState> ownState_;
     void ClearDocument();
     void SwapDocument(TBankAccount& other);
     bool ReadFromFile(TLineReader& in, std::string& description, bool& locked);

@@ -217,13 +217,14 @@ bool TBankAccount::LoadFromFile(const std::string& path) {
     if (!fresh.ReadFromFile(in, description, locked)) return false;
 
     SwapDocument(fresh);
-    FileDescription[KindBank] = description;
-    FileLocked[KindBank] = locked;
-    FileOpen[KindBank] = true;
+    const TDocumentFileStateRef state = FileState();
+    state.Description = description;
+    state.Locked = locked;
+    state.Open = true;
     // An older layout is saved in the current one.
-    FileSaved[KindBank] = LowCaseText(tag) == KindsTable.Extension[KindBank];
-    FileShortName[KindBank] = FileNameNoExt(path);
-    FilePath[KindBank] = path;
+    state.Saved = LowCaseText(tag) == KindsTable.Extension[KindBank];
+    state.ShortName = FileNameNoExt(path);
+    state.Path = path;
     return true;
 }
 
@@ -235,11 +236,12 @@ template <typename DiskFull>
 bool WriteBankFile(TLineWriter& out, const TBankAccount& bank, DiskFull diskFull) {
     const TBankTransactions& t = *bank.Transactions;
     const TBankCategories& c = *bank.Categories;
+    const TDocumentFileStateRef state = bank.FileState();
     if (diskFull()) return false;
     out.Line(UpCaseText(KindsTable.Extension[KindBank]));
     out.Line(KindsTable.SubVersion[KindBank]);
-    out.Line(FileDescription[KindBank].substr(0, 24));
-    out.Bool(FileLocked[KindBank]);
+    out.Line(state.Description.substr(0, 24));
+    out.Bool(state.Locked);
     out.Line(bank.CurrencyName);
     out.Line(bank.CurrencySymbol);
     out.Blank(1);
@@ -281,7 +283,7 @@ int TBankAccount::SaveToFile(const std::string& path, const TBackupChain& backup
         return SaveDiscFull;
     }
     out.Flush();
-    if (file.Commit()) FileSaved[KindBank] = true;
+    if (file.Commit()) FileState().Saved = true;
     return file.Status();
 }
 
@@ -290,11 +292,12 @@ int TBankAccount::SaveToFile(const std::string& path, const TBackupChain& backup
 void TBankAccount::ReadFileSummary(const std::string& name, std::string& description, bool& locked,
                                    std::string& currencyName, std::string& symbol,
                                    double& balance) const {
+    // The open file is read from memory, whichever document asks.
     if (IsOpenBankFile(name)) {
         description = FileDescription[KindBank];
-        currencyName = CurrencyName.Str();
-        symbol = CurrencySymbol.Str();
-        balance = Transactions->Balance;
+        currencyName = BankAccount.CurrencyName.Str();
+        symbol = BankAccount.CurrencySymbol.Str();
+        balance = BankAccount.Transactions->Balance;
         return;
     }
     description = "  [File not found]";
@@ -318,8 +321,8 @@ void TBankAccount::ReadFileSummary(const std::string& name, std::string& descrip
 void TBankAccount::ReadEntryDateRule(const std::string& name, int& delay,
                                      bool& countWeekends) const {
     if (IsOpenBankFile(name)) {
-        delay = EntryDateDelay;
-        countWeekends = CountWeekends;
+        delay = BankAccount.EntryDateDelay;
+        countWeekends = BankAccount.CountWeekends;
     } else if (!name.empty() && name != "-") {
         delay = 0;
         countWeekends = false;

@@ -17,17 +17,11 @@ TPortfolio::TPortfolio() : TPortfolio(TDocumentOnly{}) {
 }
 
 TPortfolio::TPortfolio(TOwnFileState) : TPortfolio() {
-    ownState_ = std::make_unique<TPortfolioFileState>();
+    ownState_ = std::make_unique<TDocumentFileState>();
 }
 
-TPortfolioFileStateRef TPortfolio::FileState() const {
-    if (ownState_) {
-        TPortfolioFileState& s = *ownState_;
-        return {s.Open, s.Saved, s.Locked, s.Path, s.ShortName, s.Description, s.Previous, s.Next};
-    }
-    constexpr size_t k = KindPortfolio;
-    return {FileOpen[k],      FileSaved[k],       FileLocked[k], FilePath[k],
-            FileShortName[k], FileDescription[k], PrevFile[k],   NextFile[k]};
+TDocumentFileStateRef TPortfolio::FileState() const {
+    return ownState_ ? StateRef(*ownState_) : ProgramFileState(KindPortfolio);
 }
 
 void TPortfolio::MarkChanged() {

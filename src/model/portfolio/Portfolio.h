@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Dividends.h"
+#include "DocumentFileState.h"
 #include "FixedText.h"
 #include "RecordTable.h"
 #include "PortfolioLists.h"
@@ -31,31 +32,11 @@ struct TImportBuffers {
     int32_t Accepted = 0;
     int32_t TransCount = 0;
     int32_t DivCount = 0;
-};
-
-// The state of a portfolio's file, as the program keeps one for each file kind.
-struct TPortfolioFileState {
-    bool Open = false;
-    bool Saved = true;
-    bool Locked = false;
-    std::string Path;
-    std::string ShortName;
-    std::string Description; // at most 24 characters
-    std::string Previous;
-    std::string Next;
-};
-
-// Where a portfolio keeps the state of its file: the program's state of the portfolio kind
-// (FileOpen[KindPortfolio] ...), which windows and captions show, or a state of its own.
-struct TPortfolioFileStateRef {
-    bool& Open;
-    bool& Saved;
-    bool& Locked;
-    std::string& Path;
-    std::string& ShortName;
-    std::string& Description;
-    std::string& Previous;
-    std::string& Next;
+    // The line of the file (from 1) of each row kept, by row.
+    std::vector<int32_t> RowLines;
+    // The lines that hold an entry that does not read (a date or a number that is not one, an
+    // entry with no amount), and those beyond the buffer's room: left out, and named.
+    std::vector<int32_t> LinesLeftOut;
 };
 
 // Keys of the transactions' orders.
@@ -108,7 +89,7 @@ public:
     // ---- The state of its file ----
     // The state is not the document's content: a portfolio read for its entries alone still
     // names its file.
-    TPortfolioFileStateRef FileState() const;
+    TDocumentFileStateRef FileState() const;
     bool HasOwnFileState() const { return ownState_ != nullptr; }
     // The document changed itself: the file becomes unsaved, and for the program's own
     // portfolio the general switch is told (FileChanged), so that the windows follow.
@@ -222,7 +203,7 @@ public:
     std::string_view SecurityName(int s) const;
 
 private:
-    std::unique_ptr<TPortfolioFileState> ownState_;
+    std::unique_ptr<TDocumentFileState> ownState_;
     // A portfolio without import buffers, to read a file into before it replaces this one.
     struct TDocumentOnly {};
     explicit TPortfolio(TDocumentOnly);

@@ -510,7 +510,7 @@ bool WritePortfolio(TLineWriter& out, const TPortfolio& p, DiskFull diskFull) {
     const TCurrencyRec& currency = p.Currencies->Records[0];
     out.Line(UpCaseText(KindsTable.Extension[KindPortfolio]));
     out.Line(PortCurrentSubVersion);
-    const TPortfolioFileStateRef state = p.FileState();
+    const TDocumentFileStateRef state = p.FileState();
     out.Line(state.Description.substr(0, 24));
     out.Bool(state.Locked);
     out.Line(state.Next);
@@ -638,7 +638,7 @@ void RefuseUnsafeNames(TPortfolio& p) {
         name = none;
     };
     check(p.TotalFile, "-");
-    const TPortfolioFileStateRef state = p.FileState();
+    const TDocumentFileStateRef state = p.FileState();
     check(state.Next, "");
     check(state.Previous, "");
     for (int i = 1; i <= p.Transactions->Count; ++i)
@@ -766,7 +766,7 @@ bool TPortfolio::LoadFromFile(const std::string& fileName) {
         ApplyOptionTaxRates();
     else if (!HasOwnFileState())
         CopyTaxRatesToOptions();
-    const TPortfolioFileStateRef fileState = FileState();
+    const TDocumentFileStateRef fileState = FileState();
     fileState.Description = state.Description;
     fileState.Locked = state.Locked;
     fileState.Next = state.Next;

@@ -37,6 +37,7 @@ namespace {
 // The fields of the record being read; "^" ends it.
 struct TQifRecord {
     std::string Date;
+    std::string DateAsWritten;
     std::string Action;
     std::string Name;
     std::string Memo;
@@ -55,7 +56,8 @@ struct TQifSkipped {
     int OverSecurities = 0;
     int OverTransactions = 0;
     int OverDividends = 0;
-    int NoDate = 0;
+    // The entries without a date that reads, each named by its security, action and date.
+    std::vector<std::string> Undated;
     int BadNumber = 0;
     int OtherAccounts = 0;
 };
@@ -78,6 +80,7 @@ double ReadNumber(const std::string& text, TQifRecord& rec) {
 void TakeField(char code, const std::string& value, TQifRecord& rec) {
     switch (code) {
     case 'D':
+        rec.DateAsWritten = value;
         rec.Date = value;
         for (char& c : rec.Date)
             if (c == '\'') c = '/';
@@ -130,6 +133,12 @@ void TQifImport::Store(const TQifRecord& rec) {
         ++Skipped.NoSecurity;
         return;
     }
+    // An entry without a date has no place in the history the gains are worked out from.
+    if (rec.Date.empty() || TextToDay(rec.Date) <= 0) {
+        Skipped.Undated.push_back(rec.Name + " (" + (rec.Action.empty() ? "?" : rec.Action) +
+                                  ", date \"" + rec.DateAsWritten + "\")");
+        return;
+    }
     if (p_.PriceDate.empty()) p_.PriceDate = rec.Date;
     const int s = SecurityOf(rec.Name);
     if (s == 0) {
@@ -140,7 +149,6 @@ void TQifImport::Store(const TQifRecord& rec) {
     bool stored = action.DividendKind != 0 && AddDividend(rec, s, action.DividendKind);
     stored = (action.TypeLetter != 0 && AddTransaction(rec, s, action.TypeLetter)) || stored;
     if (!stored) return;
-    if (rec.Date.empty()) ++Skipped.NoDate;
     if (rec.BadNumber) ++Skipped.BadNumber;
     if (action.TypeLetter == '?') {
         ++Skipped.Unknown;
@@ -205,6 +213,12 @@ bool TQifImport::AddTransaction(const TQifRecord& rec, int s, char letter) {
     return true;
 }
 
+// The messages name the file the user chose, not the folders it lies in.
+std::string FileNameOnly(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
 std::string CountLine(int count, const std::string& what) {
     return count == 0 ? std::string() : "\r" + std::to_string(count) + " " + what;
 }
@@ -213,10 +227,14 @@ void ReportSkipped(const TQifSkipped& k, const std::string& fileName) {
     std::string words;
     for (const std::string& w : k.UnknownActions)
         words += (words.empty() ? "" : ", ") + w;
+    std::string undated;
+    for (const std::string& entry : k.Undated)
+        undated += "\r      " + entry;
     const std::string lines =
         CountLine(k.Unknown, "with actions that have no transaction type here (" + words +
                                  "): kept with the type \"?\"") +
-        CountLine(k.NoDate, "without a date that can be read: kept without a date") +
+        CountLine(static_cast<int>(k.Undated.size()),
+                  "without a date that can be read: not imported" + undated) +
         CountLine(k.BadNumber, "with a number that cannot be read: kept with 0 for it") +
         CountLine(k.NoSecurity, "without a security: not imported") +
         CountLine(k.OverSecurities, "beyond the limit of 500 securities: not imported") +
@@ -225,15 +243,16 @@ void ReportSkipped(const TQifSkipped& k, const std::string& fileName) {
         CountLine(k.OtherAccounts, "of bank, cash or card accounts: not imported");
     if (lines.empty()) return;
     ShowTaskMessage("Check Imported Entries",
-                    "Some entries of the file " + fileName +
+                    "Some entries of the file " + FileNameOnly(fileName) +
                         " could not be taken as they stand:\r" + lines,
                     false, mbOK, mtWarning);
 }
 
 void ReportDamaged(const std::string& fileName, const std::string& why) {
     ShowTaskMessage("Cannot Import File",
-                    "The file " + fileName + " " + why + ".\r\rNothing has been imported.", false,
-                    mbOK, mtWarning);
+                    "The file " + FileNameOnly(fileName) + " " + why +
+                        ".\r\rNothing has been imported.",
+                    false, mbOK, mtWarning);
 }
 
 } // namespace
@@ -282,7 +301,7 @@ bool TPortfolio::ImportQif(const std::string& fileName) {
 
     SwapDocument(fresh);
     // Nothing of the portfolio open before belongs to the new one.
-    const TPortfolioFileStateRef state = FileState();
+    const TDocumentFileStateRef state = FileState();
     state.Description.clear();
     state.Locked = false;
     state.Next.clear();

@@ -225,6 +225,30 @@ TEST_F(BankAccountFileTest, OptionsForAllFilesReplaceTheFilesOwnRules) {
     EXPECT_EQ(t().DeletionDate, "01Jan05");
 }
 
+// A bank document read apart, to look into another file or post into it, keeps its file's
+// state to itself: the program's open bank file, which postings follow, stays as it was.
+TEST_F(BankAccountFileTest, ABankFileReadApartLeavesTheOpenFilesRecordAlone) {
+    ASSERT_TRUE(BankAccount.LoadFromFile(Write(TwoEntries(), "open.ba3")));
+    TBankFixture other = TwoEntries();
+    other.Description = "Savings";
+    const std::string otherPath = Write(other, "other.ba3");
+    FileSaved[KindBank] = false;
+
+    TBankAccount apart{TBankAccount::TOwnFileState{}};
+    ASSERT_TRUE(apart.LoadFromFile(otherPath));
+    EXPECT_EQ(apart.FileState().ShortName, "other");
+    EXPECT_EQ(apart.FileState().Description, "Savings");
+    apart.FileState().Saved = false;
+    ASSERT_EQ(apart.SaveToFile(otherPath), 0);
+    EXPECT_TRUE(apart.FileState().Saved);
+    EXPECT_EQ(ReadLines(otherPath)[2], "Savings");
+
+    EXPECT_EQ(FileShortName[KindBank], "open");
+    EXPECT_EQ(FilePath[KindBank], Path("open.ba3"));
+    EXPECT_EQ(FileDescription[KindBank], "Current account");
+    EXPECT_FALSE(FileSaved[KindBank]);
+}
+
 TEST_F(BankAccountFileTest, ADamagedFileLeavesTheOpenBankFileAsItWas) {
     ASSERT_TRUE(BankAccount.LoadFromFile(Write(TwoEntries(), "open.ba3")));
     const std::vector<std::string> good = TwoEntries().Lines();

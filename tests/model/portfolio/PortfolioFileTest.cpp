@@ -800,7 +800,7 @@ TEST_F(PortfolioFileTest, TheSecondPortfolioKeepsItsOwnFileState) {
     EXPECT_FALSE(second.FileState().Saved);
     EXPECT_TRUE(FileSaved[KindPortfolio]);
     second.InitEmpty();
-    const TPortfolioFileStateRef state = second.FileState();
+    const TDocumentFileStateRef state = second.FileState();
     state.Open = false;
     for (std::string* text :
          {&state.Path, &state.ShortName, &state.Description, &state.Next, &state.Previous})

@@ -236,33 +236,39 @@ TEST_F(QifImportTest, AFileWithoutAnInvestmentSectionOpensEmpty) {
 }
 
 TEST_F(QifImportTest, EntriesNotTakenAsTheyStandAreReported) {
-    const std::string path =
-        Write("odd.qif", {"!Type:Bank", "D01/01/21", "T5.00",   "^",         "!Type:Invst",
-                          "D10/01/21",  "NRtrnCap",  "YAcme",   "T7.00",     "^",
-                          "D11/01/21",  "NXIn",      "T100.00", "^",         "D12/01/21",
-                          "NCGLong",    "YAcme",     "T1.00",   "^",         "D13/01/21",
-                          "NStkSplit",  "YAcme",     "^",       "D31/02/21", "NBuy",
-                          "YAcme",      "Q1x",       "T2.00",   "^"});
+    const std::string path = Write(
+        "odd.qif", {"!Type:Bank", "D01/01/21", "T5.00",     "^",       "!Type:Invst", "D10/01/21",
+                    "NRtrnCap",   "YAcme",     "T7.00",     "^",       "D11/01/21",   "NXIn",
+                    "T100.00",    "^",         "D12/01/21", "NCGLong", "YAcme",       "T1.00",
+                    "^",          "D13/01/21", "NStkSplit", "YAcme",   "^",           "D14/01/21",
+                    "NBuy",       "YAcme",     "Q1x",       "T2.00",   "^",           "D31/02/21",
+                    "NBuy",       "YBolt",     "Q5",        "T3.00",   "^",           "NSell",
+                    "YAcme",      "Q1",        "^"});
     TScriptedMessageBox box({mrOk});
     ASSERT_TRUE(p.ImportQif(path));
     ASSERT_EQ(box.Count(), 1u);
     EXPECT_EQ(box.Last().Heading, "Check Imported Entries");
+    // The file is named without its folders; the entries left out for their date are named.
     EXPECT_EQ(box.Last().Message,
-              "Some entries of the file " + path +
-                  " could not be taken as they stand:\r"
-                  "\r3 with actions that have no transaction type here (RtrnCap, CGLong, "
-                  "StkSplit): kept with the type \"?\""
-                  "\r1 without a date that can be read: kept without a date"
-                  "\r1 with a number that cannot be read: kept with 0 for it"
-                  "\r1 without a security: not imported"
-                  "\r1 of bank, cash or card accounts: not imported");
+              "Some entries of the file odd.qif could not be taken as they stand:\r"
+              "\r3 with actions that have no transaction type here (RtrnCap, CGLong, "
+              "StkSplit): kept with the type \"?\""
+              "\r2 without a date that can be read: not imported"
+              "\r      Bolt (Buy, date \"31/02/21\")"
+              "\r      Acme (Sell, date \"\")"
+              "\r1 with a number that cannot be read: kept with 0 for it"
+              "\r1 without a security: not imported"
+              "\r1 of bank, cash or card accounts: not imported");
     ASSERT_EQ(p.Transactions->Count, 4);
     EXPECT_EQ(T(1).TypeLetter, '?');
     EXPECT_DOUBLE_EQ(T(1).Cost, 7);
-    EXPECT_EQ(T(4).DateText, "");
-    EXPECT_DOUBLE_EQ(T(4).DateValue, 0);
+    EXPECT_EQ(T(4).DateText, "14Jan21");
     EXPECT_DOUBLE_EQ(T(4).Shares, 0);
     EXPECT_DOUBLE_EQ(T(4).Cost, 2);
+    // No entry without a date, and no security that only undated entries named.
+    for (int i = 1; i <= p.Transactions->Count; ++i)
+        EXPECT_GT(T(i).DateValue, 0) << i;
+    EXPECT_EQ(p.Securities->IndexOfName("Bolt"), 0);
 }
 
 TEST_F(QifImportTest, RecordsBeyondTheLimitsAreReported) {
@@ -308,8 +314,9 @@ TEST_F(QifImportTest, ADamagedOrCutShortFileChangesNothing) {
         EXPECT_FALSE(p.LoadFromFile(path));
         ASSERT_EQ(box.Count(), 1u);
         EXPECT_EQ(box.Last().Heading, "Cannot Import File");
+        // Named without the folders it lies in.
         EXPECT_EQ(box.Last().Message,
-                  "The file " + path + " " + c.Why + ".\r\rNothing has been imported.");
+                  "The file bad.qif " + c.Why + ".\r\rNothing has been imported.");
         ExpectUnchanged();
     }
 }
