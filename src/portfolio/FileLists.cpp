@@ -45,14 +45,18 @@ void FillFileList(QComboBox* list, const char* first, const TAssocFiles& assoc, 
                   int kind) {
     list->clear();
     list->addItem(QString::fromLatin1(first));
+    std::vector<std::string> files;
     if (assocOnly) {
         for (int i = 1; i <= assoc.Count; ++i)
-            list->addItem(
-                ToQString(assoc.Entries[static_cast<size_t>(i)].FileName + "." + Extension(kind)));
-        return;
+            files.push_back(assoc.Entries[static_cast<size_t>(i)].FileName + "." + Extension(kind));
+    } else {
+        files = DataFilesOfKind(kind);
     }
-    for (const std::string& file : DataFilesOfKind(kind))
-        list->addItem(ToQString(file));
+    // Shares are not transferred from the open portfolio to itself: it is not offered.
+    const std::string own = FileShortName[KindPortfolio] + "." + Extension(KindPortfolio);
+    for (const std::string& file : files)
+        if (kind != KindPortfolio || !FileOpen[KindPortfolio] || !SameTextNoCase(file, own))
+            list->addItem(ToQString(file));
 }
 
 int ItemOfFile(const QComboBox* list, const std::string& name, int kind) {

@@ -17,7 +17,8 @@ std::vector<std::string> DataFilesOfKind(int kind);
 // The data folder of the kind in the label, cut to the width, "(?) " before a folder that does
 // not exist.
 void ShowDataFolder(QLabel* label, int kind, int width);
-// The first item, then the associated files (name, point and extension) or the folder's files.
+// The first item, then the associated files (name, point and extension) or the folder's files;
+// a list of portfolios leaves out the open one.
 void FillFileList(QComboBox* list, const char* first, const TAssocFiles& assoc, bool assocOnly,
                   int kind);
 // The item of the file (its name without extension, compared without regard to case); 0 (the

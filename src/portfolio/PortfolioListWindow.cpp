@@ -82,6 +82,20 @@ TPortfolioListWindow::TPortfolioListWindow(const char* formName, const std::stri
             MainGridDblClick();
         }
     };
+    // Insert and Delete in the list add an entry and delete the highlighted one (with its
+    // question), as Ctrl+Insert and Ctrl+Delete do.
+    mainGrid_->OnKeyDown = [this](TDataGrid*, int& key, Qt::KeyboardModifiers shift) {
+        if ((shift & ~Qt::KeypadModifier) != Qt::NoModifier) return;
+        if (key == Qt::Key_Insert) {
+            key = 0;
+            LeaveSortMode();
+            Edit_AddEntryClick();
+        } else if (key == Qt::Key_Delete) {
+            key = 0;
+            LeaveSortMode();
+            if (HighlightedEntry() > 0) Edit_DeleteEntryClick();
+        }
+    };
     connect(vertScrollBar_, &QScrollBar::valueChanged, this,
             &TPortfolioListWindow::VertScrollBarScroll);
     HideContents();
@@ -333,6 +347,7 @@ void TPortfolioListWindow::RenewCommands() {
     }
     for (const char* name : {"Edit_ConfirmDelete", "PopupConfirmDelete"})
         if (QAction* a = Find(name)) a->setChecked(confirmDelete_);
+    SetSortMarker();
     RenewStatus(entry);
     if (IsActiveForm(this))
         GenSwitch().ShowRowStatus(mainGrid_->CurrentEntry(), count, MaxEntries());
@@ -382,7 +397,10 @@ void TPortfolioListWindow::contextMenuEvent(QContextMenuEvent* event) {
 void TPortfolioListWindow::SetSortMarker() {
     const TSortState& order = Order();
     mainGrid_->SortArrowDown = order.Descending;
-    mainGrid_->SetSortColumn(order.Letter == 'M' ? -1 : SortMarkerColumn());
+    // Entries added or changed since the last sort keep their rows until the window is left or
+    // closed; until then the marker would claim an order the rows do not have.
+    const bool sorted = order.Letter != 'M' && !ResortFlag();
+    mainGrid_->SetSortColumn(sorted ? SortMarkerColumn() : -1);
 }
 
 void TPortfolioListWindow::LeaveSortMode() {

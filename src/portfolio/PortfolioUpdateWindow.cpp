@@ -145,6 +145,9 @@ void TEnterPortPrices::CreateControls() {
     layout->addWidget(buttonPanel_);
     layout->addWidget(gridPanel_, 1);
 
+    // Enter takes the typed value and moves down a row, so that a column of prices is typed one
+    // after another; past the last row it offers the copy into the companies files.
+    mainGrid_->EnterDirection = 1;
     mainGrid_->OnLoadCells = [this](TDataGrid*) { MainGridLoadCells(); };
     mainGrid_->OnNewlySelectedCell = [this](TDataGrid*) { MainGridNewlySelectedCell(); };
     mainGrid_->OnSortTable = [this](TDataGrid*, int column) { MainGridSortTable(column); };

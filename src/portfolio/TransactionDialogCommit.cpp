@@ -179,7 +179,8 @@ void TTransactionDlg::ApplyDefaultStop(TSecurityRec& security) const {
     }
     const double amount = s.StopPercent;
     security.StopKind = method;
-    security.FixedStop = method == 1 ? DefaultFixedStop(Transaction.Price, amount) : 0;
+    security.FixedStop =
+        method == 1 ? DefaultFixedStop(Transaction.Price, amount, security.PriceDivisor) : 0;
     security.StopPercent = method == 2 ? amount : 0;
     if (method != 2)
         security.StopMaximum = 0;

@@ -226,8 +226,12 @@ int TGenSwitch::PrintOrSaveActive(int separatorKind, const std::string& path, in
 void TGenSwitch::PrintActiveWindow() {
     if (!CanPrintActive()) return;
     int copies = 1;
+    // The print job, and the PDF file the dialog proposes, take the name a saved report gets.
+    std::string name = SuggestReportFileName();
+    if (name == "*") name = PlainProposal(FromQString(ActiveMdiForm()->windowTitle()));
     // The desktop's print dialog prints to a printer or, chosen there, to a PDF file.
-    if (ExecPrintDialog(MainWindow.data(), copies)) PrintOrSaveActive(SeparatorFixed, "", copies);
+    if (ExecPrintDialog(MainWindow.data(), copies, name))
+        PrintOrSaveActive(SeparatorFixed, "", copies);
 }
 
 void TGenSwitch::PrinterSetup() {

@@ -148,6 +148,12 @@ void TMainForm::EnableWindowCommands() {
                 {"Left_Close", "Left_CloseAll", "Window_Cascade", "Window_TileHorz",
                  "Window_TileVert", "Window_Close", "Window_CloseAll"},
                 any);
+    // A report or chart window enables printing and specifying while it is active; with no
+    // window open nothing could take them.
+    if (!any) {
+        EnablePrintCommands(false);
+        EnableSpecifyCommand(false, 4600);
+    }
     const bool childActive = ActiveMdiForm() != nullptr;
     for (QShortcut* key : std::as_const(clientPopupKeys_))
         key->setEnabled(!childActive);

@@ -78,6 +78,8 @@ void TLastFilesPopupMenu::Rebuild() {
         for (QMenu* menu : {AllFiles, k.own}) {
             if (list[0].FileName.empty()) {
                 QAction* none = menu->addAction(" -");
+                // An empty list has nothing to open.
+                none->setEnabled(false);
                 none->setProperty("kind", k.kind);
                 none->setProperty("tag", 101);
                 continue;

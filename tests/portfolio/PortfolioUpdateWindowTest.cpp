@@ -167,6 +167,18 @@ TEST_F(PortfolioUpdateWindowTest, ATypedPriceChangesThePortfolioOnlyWhenItDiffer
     EXPECT_EQ(window->Marks()[1], 1);
 }
 
+// Enter moves down a row, so a column of prices is typed without reaching for the mouse.
+TEST_F(PortfolioUpdateWindowTest, EnterAfterAPriceMovesToTheNextRow) {
+    MiscOper.AskUpdateCompanies = false;
+    TypeInCell(1, 2, "110");
+    EXPECT_EQ(Grid().CurrentEntry(), 2);
+    TypeInCell(2, 2, "11");
+    EXPECT_EQ(Sec(acme).Price, 110);
+    EXPECT_EQ(Sec(cogs).Price, 11);
+    // Past the last row the selection stays.
+    EXPECT_EQ(Grid().CurrentEntry(), 2);
+}
+
 TEST_F(PortfolioUpdateWindowTest, ANewPriceDateTakesThePreviousPricesOnce) {
     MiscOper.DateStep = 0;
     box.Answer({mrOk});

@@ -3,10 +3,12 @@
 #include <functional>
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include "DataGrid.h"
@@ -255,8 +257,12 @@ namespace {
 class TStatusRecorder : public TGenSwitchServices {
 public:
     int Statuses = 0;
+    int Count = -1; // the count the latest status showed
     std::vector<std::string> Names;
-    void ShowRowStatus(int, int, int) override { ++Statuses; }
+    void ShowRowStatus(int, int count, int) override {
+        ++Statuses;
+        Count = count;
+    }
     void SetActiveName(const std::string& name, const std::string&, int) override {
         Names.push_back(name);
     }
@@ -303,4 +309,61 @@ TEST_F(TransactionsWindowTest, ContentsShownAfterAResizeWhileCoveredTakeTheNewSi
     window->resize(1101, 800);
     window->resize(1100, 800);
     EXPECT_EQ(Grid().geometry(), shown);
+}
+
+// After an add made through the dialog the status shows the new count at once, and while the
+// new entry waits at the bottom for the window to be left the date column claims no order.
+TEST_F(TransactionsWindowTest, AnAddShowsTheNewCountAndNoSortArrowUntilTheListIsSorted) {
+    Add(acme, 'B', "01Jan12", 1000, 100, 1000);
+    CurrentPortfolio.Transactions->SortState.Letter = 'D';
+    auto* main = new QMainWindow();
+    auto* area = new QMdiArea(main);
+    main->setCentralWidget(area);
+    main->show();
+    ShowMdiWindow(window, 102);
+    ShowActive(*main);
+    window->RefreshWindow();
+    EXPECT_EQ(1, Grid().SortColumn);
+    TStatusRecorder recorder;
+    SetGenSwitch(&recorder);
+
+    WithDialog("AddBtn", [&](TTransactionDlg& dlg) { Enter(dlg, "Buy", "01Jan10", "500", "100"); });
+    EXPECT_EQ(recorder.Count, 2);
+    EXPECT_DOUBLE_EQ(500, Grid().GetCellReal(5, 2)); // the new entry, at the bottom
+    EXPECT_EQ(-1, Grid().SortColumn);
+
+    // Left, the window sorts its list and shows the order again.
+    QEvent leave(QEvent::WindowDeactivate);
+    QApplication::sendEvent(window, &leave);
+    EXPECT_EQ(1, Grid().SortColumn);
+    EXPECT_EQ(2, CurrentPortfolio.Transactions->DisplayOrder[1]);
+    SetGenSwitch(nullptr);
+    delete main;
+    window = nullptr;
+}
+
+// Insert in the list adds an entry through the dialog; Delete deletes the highlighted one after
+// the dialog's question.
+TEST_F(TransactionsWindowTest, InsertAddsAndDeleteDeletesAfterItsQuestion) {
+    const auto withDialog = [](const std::function<void(TTransactionDlg&)>& steps) {
+        QTimer::singleShot(0, [steps] {
+            TTransactionDlg& dlg = TransactionDlg();
+            ShowActive(dlg);
+            steps(dlg);
+            if (dlg.isVisible()) dlg.reject();
+        });
+    };
+    withDialog([&](TTransactionDlg& dlg) { Enter(dlg, "Buy", "01Jan10", "1000", "100"); });
+    QTest::keyClick(&Grid(), Qt::Key_Insert);
+    ASSERT_EQ(1, CurrentPortfolio.Transactions->Count);
+
+    Select(1);
+    bool asked = false;
+    withDialog([&](TTransactionDlg& dlg) {
+        asked = Find<QPushButton>(dlg, "OKBtn")->text() == "Delete";
+        Click(Find<QPushButton>(dlg, "OKBtn"));
+    });
+    QTest::keyClick(&Grid(), Qt::Key_Delete);
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(0, CurrentPortfolio.Transactions->Count);
 }

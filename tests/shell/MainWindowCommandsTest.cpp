@@ -143,17 +143,17 @@ const std::set<std::string> AnyFileItems = {"File_DescriptionItem", "File_SaveAs
 // Disabled whatever the files: the Edit placeholder, what needs a child window, an active name,
 // a saved screen or a data source, and the menus the child windows fill.
 const std::set<std::string> AlwaysOffItems = {
-    "Edit_AddEntry",          "Edit_EditEntry",         "Edit_DeleteEntry",
-    "Edit_ConfirmDelete",     "Edit_CopyFromFile",      "Edit_ByItem",
-    "Edit_SortItem",          "Edit_RaiseEntry",        "Edit_LowerEntry",
-    "Edit_SortName",          "Edit_SortDate",          "Edit_SortManual",
-    "Window_Cascade",         "Window_TileHorz",        "Window_TileVert",
-    "Window_Close",           "Window_CloseAll",        "File_NotesActiveName",
-    "Charts_ActiveNameItem",  "Charts_ActiveNameChart", "Charts_MiniChart",
-    "Charts_PortfolioTotal",  "Plot_Screen1",           "Plot_Screen2",
-    "Plot_Screen3",           "Plot_Screen4",           "Charts_SaveScreen",
-    "Charts_SpecifyItem",     "Analysis_SpecifyItem",   "Entries_DownloadListsItem",
-    "Entries_DownloadPrices", "Tools_EmailLogItem"};
+    "Edit_AddEntry", "Edit_EditEntry", "Edit_DeleteEntry", "Edit_ConfirmDelete",
+    "Edit_CopyFromFile", "Edit_ByItem", "Edit_SortItem", "Edit_RaiseEntry", "Edit_LowerEntry",
+    "Edit_SortName", "Edit_SortDate", "Edit_SortManual", "Window_Cascade", "Window_TileHorz",
+    "Window_TileVert", "Window_Close", "Window_CloseAll", "File_NotesActiveName",
+    "Charts_ActiveNameItem", "Charts_ActiveNameChart", "Charts_MiniChart", "Charts_PortfolioTotal",
+    "Plot_Screen1", "Plot_Screen2", "Plot_Screen3", "Plot_Screen4", "Charts_SaveScreen",
+    "Charts_SpecifyItem", "Analysis_SpecifyItem", "Entries_DownloadListsItem",
+    "Entries_DownloadPrices", "Tools_EmailLogItem",
+    // Printing, mailing and specifying need a report or chart window; none is open here.
+    "File_Print", "Left_Print", "Single_Print", "Single_Email", "Tools_EmailCurrent", "Left_Email",
+    "Reports_SaveToFile", "Reports_Specify", "Single_Specify"};
 
 bool ExpectedEnabled(const std::string& name, bool p, bool c, bool cNamed, bool b) {
     if (PortfolioItems.count(name)) return p;
@@ -405,6 +405,9 @@ TEST_F(MainWindowCommandsTest, EveryPortfolioReportOfTheReportsMenuOpensFromIt) 
 
 // What an active report window switches on through the general switch, and its help context.
 TEST_F(MainWindowCommandsTest, TheActiveReportSwitchesThePrintAndSpecifyCommands) {
+    // With no window open nothing can be printed or specified.
+    for (const char* name : {"File_Print", "Single_Print", "Reports_Specify", "Single_Specify"})
+        EXPECT_FALSE(Item(name)->isEnabled()) << name;
     TGenSwitch& gen = TGenSwitch::Instance();
     for (const bool on : {true, false}) {
         SCOPED_TRACE(on);
@@ -544,6 +547,9 @@ TEST_F(MainWindowCommandsTest, RecentFilesAreListedPinnedMovedAndReopened) {
         if (!item->isSeparator()) captions.push_back(item->text().toStdString());
     // Portfolio files first, then the empty bank and companies lists.
     EXPECT_EQ(captions, (std::vector<std::string>{"holdings.ac7", elsewhere, " -", " -"}));
+    // The entry of an empty list opens nothing and is shown inactive.
+    for (QAction* item : reopen->actions())
+        if (item->text() == " -") EXPECT_FALSE(item->isEnabled());
 
     // Raise is off for the first entry, Lower for the last filled one.
     QAction* first = form->findChild<QAction*>("Recent1_1");

@@ -36,6 +36,7 @@
 #include "ScriptedMessageBox.h"
 #include "SetupFile.h"
 #include "SingleInstance.h"
+#include "SwitchServices.h"
 #include "Splash.h"
 
 namespace fs = std::filesystem;
@@ -47,6 +48,8 @@ class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         VarGloStartUp();
+        // The windows reach the main window through the general switch, as in the program.
+        SetGenSwitch(&TGenSwitch::Instance());
         TLogoWindow::MinimumShowMs = 0;
         // The welcome wizard, shown at start-up, is a test of its own.
         TGenSwitch::Instance().WelcomeWanted = false;
@@ -65,6 +68,7 @@ protected:
         TGenSwitch::Instance().Closing = false;
         TGenSwitch::Instance().AutoRun = false;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        SetGenSwitch(nullptr);
     }
 
     TMainForm* Start(const std::vector<std::string>& params = {}) {

@@ -12,6 +12,7 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QPrintDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -161,12 +162,16 @@ TEST_F(ReportCommandsTest, PrintingGoesThroughThePrintDialogWithTheCopiesAsked) 
     // Nothing printable: no dialog.
     Gen().PrintActiveWindow();
     TSampleReport* window = OpenReport();
-    WhenModal<QPrintDialog>([](QPrintDialog* dialog) {
+    QString named;
+    WhenModal<QPrintDialog>([&named](QPrintDialog* dialog) {
+        named = dialog->printer()->docName();
         dialog->findChild<QSpinBox*>("copies")->setValue(2);
         dialog->accept();
     });
     Gen().PrintActiveWindow();
     EXPECT_EQ(window->printed, 2);
+    // Named as the report would be saved, not "print".
+    EXPECT_EQ(named, "holdings [Cur]");
     WhenModal<QPrintDialog>([](QPrintDialog* dialog) { dialog->reject(); });
     Gen().PrintActiveWindow();
     EXPECT_EQ(window->printed, 2);

@@ -215,6 +215,24 @@ TTitleLines SplitTitleLines(const std::string& title, int titleLines) {
     return lines;
 }
 
+namespace {
+
+// A figure as a grid shows it: digits with signs, points, separators, brackets, per cents or
+// currency signs ("\x80" euro and "\xA3" pound in Windows-1252).
+bool IsFigure(std::string_view ink) {
+    bool digit = false;
+    for (const char c : ink) {
+        if (std::isdigit(static_cast<unsigned char>(c))) {
+            digit = true;
+            continue;
+        }
+        if (std::string_view(" +-.,()%$\x80\xA3").find(c) == std::string_view::npos) return false;
+    }
+    return digit;
+}
+
+} // namespace
+
 TFittedText FitCellText(const std::string& text, int x, int right, const TMeasureText& measure) {
     const size_t lead = std::min(text.find_first_not_of(' '), text.size());
     const size_t end = text.find_last_not_of(' ') + 1;
@@ -223,6 +241,10 @@ TFittedText FitCellText(const std::string& text, int x, int right, const TMeasur
     const int over = x + padding + measure(ink) - right;
     if (over <= 0) return {x, text};
     if (over <= padding) return {x - over, text};
+    if (IsFigure(ink)) {
+        const int width = std::max(measure(ink), 1);
+        return {x, ink, std::max(right - x, 1) / static_cast<double>(width)};
+    }
     std::string cut = ink;
     while (!cut.empty() && measure(cut + Ellipsis) > right - x)
         cut.pop_back();

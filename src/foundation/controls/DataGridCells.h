@@ -83,10 +83,13 @@ TTitleLines SplitTitleLines(const std::string& title, int titleLines);
 
 // A cell's text placed in the room from x to right: a text padded with leading blanks (a number,
 // a right-aligned title) moves left into its padding when a marker or the sort arrow takes the
-// room at its right; what still does not fit ends in an ellipsis ("\x85" in Windows-1252).
+// room at its right; a text that still does not fit ends in an ellipsis ("\x85" in
+// Windows-1252). A number is never cut: a figure shown in part reads as another figure, so it
+// keeps every character and is drawn narrower, squeezed into the room.
 struct TFittedText {
     int X = 0; // where the text starts, its blanks included
     std::string Text;
+    double Squeeze = 1; // the width the text is drawn at, as a part of its own (1: as it is)
 };
 TFittedText FitCellText(const std::string& text, int x, int right, const TMeasureText& measure);
 

@@ -331,8 +331,8 @@ void TDataGrid::AlignEditor(const QRect& rect) {
         return;
     }
     const TFittedText placed = PlaceCellText(CurrentCol, CurrentRow, rect);
-    const int end =
-        placed.X - rect.left() + fontMetrics().horizontalAdvance(ToQString(placed.Text));
+    const int width = fontMetrics().horizontalAdvance(ToQString(placed.Text));
+    const int end = placed.X - rect.left() + static_cast<int>(width * placed.Squeeze);
     Editor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Editor->setTextMargins(0, 0, rect.width() - end - EditorTextMargin, 0);
 }

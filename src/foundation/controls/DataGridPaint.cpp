@@ -32,6 +32,22 @@ TMeasureText MeasureWith(const QFontMetrics& metrics) {
         [metrics](const std::string& text) { return metrics.horizontalAdvance(ToQString(text)); };
 }
 
+// The fitted text from its place, squeezed when it is a figure wider than its room.
+void DrawFitted(QPainter& p, const TFittedText& placed, int top, const QRect& rect) {
+    const QString text = ToQString(placed.Text);
+    if (placed.Squeeze >= 1) {
+        p.drawText(QRect(placed.X, top, RightEnd(rect) - placed.X, rect.bottom() + 1 - top),
+                   Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+        return;
+    }
+    p.save();
+    p.translate(placed.X, top);
+    p.scale(placed.Squeeze, 1);
+    p.drawText(QRect(0, 0, p.fontMetrics().horizontalAdvance(text) + 1, rect.bottom() + 1 - top),
+               Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+    p.restore();
+}
+
 } // namespace
 
 bool TDataGrid::ThemesActive() const {
@@ -259,8 +275,7 @@ void TDataGrid::PaintTitleLines(QPainter& p, int col, const QRect& rect, int lef
     p.setPen(palette().color(QPalette::Text));
     for (int i = 0; i < std::clamp(TitleLines, 1, 3); ++i) {
         const TFittedText line = FitCellText(lines.Line[i], left, right, MeasureWith(metrics));
-        const QRect box(line.X, top + i * step, RightEnd(rect) - line.X, rect.bottom() + 1 - top);
-        p.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, ToQString(line.Text));
+        DrawFitted(p, line, top + i * step, rect);
     }
 }
 
@@ -280,8 +295,7 @@ void TDataGrid::PaintDataCell(QPainter& p, int col, int row, const QRect& rect,
     const TFittedText placed = PlaceCellText(col, row, rect);
     const int top = rect.top() + (rect.height() > 15 ? 2 : 1);
     p.setPen(text);
-    p.drawText(QRect(placed.X, top, RightEnd(rect) - placed.X, rect.height()),
-               Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, ToQString(placed.Text));
+    DrawFitted(p, placed, top, rect);
     PaintMarkers(p, SplitCellText(Cell(col, row)), rect);
     if (HeaderRows == 0 && row == 0 && col == SortColumn) PaintSortArrow(p, rect, false);
 }

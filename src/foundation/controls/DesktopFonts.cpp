@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QPalette>
 #include <QWidget>
 
@@ -15,7 +16,9 @@ bool FontInstalled(const std::string& name) {
 }
 
 QString InstalledFamily(const std::string& name) {
-    return FontInstalled(name) ? ToQString(name) : QApplication::font().family();
+    if (FontInstalled(name)) return ToQString(name);
+    // The desktop's font is often an alias ("Sans Serif"): the face it stands for is named.
+    return QFontInfo(QApplication::font()).family();
 }
 
 QFont ToQFont(const TFontSpec& spec) {

@@ -15,7 +15,8 @@ struct TFontSpec;
 // True when the face is installed here.
 bool FontInstalled(const std::string& name);
 
-// The face to use for a stored name: the name itself when installed, otherwise the desktop's.
+// The face to use for a stored name: the name itself when installed, otherwise the face the
+// desktop's font resolves to (never an alias such as "Sans Serif").
 QString InstalledFamily(const std::string& name);
 
 // A stored font as a Qt font: its face (or the desktop's, as above) at its size in points, with

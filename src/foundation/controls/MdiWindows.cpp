@@ -54,9 +54,12 @@ QMdiSubWindow* MdiFrameOf(const QWidget* form) {
 }
 
 bool IsActiveForm(const QWidget* form) {
-    if (!form || !form->isActiveWindow()) return false;
+    if (!form) return false;
     const QMdiSubWindow* frame = MdiFrameOf(form);
-    return !frame || (frame->mdiArea() && frame->mdiArea()->activeSubWindow() == frame);
+    if (!frame) return form->isActiveWindow();
+    // The current child stays current while a dialog it opened is in front, and while that
+    // dialog closes: what it shows in the main window must follow what the dialog did.
+    return frame->mdiArea() && frame->mdiArea()->currentSubWindow() == frame;
 }
 
 void ShowMdiWindow(QWidget* form, int tag) {

@@ -31,8 +31,9 @@ QWidget* ActiveMdiForm();
 QWidget* FindOpenWindow(int tag);
 // The MDI frame around a form; nullptr when the form is not an MDI child.
 QMdiSubWindow* MdiFrameOf(const QWidget* form);
-// Whether the user works in the form: an MDI child must be the active child of an active main
-// window (Qt counts every child as in the active window then); any other form must be active.
+// Whether the user works in the form: an MDI child must be the current child of its client area
+// (also while a dialog of the program is in front of the main window); any other form must be
+// the active window.
 bool IsActiveForm(const QWidget* form);
 
 // Makes the form an MDI child with the tag: it is framed in the main window's client area, shown

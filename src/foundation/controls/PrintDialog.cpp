@@ -5,10 +5,12 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include "QtText.h"
 #include "ReportPrint.h"
 
-bool ExecPrintDialog(QWidget* parent, int& copies) {
+bool ExecPrintDialog(QWidget* parent, int& copies, const std::string& documentName) {
     QPrinter& printer = Printer();
+    printer.setDocName(ToQString(documentName));
     printer.setCopyCount(1);
     printer.setCollateCopies(false);
     printer.setPrintRange(QPrinter::AllPages);

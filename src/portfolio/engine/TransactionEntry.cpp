@@ -76,21 +76,10 @@ double SolveNumber(double price, int priceDivisor, double target,
     return std::max(number, 0.0);
 }
 
-namespace {
-
-// The decimals (up to 6) in which a price is given.
-int DecimalsOf(double price) {
-    for (int d = 0; d < 6; ++d) {
-        const double scaled = price * std::pow(10.0, d);
-        if (std::fabs(scaled - std::round(scaled)) < 1e-6) return d;
-    }
-    return 6;
-}
-
-} // namespace
-
-double DefaultFixedStop(double price, double amountPercent) {
-    const double scale = std::pow(10.0, DecimalsOf(price));
+double DefaultFixedStop(double price, double amountPercent, int priceDivisor) {
+    // Whole pence for a price in pence, pence (two decimals) for a price in pounds, whatever
+    // decimals the price was typed with.
+    const double scale = priceDivisor == 1 ? 100 : 1;
     return std::nearbyint((1 - amountPercent / 100) * price * scale) / scale;
 }
 

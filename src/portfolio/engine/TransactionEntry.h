@@ -41,9 +41,9 @@ double SolveNumber(double price, int priceDivisor, double target,
                    const std::function<double(double number)>& totalOf);
 
 // The fixed stop of a new holding bought at the price: the amount per cent below it, rounded
-// (halves to even) to the decimals the price is given in, so that a price in pounds keeps its
-// pence.
-double DefaultFixedStop(double price, double amountPercent);
+// (halves to even) to the price unit: whole pence for a price in pence (divisor 100), pence
+// for a price in pounds (divisor 1).
+double DefaultFixedStop(double price, double amountPercent, int priceDivisor);
 
 // The date a transaction is recorded in a bank file: the delay in calendar days, or in weekdays
 // when weekends do not count; empty for no date.

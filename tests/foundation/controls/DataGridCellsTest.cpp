@@ -1,5 +1,6 @@
 #include "DataGridCells.h"
 #include "DataGridPaging.h"
+#include "Numbers.h"
 
 #include <string>
 
@@ -192,10 +193,10 @@ TEST(DataGridCells, TextsFitTheRoomLeftBesideMarkersAndArrow) {
         int X;
         const char* Fitted;
     } cases[] = {
-        {"    12.70", 60, 2, "    12.70"},  // fits
-        {"    12.70", 40, -5, "    12.70"}, // moves 7 pixels into its padding
-        {"  12345.67", 30, 2, "1234\x85"},  // no padding left: cut with an ellipsis
-        {"ABC Industrials", 50, 2, "ABC Indu\x85"},
+        {"    12.70", 60, 2, "    12.70"},          // fits
+        {"    12.70", 40, -5, "    12.70"},         // moves 7 pixels into its padding
+        {"ABC Industrials", 50, 2, "ABC Indu\x85"}, // no padding left: cut with an ellipsis
+        {"01Jan2010", 30, 2, "01Ja\x85"},
         {"XYZ Corporation plc", 82, 2, "XYZ Corporation\x85"},
         {"XYZ Corporation plc", 87, 2, "XYZ Corporation\x85"}, // the blank before the cut goes
         {"1.5 ", 20, 2, "1.5 "},                               // a trailing blank takes no room
@@ -204,6 +205,18 @@ TEST(DataGridCells, TextsFitTheRoomLeftBesideMarkersAndArrow) {
         const TFittedText got = FitCellText(c.Text, 2, c.Right, measure);
         EXPECT_EQ(got.X, c.X) << c.Text << " " << c.Right;
         EXPECT_EQ(got.Text, c.Fitted) << c.Text << " " << c.Right;
+        EXPECT_EQ(got.Squeeze, 1) << c.Text;
+    }
+    // A figure is never cut ("1284..." reads as another figure): it is drawn whole, squeezed
+    // into its room.
+    for (const char* figure : {"  12345.67", "-1,284.50", "(1284)",
+                               "\xA3"
+                               "12840",
+                               "112.5%"}) {
+        const TFittedText got = FitCellText(figure, 2, 30, measure);
+        EXPECT_EQ(got.Text, TrimLeadingBlanks(figure)) << figure;
+        EXPECT_EQ(got.X, 2) << figure;
+        EXPECT_NEAR(got.Squeeze * measure(got.Text), 28, 1e-9) << figure;
     }
 }
 

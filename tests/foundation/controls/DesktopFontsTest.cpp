@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QImage>
 
 #include "Globals.h"
@@ -11,7 +12,9 @@
 // A face named in a settings file that is not installed here is shown and used as the desktop's
 // font, wherever the program draws with it; an installed face is used as it stands.
 TEST(DesktopFonts, AFaceNotInstalledIsTheDesktopsFont) {
-    const QString desktop = QApplication::font().family();
+    // Named as the face the desktop's font resolves to, not an alias.
+    const QString desktop = QFontInfo(QApplication::font()).family();
+    EXPECT_NE(desktop, "Sans Serif");
     EXPECT_TRUE(FontInstalled("DejaVu Sans"));
     EXPECT_FALSE(FontInstalled("No Such Font Here"));
     EXPECT_FALSE(FontInstalled(""));

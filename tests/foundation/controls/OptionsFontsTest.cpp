@@ -5,6 +5,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -167,7 +168,8 @@ TEST_F(OptionsFontsTest, FontNamesComeFromTheScreen) {
     ReportFont.Name = "No Such Font Here";
     Open();
     names = List("FontName");
-    const QString desktop = QApplication::font().family();
+    const QString desktop = QFontInfo(QApplication::font()).family();
+    EXPECT_NE(desktop, "Sans Serif");
     EXPECT_EQ(names->currentText(), desktop);
     const auto* note = Find<QLabel>("FontNote");
     EXPECT_TRUE(note->isVisibleTo(page));

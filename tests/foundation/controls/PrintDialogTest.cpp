@@ -29,8 +29,10 @@ TEST(PrintDialog, OffersPrintersPagesAndFilesAndTakesTheCopiesAsked) {
     QPrinter& printer = Printer();
     printer.setCopyCount(4);
     QAbstractPrintDialog::PrintDialogOptions options;
-    WhenDialogShows([&options](QPrintDialog* dialog) {
+    QString named;
+    WhenDialogShows([&options, &named](QPrintDialog* dialog) {
         options = dialog->options();
+        named = dialog->printer()->docName();
         auto* copies = dialog->findChild<QSpinBox*>(QStringLiteral("copies"));
         ASSERT_NE(copies, nullptr);
         // The dialog starts at one copy, whatever the last print asked for.
@@ -39,8 +41,10 @@ TEST(PrintDialog, OffersPrintersPagesAndFilesAndTakesTheCopiesAsked) {
         dialog->accept();
     });
     int copies = 0;
-    ASSERT_TRUE(ExecPrintDialog(nullptr, copies));
+    ASSERT_TRUE(ExecPrintDialog(nullptr, copies, "holdings [Cur]"));
     EXPECT_EQ(copies, 3);
+    // The job and the PDF file proposed are named after the report.
+    EXPECT_EQ(named, "holdings [Cur]");
     // Each copy is a print job of its own: the printer itself makes one.
     EXPECT_EQ(printer.copyCount(), 1);
     EXPECT_TRUE(options.testFlag(QAbstractPrintDialog::PrintToFile));
@@ -49,6 +53,6 @@ TEST(PrintDialog, OffersPrintersPagesAndFilesAndTakesTheCopiesAsked) {
 
     WhenDialogShows([](QPrintDialog* dialog) { dialog->reject(); });
     copies = 7;
-    EXPECT_FALSE(ExecPrintDialog(nullptr, copies));
+    EXPECT_FALSE(ExecPrintDialog(nullptr, copies, "x"));
     EXPECT_EQ(copies, 7);
 }

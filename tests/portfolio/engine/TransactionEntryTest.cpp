@@ -49,13 +49,17 @@ TEST(TransactionEntryTest, SolveNumberFindsTheLargestNumberWithinTheTotal) {
     EXPECT_DOUBLE_EQ(0, SolveNumber(0.000001, 100, 1000, [](double n) { return n; }));
 }
 
-TEST(TransactionEntryTest, DefaultStopKeepsThePricesDecimals) {
+// Rounded to the price unit, halves to even: whole pence, or pence of a price in pounds.
+TEST(TransactionEntryTest, DefaultStopIsRoundedToThePriceUnit) {
     struct Case {
-        double Price, Amount, Stop;
+        double Price, Amount;
+        int Divisor;
+        double Stop;
     };
-    for (const Case& c : {Case{250, 20, 200}, Case{2.50, 20, 2.0}, Case{2.55, 20, 2.04},
-                          Case{123.456, 10, 111.110}, Case{101, 50, 50}, Case{103, 50, 52}}) {
+    for (const Case& c : {Case{250, 20, 100, 200}, Case{123.456, 10, 100, 111},
+                          Case{101, 50, 100, 50}, Case{103, 50, 100, 52}, Case{3, 10, 1, 2.7},
+                          Case{2.55, 20, 1, 2.04}, Case{2.567, 20, 1, 2.05}}) {
         SCOPED_TRACE(c.Price);
-        EXPECT_NEAR(c.Stop, DefaultFixedStop(c.Price, c.Amount), 1e-9);
+        EXPECT_NEAR(c.Stop, DefaultFixedStop(c.Price, c.Amount, c.Divisor), 1e-9);
     }
 }
