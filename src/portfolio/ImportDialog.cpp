@@ -223,6 +223,22 @@ void TImportPortDlg::FormActivate() {
     FocusMissing();
 }
 
+namespace {
+
+// The open portfolio and its backup hold no rows to import.
+bool IsOpenPortfolioFile(const std::string& folder, const std::string& name) {
+    if (!FileOpen[KindPortfolio] || FilePath[KindPortfolio].empty()) return false;
+    const std::filesystem::path open(FilePath[KindPortfolio]);
+    const std::filesystem::path backup =
+        open.parent_path() / (open.stem().string() + "." + BackupExtension(KindPortfolio));
+    const std::filesystem::path file = std::filesystem::path(folder) / name;
+    std::error_code ec;
+    return std::filesystem::equivalent(file, open, ec) ||
+           std::filesystem::equivalent(file, backup, ec);
+}
+
+} // namespace
+
 void TImportPortDlg::FillFileList() {
     pathLabel_->setText(pathLabel_->fontMetrics().elidedText(
         ToQString(ImportFolder), Qt::ElideMiddle,
@@ -232,6 +248,7 @@ void TImportPortDlg::FillFileList() {
     fileBox_->clear();
     const std::vector<std::string> names = FilesWithExtension(ImportFolder, ImportExtension);
     for (const std::string& name : names) {
+        if (IsOpenPortfolioFile(ImportFolder, name)) continue;
         fileBox_->addItem(ToQString(name));
         if (name == ImportFileName) fileBox_->setCurrentRow(fileBox_->count() - 1);
     }

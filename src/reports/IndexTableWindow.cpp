@@ -126,6 +126,8 @@ void TEnterIndex::CreateCommands() {
         {"RebaseBtn", "Rebase whole table (usually to 100.0)    [NB: Press twice]"}};
     for (const auto& [name, hint] : hints)
         findChild<QAction*>(name)->setToolTip(hint);
+    for (const char* name : {"RebaseBtn", "Edit_RebaseIndex"})
+        findChild<QAction*>(name)->setCheckable(true);
     for (const char* name : {"IndexBtn", "RatioBtn", "InverseBtn", "InflationBtn"}) {
         QAction* action = findChild<QAction*>(name);
         action->setCheckable(true);
@@ -280,7 +282,7 @@ void TEnterIndex::UpdateCommands() {
         findChild<QAction*>(name)->setChecked(enterDown_);
     for (const char* name : {"Edit_Decimals", "PopupDecimals"})
         findChild<QAction*>(name)->setChecked(decimals_ == 2 && view_ == ViewIndex);
-    rebaseArmed_ = false;
+    if (rebaseArmed_ && ArmedState() != armedAt_) ArmRebase(false);
     SyncScrollBars();
 }
 
@@ -364,12 +366,25 @@ void TEnterIndex::ReportBtnClick() {
     PortSwitch().ShowIndexReport(kind_, view_ == IndexViewInflation ? 1 : 0);
 }
 
+std::array<int, 5> TEnterIndex::ArmedState() const {
+    return {SelectedYear(), SelectedMonth(), view_, decimals_, enterDown_ ? 1 : 0};
+}
+
+// Armed, Rebase shows pressed in: the next press runs it.
+void TEnterIndex::ArmRebase(bool on) {
+    rebaseArmed_ = on;
+    armedAt_ = ArmedState();
+    for (const char* name : {"RebaseBtn", "Edit_RebaseIndex"})
+        findChild<QAction*>(name)->setChecked(on);
+}
+
 void TEnterIndex::Edit_RebaseIndexClick() {
     // One press arms the rebase; the next runs it, unless another command came between.
     if (!rebaseArmed_) {
-        rebaseArmed_ = true;
+        ArmRebase(true);
         return;
     }
+    ArmRebase(false);
     RunRebase();
 }
 

@@ -5,6 +5,7 @@
 // and saves the table when it loses the focus, closes or is told to; it also shows the table
 // as ratios to a chosen month, as inverse ratios and as annual inflation rates, and rebases it.
 
+#include <array>
 #include <string>
 
 #include <QWidget>
@@ -75,6 +76,8 @@ private:
     // The ratio or inverse ratio view over the selected month's value.
     void ShowRatios(int view);
     void RunRebase();
+    std::array<int, 5> ArmedState() const;
+    void ArmRebase(bool on);
 
     // ---- The grid (IndexTableGrid.cpp) ----
     void CreateGrid();
@@ -112,7 +115,10 @@ private:
     bool kindSet_ = false;
     bool destroying_ = false;
     bool reportRequested_ = false;
+    // The first press of Rebase arms it where the user stands (cell, view, decimals, Enter
+    // way); the next press runs it. Any change of these disarms it.
     bool rebaseArmed_ = false;
+    std::array<int, 5> armedAt_{};
     bool filling_ = false;
     std::string selectedText_;
 

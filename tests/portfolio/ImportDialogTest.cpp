@@ -95,6 +95,37 @@ TEST_F(ImportDialogTest, AChosenFileIsReadByTheLayoutFoundAndCopiedOnOK) {
     EXPECT_FALSE(FileSaved[KindPortfolio]);
 }
 
+// Damaged rows are not copied, and every one is named by its line when the import ends.
+TEST_F(ImportDialogTest, RowsThatDoNotReadAreNamedByTheirLines) {
+    WriteLinesCrLf(DataPaths[KindPortfolio] + "/damaged.csv",
+                   {"Acme,12/03/2021,Buy,150,1000,1512.50,R1", "Acme,12/03/2021,Buy",
+                    "Acme,xx/03/2021,Buy,150,1000,1512.50,R3",
+                    "Acme,13/04/2021,Sell,200,400,795,R4"});
+    box.Answer({mrOk});
+    Run(0, [](TImportPortDlg& dlg) {
+        Pick(dlg, "damaged.csv");
+        Choose(Find<QComboBox>(dlg, "LayoutBox"), "Standard All");
+        Click(Find<QPushButton>(dlg, "OKBtn"));
+    });
+    EXPECT_EQ(CurrentPortfolio.Transactions->Count, 2);
+    EXPECT_EQ(box.Last().Heading, "Import Incomplete");
+    EXPECT_NE(box.Last().Message.find("lines 2 and 3."), std::string::npos) << box.Last().Message;
+}
+
+// The open portfolio and its backup lie in the folder listed, but hold nothing to import.
+TEST_F(ImportDialogTest, TheListLeavesOutTheOpenPortfolioAndItsBackup) {
+    PortfolioFile("mine");
+    WriteLinesCrLf(DataPaths[KindPortfolio] + "/mine." + BackupExtension(KindPortfolio), {"x"});
+    PortfolioFile("spouse");
+    Run(0, [](TImportPortDlg& dlg) {
+        QStringList shown;
+        auto* files = Find<QListWidget>(dlg, "FileBox");
+        for (int i = 0; i < files->count(); ++i)
+            shown << files->item(i)->text();
+        EXPECT_EQ(shown.join(' ').toStdString(), "many.txt spouse.ac7 trades.csv");
+    });
+}
+
 TEST_F(ImportDialogTest, APositionSetByHandClearsTheLayoutAndDividendsGoUnderTheNameTyped) {
     const bool ok = Run(1, [this](TImportPortDlg& dlg) {
         EXPECT_EQ(dlg.windowTitle(), "Import dividends");

@@ -7,12 +7,14 @@
 
 #include <unistd.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QTest>
 
 #include "Companies.h"
 #include "DataSources.h"
@@ -117,6 +119,23 @@ TEST_F(SecurityDialogsTest, ANameOfTheDownloadListBringsItsCodeAndSpelling) {
     Type(Find<QLineEdit>(again, "CodeEdit"), "acme.l");
     EXPECT_EQ("ACME.L", Find<QLineEdit>(again, "CodeEdit")->text());
     EXPECT_EQ("Acme Holdings", Find<QLineEdit>(again, "NameEdit")->text());
+}
+
+// Keyboard only: Enter moves from field to field, showing where the focus is, and reaches OK.
+TEST_F(SecurityDialogsTest, EnterLeadsThroughTheFieldsToOK) {
+    TSecurityDlg& dlg = Open(0, Blank());
+    const auto key = [](int k) { QTest::keyClick(QApplication::focusWidget(), Qt::Key(k)); };
+    QTest::keyClicks(QApplication::focusWidget(), "Newco");
+    key(Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), Find<QComboBox>(dlg, "SecurityType"));
+    // Moved on by the keyboard: the control shows its focus frame.
+    EXPECT_TRUE(dlg.testAttribute(Qt::WA_KeyboardFocusChange));
+    key(Qt::Key_Down);
+    for (int step = 0; step < 6 && dlg.isVisible(); ++step)
+        key(Qt::Key_Return);
+    EXPECT_EQ(QDialog::Accepted, dlg.result());
+    EXPECT_EQ("Newco", dlg.Security.Name);
+    EXPECT_GT(dlg.Security.SecurityType, 0);
 }
 
 TEST_F(SecurityDialogsTest, NamesAndCodesMayRepeatOnlyUnderAnotherType) {

@@ -1,12 +1,15 @@
 #include "TransactionDialog.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QScreen>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QToolButton>
 
 #include "BrokerRates.h"
 #include "DateTimeEdits.h"
@@ -105,6 +108,29 @@ TEST_F(TransactionDialogTest, APurchaseAndASaleAreStoredSignedByTheirType) {
     }
 }
 
+// Keyboard only: Enter in a number field keeps what was typed and moves on, through to OK.
+TEST_F(TransactionDialogTest, EnterKeepsWhatWasTypedAndMovesOnToOK) {
+    TTransactionDlg& dlg = Open(0);
+    Start(dlg, "Buy", "Acme", "01Jan10");
+    // Reached by the keyboard, the field's text is selected and typing replaces it.
+    Edit(dlg, "PriceEachEdit")->InnerEdit()->setFocus(Qt::TabFocusReason);
+    const auto typeAndEnter = [](const char* text) {
+        QTest::keyClicks(QApplication::focusWidget(), text);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    };
+    typeAndEnter("250");
+    EXPECT_DOUBLE_EQ(250, Edit(dlg, "PriceEachEdit")->Amount());
+    EXPECT_EQ(QApplication::focusWidget(), Edit(dlg, "NumSharesEdit")->InnerEdit());
+    typeAndEnter("1000");
+    EXPECT_DOUBLE_EQ(1000, Edit(dlg, "NumSharesEdit")->Amount());
+    EXPECT_EQ("2500.00", Shown(Edit(dlg, "NetCostEdit")));
+    for (int step = 0; step < 6 && dlg.isVisible(); ++step)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(QDialog::Accepted, dlg.result());
+    EXPECT_DOUBLE_EQ(250, dlg.Transaction.Price);
+    EXPECT_DOUBLE_EQ(1000, dlg.Transaction.Shares);
+}
+
 TEST_F(TransactionDialogTest, ABasisBringsItsDealingCostsAndATotalFindsTheNumber) {
     TTransactionDlg& dlg = Open(0);
     Start(dlg, "Buy", "Acme", "01Jan10");
@@ -168,15 +194,25 @@ TEST_F(TransactionDialogTest, MissingItemsKeepTheDialogOpen) {
     EXPECT_TRUE(dlg.isVisible());
 }
 
-TEST_F(TransactionDialogTest, ATransferToTheOpenPortfolioKeepsTheDialogOpen) {
+TEST_F(TransactionDialogTest, ATransferToTheOpenPortfolioIsNotOfferedNorRecorded) {
     PortfolioFile("mine");
+    PortfolioFile("spouse");
     TAssocFiles& ports = *CurrentPortfolio.PortFiles;
     ports.InsertEntry(1);
     ports.Entries[1].FileName = "mine";
-    TScriptedMessageBox box({mrOk});
+    TScriptedMessageBox box({mrOk, mrOk});
     TTransactionDlg& dlg = Open(0);
     Start(dlg, "Transfer", "Acme", "01Jan10");
-    Choose(Find<QComboBox>(dlg, "TransPort"), "mine.ac7");
+    // Neither among the associated portfolios nor among all those of the data folder.
+    auto* list = Find<QComboBox>(dlg, "TransPort");
+    EXPECT_EQ(-1, list->findText("mine.ac7"));
+    Click(Find<QToolButton>(dlg, "SelectPortsItem"));
+    EXPECT_EQ(-1, list->findText("mine.ac7"));
+    EXPECT_NE(-1, list->findText("spouse.ac7"));
+
+    // A transfer stored with the open portfolio's name is still refused.
+    list->addItem(QStringLiteral("mine.ac7"));
+    Choose(list, "mine.ac7");
     OK(dlg);
     EXPECT_EQ("Share Transfer Not Recorded", box.Last().Heading);
     EXPECT_NE(std::string::npos, box.Last().Message.find("It is the Portfolio file that is open."));
@@ -224,7 +260,7 @@ TEST_F(TransactionDialogTest, ANewNameIsBoughtAndAddedAtOK) {
     EXPECT_DOUBLE_EQ(100, Sec(2).Price);
 }
 
-TEST_F(TransactionDialogTest, TheDefaultFixedStopKeepsThePricesDecimals) {
+TEST_F(TransactionDialogTest, TheDefaultFixedStopIsInThePriceUnit) {
     PortStop.Method = 1;
     PortStop.Amount = 20;
     struct Case {
@@ -232,7 +268,7 @@ TEST_F(TransactionDialogTest, TheDefaultFixedStopKeepsThePricesDecimals) {
         const char* Price;
         double Stop;
     };
-    for (const Case& c : {Case{100, "250", 200}, Case{1, "2.55", 2.04}}) {
+    for (const Case& c : {Case{100, "250", 200}, Case{1, "2.55", 2.04}, Case{1, "3.00", 2.4}}) {
         SCOPED_TRACE(c.Price);
         Sec(acme).PriceDivisor = c.Divisor;
         Sec(acme).NumberHeld = 0;

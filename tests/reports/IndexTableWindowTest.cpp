@@ -234,6 +234,17 @@ TEST_F(IndexTableWindowTest, RebaseAsksTwiceAndCanBeTakenBack) {
         rebase->trigger();
     }
     EXPECT_EQ(dialogAt, 3);
+    EXPECT_FALSE(rebase->isChecked());
+
+    // Armed, Rebase shows pressed in, and stays armed while the user stays where it was
+    // pressed, whatever the window repaints or renews in between.
+    rebase->trigger();
+    EXPECT_TRUE(rebase->isChecked());
+    TDataGrid* grid = w->findChild<TDataGrid*>();
+    grid->OnNewlySelectedCell(grid);
+    EXPECT_TRUE(rebase->isChecked());
+    Key(w, Qt::Key_Down);
+    EXPECT_FALSE(rebase->isChecked());
     // Cancel in the question puts the old table back, in the window and in the program.
     EXPECT_EQ(box.Headings(), std::vector<std::string>{"Save Rebased Index"});
     EXPECT_EQ(RpiData.Values, before.Values);

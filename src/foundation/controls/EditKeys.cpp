@@ -50,13 +50,23 @@ bool SetFocusSafe(QWidget* control) {
     QWidget* target = control;
     if (auto* number = qobject_cast<TNumberEdit*>(control)) target = number->InnerEdit();
     if (!CanTakeFocus(target)) return false;
-    target->setFocus();
+    // Moved on by the keyboard, as Tab does: the text is selected for typing over, and the
+    // window shows where the focus is (styles draw the focus frame only after a keyboard move).
+    target->setFocus(Qt::TabFocusReason);
+    target->window()->setAttribute(Qt::WA_KeyboardFocusChange);
     return true;
 }
 
 void OnEnter(QWidget* control, std::function<void()> action) {
     QWidget* target = control;
-    if (auto* number = qobject_cast<TNumberEdit*>(control)) target = number->InnerEdit();
+    if (auto* number = qobject_cast<TNumberEdit*>(control)) {
+        target = number->InnerEdit();
+        // The action reads the field: what was typed becomes its value first, as on leaving it.
+        action = [number, action = std::move(action)] {
+            number->Commit();
+            action();
+        };
+    }
     if (auto* combo = qobject_cast<QComboBox*>(control); combo && combo->lineEdit())
         combo->lineEdit()->installEventFilter(new TEnterFilter(combo, action));
     target->installEventFilter(new TEnterFilter(target, std::move(action)));

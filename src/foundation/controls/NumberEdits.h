@@ -117,6 +117,12 @@ public:
     // True when the field shows nothing but blanks.
     bool IsBlank() const;
 
+    // Takes the typed text as the value when it reads, then writes the value again (so an
+    // entry that does not read returns to the last value). True when it read. Leaving the
+    // field and Enter do it; a handler that acts on Enter before the field sees the key must
+    // do it first.
+    bool Commit();
+
     QLineEdit* InnerEdit() const { return edit_; }
     TUpDownEdit2* Spin() const { return spin_; }
     const TNumberEntryRules& Rules() const { return rules_; }
@@ -142,9 +148,6 @@ protected:
 private:
     friend class TNumEdit2;
 
-    // Takes the typed text as the value when it reads, then writes the value again (so an
-    // entry that does not read returns to the last value). True when it read.
-    bool Commit();
     void SpinClick(bool up);
     void SetValue(double value);
     void Format();

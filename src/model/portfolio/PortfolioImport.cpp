@@ -3,6 +3,7 @@
 // into the portfolio's import buffer, from which the import dialog copies the chosen rows; the
 // buffer's rows are shown as lines of text under their headings.
 
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 
@@ -61,6 +62,12 @@ public:
             fields_.emplace_back();
     }
 
+    // True when every field is empty or blank: a line that holds no entry.
+    bool Blank() const {
+        return std::all_of(fields_.begin(), fields_.end(),
+                           [](const std::string& f) { return TrimBlanks(f).empty(); });
+    }
+
     // Field at position 1..; empty for a position that the line does not have.
     const std::string& At(int position) const {
         static const std::string none;
@@ -86,10 +93,13 @@ public:
     std::string NameOf(const TFields& f) {
         std::string name = pos_ > 0 ? f.At(pos_) : std::string();
         if (!separate_) return name;
-        if (!f.At(1).empty() && f.At(2).empty() && f.At(3).empty() && f.At(4).empty() &&
-            f.At(5).empty())
-            remembered_ = f.At(1);
+        if (Heading(f)) remembered_ = f.At(1);
         return remembered_;
+    }
+    // A line that names the security of the lines after it, and holds no entry itself.
+    bool Heading(const TFields& f) const {
+        return separate_ && !f.At(1).empty() && f.At(2).empty() && f.At(3).empty() &&
+               f.At(4).empty() && f.At(5).empty();
     }
 
 private:
@@ -126,12 +136,26 @@ char DividendKindOf(const std::string& field, bool& foreign) {
     return TDividends::ValidKind(letter) == '?' ? 'O' : letter;
 }
 
+// A number field that reads: not empty, and a number. An empty field is no 0: it is missing.
+double FieldNumber(const std::string& field, bool& ok) {
+    const double value = TextToNumber(field, ok);
+    ok = ok && !TrimBlanks(field).empty();
+    return value;
+}
+
 // A number field; when it is (near) zero or no number, the second position is read instead
 // (the first again when there is none).
 double NumberWithFallback(const TFields& f, int position, int secondPosition, bool& ok) {
-    double value = TextToNumber(f.At(position), ok);
+    double value = FieldNumber(f.At(position), ok);
     if (ok && std::fabs(value) > Tiny) return value;
-    return TextToNumber(f.At(secondPosition > 0 ? secondPosition : position), ok);
+    return FieldNumber(f.At(secondPosition > 0 ? secondPosition : position), ok);
+}
+
+// A date field that reads as a day, in the program's date text; empty when it does not.
+std::string FieldDate(const std::string& field) {
+    std::string date = TrimBlanks(field);
+    ParseDateText(date);
+    return !date.empty() && TextToDay(date) > 0 ? date : std::string();
 }
 
 } // namespace
@@ -148,26 +172,32 @@ void TPortfolio::ImportTransactions(const std::string& fileName, int separatorKi
     buffers.LinesRead = 0;
     TNameTracker names(nameOnSeparateLines, namePos);
     for (const std::string& line : lines) {
-        ++buffers.LinesRead;
+        const int lineNumber = ++buffers.LinesRead;
         const TFields f(line, SeparatorOf(separatorKind), true);
         TTransactionRec rec;
         rec.OldName = names.NameOf(f);
-        std::string date = TrimBlanks(f.At(datePos));
-        ParseDateText(date);
+        if (f.Blank() || names.Heading(f)) continue;
+        const std::string date = FieldDate(f.At(datePos));
         rec.DateText = date;
         rec.DateValue = TextToDay(rec.DateText);
         bool numberOk = false;
         const double number = TextToNumber(f.At(numberPos), numberOk);
         rec.TypeLetter = TransactionTypeOf(f.At(typePos), number);
         bool priceOk = false;
-        rec.Price = TextToNumber(f.At(pricePos), priceOk);
+        rec.Price = FieldNumber(f.At(pricePos), priceOk);
         rec.Shares = NumberWithFallback(f, numberPos, number2Pos, numberOk);
         bool costOk = false;
         rec.Cost = NumberWithFallback(f, costPos, cost2Pos, costOk);
         if (refPos > 0) rec.Reference = f.At(refPos);
-        const bool valid = !date.empty() && priceOk && numberOk && costOk;
-        if (!valid || buffers.TransCount >= MaxImportRows) continue;
+        // A row that does not read is no entry: it is left out and named, never stored as a
+        // purchase of nothing.
+        const bool reads = !date.empty() && priceOk && numberOk && costOk;
+        if (!reads || buffers.TransCount >= MaxImportRows) {
+            buffers.LinesLeftOut.push_back(lineNumber);
+            continue;
+        }
         buffers.Transactions[static_cast<size_t>(++buffers.TransCount)] = rec;
+        buffers.RowLines.push_back(lineNumber);
         if (rec.TypeLetter != '?') ++buffers.Accepted;
     }
 }
@@ -182,24 +212,30 @@ void TPortfolio::ImportDividends(const std::string& fileName, int separatorKind,
     TImportBuffers& buffers = *Import;
     buffers.LinesRead = 0;
     TNameTracker names(nameOnSeparateLines, namePos);
-    const auto numberAt = [](const TFields& f, int position) {
-        bool ok = false;
-        return position > 0 ? TextToNumber(f.At(position), ok) : 0.0;
-    };
     for (const std::string& line : lines) {
-        ++buffers.LinesRead;
+        const int lineNumber = ++buffers.LinesRead;
         const TFields f(WithoutCurrencySigns(line), SeparatorOf(separatorKind), false);
         TDividendRec rec;
         rec.ImportedName = names.NameOf(f);
-        std::string date = f.At(datePos);
-        ParseDateText(date);
+        if (f.Blank() || names.Heading(f)) continue;
+        // An amount left empty is none; one that is not a number makes the row unreadable.
+        bool numbersRead = true, anyAmount = false;
+        const auto numberAt = [&](int position, bool amount) {
+            if (position < 1 || TrimBlanks(f.At(position)).empty()) return 0.0;
+            bool ok = false;
+            const double value = TextToNumber(f.At(position), ok);
+            numbersRead = numbersRead && ok;
+            anyAmount = anyAmount || amount;
+            return value;
+        };
+        const std::string date = FieldDate(f.At(datePos));
         rec.DateText = date;
         rec.DateValue = TextToDay(rec.DateText);
         bool foreign = false;
         if (kindPos > 0) rec.Kind = DividendKindOf(f.At(kindPos), foreign);
-        double net = numberAt(f, netPos);
-        double tax = numberAt(f, taxPos);
-        const double gross = numberAt(f, grossPos);
+        double net = numberAt(netPos, true);
+        double tax = numberAt(taxPos, true);
+        const double gross = numberAt(grossPos, true);
         if (gross > Tiny) {
             if (net < Tiny) net = gross - tax;
             if (tax < Tiny) tax = gross - net;
@@ -212,10 +248,15 @@ void TPortfolio::ImportDividends(const std::string& fileName, int separatorKind,
         }
         rec.Net = net;
         rec.TaxCredit = tax;
-        rec.NumberHeld = numberAt(f, heldPos);
+        rec.NumberHeld = numberAt(heldPos, false);
         if (refPos > 0) rec.Reference = f.At(refPos);
-        if (date.empty() || buffers.DivCount >= MaxImportRows) continue;
+        const bool reads = !date.empty() && numbersRead && anyAmount;
+        if (!reads || buffers.DivCount >= MaxImportRows) {
+            buffers.LinesLeftOut.push_back(lineNumber);
+            continue;
+        }
         buffers.Dividends[static_cast<size_t>(++buffers.DivCount)] = rec;
+        buffers.RowLines.push_back(lineNumber);
         if (rec.Net > Tiny || rec.FidNet > Tiny) ++buffers.Accepted;
     }
 }
@@ -228,6 +269,8 @@ void TPortfolio::ClearImportTransactions() {
     Import->Transactions.fill(cleared);
     Import->TransCount = 0;
     Import->Accepted = 0;
+    Import->RowLines.clear();
+    Import->LinesLeftOut.clear();
 }
 
 void TPortfolio::ClearImportDividends() {
@@ -236,6 +279,8 @@ void TPortfolio::ClearImportDividends() {
     Import->Dividends.fill(cleared);
     Import->DivCount = 0;
     Import->Accepted = 0;
+    Import->RowLines.clear();
+    Import->LinesLeftOut.clear();
 }
 
 std::string TPortfolio::ImportTransactionText(bool withName, int row) const {

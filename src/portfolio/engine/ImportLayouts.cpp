@@ -110,6 +110,22 @@ int SecurityFor(TPortfolio& portfolio, const std::string& name, bool& added,
     return security;
 }
 
+// The line of the file a row of the buffer came from; 0 when not known.
+int LineOfRow(const TImportBuffers& buffers, int row) {
+    const auto index = static_cast<size_t>(row - 1);
+    return row >= 1 && index < buffers.RowLines.size() ? buffers.RowLines[index] : 0;
+}
+
+// Line numbers as a reader finds them: "line 3", "lines 3, 7 and 12".
+std::string LineList(const std::vector<int>& lines) {
+    std::string text = lines.size() == 1 ? "line " : "lines ";
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0) text += i + 1 == lines.size() ? " and " : ", ";
+        text += std::to_string(lines[i]);
+    }
+    return text;
+}
+
 // After rows are filed and sorted: the holdings recomputed and the portfolio changed.
 void Filed(TPortfolio& portfolio) {
     ShareTotals().RecalcAll(99999, 0);
@@ -216,12 +232,13 @@ TImportResult CopyImportedTransactions(TPortfolio& portfolio, const std::string&
                                        bool minorUnit) {
     TImportResult result;
     TImportBuffers& buffers = *portfolio.Import;
+    result.Unread.assign(buffers.LinesLeftOut.begin(), buffers.LinesLeftOut.end());
     TTransactions& t = *portfolio.Transactions;
     for (int row = 1; row <= buffers.TransCount; ++row) {
         TTransactionRec rec = buffers.Transactions[static_cast<size_t>(row)];
         const std::string name = rec.OldName.empty() ? fallbackName : rec.OldName.Str();
         if (rec.TypeLetter == '?') {
-            ++result.NoType;
+            result.NoType.push_back(LineOfRow(buffers, row));
             continue;
         }
         if (t.Count >= MaxTransactions) {
@@ -259,6 +276,7 @@ TImportResult CopyImportedTransactions(TPortfolio& portfolio, const std::string&
 TImportResult CopyImportedDividends(TPortfolio& portfolio, const std::string& fallbackName) {
     TImportResult result;
     TImportBuffers& buffers = *portfolio.Import;
+    result.Unread.assign(buffers.LinesLeftOut.begin(), buffers.LinesLeftOut.end());
     TDividends& d = *portfolio.Dividends;
     for (int row = 1; row <= buffers.DivCount; ++row) {
         TDividendRec rec = buffers.Dividends[static_cast<size_t>(row)];
@@ -289,9 +307,15 @@ TImportResult CopyImportedDividends(TPortfolio& portfolio, const std::string& fa
 std::string ImportShortfallText(const TImportResult& result, int mode) {
     const bool dividends = mode == ImportDividendsMode;
     std::string text;
-    if (result.NoType > 0)
+    if (!result.Unread.empty())
+        text += "Lines of the file not copied because they do not read as an entry (a date or "
+                "a number that is not one, or no amount): " +
+                LineList(result.Unread) + ".";
+    if (!result.NoType.empty()) {
+        if (!text.empty()) text += "\r\r";
         text += "Transactions not copied because their type is not known: " +
-                std::to_string(result.NoType) + ".";
+                std::to_string(result.NoType.size()) + " (" + LineList(result.NoType) + ").";
+    }
     if (result.NoRoom > 0) {
         if (!text.empty()) text += "\r\r";
         text += std::string(dividends ? "Dividends" : "Transactions") +

@@ -65,8 +65,12 @@ struct TImportResult {
     int NoRoom = 0;
     // Names of rows left out because their security was new and 500 securities were held.
     std::vector<std::string> NoSecurity;
-    // Transaction rows left out because their type is none the portfolio knows.
-    int NoType = 0;
+    // The lines of the file (from 1) of transaction rows left out because their type is none
+    // the portfolio knows.
+    std::vector<int> NoType;
+    // The lines of the file that did not read as an entry (a date or a number that is not one,
+    // no amount) or found no room in the import buffer.
+    std::vector<int> Unread;
 };
 
 // Files each row read under its security: its own name, else the fallback name; a new name
@@ -79,5 +83,5 @@ TImportResult CopyImportedTransactions(TPortfolio& portfolio, const std::string&
                                        bool minorUnit);
 TImportResult CopyImportedDividends(TPortfolio& portfolio, const std::string& fallbackName);
 
-// The message of rows left out, empty when none was.
+// The message of rows left out, each named, empty when none was.
 std::string ImportShortfallText(const TImportResult& result, int mode);

@@ -1,3 +1,5 @@
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "Dates.h"
@@ -73,6 +75,35 @@ TEST_F(PortfolioImportTest, ZeroNumbersAndCostsAreTakenFromTheSecondPositions) {
     ASSERT_EQ(p.Import->TransCount, 1);
     EXPECT_DOUBLE_EQ(Row(1).Shares, 500);
     EXPECT_EQ(p.Import->LinesRead, 5);
+}
+
+// A row that does not read is never stored (as a purchase of nothing, say): its line is named.
+// Blank lines and the lines that name a security hold no entry and are not.
+TEST_F(PortfolioImportTest, RowsThatDoNotReadAreLeftOutByTheirLines) {
+    ImportTrans("Date,Type,Price,Number,Cost\n"
+                "01/01/2021,B,2,10,20\n"
+                "01/01/2021,B\n"
+                "\n"
+                "31/02/2021,B,2,10,20\n"
+                "01/01/2021,B,2,,20\n"
+                "01/01/2021,B,2.5p,10,20\n");
+    ASSERT_EQ(p.Import->TransCount, 1);
+    EXPECT_DOUBLE_EQ(Row(1).Shares, 10);
+    EXPECT_EQ(p.Import->RowLines, std::vector<int32_t>{2});
+    EXPECT_EQ(p.Import->LinesLeftOut, (std::vector<int32_t>{1, 3, 5, 6, 7}));
+
+    ImportTrans("BP PLC\n\n01/01/2021,B,2,10,20\n", 0, 6, true);
+    EXPECT_EQ(p.Import->TransCount, 1);
+    EXPECT_TRUE(p.Import->LinesLeftOut.empty());
+
+    // Dividends: a date that reads and an amount, every amount given a number.
+    const std::string path = File("15/03/2021,Ord,80,20\n"
+                                  "15/03/2021,Ord,,\n"
+                                  "15/03/2021,Ord,8O,20\n"
+                                  "15/03/2021\n");
+    p.ImportDividends(path, 1, false, 0, 0, 0, 4, 3, 2, 1, 0);
+    EXPECT_EQ(p.Import->DivCount, 1);
+    EXPECT_EQ(p.Import->LinesLeftOut, (std::vector<int32_t>{2, 3, 4}));
 }
 
 TEST_F(PortfolioImportTest, NamesOnLinesOfTheirOwn) {

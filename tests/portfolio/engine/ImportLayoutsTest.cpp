@@ -98,9 +98,9 @@ TEST_F(ImportLayoutsTest, RowsAreFiledUnderTheirSecuritiesSortedAndHeld) {
     EXPECT_EQ(result.Copied, 3);
     EXPECT_TRUE(result.NoSecurity.empty());
     // A row of no known type is previewed but not stored.
-    EXPECT_EQ(result.NoType, 1);
+    EXPECT_EQ(result.NoType, std::vector<int>{3});
     EXPECT_EQ(ImportShortfallText(result, ImportTransactionsMode),
-              "Transactions not copied because their type is not known: 1.");
+              "Transactions not copied because their type is not known: 1 (line 3).");
     // An existing security keeps its unit; a new one takes the unit chosen.
     EXPECT_EQ(Sec(acme).PriceDivisor, 1);
     const int bolt = CurrentPortfolio.Securities->IndexOfName("Bolt");
