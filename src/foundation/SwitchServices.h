@@ -100,6 +100,17 @@ public:
     virtual void ShowBalanceText(const std::string& text) { (void)text; }
     // Brings the kind's tool-bar page to the front.
     virtual void ShowKindToolbarPage(int kind) { (void)kind; }
+    // Lets the main window's idle handler run again soon (it rests while nothing happens).
+    virtual void WakeIdle() {}
+    // Writes the active report or chart to the file (asked for when the path is empty); the
+    // path written, or empty when none was.
+    virtual std::string SaveReportToFile(const std::string& path = "",
+                                         const std::string& defaultExtension = "") {
+        (void)path, (void)defaultExtension;
+        return {};
+    }
+    // A portfolio is open and names the companies file that keeps its stored totals.
+    virtual bool CanPlotTotal() const { return false; }
     // The splash window's progress bar while the name index of the companies files is built.
     virtual void SetLogoProgressMax(int maximum) { (void)maximum; }
     virtual void StepLogoProgress() {}

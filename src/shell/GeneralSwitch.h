@@ -160,7 +160,7 @@ public:
     bool NextActiveNameTrade(int& position, char& typeLetter, std::string& dateText) const;
     bool PortfolioHasSecurity(const std::string& name, const std::string& code) const;
     bool MatchingFilesOn() const;
-    bool CanPlotTotal() const;
+    bool CanPlotTotal() const override;
     // True for a command that came from anything but a plain menu item of a child window's own
     // menu (the main window's menus and tool bars count as tool-bar items).
     bool IsNotMenuItem(const QObject* sender) const;
@@ -216,7 +216,7 @@ public:
     // the edition's title back.
     void ShowTitleProgress(int n, int m);
     // Lets the idle handler run again.
-    void WakeIdle();
+    void WakeIdle() override;
     std::function<void()> OnWakeIdle;
     void ShowNamesDialog();
     void HideNamesDialog();
@@ -292,7 +292,7 @@ public:
     // Writes the active report or chart to the path (asked for when empty) in the kind its
     // extension gives; the path written, or empty when none was.
     std::string SaveReportToFile(const std::string& path = "",
-                                 const std::string& defaultExtension = "");
+                                 const std::string& defaultExtension = "") override;
     // Prints (empty path) or saves through the owner of the active window; -1 when none acts.
     int PrintOrSaveActive(int separatorKind, const std::string& path, int copies);
     void PrintActiveWindow() override;

@@ -20,7 +20,7 @@ TIndexData CpiData;
 
 namespace {
 
-constexpr int IndexRows = 15;                        // rows a series in the files written
+constexpr int IndexRows = IndexRowsWritten;
 constexpr int IndexMonths = IndexRows * CodesPerRow; // 780 months: January 1982 to December 2046
 
 // Walks the months from January 1982 by year index and month.
@@ -35,7 +35,9 @@ struct TMonthStep {
     }
 };
 
-std::string DateRowsText(int row) {
+} // namespace
+
+std::string IndexDateRow(int row) {
     std::string text;
     TMonthStep m;
     for (int i = 0; i < row * CodesPerRow; ++i)
@@ -45,7 +47,7 @@ std::string DateRowsText(int row) {
     return text;
 }
 
-std::string ValueRowsText(const TIndexData& table, int row) {
+std::string IndexValueRow(const TIndexData& table, int row) {
     std::string text;
     TMonthStep m;
     for (int i = 0; i < row * CodesPerRow; ++i)
@@ -57,6 +59,8 @@ std::string ValueRowsText(const TIndexData& table, int row) {
     }
     return text;
 }
+
+namespace {
 
 // Writes the lines; false when the drive ran short of space at one of the checks.
 bool WriteIndexLines(std::ostream& out, int kind, const std::string& path) {
@@ -79,11 +83,11 @@ bool WriteIndexLines(std::ostream& out, int kind, const std::string& path) {
     lines({"1", "1", "M"});
     if (!room()) return false;
     for (int r = 0; r < IndexRows; ++r)
-        WriteTextLine(out, DateRowsText(r));
+        WriteTextLine(out, IndexDateRow(r));
     lines({"", ""});
     if (!room()) return false;
     for (int r = 0; r < IndexRows; ++r)
-        WriteTextLine(out, ValueRowsText(table, r));
+        WriteTextLine(out, IndexValueRow(table, r));
     lines({"0", "M", std::to_string(table.BaseMonth), std::to_string(table.BaseYear),
            FloatToFixed(table.BaseValue, 0, 2)});
     return true;

@@ -34,6 +34,12 @@ public:
     double BaseValue = 0;
 };
 
+// A table as a series of a companies file: rows of the month-end dates from January 1982 and
+// rows of the values times 100 as packed codes (0 where a month has none).
+constexpr int IndexRowsWritten = 15;
+std::string IndexDateRow(int row);
+std::string IndexValueRow(const TIndexData& table, int row);
+
 extern TIndexData RpiData;
 extern TIndexData CpiData;
 

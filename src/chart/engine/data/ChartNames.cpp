@@ -1,6 +1,9 @@
 #include "ChartNames.h"
 
+#include <algorithm>
+
 #include "PriceCodes.h"
+#include "PriceIndexes.h"
 #include "ScreenText.h"
 
 TNameRecord::TNameRecord() {
@@ -20,6 +23,29 @@ void TNameData::SetSeriesLine(int series, int n, const std::string& text) {
 int TNameData::Number(int series, int n) const {
     if (series < 1 || series > NameSeriesCount || n < 1 || n > MaxDates) return 0;
     return CodeBytesToNumber(rec_.Series[static_cast<size_t>(series - 1)].data() + 2 * (n - 1));
+}
+
+void TNameData::SetPrices(const TCompanyRec& company, const TCodeRows& dates, int dateCount) {
+    rec_.Count = std::clamp(dateCount, 0, MaxDates);
+    rec_.PriceDecimals = company.PriceDecimals;
+    rec_.PriceFactor = company.PriceScale;
+    rec_.VolumeDecimals = company.VolumeDecimals;
+    rec_.VolumeFactor = company.VolumeScale;
+    rec_.Series[0] = dates;
+    for (size_t s = 0; s < company.Series.size(); ++s)
+        rec_.Series[s + 1] = company.Series[s];
+}
+
+void TNameData::SetIndexPrices(const TIndexData& table) {
+    for (TCodeRows& series : rec_.Series)
+        TDatePrices::GetDateRows(series);
+    for (int r = 0; r < IndexRowsWritten; ++r) {
+        StoreRow(rec_.Series[0], r, IndexDateRow(r));
+        StoreRow(rec_.Series[1], r, IndexValueRow(table, r));
+    }
+    rec_.Count = std::clamp(table.LastMonthIndex(), 0, MaxDates);
+    rec_.PriceDecimals = 2;
+    rec_.PriceFactor = 100;
 }
 
 void TNameData::ReadFromText(TScreenReader& in, int rowsPerSeries) {

@@ -10,8 +10,10 @@
 
 #include "DatePrices.h"
 
+class TIndexData;
 class TScreenReader;
 class TScreenWriter;
+struct TCompanyRec;
 
 constexpr int NameSeriesCount = 6;
 // Series of a chart name: 1 day numbers, 2 close, 3 open, 4 high, 5 low, 6 volume.
@@ -73,6 +75,14 @@ public:
     void SetSeries6Line(int n, const std::string& text) { SetSeriesLine(6, n, text); }
     // The packed number of value n (1..2600) of series k; 0 outside.
     int Number(int series, int n) const;
+
+    // Takes a company's prices as a companies file holds them: the file's dates in series 1,
+    // the company's five stored series (close, open, high, low, volume) in series 2 to 6, and
+    // its exponents. Name, code and where the name came from are not touched.
+    void SetPrices(const TCompanyRec& company, const TCodeRows& dates, int dateCount);
+    // Takes an RPI or CPI table as its companies file holds it: month-end dates from January
+    // 1982 and the values times 100 in series 2 (0 for months without one).
+    void SetIndexPrices(const TIndexData& table);
 
     // The name's section of a screen file. The reader clears the record first; every number
     // read is held to what a name can carry (count 0..2600, decimals -4..3), so that a damaged

@@ -282,8 +282,11 @@ public:
     const TPlotNameData& PlotName(int n) const { return plotNames_[static_cast<size_t>(n - 1)]; }
     TLineData& Line(int n) { return lines_[static_cast<size_t>(n - 1)]; }
     TFibData& Fib(int n) { return fibs_[static_cast<size_t>(n - 1)]; }
+    const TFibData& Fib(int n) const { return fibs_[static_cast<size_t>(n - 1)]; }
     TGannData& Gann(int n) { return ganns_[static_cast<size_t>(n - 1)]; }
+    const TGannData& Gann(int n) const { return ganns_[static_cast<size_t>(n - 1)]; }
     TSpeedData& Speed(int n) { return speeds_[static_cast<size_t>(n - 1)]; }
+    const TSpeedData& Speed(int n) const { return speeds_[static_cast<size_t>(n - 1)]; }
     TTextData& Text(int n) { return texts_[static_cast<size_t>(n - 1)]; }
     const TTextData& Text(int n) const { return texts_[static_cast<size_t>(n - 1)]; }
     TTriggerData& Trigger(int n) { return triggers_[static_cast<size_t>(n - 1)]; }

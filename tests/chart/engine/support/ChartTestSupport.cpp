@@ -86,22 +86,10 @@ void FillCompany(TDatePrices& prices, int days) {
 
 TNameData NameFromCompany(const TDatePrices& prices, int company) {
     TNameData name;
-    TNameRecord& rec = name.Record();
     const TCompanyRec& c = prices.Company[static_cast<size_t>(company)];
-    rec.Name = c.Name;
-    rec.Code = c.Code;
-    rec.Count = prices.DateCount;
-    rec.PriceDecimals = c.PriceDecimals;
-    rec.PriceFactor = c.PriceScale;
-    rec.VolumeDecimals = c.VolumeDecimals;
-    rec.VolumeFactor = c.VolumeScale;
-    for (int r = 0; r < RowCount; ++r) {
-        name.SetSeries1Line(r + 1, std::string(prices.Dates.data() + r * RowChars, RowChars));
-        for (int s = 0; s < SeriesCount; ++s)
-            name.SetSeriesLine(
-                s + 2, r + 1,
-                std::string(c.Series[static_cast<size_t>(s)].data() + r * RowChars, RowChars));
-    }
+    name.Record().Name = c.Name;
+    name.Record().Code = c.Code;
+    name.SetPrices(c, prices.Dates, prices.DateCount);
     return name;
 }
 

@@ -1,0 +1,147 @@
+// The chart window: opening a chart of a name of a full companies file, drawing a full screen of
+// five panes, and drawing it again after a resize.
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include "BenchSupport.h"
+#include "ChartNameChoice.h"
+#include "ChartScreen.h"
+#include "ChartWindow.h"
+#include "Companies.h"
+#include "Dates.h"
+#include "FileKinds.h"
+#include "Folders.h"
+#include "PresentationSettings.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int ScreenWidth = 1920;
+constexpr int ScreenHeight = 1080;
+
+// A full companies file in the Companies data folder, written once: 500 names of 2600 days of
+// open, close, high, low and volume on smooth walks.
+class TFullChartFile {
+public:
+    TFullChartFile() {
+        std::string pattern = (fs::temp_directory_path() / "q4chartbench-XXXXXX").string();
+        folder_ = mkdtemp(pattern.data());
+        DataPaths[KindCompanies] = folder_;
+        Companies.NewFile();
+        TDatePrices& p = Companies.Prices;
+        const double first = TextToDay("04Jan00");
+        for (int n = 0; n < MaxDates; ++n)
+            p.AddDate(DayToText(first + n + 2 * (n / 5)));
+        for (int c = 1; c <= MaxCompanies; ++c) {
+            p.InsertCompany(c);
+            TCompanyRec& rec = p.Company[static_cast<size_t>(c)];
+            rec.Name = "Name " + std::to_string(1000 + c);
+            rec.Code = "C" + std::to_string(c);
+            rec.PriceDecimals = 2;
+            rec.PriceScale = 100;
+            for (int n = 1; n <= MaxDates; ++n) {
+                const double close = 250 + 120 * std::sin((n + c) / 90.0) + 20 * std::sin(n / 9.0);
+                double values[] = {close, close - 1, close + 4, close - 4,
+                                   30000 + 10000 * std::sin(n / 7.0)};
+                for (int s = 0; s < SeriesCount; ++s)
+                    p.SetPrice(s + 1, c, values[s], n);
+            }
+        }
+        Companies.SaveToFile(folder_ + "/full.oc1");
+        Companies.NewFile();
+    }
+    ~TFullChartFile() {
+        std::error_code ec;
+        fs::remove_all(folder_, ec);
+    }
+
+private:
+    std::string folder_;
+};
+
+void EnsureFullFile() {
+    static TFullChartFile file;
+}
+
+void ChooseName(int n) {
+    ChartNameChoice().SelectName("full", "Name " + std::to_string(1000 + n), "");
+}
+
+// A chart window of five panes at full-screen size: prices with two averages and Bollinger
+// bands, then rate of change, MACD, money flow and volume.
+std::unique_ptr<TPlotChart4> FivePaneWindow() {
+    EnsureApplication();
+    EnsureFullFile();
+    PresetChartDefaults(ChartDefaults);
+    ChooseName(7);
+    auto window = std::make_unique<TPlotChart4>(nullptr);
+    window->resize(ScreenWidth, ScreenHeight);
+    window->SetChartType(1);
+    window->SetScreenName(1, ChartNameChoice().Chosen);
+    window->PlotBasicChart(5);
+    window->ShowItem({pkPrice, 5}, true);
+    window->Screen().RefreshScreen();
+    for (TPlotKind kind : {pkRateOfChange, pkMACD, pkMoneyFlow, pkVolume}) {
+        window->AddPane(kind == pkVolume ? ChartVolume : ChartIndicator);
+        window->ShowItem({kind, 0}, true);
+        window->Screen().RefreshScreen();
+    }
+    window->ShowGrids();
+    window->show();
+    QApplication::processEvents();
+    return window;
+}
+
+void BM_ChartWindowOpen(benchmark::State& state) {
+    EnsureApplication();
+    EnsureFullFile();
+    PresetChartDefaults(ChartDefaults);
+    int n = 1;
+    for (auto _ : state) {
+        ChooseName(n);
+        n = n % MaxCompanies + 1;
+        TPlotChart4 window(nullptr);
+        window.resize(ScreenWidth, ScreenHeight);
+        window.SetChartType(12);
+        window.SetScreenName(1, ChartNameChoice().Chosen);
+        window.PlotIndicatorChart(0, 3);
+        window.ShowGrids();
+        benchmark::DoNotOptimize(window.Screen().Bitmap().constBits());
+    }
+}
+BENCHMARK(BM_ChartWindowOpen)->Unit(benchmark::kMillisecond);
+
+void BM_ChartScreenFivePanes(benchmark::State& state) {
+    const auto window = FivePaneWindow();
+    TScreenData& screen = window->Screen();
+    for (auto _ : state)
+        screen.RefreshScreen();
+    state.counters["panes"] = screen.ChartCount();
+}
+BENCHMARK(BM_ChartScreenFivePanes)->Unit(benchmark::kMillisecond);
+
+void BM_ChartScreenResize(benchmark::State& state) {
+    const auto window = FivePaneWindow();
+    TScreenData& screen = window->Screen();
+    bool smaller = false;
+    for (auto _ : state) {
+        smaller = !smaller;
+        window->resize(ScreenWidth - (smaller ? 40 : 0), ScreenHeight - (smaller ? 30 : 0));
+        QApplication::sendPostedEvents();
+        screen.repaint();
+    }
+    state.counters["draws_per_resize"] =
+        static_cast<double>(screen.DrawCount()) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_ChartScreenResize)->Unit(benchmark::kMillisecond);
+
+} // namespace

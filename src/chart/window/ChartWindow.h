@@ -1,0 +1,263 @@
+#pragma once
+
+// The chart window: an MDI child showing one chart screen of up to five panes over six names,
+// with its "Charts" menu (which takes the main window's place while the window is active), its
+// nine tool bars on four docks, its popup menus and keys. The company switch creates a window
+// per chart slot (tag 1100 + slot), gives it its names and plots the slot's chart kind; a small
+// floating instance, the mini-chart, shows the active name's prices. The window never reads a
+// data file: names come chosen, with their prices, and the screen and its panes draw.
+//
+// Every command is an action named after it, and runs through the window's command table, so
+// that a command can be given its work (or have it replaced) in one place.
+
+#include <array>
+#include <functional>
+#include <map>
+#include <string>
+
+#include <QMainWindow>
+
+#include "MdiWindows.h"
+#include "PlotItems.h"
+
+class QAction;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QStackedLayout;
+class QToolBar;
+class TNameData;
+class TNameSelector;
+class TScreenData;
+class TChartData;
+
+// The tool bars, in the order the window keeps their shown flags.
+enum TChartToolBar {
+    tbScreen,
+    tbNames,
+    tbScales,
+    tbPeriod,
+    tbPlot,
+    tbBasic,
+    tbIndicators,
+    tbDiagrams,
+    tbLines,
+    ChartToolBarCount
+};
+
+class TPlotChart4 : public QMainWindow, public TWindowOperations {
+    Q_OBJECT
+public:
+    // A window made while the company switch creates the mini-chart is the mini-chart.
+    explicit TPlotChart4(QWidget* owner);
+    ~TPlotChart4() override;
+
+    TScreenData& Screen() const { return *screen_; }
+    bool IsQuickChart() const { return quickChart_; }
+    bool IsClosing() const { return closing_; }
+
+    // ---- What the company switch calls ----
+
+    // Uncovers the chart (the screen shows), or covers it while the window is set up.
+    void ShowGrids();
+    void HideGrids();
+    // Lays the window out for the size it has now, so that what is plotted next is placed for
+    // the size it will be seen at.
+    void SettleLayout();
+    bool GridsShown() const;
+    void SetChartType(int type);
+    int ChartType() const;
+    int HelpContext() const { return helpContext_; }
+    void PlotBasicChart(int kind);
+    void PlotIndicatorChart(int priceKind, int indicator);
+    void PlotDiagramChart(int kind);
+    void SetScreenName(int slot, const TNameData& name);
+    void SetComparisonName(const TNameData& name);
+    const TNameData& ComparisonName() const;
+    void SetDefaultName(const TNameData& name);
+    std::string ActiveCode() const;
+    // Plots the name now chosen (the chart name) in place of the active name.
+    void ReplaceActiveName();
+    bool AllPanesEmpty() const;
+    void PlotDefaultPrice();
+    void LoadScreenFile(const std::string& path);
+    // Writes the screen to the screens folder under the name, its first name stored.
+    void SaveAutoPlotScreen(const std::string& name);
+    // The names take fresh prices from the open companies file; true when any changed.
+    bool RefreshNamePrices();
+    int PrintOrSave(int separatorKind, const std::string& fileName, int copies) override;
+    void ApplyPresentationOptions();
+    void MarkDate(double day);
+    void EnableTotalItem();
+    // The screen file last loaded or saved here, its description and its first security.
+    std::string ScreenFileName;
+    std::string ScreenDescription;
+    std::string StoredSecurity;
+
+    // ---- AutoPlot: stepping through the chart names, one every interval ----
+
+    void SetAutoPlot(bool on);
+    void SetAutoPlotPause(bool on);
+    // One idle step; true when it moved to the next name.
+    bool AutoPlotTick();
+    bool AutoPlotOn() const { return autoPlot_; }
+    bool AutoPlotPaused() const { return autoPaused_; }
+    // The count-down's clock: whole seconds that only ever go forward. Tests replace it.
+    static std::function<long long()> MonotonicSeconds;
+
+    // ---- Panes ----
+
+    void AddPane(int chartType);
+    void DeletePane(int n);
+    void SelectPane(int n);
+    void PaneCollapsed(int n);
+
+    // ---- Items: the rule every item command follows ----
+
+    // Shows or hides an item for the active pane's active name; false when refused (no name,
+    // or too few prices, which is said).
+    bool ShowItem(const TItemRef& item, bool on);
+    // Ends every drawing mode of the screen.
+    void CancelModes();
+
+    // ---- Commands ----
+
+    // The action of a command by its name; nullptr when there is none.
+    QAction* Command(const QString& name) const;
+    // Gives a command its work; a command without one says it is not available yet.
+    void SetCommandHandler(const QString& name, std::function<void()> handler);
+    // Runs a command as its menu item or button would.
+    void RunCommand(const QString& name);
+    bool CtrlHeld = false;
+    bool ShiftHeld = false;
+    bool ShowButtonBar = true;
+
+    // ---- Refreshing the commands (after every change) ----
+
+    void UpdateCommands();
+    void UpdateNameHint();
+    void UpdateNameStatus();
+    void UpdateScaleButtons();
+    void UpdateItemTicks();
+    void RefreshCustomCaptions();
+    // The name selector's text and hint.
+    QString NameSelectorText() const;
+    QString NameSelectorHint() const;
+    void StepActiveName(bool up);
+
+    // ---- Tool bars ----
+
+    QToolBar* ToolBar(int bar) const { return toolBars_.at(static_cast<size_t>(bar)); }
+    bool ToolBarShown(int bar) const { return shown_.at(static_cast<size_t>(bar)); }
+    void ShowToolBar(int bar, bool shown);
+    void SetToolBarTitles(bool on);
+    bool ToolBarTitles() const { return titles_; }
+    void LockToolBars(bool locked);
+    bool ToolBarsLocked() const { return locked_; }
+    // Layouts 1 "Standard [Top]", 2 "Standard [Top + Left]", 3 "Standard [Top + Sides]",
+    // 4 "Minimal".
+    void ApplyDefaultLayout(int layout);
+    QMenu* ChartsMenu() const { return chartsMenu_; }
+    QMenu* ChartPopup() const { return chartPopup_; }
+    QMenu* ToolBarPopup() const { return toolBarPopup_; }
+
+protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // ---- Creation ----
+    void FormCreate();
+    void CreateScreenArea();
+    void CreateQuickChartButtons();
+    void ApplyChartDesign();
+    void WireScreenEvents();
+    void ShowHistoryCommand();
+    void CreateCommands();
+    void CreateChartsMenu();
+    void CreateSpecifyMenu(QMenu* charts);
+    void CreatePopupMenus();
+    void CreateToolBars();
+    void AddToolBarButtons(QToolBar* bar, const QStringList& names);
+    QToolBar* MakeToolBar(int bar, const char* name, const QString& caption, const QString& title);
+    void SetDefaultHandlers();
+    QAction* AddCommand(const char* name, const QString& caption, const QString& hint,
+                        int help = 0);
+    QMenu* AddMenu(QMenu* parent, const char* name, const QString& caption, int help = 0);
+    void AddMenuItems(QMenu* menu, const QStringList& names);
+
+    // ---- Activation, closing and keys ----
+    void FormActivate();
+    void FormDeactivate();
+    bool FormCloseQuery();
+    void FormClose();
+    void FormResize();
+    bool KeyDown(int key);
+    bool KeyUp(int key);
+
+    // ---- Commands built here ----
+    void ChartItemCommand(const TItemRef& item);
+    void GridCommand();
+    void AllScalesCommand();
+    void EraseAll();
+    void QuickChartCommand();
+    void PrintLandscapeCommand();
+    void PrintColourCommand();
+
+    // ---- Plotting ----
+    bool CanPlot() const;
+    void PrepareBasicPane(TChartData& pane);
+    void LabelOnce(TChartData& pane);
+    void ApplyDefaultLogoGrid(TChartData& pane);
+    void SetBuySellDefaults(TChartData& pane);
+    void ResetScreenPane(TChartData& pane, int chartType);
+    void EnforceMinimumSize();
+
+    // ---- Tool bars ----
+    void ToolBarMoved(int bar);
+    void RefreshToolBarTitle(int bar);
+    void TickToolBarItems();
+
+    // ---- AutoPlot ----
+    void StartWakeTimer(bool on);
+
+    TScreenData* screen_ = nullptr;
+    QWidget* chartArea_ = nullptr;
+    QStackedLayout* chartStack_ = nullptr;
+    QWidget* modestyPanel_ = nullptr;
+    QWidget* buttonPanel_ = nullptr;
+    QMenu* chartsMenu_ = nullptr;
+    QMenu* chartPopup_ = nullptr;
+    QMenu* toolBarPopup_ = nullptr;
+    TNameSelector* nameSelector_ = nullptr;
+    std::array<QToolBar*, ChartToolBarCount> toolBars_{};
+    std::array<QLabel*, ChartToolBarCount> titleLabels_{};
+    std::array<QAction*, ChartToolBarCount> titleItems_{};
+    std::array<bool, ChartToolBarCount> shown_{};
+    std::map<QString, std::function<void()>> handlers_;
+    bool titles_ = true;
+    bool locked_ = false;
+    bool quickChart_ = false;
+    bool closing_ = false;
+    bool activated_ = false;
+    bool firstPaintPending_ = true;
+    int helpContext_ = 5100;
+
+    // AutoPlot state: the second the count started, the interval and the caption kept aside.
+    bool autoPlot_ = false;
+    bool autoPaused_ = false;
+    bool autoStepping_ = false;
+    long long autoStart_ = 0;
+    long long autoLeft_ = 0;
+    int autoInterval_ = 10;
+    long long lastSecondsShown_ = -1;
+    QString autoCaption_;
+    class QTimer* wakeTimer_ = nullptr;
+};
+
+// The chart windows among the main window's children.
+QList<TPlotChart4*> OpenChartWindows();

@@ -1,0 +1,467 @@
+#include <filesystem>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QToolBar>
+
+#include "ChartNameChoice.h"
+#include "ChartScreen.h"
+#include "ChartServices.h"
+#include "ChartSlots.h"
+#include "ChartTestSupport.h"
+#include "ChartWindow.h"
+#include "ChartWindowTestSupport.h"
+#include "Companies.h"
+#include "FileKinds.h"
+#include "Folders.h"
+#include "Globals.h"
+#include "NameSelector.h"
+#include "OperationSettings.h"
+#include "PresentationSettings.h"
+#include "PriceDataList.h"
+#include "ScriptedMessageBox.h"
+#include "SwitchServices.h"
+#include "TempHome.h"
+
+namespace {
+
+class TRecordingGenSwitch : public TGenSwitchServices {
+public:
+    void ShowStatusText(const std::string& text, const std::string& hint) override {
+        StatusText = text;
+        StatusHint = hint;
+    }
+    void SetActiveName(const std::string& name, const std::string&, int) override {
+        ActiveName = name;
+    }
+    std::string StatusText;
+    std::string StatusHint;
+    std::string ActiveName;
+};
+
+class ChartWindowTest : public ::testing::Test {
+protected:
+    ChartWindowTest() {
+        PresetChartDefaults(ChartDefaults);
+        DefaultChartDesign(ChartDesign);
+        MiscOper.AutoPlotDelay = 10;
+        DataPaths[KindCompanies] = home.Sub("Companies");
+        std::filesystem::create_directories(DataPaths[KindCompanies]);
+        SetGenSwitch(&gen);
+        window = std::make_unique<TPlotChart4>(nullptr);
+        window->resize(1000, 700);
+        window->SetChartType(1);
+        window->setWindowTitle("Plot Price");
+        window->show();
+        window->ShowGrids();
+    }
+    ~ChartWindowTest() override {
+        window.reset();
+        SetGenSwitch(nullptr);
+        CompanyNameIndex.Clear();
+        ChartNameChoice() = TChartNameChoice();
+        TPlotChart4::MonotonicSeconds = [] { return 0LL; };
+    }
+
+    TScreenData& Screen() const { return window->Screen(); }
+    QAction* Command(const char* name) const { return window->Command(name); }
+    void Name(int days = 300) {
+        window->SetScreenName(1, TestChartName("Alpha Mining", "ALMX", days));
+    }
+    bool Shows(int pane, TPlotKind kind) const {
+        return Screen().Pane(pane).PlotName(1).Shows(kind);
+    }
+
+    TTempHome home;
+    TRecordingGenSwitch gen;
+    std::unique_ptr<TPlotChart4> window;
+};
+
+TEST_F(ChartWindowTest, ChartCodesHaveTheirSlotsCaptionsAndHelp) {
+    const struct {
+        int Code;
+        int Slot;
+        const char* Caption;
+        int Help;
+    } cases[] = {{1, 1, "Plot Price", 5111},
+                 {2, 2, "Plot OCHL", 5112},
+                 {112, 21, "Plot Volume", 5141},
+                 {101, 10, "Plot ROC Oscillator", 5131},
+                 {201, 22, "Plot Point+Figure Diagram", 5151},
+                 {202, 23, "Plot Kagi Diagram", 5152},
+                 {13, 13, "Plot RSI Oscillator", 5100}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(SlotOfChartCode(c.Code), c.Slot) << c.Code;
+        EXPECT_EQ(SlotCaption(c.Slot), c.Caption);
+        EXPECT_EQ(SlotHelpContext(c.Slot), c.Help);
+    }
+    EXPECT_EQ(SlotOfChartCode(0), 0);
+    EXPECT_EQ(SlotOfChartCode(AutoPlotCode), 0);
+    // Custom screen entry 3 is slot 26.
+    EXPECT_EQ(SlotCaption(3 + 23), "Custom Screen 3");
+    EXPECT_EQ(ChartWindowTagBase + 3 + 23, 1126);
+    window->SetChartType(26);
+    EXPECT_EQ(window->property("helpContext").toInt(), 5171);
+    EXPECT_EQ(SlotCaption(AutoPlotSlot), "AutoPlot Screen");
+    EXPECT_EQ(SlotHelpContext(QuickChartType), 5190);
+    EXPECT_EQ(SlotHelpContext(40), 5100);
+}
+
+TEST_F(ChartWindowTest, EachFixedKindPlotsItsItems) {
+    TNameData comparator = TestChartName("Index", "IDX", 300);
+    for (int kind = 1; kind <= 9; ++kind) {
+        window->RunCommand("Plot_EraseAll");
+        Name();
+        window->SetComparisonName(comparator);
+        window->PlotBasicChart(kind);
+        const TPlotNameData& p = Screen().Pane(1).PlotName(1);
+        EXPECT_EQ(Screen().ChartCount(), 1);
+        EXPECT_EQ(p.Shows(pkPrice), kind != 2 && kind != 3 && kind != 8) << kind;
+        EXPECT_EQ(p.Shows(pkOCHL), kind == 2) << kind;
+        EXPECT_EQ(p.Shows(pkCandle), kind == 3) << kind;
+        EXPECT_EQ(p.Average(1).Shown, kind >= 4 && kind <= 6) << kind;
+        EXPECT_EQ(p.Average(2).Shown, kind == 5 || kind == 6) << kind;
+        EXPECT_EQ(p.Average(3).Shown, kind == 6) << kind;
+        EXPECT_EQ(p.Average(5).Shown, kind == 7) << kind;
+        EXPECT_EQ(p.Shows(pkIchimoku), kind == 8) << kind;
+        EXPECT_EQ(p.Shows(pkComparison), kind == 9) << kind;
+        EXPECT_TRUE(Screen().Pane(1).Settings.ScalesValid) << kind;
+        int labels = 0;
+        for (int n = 1; n <= TextSlots; ++n)
+            labels += Screen().Pane(1).Text(n).Caption == "Alpha Mining";
+        EXPECT_EQ(labels, kind == 8 ? 0 : 1) << "one label a shown item, kind " << kind;
+        EXPECT_EQ(Screen().Pane(1).Settings.GridShown, ChartDefaults.GridAlways);
+    }
+}
+
+TEST_F(ChartWindowTest, IndicatorAndDiagramChartsHaveTheirPanes) {
+    Name();
+    window->PlotIndicatorChart(2, 9); // the OCHL chart: bars over the money flow index
+    EXPECT_EQ(Screen().ChartCount(), 2);
+    EXPECT_EQ(Screen().Division(1), 80);
+    EXPECT_TRUE(Shows(1, pkOCHL));
+    EXPECT_TRUE(Shows(2, pkMoneyFlow));
+    EXPECT_EQ(Screen().Pane(2).Settings.ChartType, ChartIndicator);
+    EXPECT_FALSE(Screen().Pane(2).Settings.LogScale);
+    EXPECT_EQ(Screen().ActivePane(), 1);
+
+    window->PlotIndicatorChart(0, 12);
+    EXPECT_TRUE(Shows(1, pkPrice));
+    EXPECT_TRUE(Shows(2, pkVolume));
+    EXPECT_EQ(Screen().Pane(2).Settings.ChartType, ChartVolume);
+
+    window = std::make_unique<TPlotChart4>(nullptr);
+    Name();
+    window->PlotDiagramChart(2);
+    EXPECT_EQ(Screen().Pane(1).Settings.ChartType, ChartDiagram);
+    EXPECT_TRUE(Shows(1, pkKagi));
+    EXPECT_FALSE(Shows(1, pkPointFigure));
+}
+
+TEST_F(ChartWindowTest, PlottingWithoutANameLeavesTheScreenButRefreshesTheCommands) {
+    window->PlotBasicChart(1);
+    window->PlotIndicatorChart(0, 1);
+    EXPECT_EQ(Screen().ChartCount(), 1);
+    EXPECT_FALSE(Shows(1, pkPrice));
+    EXPECT_TRUE(Command("DeleteChartBtn")->isEnabled());
+    EXPECT_FALSE(Command("Plot_DeleteChart")->isEnabled());
+    EXPECT_FALSE(Command("AllScalesBtn")->isEnabled());
+    EXPECT_FALSE(Command("Plot_Scales")->isEnabled());
+    EXPECT_FALSE(Command("GridBtn")->isEnabled());
+    EXPECT_EQ(window->NameSelectorHint(), "No screen names entered.");
+
+    // A name but no chart yet: the scales commands, not those that need scales.
+    Name();
+    window->UpdateCommands();
+    EXPECT_TRUE(Command("AllScalesBtn")->isEnabled());
+    EXPECT_TRUE(Command("Plot_Scales")->isEnabled());
+    EXPECT_FALSE(Command("InvertBtn")->isEnabled());
+}
+
+TEST_F(ChartWindowTest, DeletingAPaneMovesTheOthersUp) {
+    const auto fourPanes = [this] {
+        window = std::make_unique<TPlotChart4>(nullptr);
+        window->resize(1000, 700);
+        Name();
+        window->PlotBasicChart(1);
+        for (TPlotKind kind : {pkRateOfChange, pkMomentum, pkVolume}) {
+            window->AddPane(kind == pkVolume ? ChartVolume : ChartIndicator);
+            window->ShowItem({kind, 0}, true);
+            Screen().RefreshScreen();
+        }
+        ASSERT_EQ(Screen().ChartCount(), 4);
+        for (int i = 1; i <= 4; ++i)
+            Screen().SetDivision(i, 40 + 15 * i);
+    };
+    fourPanes();
+    window->DeletePane(2);
+    EXPECT_EQ(Screen().ChartCount(), 3);
+    EXPECT_EQ(Screen().Division(1), 70);
+    EXPECT_EQ(Screen().Division(2), 85);
+    EXPECT_EQ(Screen().Division(3), 100);
+    EXPECT_TRUE(Shows(1, pkPrice));
+    EXPECT_TRUE(Shows(2, pkMomentum));
+    EXPECT_TRUE(Shows(3, pkVolume));
+
+    fourPanes();
+    window->DeletePane(4);
+    EXPECT_EQ(Screen().Division(1), 70);
+    EXPECT_EQ(Screen().Division(3), 100);
+    EXPECT_TRUE(Shows(2, pkRateOfChange));
+    EXPECT_TRUE(Shows(3, pkMomentum));
+    EXPECT_EQ(Screen().ActivePane(), 1) << "the deleted pane was the active one";
+
+    // The only pane stays, empty, with its chart type and active name.
+    window = std::make_unique<TPlotChart4>(nullptr);
+    Name();
+    window->PlotDiagramChart(1);
+    window->DeletePane(1);
+    EXPECT_EQ(Screen().ChartCount(), 1);
+    EXPECT_EQ(Screen().Pane(1).Settings.ChartType, ChartDiagram);
+    EXPECT_EQ(Screen().Pane(1).Settings.ActiveName, 1);
+    EXPECT_FALSE(Shows(1, pkPointFigure));
+}
+
+TEST_F(ChartWindowTest, APaneIsAddedOnlyAfterADrawnOneAndWhileThereIsRoom) {
+    Name();
+    window->AddPane(ChartIndicator);
+    EXPECT_EQ(Screen().ChartCount(), 1) << "the new item goes on the pane never drawn";
+    window->PlotBasicChart(1);
+    for (int n = 2; n <= 6; ++n) {
+        window->AddPane(ChartIndicator);
+        window->ShowItem({pkRateOfChange, 0}, true);
+        Screen().RefreshScreen();
+    }
+    EXPECT_EQ(Screen().ChartCount(), 5);
+    EXPECT_EQ(Screen().ActivePane(), 5);
+    EXPECT_EQ(Screen().Pane(5).Settings.ChartType, ChartIndicator);
+    EXPECT_FALSE(Screen().Pane(5).Settings.LogScale);
+}
+
+TEST_F(ChartWindowTest, TooFewPricesAreRefusedWithAMessage) {
+    Name(15);
+    window->PlotBasicChart(1);
+    Screen().Pane(1).PlotName(1).Average(1).Period = 20;
+    TScriptedMessageBox box({1});
+    EXPECT_FALSE(window->ShowItem({pkPrice, 1}, true));
+    ASSERT_EQ(box.Count(), 1u);
+    EXPECT_EQ(box.Last().Heading, "Not Enough Data");
+    EXPECT_NE(box.Last().Message.find("an average of 20"), std::string::npos);
+    EXPECT_NE(box.Last().Message.find("At least 21 prices"), std::string::npos);
+}
+
+TEST_F(ChartWindowTest, TheCommandsShowThePaneTheyActOn) {
+    Name();
+    window->PlotIndicatorChart(0, 1);
+    window->AddPane(ChartIndicator);
+    window->ShowItem({pkMomentum, 0}, true);
+    window->SelectPane(2);
+    EXPECT_EQ(Command("DeleteChartBtn")->toolTip(),
+              "Delete the active chart [currently middle chart]");
+    window->DeletePane(3);
+    window->SelectPane(2);
+    EXPECT_EQ(Command("DeleteChartBtn")->toolTip(),
+              "Delete the active chart [currently bottom chart]");
+    EXPECT_TRUE(Command("ROCBtn")->isChecked());
+    EXPECT_TRUE(Command("Plot_Indic_ROC")->isChecked());
+    EXPECT_FALSE(Command("PriceBtn")->isChecked());
+    EXPECT_TRUE(Command("LogLinBtn")->text().isEmpty()) << "an indicator pane has no log scale";
+
+    window = std::make_unique<TPlotChart4>(nullptr);
+    Name();
+    window->PlotDiagramChart(1);
+    for (const char* name : {"MagnifyBtn", "SelectDatesBtn", "ExpandBtn", "CompressBtn"}) {
+        EXPECT_TRUE(Command(name)->text().isEmpty()) << name;
+        EXPECT_FALSE(Command(name)->isEnabled()) << name;
+    }
+    window->PlotBasicChart(1);
+    EXPECT_EQ(Command("MagnifyBtn")->toolTip(), "Select / magnify part of active chart");
+    EXPECT_EQ(Command("CompressBtn")->text(), "Compress");
+    EXPECT_TRUE(Command("MagnifyBtn")->isEnabled());
+}
+
+TEST_F(ChartWindowTest, TheNameSelectorStepsThroughTheScreenNames) {
+    Name();
+    window->PlotBasicChart(1);
+    EXPECT_EQ(window->NameSelectorText(), " 1: Alpha Mining");
+    EXPECT_EQ(window->NameSelectorHint(),
+              "Current active screen name is  1: Alpha Mining [ALMX]  No other names entered.");
+    EXPECT_EQ(gen.ActiveName, "Alpha Mining");
+    window->SetScreenName(2, TestChartName("Beta Oil", "BOLX", 200));
+    window->StepActiveName(false);
+    EXPECT_EQ(Screen().ActiveName(), 2);
+    EXPECT_EQ(window->NameSelectorHint(),
+              "Select active screen name. Current active screen name is  2: Beta Oil [BOLX]");
+    EXPECT_EQ(gen.ActiveName, "Beta Oil");
+    window->StepActiveName(false);
+    EXPECT_EQ(Screen().ActiveName(), 2) << "no name 3 to step to";
+    window->StepActiveName(true);
+    EXPECT_EQ(Screen().ActiveName(), 1);
+}
+
+TEST_F(ChartWindowTest, TheToolBarsFollowTheirLayoutsAndTheirOwnFlags) {
+    EXPECT_TRUE(window->ToolBarsLocked());
+    EXPECT_FALSE(window->ToolBarTitles());
+    EXPECT_FALSE(window->ToolBarShown(tbPlot));
+    EXPECT_FALSE(window->ToolBarShown(tbPeriod));
+    EXPECT_EQ(window->toolBarArea(window->ToolBar(tbBasic)), Qt::TopToolBarArea);
+    // "Scale" shows and hides the Scales tool bar only.
+    Command("Bars_Scale")->trigger();
+    EXPECT_FALSE(window->ToolBarShown(tbScales));
+    EXPECT_FALSE(window->ToolBar(tbScales)->isVisible());
+    EXPECT_TRUE(window->ToolBar(tbScreen)->isVisible());
+    Command("Bars_Scale")->trigger();
+    EXPECT_TRUE(window->ToolBar(tbScales)->isVisible());
+
+    Command("Bars_Layout3")->trigger();
+    EXPECT_EQ(window->toolBarArea(window->ToolBar(tbScreen)), Qt::LeftToolBarArea);
+    EXPECT_EQ(window->toolBarArea(window->ToolBar(tbScales)), Qt::LeftToolBarArea);
+    EXPECT_EQ(window->toolBarArea(window->ToolBar(tbLines)), Qt::RightToolBarArea);
+    Command("Bars_Titles")->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(window->findChild<QLabel*>("NamesToolbarTitle")->isVisible());
+    EXPECT_FALSE(window->findChild<QLabel*>("ScreenToolbarTitle")->isVisible())
+        << "titles stand only on the top and bottom docks";
+    Command("Bars_Lock")->trigger();
+    EXPECT_FALSE(window->ToolBarsLocked());
+    EXPECT_TRUE(window->ToolBar(tbLines)->isMovable());
+
+    Command("Bars_Layout4")->trigger();
+    EXPECT_TRUE(window->ToolBarShown(tbPlot));
+    EXPECT_FALSE(window->ToolBarShown(tbScreen));
+    EXPECT_FALSE(window->ToolBarShown(tbBasic));
+    EXPECT_FALSE(Command("Bars_Basic")->isChecked());
+}
+
+TEST_F(ChartWindowTest, CommandsNotBuiltYetSaySoAndKeepTheirTicks) {
+    Name();
+    window->PlotBasicChart(1);
+    TScriptedMessageBox box({1, 1});
+    Command("QuartersBtn")->trigger();
+    ASSERT_EQ(box.Count(), 1u);
+    EXPECT_EQ(box.Last().Message,
+              "\"Quarters\" is not available in this version of the program yet.");
+    EXPECT_FALSE(Command("QuartersBtn")->isChecked());
+    Command("Plot_Layout")->trigger();
+    EXPECT_EQ(box.Last().Message,
+              "\"Layout\" is not available in this version of the program yet.");
+}
+
+TEST_F(ChartWindowTest, GridPriceAndAllScalesWorkOnTheActivePane) {
+    Name();
+    window->RunCommand("PriceBtn");
+    EXPECT_TRUE(Shows(1, pkPrice));
+    EXPECT_TRUE(Command("PriceBtn")->isChecked());
+    EXPECT_EQ(Screen().Pane(1).Text(1).Caption, "Alpha Mining");
+    EXPECT_TRUE(Screen().Pane(1).Text(2).Caption.empty()) << "the label is placed once";
+    const bool grid = Screen().Pane(1).Settings.GridShown;
+    window->RunCommand("GridBtn");
+    EXPECT_NE(Screen().Pane(1).Settings.GridShown, grid);
+    EXPECT_EQ(Command("GridBtn")->isChecked(), !grid);
+    Screen().Pane(1).Settings.DateMethod = DatesFixed;
+    Screen().Pane(1).SetFirstDate(Screen().Pane(1).Settings.LastDate - 20);
+    window->RunCommand("AllScalesBtn");
+    EXPECT_EQ(Screen().Pane(1).Settings.DateMethod, DatesAll);
+    EXPECT_EQ(Screen().Pane(1).Settings.FirstDate, Screen().Pane(1).Settings.DataFirstDate);
+    window->RunCommand("PriceBtn");
+    EXPECT_FALSE(Shows(1, pkPrice));
+    window->RunCommand("Plot_EraseAll");
+    EXPECT_FALSE(Screen().HasName(1));
+}
+
+TEST_F(ChartWindowTest, ReplacingTheActiveNamePlotsTheChosenName) {
+    Name();
+    window->PlotBasicChart(4);
+    ChartNameChoice().Chosen = TestChartName("Beta Oil", "BOLX", 100);
+    window->ReplaceActiveName();
+    EXPECT_EQ(Screen().ScreenName(1).Record().Name, "Beta Oil");
+    EXPECT_EQ(Screen().Pane(1).Prices().Count, 100);
+    EXPECT_TRUE(Screen().Pane(1).Settings.ScalesValid);
+    EXPECT_TRUE(Shows(1, pkPrice));
+    EXPECT_TRUE(Screen().Pane(1).PlotName(1).Average(1).Shown);
+    EXPECT_EQ(gen.ActiveName, "Beta Oil");
+}
+
+// ---- AutoPlot ----
+
+class AutoPlotTest : public ChartWindowTest {
+protected:
+    AutoPlotTest() {
+        std::vector<TTestName> names{{"Alpha", "A1"}, {"Bravo", "B1"}, {"Charlie", "C1"}};
+        WriteCompaniesFile(CompaniesPathOf("shares"), names, 40);
+        for (const TTestName& n : names) {
+            TPriceDataEntry entry;
+            entry.FileName = "shares";
+            entry.Name = n.Name;
+            entry.Code = n.Code;
+            CompanyNameIndex.AddEntry(entry);
+        }
+        CompanyNameIndex.RestoreSort();
+        ChartNameChoice().ListKind = NameSourceAll;
+        ChartNameChoice().SelectName("shares", "Alpha", "A1");
+        window->SetScreenName(1, ChartNameChoice().Chosen);
+        window->PlotBasicChart(1);
+        TPlotChart4::MonotonicSeconds = [this] { return now; };
+    }
+    std::string ShownName() const { return Screen().ScreenName(1).Record().Name; }
+
+    long long now = 86395; // five seconds before a midnight
+};
+
+TEST_F(AutoPlotTest, TheNameChangesEveryIntervalAcrossMidnight) {
+    MiscOper.AutoPlotDelay = 0; // at least one second
+    window->SetAutoPlot(true);
+    EXPECT_FALSE(window->AutoPlotTick());
+    EXPECT_EQ(window->windowTitle(), "Plot Price  [AutoPlot: ...1:1]");
+    now += 1;
+    EXPECT_TRUE(window->AutoPlotTick());
+    EXPECT_EQ(ShownName(), "Bravo");
+    now += 1;
+    EXPECT_TRUE(window->AutoPlotTick());
+    EXPECT_EQ(ShownName(), "Charlie");
+
+    MiscOper.AutoPlotDelay = 5;
+    window->SetAutoPlot(false);
+    EXPECT_EQ(window->windowTitle(), "Plot Price");
+    window->SetAutoPlot(true);
+    now += 3; // past midnight of the wall clock; the count goes on
+    window->AutoPlotTick();
+    EXPECT_EQ(window->windowTitle(), "Plot Price  [AutoPlot: ...2:5]");
+    now += 2;
+    EXPECT_TRUE(window->AutoPlotTick());
+    EXPECT_EQ(ShownName(), "Charlie") << "the last name of the list stays";
+}
+
+TEST_F(AutoPlotTest, ADialogOrThePauseFreezesTheCount) {
+    window->SetAutoPlot(true);
+    now += 4;
+    window->AutoPlotTick();
+    EXPECT_EQ(window->windowTitle(), "Plot Price  [AutoPlot: ...6:10]");
+    QDialog dialog;
+    dialog.setModal(true);
+    dialog.show();
+    ASSERT_NE(QApplication::activeModalWidget(), nullptr);
+    now += 100;
+    EXPECT_FALSE(window->AutoPlotTick());
+    EXPECT_EQ(window->windowTitle(), "Plot Price  [AutoPlot: Paused]");
+    dialog.hide();
+    now += 1;
+    window->AutoPlotTick();
+    EXPECT_EQ(window->windowTitle(), "Plot Price  [AutoPlot: ...5:10]")
+        << "the count goes on from where it stopped";
+    window->SetAutoPlotPause(true);
+    now += 50;
+    EXPECT_FALSE(window->AutoPlotTick());
+    EXPECT_EQ(ShownName(), "Alpha");
+    window->SetAutoPlotPause(false);
+    now += 6;
+    EXPECT_TRUE(window->AutoPlotTick());
+    EXPECT_EQ(ShownName(), "Bravo");
+}
+
+} // namespace

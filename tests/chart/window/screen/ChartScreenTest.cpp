@@ -1,0 +1,227 @@
+#include <filesystem>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QScreen>
+#include <QWidget>
+
+#include "ChartNameChoice.h"
+#include "ChartScreen.h"
+#include "ChartTestSupport.h"
+#include "ChartWindowTestSupport.h"
+#include "Companies.h"
+#include "FileKinds.h"
+#include "Folders.h"
+#include "Globals.h"
+#include "PresentationSettings.h"
+#include "PriceIndexes.h"
+#include "TempHome.h"
+
+namespace {
+
+class ChartScreenTest : public ::testing::Test {
+protected:
+    ChartScreenTest() {
+        PresetChartDefaults(ChartDefaults);
+        DefaultChartDesign(ChartDesign);
+        DataPaths[KindCompanies] = home.Sub("Companies");
+        std::filesystem::create_directories(DataPaths[KindCompanies]);
+        owner = std::make_unique<QWidget>();
+        owner->resize(800, 600);
+        screen = new TScreenData(owner.get());
+        screen->resize(800, 600);
+        screen->PaintingEnabled = true;
+    }
+    ~ChartScreenTest() override {
+        FileOpen[KindCompanies] = false;
+        Companies.NewFile();
+        ChartNameChoice() = TChartNameChoice();
+    }
+
+    // A screen of n charts, each showing the price of name 1.
+    void ShowPrices(int charts) {
+        screen->SetScreenName(1, TestChartName("Alpha Mining", "ALMX", 120));
+        screen->SetChartCount(charts);
+        for (int n = 1; n <= charts; ++n) {
+            TChartData& pane = screen->Pane(n);
+            pane.PlotName(1).Block(pkPrice).SetShown(true);
+            pane.ComputeScales();
+        }
+        screen->ResetDivisions();
+        screen->UpdateScreen();
+    }
+
+    TTempHome home;
+    std::unique_ptr<QWidget> owner;
+    TScreenData* screen = nullptr;
+};
+
+TEST_F(ChartScreenTest, DivisionsResetByTheNumberOfCharts) {
+    const struct {
+        int Charts;
+        std::vector<double> Divisions;
+    } cases[] = {
+        {2, {80, 100}}, {3, {70, 85, 100}}, {4, {55, 70, 85, 100}}, {5, {40, 55, 70, 85, 100}}};
+    for (const auto& c : cases) {
+        screen->SetChartCount(c.Charts);
+        screen->ResetDivisions();
+        for (int i = 1; i <= c.Charts; ++i)
+            EXPECT_EQ(screen->Division(i), c.Divisions[static_cast<size_t>(i - 1)])
+                << c.Charts << " charts, division " << i;
+    }
+    // The panes stack by their divisions.
+    screen->SetChartCount(4);
+    screen->ResetDivisions();
+    screen->LayoutPanes();
+    EXPECT_EQ(screen->Pane(1).PaneTop, 0);
+    EXPECT_EQ(screen->Pane(2).PaneTop, 330);
+    EXPECT_EQ(screen->Pane(4).PaneTop + screen->Pane(4).PaneHeight, 600);
+}
+
+TEST_F(ChartScreenTest, TheLayoutFollowsTheWidth) {
+    // A narrow screen draws thin lines whatever the choice, with a small scale font.
+    screen->SetLineWidth(2);
+    screen->resize(200, 300);
+    screen->LayoutPanes();
+    EXPECT_EQ(screen->Pane(1).Settings.LineWidth, 1);
+    const int expected = std::clamp(200 * 96 / screen->logicalDpiX() / 96 + 4, 5, 14);
+    EXPECT_EQ(screen->FontSize(), expected);
+    // An owner too small is made big enough for a chart.
+    owner->resize(60, 40);
+    screen->LayoutPanes();
+    EXPECT_GE(owner->width(), 150);
+    EXPECT_GE(owner->height(), 80);
+}
+
+TEST_F(ChartScreenTest, QuartersKeepAndRestoreTheHeaderAndDateChoices) {
+    screen->SetFullHeader(false);
+    screen->SetDatesOnSecondary(false);
+    screen->SetQuarters(true);
+    EXPECT_TRUE(screen->Settings().FullHeader);
+    EXPECT_TRUE(screen->Settings().DatesOnSecondary);
+    EXPECT_TRUE(screen->Pane(2).ShowDates);
+    screen->SetQuarters(false);
+    EXPECT_FALSE(screen->Settings().FullHeader);
+    EXPECT_FALSE(screen->Settings().DatesOnSecondary);
+
+    screen->SetChartCount(3);
+    screen->SetActivePane(4);
+    EXPECT_EQ(screen->ActivePane(), 1) << "a pane beyond the charts shown gives pane 1";
+    screen->SetActivePane(3);
+    EXPECT_TRUE(screen->Pane(3).Settings.Active);
+    EXPECT_FALSE(screen->Pane(1).Settings.Active);
+}
+
+TEST_F(ChartScreenTest, ExposingCopiesTheImageAndAResizeDrawsOnce) {
+    ShowPrices(3);
+    owner->show();
+    screen->repaint();
+    const int drawn = screen->DrawCount();
+    const QImage before = screen->Bitmap();
+    // Uncovering and repainting the panel only copies the image.
+    screen->repaint();
+    screen->update();
+    QApplication::processEvents();
+    EXPECT_EQ(screen->DrawCount(), drawn);
+    EXPECT_EQ(screen->Bitmap(), before);
+    // A new size is laid out and drawn once, however many resize events came.
+    screen->resize(700, 500);
+    screen->resize(640, 480);
+    QApplication::processEvents();
+    screen->repaint();
+    EXPECT_EQ(screen->DrawCount(), drawn + 1);
+    EXPECT_EQ(screen->Bitmap().size(), QSize(640, 480));
+}
+
+TEST_F(ChartScreenTest, NamesGoIntoEveryPaneAndTheActivePaneTakesItsPrices) {
+    ShowPrices(2);
+    const TNameData other = TestChartName("Beta Oil", "BOLX", 40);
+    screen->SetScreenName(2, other);
+    EXPECT_EQ(screen->Pane(2).Name(2).Record().Name, "Beta Oil");
+    EXPECT_EQ(screen->Pane(1).Settings.ActiveName, 1) << "a pane on another name keeps it";
+    screen->SelectName(2);
+    EXPECT_EQ(screen->ActiveName(), 2);
+    EXPECT_EQ(screen->Pane(1).Prices().Count, 40);
+    EXPECT_EQ(screen->ActiveCode(), "BOLX");
+    screen->SelectName(0);
+    EXPECT_EQ(screen->Pane(2).Settings.ActiveName, 0);
+    screen->SetScreenName(7, other); // no such slot
+    EXPECT_EQ(screen->ShownItemsText(), "Price; Price");
+}
+
+TEST_F(ChartScreenTest, SwappingPanesExchangesTheirWholeCharts) {
+    ShowPrices(2);
+    screen->Pane(2).PlotName(1).Block(pkPrice).SetShown(false);
+    screen->Pane(2).PlotName(1).Block(pkRSI).SetShown(true);
+    screen->Pane(2).Settings.ChartType = ChartIndicator;
+    screen->SwapPanes(1, 2);
+    EXPECT_TRUE(screen->Pane(1).PlotName(1).Shows(pkRSI));
+    EXPECT_EQ(screen->Pane(1).Settings.ChartType, ChartIndicator);
+    EXPECT_TRUE(screen->Pane(2).PlotName(1).Shows(pkPrice));
+    EXPECT_EQ(screen->ShownItemsText(), "RSI; Price");
+}
+
+TEST_F(ChartScreenTest, NamesOfTheOpenFileAndTheTablesTakeTheirPricesFromMemory) {
+    WriteCompaniesFile(CompaniesPathOf("shares"), {{"Alpha Mining", "ALMX"}}, 60);
+    ASSERT_TRUE(Companies.LoadFromFile(CompaniesPathOf("shares")));
+    FileOpen[KindCompanies] = true;
+    FileShortName[KindCompanies] = "shares";
+    TNameData name = TestChartName("Alpha Mining", "ALMX", 10);
+    name.Record().CompaniesFile = "shares";
+    TNameData stranger = TestChartName("Stranger", "STR", 10);
+    stranger.Record().CompaniesFile = "shares";
+    TNameData rpi = TestChartName("RPI", "", 1);
+    rpi.Record().CompaniesFile = "RPI";
+    RpiData.Clear();
+    RpiData.Values[2][1] = 82.61; // January 1983
+    screen->SetScreenName(1, name);
+    screen->SetScreenName(2, stranger);
+    screen->SetScreenName(3, rpi);
+    EXPECT_TRUE(screen->RefreshNamesFromOpenFile());
+    EXPECT_EQ(screen->ScreenName(1).Record().Count, 60);
+    EXPECT_EQ(screen->Pane(1).Prices().Count, 60);
+    EXPECT_EQ(screen->ScreenName(2).Record().Count, 10)
+        << "a name not in the file keeps its prices";
+    EXPECT_EQ(screen->ScreenName(3).Record().Count, RpiData.LastMonthIndex());
+    EXPECT_EQ(screen->ScreenName(3).Number(NameSeriesClose, 13), 8261);
+    EXPECT_FALSE(screen->RefreshNamesFromOpenFile()) << "nothing changed the second time";
+    RpiData.Clear();
+}
+
+TEST_F(ChartScreenTest, ANameOfAnotherFileIsReadAgainFromIt) {
+    WriteCompaniesFile(CompaniesPathOf("other"), {{"Gamma", "GAM"}}, 75);
+    TNameData name = TestChartName("Gamma", "GAM", 10);
+    name.Record().CompaniesFile = "other";
+    screen->SetScreenName(1, name);
+    screen->RefreshNames();
+    EXPECT_EQ(screen->ScreenName(1).Record().Count, 75);
+    EXPECT_EQ(screen->ScreenName(1).Record().CompaniesFile, "other");
+    EXPECT_EQ(screen->Pane(1).Prices().Count, 75);
+}
+
+TEST_F(ChartScreenTest, LockedDatesFollowTheActivePane) {
+    ShowPrices(3);
+    screen->SetLockDates(true);
+    screen->LockDates(Day("01Mar14"), Day("01Feb14"));
+    EXPECT_EQ(screen->Pane(2).Settings.FirstDate, Day("01Feb14"));
+    EXPECT_EQ(screen->Pane(3).Settings.LastDate, Day("01Mar14"));
+    EXPECT_EQ(screen->Pane(3).Settings.DateMethod, DatesFixed);
+    EXPECT_NE(screen->Pane(1).Settings.FirstDate, Day("01Feb14")) << "the active pane is not moved";
+    screen->SetLockDates(false);
+    screen->LockDates(Day("01Apr14"), Day("01Mar14"));
+    EXPECT_EQ(screen->Pane(2).Settings.FirstDate, Day("01Feb14"));
+}
+
+TEST_F(ChartScreenTest, CompactingMovesValidChartsUpOverEmptyOnes) {
+    ShowPrices(3);
+    screen->Pane(2).SetScalesValid(false);
+    screen->CompactPanes();
+    EXPECT_EQ(screen->ChartCount(), 2);
+    EXPECT_TRUE(screen->Pane(2).Settings.ScalesValid);
+    EXPECT_FALSE(screen->Pane(3).Settings.ScalesValid);
+    EXPECT_EQ(screen->Division(2), 100);
+}
+
+} // namespace
