@@ -3,6 +3,7 @@
 
 #include <QApplication>
 
+#include "ChartServices.h"
 #include "CompanySwitch.h"
 #include "DialogFrames.h"
 #include "DialupNmcli.h"
@@ -54,6 +55,7 @@ int main(int argc, char** argv) {
     SetGenSwitch(&gen);
     SetPortSwitch(&TPortSwitch::Instance());
     SetCompSwitch(&TCompSwitch::Instance());
+    SetChartServices(&TCompSwitch::Instance().ChartServicesOf());
     SetDownSwitch(&TDownSwitch::Instance());
     SetOldFileServices(&PortOldFileServices());
     // Passwords of the settings are kept in the desktop's keyring.
@@ -74,6 +76,7 @@ int main(int argc, char** argv) {
     SetSecretStore(nullptr);
     SetOldFileServices(nullptr);
     SetDownSwitch(nullptr);
+    SetChartServices(nullptr);
     SetCompSwitch(nullptr);
     SetPortSwitch(nullptr);
     SetGenSwitch(nullptr);

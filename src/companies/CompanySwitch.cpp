@@ -63,6 +63,7 @@ void TCompSwitch::RefreshAll() {
             w.RefreshWindow();
             w.RebuildReport();
         });
+        RefreshCharts();
     }
     FilesReloaded = false;
 }
@@ -81,12 +82,6 @@ void TCompSwitch::ApplySmartScroll() {
 
 void TCompSwitch::ApplyReportSettings() {
     ForOpenCompaniesWindows([](TWindowOperations& w) { w.RefreshLayout(); });
-}
-
-void TCompSwitch::CloseQuickChart() {
-    const bool wasShown = !quickChartCaption_.empty();
-    quickChartCaption_.clear();
-    if (wasShown && NotifyQuickChartClosed) NotifyQuickChartClosed(false);
 }
 
 // ---- Windows ----
@@ -165,31 +160,6 @@ void TCompSwitch::OpenWebPage() {
 void TCompSwitch::EditWebPages(int) {
     ShowCommandNotReady("Edit Web pages");
 }
-void TCompSwitch::PlotAFixedScreen(int screen) {
-    ChosenFixedScreen = screen;
-    ShowCommandNotReady("Charts");
-}
-void TCompSwitch::PlotScreen(int) {
-    ShowCommandNotReady("Custom charts");
-}
-void TCompSwitch::StartAutoPlot(int) {
-    ShowCommandNotReady("AutoPlot");
-}
-void TCompSwitch::PlotCurrentSecurity() {
-    ShowCommandNotReady("Active name chart");
-}
-void TCompSwitch::PlotPortfolioTotal() {
-    ShowCommandNotReady("Portfolio total");
-}
-void TCompSwitch::ChartPreviousFile() {}
-void TCompSwitch::ChartPreviousName() {}
-void TCompSwitch::ChartNextName() {}
-void TCompSwitch::ChartNextFile() {}
-void TCompSwitch::PauseActiveChart(bool) {}
-void TCompSwitch::SetActiveAutoPlot(bool) {}
-void TCompSwitch::ShowQuickChart() {
-    ShowCommandNotReady("Active name mini-chart");
-}
 bool TCompSwitch::ImportPricesCommand() {
     ShowCommandNotReady("Import Company prices");
     return false;
@@ -207,11 +177,6 @@ int TCompSwitch::PrintOrSaveActive(int separatorKind, const std::string& fileNam
     // The companies windows and the chart windows are the area's.
     if (!window || (kind != KindCompanies && kind != 11)) return -1;
     return window->PrintOrSave(separatorKind, fileName, copies);
-}
-
-void TCompSwitch::PlotScreenFromFile(const std::string& fileName) {
-    (void)fileName;
-    ShowCommandNotReady("Chart screen file");
 }
 
 void TCompSwitch::RunMergeToName(const std::string& fileName, const std::string& security) {

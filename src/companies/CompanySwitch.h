@@ -12,6 +12,10 @@
 #include "CompaniesServices.h"
 
 class QWidget;
+class TChartNameChoice;
+class TChartServices;
+class TNameData;
+class TPlotChart4;
 
 class TCompSwitch : public TCompSwitchServices {
 public:
@@ -44,8 +48,8 @@ public:
     // The open companies entry windows, and the open companies reports, show the file again.
     void RefreshEntryWindows();
     void RefreshReports();
-    // Every open chart window enables its portfolio-total command again; charts come later.
-    void EnableTotalCommands() {}
+    // Every open chart window enables its portfolio-total command again.
+    void EnableTotalCommands();
     // Called when the main window goes; nothing to do.
     void CloseDown() {}
 
@@ -111,32 +115,65 @@ public:
     void PlotNameOfFile(const std::string& security);
 
     // ---- Charts ----
+    // What the chart windows and the chart name ask of the switch; installed at start-up.
+    TChartServices& ChartServicesOf();
     // The title of the custom screen the user chose last, set before it is plotted.
     std::string ChosenScreenTitle;
     // The fixed screen last asked for (1 price ... 202 Kagi).
     int ChosenFixedScreen = 0;
+    // The slot (1..30) of the active chart window; 0 when the active window is none.
+    int ActiveChartSlot() const;
     void PlotAFixedScreen(int screen);
-    // Screens 1 to 4 of the menu; 99 chooses a screen file.
+    // Screens 1 to 5 of the menu; 99 chooses a screen file, above 1000 the AutoPlot screen.
     void PlotScreen(int screen);
     // Plots the chart screen saved in the file.
     void PlotScreenFromFile(const std::string& fileName);
+    void PlotScreenFile(int screen, const std::string& fileName);
     void StartAutoPlot(int code);
     void PlotCurrentSecurity();
+    void PlotActiveName();
     void PlotPortfolioTotal();
+    // Selects the security in the chart name (its companies file found in the index of names
+    // when none is given) and reads its prices.
+    void SetChartName(const std::string& name, const std::string& code,
+                      const std::string& portfolioFile, const std::string& companiesFile);
+    // The first security stored in a screen file, and its description; empty when unreadable.
+    std::string ReadScreenSecurity(const std::string& path);
+    std::string ReadScreenDescription(const std::string& path);
+    void DeleteScreenMenuEntry(int n);
+    void SwapScreenMenuEntries(int a, int b);
     void ChartPreviousFile();
     void ChartPreviousName();
     void ChartNextName();
     void ChartNextFile();
     void PauseActiveChart(bool paused);
     void SetActiveAutoPlot(bool on);
-    void ShowQuickChart();
-    void UpdateQuickChart() {}
-    // One idle step of the charts in AutoPlot mode; true when a chart ran a step.
-    bool StepAutoPlots() { return false; }
+    // Every open chart window takes fresh prices from the open companies file.
+    void RefreshCharts();
+    // One idle step of the charts in AutoPlot mode; true when a chart moved to its next name.
+    bool StepAutoPlots();
     // The docked mini-chart of the active name, and the caption of the window it was shown for.
+    void ShowQuickChart();
+    void UpdateQuickChart();
     void CloseQuickChart();
+    // The mini-chart went: its menu item is unticked.
+    void QuickChartClosed();
+    bool QuickChartOpen() const { return quickChartOpen_; }
     const std::string& QuickChartCaption() const { return quickChartCaption_; }
+    // The "Open File" dialog on a portfolio or companies file for the chart name.
+    bool ChooseChartFile(int kind, std::string& folder, std::string& fileName);
 
 private:
+    bool ChooseComparator(int slot, TNameData& comparison);
+    void PlotCommandKind(int screen, TPlotChart4& window, const TNameData& comparison);
+    void PlotChosenInSlotOne();
+    void OpenScreenWindow(int i, int screen, const std::string& path, const std::string& file,
+                          const std::string& description);
+    std::string ChooseScreenFile(std::string& description);
+    TPlotChart4* ActiveChart() const;
+    void ChartStep(void (TChartNameChoice::*step)());
+
     std::string quickChartCaption_;
+    std::string quickChartName_;
+    bool quickChartOpen_ = false;
 };

@@ -6,6 +6,7 @@
 #include <QAction>
 
 #include "BankSwitch.h"
+#include "CompanySwitch.h"
 #include "DataGrid.h"
 #include "DividendDialog.h"
 #include "FileKinds.h"
@@ -126,7 +127,7 @@ void TEnterDividends::ReportBtnClick() {
 }
 
 void TEnterDividends::ChartBtnClick() {
-    ShowCommandNotReady("Chart");
+    TCompSwitch::Instance().PlotCurrentSecurity();
 }
 
 void TEnterDividends::Edit_TotalDividendsClick() {

@@ -6,6 +6,7 @@
 #include <QToolBar>
 
 #include "Companies.h"
+#include "CompanySwitch.h"
 #include "DataGrid.h"
 #include "FileKinds.h"
 #include "FileLists.h"
@@ -314,5 +315,5 @@ void TEnterSecurities::ReportBtnClick() {
 }
 
 void TEnterSecurities::ChartBtnClick() {
-    ShowCommandNotReady("Chart");
+    TCompSwitch::Instance().PlotCurrentSecurity();
 }

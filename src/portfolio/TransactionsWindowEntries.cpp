@@ -6,6 +6,7 @@
 #include <QAction>
 
 #include "BankSwitch.h"
+#include "CompanySwitch.h"
 #include "DataGrid.h"
 #include "FileKinds.h"
 #include "Globals.h"
@@ -297,7 +298,7 @@ void TEnterTransactions::CGTRepBtnClick() {
 }
 
 void TEnterTransactions::ChartBtnClick() {
-    ShowCommandNotReady("Chart");
+    TCompSwitch::Instance().PlotCurrentSecurity();
 }
 
 void TEnterTransactions::Edit_TotalDealCostsClick() {

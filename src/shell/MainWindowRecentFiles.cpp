@@ -132,7 +132,7 @@ void TMainForm::MoveRecentFileEntry(int step) {
 
 void TMainForm::NameScreenMenuItems() {
     for (int n = 1; n <= 4; ++n) {
-        const auto i = static_cast<size_t>(n);
+        const auto i = static_cast<size_t>(n - 1);
         const bool used = !ScreenSave.ScreenFile[i].empty() && !ScreenSave.Description[i].empty();
         if (QAction* item = findChild<QAction*>(QString("Plot_Screen%1").arg(n))) {
             item->setText(used ? ToQString(ScreenSave.Description[i])

@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include "ChartNameDialog.h"
 #include "CompanySwitch.h"
 #include "DataSources.h"
 #include "DownloadSwitch.h"
@@ -437,10 +438,15 @@ TEST_F(MainWindowCommandsTest, ThePortfolioUpdateWindowOpensOnTheChosenPage) {
 }
 
 TEST_F(MainWindowCommandsTest, CompareButtonPlotsTheComparisonScreenLikeTheMenu) {
-    TScriptedMessageBox box({mrOk, mrOk});
+    // With no comparator in the index of names, the comparison asks for one: cancelled here.
+    const auto cancelChartName = [] {
+        WhenModal<TChartNameDlg>([](TChartNameDlg* dialog) { dialog->reject(); });
+    };
+    cancelChartName();
     Item("Charts_Comparison")->trigger();
     EXPECT_EQ(TCompSwitch::Instance().ChosenFixedScreen, 9);
     TCompSwitch::Instance().ChosenFixedScreen = 0;
+    cancelChartName();
     Item("Basic_Compare")->trigger();
     EXPECT_EQ(TCompSwitch::Instance().ChosenFixedScreen, 9);
 }

@@ -10,11 +10,13 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include "ChartNameDialog.h"
 #include "CompanySwitch.h"
 #include "DialogTestKit.h"
 #include "GeneralSwitch.h"
 #include "Globals.h"
 #include "MessageBox.h"
+#include "ModalDialogs.h"
 #include "OperationSettings.h"
 #include "ScriptedMessageBox.h"
 #include "SetupFile.h"
@@ -110,7 +112,8 @@ TEST_F(WelcomeWizardTest, TheSwitchPlotsTheChartsTheMenuPlots) {
     TGenSwitch& gen = TGenSwitch::Instance();
     for (const auto& [code, screen] : std::vector<std::pair<int, int>>{
              {1209, 9}, {1312, 112}, {1301, 101}, {1401, 201}, {1201, 1}}) {
-        box.Answer({mrOk}); // charts are not in this version yet
+        // The chart asks for its security (or comparator): cancelled here.
+        WhenModal<TChartNameDlg>([](TChartNameDlg* dialog) { dialog->reject(); });
         gen.RunWelcomeAction(code);
         EXPECT_EQ(TCompSwitch::Instance().ChosenFixedScreen, screen) << code;
     }
@@ -119,9 +122,9 @@ TEST_F(WelcomeWizardTest, TheSwitchPlotsTheChartsTheMenuPlots) {
         auto* shown = qobject_cast<TWizWelcome*>(QApplication::activeModalWidget());
         ASSERT_NE(shown, nullptr);
         Click(Find<QPushButton>(*shown, "GoPlotItem"));
+        WhenModal<TChartNameDlg>([](TChartNameDlg* dialog) { dialog->reject(); });
         Click(Find<QPushButton>(*shown, "PlotCompItem"));
     });
-    box.Answer({mrOk});
     gen.ShowWelcomeWizard();
     EXPECT_TRUE(gen.WelcomeWanted);
     EXPECT_EQ(TCompSwitch::Instance().ChosenFixedScreen, 9);

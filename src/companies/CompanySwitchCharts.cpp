@@ -1,0 +1,548 @@
+// The company switch's charts: which chart window a command plots into, the security (and the
+// comparator) it plots, the custom and AutoPlot screens, the mini-chart of the active name,
+// and the steps and AutoPlot of the active chart window.
+
+#include "CompanySwitch.h"
+
+#include <filesystem>
+#include <string_view>
+
+#include <QDockWidget>
+#include <QGuiApplication>
+#include <QMainWindow>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QScreen>
+
+#include "ChartNameChoice.h"
+#include "ChartNameDialog.h"
+#include "ChartScreen.h"
+#include "ChartServices.h"
+#include "ChartSlots.h"
+#include "ChartWindow.h"
+#include "FileKinds.h"
+#include "FileUtil.h"
+#include "Folders.h"
+#include "Globals.h"
+#include "MappedFile.h"
+#include "MdiWindows.h"
+#include "MessageBox.h"
+#include "OpenFileDialog.h"
+#include "Portfolio.h"
+#include "PortfolioTotal.h"
+#include "PresentationSettings.h"
+#include "PriceDataList.h"
+#include "QtText.h"
+#include "ScreenSettings.h"
+#include "ScreenText.h"
+#include "SwitchServices.h"
+#include "WindowPlace.h"
+
+namespace {
+
+constexpr int LastFixedSlot = 23;
+constexpr int ComparisonSlot = 9;
+
+// The chart window of the slot, unless it is on its way out.
+TPlotChart4* OpenChart(int slot) {
+    auto* window = qobject_cast<TPlotChart4*>(FindOpenWindow(ChartWindowTagBase + slot));
+    return window && !window->IsClosing() ? window : nullptr;
+}
+
+bool IsMaximised(const QWidget* form) {
+    const QWidget* frame = MdiFrameOf(form);
+    return (frame ? frame : form)->isMaximized();
+}
+
+void ReleaseChart(int slot) {
+    if (TPlotChart4* window = OpenChart(slot)) {
+        window->close();
+        ReleaseMdiWindow(window);
+    }
+}
+
+bool FileExists(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(path, ec);
+}
+
+std::string ScreenPath(const std::string& file) {
+    return AddBackslash(DataPaths[KindScreen]) + file + "." + KindsTable.Extension[KindScreen];
+}
+
+// The dock that holds the mini-chart and the window in it.
+QPointer<QDockWidget> quickDock;
+QPointer<TPlotChart4> quickChart;
+bool quickChartCreating = false;
+
+// What the chart windows and the chart name ask of the switch.
+class TCompanyCharts : public TChartServices {
+public:
+    explicit TCompanyCharts(TCompSwitch& s) : s_(s) {}
+    void NotifyChartHints(const std::array<std::string, 6>& hints) override {
+        if (s_.NotifyChartHints) s_.NotifyChartHints(hints);
+    }
+    void NotifyChartStatusBar() override {
+        if (s_.NotifyChartStatusBar) s_.NotifyChartStatusBar();
+    }
+    void NotifyAutoPlot(bool on) override {
+        if (s_.NotifyAutoPlot) s_.NotifyAutoPlot(on);
+    }
+    void NotifyPause(bool on) override {
+        if (s_.NotifyPause) s_.NotifyPause(on);
+    }
+    void NotifyQuickChartClosed() override { s_.QuickChartClosed(); }
+    void PlotAFixedScreen(int code) override { s_.PlotAFixedScreen(code); }
+    void PlotActiveName() override { s_.PlotActiveName(); }
+    void PlotPortfolioTotal() override { s_.PlotPortfolioTotal(); }
+    void ShowQuickChart() override { s_.ShowQuickChart(); }
+    void CloseQuickChart() override { s_.CloseQuickChart(); }
+    bool QuickChartShowing() const override { return s_.QuickChartOpen(); }
+    void StartAutoPlot(int code) override { s_.StartAutoPlot(code); }
+    void PlotScreen(int entry) override { s_.PlotScreen(entry); }
+    bool QuickChartCreating() const override { return quickChartCreating; }
+    bool ChooseDataFile(int kind, std::string& folder, std::string& fileName) override {
+        return s_.ChooseChartFile(kind, folder, fileName);
+    }
+
+private:
+    TCompSwitch& s_;
+};
+
+} // namespace
+
+TChartServices& TCompSwitch::ChartServicesOf() {
+    static TCompanyCharts services(*this);
+    return services;
+}
+
+int TCompSwitch::ActiveChartSlot() const {
+    const int tag = WindowTag(ActiveMdiForm());
+    const int slot = tag - ChartWindowTagBase;
+    return slot >= 1 && slot <= ChartSlotCount ? slot : 0;
+}
+
+// ---- Fixed chart kinds ----
+
+void TCompSwitch::PlotAFixedScreen(int screen) {
+    ChosenFixedScreen = screen;
+    const int slot = SlotOfChartCode(screen);
+    if (slot < 1 || slot > LastFixedSlot) return;
+    TChartNameChoice& choice = ChartNameChoice();
+    TNameData comparison;
+    if (TPlotChart4* window = OpenChart(slot)) {
+        if (IsMaximised(window)) {
+            if (!choice.UseWithoutShowing && !ShowChartNameDialog()) return;
+            if (slot == ComparisonSlot) comparison.Assign(window->ComparisonName());
+            PlotCommandKind(screen, *window, comparison);
+        } else {
+            window->HideGrids();
+            BringForward(window);
+        }
+        window->ShowGrids();
+        return;
+    }
+    if (!ChooseComparator(slot, comparison)) return;
+    if (!choice.UseWithoutShowing && !ShowChartNameDialog()) return;
+    if (!GenSwitch().CanOpenWindow()) return;
+    quickChartCreating = false;
+    auto* window = new TPlotChart4(MainWindow);
+    window->setWindowTitle(ToQString(SlotCaption(slot)));
+    window->SetChartType(slot);
+    ShowMdiWindow(window, ChartWindowTagBase + slot);
+    window->SettleLayout();
+    PlotCommandKind(screen, *window, comparison);
+    window->ShowGrids();
+}
+
+void TCompSwitch::PlotCommandKind(int screen, TPlotChart4& window, const TNameData& comparison) {
+    // A copy: the window's name read-outs make the chart name follow its active name.
+    TNameData chosen;
+    chosen.Assign(ChartNameChoice().Chosen);
+    if (screen >= 1 && screen <= 9) {
+        if (screen == ComparisonSlot) window.SetComparisonName(comparison);
+        window.SetScreenName(1, chosen);
+        if (screen == 2)
+            window.PlotIndicatorChart(2, 9);
+        else
+            window.PlotBasicChart(screen);
+    } else if (screen >= 101 && screen <= 112) {
+        window.SetScreenName(1, chosen);
+        window.PlotIndicatorChart(0, screen - 100);
+    } else if (screen == 201 || screen == 202) {
+        window.SetScreenName(1, chosen);
+        window.PlotDiagramChart(screen - 200);
+    }
+}
+
+bool TCompSwitch::ChooseComparator(int slot, TNameData& comparison) {
+    if (slot != ComparisonSlot) return true;
+    TChartNameChoice& choice = ChartNameChoice();
+    const std::string& name = ChartDesign.ComparatorName;
+    const std::string& code = ChartDesign.ComparatorCode;
+    if (!CompanyNameIndex.FileOfSecurity(name, code).empty() &&
+        ShowTaskMessage("Compare With",
+                        "Compare with " + name + "\r\r" +
+                            "[Set in Options | Presentation | Chart: Design...]",
+                        true, mbYes | mbNo, mtConfirmation) == mrYes) {
+        SetChartName(name, code, "", "");
+        comparison.Assign(choice.Chosen);
+        choice.RememberedName.clear();
+        choice.RememberedCode.clear();
+        return true;
+    }
+    choice.Prompt = "Select Comparator";
+    const bool chosen = ShowChartNameDialog();
+    choice.Prompt.clear();
+    comparison.Assign(choice.Chosen);
+    return chosen;
+}
+
+void TCompSwitch::SetChartName(const std::string& name, const std::string& code,
+                               const std::string& portfolioFile, const std::string& companiesFile) {
+    TChartNameChoice& choice = ChartNameChoice();
+    if (!portfolioFile.empty())
+        choice.SelectPortfolioFile(portfolioFile);
+    else if (!companiesFile.empty())
+        choice.SelectCompaniesFile(companiesFile);
+    const std::string file =
+        companiesFile.empty() ? CompanyNameIndex.FileOfSecurity(name, code) : companiesFile;
+    choice.SelectName(file, name, code);
+    choice.RememberedName = name.substr(0, 24);
+    choice.RememberedCode = code.substr(0, 16);
+}
+
+void TCompSwitch::PlotCurrentSecurity() {
+    if (!CompanyNameIndex.FileOfSecurity(CurrentSecurity.Name, CurrentSecurity.Code).empty()) {
+        PlotActiveName();
+        return;
+    }
+    ShowTaskMessage("Cannot Plot Chart",
+                    "Cannot plot chart for " + CurrentSecurity.Name + "." + "\r\r" +
+                        "Price data not found in any Companies file.",
+                    true, mbOK, mtWarning);
+    PlotAFixedScreen(1);
+}
+
+void TCompSwitch::PlotChosenInSlotOne() {
+    TChartNameChoice& choice = ChartNameChoice();
+    choice.UseWithoutShowing = true;
+    PlotAFixedScreen(1);
+    choice.UseWithoutShowing = false;
+}
+
+void TCompSwitch::PlotActiveName() {
+    CloseQuickChart();
+    if (ActiveChartSlot() == 1) return;
+    ReleaseChart(1);
+    SetChartName(CurrentSecurity.Name, CurrentSecurity.Code, "", "");
+    PlotChosenInSlotOne();
+}
+
+void TCompSwitch::PlotPortfolioTotal() {
+    CloseQuickChart();
+    ReleaseChart(1);
+    // The total is kept in the companies file the portfolio names for it, which the index of
+    // names leaves out: that file is given, not looked up.
+    SetChartName(TotalName(CurrentPortfolio), "", FileShortName[KindPortfolio],
+                 CurrentPortfolio.TotalFile.Str());
+    PlotChosenInSlotOne();
+}
+
+// ---- Screens ----
+
+void TCompSwitch::PlotScreen(int screen) {
+    PlotScreenFile(screen, "");
+}
+
+void TCompSwitch::PlotScreenFromFile(const std::string& fileName) {
+    PlotScreenFile(98, fileName);
+}
+
+void TCompSwitch::PlotScreenFile(int screen, const std::string& fileName) {
+    if (screen == 0 || !GenSwitch().CanOpenWindow()) return;
+    std::string file;
+    std::string description;
+    std::string path;
+    int i = screen;
+    const bool autoPlot = screen > 1000;
+    if (autoPlot) {
+        file = "auto01";
+        description = "AutoPlot";
+        path = ScreenPath(file);
+        i = 7;
+    } else if (screen == 98 || screen == 99) {
+        path = screen == 98 ? fileName : ChooseScreenFile(description);
+        if (path.empty()) return;
+        file = FileNameNoExt(path);
+        if (description.empty()) description = ReadScreenDescription(path);
+        i = 6;
+    } else if (screen >= 1 && screen <= ScreenSaveCount) {
+        const auto n = static_cast<size_t>(screen - 1);
+        file = ScreenSave.ScreenFile[n];
+        description = ScreenSave.Description[n];
+        // "auto01" is the AutoPlot screen's own: an entry naming it counts as empty.
+        if (!file.empty() && IsPlainFileName(file) && !SameNameNoCase(file, "auto01"))
+            path = ScreenPath(file);
+    } else {
+        return;
+    }
+    if (!path.empty() && (FileExists(path) || autoPlot)) {
+        OpenScreenWindow(i, screen, path, file, description);
+        return;
+    }
+    if (screen >= 1 && screen <= ScreenSaveCount &&
+        ShowTaskMessage("Cannot Find Screen File",
+                        "Cannot find Screen file " + ScreenPath(file) + " ." + "\r\r" +
+                            "Either plot a chart and save it as a " + "Screen file named " + file +
+                            "\r" + "or delete the screen menu entry itself." + "\r\r" +
+                            "Do you want to delete the menu entry now?",
+                        true, mbYes | mbNo, mtConfirmation) == mrYes)
+        DeleteScreenMenuEntry(screen);
+}
+
+void TCompSwitch::OpenScreenWindow(int i, int screen, const std::string& path,
+                                   const std::string& file, const std::string& description) {
+    const int slot = i + FirstCustomSlot - 1;
+    if (TPlotChart4* window = OpenChart(slot)) {
+        if (!IsMaximised(window)) window->HideGrids();
+        BringForward(window);
+        window->ShowGrids();
+        return;
+    }
+    const bool autoPlot = slot == AutoPlotSlot;
+    const std::string security = autoPlot ? std::string() : ReadScreenSecurity(path);
+    if (security.empty() && !ShowChartNameDialog()) return;
+    quickChartCreating = false;
+    auto* window = new TPlotChart4(MainWindow);
+    window->ScreenFileName = file;
+    window->ScreenDescription = description;
+    window->StoredSecurity = security;
+    window->SetChartType(slot);
+    window->setWindowTitle(ToQString(autoPlot ? std::string("AutoPlot Screen")
+                                     : i == 6 ? std::string("Custom Screen - Select")
+                                              : "Custom Screen " + std::to_string(screen)));
+    ShowMdiWindow(window, ChartWindowTagBase + slot);
+    window->SettleLayout();
+    if (security.empty()) window->SetDefaultName(ChartNameChoice().Chosen);
+    if (autoPlot && !FileExists(path)) {
+        // A first AutoPlot starts from a price chart of the chosen name.
+        window->SetScreenName(1, ChartNameChoice().Chosen);
+        window->PlotBasicChart(1);
+        window->SaveAutoPlotScreen("auto01");
+    } else {
+        window->LoadScreenFile(path);
+    }
+    if (autoPlot && window->AllPanesEmpty()) {
+        if (!window->Screen().HasName(1)) window->SetScreenName(1, ChartNameChoice().Chosen);
+        window->PlotDefaultPrice();
+    }
+    window->ShowGrids();
+}
+
+std::string TCompSwitch::ReadScreenSecurity(const std::string& path) {
+    const TMappedFile file(path);
+    if (!file.IsOpen()) return {};
+    TScreenReader in(std::string_view(file.Data(), file.Size()));
+    in.Line();
+    TScreenSettings settings;
+    ReadScreenSettings(in, settings);
+    if (in.Flag()) return {};
+    TNameData name;
+    name.ReadFromText(in);
+    return in.Ok() ? name.Record().Name : std::string();
+}
+
+std::string TCompSwitch::ReadScreenDescription(const std::string& path) {
+    const TMappedFile file(path);
+    if (!file.IsOpen()) return {};
+    TScreenReader in(std::string_view(file.Data(), file.Size()));
+    return in.Text(24);
+}
+
+std::string TCompSwitch::ChooseScreenFile(std::string& description) {
+    TNewOpenFileDlg dialog(MainWindow);
+    dialog.KindTitle = "Screen File";
+    dialog.FileKind = KindScreen;
+    dialog.Extension = KindsTable.Extension[KindScreen];
+    dialog.FilterList = std::string("Screen file  (*.") + dialog.Extension + ")|*." +
+                        dialog.Extension + "|Any file (*.*)|*.*";
+    dialog.Folder = DataPaths[KindScreen];
+    dialog.HelpContext = 5173;
+    if (dialog.exec() != QDialog::Accepted) return {};
+    description = dialog.Description;
+    return dialog.FileName;
+}
+
+bool TCompSwitch::ChooseChartFile(int kind, std::string& folder, std::string& fileName) {
+    TNewOpenFileDlg dialog(MainWindow);
+    dialog.KindTitle = std::string(kind == KindPortfolio ? "Portfolio" : "Companies") + " File";
+    dialog.FileKind = kind;
+    dialog.Extension = KindsTable.Extension[kind];
+    dialog.FilterList = dialog.KindTitle + " (*." + dialog.Extension + ")|*." + dialog.Extension +
+                        "|Any file (*.*)|*.*";
+    dialog.Folder = folder;
+    dialog.HelpContext = 2100;
+    if (dialog.exec() != QDialog::Accepted || dialog.FileName.empty()) return false;
+    const size_t slash = dialog.FileName.find_last_of('/');
+    folder = slash == std::string::npos ? folder : dialog.FileName.substr(0, slash);
+    fileName = slash == std::string::npos ? dialog.FileName : dialog.FileName.substr(slash + 1);
+    return true;
+}
+
+void TCompSwitch::DeleteScreenMenuEntry(int n) {
+    if (n < 1 || n > ScreenSaveCount) return;
+    for (int k = n; k < ScreenSaveCount; ++k) {
+        const auto i = static_cast<size_t>(k - 1);
+        ScreenSave.ScreenFile[i] = ScreenSave.ScreenFile[i + 1];
+        ScreenSave.Description[i] = ScreenSave.Description[i + 1];
+        ScreenSave.ButtonText[i] = ScreenSave.ButtonText[i + 1];
+    }
+    const auto last = static_cast<size_t>(ScreenSaveCount - 1);
+    ScreenSave.ScreenFile[last].clear();
+    ScreenSave.Description[last].clear();
+    ScreenSave.ButtonText[last].clear();
+}
+
+void TCompSwitch::SwapScreenMenuEntries(int a, int b) {
+    if (a < 1 || b < 1 || a > ScreenSaveCount || b > ScreenSaveCount) return;
+    const auto i = static_cast<size_t>(a - 1);
+    const auto j = static_cast<size_t>(b - 1);
+    std::swap(ScreenSave.ScreenFile[i], ScreenSave.ScreenFile[j]);
+    std::swap(ScreenSave.Description[i], ScreenSave.Description[j]);
+    std::swap(ScreenSave.ButtonText[i], ScreenSave.ButtonText[j]);
+}
+
+// ---- AutoPlot and the steps of the active chart ----
+
+void TCompSwitch::StartAutoPlot(int code) {
+    PlotScreen(code);
+    if (NotifyAutoPlot) NotifyAutoPlot(true);
+    SetActiveAutoPlot(true);
+}
+
+bool TCompSwitch::StepAutoPlots() {
+    bool stepped = false;
+    for (TPlotChart4* window : OpenChartWindows()) {
+        const int slot = WindowTag(window) - ChartWindowTagBase;
+        if (slot < 1 || slot > ChartSlotCount || !window->AutoPlotOn()) continue;
+        if (slot == AutoPlotSlot && !IsActiveForm(window)) continue;
+        stepped = window->AutoPlotTick() || stepped;
+    }
+    return stepped;
+}
+
+TPlotChart4* TCompSwitch::ActiveChart() const {
+    const int slot = ActiveChartSlot();
+    return slot ? OpenChart(slot) : nullptr;
+}
+
+void TCompSwitch::ChartStep(void (TChartNameChoice::*step)()) {
+    TPlotChart4* window = ActiveChart();
+    if (!window) return;
+    (ChartNameChoice().*step)();
+    window->ReplaceActiveName();
+}
+
+void TCompSwitch::ChartPreviousFile() {
+    ChartStep(&TChartNameChoice::PreviousFile);
+}
+void TCompSwitch::ChartPreviousName() {
+    ChartStep(&TChartNameChoice::PreviousName);
+}
+void TCompSwitch::ChartNextName() {
+    ChartStep(&TChartNameChoice::NextName);
+}
+void TCompSwitch::ChartNextFile() {
+    ChartStep(&TChartNameChoice::NextFile);
+}
+
+void TCompSwitch::PauseActiveChart(bool paused) {
+    if (TPlotChart4* window = ActiveChart()) window->SetAutoPlotPause(paused);
+}
+
+void TCompSwitch::SetActiveAutoPlot(bool on) {
+    if (TPlotChart4* window = ActiveChart()) window->SetAutoPlot(on);
+}
+
+void TCompSwitch::EnableTotalCommands() {
+    for (TPlotChart4* window : OpenChartWindows())
+        window->EnableTotalItem();
+}
+
+void TCompSwitch::RefreshCharts() {
+    for (TPlotChart4* window : OpenChartWindows())
+        if (WindowTag(window) > ChartWindowTagBase) window->RefreshNamePrices();
+}
+
+// ---- The mini-chart of the active name ----
+
+void TCompSwitch::ShowQuickChart() {
+    auto* main = qobject_cast<QMainWindow*>(MainWindow);
+    if (!main || OpenMdiForms().isEmpty() || QuickChartOpen()) return;
+    QWidget* active = ActiveMdiForm();
+    quickChartCaption_ = active ? FromQString(active->windowTitle()) : "";
+    quickChartCreating = true;
+    auto* dock = new QDockWidget(ToQString(CurrentSecurity.Name), main);
+    dock->setObjectName(QStringLiteral("QuickChartDock"));
+    dock->setAttribute(Qt::WA_DeleteOnClose);
+    auto* window = new TPlotChart4(dock);
+    quickChartCreating = false;
+    window->setObjectName(QStringLiteral("QuickChart4"));
+    window->SetChartType(QuickChartType);
+    dock->setWidget(window);
+    quickDock = dock;
+    quickChart = window;
+    QObject::connect(dock, &QObject::destroyed, MainWindow, [this] { QuickChartClosed(); });
+    // A small window on its own above the others, which can be docked at the main window's
+    // sides.
+    main->addDockWidget(Qt::RightDockWidgetArea, dock);
+    dock->setFloating(true);
+    const QRect area = main->screen() ? main->screen()->geometry() : QRect(0, 0, 1024, 768);
+    dock->setGeometry(area.width() / 2, area.height() / 4, area.width() / 3, area.height() / 3);
+    dock->show();
+    window->SettleLayout();
+    SetChartName(CurrentSecurity.Name, CurrentSecurity.Code, "", "");
+    quickChartName_ = CurrentSecurity.Name;
+    window->SetScreenName(1, ChartNameChoice().Chosen);
+    window->RunCommand(QStringLiteral("PriceBtn"));
+    window->ShowGrids();
+    quickChartOpen_ = true;
+    if (NotifyQuickChartClosed) NotifyQuickChartClosed(true);
+}
+
+void TCompSwitch::UpdateQuickChart() {
+    TPlotChart4* window = quickChart;
+    if (!window || CurrentSecurity.Name == quickChartName_) return;
+    if (quickDock) quickDock->setWindowTitle(ToQString(CurrentSecurity.Name));
+    SetChartName(CurrentSecurity.Name, CurrentSecurity.Code, "", "");
+    quickChartName_ = CurrentSecurity.Name;
+    window->RunCommand(QStringLiteral("Plot_EraseAll"));
+    if (CurrentSecurity.Name.empty()) return;
+    window->SetScreenName(1, ChartNameChoice().Chosen);
+    for (const char* command : {"AllScalesBtn", "GridBtn", "PriceBtn"})
+        window->RunCommand(QString::fromLatin1(command));
+}
+
+void TCompSwitch::CloseQuickChart() {
+    if (quickChartOpen_ && quickDock) {
+        QDockWidget* dock = quickDock;
+        quickDock = nullptr;
+        quickChart = nullptr;
+        dock->disconnect();
+        delete dock;
+    }
+    quickChartCaption_.clear();
+    quickChartName_.clear();
+    QuickChartClosed();
+}
+
+void TCompSwitch::QuickChartClosed() {
+    const bool wasOpen = quickChartOpen_;
+    quickChartOpen_ = false;
+    if (wasOpen) {
+        quickChartCaption_.clear();
+        quickChartName_.clear();
+    }
+    if (NotifyQuickChartClosed) NotifyQuickChartClosed(false);
+}

@@ -1,0 +1,259 @@
+#include <filesystem>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDockWidget>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QTreeView>
+
+#include "ChartNameChoice.h"
+#include "ChartNameDialog.h"
+#include "ChartScreen.h"
+#include "ChartServices.h"
+#include "ChartSlots.h"
+#include "ChartWindow.h"
+#include "ChartWindowTestSupport.h"
+#include "CompanySwitch.h"
+#include "FileKinds.h"
+#include "Folders.h"
+#include "Globals.h"
+#include "MdiWindows.h"
+#include "MessageBox.h"
+#include "ModalDialogs.h"
+#include "PresentationSettings.h"
+#include "PriceDataList.h"
+#include "ScriptedMessageBox.h"
+#include "TempHome.h"
+
+namespace {
+
+class CompanySwitchChartsTest : public ::testing::Test {
+protected:
+    CompanySwitchChartsTest() {
+        PresetChartDefaults(ChartDefaults);
+        DefaultChartDesign(ChartDesign);
+        DataPaths[KindCompanies] = home.Sub("Companies");
+        DataPaths[KindScreen] = home.Sub("Screens");
+        std::filesystem::create_directories(DataPaths[KindCompanies]);
+        std::filesystem::create_directories(DataPaths[KindScreen]);
+        const std::vector<TTestName> names{
+            {"Alpha Mining", "ALM"}, {"Bravo Oil", "BOL"}, {"Index", "IDX"}};
+        WriteCompaniesFile(CompaniesPathOf("shares"), names, 80);
+        for (const TTestName& n : names) {
+            TPriceDataEntry entry;
+            entry.FileName = "shares";
+            entry.Name = n.Name;
+            entry.Code = n.Code;
+            CompanyNameIndex.AddEntry(entry);
+        }
+        CompanyNameIndex.RestoreSort();
+        ChartNameChoice() = TChartNameChoice();
+        main = std::make_unique<QMainWindow>();
+        area = new QMdiArea(main.get());
+        main->setCentralWidget(area);
+        main->resize(1000, 700);
+        main->show();
+        comp.MainWindow = main.get();
+        SetChartServices(&comp.ChartServicesOf());
+    }
+    ~CompanySwitchChartsTest() override {
+        comp.CloseQuickChart();
+        area->closeAllSubWindows();
+        QApplication::processEvents();
+        main.reset();
+        comp.MainWindow = nullptr;
+        SetChartServices(nullptr);
+        CompanyNameIndex.Clear();
+        ChartNameChoice() = TChartNameChoice();
+        ClearSecurityID(CurrentSecurity);
+        ScreenSave = TOptScreenSave();
+    }
+
+    // The chart name dialog chooses the line of the name, then OK.
+    static void ChooseInDialog(const std::string& name) {
+        WhenModal<TChartNameDlg>([name](TChartNameDlg* dialog) {
+            TChartNameChoice& c = dialog->Choice();
+            for (size_t i = 0; i < c.Lines().size(); ++i)
+                if (c.Lines()[i].First == name) c.TakeLine(static_cast<int>(i));
+            dialog->findChild<QPushButton*>("OKBtn")->click();
+        });
+    }
+    static void CancelDialog(std::string* caption = nullptr) {
+        WhenModal<TChartNameDlg>([caption](TChartNameDlg* dialog) {
+            if (caption) *caption = dialog->windowTitle().toStdString();
+            dialog->reject();
+        });
+    }
+    static TPlotChart4* Chart(int slot) {
+        return qobject_cast<TPlotChart4*>(FindOpenWindow(ChartWindowTagBase + slot));
+    }
+
+    TTempHome home;
+    TCompSwitch& comp = TCompSwitch::Instance();
+    std::unique_ptr<QMainWindow> main;
+    QMdiArea* area = nullptr;
+};
+
+TEST_F(CompanySwitchChartsTest, AChartCodeOpensItsSlotsWindowWithTheChosenName) {
+    ChooseInDialog("Bravo Oil");
+    comp.PlotAFixedScreen(2);
+    TPlotChart4* window = Chart(2);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->windowTitle(), "Plot OCHL");
+    EXPECT_EQ(window->ChartType(), 2);
+    EXPECT_TRUE(window->GridsShown());
+    TScreenData& screen = window->Screen();
+    EXPECT_EQ(screen.ScreenName(1).Record().Name, "Bravo Oil");
+    EXPECT_EQ(screen.ChartCount(), 2) << "bars over the money flow index";
+    EXPECT_TRUE(screen.Pane(1).PlotName(1).Shows(pkOCHL));
+    EXPECT_TRUE(screen.Pane(2).PlotName(1).Shows(pkMoneyFlow));
+    EXPECT_EQ(comp.ActiveChartSlot(), 2);
+
+    // Cancelling the chart name dialog leaves no window behind.
+    CancelDialog();
+    comp.PlotAFixedScreen(112);
+    EXPECT_EQ(Chart(21), nullptr);
+    EXPECT_EQ(comp.ActiveChartSlot(), 2);
+}
+
+TEST_F(CompanySwitchChartsTest, TheComparisonAsksForTheComparatorFirst) {
+    // No comparator in the index: the dialog asks for one under its own caption.
+    std::string caption;
+    CancelDialog(&caption);
+    comp.PlotAFixedScreen(9);
+    EXPECT_EQ(caption, "Select Comparator");
+    EXPECT_EQ(Chart(9), nullptr);
+
+    ChartDesign.ComparatorName = "Index";
+    ChartDesign.ComparatorCode = "IDX";
+    TScriptedMessageBox box({mrYes});
+    ChooseInDialog("Alpha Mining");
+    comp.PlotAFixedScreen(9);
+    ASSERT_EQ(box.Count(), 1u);
+    EXPECT_EQ(box.Last().Heading, "Compare With");
+    EXPECT_EQ(box.Last().Message,
+              "Compare with Index\r\r[Set in Options | Presentation | Chart: Design...]");
+    TPlotChart4* window = Chart(9);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->ComparisonName().Record().Name, "Index");
+    EXPECT_EQ(window->Screen().ScreenName(1).Record().Name, "Alpha Mining");
+    EXPECT_TRUE(window->Screen().Pane(1).PlotName(1).Shows(pkComparison));
+
+    // Plotting it again into the open window keeps its comparator, without asking.
+    ChooseInDialog("Bravo Oil");
+    comp.PlotAFixedScreen(9);
+    EXPECT_EQ(box.Count(), 1u);
+    EXPECT_EQ(Chart(9)->ComparisonName().Record().Name, "Index");
+    EXPECT_EQ(Chart(9)->Screen().ScreenName(1).Record().Name, "Bravo Oil");
+}
+
+TEST_F(CompanySwitchChartsTest, TheStepsMoveTheActiveChartOnlyAndAutoPlotSteps) {
+    comp.ChartNextName(); // no chart window: nothing happens
+    ChooseInDialog("Alpha Mining");
+    comp.PlotAFixedScreen(1);
+    TPlotChart4* window = Chart(1);
+    ASSERT_NE(window, nullptr);
+    comp.ChartNextName();
+    EXPECT_EQ(window->Screen().ScreenName(1).Record().Name, "Bravo Oil");
+    comp.ChartPreviousName();
+    EXPECT_EQ(window->Screen().ScreenName(1).Record().Name, "Alpha Mining");
+
+    long long now = 500;
+    TPlotChart4::MonotonicSeconds = [&now] { return now; };
+    comp.SetActiveAutoPlot(true);
+    EXPECT_TRUE(window->AutoPlotOn());
+    EXPECT_FALSE(comp.StepAutoPlots());
+    now += 60;
+    EXPECT_TRUE(comp.StepAutoPlots());
+    EXPECT_EQ(window->Screen().ScreenName(1).Record().Name, "Bravo Oil");
+    comp.PauseActiveChart(true);
+    EXPECT_TRUE(window->AutoPlotPaused());
+    comp.SetActiveAutoPlot(false);
+    TPlotChart4::MonotonicSeconds = [] { return 0LL; };
+}
+
+TEST_F(CompanySwitchChartsTest, TheActiveNameChartIsPlottedWithoutAskingOrSaysWhyNot) {
+    CurrentSecurity.Name = "Bravo Oil";
+    CurrentSecurity.Code = "BOL";
+    comp.PlotCurrentSecurity();
+    ASSERT_NE(Chart(1), nullptr);
+    EXPECT_EQ(Chart(1)->Screen().ScreenName(1).Record().Name, "Bravo Oil");
+    EXPECT_EQ(Chart(1)->Screen().ScreenName(1).Record().Count, 80);
+
+    CurrentSecurity.Name = "Unknown";
+    CurrentSecurity.Code = "";
+    TScriptedMessageBox box({mrOk});
+    CancelDialog();
+    comp.PlotCurrentSecurity();
+    ASSERT_EQ(box.Count(), 1u);
+    EXPECT_EQ(box.Last().Heading, "Cannot Plot Chart");
+    EXPECT_EQ(box.Last().Message,
+              "Cannot plot chart for Unknown.\r\rPrice data not found in any Companies file.");
+}
+
+TEST_F(CompanySwitchChartsTest, TheMiniChartOpensOnceBesideAWindowAndCloses) {
+    CurrentSecurity.Name = "Alpha Mining";
+    CurrentSecurity.Code = "ALM";
+    comp.ShowQuickChart();
+    EXPECT_FALSE(comp.QuickChartOpen()) << "no child window to show it for";
+    ChooseInDialog("Bravo Oil");
+    comp.PlotAFixedScreen(1);
+    bool ticked = false;
+    comp.NotifyQuickChartClosed = [&ticked](bool open) { ticked = open; };
+    comp.ShowQuickChart();
+    ASSERT_TRUE(comp.QuickChartOpen());
+    EXPECT_TRUE(ticked);
+    EXPECT_EQ(comp.QuickChartCaption(), "Plot Price");
+    auto* mini = main->findChild<TPlotChart4*>("QuickChart4");
+    ASSERT_NE(mini, nullptr);
+    EXPECT_TRUE(mini->IsQuickChart());
+    EXPECT_EQ(mini->ChartType(), QuickChartType);
+    EXPECT_TRUE(mini->Screen().Pane(1).PlotName(1).Shows(pkPrice));
+    EXPECT_EQ(mini->Screen().ScreenName(1).Record().Name, "Alpha Mining");
+    comp.ShowQuickChart();
+    EXPECT_EQ(main->findChildren<QDockWidget*>().size(), 1) << "one mini-chart at most";
+
+    CurrentSecurity.Name = "Bravo Oil";
+    CurrentSecurity.Code = "BOL";
+    comp.UpdateQuickChart();
+    EXPECT_EQ(mini->Screen().ScreenName(1).Record().Name, "Bravo Oil");
+    EXPECT_TRUE(mini->Screen().Pane(1).PlotName(1).Shows(pkPrice));
+
+    comp.CloseQuickChart();
+    EXPECT_FALSE(comp.QuickChartOpen());
+    EXPECT_FALSE(ticked);
+    EXPECT_EQ(main->findChild<TPlotChart4*>("QuickChart4"), nullptr);
+    comp.NotifyQuickChartClosed = nullptr;
+}
+
+TEST_F(CompanySwitchChartsTest, ScreenMenuEntriesMoveUpOrSwapAndAMissingFileIsAskedAbout) {
+    for (int n = 1; n <= ScreenSaveCount; ++n) {
+        ScreenSave.ScreenFile[static_cast<size_t>(n - 1)] = "s" + std::to_string(n);
+        ScreenSave.Description[static_cast<size_t>(n - 1)] = "d" + std::to_string(n);
+    }
+    comp.DeleteScreenMenuEntry(5);
+    EXPECT_TRUE(ScreenSave.ScreenFile[4].empty());
+    EXPECT_EQ(ScreenSave.ScreenFile[3], "s4");
+    comp.DeleteScreenMenuEntry(2);
+    EXPECT_EQ(ScreenSave.ScreenFile[1], "s3");
+    EXPECT_EQ(ScreenSave.Description[2], "d4");
+    comp.SwapScreenMenuEntries(0, 3);
+    EXPECT_EQ(ScreenSave.ScreenFile[2], "s4");
+    comp.SwapScreenMenuEntries(1, 3);
+    EXPECT_EQ(ScreenSave.ScreenFile[0], "s4");
+    EXPECT_EQ(ScreenSave.ScreenFile[2], "s1");
+
+    // An entry naming the AutoPlot screen counts as a missing screen file.
+    ScreenSave.ScreenFile[0] = "auto01";
+    TScriptedMessageBox box({mrYes});
+    comp.PlotScreen(1);
+    ASSERT_EQ(box.Count(), 1u);
+    EXPECT_EQ(box.Last().Heading, "Cannot Find Screen File");
+    EXPECT_EQ(ScreenSave.ScreenFile[0], "s3") << "Yes deleted the entry";
+}
+
+} // namespace
