@@ -43,14 +43,7 @@ protected:
         const std::vector<TTestName> names{
             {"Alpha Mining", "ALM"}, {"Bravo Oil", "BOL"}, {"Index", "IDX"}};
         WriteCompaniesFile(CompaniesPathOf("shares"), names, 80);
-        for (const TTestName& n : names) {
-            TPriceDataEntry entry;
-            entry.FileName = "shares";
-            entry.Name = n.Name;
-            entry.Code = n.Code;
-            CompanyNameIndex.AddEntry(entry);
-        }
-        CompanyNameIndex.RestoreSort();
+        IndexTestNames(names, "shares");
         ChartNameChoice() = TChartNameChoice();
         main = std::make_unique<QMainWindow>();
         area = new QMdiArea(main.get());
@@ -163,6 +156,7 @@ TEST_F(CompanySwitchChartsTest, TheStepsMoveTheActiveChartOnlyAndAutoPlotSteps) 
     EXPECT_EQ(window->Screen().ScreenName(1).Record().Name, "Alpha Mining");
 
     long long now = 500;
+    const std::function<long long()> steadyClock = TPlotChart4::MonotonicSeconds;
     TPlotChart4::MonotonicSeconds = [&now] { return now; };
     comp.SetActiveAutoPlot(true);
     EXPECT_TRUE(window->AutoPlotOn());
@@ -173,7 +167,7 @@ TEST_F(CompanySwitchChartsTest, TheStepsMoveTheActiveChartOnlyAndAutoPlotSteps) 
     comp.PauseActiveChart(true);
     EXPECT_TRUE(window->AutoPlotPaused());
     comp.SetActiveAutoPlot(false);
-    TPlotChart4::MonotonicSeconds = [] { return 0LL; };
+    TPlotChart4::MonotonicSeconds = steadyClock;
 }
 
 TEST_F(CompanySwitchChartsTest, TheActiveNameChartIsPlottedWithoutAskingOrSaysWhyNot) {

@@ -210,8 +210,8 @@ private:
 
     // ---- Plotting ----
     bool CanPlot() const;
-    void PrepareBasicPane(TChartData& pane);
-    void LabelOnce(TChartData& pane);
+    // The chart defaults' logo and grid, the scales, and the labels placed once by the drawing.
+    void CompletePane(TChartData& pane);
     void ApplyDefaultLogoGrid(TChartData& pane);
     void SetBuySellDefaults(TChartData& pane);
     void ResetScreenPane(TChartData& pane, int chartType);

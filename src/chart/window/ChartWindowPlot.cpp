@@ -78,7 +78,9 @@ void TPlotChart4::ApplyDefaultLogoGrid(TChartData& pane) {
     pane.Settings.GridShown = ChartDefaults.GridAlways;
 }
 
-void TPlotChart4::LabelOnce(TChartData& pane) {
+void TPlotChart4::CompletePane(TChartData& pane) {
+    ApplyDefaultLogoGrid(pane);
+    pane.ComputeScales();
     // The items just shown left their labels; the full drawing that follows places them again,
     // once each, for the size the chart is drawn at.
     for (int name = 1; name <= PaneNames; ++name)
@@ -86,16 +88,11 @@ void TPlotChart4::LabelOnce(TChartData& pane) {
     pane.Settings.Relabel = true;
 }
 
-void TPlotChart4::PrepareBasicPane(TChartData& pane) {
-    pane.SetChartType(ChartBasic);
-    pane.Settings.Relabel = true;
-}
-
 void TPlotChart4::PlotBasicChart(int kind) {
     if (CanPlot()) {
         screen_->SetChartCount(1);
         TChartData& pane = screen_->ActivePaneData();
-        PrepareBasicPane(pane);
+        pane.SetChartType(ChartBasic);
         if (kind != 8) ShowItem({kind == 2 ? pkOCHL : kind == 3 ? pkCandle : pkPrice, 0}, true);
         for (int a = 1; a <= 3; ++a)
             if ((kind == 4 && a == 1) || (kind == 5 && a <= 2) || (kind == 6 && a <= 3))
@@ -106,9 +103,7 @@ void TPlotChart4::PlotBasicChart(int kind) {
             ShowItem({pkIchimoku, 0}, true);
         }
         if (kind == 9) ShowItem({pkComparison, 0}, true);
-        ApplyDefaultLogoGrid(pane);
-        pane.ComputeScales();
-        LabelOnce(pane);
+        CompletePane(pane);
         UpdateNameHint();
         screen_->UpdateScreen();
     }
@@ -123,20 +118,15 @@ void TPlotChart4::PlotIndicatorChart(int priceKind, int indicator) {
         screen_->LayoutPanes();
         screen_->SetActivePane(1);
         TChartData& prices = screen_->Pane(1);
-        PrepareBasicPane(prices);
+        prices.SetChartType(ChartBasic);
         ShowItem({priceKind == 2 ? pkOCHL : pkPrice, 0}, true);
-        ApplyDefaultLogoGrid(prices);
-        prices.ComputeScales();
-        LabelOnce(prices);
+        CompletePane(prices);
         screen_->SetActivePane(2);
         TChartData& lower = screen_->Pane(2);
         lower.SetChartType(indicator == 12 ? ChartVolume : ChartIndicator);
         lower.SetLogScale(false);
-        lower.Settings.Relabel = true;
         ShowItem({IndicatorItems[indicator - 1], 0}, true);
-        ApplyDefaultLogoGrid(lower);
-        lower.ComputeScales();
-        LabelOnce(lower);
+        CompletePane(lower);
         screen_->SetActivePane(1);
         UpdateNameHint();
         screen_->UpdateScreen();
@@ -151,11 +141,8 @@ void TPlotChart4::PlotDiagramChart(int kind) {
         TChartData& pane = screen_->ActivePaneData();
         pane.SetChartType(ChartDiagram);
         pane.SetLogScale(false);
-        pane.Settings.Relabel = true;
         ShowItem({kind == 2 ? pkKagi : pkPointFigure, 0}, true);
-        ApplyDefaultLogoGrid(pane);
-        pane.ComputeScales();
-        LabelOnce(pane);
+        CompletePane(pane);
         UpdateNameHint();
         screen_->UpdateScreen();
     }

@@ -10,6 +10,7 @@
 #include <QToolButton>
 
 #include "ChartScreen.h"
+#include "CommandIcons.h"
 #include "NameSelector.h"
 #include "WindowPlace.h"
 
@@ -29,7 +30,10 @@ QToolBar* TPlotChart4::MakeToolBar(int bar, const char* name, const QString& cap
                                    const QString& title) {
     auto* toolBar = new QToolBar(caption, this);
     toolBar->setObjectName(QString::fromLatin1(name));
-    toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    // The buttons that have a picture show it small beside their caption; the others stay text.
+    toolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    const int icon = ScaledPixels(*this, 16);
+    toolBar->setIconSize(QSize(icon, icon));
     auto* label = new QLabel(title, toolBar);
     label->setObjectName(QString::fromLatin1(name) + QStringLiteral("Title"));
     titleLabels_[static_cast<size_t>(bar)] = label;
@@ -82,6 +86,7 @@ void TPlotChart4::CreateToolBars() {
         {"PlotLayoutBtn", "PlotScalesBtn", "PlotBasicBtn", "PlotIndicatorsBtn", "PlotDiagramsBtn"});
     // The period tool bar belongs to other editions: it stays hidden.
     MakeToolBar(tbPeriod, "PeriodToolbar", QStringLiteral("Period"), QStringLiteral(" Period:"));
+    ApplyCommandIcons(this);
     for (int bar = 0; bar < ChartToolBarCount; ++bar)
         RefreshToolBarTitle(bar);
 }

@@ -65,7 +65,7 @@ protected:
         SetGenSwitch(nullptr);
         CompanyNameIndex.Clear();
         ChartNameChoice() = TChartNameChoice();
-        TPlotChart4::MonotonicSeconds = [] { return 0LL; };
+        TPlotChart4::MonotonicSeconds = steadyClock;
     }
 
     TScreenData& Screen() const { return window->Screen(); }
@@ -79,6 +79,7 @@ protected:
 
     TTempHome home;
     TRecordingGenSwitch gen;
+    const std::function<long long()> steadyClock = TPlotChart4::MonotonicSeconds;
     std::unique_ptr<TPlotChart4> window;
 };
 
@@ -394,14 +395,7 @@ protected:
     AutoPlotTest() {
         std::vector<TTestName> names{{"Alpha", "A1"}, {"Bravo", "B1"}, {"Charlie", "C1"}};
         WriteCompaniesFile(CompaniesPathOf("shares"), names, 40);
-        for (const TTestName& n : names) {
-            TPriceDataEntry entry;
-            entry.FileName = "shares";
-            entry.Name = n.Name;
-            entry.Code = n.Code;
-            CompanyNameIndex.AddEntry(entry);
-        }
-        CompanyNameIndex.RestoreSort();
+        IndexTestNames(names, "shares");
         ChartNameChoice().ListKind = NameSourceAll;
         ChartNameChoice().SelectName("shares", "Alpha", "A1");
         window->SetScreenName(1, ChartNameChoice().Chosen);

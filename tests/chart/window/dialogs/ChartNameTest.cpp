@@ -58,17 +58,6 @@ protected:
         return c;
     }
 
-    void IndexNames(const std::vector<TTestName>& names, const std::string& file) {
-        for (const TTestName& n : names) {
-            TPriceDataEntry entry;
-            entry.FileName = file;
-            entry.Name = n.Name;
-            entry.Code = n.Code;
-            CompanyNameIndex.AddEntry(entry);
-        }
-        CompanyNameIndex.RestoreSort();
-    }
-
     TTempHome home;
     TRecordingServices services;
 };
@@ -127,7 +116,7 @@ TEST_F(ChartNameTest, TheAllCompaniesListStepsFiftyNamesAndStopsAtItsEnds) {
     for (int i = 0; i < 60; ++i)
         names.push_back({"Name " + std::string(i < 10 ? "0" : "") + std::to_string(i),
                          "C" + std::to_string(i)});
-    IndexNames(names, "big");
+    IndexTestNames(names, "big");
     TChartNameChoice& c = ChartNameChoice();
     c.ListKind = NameSourceAll;
     c.Name = "Name 05";
@@ -146,7 +135,7 @@ TEST_F(ChartNameTest, TheAllCompaniesListStepsFiftyNamesAndStopsAtItsEnds) {
 }
 
 TEST_F(ChartNameTest, TheLetterFilterKeepsTheLinesOfItsFirstColumn) {
-    IndexNames(
+    IndexTestNames(
         {{"Zeta", "BXA"}, {"Alpha", "bcd"}, {"Beta", "CAT"}, {"3i Group", "B12"}, {"Bingo", "ABC"}},
         "mix");
     TChartNameChoice& c = ChartNameChoice();
@@ -207,7 +196,7 @@ TEST_F(ChartNameTest, TheInflationTablesAreChartedFromMemory) {
 // ---- The dialog ----
 
 TEST_F(ChartNameTest, OKOnANameThatNoCompaniesFileHoldsSaysSoAndStays) {
-    IndexNames({{"Orphan", "ORP"}}, "");
+    IndexTestNames({{"Orphan", "ORP"}}, "");
     TChartNameChoice& c = ChartNameChoice();
     c.ListKind = NameSourceAll;
     TChartNameDlg dialog(nullptr);
@@ -225,7 +214,7 @@ TEST_F(ChartNameTest, OKOnANameThatNoCompaniesFileHoldsSaysSoAndStays) {
 }
 
 TEST_F(ChartNameTest, TheCodeBoxTypesCapitalsAndTheTitleSwapsTheColumns) {
-    IndexNames({{"Abbey", "XY"}, {"Anchor", "ABD"}, {"Apple", "abc"}}, "names");
+    IndexTestNames({{"Abbey", "XY"}, {"Anchor", "ABD"}, {"Apple", "abc"}}, "names");
     WriteCompaniesFile(CompaniesPathOf("names"), {{"Apple", "abc"}}, 5);
     TChartNameChoice& c = ChartNameChoice();
     c.ListKind = NameSourceAll;

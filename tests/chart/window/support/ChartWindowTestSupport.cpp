@@ -8,6 +8,7 @@
 #include "FileKinds.h"
 #include "Folders.h"
 #include "Globals.h"
+#include "PriceDataList.h"
 
 namespace {
 
@@ -57,6 +58,17 @@ void WriteCompaniesFile(const std::string& path, const std::vector<TTestName>& n
     PrevFile[KindCompanies] = previous;
     Companies.SaveToFile(path);
     Companies.NewFile();
+}
+
+void IndexTestNames(const std::vector<TTestName>& names, const std::string& file) {
+    for (const TTestName& n : names) {
+        TPriceDataEntry entry;
+        entry.FileName = file;
+        entry.Name = n.Name;
+        entry.Code = n.Code;
+        CompanyNameIndex.AddEntry(entry);
+    }
+    CompanyNameIndex.RestoreSort();
 }
 
 TNameData TestChartName(const std::string& name, const std::string& code, int days) {

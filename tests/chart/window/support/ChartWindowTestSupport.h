@@ -19,6 +19,8 @@ struct TTestName {
 // empty.
 void WriteCompaniesFile(const std::string& path, const std::vector<TTestName>& names, int days,
                         const std::string& next = "", const std::string& previous = "");
+// Adds the names of the companies file to the index of names over all companies files.
+void IndexTestNames(const std::vector<TTestName>& names, const std::string& file);
 // A chart name of `days` weekdays of prices from 02Jan14.
 TNameData TestChartName(const std::string& name, const std::string& code, int days);
 // The path of a companies file of that name in the Companies data folder.
