@@ -253,9 +253,10 @@ void TPlotChart4::LoadScreenFile(const std::string& path) {
     UpdateItemTicks();
 }
 
-void TPlotChart4::SaveAutoPlotScreen(const std::string& name) {
-    screen_->SaveToFile(
-        AddBackslash(DataPaths[KindScreen]) + name + "." + KindsTable.Extension[KindScreen], false);
+void TPlotChart4::SaveAutoPlotScreen(const std::string& name, bool withoutFirstName) {
+    screen_->SaveToFile(AddBackslash(DataPaths[KindScreen]) + name + "." +
+                            KindsTable.Extension[KindScreen],
+                        withoutFirstName);
 }
 
 bool TPlotChart4::RefreshNamePrices() {
@@ -325,9 +326,9 @@ void TPlotChart4::FormDeactivate() {
 }
 
 bool TPlotChart4::FormCloseQuery() {
-    // The AutoPlot screen is kept for the next run, but not without its name: a screen saved
-    // then would leave "auto01" holding no chart at all.
-    if (ChartType() == AutoPlotSlot && screen_->HasName(1)) SaveAutoPlotScreen("auto01");
+    // The AutoPlot screen is kept for the next run, which takes its own first name; with no name
+    // at all the save would leave "auto01" holding no chart, so it is skipped.
+    if (ChartType() == AutoPlotSlot && screen_->HasName(1)) SaveAutoPlotScreen("auto01", true);
     return true;
 }
 

@@ -81,8 +81,9 @@ public:
     bool AllPanesEmpty() const;
     void PlotDefaultPrice();
     void LoadScreenFile(const std::string& path);
-    // Writes the screen to the screens folder under the name, its first name stored.
-    void SaveAutoPlotScreen(const std::string& name);
+    // Writes the screen to the screens folder under the name, its first name stored unless
+    // `withoutFirstName`.
+    void SaveAutoPlotScreen(const std::string& name, bool withoutFirstName = false);
     // The names take fresh prices from the open companies file; true when any changed.
     bool RefreshNamePrices();
     int PrintOrSave(int separatorKind, const std::string& fileName, int copies) override;
