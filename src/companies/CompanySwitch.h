@@ -163,8 +163,11 @@ public:
     // The "Open File" dialog on a portfolio or companies file for the chart name.
     bool ChooseChartFile(int kind, std::string& folder, std::string& fileName);
 
-private:
+    // For the comparison slot: the chart design's comparator when the user takes it, else one
+    // chosen in the chart name dialog; false when none was chosen. Any other slot needs none.
     bool ChooseComparator(int slot, TNameData& comparison);
+
+private:
     void PlotCommandKind(int screen, TPlotChart4& window, const TNameData& comparison);
     void PlotChosenInSlotOne();
     void OpenScreenWindow(int i, int screen, const std::string& path, const std::string& file,

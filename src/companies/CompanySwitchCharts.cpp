@@ -98,6 +98,9 @@ public:
     void ShowQuickChart() override { s_.ShowQuickChart(); }
     void CloseQuickChart() override { s_.CloseQuickChart(); }
     bool QuickChartShowing() const override { return s_.QuickChartOpen(); }
+    bool ChooseComparison(TNameData& comparison) override {
+        return s_.ChooseComparator(ComparisonSlot, comparison);
+    }
     void StartAutoPlot(int code) override { s_.StartAutoPlot(code); }
     void PlotScreen(int entry) override { s_.PlotScreen(entry); }
     bool QuickChartCreating() const override { return quickChartCreating; }

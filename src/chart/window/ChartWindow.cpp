@@ -15,6 +15,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "BasicPlotDialog.h"
 #include "ChartNameChoice.h"
 #include "ChartScreen.h"
 #include "ChartServices.h"
@@ -53,6 +54,8 @@ void TPlotChart4::FormCreate() {
     ApplyClassicFont(*this);
     quickChart_ = ChartServices().QuickChartCreating();
     setWindowTitle(QString());
+    // The plot dialogs live as long as the window, so they keep their state between showings.
+    basicDlg_ = new TAskPlotBasicDlg(this);
     CreateScreenArea();
     if (quickChart_)
         CreateQuickChartButtons();

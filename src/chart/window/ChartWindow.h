@@ -21,6 +21,8 @@
 #include "PlotItems.h"
 
 class QAction;
+class TAskPlotBasicDlg;
+struct TGridLogoSettings;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -120,6 +122,16 @@ public:
     bool ShowItem(const TItemRef& item, bool on);
     // Ends every drawing mode of the screen.
     void CancelModes();
+    // The item of the code ("PRI", "AVE3" ...) shown or hidden on the active basic pane (one is
+    // found or added); with Ctrl held the basic plot dialog opens at it instead.
+    void BasicItemCommand(const std::string& code);
+    // The basic plot dialog, with the item of the code selected (none for an empty code).
+    void SpecifyBasic(const std::string& code);
+    TAskPlotBasicDlg& BasicPlotDialog() const { return *basicDlg_; }
+    // Every item of a plot dialog's result on the active pane's active name: an item whose
+    // settings did not change is left alone, any other is hidden, stored and shown again.
+    void ApplyAllItems(const TPlotNameData& settings, const TGridLogoSettings& gridLogo,
+                       const TNameData& comparison);
 
     // ---- Commands ----
 
@@ -186,6 +198,7 @@ private:
     void AddToolBarButtons(QToolBar* bar, const QStringList& names);
     QToolBar* MakeToolBar(int bar, const char* name, const QString& caption, const QString& title);
     void SetDefaultHandlers();
+    void SetBasicItemHandlers();
     QAction* AddCommand(const char* name, const QString& caption, const QString& hint,
                         int help = 0);
     QMenu* AddMenu(QMenu* parent, const char* name, const QString& caption, int help = 0);
@@ -201,13 +214,28 @@ private:
     bool KeyUp(int key);
 
     // ---- Commands built here ----
-    void ChartItemCommand(const TItemRef& item);
     void GridCommand();
     void AllScalesCommand();
     void EraseAll();
     void QuickChartCommand();
     void PrintLandscapeCommand();
     void PrintColourCommand();
+
+    // ---- Plot items ----
+    bool ApplyItem(const TItemRef& item, const TPlotNameData& from);
+    TGridLogoSettings PaneGridLogo() const;
+    void ApplyGridLogo(const TGridLogoSettings& gridLogo);
+    void ApplyComparison(const TPlotNameData& settings, const TNameData& comparison);
+    void ApplyBasicPlot(const TPlotNameData& settings, int placement,
+                        const TGridLogoSettings& gridLogo, const TNameData& comparison);
+    // Name 1, asked for when the screen has none; false when there is still none.
+    bool NameOneOrAsk();
+    void MakeBasicPane(TChartData& pane);
+    void TakeLockedDates(TChartData& pane);
+    // Makes a basic pane active (found, added or, in quarters, made of the active one); false
+    // when there is none.
+    bool ActivateBasicPane();
+    bool ChooseComparisonName();
 
     // ---- Plotting ----
     bool CanPlot() const;
@@ -227,6 +255,7 @@ private:
     void StartWakeTimer(bool on);
 
     TScreenData* screen_ = nullptr;
+    TAskPlotBasicDlg* basicDlg_ = nullptr;
     QWidget* chartArea_ = nullptr;
     QStackedLayout* chartStack_ = nullptr;
     QWidget* modestyPanel_ = nullptr;

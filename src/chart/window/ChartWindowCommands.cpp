@@ -471,8 +471,7 @@ void TPlotChart4::SetDefaultHandlers() {
     for (const char* name : {"Plot_DeleteChart", "DeleteChartBtn", "Popup_DeleteChart"})
         SetCommandHandler(QString::fromLatin1(name), [this] { DeletePane(screen_->ActivePane()); });
     SetCommandHandler(QStringLiteral("Plot_EraseAll"), [this] { EraseAll(); });
-    for (const char* name : {"PriceBtn", "Plot_Basic_Price"})
-        SetCommandHandler(QString::fromLatin1(name), [this] { ChartItemCommand({pkPrice, 0}); });
+    SetBasicItemHandlers();
     for (const char* name : {"GridBtn", "Plot_Lines_Grid"})
         SetCommandHandler(QString::fromLatin1(name), [this] { GridCommand(); });
     SetCommandHandler(QStringLiteral("AllScalesBtn"), [this] { AllScalesCommand(); });

@@ -294,33 +294,6 @@ void TPlotChart4::PaneCollapsed(int n) {
 
 // ---- The commands built here ----
 
-void TPlotChart4::ChartItemCommand(const TItemRef& item) {
-    CancelModes();
-    TScreenData& s = *screen_;
-    if (!s.HasName(1)) return;
-    if (s.ActivePaneData().Settings.ChartType != ChartBasic) {
-        for (int n = 1; n <= s.ChartCount(); ++n)
-            if (s.Pane(n).Settings.ChartType == ChartBasic) {
-                s.SetActivePane(n);
-                break;
-            }
-        if (s.ActivePaneData().Settings.ChartType != ChartBasic) return;
-    }
-    TChartData& pane = s.ActivePaneData();
-    if (pane.Settings.ActiveName == 0) s.SelectName(1);
-    if (!pane.Settings.ScalesValid) {
-        pane.SetChartType(ChartBasic);
-        pane.SetLogScale(ChartDesign.LogScale);
-        ApplyDefaultLogoGrid(pane);
-    }
-    const TPlotNameData& p = pane.PlotName(pane.Settings.ActiveName);
-    const bool shown = item.Average > 0 ? p.Average(item.Average).Shown : p.Shows(item.Kind);
-    ShowItem(item, !shown);
-    UpdateItemTicks();
-    UpdateCommands();
-    s.RefreshScreen();
-}
-
 void TPlotChart4::GridCommand() {
     CancelModes();
     if (!screen_->HasName(1)) {

@@ -8,7 +8,7 @@
 
 #include <QLabel>
 
-enum TPenStyle { psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear, psInsideFrame };
+#include "PenStyle.h"
 
 class TLineLabel : public QLabel {
     Q_OBJECT

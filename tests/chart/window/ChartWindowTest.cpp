@@ -7,8 +7,12 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QToolBar>
 
+#include "BasicPlotDialog.h"
 #include "ChartNameChoice.h"
 #include "ChartScreen.h"
 #include "ChartServices.h"
@@ -20,6 +24,7 @@
 #include "FileKinds.h"
 #include "Folders.h"
 #include "Globals.h"
+#include "ModalDialogs.h"
 #include "NameSelector.h"
 #include "OperationSettings.h"
 #include "PresentationSettings.h"
@@ -386,6 +391,108 @@ TEST_F(ChartWindowTest, ReplacingTheActiveNamePlotsTheChosenName) {
     EXPECT_TRUE(Shows(1, pkPrice));
     EXPECT_TRUE(Screen().Pane(1).PlotName(1).Average(1).Shown);
     EXPECT_EQ(gen.ActiveName, "Beta Oil");
+}
+
+// ---- The basic items and their dialog ----
+
+class TComparatorServices : public TChartServices {
+public:
+    bool ChooseComparison(TNameData& comparison) override {
+        ++Asked;
+        comparison.Assign(Comparator);
+        return !Comparator.Record().Name.empty();
+    }
+    int Asked = 0;
+    TNameData Comparator;
+};
+
+TEST_F(ChartWindowTest, BasicItemsGoOnTheBasicPaneAndTheIndicatorPaneStaysActive) {
+    Name();
+    window->PlotIndicatorChart(0, 1);
+    window->SelectPane(2);
+    window->RunCommand("Av1Btn");
+    EXPECT_TRUE(Screen().Pane(1).PlotName(1).Average(1).Shown);
+    EXPECT_EQ(Screen().ActivePane(), 2);
+    EXPECT_FALSE(Command("Av1Btn")->isChecked()) << "the ticks follow the active pane";
+    Screen().Pane(1).PlotName(1).Average(5).ShowBands = false;
+    window->RunCommand("BollBtn");
+    EXPECT_TRUE(Screen().Pane(1).PlotName(1).Average(5).Shown);
+    EXPECT_TRUE(Screen().Pane(1).PlotName(1).Average(5).ShowBands);
+    window->SelectPane(1);
+    window->RunCommand("Plot_Basic_Ave1");
+    EXPECT_FALSE(Screen().Pane(1).PlotName(1).Average(1).Shown);
+}
+
+TEST_F(ChartWindowTest, TheComparisonNeedsASecurityToCompareWith) {
+    Name();
+    window->PlotBasicChart(1);
+    TComparatorServices services;
+    SetChartServices(&services);
+    window->RunCommand("ComBtn");
+    EXPECT_EQ(services.Asked, 1);
+    EXPECT_FALSE(Shows(1, pkComparison)) << "nothing chosen, nothing drawn";
+    services.Comparator = TestChartName("Index", "IDX", 300);
+    window->RunCommand("ComBtn");
+    EXPECT_EQ(Screen().ScreenName(6).Record().Name, "Index");
+    EXPECT_TRUE(Shows(1, pkComparison));
+    window->RunCommand("ComBtn");
+    EXPECT_EQ(services.Asked, 2) << "switching off asks nothing";
+    EXPECT_FALSE(Shows(1, pkComparison));
+    SetChartServices(nullptr);
+}
+
+TEST_F(ChartWindowTest, TheBasicDialogAppliesToThePaneAndKeepsWhatItDoesNotList) {
+    Name();
+    window->PlotBasicChart(1);
+    TChartData& pane = Screen().Pane(1);
+    pane.PlotName(1).Block(pkIchimoku).SetShown(true);
+    pane.Settings.LogoShown = true;
+    WhenModal<TAskPlotBasicDlg>([](TAskPlotBasicDlg* dialog) {
+        EXPECT_EQ(dialog->EntryText(0), "Price");
+        EXPECT_TRUE(dialog->EntryTicked(0));
+        auto* list = dialog->findChild<QListWidget*>("BasicListBox");
+        list->item(3)->setCheckState(Qt::Checked);
+        list->item(0)->setCheckState(Qt::Unchecked);
+        dialog->findChild<QPushButton*>("OKBtn")->click();
+    });
+    window->RunCommand("BasicBtn");
+    EXPECT_TRUE(pane.PlotName(1).Average(1).Shown);
+    EXPECT_FALSE(pane.PlotName(1).Shows(pkPrice));
+    EXPECT_TRUE(pane.PlotName(1).Shows(pkIchimoku));
+    EXPECT_TRUE(pane.Settings.LogoShown);
+    EXPECT_TRUE(Command("Av1Btn")->isChecked());
+
+    WhenModal<TAskPlotBasicDlg>([](TAskPlotBasicDlg* dialog) {
+        dialog->findChild<QListWidget*>("BasicListBox")->item(8)->setCheckState(Qt::Checked);
+        dialog->findChild<QPushButton*>("CancelBtn")->click();
+    });
+    window->RunCommand("Plot_Basic_Specify");
+    EXPECT_FALSE(pane.PlotName(1).Shows(pkHigh)) << "Cancel applies nothing";
+
+    WhenModal<TAskPlotBasicDlg>([](TAskPlotBasicDlg* dialog) {
+        dialog->findChild<QRadioButton*>("ChartNewBtn")->click();
+        dialog->findChild<QPushButton*>("ApplyBtn")->click();
+        dialog->findChild<QPushButton*>("CancelBtn")->click();
+    });
+    window->RunCommand("BasicBtn");
+    EXPECT_EQ(Screen().ChartCount(), 2) << "Apply with New added a chart";
+    EXPECT_TRUE(Screen().Pane(2).PlotName(1).Average(1).Shown);
+    EXPECT_EQ(Screen().ActivePane(), 1) << "the window returns to the pane it started from";
+}
+
+TEST_F(ChartWindowTest, CtrlWithAnItemCommandOpensTheDialogAtTheItem) {
+    Name();
+    window->PlotBasicChart(1);
+    window->CtrlHeld = true;
+    WhenModal<TAskPlotBasicDlg>([](TAskPlotBasicDlg* dialog) {
+        EXPECT_TRUE(dialog->Expanded);
+        EXPECT_EQ(dialog->CurrentPage(), "StopPage");
+        EXPECT_TRUE(dialog->EntryTicked(10));
+        dialog->reject();
+    });
+    window->RunCommand("StopBtn");
+    EXPECT_FALSE(window->CtrlHeld);
+    EXPECT_FALSE(Shows(1, pkStopLoss));
 }
 
 // ---- AutoPlot ----

@@ -3,18 +3,7 @@
 // Codes of the chart records: pen styles as the records hold them, and the small conversions
 // between them and the codes stored in the settings and screen files.
 
-#include <cstdint>
-
-// Pen styles of chart lines. Drawing knows solid, dashed and dotted; the other styles draw
-// nothing.
-enum TPenStyle : std::uint8_t {
-    psSolid = 0,
-    psDash = 1,
-    psDot = 2,
-    psDashDot = 3,
-    psDashDotDot = 4,
-    psClear = 5,
-};
+#include "PenStyle.h"
 
 // Stored line style 0 solid, 1 dotted, 2 dashed to a pen style; any other code is solid.
 TPenStyle RadioIndexToEnum(int code);

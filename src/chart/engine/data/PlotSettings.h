@@ -69,6 +69,8 @@ struct TItemBlock {
     bool Flag(int n) const { return Flags[static_cast<size_t>(n - 1)]; }
     bool Shown() const { return Flags[0]; }
     void SetShown(bool shown) { Flags[0] = shown; }
+
+    bool operator==(const TItemBlock&) const = default;
 };
 
 // Placement of an average: 1 lagging (at its window's last day), any other value centred.
@@ -94,6 +96,8 @@ struct TAverageRecord {
     int32_t BandColour = 0;
     uint8_t BandStyle = psSolid;
     bool Shown = false;
+
+    bool operator==(const TAverageRecord&) const = default;
 };
 
 class TAverageData : public TAverageRecord {

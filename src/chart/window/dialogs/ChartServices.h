@@ -9,6 +9,8 @@
 #include <array>
 #include <string>
 
+class TNameData;
+
 class TChartServices {
 public:
     virtual ~TChartServices() = default;
@@ -33,6 +35,12 @@ public:
     virtual void StartAutoPlot(int code) { (void)code; }
     virtual void PlotScreen(int entry) { (void)entry; }
     virtual bool QuickChartShowing() const { return false; }
+    // The security to compare with: the chart design's comparator when the user takes it, or
+    // one chosen in the chart name dialog; false when none was chosen.
+    virtual bool ChooseComparison(TNameData& comparison) {
+        (void)comparison;
+        return false;
+    }
     // True while the switch creates the mini-chart: the window being made is that one.
     virtual bool QuickChartCreating() const { return false; }
 
