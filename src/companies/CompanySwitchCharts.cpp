@@ -24,6 +24,7 @@
 #include "FileUtil.h"
 #include "Folders.h"
 #include "Globals.h"
+#include "InputFile.h"
 #include "MappedFile.h"
 #include "MdiWindows.h"
 #include "MessageBox.h"
@@ -344,7 +345,7 @@ void TCompSwitch::OpenScreenWindow(int i, int screen, const std::string& path,
 }
 
 std::string TCompSwitch::ReadScreenSecurity(const std::string& path) {
-    const TMappedFile file(path);
+    const TMappedFile file(path, MaxDataFileBytes);
     if (!file.IsOpen()) return {};
     TScreenReader in(std::string_view(file.Data(), file.Size()));
     in.Line();
@@ -357,7 +358,7 @@ std::string TCompSwitch::ReadScreenSecurity(const std::string& path) {
 }
 
 std::string TCompSwitch::ReadScreenDescription(const std::string& path) {
-    const TMappedFile file(path);
+    const TMappedFile file(path, MaxDataFileBytes);
     if (!file.IsOpen()) return {};
     TScreenReader in(std::string_view(file.Data(), file.Size()));
     return in.Text(24);
