@@ -5,7 +5,12 @@
 #include "Companies.h"
 #include "CompaniesUpdate.h"
 #include "CompaniesUpdateHost.h"
+#include "CompanyPopupMenu.h"
+#include "CompanyPricesReport.h"
 #include "CompanyPricesWindow.h"
+#include "CompanyReportTags.h"
+#include "PricesReportDialog.h"
+#include "ReportWindowFrame.h"
 
 #include "FileKinds.h"
 #include "Globals.h"
@@ -40,6 +45,11 @@ TCompSwitch& TCompSwitch::Instance() {
 
 TCompSwitch::TCompSwitch() {
     UpdateCompPrices().SetHost(&ProgramCompaniesUpdateHost());
+    TReportWindowFrame::SetPopupFactory(KindCompanies, [](QWidget* owner) -> TGeneralPopupMenu* {
+        return new TCompPopupMenu(owner);
+    });
+    TReportWindowFrame::SetSpecifyCommand(KindCompanies,
+                                          [] { TCompSwitch::Instance().SpecifyActiveReport(); });
 }
 
 void TCompSwitch::IndexCompanyNames(const std::string& dateText) {
@@ -129,8 +139,22 @@ void TCompSwitch::GotoNamesName(const std::string& name, const std::string& code
 void TCompSwitch::OpenCompanyResults() {
     ShowCommandNotReady("Company results");
 }
-void TCompSwitch::ShowPricesReport() {
-    ShowCommandNotReady("Company prices report");
+void TCompSwitch::ShowPricesReport(bool fromToolBar) {
+    if (!GenSwitch().CanOpenWindow()) return;
+    if (QWidget* open = FindOpenWindow(CompPricesReportTag)) {
+        const QMdiSubWindow* frame = MdiFrameOf(open);
+        if (!frame || !frame->isMaximized())
+            BringForward(open);
+        else if (fromToolBar && SpecifyPricesReport())
+            WindowOperations(open)->RebuildReport();
+        return;
+    }
+    if (SpecifyPricesReport()) ShowMdiWindow(new TCompPricesReport, CompPricesReportTag);
+}
+
+bool TCompSwitch::SpecifyPricesReport() {
+    TChartPricesReportDlg dialog(MainWindow);
+    return dialog.exec() == QDialog::Accepted;
 }
 void TCompSwitch::ShowNamesReport() {
     ShowCommandNotReady("Company names report");
@@ -150,7 +174,13 @@ void TCompSwitch::ShowResultsBarChart() {
 void TCompSwitch::ShowCompaniesList() {
     ShowCommandNotReady("Companies list");
 }
-void TCompSwitch::SpecifyActiveReport() {}
+void TCompSwitch::SpecifyActiveReport() {
+    QWidget* active = ActiveMdiForm();
+    const int tag = WindowTag(active);
+    bool specified = false;
+    if (tag == CompPricesReportTag) specified = SpecifyPricesReport();
+    if (specified) WindowOperations(active)->RebuildReport();
+}
 void TCompSwitch::CheckCompanyNames(int) {
     ShowCommandNotReady("Specific Company checks");
 }

@@ -58,7 +58,10 @@ public:
     void OpenCompanyNames();
     void ShowPriceAdjustments();
     void OpenCompanyResults();
-    void ShowPricesReport();
+    // From a tool-bar button an open, maximised report is specified again.
+    void ShowPricesReport(bool fromToolBar = false);
+    // The report's specify dialog; true on OK.
+    bool SpecifyPricesReport();
     void ShowNamesReport();
     void ShowPerformanceReport();
     void ShowResultsReport();

@@ -116,6 +116,9 @@ public:
     bool ShowDateToday = true;
     bool ShowIdentifier = true;
     bool NoHeading = false; // no title, header blocks or headings: data-only reports
+    // Each line is one text cell that already holds its separators (a comma-separated export):
+    // a saved text file holds the lines alone, as they stand, whatever its separator.
+    bool DelimitedText = false;
     bool ShowCommas = false;
     bool ItalicsLine = false; // the line being built is italic
     int TitleSize = 0;        // points

@@ -511,8 +511,26 @@ int WriteReportBytes(const std::string& fileName, const std::string& bytes,
 
 } // namespace
 
+namespace {
+
+// The cells' texts side by side, for lines that hold their own separators.
+std::string RawLine(const std::string& line) {
+    std::string out;
+    for (const TReportCell& cell : ReadReportLine(line))
+        out += cell.Text;
+    return out;
+}
+
+} // namespace
+
 std::string ReportText(const TMyReport& report, int separatorKind) {
     std::string out;
+    if (report.DelimitedText) {
+        // A date or file line above the data would be read as a row of it.
+        ForEachReportLine(
+            report, [&](TReportSection, const std::string& line) { AddLine(out, RawLine(line)); });
+        return Win1252ToUtf8(out);
+    }
     if (report.ShowDateToday) AddLine(out, TodayText());
     if (report.ShowIdentifier) AddLine(out, report.Identifier);
     if (report.ShowDateToday || report.ShowIdentifier) AddLine(out, "");

@@ -1,5 +1,6 @@
 #include "ReportWindowFrame.h"
 
+#include <array>
 #include <utility>
 
 #include <QAction>
@@ -23,7 +24,12 @@ namespace {
 // The specify-report command while no report window is active.
 constexpr int NoSpecifyHelpContext = 4600;
 
-TPortfolioPopupFactory PortfolioPopupFactory = nullptr;
+std::array<TPortfolioPopupFactory, KindCount + 1> PopupFactories{};
+std::array<TSpecifyCommand, KindCount + 1> SpecifyCommands{};
+
+bool ValidKind(int kind) {
+    return kind >= 1 && kind <= KindCount;
+}
 
 // Offers a submenu only while it holds items.
 class TEmptyMenuHider : public QObject {
@@ -111,7 +117,7 @@ void TReportWindowFrame::CreatePopupMenu() {
     QAction* specify = AddItem(m, "PopupSpecifyReport", "Specif&y report...");
     specify->setShortcut(QKeySequence("Ctrl+Y"));
     specify->setEnabled(options_.SpecifyItem);
-    connect(specify, &QAction::triggered, this, [] { PortSwitch().SpecifyActiveReport(); });
+    connect(specify, &QAction::triggered, this, &TReportWindowFrame::PopupSpecifyReportClick);
 
     QMenu* options = m->addMenu("&Options");
     options->setObjectName("PopupOptions");
@@ -139,18 +145,41 @@ void TReportWindowFrame::CreatePopupMenu() {
 
 TPortfolioPopupFactory
 TReportWindowFrame::SetPortfolioPopupFactory(TPortfolioPopupFactory factory) {
-    return std::exchange(PortfolioPopupFactory, factory);
+    return SetPopupFactory(KindPortfolio, factory);
+}
+
+TPortfolioPopupFactory TReportWindowFrame::SetPopupFactory(int kind,
+                                                           TPortfolioPopupFactory factory) {
+    if (!ValidKind(kind)) return nullptr;
+    return std::exchange(PopupFactories[static_cast<size_t>(kind)], factory);
+}
+
+void TReportWindowFrame::SetSpecifyCommand(int kind, TSpecifyCommand command) {
+    if (ValidKind(kind)) SpecifyCommands[static_cast<size_t>(kind)] = command;
+}
+
+void TReportWindowFrame::PopupSpecifyReportClick() {
+    const int kind = options_.FileKind;
+    TSpecifyCommand command =
+        ValidKind(kind) ? SpecifyCommands[static_cast<size_t>(kind)] : nullptr;
+    if (command)
+        command();
+    else
+        PortSwitch().SpecifyActiveReport();
 }
 
 void TReportWindowFrame::AddPortfolioItems() {
     QMenu* m = popupMenu_;
     m->addSeparator();
     AddItem(m, "DummyItem", "Dummy")->setVisible(false);
-    // The portfolio's own Entries and Reports menus take their places here; without them the
+    // The file's own Entries and Reports menus take their places here; without them the
     // places stay empty and are not offered.
-    if (PortfolioPopupFactory) {
-        TGeneralPopupMenu* portfolio = PortfolioPopupFactory(this);
-        portfolio->setObjectName("PortfolioPopupMenu");
+    const int kind = options_.FileKind;
+    TPortfolioPopupFactory factory =
+        ValidKind(kind) ? PopupFactories[static_cast<size_t>(kind)] : nullptr;
+    if (factory) {
+        TGeneralPopupMenu* portfolio = factory(this);
+        portfolio->setObjectName(kind == KindCompanies ? "CompPopupMenu" : "PortfolioPopupMenu");
         portfolio->SetEntryShortCut(options_.ShortCutEntry, "Ctrl+E");
         QAction* entry = portfolio->Item(options_.ShortCutEntry);
         entry->setShortcutContext(Qt::WidgetWithChildrenShortcut);
@@ -166,10 +195,13 @@ void TReportWindowFrame::AddPortfolioItems() {
         }
     }
     m->addSeparator();
-    connect(AddItem(m, "PopupOpenFile", "Open Portfolio &file", QKeySequence("Ctrl+O")),
-            &QAction::triggered, this, [] { GenSwitch().OpenFileDialog(KindPortfolio); });
-    connect(AddItem(m, "PopupSaveFile", "&Save Portfolio file", QKeySequence("Ctrl+S")),
-            &QAction::triggered, this, [] { GenSwitch().SaveCommand(KindPortfolio); });
+    const bool companies = kind == KindCompanies;
+    connect(AddItem(m, "PopupOpenFile", companies ? "Open Companies &file" : "Open Portfolio &file",
+                    QKeySequence("Ctrl+O")),
+            &QAction::triggered, this, [kind] { GenSwitch().OpenFileDialog(kind); });
+    connect(AddItem(m, "PopupSaveFile", companies ? "&Save Companies file" : "&Save Portfolio file",
+                    QKeySequence("Ctrl+S")),
+            &QAction::triggered, this, [kind] { GenSwitch().SaveCommand(kind); });
 }
 
 void TReportWindowFrame::RebuildReport() {
@@ -179,7 +211,7 @@ void TReportWindowFrame::RebuildReport() {
 }
 
 void TReportWindowFrame::UpdateCaption() {
-    setWindowTitle(ToQString(MakeCaption(KindPortfolio, report_->Title)));
+    setWindowTitle(ToQString(MakeCaption(options_.FileKind, report_->Title)));
 }
 
 void TReportWindowFrame::ApplySettings() {
@@ -199,7 +231,8 @@ void TReportWindowFrame::RefreshLayout() {
 }
 
 std::string TReportWindowFrame::Identifier() const {
-    return FileShortName[KindPortfolio] + ": " + FileDescription[KindPortfolio].substr(0, 24);
+    const int kind = options_.FileKind;
+    return FileShortName[kind] + ": " + FileDescription[kind].substr(0, 24);
 }
 
 int TReportWindowFrame::PrintOrSave(int separatorKind, const std::string& fileName, int copies) {
@@ -226,7 +259,7 @@ void TReportWindowFrame::FormDeactivate() {
     GenSwitch().EnablePrintCommands(false);
     if (options_.SpecifyCommand)
         GenSwitch().EnableSpecifyCommand(
-            false, options_.MenuKind == KindPortfolio ? NoSpecifyHelpContext : specifyContext_);
+            false, options_.MenuKind == KindIndex ? specifyContext_ : NoSpecifyHelpContext);
 }
 
 void TReportWindowFrame::ShowActiveSecurity(int security) {

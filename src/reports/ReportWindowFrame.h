@@ -17,8 +17,10 @@ class QMenu;
 class TGeneralPopupMenu;
 class TReportView;
 
-// Makes the portfolio's Entries and Reports menu for a window; the portfolio area installs it.
+// Makes a file kind's Entries and Reports menu for a window; the area of that kind installs it.
 using TPortfolioPopupFactory = TGeneralPopupMenu* (*)(QWidget* owner);
+// The area's command that specifies its active report.
+using TSpecifyCommand = void (*)();
 
 class TReportWindowFrame : public QWidget, public TWindowOperations {
     Q_OBJECT
@@ -30,6 +32,10 @@ public:
     // The portfolio's menu merged into every report window's popup menu from now on; returns
     // the one installed before.
     static TPortfolioPopupFactory SetPortfolioPopupFactory(TPortfolioPopupFactory factory);
+    // The same for the report windows over another kind of file, with the command their
+    // specify item runs (the portfolio's unless set).
+    static TPortfolioPopupFactory SetPopupFactory(int kind, TPortfolioPopupFactory factory);
+    static void SetSpecifyCommand(int kind, TSpecifyCommand command);
 
     TReportView* Report() const { return report_; }
     QMenu* PopupMenu() const { return popupMenu_; }
@@ -61,8 +67,10 @@ protected:
         // The popup offers smart scrolling (commas and scrolling otherwise follow the
         // presentation options only).
         bool SmartScrollingItem = false;
-        // The portfolio's Entries and Reports submenus and its open and save items.
+        // The file's Entries and Reports submenus and its open and save items.
         bool PortfolioItems = true;
+        // The kind of file the report is over: its caption, identifier, menus and commands.
+        int FileKind = KindPortfolio;
         // The file kind whose Reports and Entries menu help the window sets while active.
         int MenuKind = KindPortfolio;
         // The portfolio menu's entry that takes the short cut Ctrl+E.
@@ -93,10 +101,11 @@ private:
     QAction* AddItem(QMenu* menu, const char* name, const QString& caption,
                      const QKeySequence& shortCut = {});
     void CreatePopupMenu();
-    // The merged Entries and Reports submenus and the portfolio file's items.
+    // The merged Entries and Reports submenus and the file's open and save items.
     void AddPortfolioItems();
     void PopupShowCommasClick();
     void PopupSmartScrollingClick();
+    void PopupSpecifyReportClick();
 
     std::string formName_;
     TReportView* report_;

@@ -338,7 +338,7 @@ void TMainForm::CreatePortfolioPages() {
     AddButton(bar, "Comp_Results", "Results", "Add, edit, delete company results", 3240,
               [](QObject*) { Comp().OpenCompanyResults(); });
     AddButton(bar, "Comp_PricesReport", "Prices", "Report of company price data", 4201,
-              [](QObject*) { Comp().ShowPricesReport(); });
+              [](QObject* s) { Comp().ShowPricesReport(Gen().IsNotMenuItem(s)); });
     AddButton(bar, "Comp_NamesReport", "Names", "Report of company names", 4202,
               [](QObject*) { Comp().ShowNamesReport(); });
     AddButton(bar, "Comp_Perform", "Perform", "Report of company performance", 4203,

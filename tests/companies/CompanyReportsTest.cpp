@@ -1,0 +1,158 @@
+#include "CompanyPricesReport.h"
+
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMenu>
+#include <QPushButton>
+
+#include "Companies.h"
+#include "CompaniesTestKit.h"
+#include "CompanyReportTags.h"
+#include "CompanySwitch.h"
+#include "FileKinds.h"
+#include "Globals.h"
+#include "MdiWindows.h"
+#include "ModalDialogs.h"
+#include "PresentationSettings.h"
+#include "PricesReportDialog.h"
+#include "ReportChoices.h"
+#include "ReportExport.h"
+
+namespace {
+
+// The fields of a comma-separated line as a spreadsheet reads them (RFC 4180 quoting).
+std::vector<std::string> CsvFields(const std::string& line) {
+    std::vector<std::string> fields(1);
+    bool quoted = false;
+    for (size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (quoted && c == '"' && i + 1 < line.size() && line[i + 1] == '"') {
+            fields.back() += '"';
+            ++i;
+        } else if (c == '"') {
+            quoted = !quoted;
+        } else if (c == ',' && !quoted) {
+            fields.emplace_back();
+        } else if (c != '\r') {
+            fields.back() += c;
+        }
+    }
+    return fields;
+}
+
+class CompanyReportsTest : public TCompaniesTest {
+protected:
+    CompanyReportsTest() {
+        MakeFile("prices", {"Acme", "Bolt"}, {"06Apr98", "07Apr98", "08Apr98"});
+        Open("prices");
+        PricesReportSpec = {};
+        main.setCentralWidget(new QMdiArea);
+    }
+    // The main window takes its report windows along.
+    ~CompanyReportsTest() override { PricesReportSpec = {}; }
+
+    // The next specify dialog chooses the name, ticks the boxes and presses the button.
+    static void Specify(const char* name, bool datesOnly, bool comma, bool closing,
+                        const char* button = "OKBtn") {
+        WhenModal<TChartPricesReportDlg>([=](TChartPricesReportDlg* d) {
+            auto* list = d->findChild<QComboBox*>("ChartName");
+            list->setCurrentIndex(list->findText(name));
+            d->findChild<QCheckBox*>("DatesOnlyBox")->setChecked(datesOnly);
+            d->findChild<QCheckBox*>("CommaSeparatedBox")->setChecked(comma);
+            d->findChild<QCheckBox*>("ClosingPricesBox")->setChecked(closing);
+            d->findChild<QPushButton*>(button)->click();
+            if (d->isVisible()) d->reject();
+        });
+    }
+    static TCompPricesReport* Window() {
+        return qobject_cast<TCompPricesReport*>(FindOpenWindow(CompPricesReportTag));
+    }
+    std::string Saved(const char* extension, int separator) {
+        const std::string path = home.Path() + "/report" + extension;
+        EXPECT_EQ(Window()->PrintOrSave(separator, path, 1), 0) << extension;
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+    QMainWindow main;
+};
+
+} // namespace
+
+TEST_F(CompanyReportsTest, ThePricesReportOpensAfterItsDialogAndExportsReadableCsv) {
+    TCompSwitch& comp = TCompSwitch::Instance();
+    Specify("Bolt", false, true, false, "CancelBtn");
+    comp.ShowPricesReport();
+    EXPECT_EQ(Window(), nullptr);
+
+    Specify("Bolt", false, true, false);
+    comp.ShowPricesReport();
+    ASSERT_NE(Window(), nullptr);
+    EXPECT_EQ(Window()->objectName(), "TCompPricesReport");
+    EXPECT_EQ(PricesReportSpec.Company, Companies.IndexOfName("Bolt"));
+    EXPECT_TRUE(Window()->windowTitle().startsWith("List of Price Data"));
+
+    // The saved comma-separated file reads back row by row, whatever its extension.
+    for (const auto& [extension, separator] :
+         {std::pair(".csv", SeparatorComma), std::pair(".txt", SeparatorFixed)}) {
+        std::istringstream in(Saved(extension, separator));
+        std::vector<std::vector<std::string>> rows;
+        for (std::string line; std::getline(in, line);)
+            rows.push_back(CsvFields(line));
+        ASSERT_EQ(rows.size(), 3u) << extension;
+        // Bolt is the second name: closes 12, 22, 32.
+        EXPECT_EQ(rows[0],
+                  (std::vector<std::string>{"06-Apr-98", "0.0", "12.0", "0.0", "0.0", "0"}));
+        EXPECT_EQ(rows[2][0], "08-Apr-98");
+        EXPECT_EQ(rows[2][2], "32.0");
+    }
+
+    // The other three file types are written too.
+    for (const auto& [extension, separator] :
+         {std::pair(".tsv", SeparatorTab), std::pair(".rtf", 0), std::pair(".htm", 0)})
+        EXPECT_NE(Saved(extension, separator).find("08-Apr-98"), std::string::npos) << extension;
+}
+
+TEST_F(CompanyReportsTest, SpecifyingAgainRebuildsAndTheEntriesShortCutIsThePricesWindow) {
+    TCompSwitch& comp = TCompSwitch::Instance();
+    Specify("Acme", false, false, true);
+    comp.ShowPricesReport();
+    ASSERT_NE(Window(), nullptr);
+    const QList<QAction*> entries = Window()->findChildren<QAction*>("PopupCompanyPrices");
+    ASSERT_FALSE(entries.isEmpty());
+    EXPECT_EQ(entries.first()->shortcut(), QKeySequence("Ctrl+E"));
+    EXPECT_EQ(Window()->findChild<QAction*>("PopupOpenFile")->text(), "Open Companies &file");
+
+    // Dates only needs no name: the name of the previous report stays chosen.
+    const int acme = PricesReportSpec.Company;
+    Specify("", true, false, false);
+    Window()->findChild<QAction*>("PopupSpecifyReport")->trigger();
+    EXPECT_TRUE(PricesReportSpec.DatesOnly);
+    EXPECT_EQ(PricesReportSpec.Company, acme);
+    EXPECT_EQ(Saved(".tsv", SeparatorTab).find("Name:"), std::string::npos);
+}
+
+TEST_F(CompanyReportsTest, WithoutANameTheDialogStaysOpenAndTheClosingPresetComesFromTheFile) {
+    CompaniesCloseOnly = true;
+    bool stayedOpen = false;
+    WhenModal<TChartPricesReportDlg>([&](TChartPricesReportDlg* d) {
+        EXPECT_TRUE(d->findChild<QCheckBox*>("ClosingPricesBox")->isChecked());
+        d->findChild<QComboBox*>("ChartName")->setCurrentIndex(-1);
+        d->findChild<QPushButton*>("OKBtn")->click();
+        stayedOpen = d->isVisible();
+        EXPECT_EQ(d->focusWidget(), d->findChild<QComboBox*>("ChartName"));
+        d->reject();
+    });
+    EXPECT_FALSE(TCompSwitch::Instance().SpecifyPricesReport());
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_TRUE(PricesReportSpec.ClosingOnlyPreset);
+    CompaniesCloseOnly = false;
+}
