@@ -5,6 +5,7 @@
 #include "Companies.h"
 #include "CompaniesUpdate.h"
 #include "CompaniesUpdateHost.h"
+#include "AdjustmentsDialog.h"
 #include "CompanyPopupMenu.h"
 #include "CompanyPricesReport.h"
 #include "CompanyPricesWindow.h"
@@ -131,7 +132,8 @@ void TCompSwitch::OpenCompanyNames() {
     ShowCommandNotReady("Company names");
 }
 void TCompSwitch::ShowPriceAdjustments() {
-    ShowCommandNotReady("Price adjustments");
+    TAdjustmentsDlg dialog(MainWindow);
+    dialog.exec();
 }
 void TCompSwitch::GotoNamesName(const std::string& name, const std::string& code) {
     (void)name, (void)code;
