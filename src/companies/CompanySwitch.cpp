@@ -189,9 +189,6 @@ void TCompSwitch::CheckCompanyNames(int) {
 void TCompSwitch::OpenWebPage() {
     ShowCommandNotReady("Open Web page");
 }
-void TCompSwitch::EditWebPages(int) {
-    ShowCommandNotReady("Edit Web pages");
-}
 bool TCompSwitch::ImportPricesCommand() {
     ShowCommandNotReady("Import Company prices");
     return false;

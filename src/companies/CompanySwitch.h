@@ -71,7 +71,8 @@ public:
     void SpecifyActiveReport();
     void CheckCompanyNames(int check);
     void OpenWebPage();
-    void EditWebPages(int page);
+    // The web-page list at the start entry (from 1); the entry highlighted when it closed.
+    int EditWebPages(int startEntry);
     // The companies file that holds the active name becomes the open one, then the prices (names)
     // window shows that name.
     void EditActiveNamePrices();

@@ -69,6 +69,11 @@ public:
     virtual void OpenFilePlain(int kind) { (void)kind; }
     // The notes editor on a text file.
     virtual void OpenInNotepad(const std::string& path) { (void)path; }
+    // The web page in the desktop's browser, after connecting where the program dials; an
+    // address without a scheme of its own is a "http://" address. The default opens nothing.
+    virtual void OpenBrowser(const std::string& address) { (void)address; }
+    // Offers to hang up the internet connection the program made.
+    virtual void AskDisconnect() {}
     // The modified-file question before the kind's file is replaced; false means stop. The
     // default asks nothing.
     virtual bool AskSaveModified(int kind) {

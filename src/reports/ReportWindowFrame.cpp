@@ -215,14 +215,7 @@ void TReportWindowFrame::UpdateCaption() {
 }
 
 void TReportWindowFrame::ApplySettings() {
-    report_->ChangeNormalFont(ReportFont);
-    report_->ChangeTitleColor(ReportFonts.TitleColor);
-    report_->TitleSize = ReportFonts.TitleSize;
-    report_->TitleUnderline = ReportFonts.TitleUnderline;
-    report_->ChangeHeadingColor(ReportFonts.HeadingColor);
-    report_->ChangeZoom(ReportFonts.Zoom);
-    report_->ShowCommas = ReportMargins.ShowCommas;
-    report_->ChangeSmartScroll(MiscPres.Scroll);
+    report_->ApplyPresentationOptions();
 }
 
 void TReportWindowFrame::RefreshLayout() {

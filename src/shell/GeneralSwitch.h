@@ -312,10 +312,7 @@ public:
     void DeleteEmailFiles();
 
     // ---- Browser, manuals, calculator and notes ----
-    static std::string StripHttpPrefix(const std::string& address);
-    // "http://" in front of an address that names no scheme of its own.
-    static std::string AddHttpPrefix(const std::string& address);
-    void OpenBrowser(const std::string& address);
+    void OpenBrowser(const std::string& address) override;
     void OpenManual(const std::string& fileName);
     // Starts the desktop's calculator, once: asked again while it runs, nothing happens.
     void ShowCalculator();
@@ -337,7 +334,7 @@ public:
     // ---- Internet connection: a dial-up connection brought up and down through the facade ----
     void ConnectInternet();
     void HangUpInternet();
-    void AskDisconnect();
+    void AskDisconnect() override;
 
     // ---- Opening, saving and closing files (kinds 1 to 5; 101 and 102 the RPI and CPI) ----
     // The modified-file question before the kind's file is replaced or the program ends; false

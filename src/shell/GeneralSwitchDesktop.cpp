@@ -23,8 +23,8 @@
 #include "OpenFileDialog.h"
 #include "QtText.h"
 #include "SafeFile.h"
-#include "TextCompare.h"
 #include "Trash.h"
+#include "WebAddress.h"
 
 namespace fs = std::filesystem;
 
@@ -61,27 +61,23 @@ std::string OlderNotesPath(const std::string& codeOrName) {
 
 // ---- Browser ----
 
-std::string TGenSwitch::StripHttpPrefix(const std::string& address) {
-    return CompareTextNoCase(address.substr(0, 7), "http://") == 0 ? address.substr(7) : address;
-}
-
-std::string TGenSwitch::AddHttpPrefix(const std::string& address) {
-    // An address that names its scheme ("https://", "ftp://" ...) keeps it.
-    size_t n = 0;
-    while (n < address.size() && (std::isalnum(static_cast<unsigned char>(address[n])) ||
-                                  address[n] == '+' || address[n] == '-' || address[n] == '.'))
-        ++n;
-    const bool hasScheme = n > 0 && std::isalpha(static_cast<unsigned char>(address[0])) &&
-                           address.compare(n, 3, "://") == 0;
-    return hasScheme ? address : "http://" + address;
-}
-
 void TGenSwitch::OpenBrowser(const std::string& address) {
+    // Links come from files that travel between computers: only a web page is handed to the
+    // desktop to open, never a local file or another program's scheme.
+    const QUrl url(ToQString(AddHttpPrefix(address)), QUrl::TolerantMode);
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
+        ShowTaskMessage("Browser",
+                        "This is not a web address (http:// or https://), so it is not opened:"
+                        "\r\r" +
+                            address,
+                        true, mbOK, mtWarning);
+        return;
+    }
     ConnectFailed = false;
     ConnectInternet();
     if (ConnectFailed) return;
-    const QUrl url(ToQString(AddHttpPrefix(address)), QUrl::TolerantMode);
-    if (!url.isValid() || !QDesktopServices::openUrl(url))
+    if (!QDesktopServices::openUrl(url))
         ShowTaskMessage("Browser", "Cannot open browser", true, mbOK, mtError);
 }
 

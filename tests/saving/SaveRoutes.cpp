@@ -22,6 +22,7 @@
 #include "SetupFile.h"
 #include "SwitchServices.h"
 #include "WatchFile.h"
+#include "WebPageList.h"
 
 namespace fs = std::filesystem;
 
@@ -162,6 +163,7 @@ std::vector<TSaveRoute> SaveRoutes(const std::string& root) {
     DataPaths[KindBank] = root + "/bank";
     DataPaths[KindWatch] = root + "/watch";
     DataPaths[KindIndex] = root + "/index";
+    DataPaths[KindWeb] = root + "/web";
     setenv("XDG_CONFIG_HOME", (root + "/config").c_str(), 1);
 
     std::vector<TSaveRoute> routes;
@@ -244,6 +246,20 @@ std::vector<TSaveRoute> SaveRoutes(const std::string& root) {
                           WatchList.Load();
                           WatchList.SetEntry(0, Watched("New entry"));
                           WatchList.Save();
+                          return true;
+                      },
+                      true, false});
+
+    routes.push_back({"web pages", root + "/web/WebPages.wp1",
+                      [] {
+                          Folder(DataPaths[KindWeb]);
+                          WebPageList = TWebPageList();
+                          WebPageList.InsertEntry(0, {"Old page", "old.com"});
+                          WebPageList.SaveWebPages();
+                          WebPageList.InsertEntry(0, {"New page", "new.com/<code>"});
+                      },
+                      [] {
+                          WebPageList.SaveWebPages();
                           return true;
                       },
                       true, false});

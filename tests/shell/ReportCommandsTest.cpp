@@ -3,10 +3,12 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -18,6 +20,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QThread>
+#include <QUrl>
 
 #include "EmailMethodDialog.h"
 #include "FileKinds.h"
@@ -36,6 +39,7 @@
 #include "ScriptedMessageBox.h"
 #include "SetupFile.h"
 #include "SwitchServices.h"
+#include "WebAddress.h"
 
 namespace fs = std::filesystem;
 
@@ -287,9 +291,44 @@ TEST_F(ReportCommandsTest, AddressesKeepTheirSchemeAndOthersAreWebAddresses) {
         {"", "http://"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(TGenSwitch::AddHttpPrefix(c.given), c.withPrefix) << c.given;
-    EXPECT_EQ(TGenSwitch::StripHttpPrefix("http://x.com/a"), "x.com/a");
-    EXPECT_EQ(TGenSwitch::StripHttpPrefix("https://x.com"), "https://x.com");
+        EXPECT_EQ(AddHttpPrefix(c.given), c.withPrefix) << c.given;
+    EXPECT_EQ(StripHttpPrefix("http://x.com/a"), "x.com/a");
+    EXPECT_EQ(StripHttpPrefix("https://x.com"), "https://x.com");
+    EXPECT_EQ(StripHttpPrefix("HTTP://x.com"), "HTTP://x.com");
+}
+
+// Records the addresses handed to the desktop instead of starting a browser.
+class TUrlRecorder : public QObject {
+    Q_OBJECT
+public:
+    TUrlRecorder() {
+        for (const char* scheme : {"http", "https", "file", "ftp", "mailto"})
+            QDesktopServices::setUrlHandler(scheme, this, "Open");
+    }
+    ~TUrlRecorder() override {
+        for (const char* scheme : {"http", "https", "file", "ftp", "mailto"})
+            QDesktopServices::unsetUrlHandler(scheme);
+    }
+    std::vector<QString> Opened;
+public slots:
+    void Open(const QUrl& url) { Opened.push_back(url.toString()); }
+};
+
+TEST_F(ReportCommandsTest, OnlyWebAddressesAreHandedToTheBrowser) {
+    TUrlRecorder browser;
+    Gen().OpenBrowser("www.example.com/q?s=AB");
+    Gen().OpenBrowser("HTTPS://example.com");
+    EXPECT_EQ(browser.Opened,
+              (std::vector<QString>{"http://www.example.com/q?s=AB", "https://example.com"}));
+    for (const char* other : {"file:///etc/passwd", "ftp://files.example.com/a", "mailto://x"}) {
+        TScriptedMessageBox box({mrOk});
+        Gen().OpenBrowser(other);
+        EXPECT_EQ(box.Last().Message,
+                  std::string("This is not a web address (http:// or https://), so it is not "
+                              "opened:\r\r") +
+                      other);
+    }
+    EXPECT_EQ(browser.Opened.size(), 2u);
 }
 
 TEST_F(ReportCommandsTest, AManualThatIsNotInstalledIsNamedWithItsFolder) {
@@ -366,3 +405,5 @@ TEST_F(ReportCommandsTest, TheCalculatorAskedForTwiceStartsOnceAndClosesWithTheP
     setenv("PATH", path.c_str(), 1);
     EXPECT_EQ(box.Count(), 0u);
 }
+
+#include "ReportCommandsTest.moc"

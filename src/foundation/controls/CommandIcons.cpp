@@ -152,6 +152,15 @@ constexpr TCommandPicture Pictures[] = {
     {"NextFile", "go-last", "go-last"},
     {"Pause", "media-playback-pause", "pause"},
     {"AutoPlot", "media-playback-start", "play"},
+    // List windows and their report pages
+    {"AddBtn", "list-add", "add"},
+    {"EditBtn", "", "edit"},
+    {"SortBtn", "view-sort-ascending", "sort"},
+    {"UpBtn", "go-up", "go-up"},
+    {"DownBtn", "go-down", "go-down"},
+    {"ReportBtn", "", "reports"},
+    {"PrintReportBtn", "document-print", "print"},
+    {"CloseReportBtn", "window-close", "close"},
 };
 // clang-format on
 

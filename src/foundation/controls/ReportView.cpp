@@ -11,6 +11,7 @@
 #include <QWheelEvent>
 
 #include "Numbers.h"
+#include "PresentationSettings.h"
 #include "ReportPrint.h"
 #include "WindowPlace.h"
 
@@ -55,6 +56,17 @@ void TReportView::ChangeSmartScroll(bool on) {
     if (pending) return;
     Relayout();
     update();
+}
+
+void TReportView::ApplyPresentationOptions() {
+    ChangeNormalFont(ReportFont);
+    ChangeTitleColor(ReportFonts.TitleColor);
+    TitleSize = ReportFonts.TitleSize;
+    TitleUnderline = ReportFonts.TitleUnderline;
+    ChangeHeadingColor(ReportFonts.HeadingColor);
+    ChangeZoom(ReportFonts.Zoom);
+    ShowCommas = ReportMargins.ShowCommas;
+    ChangeSmartScroll(MiscPres.Scroll);
 }
 
 void TReportView::EnsureLayout() {

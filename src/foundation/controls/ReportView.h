@@ -24,6 +24,10 @@ public:
     void LayoutAndPaint() override;
     // Unless a layout is pending, scrolls back to the start and lays out again.
     void ChangeSmartScroll(bool on) override;
+    // The report font, title and heading looks and zoom of the report font options, the
+    // thousands separators of the margin options and smart scrolling of the presentation
+    // options.
+    void ApplyPresentationOptions();
 
     // Page Up and Down, Home, End and the arrows; other keys are ignored. The shift state is not
     // used.

@@ -1,0 +1,44 @@
+#pragma once
+
+// "Web Site": adds (mode 0), edits (mode 1) or confirms the deletion (mode 2) of one link of
+// the web-page list: its name and its address. The list window sets Mode and Entry and shows
+// it; on OK Entry holds the link. One instance lives for the run.
+
+#include <QDialog>
+
+#include "WebPageList.h"
+
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+
+class TWebPageDlg : public QDialog {
+    Q_OBJECT
+public:
+    explicit TWebPageDlg(QWidget* parent = nullptr);
+    ~TWebPageDlg() override;
+
+    int Mode = 0;
+    TWebPageRec Entry;
+    // Set when a box is left with text in it.
+    bool FieldFilled = false;
+
+    void FormShow();
+    void NameEditExit();
+    void URLEditExit();
+    void OKBtnClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QGroupBox* siteBox_;
+    QLineEdit* nameEdit_;
+    QLineEdit* urlEdit_;
+    QPushButton* okBtn_;
+    QPushButton* cancelBtn_;
+    int helpContext_ = 8421;
+};
+
+// The run-long instance, made on first use.
+TWebPageDlg& WebPageDlg();
