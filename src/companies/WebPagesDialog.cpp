@@ -147,7 +147,7 @@ void TWebPagesDlg::CloseReportPage() {
 void TWebPagesDlg::PrintReportBtnClick() {
     int copies = 1;
     // The desktop's print dialog prints to a printer or, chosen there, to a PDF file.
-    if (ExecPrintDialog(this, copies)) PrintOrSave(SeparatorFixed, "", copies);
+    if (ExecPrintDialog(this, copies, "Web Pages")) PrintOrSave(SeparatorFixed, "", copies);
 }
 
 int TWebPagesDlg::PrintOrSave(int separatorKind, const std::string& fileName, int copies) {
