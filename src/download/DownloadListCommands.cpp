@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QToolBar>
 
 #include "CompanySwitch.h"
@@ -29,6 +30,7 @@
 #include "SetupFile.h"
 #include "SwitchServices.h"
 #include "UpdateProgressBox.h"
+#include "DownloadNameDialog.h"
 
 namespace {
 
@@ -278,20 +280,77 @@ void TEnterMaster::MainGridDblClick() {
         Edit_EditEntryClick();
 }
 
+namespace {
+
+// One dialog serves every entry command for the whole run.
+TDownloadNameDlg& NameDialog(QWidget* owner) {
+    static QPointer<TDownloadNameDlg> dialog;
+    if (!dialog) dialog = new TDownloadNameDlg(owner->window());
+    return *dialog;
+}
+
+} // namespace
+
 void TEnterMaster::Edit_AddEntryClick() {
     HideSortButtons();
     LeaveEditing();
     UpdateCommands();
     if (list_.EntryCount() >= MaxListWindowEntries) return;
-    ShowCommandNotReady("Add to download list");
+    TDownloadNameDlg& dialog = NameDialog(this);
+    dialog.Mode = TDownloadNameDlg::ModeAdd;
+    dialog.Source = source_;
+    TDownloadList::ClearEntry(dialog.Entry);
+    dialog.Prepare();
+    if (dialog.exec() != QDialog::Accepted) {
+        if (list_.Order() == 'M') LoadRows();
+        return;
+    }
+    UpdateCommands();
+    // Adding every name of a file or a folder reads the source's files into the list.
+    if (dialog.AllFiles || dialog.AllNames) {
+        ShowCommandNotReady("Add all names");
+        return;
+    }
+    list_.SetSorted(false);
+    indexStale_ = true;
+    const int found = list_.FindEntry(dialog.Entry);
+    if (found > 0)
+        mainGrid_->GotoEntry(found);
+    else
+        InsertNewEntry(dialog.Entry);
+    LoadRows();
+    RefreshPortfolioWindows();
+    UpdateCommands();
+}
+
+void TEnterMaster::InsertNewEntry(const TDownloadEntry& entry) {
+    if (list_.EntryCount() >= MaxListWindowEntries) return;
+    const int at = std::clamp(CurrentEntry(), 1, list_.EntryCount() + 1);
+    if (!list_.InsertEntry(at) || !list_.SetEntry(at, entry)) return;
+    list_.ResortEntry(at);
+    const int place = std::max(list_.FindEntry(entry), 1);
+    const bool last = place == list_.EntryCount() && list_.EntryCount() < MaxListWindowEntries;
+    ArrangeLayout(last ? place + 1 : place);
 }
 
 void TEnterMaster::Edit_EditEntryClick() {
     HideSortButtons();
     LeaveEditing();
     UpdateCommands();
-    if (CurrentEntry() > list_.EntryCount()) return;
-    ShowCommandNotReady("Edit download list entry");
+    const int cur = CurrentEntry();
+    if (cur < 1 || cur > list_.EntryCount()) return;
+    TDownloadNameDlg& dialog = NameDialog(this);
+    dialog.Mode = TDownloadNameDlg::ModeEdit;
+    dialog.Source = source_;
+    dialog.Entry = list_.GetEntry(cur);
+    dialog.Prepare();
+    if (dialog.exec() != QDialog::Accepted) return;
+    list_.SetEntry(cur, dialog.Entry);
+    list_.SetSorted(false);
+    indexStale_ = true;
+    LoadRows();
+    RefreshPortfolioWindows();
+    UpdateCommands();
 }
 
 void TEnterMaster::Edit_DeleteEntryClick() {
@@ -300,12 +359,37 @@ void TEnterMaster::Edit_DeleteEntryClick() {
     HideSortButtons();
     LeaveEditing();
     UpdateCommands();
-    // Confirming a deletion asks through the download name dialog, which is not built yet.
+    bool all = false;
     if (confirmDelete_) {
-        ShowCommandNotReady("Delete with confirmation");
-        return;
+        TDownloadNameDlg& dialog = NameDialog(this);
+        dialog.Mode = TDownloadNameDlg::ModeDelete;
+        dialog.Source = source_;
+        dialog.Entry = list_.GetEntry(cur);
+        dialog.Prepare();
+        if (dialog.exec() != QDialog::Accepted) return;
+        all = dialog.AllFiles;
     }
-    DeleteCurrentEntry();
+    if (all)
+        DeleteAllEntries();
+    else
+        DeleteCurrentEntry();
+}
+
+// Every entry goes, from the first, until none is left or the progress box's Cancel stops it.
+void TEnterMaster::DeleteAllEntries() {
+    UpdateCancelled = false;
+    while (list_.EntryCount() > 0 && !UpdateCancelled) {
+        list_.DeleteEntry(1);
+        if (list_.EntryCount() % 10 == 0) {
+            ArrangeLayout(1);
+            ShowRowStatus();
+            QCoreApplication::processEvents();
+        }
+    }
+    indexStale_ = true;
+    ArrangeLayout(1);
+    RefreshPortfolioWindows();
+    UpdateCommands();
 }
 
 // The price index keeps its entry until the list is left: a deleted code would go on feeding its

@@ -118,6 +118,8 @@ private:
     void ResortList();
     void MoveEntry(int step);
     void DeleteCurrentEntry();
+    void DeleteAllEntries();
+    void InsertNewEntry(const TDownloadEntry& entry);
     void MainGridEditOver(int col, int row);
     void MainGridNewlySelectedCell();
     void ChooseConnection(int n);

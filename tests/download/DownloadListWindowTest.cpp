@@ -4,6 +4,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
 #include <QCloseEvent>
 #include <QEvent>
 #include <QLineEdit>
@@ -13,8 +16,11 @@
 #include "DataSources.h"
 #include "DownloadList.h"
 #include "DownloadListWindow.h"
+#include "DownloadNameDialog.h"
 #include "DownloadSettings.h"
 #include "Fixtures.h"
+#include "ModalDialogs.h"
+#include "QtText.h"
 #include "PriceDataList.h"
 #include "ScriptedMessageBox.h"
 #include "SetupFile.h"
@@ -112,7 +118,6 @@ private:
 };
 
 TEST_F(DownloadListWindowTest, AnEmptyListShowsOneBlankRowAndOnlyAddWorks) {
-    TScriptedMessageBox box({mrOk});
     TEnterMaster& w = Open();
     EXPECT_EQ(w.windowTitle(), "Download List: Corvanta Prices");
     EXPECT_EQ(Grid().EntryCount, 1);
@@ -124,9 +129,14 @@ TEST_F(DownloadListWindowTest, AnEmptyListShowsOneBlankRowAndOnlyAddWorks) {
     EXPECT_EQ(Item("Edit_CreateListFiles")->text(), "Cr&eate list and files...");
     EXPECT_EQ(Item("CompleteBuildBtn")->text(), "Complete build");
     EXPECT_FALSE(Item("Edit_UpdateListFiles")->isVisible());
+    QString asked;
+    WhenModal<TDownloadNameDlg>([&](TDownloadNameDlg* d) {
+        asked = d->windowTitle();
+        d->reject();
+    });
     w.MainGridDblClick();
-    ASSERT_EQ(box.Count(), 1u) << "the blank row adds";
-    EXPECT_NE(box.Last().Message.find("Add to download list"), std::string::npos);
+    EXPECT_EQ(asked, "Add entry") << "the blank row adds";
+    EXPECT_EQ(w.List().EntryCount(), 0);
 }
 
 TEST_F(DownloadListWindowTest, TheColumnsFollowTheSourcesDataFeed) {
@@ -173,11 +183,9 @@ TEST_F(DownloadListWindowTest, ADeletedCodeLeavesThePriceIndexWhenTheWindowIsLef
     MiscDown.UpdateByCode = true;
     TEnterMaster& w = Open();
     Grid().GotoEntry(2);
-    {
-        TScriptedMessageBox box({mrOk});
-        w.Edit_DeleteEntryClick();
-        EXPECT_EQ(ListCodes().size(), 3u) << "confirmation asks first";
-    }
+    WhenModal<TDownloadNameDlg>([](TDownloadNameDlg* d) { d->reject(); });
+    w.Edit_DeleteEntryClick();
+    EXPECT_EQ(ListCodes().size(), 3u) << "confirmation asks first";
     w.Edit_ConfirmDeleteClick();
     EXPECT_EQ(Item("Edit_DeleteEntry")->text(), "&Delete");
     w.Edit_DeleteEntryClick();
@@ -271,6 +279,59 @@ TEST_F(DownloadListWindowTest, FindDateConnectionAndLog) {
     WriteFixture(home_.Sub("down1/download.log"), "Date: today\r\n");
     w.Edit_ViewLogClick();
     EXPECT_EQ(switch_.Opened, home_.Sub("down1/download.log"));
+}
+
+TEST_F(DownloadListWindowTest, EntriesAreAddedEditedAndDeletedThroughTheNameDialog) {
+    WriteList({"BBB"});
+    MasterFiles.Source(1).NameFile = TMasterDetails{.FileName = "names",
+                                                    .Extension = "csv",
+                                                    .Layout = LayoutComma,
+                                                    .NameFrom = 1,
+                                                    .PriceFrom = 2};
+    WriteFixture(home_.Sub("down1/names.csv"),
+                 "AAA,Ashcombe Capital Growth Trust plc\r\nCCC,Corner Shops\r\n");
+    TEnterMaster& w = Open();
+    std::string offered;
+    WhenModal<TDownloadNameDlg>([&](TDownloadNameDlg* d) {
+        EXPECT_EQ(d->windowTitle(), "Add entry");
+        EXPECT_EQ(d->findChild<QComboBox*>("FileBox")->currentText(), "names.csv");
+        EXPECT_TRUE(d->findChild<QCheckBox*>("AllNamesBox")->isChecked())
+            << "the source's names file is offered whole";
+        d->findChild<QLineEdit*>("CodeEdit")->setText("AA");
+        d->CodeEditChange();
+        offered = FromQString(d->findChild<QLineEdit*>("NameEdit")->text());
+        d->OKBtnClick();
+    });
+    w.Edit_AddEntryClick();
+    EXPECT_EQ(ListCodes(), (std::vector<std::string>{"AAA", "BBB"}));
+    EXPECT_LE(offered.size(), 24u);
+    EXPECT_EQ(offered.rfind("Ashcombe Cap", 0), 0u) << offered;
+    EXPECT_EQ(w.CurrentEntry(), 1) << "the new entry is highlighted at its place";
+
+    WhenModal<TDownloadNameDlg>([](TDownloadNameDlg* d) {
+        EXPECT_EQ(d->windowTitle(), "Edit entry");
+        d->findChild<QLineEdit*>("CodeTyped")->setText("AAB");
+        d->findChild<QLineEdit*>("NameEdit")->setText("Renamed");
+        d->OKBtnClick();
+    });
+    w.Edit_EditEntryClick();
+    EXPECT_EQ(w.List().GetCode(1), "AAB");
+    EXPECT_EQ(w.List().GetName(1), "Renamed");
+
+    TScriptedMessageBox box({mrOk});
+    WhenModal<TDownloadNameDlg>([](TDownloadNameDlg* d) {
+        EXPECT_EQ(d->findChild<QPushButton*>("OKBtn")->text(), "Delete");
+        d->findChild<QCheckBox*>("AllFilesBox")->setChecked(true);
+        d->AllFilesBoxClick();
+        d->OKBtnClick();
+    });
+    w.Edit_DeleteEntryClick();
+    EXPECT_EQ(box.Last().Heading, "Delete All Entries");
+    EXPECT_TRUE(ListCodes().empty());
+    EXPECT_EQ(TDownloadNameDlg::FindCode({"AB", "BAT", "BA"}, "ba", 0), 2)
+        << "an exact code before one it begins";
+    EXPECT_EQ(TDownloadNameDlg::FindCode({"AB", "BAT", "BA"}, "B", 2), 2);
+    EXPECT_EQ(TDownloadNameDlg::FindCode({"AB", "BAT"}, "X", 0), -1);
 }
 
 } // namespace

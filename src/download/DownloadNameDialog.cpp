@@ -1,0 +1,507 @@
+#include "DownloadNameDialog.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "Dates.h"
+#include "DesktopFonts.h"
+#include "DownloadedFiles.h"
+#include "FileDialogs.h"
+#include "FileUtil.h"
+#include "Folders.h"
+#include "HelpTopic.h"
+#include "MessageBox.h"
+#include "NameShortening.h"
+#include "NumberEdits.h"
+#include "QtText.h"
+#include "SwitchServices.h"
+#include "TextCompare.h"
+#include "WindowPlace.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int MaxCode = 16;
+constexpr int MaxChosenCode = 24;
+
+std::string Upper(std::string text) {
+    for (char& c : text)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+bool HasExtension(const std::string& name, const std::string& extension) {
+    const std::string tail = "." + extension;
+    return name.size() > tail.size() &&
+           Upper(name.substr(name.size() - tail.size())) == Upper(tail);
+}
+
+TNumberEdit* ValueEdit(QWidget* parent, const char* name) {
+    auto* edit = new TNumberEdit(parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->SetDigits(10);
+    edit->SetDecimals(3);
+    edit->SetMinusOK(false);
+    return edit;
+}
+
+} // namespace
+
+TDownloadNameDlg::TDownloadNameDlg(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("TDownloadNameDlg"));
+    BuildControls();
+    ApplyClassicFont(*this);
+}
+
+void TDownloadNameDlg::BuildControls() {
+    fileTypeGroup_ = new QGroupBox(QStringLiteral(" File type "), this);
+    fileTypeGroup_->setObjectName(QStringLiteral("FileTypeGroup"));
+    priceFileBtn_ = new QRadioButton(QStringLiteral(" Code/&price"), fileTypeGroup_);
+    priceFileBtn_->setObjectName(QStringLiteral("PriceFileBtn"));
+    nameFileBtn_ = new QRadioButton(QStringLiteral(" Code/&name"), fileTypeGroup_);
+    nameFileBtn_->setObjectName(QStringLiteral("NameFileBtn"));
+    auto* types = new QFormLayout(fileTypeGroup_);
+    types->addRow(priceFileBtn_, new QLabel(QStringLiteral("[Data files]"), fileTypeGroup_));
+    types->addRow(nameFileBtn_, new QLabel(QStringLiteral("[Code/name files]"), fileTypeGroup_));
+    connect(priceFileBtn_, &QRadioButton::clicked, this, &TDownloadNameDlg::FileTypeClick);
+    connect(nameFileBtn_, &QRadioButton::clicked, this, &TDownloadNameDlg::FileTypeClick);
+
+    selectGroup_ = new QGroupBox(QStringLiteral(" Select "), this);
+    selectGroup_->setObjectName(QStringLiteral("SelectGroup"));
+    folderLabel_ = new QLabel(selectGroup_);
+    folderLabel_->setObjectName(QStringLiteral("FolderLabel"));
+    fileBox_ = new QComboBox(selectGroup_);
+    fileBox_->setObjectName(QStringLiteral("FileBox"));
+    viewBtn_ = new QPushButton(QStringLiteral("&View..."), selectGroup_);
+    viewBtn_->setObjectName(QStringLiteral("ViewBtn"));
+    browseBtn_ = new QPushButton(QStringLiteral("&Browse..."), selectGroup_);
+    browseBtn_->setObjectName(QStringLiteral("BrowseBtn"));
+    allFilesBox_ = new QCheckBox(QStringLiteral("All fi&les"), selectGroup_);
+    allFilesBox_->setObjectName(QStringLiteral("AllFilesBox"));
+    allNamesBox_ = new QCheckBox(QStringLiteral("All na&mes"), selectGroup_);
+    allNamesBox_->setObjectName(QStringLiteral("AllNamesBox"));
+    auto* fileLabel = new QLabel(QStringLiteral("&File"), selectGroup_);
+    fileLabel->setBuddy(fileBox_);
+    auto* fileRow = new QHBoxLayout;
+    fileRow->addWidget(fileLabel);
+    fileRow->addWidget(fileBox_, 1);
+    fileRow->addWidget(viewBtn_);
+    fileRow->addWidget(browseBtn_);
+    auto* boxes = new QHBoxLayout;
+    boxes->addWidget(allFilesBox_);
+    boxes->addWidget(allNamesBox_);
+    boxes->addStretch(1);
+    auto* select = new QVBoxLayout(selectGroup_);
+    select->addWidget(folderLabel_);
+    select->addLayout(fileRow);
+    select->addLayout(boxes);
+    connect(fileBox_, &QComboBox::activated, this, [this] { FileBoxChange(); });
+    connect(viewBtn_, &QPushButton::clicked, this, &TDownloadNameDlg::ViewBtnClick);
+    connect(browseBtn_, &QPushButton::clicked, this, &TDownloadNameDlg::BrowseBtnClick);
+    connect(allFilesBox_, &QCheckBox::clicked, this, &TDownloadNameDlg::AllFilesBoxClick);
+    connect(allNamesBox_, &QCheckBox::clicked, this, &TDownloadNameDlg::AllNamesBoxClick);
+
+    detailsGroup_ = new QGroupBox(QStringLiteral(" Details "), this);
+    detailsGroup_->setObjectName(QStringLiteral("DetailsGroup"));
+    codeBox_ = new QComboBox(detailsGroup_);
+    codeBox_->setObjectName(QStringLiteral("CodeBox"));
+    codeTyped_ = new QLineEdit(detailsGroup_);
+    codeTyped_->setObjectName(QStringLiteral("CodeTyped"));
+    codeTyped_->setMaxLength(MaxCode);
+    nameEdit_ = new QLineEdit(detailsGroup_);
+    nameEdit_->setObjectName(QStringLiteral("NameEdit"));
+    nameEdit_->setMaxLength(static_cast<int>(ShortNameLength));
+    openEdit_ = ValueEdit(detailsGroup_, "OpenEdit");
+    closeEdit_ = ValueEdit(detailsGroup_, "CloseEdit");
+    highEdit_ = ValueEdit(detailsGroup_, "HighEdit");
+    lowEdit_ = ValueEdit(detailsGroup_, "LowEdit");
+    volumeEdit_ = ValueEdit(detailsGroup_, "VolumeEdit");
+    auto* details = new QFormLayout(detailsGroup_);
+    auto* codes = new QHBoxLayout;
+    codes->addWidget(codeBox_);
+    codes->addWidget(codeTyped_);
+    codeLabel_ = new QLabel(QStringLiteral("Co&de"), detailsGroup_);
+    codeLabel_->setBuddy(codeBox_);
+    details->addRow(codeLabel_, codes);
+    details->addRow(QStringLiteral("N&ame"), nameEdit_);
+    details->addRow(QStringLiteral("&Open"), openEdit_);
+    closeLabel_ = new QLabel(QStringLiteral("P&rice"), detailsGroup_);
+    closeLabel_->setBuddy(closeEdit_);
+    details->addRow(closeLabel_, closeEdit_);
+    details->addRow(QStringLiteral("&High"), highEdit_);
+    details->addRow(QStringLiteral("&Low"), lowEdit_);
+    details->addRow(QStringLiteral("&Volume"), volumeEdit_);
+    connect(codeBox_, &QComboBox::activated, this, [this] { CodeBoxChange(); });
+    connect(nameEdit_, &QLineEdit::editingFinished, this, [this] {
+        const std::string text = FromQString(nameEdit_->text());
+        if (text.empty())
+            nameEdit_->setText(ToQString(Entry.Name.Str()));
+        else
+            Entry.Name = text.substr(0, ShortNameLength);
+    });
+    connect(codeTyped_, &QLineEdit::editingFinished, this, [this] {
+        const std::string text = FromQString(codeTyped_->text());
+        if (text.empty())
+            codeTyped_->setText(ToQString(chosenCode_));
+        else
+            chosenCode_ = text;
+        UpdateControls();
+    });
+
+    findGroup_ = new QGroupBox(QStringLiteral(" Find code "), this);
+    findGroup_->setObjectName(QStringLiteral("FindGroup"));
+    codeEdit_ = new QLineEdit(findGroup_);
+    codeEdit_->setObjectName(QStringLiteral("CodeEdit"));
+    auto* find = new QHBoxLayout(findGroup_);
+    find->addWidget(codeEdit_);
+    connect(codeEdit_, &QLineEdit::textEdited, this, [this](const QString& text) {
+        codeEdit_->setText(text.toUpper());
+        CodeEditChange();
+    });
+
+    okBtn_ = new QPushButton(QStringLiteral("OK"), this);
+    okBtn_->setObjectName(QStringLiteral("OKBtn"));
+    okBtn_->setDefault(true);
+    cancelBtn_ = new QPushButton(QStringLiteral("Cancel"), this);
+    cancelBtn_->setObjectName(QStringLiteral("CancelBtn"));
+    auto* helpBtn = new QPushButton(QStringLiteral("&Help"), this);
+    helpBtn->setObjectName(QStringLiteral("HelpBtn"));
+    connect(okBtn_, &QPushButton::clicked, this, &TDownloadNameDlg::OKBtnClick);
+    connect(cancelBtn_, &QPushButton::clicked, this, &QDialog::reject);
+    connect(helpBtn, &QPushButton::clicked, this,
+            [this] { ShowHelpTopic(property("helpContext").toInt()); });
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(okBtn_);
+    buttons->addWidget(cancelBtn_);
+    buttons->addWidget(helpBtn);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(fileTypeGroup_);
+    layout->addWidget(selectGroup_);
+    layout->addWidget(detailsGroup_);
+    layout->addWidget(findGroup_);
+    layout->addLayout(buttons);
+}
+
+// ---- Preparing ----
+
+void TDownloadNameDlg::ComputeLayout() {
+    const TMasterFile& source = MasterFiles.Source(Source);
+    NamesFile = (Mode == ModeAdd) && nameFileBtn_->isChecked();
+    layout_ = NamesFile ? source.NameFile : source.PriceFile;
+    mask_ = "*." + layout_.Extension;
+}
+
+void TDownloadNameDlg::Prepare() {
+    const TMasterFile& source = MasterFiles.Source(Source);
+    if (Mode == ModeAdd) nameFileBtn_->setChecked(true);
+    if (!nameFileBtn_->isChecked()) priceFileBtn_->setChecked(true);
+    ComputeLayout();
+    closeVolume_ = source.DataFeed == FeedCloseVolume;
+    ochlv_ = source.DataFeed == FeedOCHLV;
+    const TMasterDetails& names = source.NameFile;
+    File = names.FileName.empty() ? "" : names.FileName + "." + names.Extension;
+    Folder = source.Folder;
+    chosenCode_ = Entry.Code.Str();
+    codeTyped_->setText(ToQString(chosenCode_));
+    nameEdit_->setText(ToQString(Entry.Name.Str()));
+    folderLabel_->setText(ToQString(Folder));
+    folderLabel_->setToolTip(ToQString("Current data source path [" + Folder + "]"));
+    folderLabel_->show();
+    allFilesBox_->setText(QStringLiteral("All fi&les"));
+    allFilesBox_->setChecked(false);
+    allNamesBox_->setChecked(false);
+    codeEdit_->clear();
+    closeLabel_->setText(ochlv_ ? QStringLiteral("&Close") : QStringLiteral("P&rice"));
+    for (QWidget* w : {static_cast<QWidget*>(openEdit_), static_cast<QWidget*>(highEdit_),
+                       static_cast<QWidget*>(lowEdit_)}) {
+        w->setVisible(ochlv_);
+        if (QWidget* label = qobject_cast<QFormLayout*>(detailsGroup_->layout())->labelForField(w))
+            label->setVisible(ochlv_);
+    }
+    volumeEdit_->setVisible(ochlv_ || closeVolume_);
+    if (QWidget* label =
+            qobject_cast<QFormLayout*>(detailsGroup_->layout())->labelForField(volumeEdit_))
+        label->setVisible(ochlv_ || closeVolume_);
+    fileTypeGroup_->setEnabled(Mode == ModeAdd);
+    okBtn_->setText(QStringLiteral("OK"));
+    fileBox_->setEnabled(true);
+    codes_.clear();
+    names_.clear();
+    codeBox_->clear();
+    if (Mode == ModeAdd) {
+        setWindowTitle(QStringLiteral("Add entry"));
+        setProperty("helpContext", 3421);
+        const std::string wanted = File;
+        LoadFiles(File);
+        const bool found = fileBox_->currentIndex() >= 0;
+        File = found ? wanted : "";
+        LoadCodes(chosenCode_);
+        allNamesBox_->setChecked(found && !wanted.empty());
+    } else if (Mode == ModeEdit) {
+        setWindowTitle(QStringLiteral("Edit entry"));
+        setProperty("helpContext", 3422);
+    } else {
+        setWindowTitle(QStringLiteral("Delete entry"));
+        setProperty("helpContext", 3423);
+        okBtn_->setText(QStringLiteral("Delete"));
+        fileBox_->setEnabled(false);
+        folderLabel_->hide();
+        codes_ = {chosenCode_};
+        names_ = {Entry.Name.Str()};
+        codeBox_->addItem(ToQString(chosenCode_));
+        codeBox_->setCurrentIndex(0);
+        allFilesBox_->setText(QStringLiteral("All names in &list"));
+    }
+    ShowValues();
+    UpdateControls();
+}
+
+void TDownloadNameDlg::ShowValues() {
+    openEdit_->SetAmount(Entry.Open);
+    closeEdit_->SetAmount(Entry.Close);
+    highEdit_->SetAmount(Entry.High);
+    lowEdit_->SetAmount(Entry.Low);
+    volumeEdit_->SetAmount(Entry.Volume);
+}
+
+void TDownloadNameDlg::StoreValues() {
+    Entry.Open = openEdit_->Amount();
+    Entry.Close = closeEdit_->Amount();
+    Entry.High = highEdit_->Amount();
+    Entry.Low = lowEdit_->Amount();
+    Entry.Volume = volumeEdit_->Amount();
+}
+
+// ---- Files and codes ----
+
+void TDownloadNameDlg::LoadFiles(const std::string& selectFile) {
+    fileBox_->clear();
+    const TMasterFile& source = MasterFiles.Source(Source);
+    std::vector<std::pair<double, std::string>> files;
+    std::error_code ec;
+    for (const auto& item : fs::directory_iterator(Folder, ec)) {
+        const std::string name = item.path().filename().string();
+        if (!item.is_regular_file(ec) || !HasExtension(name, layout_.Extension)) continue;
+        double date = 0;
+        if (source.DateStyle != 0 && !NamesFile) {
+            date = DateFromStyledText(source.DateStyle, name);
+            // A price file of a dated source is named by its date; others are not offered.
+            if (date <= 0) continue;
+        }
+        files.emplace_back(date, name);
+    }
+    // Newest first by date; by name where there is none.
+    std::sort(files.begin(), files.end(), [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first > b.first : a.second < b.second;
+    });
+    for (const auto& [date, name] : files) {
+        fileBox_->addItem(ToQString(TidyPathCase(name)), ToQString(name));
+        if (SameNameNoCase(name, selectFile)) fileBox_->setCurrentIndex(fileBox_->count() - 1);
+    }
+    if (fileBox_->currentIndex() >= 0 &&
+        !SameNameNoCase(FromQString(fileBox_->currentData().toString()), selectFile))
+        fileBox_->setCurrentIndex(-1);
+}
+
+std::string TDownloadNameDlg::FilePath() const {
+    return AddBackslash(Folder) + File;
+}
+
+void TDownloadNameDlg::LoadCodes(const std::string& selectCode) {
+    codes_.clear();
+    names_.clear();
+    codeBox_->clear();
+    if (File.empty()) return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    MasterFiles.ReadSourceFile(FilePath(), NamesFile ? FileOfNames : FileOfClose, Source, FileDate);
+    std::vector<std::string> lines = MasterFiles.ParsedLines;
+    std::sort(lines.begin(), lines.end());
+    for (const std::string& line : lines) {
+        const size_t tab = line.find('\t');
+        const std::string code = line.substr(0, tab);
+        std::string name = code;
+        if (tab != std::string::npos && NamesFile) {
+            name = line.substr(tab + 1);
+            ShortenName(name, 255);
+        }
+        codes_.push_back(code);
+        names_.push_back(name);
+        codeBox_->addItem(ToQString(code));
+    }
+    QApplication::restoreOverrideCursor();
+    const auto found = std::find(codes_.begin(), codes_.end(), selectCode);
+    codeBox_->setCurrentIndex(found == codes_.end() ? -1
+                                                    : static_cast<int>(found - codes_.begin()));
+}
+
+int TDownloadNameDlg::FindCode(const std::vector<std::string>& codes, const std::string& text,
+                               int current) {
+    const std::string wanted = Upper(text);
+    const int count = static_cast<int>(codes.size());
+    for (int i = 0; i < count; ++i)
+        if (Upper(codes[static_cast<size_t>(i)]) == wanted) return i;
+    const auto begins = [&](int i) {
+        return Upper(codes[static_cast<size_t>(i)]).rfind(wanted, 0) == 0;
+    };
+    const int start = std::clamp(current, 0, std::max(count - 1, 0));
+    for (int i = start; i < count; ++i)
+        if (begins(i)) return i;
+    for (int i = 0; i < start; ++i)
+        if (begins(i)) return i;
+    return -1;
+}
+
+// ---- Events ----
+
+void TDownloadNameDlg::FileBoxChange() {
+    File = fileBox_->currentIndex() >= 0 ? FromQString(fileBox_->currentData().toString()) : "";
+    LoadCodes(chosenCode_);
+    codeBox_->setCurrentIndex(-1);
+    nameEdit_->clear();
+    if (!FromQString(codeEdit_->text()).empty()) CodeEditChange();
+    Entry.Open = Entry.Close = Entry.High = Entry.Low = Entry.Volume = 0;
+    ShowValues();
+    allFilesBox_->setChecked(false);
+    allNamesBox_->setChecked(false);
+    UpdateControls();
+}
+
+void TDownloadNameDlg::CodeBoxChange() {
+    if (File.empty() && Mode != ModeDelete) return;
+    const int index = codeBox_->currentIndex();
+    allNamesBox_->setChecked(false);
+    if (index < 0) {
+        nameEdit_->clear();
+    } else {
+        chosenCode_ = codes_[static_cast<size_t>(index)].substr(0, MaxChosenCode);
+        nameEdit_->setText(ToQString(names_[static_cast<size_t>(index)]));
+        Entry.Name = names_[static_cast<size_t>(index)].substr(0, ShortNameLength);
+    }
+    Entry.Open = Entry.Close = Entry.High = Entry.Low = Entry.Volume = 0;
+    ShowValues();
+    UpdateControls();
+}
+
+void TDownloadNameDlg::CodeEditChange() {
+    const std::string text = FromQString(codeEdit_->text());
+    if (text.empty()) return;
+    codeBox_->setCurrentIndex(FindCode(codes_, text, std::max(codeBox_->currentIndex(), 0)));
+    CodeBoxChange();
+}
+
+void TDownloadNameDlg::AllFilesBoxClick() {
+    allNamesBox_->setChecked(allFilesBox_->isChecked());
+    if (allFilesBox_->isChecked()) fileBox_->setCurrentIndex(-1);
+    AllNamesBoxClick();
+}
+
+void TDownloadNameDlg::AllNamesBoxClick() {
+    if (allNamesBox_->isChecked() || allFilesBox_->isChecked()) {
+        codeBox_->setCurrentIndex(-1);
+        nameEdit_->clear();
+        Entry.Open = Entry.Close = Entry.High = Entry.Low = Entry.Volume = 0;
+        ShowValues();
+    } else if (Mode == ModeDelete) {
+        codeBox_->setCurrentIndex(0);
+        nameEdit_->setText(ToQString(Entry.Name.Str()));
+    }
+    UpdateControls();
+}
+
+void TDownloadNameDlg::FileTypeClick() {
+    ComputeLayout();
+    fileBox_->setCurrentIndex(-1);
+    FileBoxChange();
+    LoadFiles("");
+}
+
+void TDownloadNameDlg::ViewBtnClick() {
+    if (!File.empty()) GenSwitch().OpenInNotepad(FilePath());
+}
+
+void TDownloadNameDlg::BrowseBtnClick() {
+    TFileDialogSpec spec;
+    spec.Title = "Select File";
+    const std::string ext = layout_.Extension;
+    spec.DefaultExtension = ext;
+    spec.Folder = Folder;
+    spec.FilterList = std::string("Code/") + (NamesFile ? "name" : "price") + " file [*." +
+                      Upper(ext) + "]|*." + ext + "|Any file [*.*]|*.*";
+    const std::string chosen = AskOpenFileName(this, spec);
+    if (chosen.empty()) {
+        fileBox_->setFocus();
+        return;
+    }
+    const fs::path path(chosen);
+    Folder = path.parent_path().string();
+    folderLabel_->setText(ToQString(Folder));
+    LoadFiles(path.filename().string());
+    File = path.filename().string();
+    LoadCodes(chosenCode_);
+    UpdateControls();
+}
+
+void TDownloadNameDlg::UpdateControls() {
+    const bool select = Mode != ModeEdit;
+    selectGroup_->setEnabled(select);
+    fileBox_->setEnabled(Mode == ModeAdd);
+    browseBtn_->setEnabled(Mode == ModeAdd);
+    viewBtn_->setEnabled(Mode == ModeAdd && !File.empty());
+    allFilesBox_->setVisible(select);
+    allNamesBox_->setVisible(Mode == ModeAdd);
+    const bool chosen = Mode == ModeAdd && !File.empty();
+    detailsGroup_->setEnabled(Mode == ModeEdit || chosen || Mode == ModeDelete);
+    codeBox_->setVisible(Mode != ModeEdit);
+    codeBox_->setEnabled(Mode != ModeDelete);
+    codeTyped_->setVisible(Mode == ModeEdit);
+    findGroup_->setVisible(Mode != ModeEdit && Mode != ModeDelete);
+    const bool hasCode = codeBox_->currentIndex() >= 0 && !allNamesBox_->isChecked();
+    nameEdit_->setEnabled((Mode == ModeAdd && hasCode) ||
+                          (Mode == ModeEdit && !FromQString(codeTyped_->text()).empty()));
+}
+
+void TDownloadNameDlg::OKBtnClick() {
+    okBtn_->setFocus();
+    if (Mode == ModeAdd && File.empty() && !allFilesBox_->isChecked()) {
+        fileBox_->setFocus();
+        ShowStandardMessage(2);
+        return;
+    }
+    if (Mode == ModeAdd && codeBox_->currentIndex() < 0 && !allNamesBox_->isChecked() &&
+        !allFilesBox_->isChecked()) {
+        codeBox_->setFocus();
+        ShowStandardMessage(2);
+        return;
+    }
+    if (Mode == ModeEdit && !FromQString(codeTyped_->text()).empty())
+        chosenCode_ = FromQString(codeTyped_->text());
+    StoreValues();
+    Entry.Code = chosenCode_.substr(0, MaxCode);
+    Entry.Name = FromQString(nameEdit_->text()).substr(0, ShortNameLength);
+    if (Mode == ModeDelete && allFilesBox_->isChecked() &&
+        ShowTaskMessage("Delete All Entries", "This will delete ALL entries in the download list.",
+                        true, mbOKCancel, mtWarning) != mrOk) {
+        cancelBtn_->setFocus();
+        return;
+    }
+    AllFiles = Mode != ModeEdit && allFilesBox_->isChecked();
+    AllNames = (Mode == ModeAdd || Mode == ModeDelete) && allNamesBox_->isChecked();
+    ComputeLayout();
+    accept();
+}

@@ -1,0 +1,108 @@
+#pragma once
+
+// The dialog through which the download list window asks what an entry command works on: add
+// one name (picked from a file of the data source's folder, or typed values), all names of a
+// file or all files; edit one entry; delete one entry or all of them. The file's codes are
+// offered with their names shortened to fit 24 characters. The caller fills the inputs,
+// calls Prepare, shows the dialog and reads the outputs after OK.
+
+#include <string>
+#include <vector>
+
+#include <QDialog>
+
+#include "DataSources.h"
+#include "DownloadList.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class TNumberEdit;
+
+class TDownloadNameDlg : public QDialog {
+    Q_OBJECT
+public:
+    enum TMode { ModeAdd = 0, ModeEdit = 1, ModeDelete = 2 };
+
+    explicit TDownloadNameDlg(QWidget* parent = nullptr);
+
+    // ---- Inputs ----
+    TMode Mode = ModeAdd;
+    int Source = 1;
+    TDownloadEntry Entry;
+
+    // ---- Outputs, after OK ----
+    std::string Folder;
+    std::string File;
+    bool AllFiles = false;
+    bool AllNames = false;
+    // The names file and its layout are used, else the price file and its layout.
+    bool NamesFile = false;
+    std::string FileDate;
+
+    void Prepare();
+
+    // ---- Events ----
+    void FileBoxChange();
+    void CodeBoxChange();
+    void CodeEditChange();
+    void OKBtnClick();
+    void AllFilesBoxClick();
+    void AllNamesBoxClick();
+    void FileTypeClick();
+    void ViewBtnClick();
+    void BrowseBtnClick();
+
+    // The code list's entry for the text: an exact code first (case ignored), then the first
+    // code beginning with it from the current item on, then from the top; -1 for none.
+    static int FindCode(const std::vector<std::string>& codes, const std::string& text,
+                        int current);
+
+private:
+    void BuildControls();
+    void ComputeLayout();
+    void LoadFiles(const std::string& selectFile);
+    void LoadCodes(const std::string& selectCode);
+    void UpdateControls();
+    void ShowValues();
+    void StoreValues();
+    std::string FilePath() const;
+
+    TMasterDetails layout_;
+    std::string mask_;
+    std::string chosenCode_;
+    std::vector<std::string> codes_;
+    std::vector<std::string> names_;
+    bool ochlv_ = false;
+    bool closeVolume_ = false;
+
+    QGroupBox* fileTypeGroup_;
+    QRadioButton* priceFileBtn_;
+    QRadioButton* nameFileBtn_;
+    QGroupBox* selectGroup_;
+    QLabel* folderLabel_;
+    QComboBox* fileBox_;
+    QPushButton* viewBtn_;
+    QPushButton* browseBtn_;
+    QCheckBox* allFilesBox_;
+    QCheckBox* allNamesBox_;
+    QGroupBox* detailsGroup_;
+    QLabel* codeLabel_;
+    QComboBox* codeBox_;
+    QLineEdit* codeTyped_;
+    QLineEdit* nameEdit_;
+    QLabel* closeLabel_;
+    TNumberEdit* openEdit_;
+    TNumberEdit* closeEdit_;
+    TNumberEdit* highEdit_;
+    TNumberEdit* lowEdit_;
+    TNumberEdit* volumeEdit_;
+    QGroupBox* findGroup_;
+    QLineEdit* codeEdit_;
+    QPushButton* okBtn_;
+    QPushButton* cancelBtn_;
+};
