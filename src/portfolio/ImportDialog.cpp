@@ -116,8 +116,9 @@ TImportPortDlg::TImportPortDlg(QWidget* parent) : QDialog(parent) {
         box->setReadOnly(true);
         box->setLineWrapMode(QPlainTextEdit::NoWrap);
         box->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-        // Room for a useful stretch of the file and of the rows read from it.
-        box->setMinimumHeight(box->fontMetrics().lineSpacing() * 10);
+        // Room for a useful stretch of the file and of the rows read from it, both within a
+        // laptop's 768 lines; the dialog grows them on a larger screen.
+        box->setMinimumHeight(box->fontMetrics().lineSpacing() * 6);
     }
     importFileLines_ = new QLabel(this);
     importFileLines_->setObjectName(QStringLiteral("LImportFileLines"));

@@ -76,8 +76,14 @@ TMergeTakeDlg::TMergeTakeDlg(QWidget* parent) : QDialog(parent) {
     connect(buttons.Help, &QPushButton::clicked, this, &TMergeTakeDlg::HelpBtnClick);
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(8);
-    for (QWidget* box : std::initializer_list<QWidget*>{transactionBox_, holdingBox_, detailsBox_,
-                                                        takeOverBox_, demergeBox_, bankBox_})
+    layout->addWidget(transactionBox_);
+    // The holding and the bank account side by side keep the dialog, grown by three new
+    // securities and cash, within a laptop's 768 lines.
+    auto* holdingAndBank = new QHBoxLayout;
+    holdingAndBank->addWidget(holdingBox_, 1);
+    holdingAndBank->addWidget(bankBox_, 1);
+    layout->addLayout(holdingAndBank);
+    for (QWidget* box : std::initializer_list<QWidget*>{detailsBox_, takeOverBox_, demergeBox_})
         layout->addWidget(box);
     layout->addLayout(buttons.Layout);
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -443,6 +449,13 @@ void TMergeTakeDlg::changeEvent(QEvent* event) {
 
 void TMergeTakeDlg::hideEvent(QHideEvent* event) {
     QDialog::hideEvent(event);
+}
+
+// New securities and cash add rows while the dialog is open; grown, it must still fit the work
+// area, or its buttons could fall below the screen.
+void TMergeTakeDlg::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    if (isVisible()) KeepOnWorkArea(*this);
 }
 
 void TMergeTakeDlg::FormShow() {

@@ -54,7 +54,7 @@ TCgtSummaryDialog::TCgtSummaryDialog(QWidget* parent, int helpContext)
     crossImage_->setVisible(false);
 }
 
-QWidget* TCgtSummaryDialog::CreateLowerPart() {
+QWidget* TCgtSummaryDialog::CreateSummaryColumn() {
     auto* lower = new QWidget;
     auto* column = new QVBoxLayout(lower);
     column->setContentsMargins(0, 0, 0, 0);
@@ -97,7 +97,11 @@ QWidget* TCgtSummaryDialog::CreateLowerPart() {
     post98->addWidget(new QLabel(ToQString(CurrentPortfolio.Currencies->MainSymbol())), 1, 1);
     post98->addWidget(lossEdit_, 1, 2);
     column->addWidget(post98Box_);
+    column->addStretch();
+    return lower;
+}
 
+QLayout* TCgtSummaryDialog::CreateButtonRow() {
     resetBox_ = new QCheckBox("&Reset");
     resetBox_->setObjectName("ResetBox");
     okBtn_ = new QPushButton("OK");
@@ -113,8 +117,7 @@ QWidget* TCgtSummaryDialog::CreateLowerPart() {
     buttons->addWidget(okBtn_);
     buttons->addWidget(cancelBtn_);
     buttons->addWidget(helpBtn_);
-    column->addLayout(buttons);
-    return lower;
+    return buttons;
 }
 
 void TCgtSummaryDialog::BuildLayout(QWidget* top, int notes, QWidget* middle) {
@@ -132,12 +135,17 @@ void TCgtSummaryDialog::BuildLayout(QWidget* top, int notes, QWidget* middle) {
         notes_.push_back(note);
     }
     all->addWidget(notePanel_);
-    if (middle) all->addWidget(middle);
     lowerSplit_ = new QFrame;
     lowerSplit_->setObjectName("LowerSplit");
     lowerSplit_->setFixedHeight(2);
     all->addWidget(lowerSplit_);
-    all->addWidget(CreateLowerPart());
+    // The rest of the dialog's own choices beside the summary's, both still below the notes
+    // that speak of them, so that the dialog fits a laptop's 768 lines in every period.
+    auto* lower = new QHBoxLayout;
+    if (middle) lower->addWidget(middle, 0, Qt::AlignTop);
+    lower->addWidget(CreateSummaryColumn());
+    all->addLayout(lower);
+    all->addLayout(CreateButtonRow());
 
     connect(okBtn_, &QPushButton::clicked, this, [this] {
         OKBtnClick();

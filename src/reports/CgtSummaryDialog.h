@@ -16,6 +16,7 @@
 class QComboBox;
 class QFrame;
 class QGroupBox;
+class QLayout;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -31,8 +32,8 @@ public:
 protected:
     TCgtSummaryDialog(QWidget* parent, int helpContext);
 
-    // The dialog's own top part, the notes under it, the rest of its upper half, then the
-    // shared lower half.
+    // The dialog's own top part, the notes under it, then the rest of its own choices beside
+    // the shared choices of the summary, and the buttons.
     void BuildLayout(QWidget* top, int notes, QWidget* middle = nullptr);
     void SetNote(int note, const QString& text);
     // The period list, the company's two entries for a company's portfolio.
@@ -78,7 +79,8 @@ protected:
     int band_ = 1;
 
 private:
-    QWidget* CreateLowerPart();
+    QWidget* CreateSummaryColumn();
+    QLayout* CreateButtonRow();
     QFrame* notePanel_ = nullptr;
     QFrame* lowerSplit_ = nullptr;
     std::vector<QLabel*> notes_;
