@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+#include "AdjustmentsDialog.h"
 #include "CompaniesTestKit.h"
 #include "CopyDatesValuesDialog.h"
 #include "CopyNamesDialog.h"
@@ -12,8 +13,11 @@
 #include "NamePickerDialog.h"
 #include "NextFileDialog.h"
 #include "OpenFileDialog.h"
+#include "PricesReportDialog.h"
 #include "SmallScreen.h"
 #include "UpdateDialog.h"
+#include "WebPageDialog.h"
+#include "WebPagesDialog.h"
 
 namespace {
 

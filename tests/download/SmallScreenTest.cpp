@@ -5,6 +5,7 @@
 #include <QDialog>
 
 #include "DownloadFilesDialog.h"
+#include "DownloadNameDialog.h"
 #include "NamePasswordDialog.h"
 #include "PriceFilesDialog.h"
 #include "SmallScreen.h"
@@ -24,6 +25,7 @@ TEST_P(DownloadDialogsFitTest, EveryChoiceKeepsTheDialogOnALaptopScreen) {
 
 INSTANTIATE_TEST_SUITE_P(DownloadDialogs, DownloadDialogsFitTest,
                          ::testing::Values(PlainDialog<TDownloadDlg>("DownloadFiles"),
+                                           PlainDialog<TDownloadNameDlg>("DownloadName"),
                                            PlainDialog<TRasPasswordDlg>("NamePassword"),
                                            PlainDialog<TLoadDaysDlg>("PriceFiles"),
                                            PlainDialog<TEnterNamesDlg>("UpdateProgress")),

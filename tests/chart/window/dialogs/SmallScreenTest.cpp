@@ -1,0 +1,35 @@
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include <QDialog>
+
+#include "BasicPlotDialog.h"
+#include "ChartNameDialog.h"
+#include "ColourLineDialog.h"
+#include "SmallScreen.h"
+#include "TempHome.h"
+
+namespace {
+
+// A chart's dialog, made with no chart window behind it.
+template <class T> TDialogCase ChartDialog(const char* name) {
+    return {name, [](QWidget* owner) { return std::make_unique<T>(owner); }};
+}
+
+class ChartDialogsFitTest : public ::testing::TestWithParam<TDialogCase> {
+protected:
+    TTempHome home;
+};
+
+TEST_P(ChartDialogsFitTest, EveryChoiceKeepsTheDialogOnALaptopScreen) {
+    ExpectCaseFits(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(ChartDialogs, ChartDialogsFitTest,
+                         ::testing::Values(ChartDialog<TSetColoursDlg>("Colours"),
+                                           ChartDialog<TAskPlotBasicDlg>("BasicPlot"),
+                                           ChartDialog<TChartNameDlg>("ChartName")),
+                         DialogCaseName);
+
+} // namespace
