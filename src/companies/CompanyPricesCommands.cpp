@@ -18,11 +18,13 @@
 #include "FileUtil.h"
 #include "Folders.h"
 #include "Globals.h"
+#include "HistoryDownload.h"
 #include "MessageBox.h"
 #include "NextFileDialog.h"
 #include "OperationSettings.h"
 #include "PresentationSettings.h"
 #include "QtText.h"
+#include "SetupFile.h"
 #include "SwitchServices.h"
 #include "TextCompare.h"
 #include "UpdateDialog.h"
@@ -286,6 +288,20 @@ void TEnterCompPrices::Edit_CopyFromFileClick() {
     const bool copied = dialog.exec() == QDialog::Accepted;
     Reload();
     if (copied) MarkChanged();
+}
+
+void TEnterCompPrices::Edit_DownloadDataClick() {
+    LeaveSortMode();
+    if (!CommitCell()) return;
+    const int record = CurrentRecord();
+    const std::string current =
+        record > 0 ? Prices().Company[static_cast<size_t>(record)].Name : std::string();
+    Companies.BuildChoiceList(2);
+    TDownHistoryDlg download(this);
+    download.CompaniesFile = FileShortName[KindCompanies];
+    download.DownloadHistory(Companies.ChoiceList, current);
+    if (download.SettingsChanged) SetupFile.Changed[SetupPartDown] = true;
+    if (!download.Failed) Reload();
 }
 
 void TEnterCompPrices::Edit_UpdatePortfolioFilesClick() {

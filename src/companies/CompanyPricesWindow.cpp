@@ -233,7 +233,7 @@ void TEnterCompPrices::CreateCommands() {
         {"Edit_MoveDown", nullptr, "Move do&wn", &T::Edit_MoveDownClick, ""},
         {nullptr, nullptr, nullptr, nullptr, nullptr},
         {"Edit_ImportData", nullptr, "I&mport prices...", nullptr, "Ctrl+I"},
-        {"Edit_DownloadData", nullptr, "D&ownload prices...", nullptr, ""},
+        {"Edit_DownloadData", nullptr, "D&ownload prices...", &T::Edit_DownloadDataClick, ""},
         {"Edit_DeleteDailyPrices", nullptr, "Delete d&aily prices...", nullptr, ""},
         {nullptr, nullptr, nullptr, nullptr, nullptr},
         {"Edit_UpdateFromMaster", "PopupUpdateFromMaster", "&Update these prices...",
@@ -246,7 +246,6 @@ void TEnterCompPrices::CreateCommands() {
         Find(name)->setCheckable(true);
     NotReady("ChartBtn", "Active name chart");
     NotReady("Edit_ImportData", "Import Company prices");
-    NotReady("Edit_DownloadData", "Download price history");
     NotReady("Edit_DeleteDailyPrices", "Delete daily prices");
 
     popupMenu_->addSeparator();

@@ -67,6 +67,8 @@ public:
     void Edit_LowerClick();
     void Edit_MoveDownClick();
     void Edit_UpdateFromMasterClick();
+    // Downloads a name's price history and merges it into this file.
+    void Edit_DownloadDataClick();
     void Edit_UpdatePortfolioFilesClick();
     void ReportBtnClick();
     void PopupFileLockedClick();

@@ -186,9 +186,6 @@ void TCompSwitch::SpecifyActiveReport() {
 void TCompSwitch::CheckCompanyNames(int) {
     ShowCommandNotReady("Specific Company checks");
 }
-void TCompSwitch::OpenWebPage() {
-    ShowCommandNotReady("Open Web page");
-}
 bool TCompSwitch::ImportPricesCommand() {
     ShowCommandNotReady("Import Company prices");
     return false;

@@ -234,7 +234,10 @@ bool RunMergeFromFile(const std::string& companiesFile, const std::string& histo
     }
     if (Companies.IndexOfName(name) == 0) return false;
     int rows = 0;
-    Companies.DetectImportLayout(historyFile, rows);
+    // Detecting leaves the rows of the last layout tried in the buffer, not those of the best.
+    const int layout = Companies.DetectImportLayout(historyFile, rows);
+    if (layout == 0) return false;
+    Companies.ImportTextFile(historyFile, layout);
     TPriceMerge merge;
     merge.SeriesKind = MergeClose;
     merge.TakeRangesFromBuffer();

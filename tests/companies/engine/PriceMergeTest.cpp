@@ -5,6 +5,7 @@
 #include "Companies.h"
 #include "CompaniesTestKit.h"
 #include "Dates.h"
+#include "Fixtures.h"
 #include "Globals.h"
 #include "MessageBox.h"
 #include "ScriptedMessageBox.h"
@@ -142,4 +143,20 @@ TEST_F(PriceMergeTest, ANameOfAnotherFileMergesItsClosesIntoTheSameName) {
     ASSERT_EQ(Companies.IndexOfName("Cedar"), 3);
     EXPECT_EQ(Companies.Prices.Company[3].Code, "CED");
     EXPECT_DOUBLE_EQ(Close("Cedar", "04May98"), 21);
+}
+
+TEST_F(PriceMergeTest, AHistoryFileIsMergedWithTheLayoutThatReadsItsDates) {
+    // Dates as month, day and year: the last layout tried reads none of them.
+    const std::string history = home.Sub("ACM.csv");
+    WriteFixture(history, "04/13/98,15\r\n04/27/98,17\r\n");
+    EXPECT_TRUE(RunMergeFromFile("mine", history, "Acme"));
+    EXPECT_DOUBLE_EQ(Close("Acme", "13Apr98"), 15);
+    EXPECT_DOUBLE_EQ(Close("Acme", "27Apr98"), 17);
+
+    // A page that holds no dated line merges nothing and leaves the file as it was.
+    FileSaved[KindCompanies] = true;
+    WriteFixture(history, "<html>Not found</html>\r\n");
+    EXPECT_FALSE(RunMergeFromFile("mine", history, "Acme"));
+    EXPECT_TRUE(FileSaved[KindCompanies]);
+    EXPECT_DOUBLE_EQ(Close("Acme", "27Apr98"), 17);
 }
