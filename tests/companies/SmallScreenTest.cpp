@@ -10,9 +10,11 @@
 #include "CopyNamesDialog.h"
 #include "FileKinds.h"
 #include "Folders.h"
+#include "HistoryFileDialog.h"
 #include "NamePickerDialog.h"
 #include "NextFileDialog.h"
 #include "OpenFileDialog.h"
+#include "OpenWebPageDialog.h"
 #include "PricesReportDialog.h"
 #include "SmallScreen.h"
 #include "UpdateDialog.h"
@@ -61,7 +63,9 @@ INSTANTIATE_TEST_SUITE_P(CompaniesDialogs, CompaniesDialogsFitTest,
                                            Copy("CopyPrices", CopyCompanyPrices),
                                            Copy("CopyNames", CopyCompanyNames),
                                            PlainDialog<TNextPrevFileDlg>("NextFile"),
-                                           PlainDialog<TUpdateDialog>("Update")),
+                                           PlainDialog<TUpdateDialog>("Update"),
+                                           PlainDialog<TOpenWebPageDlg>("OpenWebPage"),
+                                           PlainDialog<THistoryFileDlg>("HistoryFile")),
                          DialogCaseName);
 
 } // namespace
