@@ -43,6 +43,8 @@ protected:
         disc.Folder = home.Sub("disc");
         disc.ListFile = "disc";
         MasterFiles.CurrentSource = 1;
+        // Selected first (a fresh run has no list selected), then opened in this test's home.
+        DownloadList.SelectList(1);
         DownloadList.OpenList(1);
         DownloadList.AppendEntry();
         TDownloadEntry bolt;

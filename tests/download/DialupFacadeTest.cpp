@@ -14,7 +14,6 @@
 #include "Fixtures.h"
 #include "Folders.h"
 #include "InternetConnectDialog.h"
-#include "InternetDownloadDialog.h"
 #include "ModalDialogs.h"
 #include "NamePasswordDialog.h"
 #include "ScriptedMessageBox.h"
@@ -32,16 +31,6 @@ void TypeAtPrompt(const std::string& name, const std::string& password, bool sav
         prompt->findChild<QLineEdit*>("PassEdit")->setText(QString::fromStdString(password));
         prompt->findChild<QCheckBox*>("SavePasswordBox")->setChecked(save);
         prompt->findChild<QPushButton*>("OKBtn")->click();
-    });
-}
-
-// Closes the download window once its run has ended, as the user does after reading the log.
-void CancelWhenEnded() {
-    WhenModal<TRasDownDlg>([](TRasDownDlg* window) {
-        if (window->HasEnded()) return window->reject();
-        QObject::connect(
-            window, &TRunWindow::RunFinished, window, [window] { window->reject(); },
-            Qt::QueuedConnection);
     });
 }
 
@@ -96,7 +85,7 @@ TEST_F(DialupFacadeTest, ATypedWebPasswordIsKeptOnlyAfterEveryFileArrived) {
     MasterFiles.Source(1).Password = {.Text = "", .Missing = true};
     TypeAtPrompt("someone", "wrong", true);
     TScriptedMessageBox box({mrNo});
-    CancelWhenEnded();
+    CloseDownloadWindowWhenEnded();
     facade.DownloadPriceFiles(1, {"240105.c"});
     EXPECT_TRUE(facade.Failed);
     EXPECT_FALSE(facade.SettingsChanged);

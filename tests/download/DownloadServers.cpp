@@ -3,6 +3,8 @@
 #include <httplib.h>
 
 #include "Fixtures.h"
+#include "InternetDownloadDialog.h"
+#include "ModalDialogs.h"
 
 const char* const SiteUser = "ann";
 const char* const SitePassword = "s3cret";
@@ -32,6 +34,15 @@ bool Authorized(const httplib::Request& request, httplib::Response& response) {
 }
 
 } // namespace
+
+void CloseDownloadWindowWhenEnded() {
+    WhenModal<TRasDownDlg>([](TRasDownDlg* window) {
+        if (window->HasEnded()) return window->reject();
+        QObject::connect(
+            window, &TRunWindow::RunFinished, window, [window] { window->reject(); },
+            Qt::QueuedConnection);
+    });
+}
 
 TDownloadServers::TDownloadServers(std::string servedFolder) : served_(std::move(servedFolder)) {
     AddSiteRoutes();

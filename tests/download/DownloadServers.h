@@ -9,6 +9,10 @@
 
 #include "TestHttpServer.h"
 
+// Closes the next download window once its run has ended, as the user does after reading the
+// log (a run that fails leaves the window open).
+void CloseDownloadWindowWhenEnded();
+
 // The user name and password the sites accept.
 extern const char* const SiteUser;
 extern const char* const SitePassword;

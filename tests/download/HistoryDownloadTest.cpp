@@ -20,7 +20,6 @@
 #include "Fixtures.h"
 #include "Globals.h"
 #include "HistoryFileDialog.h"
-#include "InternetDownloadDialog.h"
 #include "MessageBox.h"
 #include "ModalDialogs.h"
 #include "OperationSettings.h"
@@ -36,16 +35,6 @@ void ChooseAndOK(const std::string& name) {
         auto* names = dialog->findChild<QComboBox*>("NameBox");
         names->setCurrentIndex(names->findText(QString::fromStdString(name)));
         dialog->findChild<QPushButton*>("OKBtn")->click();
-    });
-}
-
-// Closes the download window once its run has ended, as the user does after reading the log.
-void CloseWhenEnded() {
-    WhenModal<TRasDownDlg>([](TRasDownDlg* window) {
-        if (window->HasEnded()) return window->reject();
-        QObject::connect(
-            window, &TRunWindow::RunFinished, window, [window] { window->reject(); },
-            Qt::QueuedConnection);
     });
 }
 
@@ -119,7 +108,7 @@ TEST_F(HistoryDownloadTest, AFailedOrEmptyDownloadLeavesTheFileAsItWas) {
     download.CompaniesFile = "prices";
     {
         ChooseAndOK("Cedar");
-        CloseWhenEnded();
+        CloseDownloadWindowWhenEnded();
         TScriptedMessageBox box({mrOk, mrOk, mrOk});
         download.DownloadHistory({"Acme", "Bolt", "Cedar"}, "Acme");
         EXPECT_TRUE(download.Failed);
