@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "BasicPlotDialog.h"
+#include "IndicatorPlotDialog.h"
 #include "ChartNameChoice.h"
 #include "ChartScreen.h"
 #include "ChartServices.h"
@@ -56,6 +57,7 @@ void TPlotChart4::FormCreate() {
     setWindowTitle(QString());
     // The plot dialogs live as long as the window, so they keep their state between showings.
     basicDlg_ = new TAskPlotBasicDlg(this);
+    indicDlg_ = new TAskPlotIndicDlg(this);
     CreateScreenArea();
     if (quickChart_)
         CreateQuickChartButtons();

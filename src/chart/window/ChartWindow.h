@@ -22,6 +22,9 @@
 
 class QAction;
 class TAskPlotBasicDlg;
+class TAskPlotDiagsDlg;
+class TAskPlotIndicDlg;
+class TAskPlotLinesDlg;
 struct TGridLogoSettings;
 class QLabel;
 class QMenu;
@@ -128,10 +131,18 @@ public:
     // The basic plot dialog, with the item of the code selected (none for an empty code).
     void SpecifyBasic(const std::string& code);
     TAskPlotBasicDlg& BasicPlotDialog() const { return *basicDlg_; }
-    // Every item of a plot dialog's result on the active pane's active name: an item whose
+    // The indicator ("ROC" ... "VOL") and diagram ("PAF", "KAG") items: each indicator and
+    // each diagram gets a pane of its own; with Ctrl held the group's dialog opens at the item.
+    void IndicatorItemCommand(const std::string& code);
+    void DiagramItemCommand(const std::string& code);
+    void SpecifyIndicator(const std::string& code);
+    void SpecifyDiagram(const std::string& code);
+    // The groups of items a plot dialog hands back.
+    enum TItemGroup { igBasic, igIndicator, igDiagram };
+    // Every item of a plot dialog's group on the active pane's active name: an item whose
     // settings did not change is left alone, any other is hidden, stored and shown again.
     void ApplyAllItems(const TPlotNameData& settings, const TGridLogoSettings& gridLogo,
-                       const TNameData& comparison);
+                       const TNameData& comparison, TItemGroup group = igBasic);
 
     // ---- Commands ----
 
@@ -236,6 +247,19 @@ private:
     // when there is none.
     bool ActivateBasicPane();
     bool ChooseComparisonName();
+    void SetGroupItemHandlers();
+    // Where a dialog's result goes: a new chart of the type, the active chart emptied for it,
+    // or the active chart.
+    void PlacePlot(int placement, int chartType);
+    // In quarters mode: the active quarter emptied for a chart of the type, after asking when
+    // it holds another chart; false when the user keeps it.
+    bool ClearQuarterFor(int chartType, const char* title, const char* what);
+    void CannotDrawChart(const std::string& what);
+    void ToggleItem(const TItemRef& item);
+    void ApplyIndicatorPlot(const TPlotNameData& settings, int placement,
+                            const TGridLogoSettings& gridLogo);
+    void ApplyDiagramPlot(const TPlotNameData& settings, int placement,
+                          const TGridLogoSettings& gridLogo);
 
     // ---- Plotting ----
     bool CanPlot() const;
@@ -256,6 +280,8 @@ private:
 
     TScreenData* screen_ = nullptr;
     TAskPlotBasicDlg* basicDlg_ = nullptr;
+    TAskPlotIndicDlg* indicDlg_ = nullptr;
+    TAskPlotDiagsDlg* diagsDlg_ = nullptr;
     QWidget* chartArea_ = nullptr;
     QStackedLayout* chartStack_ = nullptr;
     QWidget* modestyPanel_ = nullptr;

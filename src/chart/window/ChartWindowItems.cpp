@@ -15,11 +15,12 @@ namespace {
 
 constexpr int ComparisonSlot = 6;
 
-// The items of a plot dialog's result, in the order they are applied.
-constexpr TPlotKind LaterItems[] = {pkRateOfChange, pkMomentum, pkRSI,         pkMACD,
-                                    pkMeisels,      pkTrix,     pkWilliams,    pkStochastic,
-                                    pkMoneyFlow,    pkAroon,    pkAccumDist,   pkForceIndex,
-                                    pkChaikinMoney, pkVolume,   pkPointFigure, pkKagi};
+// The items of each dialog's group, in the order they are applied.
+constexpr TPlotKind BasicItems[] = {pkHigh, pkLow, pkStopLoss, pkIchimoku, pkCandle, pkOCHL};
+constexpr TPlotKind IndicatorItems[] = {
+    pkRateOfChange, pkMomentum,  pkRSI,   pkMACD,      pkMeisels,    pkTrix,         pkWilliams,
+    pkStochastic,   pkMoneyFlow, pkAroon, pkAccumDist, pkForceIndex, pkChaikinMoney, pkVolume};
+constexpr TPlotKind DiagramItems[] = {pkPointFigure, pkKagi};
 
 bool SameName(const TNameData& a, const TNameData& b) {
     const TNameRecord& x = a.Record();
@@ -99,16 +100,24 @@ void TPlotChart4::ApplyGridLogo(const TGridLogoSettings& g) {
 }
 
 void TPlotChart4::ApplyAllItems(const TPlotNameData& settings, const TGridLogoSettings& gridLogo,
-                                const TNameData& comparison) {
+                                const TNameData& comparison, TItemGroup group) {
+    // A dialog hands back only its own group: the items of another kind of chart stay as the
+    // pane holds them.
     ApplyGridLogo(gridLogo);
-    ApplyItem({pkPrice, 0}, settings);
-    for (int a = 1; a <= AveragesPerName; ++a)
-        ApplyItem({pkPrice, a}, settings);
-    for (TPlotKind kind : {pkHigh, pkLow, pkStopLoss, pkIchimoku, pkCandle, pkOCHL})
-        ApplyItem({kind, 0}, settings);
-    ApplyComparison(settings, comparison);
-    for (TPlotKind kind : LaterItems)
-        ApplyItem({kind, 0}, settings);
+    if (group == igBasic) {
+        ApplyItem({pkPrice, 0}, settings);
+        for (int a = 1; a <= AveragesPerName; ++a)
+            ApplyItem({pkPrice, a}, settings);
+        for (TPlotKind kind : BasicItems)
+            ApplyItem({kind, 0}, settings);
+        ApplyComparison(settings, comparison);
+    }
+    if (group == igIndicator)
+        for (TPlotKind kind : IndicatorItems)
+            ApplyItem({kind, 0}, settings);
+    if (group == igDiagram)
+        for (TPlotKind kind : DiagramItems)
+            ApplyItem({kind, 0}, settings);
 }
 
 void TPlotChart4::ApplyComparison(const TPlotNameData& settings, const TNameData& comparison) {
@@ -156,8 +165,7 @@ void TPlotChart4::SpecifyBasic(const std::string& code) {
 
 void TPlotChart4::ApplyBasicPlot(const TPlotNameData& settings, int placement,
                                  const TGridLogoSettings& gridLogo, const TNameData& comparison) {
-    if (placement == PlacementNew) AddPane(ChartBasic);
-    if (placement == PlacementReplace) DeletePane(screen_->ActivePane());
+    PlacePlot(placement, ChartBasic);
     TChartData& pane = screen_->ActivePaneData();
     if (pane.Settings.ActiveName == 0) screen_->SelectName(1);
     // A pane emptied for the items becomes a basic chart, as the item commands make it.
@@ -259,6 +267,7 @@ void TPlotChart4::BasicItemCommand(const std::string& code) {
 }
 
 void TPlotChart4::SetBasicItemHandlers() {
+    SetGroupItemHandlers();
     const struct {
         const char* Button;
         const char* Menu;

@@ -20,6 +20,7 @@
 #include "ChartTestSupport.h"
 #include "ChartWindow.h"
 #include "ChartWindowTestSupport.h"
+#include "IndicatorPlotDialog.h"
 #include "Companies.h"
 #include "FileKinds.h"
 #include "Folders.h"
@@ -493,6 +494,67 @@ TEST_F(ChartWindowTest, CtrlWithAnItemCommandOpensTheDialogAtTheItem) {
     window->RunCommand("StopBtn");
     EXPECT_FALSE(window->CtrlHeld);
     EXPECT_FALSE(Shows(1, pkStopLoss));
+}
+
+// ---- Indicators and diagrams ----
+
+TEST_F(ChartWindowTest, EachIndicatorGetsAPaneOfItsOwnAndTheBasicPaneStaysActive) {
+    Name();
+    window->PlotBasicChart(1);
+    Screen().RefreshScreen();
+    window->RunCommand("ROCBtn");
+    window->RunCommand("Plot_Indic_ROC");
+    ASSERT_EQ(Screen().ChartCount(), 3);
+    EXPECT_EQ(Screen().ActivePane(), 1);
+    for (int pane : {2, 3}) {
+        EXPECT_TRUE(Shows(pane, pkRateOfChange));
+        EXPECT_EQ(Screen().Pane(pane).Settings.ChartType, ChartIndicator);
+        EXPECT_FALSE(Screen().Pane(pane).Settings.LogScale);
+    }
+    window->RunCommand("VolBtn");
+    EXPECT_EQ(Screen().Pane(4).Settings.ChartType, ChartVolume);
+    EXPECT_TRUE(Shows(4, pkVolume));
+    window->RunCommand("MomBtn");
+    ASSERT_EQ(Screen().ChartCount(), 5);
+    TScriptedMessageBox box({1});
+    window->RunCommand("VolBtn");
+    ASSERT_EQ(box.Count(), 1u);
+    EXPECT_EQ(box.Last().Heading, "Cannot Draw Chart");
+    EXPECT_EQ(box.Last().Message.rfind("Cannot draw volume on this chart", 0), 0u);
+    EXPECT_EQ(Screen().ChartCount(), 5);
+}
+
+TEST_F(ChartWindowTest, TheIndicatorDialogAppliesItsIndicatorsOnly) {
+    Name();
+    window->PlotIndicatorChart(0, 1);
+    window->SelectPane(2);
+    TChartData& lower = Screen().Pane(2);
+    lower.PlotName(1).Block(pkRSI).SetShown(true);
+    WhenModal<TAskPlotIndicDlg>([](TAskPlotIndicDlg* dialog) {
+        EXPECT_TRUE(dialog->findChild<QRadioButton*>("ChartAddBtn")->isChecked());
+        auto* list = dialog->findChild<QListWidget*>("IndicListBox");
+        list->item(2)->setCheckState(Qt::Checked);
+        list->item(0)->setCheckState(Qt::Unchecked);
+        dialog->findChild<QPushButton*>("OKBtn")->click();
+    });
+    window->RunCommand("IndicBtn");
+    EXPECT_TRUE(Shows(2, pkMACD));
+    EXPECT_FALSE(Shows(2, pkRateOfChange));
+    EXPECT_TRUE(Shows(2, pkRSI)) << "what the list does not offer stays";
+    EXPECT_FALSE(Shows(2, pkPrice)) << "no basic item comes onto the indicator chart";
+    EXPECT_TRUE(Command("MACDBtn")->isChecked());
+
+    window->SelectPane(1);
+    WhenModal<TAskPlotIndicDlg>([](TAskPlotIndicDlg* dialog) {
+        EXPECT_TRUE(dialog->findChild<QRadioButton*>("ChartNewBtn")->isChecked());
+        dialog->findChild<QListWidget*>("IndicListBox")->item(4)->setCheckState(Qt::Checked);
+        dialog->findChild<QPushButton*>("OKBtn")->click();
+    });
+    window->RunCommand("Plot_Indic_Specify");
+    ASSERT_EQ(Screen().ChartCount(), 3);
+    EXPECT_TRUE(Shows(3, pkForceIndex));
+    EXPECT_FALSE(Shows(3, pkPrice));
+    EXPECT_TRUE(Shows(1, pkPrice)) << "the price chart keeps its price line";
 }
 
 // ---- AutoPlot ----

@@ -27,16 +27,12 @@
 
 namespace {
 
-constexpr int OfferedColours = 16;
 constexpr int32_t Black = 0x000000;
 constexpr int32_t White = 0xFFFFFF;
 constexpr int32_t Green = 0x008000;
 constexpr int32_t Red = 0x0000FF;
 constexpr int32_t Blue = 0xFF0000;
 constexpr int32_t Yellow = 0x00FFFF;
-// Style lists of the colour and line dialog.
-constexpr uint8_t SolidOrDotted = 5;
-constexpr uint8_t DottedOrDashed = 3;
 
 // Colour schemes of the bars (rising, falling) and of the candlesticks (outline rising, outline
 // falling, filler rising, filler falling); entry 0 of each box is "-".
@@ -57,89 +53,17 @@ constexpr TCandleScheme CandleSchemes[] = {{"Red / Green", {Black, Black, Green,
                                            {"Red / Yellow", {Black, Black, Yellow, Red}},
                                            {"Black / White", {Black, Black, White, Black}}};
 
-QComboBox* Box(QWidget* parent, const char* name, const QStringList& entries) {
-    auto* box = new QComboBox(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->addItems(entries);
-    return box;
-}
-
-TColorComboBox* ColourBox(QWidget* parent, const char* name) {
-    auto* box = new TColorComboBox(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    for (int i = 0; i < OfferedColours; ++i)
-        box->addItem(QString::fromLatin1(ChartColorTable[static_cast<size_t>(i)].Name));
-    return box;
-}
-
-int32_t OfferedColour(int index) {
-    return ChartColorTable[static_cast<size_t>(std::clamp(index, 0, OfferedColours - 1))].Value;
-}
-
-TNumberEdit* WholeEdit(QWidget* parent, const char* name, int minimum, int maximum) {
-    auto* edit = new TNumberEdit(parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->SetIntegerOnly(true);
-    edit->SetShowZeroValue(true);
-    edit->SetMinValue(minimum);
-    edit->SetMaxValue(maximum);
-    return edit;
-}
-
-// The value typed so far, held within the field's limits; the last value while it does not
-// read.
-double TypedValue(const TNumberEdit& edit) {
-    bool ok = false;
-    const double value = ReadNumberEntry(edit.Rules(), edit.InnerEdit()->text().toStdString(), ok);
-    if (!ok) return edit.Amount();
-    return std::clamp(value, static_cast<double>(edit.MinValue()),
-                      static_cast<double>(edit.MaxValue()));
-}
-
-void AddRow(QWidget* page, const QString& caption, QWidget* control) {
-    auto* grid = static_cast<QGridLayout*>(page->layout());
-    const int row = grid->rowCount();
-    auto* label = new QLabel(caption, page);
-    label->setBuddy(control);
-    grid->addWidget(label, row, 0);
-    grid->addWidget(control, row, 1);
-}
-
 } // namespace
 
 // ---- Creation ----
 
-QWidget* TAskPlotBasicDlg::NewPage(const char* name) {
-    auto* page = new QWidget(this);
-    page->setObjectName(QString::fromLatin1(name));
-    auto* grid = new QGridLayout(page);
-    grid->setColumnStretch(2, 1);
-    return page;
-}
-
-TLineLabel* TAskPlotBasicDlg::AddLineRow(QWidget* page, const char* button, const QString& caption,
-                                         std::function<void(QWidget*)> click) {
-    auto* grid = static_cast<QGridLayout*>(page->layout());
-    const int row = grid->rowCount();
-    auto* line = new QPushButton(caption, page);
-    line->setObjectName(QString::fromLatin1(button));
-    auto* view = new TLineLabel(page);
-    view->setObjectName(
-        QString::fromLatin1(button).replace(QStringLiteral("Btn"), QStringLiteral("View")));
-    grid->addWidget(line, row, 0);
-    grid->addWidget(view, row, 1);
-    connect(line, &QPushButton::clicked, this, [click = std::move(click), line] { click(line); });
-    return view;
-}
-
-QWidget* TAskPlotBasicDlg::CreatePricePage() {
+void TAskPlotBasicDlg::CreatePricePage() {
     QWidget* page = NewPage("PricePage");
     lineViews_[pkPrice] = AddLineRow(page, "PriceLineBtn", QStringLiteral("Price &line..."),
                                      [this](QWidget* b) { LineBtnClick(pkPrice, b); });
-    return page;
 }
 
-QWidget* TAskPlotBasicDlg::CreateOCHLPage() {
+void TAskPlotBasicDlg::CreateOCHLPage() {
     QWidget* page = NewPage("OCHLPage");
     ochlTypeBox_ = Box(page, "OCHLLineTypeBox", {"OCHL", "CHL", "HL"});
     QStringList schemes{QStringLiteral("-")};
@@ -164,10 +88,9 @@ QWidget* TAskPlotBasicDlg::CreateOCHLPage() {
             FillOCHLPage();
         });
     }
-    return page;
 }
 
-QWidget* TAskPlotBasicDlg::CreateCandlePage() {
+void TAskPlotBasicDlg::CreateCandlePage() {
     QWidget* page = NewPage("CandlePage");
     QStringList schemes{QStringLiteral("-")};
     for (const TCandleScheme& s : CandleSchemes)
@@ -188,10 +111,9 @@ QWidget* TAskPlotBasicDlg::CreateCandlePage() {
                     FillCandlePage();
                 });
     }
-    return page;
 }
 
-QWidget* TAskPlotBasicDlg::CreateAvePage() {
+void TAskPlotBasicDlg::CreateAvePage() {
     QWidget* page = NewPage("AvePage");
     averageEdit_ = WholeEdit(page, "AverageEdit", 2, 999);
     avePosBox_ = Box(page, "AvePosBox", {"Lagging", "Centred"});
@@ -237,11 +159,10 @@ QWidget* TAskPlotBasicDlg::CreateAvePage() {
         connect(box, &QComboBox::activated, this, [this] { AveChanged(); });
     for (QCheckBox* box : {aveShowBandBox_, showAveBox_})
         connect(box, &QCheckBox::toggled, this, [this] { AveChanged(); });
-    return page;
 }
 
-QWidget* TAskPlotBasicDlg::CreatePeriodPage(const char* name, const char* edit, const char* button,
-                                            const QString& caption, int minimum, TPlotKind kind) {
+void TAskPlotBasicDlg::CreatePeriodPage(const char* name, const char* edit, const char* button,
+                                        const QString& caption, int minimum, TPlotKind kind) {
     QWidget* page = NewPage(name);
     TNumberEdit* period = WholeEdit(page, edit, minimum, 999);
     periodEdits_[static_cast<size_t>(kind)] = period;
@@ -255,10 +176,9 @@ QWidget* TAskPlotBasicDlg::CreatePeriodPage(const char* name, const char* edit, 
         RefreshEntryTexts();
         EnableApplyWhenShown(Settings.Shows(kind));
     });
-    return page;
 }
 
-QWidget* TAskPlotBasicDlg::CreateComparisonPage() {
+void TAskPlotBasicDlg::CreateComparisonPage() {
     QWidget* page = NewPage("ComparisonPage");
     comparisonBox_ = new QLineEdit(page);
     comparisonBox_->setObjectName(QStringLiteral("ComparisonBox"));
@@ -270,14 +190,12 @@ QWidget* TAskPlotBasicDlg::CreateComparisonPage() {
     connect(select, &QPushButton::clicked, this, &TAskPlotBasicDlg::CompSelectBtnClick);
     lineViews_[pkComparison] = AddLineRow(page, "CompLineBtn", QStringLiteral("&Line..."),
                                           [this](QWidget* b) { LineBtnClick(pkComparison, b); });
-    return page;
 }
 
-QWidget* TAskPlotBasicDlg::CreateGridPage() {
+void TAskPlotBasicDlg::CreateGridPage() {
     QWidget* page = NewPage("GridPage");
     gridLineView_ = AddLineRow(page, "GridLineBtn", QStringLiteral("Grid &line..."),
                                [this](QWidget* b) { GridLineBtnClick(b); });
-    return page;
 }
 
 // ---- Pages ----
@@ -290,8 +208,7 @@ void TAskPlotBasicDlg::ShowPageOfRow(int row) {
         {"STP", "StopPage"},  {"COM", "ComparisonPage"}, {"GRD", "GridPage"}};
     const std::string code = CodeOfRow(row);
     for (const auto& [item, page] : pages)
-        if (code == item)
-            pages_->setCurrentWidget(pages_->findChild<QWidget*>(QString::fromLatin1(page)));
+        if (code == item) ShowPage(page);
     if (code == "AVE") FillAvePage(AverageOfRow(row));
 }
 
@@ -302,10 +219,6 @@ void TAskPlotBasicDlg::FillPages() {
     FillCandlePage();
     FillComparisonPage();
     FillGridPage();
-}
-
-void TAskPlotBasicDlg::EnableApplyWhenShown(bool shown) {
-    if (shown) applyBtn_->setEnabled(true);
 }
 
 void TAskPlotBasicDlg::FillLinePage(TPlotKind kind) {
@@ -446,25 +359,9 @@ void TAskPlotBasicDlg::CompSelectBtnClick() {
 
 // ---- Line buttons ----
 
-bool TAskPlotBasicDlg::PickLine(QWidget* button, int32_t& colour, uint8_t& style, bool grid) {
-    TSetColoursDlg dialog(this);
-    const QPoint corner = button->mapToGlobal(QPoint(button->width(), 0));
-    dialog.Left = corner.x() + 20;
-    dialog.Top = corner.y() - 40;
-    dialog.Colour = colour;
-    dialog.Style = style;
-    dialog.StyleList = grid ? DottedOrDashed : SolidOrDotted;
-    const bool ok = dialog.exec() == QDialog::Accepted;
-    if (ok) {
-        colour = dialog.Colour;
-        style = dialog.Style;
-    }
-    return ok;
-}
-
 void TAskPlotBasicDlg::LineBtnClick(TPlotKind kind, QWidget* button) {
     TItemBlock& block = Settings.Block(kind);
-    if (PickLine(button, block.Colour(1), block.Style(1), false)) FillLinePage(kind);
+    if (PickLine(button, block.Colour(1), block.Style(1), StylesSolidOrDotted)) FillLinePage(kind);
     FormActivate();
 }
 
@@ -472,12 +369,14 @@ void TAskPlotBasicDlg::AveLineBtnClick(bool band, QWidget* button) {
     const int n = Settings.CurrentAverage;
     if (n < 1 || n > AveragesPerName) return;
     TAverageData& a = Settings.Average(n);
-    if (PickLine(button, band ? a.BandColour : a.Colour, band ? a.BandStyle : a.Style, false))
+    if (PickLine(button, band ? a.BandColour : a.Colour, band ? a.BandStyle : a.Style,
+                 StylesSolidOrDotted))
         FillAvePage(n);
     FormActivate();
 }
 
 void TAskPlotBasicDlg::GridLineBtnClick(QWidget* button) {
-    if (PickLine(button, GridLogo.GridColour, GridLogo.GridStyle, true)) FillGridPage();
+    if (PickLine(button, GridLogo.GridColour, GridLogo.GridStyle, StylesDottedOrDashed))
+        FillGridPage();
     FormActivate();
 }

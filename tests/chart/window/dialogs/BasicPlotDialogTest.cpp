@@ -205,6 +205,7 @@ TEST_F(BasicPlotDialogTest, ThePlacementFollowsThePaneAndApplyReturnsToAdd) {
     EXPECT_FALSE(Find<QRadioButton>("ChartAddBtn")->isVisible());
     EXPECT_FALSE(Find<QRadioButton>("ChartNewBtn")->isVisible());
     EXPECT_TRUE(Find<QRadioButton>("ChartRepBtn")->isVisible());
+    EXPECT_TRUE(Find<QRadioButton>("ChartRepBtn")->isChecked()) << "no hidden choice is taken";
 }
 
 TEST_F(BasicPlotDialogTest, ALineDialogSetsTheLineAndLeavesTheTicksAsTheCopyHoldsThem) {

@@ -1,0 +1,131 @@
+#pragma once
+
+// What the chart window's plot dialogs share: a check list of items in a " Select " box, the
+// "Chart:" placement (add to the active chart, a new chart, replace the active chart), the OK,
+// Cancel, Apply, Help and Specify buttons, and the parameter pages below the list that Specify
+// shows and hides. Each dialog edits working copies only and hands them back through Apply or
+// after OK; a chart window keeps one instance of each, so the expanded state, Apply's state and
+// the copies last between showings.
+//
+// Pages are refilled from the working copies whenever the dialog becomes active again (also
+// after a dialog it opened closes); refilling never changes Apply's state.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include <QDialog>
+#include <QStringList>
+
+class QComboBox;
+class QGridLayout;
+class QGroupBox;
+class QHBoxLayout;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+class QRadioButton;
+class QStackedWidget;
+class TColorComboBox;
+class TLineLabel;
+class TNumberEdit;
+
+// Where the items go.
+constexpr int PlacementAdd = 0;
+constexpr int PlacementNew = 1;
+constexpr int PlacementReplace = 2;
+
+// Style lists of the colour and line dialog.
+constexpr uint8_t StylesDottedOrDashed = 3;
+constexpr uint8_t StylesSolidDottedDashed = 6;
+constexpr uint8_t StylesSolidOrDotted = 5;
+
+class TPlotDialog : public QDialog {
+    Q_OBJECT
+public:
+    bool ScreenFull = false;
+    bool Expanded = false;
+    int Placement = PlacementAdd;
+
+    void SetExpanded(bool expanded);
+    bool ApplyEnabled() const;
+    // The entries' texts, in list order, with their details.
+    QString EntryText(int row) const;
+    bool EntryTicked(int row) const;
+    // The page shown below the list ("PricePage", "ROCPage" ...; empty with none).
+    QString CurrentPage() const;
+    // Runs as the dialog becomes active again: the entries and pages show the working copies.
+    virtual void FormActivate();
+
+protected:
+    // `placement` false: the dialog has no "Chart:" choice.
+    TPlotDialog(QWidget* owner, const char* name, const QString& title, int helpContext,
+                const char* listName, int listHeight, bool placement = true);
+
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    // ---- What each dialog gives ----
+    virtual void FillPages() = 0;
+    virtual void SetTicks() = 0;
+    virtual void ReadTicks() = 0;
+    virtual void RefreshEntryTexts() {}
+    virtual void ShowPageOfRow(int row) = 0;
+    // A tick changed with the mouse (not while filling).
+    virtual void TickClicked(int row);
+    virtual void PlacementClick();
+    virtual void ApplyBtnClick() = 0;
+    virtual void OKBtnClick();
+
+    // ---- Building ----
+    void AddEntries(const QStringList& labels);
+    // A page of a grid layout, added to the page area.
+    QWidget* NewPage(const char* name);
+    TLineLabel* AddLineRow(QWidget* page, const char* button, const QString& caption,
+                           std::function<void(QWidget*)> click);
+    static void AddRow(QWidget* page, const QString& caption, QWidget* control);
+    static QComboBox* Box(QWidget* parent, const char* name, const QStringList& entries);
+    static TColorComboBox* ColourBox(QWidget* parent, const char* name);
+    static TNumberEdit* WholeEdit(QWidget* parent, const char* name, int minimum, int maximum);
+
+    // ---- Working ----
+    // Add shown and checked when the active pane is of the dialog's own kind; otherwise New
+    // checked and Replace shown. New is hidden while the screen is full. A placement set here
+    // counts as the user's choice.
+    void SetPlacementFor(bool ownKind);
+    void ReadPlacement();
+    void SetEntryText(int row, const QString& text);
+    // Sets a tick without counting it as the user's change.
+    void SetTick(int row, bool on);
+    int CurrentRow() const;
+    void ShowPage(const char* name);
+    void EnableApply(bool on);
+    void EnableApplyWhenShown(bool shown);
+    // The colour and line dialog beside the button; false on Cancel.
+    bool PickLine(QWidget* button, int32_t& colour, uint8_t& style, uint8_t styleList,
+                  bool withStyle = true);
+    int EntryCount() const;
+
+    QListWidget* list_ = nullptr;
+    QStackedWidget* pages_ = nullptr;
+    QWidget* noPage_ = nullptr;
+    QRadioButton* addBtn_ = nullptr;
+    QRadioButton* newBtn_ = nullptr;
+    QRadioButton* replaceBtn_ = nullptr;
+    QPushButton* applyBtn_ = nullptr;
+    QPushButton* specifyBtn_ = nullptr;
+    // Set while controls are filled from the working copies: their handlers then store nothing.
+    bool filling_ = false;
+
+private:
+    void CreateButtons(int helpContext);
+    void FitHeight();
+
+    QGroupBox* selectBox_ = nullptr;
+};
+
+// The colour of entry i of a colour box (the first 16 colours of the chart colour table).
+int32_t OfferedColour(int index);
+// The value typed so far in a number edit, held within its limits; the last value while it
+// does not read.
+double TypedValue(const TNumberEdit& edit);
