@@ -25,6 +25,7 @@
 #include "Portfolio.h"
 #include "PortfolioSwitch.h"
 #include "ScreenCursors.h"
+#include "SecurityTrades.h"
 #include "SetupFile.h"
 #include "Splash.h"
 
@@ -296,30 +297,18 @@ void TGenSwitch::ResetKindWindows(int kind) {
 
 bool TGenSwitch::NextActiveNameTrade(int& position, char& typeLetter, std::string& dateText) const {
     if (!FileOpen[KindPortfolio]) return false;
-    const TTransactions& trans = *CurrentPortfolio.Transactions;
-    const TSecurities& securities = *CurrentPortfolio.Securities;
-    const bool byCode = MiscDown.UpdateByCode && !ActiveCode.empty();
-    while (position < trans.Count) {
-        ++position;
-        const TTransactionRec& rec = trans.Records[static_cast<size_t>(position)];
-        if (!securities.Valid(rec.SecurityNo)) continue;
-        const TSecurityRec& security = securities.Records[static_cast<size_t>(rec.SecurityNo)];
-        const bool match =
-            byCode ? security.Code.Str() == ActiveCode : security.Name.Str() == ActiveName;
-        if (match) {
-            typeLetter = rec.TypeLetter;
-            dateText = rec.DateText.Str();
-            return true;
-        }
-    }
-    return false;
+    TSecurityTrade trade;
+    if (!NextSecurityTrade(CurrentPortfolio, ActiveName, ActiveCode, MiscDown.UpdateByCode,
+                           position, trade))
+        return false;
+    typeLetter = trade.TypeLetter;
+    dateText = trade.DateText;
+    return true;
 }
 
 bool TGenSwitch::PortfolioHasSecurity(const std::string& name, const std::string& code) const {
-    if (!FileOpen[KindPortfolio]) return false;
-    const TSecurities& securities = *CurrentPortfolio.Securities;
-    if (MiscDown.UpdateByCode) return securities.IndexOfCode(code, "") > 0;
-    return securities.IndexOfName(name, "") > 0;
+    return FileOpen[KindPortfolio] &&
+           PortfolioHoldsSecurity(CurrentPortfolio, name, code, MiscDown.UpdateByCode);
 }
 
 bool TGenSwitch::MatchingFilesOn() const {

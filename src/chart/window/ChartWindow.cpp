@@ -16,7 +16,9 @@
 #include <QVBoxLayout>
 
 #include "BasicPlotDialog.h"
+#include "DiagramPlotDialog.h"
 #include "IndicatorPlotDialog.h"
+#include "LinesPlotDialog.h"
 #include "ChartNameChoice.h"
 #include "ChartScreen.h"
 #include "ChartServices.h"
@@ -58,6 +60,8 @@ void TPlotChart4::FormCreate() {
     // The plot dialogs live as long as the window, so they keep their state between showings.
     basicDlg_ = new TAskPlotBasicDlg(this);
     indicDlg_ = new TAskPlotIndicDlg(this);
+    diagsDlg_ = new TAskPlotDiagsDlg(this);
+    linesDlg_ = new TAskPlotLinesDlg(this);
     CreateScreenArea();
     if (quickChart_)
         CreateQuickChartButtons();

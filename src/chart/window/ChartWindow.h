@@ -25,6 +25,7 @@ class TAskPlotBasicDlg;
 class TAskPlotDiagsDlg;
 class TAskPlotIndicDlg;
 class TAskPlotLinesDlg;
+class TPlotItemsDialog;
 struct TGridLogoSettings;
 class QLabel;
 class QMenu;
@@ -137,6 +138,12 @@ public:
     void DiagramItemCommand(const std::string& code);
     void SpecifyIndicator(const std::string& code);
     void SpecifyDiagram(const std::string& code);
+    // The lines dialog on the active pane's drawings, with the item of the code selected.
+    void SpecifyLines(const std::string& code);
+    // Buy and sell lines of the active name from the open portfolio: true when it holds the
+    // name with a transaction within the chart's dates (said, with `messages`, when not).
+    bool CheckPortfolioTrades(bool messages);
+    void SetBuySellLines(bool on);
     // The groups of items a plot dialog hands back.
     enum TItemGroup { igBasic, igIndicator, igDiagram };
     // Every item of a plot dialog's group on the active pane's active name: an item whose
@@ -260,6 +267,22 @@ private:
                             const TGridLogoSettings& gridLogo);
     void ApplyDiagramPlot(const TPlotNameData& settings, int placement,
                           const TGridLogoSettings& gridLogo);
+    using TApplyItems = void (TPlotChart4::*)(const TPlotNameData& settings, int placement,
+                                              const TGridLogoSettings& gridLogo);
+    // Shows a group's dialog on the active name and applies its result.
+    void SpecifyItems(TPlotItemsDialog& dialog, const std::string& code, TApplyItems apply);
+    // The start every item command shares: name 1 asked for when there is none, and with Ctrl
+    // held the group's dialog opened at the item; true when that ended the command.
+    bool ItemCommandOpensDialog(const std::string& code,
+                                void (TPlotChart4::*specify)(const std::string&));
+    void ApplyLines(const TAskPlotLinesDlg& dialog);
+    // Drops what the lines dialog left empty: trend lines not shown, lines whose ends meet,
+    // texts without a caption.
+    void PurgeEmptyDrawings(TChartData& pane);
+    void AddPortfolioLines(TChartData& pane);
+    void RemovePortfolioLines(TChartData& pane);
+    void TickBuySell();
+    void BuySellCommand();
 
     // ---- Plotting ----
     bool CanPlot() const;
@@ -282,6 +305,7 @@ private:
     TAskPlotBasicDlg* basicDlg_ = nullptr;
     TAskPlotIndicDlg* indicDlg_ = nullptr;
     TAskPlotDiagsDlg* diagsDlg_ = nullptr;
+    TAskPlotLinesDlg* linesDlg_ = nullptr;
     QWidget* chartArea_ = nullptr;
     QStackedLayout* chartStack_ = nullptr;
     QWidget* modestyPanel_ = nullptr;

@@ -5,6 +5,7 @@
 
 #include "ChartScreen.h"
 #include "ChartWindow.h"
+#include "DiagramPlotDialog.h"
 #include "IndicatorPlotDialog.h"
 #include "MessageBox.h"
 #include "PresentationSettings.h"
@@ -72,19 +73,46 @@ void TPlotChart4::ToggleItem(const TItemRef& item) {
     ShowItem(item, !IsShown(screen_->ActivePaneData(), item));
 }
 
-// ---- Indicators ----
+// ---- The dialogs of a group ----
 
-void TPlotChart4::IndicatorItemCommand(const std::string& code) {
+void TPlotChart4::SpecifyItems(TPlotItemsDialog& dialog, const std::string& code,
+                               TApplyItems apply) {
+    CancelModes();
+    if (!NameOneOrAsk()) return;
+    TChartData& pane = screen_->ActivePaneData();
+    if (pane.Settings.ActiveName == 0) screen_->SelectName(1);
+    dialog.Settings.Assign(pane.PlotName(std::max(pane.Settings.ActiveName, 1)));
+    dialog.ScreenFull = screen_->ChartCount() > 4;
+    dialog.SetPaneKind(pane.Settings.ChartType);
+    dialog.OnApply = [this, apply](const TPlotNameData& settings, int placement,
+                                   const TGridLogoSettings& gridLogo) {
+        (this->*apply)(settings, placement, gridLogo);
+    };
+    dialog.GridLogo = PaneGridLogo();
+    dialog.SelectItem(code);
+    dialog.Expanded = CtrlHeld;
+    CtrlHeld = false;
+    if (dialog.exec() == QDialog::Accepted)
+        (this->*apply)(dialog.Settings, dialog.Placement, dialog.GridLogo);
+}
+
+bool TPlotChart4::ItemCommandOpensDialog(const std::string& code,
+                                         void (TPlotChart4::*specify)(const std::string&)) {
     CancelModes();
     if (!NameOneOrAsk()) {
         UpdateItemTicks();
-        return;
+        return true;
     }
-    if (CtrlHeld) {
-        SpecifyIndicator(code);
-        UpdateItemTicks();
-        return;
-    }
+    if (!CtrlHeld) return false;
+    (this->*specify)(code);
+    UpdateItemTicks();
+    return true;
+}
+
+// ---- Indicators ----
+
+void TPlotChart4::IndicatorItemCommand(const std::string& code) {
+    if (ItemCommandOpensDialog(code, &TPlotChart4::SpecifyIndicator)) return;
     TItemRef item;
     if (!ItemOfCode(code, item)) return;
     const bool volume = item.Kind == pkVolume;
@@ -132,24 +160,7 @@ void TPlotChart4::IndicatorItemCommand(const std::string& code) {
 }
 
 void TPlotChart4::SpecifyIndicator(const std::string& code) {
-    CancelModes();
-    if (!NameOneOrAsk()) return;
-    TChartData& pane = screen_->ActivePaneData();
-    if (pane.Settings.ActiveName == 0) screen_->SelectName(1);
-    TAskPlotIndicDlg& dialog = *indicDlg_;
-    dialog.Settings.Assign(pane.PlotName(std::max(pane.Settings.ActiveName, 1)));
-    dialog.ScreenFull = screen_->ChartCount() > 4;
-    dialog.SetPaneKind(pane.Settings.ChartType);
-    dialog.OnApply = [this](const TPlotNameData& settings, int placement,
-                            const TGridLogoSettings& gridLogo) {
-        ApplyIndicatorPlot(settings, placement, gridLogo);
-    };
-    dialog.GridLogo = PaneGridLogo();
-    dialog.SelectItem(code);
-    dialog.Expanded = CtrlHeld;
-    CtrlHeld = false;
-    if (dialog.exec() == QDialog::Accepted)
-        ApplyIndicatorPlot(dialog.Settings, dialog.Placement, dialog.GridLogo);
+    SpecifyItems(*indicDlg_, code, &TPlotChart4::ApplyIndicatorPlot);
 }
 
 void TPlotChart4::ApplyIndicatorPlot(const TPlotNameData& settings, int placement,
@@ -167,6 +178,74 @@ void TPlotChart4::ApplyIndicatorPlot(const TPlotNameData& settings, int placemen
         pane.SetLogScale(false);
     }
     ApplyAllItems(settings, gridLogo, screen_->ScreenName(ComparisonNameSlot), igIndicator);
+    UpdateScaleButtons();
+    UpdateItemTicks();
+    UpdateCommands();
+    screen_->RefreshScreen();
+}
+
+// ---- Diagrams ----
+
+void TPlotChart4::DiagramItemCommand(const std::string& code) {
+    if (ItemCommandOpensDialog(code, &TPlotChart4::SpecifyDiagram)) return;
+    TItemRef item;
+    if (!ItemOfCode(code, item)) return;
+    const int remembered = screen_->ActivePane();
+    TScreenData& s = *screen_;
+    bool go = true;
+    if (s.ActivePaneData().Settings.ChartType != ChartDiagram) {
+        if (s.Quarters()) {
+            go = ClearQuarterFor(ChartDiagram, "Cannot Draw Diagram", "a diagram");
+        } else if (s.ChartCount() >= MaxScreenPanes) {
+            CannotDrawChart("a diagram");
+            go = false;
+        } else {
+            AddPane(ChartDiagram);
+        }
+    }
+    TChartData& shown = s.ActivePaneData();
+    const int n = std::max(shown.Settings.ActiveName, 1);
+    // Each diagram gets a pane of its own; the command of the diagram shown switches it off.
+    if (go && shown.Settings.ChartType == ChartDiagram && shown.HasPlotItems(n) &&
+        !IsShown(shown, item)) {
+        if (s.ChartCount() >= MaxScreenPanes) {
+            CannotDrawChart("another diagram");
+            go = false;
+        } else {
+            AddPane(ChartDiagram);
+        }
+    }
+    if (go) {
+        TChartData& pane = s.ActivePaneData();
+        if (pane.Settings.ActiveName == 0) s.SelectName(1);
+        TakeLockedDates(pane);
+        if (!pane.Settings.ScalesValid) {
+            pane.SetChartType(ChartDiagram);
+            pane.SetLogScale(false);
+        }
+        UpdateScaleButtons();
+        if (pane.Settings.ChartType == ChartDiagram) ToggleItem(item);
+    }
+    if (remembered <= s.ChartCount() && s.ActivePane() != remembered) SelectPane(remembered);
+    UpdateItemTicks();
+    UpdateCommands();
+    s.RefreshScreen();
+}
+
+void TPlotChart4::SpecifyDiagram(const std::string& code) {
+    SpecifyItems(*diagsDlg_, code, &TPlotChart4::ApplyDiagramPlot);
+}
+
+void TPlotChart4::ApplyDiagramPlot(const TPlotNameData& settings, int placement,
+                                   const TGridLogoSettings& gridLogo) {
+    PlacePlot(placement, ChartDiagram);
+    TChartData& pane = screen_->ActivePaneData();
+    if (pane.Settings.ActiveName == 0) screen_->SelectName(1);
+    if (!pane.Settings.ScalesValid && pane.Settings.ChartType != ChartDiagram) {
+        pane.SetChartType(ChartDiagram);
+        pane.SetLogScale(false);
+    }
+    ApplyAllItems(settings, gridLogo, screen_->ScreenName(ComparisonNameSlot), igDiagram);
     UpdateScaleButtons();
     UpdateItemTicks();
     UpdateCommands();
@@ -192,4 +271,14 @@ void TPlotChart4::SetGroupItemHandlers() {
     }
     for (const char* name : {"Plot_Indic_Specify", "IndicBtn", "PlotIndicatorsBtn"})
         SetCommandHandler(QString::fromLatin1(name), [this] { SpecifyIndicator(""); });
+    for (const char* name : {"PAFBtn", "Plot_Diags_PointFigure"})
+        SetCommandHandler(QString::fromLatin1(name), [this] { DiagramItemCommand("PAF"); });
+    for (const char* name : {"KagiBtn", "Plot_Diags_Kagi"})
+        SetCommandHandler(QString::fromLatin1(name), [this] { DiagramItemCommand("KAG"); });
+    for (const char* name : {"Plot_Diags_Specify", "DiagsBtn", "PlotDiagramsBtn"})
+        SetCommandHandler(QString::fromLatin1(name), [this] { SpecifyDiagram(""); });
+    for (const char* name : {"Plot_Lines_Specify", "LinesBtn"})
+        SetCommandHandler(QString::fromLatin1(name), [this] { SpecifyLines(""); });
+    for (const char* name : {"Plot_Lines_BuySell", "BuySellBtn"})
+        SetCommandHandler(QString::fromLatin1(name), [this] { BuySellCommand(); });
 }

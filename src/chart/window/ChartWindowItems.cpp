@@ -235,16 +235,7 @@ bool TPlotChart4::ChooseComparisonName() {
 }
 
 void TPlotChart4::BasicItemCommand(const std::string& code) {
-    CancelModes();
-    if (!NameOneOrAsk()) {
-        UpdateItemTicks();
-        return;
-    }
-    if (CtrlHeld) {
-        SpecifyBasic(code);
-        UpdateItemTicks();
-        return;
-    }
+    if (ItemCommandOpensDialog(code, &TPlotChart4::SpecifyBasic)) return;
     TItemRef item;
     if (!ItemOfCode(code, item)) return;
     const int remembered = screen_->ActivePane();

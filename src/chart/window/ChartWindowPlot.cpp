@@ -158,6 +158,9 @@ void TPlotChart4::ReplaceActiveName() {
     const TNameData& chosen = ChartNameChoice().Chosen;
     if (chosen.Record().Name.empty()) return;
     const int shown = screen_->Quarters() ? 4 : screen_->ChartCount();
+    // The portfolio's lines belong to the name being replaced.
+    for (int n = 1; n <= shown; ++n)
+        RemovePortfolioLines(screen_->Pane(n));
     for (int n = 1; n <= shown; ++n)
         for (int name = 1; name <= PaneNames; ++name)
             screen_->Pane(n).RemoveItemLabels(name);
@@ -171,6 +174,9 @@ void TPlotChart4::ReplaceActiveName() {
         pane.ComputeScales();
         if (!pane.Settings.ScalesValid) continue;
         pane.KeepTextsInside();
+        const int name = pane.Settings.ActiveName;
+        if (name >= 1 && name <= PaneNames && pane.PlotName(name).BuySellShown)
+            AddPortfolioLines(pane);
         pane.FitTrendDates();
         if (basis != pane.Settings.PriceBasis) pane.SetPriceBasis(basis);
     }
@@ -301,9 +307,8 @@ void TPlotChart4::GridCommand() {
         return;
     }
     if (CtrlHeld) {
-        CtrlHeld = false;
+        SpecifyLines("GRD");
         UpdateItemTicks();
-        ShowCommandNotReady("Draw Lines and Text");
         return;
     }
     TChartData& pane = screen_->ActivePaneData();

@@ -172,6 +172,7 @@ void TPlotChart4::UpdateItemTicks() {
     }
     for (const char* name : {"GridBtn", "Plot_Lines_Grid"})
         Command(QString::fromLatin1(name))->setChecked(pane.Settings.GridShown);
+    TickBuySell();
 }
 
 // ---- The names ----

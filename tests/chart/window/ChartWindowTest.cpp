@@ -20,7 +20,11 @@
 #include "ChartTestSupport.h"
 #include "ChartWindow.h"
 #include "ChartWindowTestSupport.h"
+#include "DiagramPlotDialog.h"
 #include "IndicatorPlotDialog.h"
+#include "LinesPlotDialog.h"
+#include "Portfolio.h"
+#include "Dates.h"
 #include "Companies.h"
 #include "FileKinds.h"
 #include "Folders.h"
@@ -555,6 +559,159 @@ TEST_F(ChartWindowTest, TheIndicatorDialogAppliesItsIndicatorsOnly) {
     EXPECT_TRUE(Shows(3, pkForceIndex));
     EXPECT_FALSE(Shows(3, pkPrice));
     EXPECT_TRUE(Shows(1, pkPrice)) << "the price chart keeps its price line";
+}
+
+TEST_F(ChartWindowTest, EachDiagramGetsAPaneOfItsOwnAndItsCommandSwitchesItOff) {
+    Name();
+    window->PlotDiagramChart(1);
+    Screen().RefreshScreen();
+    window->RunCommand("PAFBtn");
+    EXPECT_FALSE(Shows(1, pkPointFigure)) << "PAF on a pane showing it switches it off";
+    window->RunCommand("PAFBtn");
+    EXPECT_TRUE(Shows(1, pkPointFigure));
+    window->RunCommand("KagiBtn");
+    ASSERT_EQ(Screen().ChartCount(), 2);
+    EXPECT_TRUE(Shows(2, pkKagi));
+    EXPECT_EQ(Screen().Pane(2).Settings.ChartType, ChartDiagram);
+    EXPECT_FALSE(Shows(1, pkKagi));
+
+    window->SelectPane(2);
+    WhenModal<TAskPlotDiagsDlg>([](TAskPlotDiagsDlg* dialog) {
+        EXPECT_TRUE(dialog->EntryTicked(1));
+        dialog->findChild<QListWidget*>("DiagsListBox")->item(2)->setCheckState(Qt::Checked);
+        dialog->findChild<QPushButton*>("OKBtn")->click();
+    });
+    window->RunCommand("DiagsBtn");
+    EXPECT_TRUE(Screen().Pane(2).Settings.GridShown);
+    EXPECT_TRUE(Shows(2, pkKagi));
+    EXPECT_FALSE(Shows(2, pkPrice));
+}
+
+TEST_F(ChartWindowTest, ReplaceEmptiesTheActiveChartWhereItStands) {
+    Name();
+    window->PlotIndicatorChart(0, 1);
+    window->SelectPane(1);
+    WhenModal<TAskPlotDiagsDlg>([](TAskPlotDiagsDlg* dialog) {
+        dialog->findChild<QRadioButton*>("ChartRepBtn")->click();
+        dialog->findChild<QListWidget*>("DiagsListBox")->item(0)->setCheckState(Qt::Checked);
+        dialog->findChild<QPushButton*>("OKBtn")->click();
+    });
+    window->RunCommand("Plot_Diags_Specify");
+    ASSERT_EQ(Screen().ChartCount(), 2);
+    EXPECT_EQ(Screen().Pane(1).Settings.ChartType, ChartDiagram);
+    EXPECT_TRUE(Shows(1, pkPointFigure));
+    EXPECT_FALSE(Shows(1, pkPrice));
+    EXPECT_TRUE(Shows(2, pkRateOfChange)) << "the other chart stays as it was";
+    EXPECT_EQ(Screen().Pane(2).Settings.ChartType, ChartIndicator);
+}
+
+// ---- Lines, texts and buy/sell lines ----
+
+TEST_F(ChartWindowTest, TheLinesDialogReplacesThePanesDrawingsAndKeepsWhatItDoesNotList) {
+    Name();
+    window->PlotBasicChart(1);
+    TChartData& pane = Screen().Pane(1);
+    pane.Settings.LogoShown = true;
+    pane.Trigger(1).Shown = true;
+    pane.Fib(1).Shown = true;
+    const double day = pane.Settings.DataLastDate - 30;
+    WhenModal<TAskPlotLinesDlg>([day](TAskPlotLinesDlg* dialog) {
+        TLineData& line = dialog->Lines[0];
+        line.FirstDate = day - 60;
+        line.LastDate = day;
+        line.FirstPrice = 1;
+        line.LastPrice = 2;
+        line.Shown = true;
+        dialog->Texts[1].SetText("Results day");
+        dialog->Texts[1].Date = day;
+        dialog->Texts[1].Price = 1.5;
+        dialog->Texts[1].Drawn = true;
+        dialog->findChild<QPushButton*>("OKBtn")->click();
+    });
+    window->RunCommand("LinesBtn");
+    EXPECT_TRUE(pane.Line(1).Shown);
+    EXPECT_EQ(pane.Line(1).LastDate, day);
+    const int text = pane.FindTextByCaption("Results day");
+    ASSERT_GT(text, 0);
+    EXPECT_TRUE(pane.Text(text).Placed) << "a text given its date and price stays there";
+    EXPECT_TRUE(pane.Settings.LogoShown);
+    EXPECT_TRUE(pane.Trigger(1).Shown);
+    EXPECT_TRUE(pane.Fib(1).Shown);
+
+    WhenModal<TAskPlotLinesDlg>([](TAskPlotLinesDlg* dialog) {
+        dialog->Lines[0].Shown = false;
+        dialog->findChild<QPushButton*>("CancelBtn")->click();
+    });
+    window->RunCommand("Plot_Lines_Specify");
+    EXPECT_TRUE(pane.Line(1).Shown) << "Cancel changes nothing";
+}
+
+class BuySellTest : public ChartWindowTest {
+protected:
+    BuySellTest() {
+        CurrentPortfolio.InitEmpty();
+        TSecurities& s = *CurrentPortfolio.Securities;
+        s.Count = 1;
+        s.Records[1].Name = "Alpha Mining";
+        s.Records[1].Code = "ALMX";
+        FileOpen[KindPortfolio] = true;
+    }
+    ~BuySellTest() override {
+        FileOpen[KindPortfolio] = false;
+        CurrentPortfolio.InitEmpty();
+    }
+    void Trade(char type, double day) {
+        TTransactions& t = *CurrentPortfolio.Transactions;
+        t.InsertEntry(t.Count + 1);
+        TTransactionRec& rec = t.At(t.Count);
+        rec.SecurityNo = 1;
+        rec.TypeLetter = type;
+        rec.DateValue = day;
+        rec.DateText = DayToText(day);
+    }
+    int PortfolioLines(int pane) const {
+        int count = 0;
+        for (TBuySellData& line : Screen().Pane(pane).PlotName(1).BuySells)
+            count += line.Value1 == 201 ? 1 : 0;
+        return count;
+    }
+};
+
+TEST_F(BuySellTest, PurchasesAndSalesBecomeLinesOnThePriceAndIndicatorCharts) {
+    Name();
+    window->PlotIndicatorChart(0, 1);
+    const TPaneSettings& dates = Screen().Pane(1).Settings;
+    Trade('B', dates.FirstDate - 100);
+    Trade('B', dates.FirstDate + 20);
+    Trade('D', dates.FirstDate + 25);
+    Trade('S', dates.LastDate - 10);
+    window->RunCommand("BuySellBtn");
+    EXPECT_TRUE(Command("BuySellBtn")->isChecked());
+    EXPECT_EQ(PortfolioLines(1), 3) << "every purchase and sale, the dividend left out";
+    EXPECT_EQ(PortfolioLines(2), 3);
+    EXPECT_TRUE(Screen().Pane(1).PlotName(1).BuySell(3).Sell);
+
+    window->RunCommand("Plot_Lines_BuySell");
+    EXPECT_FALSE(Command("BuySellBtn")->isChecked());
+    EXPECT_EQ(PortfolioLines(1), 0);
+    EXPECT_EQ(PortfolioLines(2), 0);
+}
+
+TEST_F(BuySellTest, ANameWithoutTradesInTheChartsDatesIsSaid) {
+    Name();
+    window->PlotBasicChart(1);
+    Trade('B', Screen().Pane(1).Settings.FirstDate - 100);
+    TScriptedMessageBox box({1, 1});
+    window->RunCommand("BuySellBtn");
+    ASSERT_EQ(box.Count(), 1u);
+    EXPECT_EQ(box.Last().Heading, "Buy and Sell Dates");
+    EXPECT_FALSE(Command("BuySellBtn")->isChecked());
+
+    CurrentPortfolio.Securities->Records[1].Name = "Beta Oil";
+    window->RunCommand("BuySellBtn");
+    ASSERT_EQ(box.Count(), 2u);
+    EXPECT_EQ(box.Last().Heading, "Active Name");
+    EXPECT_EQ(PortfolioLines(1), 0);
 }
 
 // ---- AutoPlot ----

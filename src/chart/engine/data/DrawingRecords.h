@@ -27,6 +27,8 @@ struct TLineRecord {
     int32_t Colour = 0;
     uint8_t Style = psSolid;
     bool Shown = false;
+
+    bool operator==(const TLineRecord&) const = default;
 };
 
 constexpr int GannAngleCount = 18;
@@ -87,6 +89,8 @@ struct TTextRecord {
     int32_t OwnerTag = 0;
     bool Drawn = false;
     bool Placed = false; // placed by the user at a point
+
+    bool operator==(const TTextRecord&) const = default;
 };
 
 class TTextData : public TTextRecord {

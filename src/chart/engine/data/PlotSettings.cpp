@@ -192,6 +192,7 @@ void TPlotNameData::Assign(const TPlotNameData& other) {
     if (&other == this) return;
     static_cast<TPlotNameRecord&>(*this) = other;
     ImplicitPrice = other.ImplicitPrice;
+    BuySellShown = other.BuySellShown;
     CurrentAverage = other.CurrentAverage;
     CurrentTrend = other.CurrentTrend;
     Averages = other.Averages;
@@ -204,6 +205,7 @@ void TPlotNameData::Clear() {
     for (TAverageData& average : Averages)
         average.Shown = false;
     ImplicitPrice = false;
+    BuySellShown = false;
     CurrentAverage = 1;
     CurrentTrend = 1;
     for (TTrendData& trend : Trends)

@@ -126,6 +126,8 @@ struct TTrendRecord {
     int32_t ChannelOffset = 0; // 0 draws no channel lines
     bool Extend = false;       // dotted extensions to the pane's first and last dates
     bool Shown = false;
+
+    bool operator==(const TTrendRecord&) const = default;
 };
 
 class TTrendData : public TTrendRecord {
@@ -179,6 +181,9 @@ public:
     // Set by the pane on the active name when no name shows anything, so that the active name
     // still gives the pane its dates and prices.
     bool ImplicitPrice = false;
+    // The name's purchases and sales in the open portfolio are drawn as buy/sell lines (held
+    // in memory only: the lines come from the portfolio, not from a screen file).
+    bool BuySellShown = false;
     int32_t CurrentAverage = 1;
     int32_t CurrentTrend = 1;
     std::array<TAverageData, AveragesPerName> Averages{};

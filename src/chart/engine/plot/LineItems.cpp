@@ -166,6 +166,8 @@ void TPlotBuySell::Paint() {
     TChartCanvas& canvas = *a.Canvas;
     const int x = RoundPixel(
         (Date1 - a.FirstDate) / (a.LastDate - a.FirstDate) * (a.Right - a.Left) + a.Left);
+    // A date outside the shown range has no place on the chart.
+    if (x < a.Left || x > a.Right) return;
     const int width = std::max(a.PenWidth, 1);
     const int y1 = a.Bottom - 4;
     const int y2 = a.Top + width - 1;

@@ -48,11 +48,7 @@ void TAskPlotBasicDlg::SelectItem(const std::string& code) {
     if (item == "AVE" && code.size() > 3 && code[3] >= '1' && code[3] <= '5') nth = code[3] - '0';
     const int row = RowOfCode(item, nth);
     if (row < 0) return;
-    list_->setCurrentRow(row);
-    SetTicks();
-    EnableApply(!EntryTicked(row));
-    SetTick(row, true);
-    ReadTicks();
+    SelectRow(row);
 }
 
 // ---- The list ----

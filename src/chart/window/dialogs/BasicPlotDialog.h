@@ -31,7 +31,6 @@ public:
     // ---- The working copies, given before showing and read after OK ----
     TPlotNameData Settings;
     TNameData Comparison;
-    TGridLogoSettings GridLogo;
     // Apply's hand-over; may be empty.
     std::function<void(const TPlotNameData& settings, int placement,
                        const TGridLogoSettings& gridLogo, const TNameData& comparison)>
@@ -53,7 +52,6 @@ private:
     void CreatePeriodPage(const char* page, const char* edit, const char* button,
                           const QString& caption, int minimum, TPlotKind kind);
     void CreateComparisonPage();
-    void CreateGridPage();
 
     // ---- The list ----
     int RowOfCode(const std::string& code, int nth) const;
@@ -71,7 +69,6 @@ private:
     void FillCandlePage();
     void FillAvePage(int n);
     void FillComparisonPage();
-    void FillGridPage();
     void OCHLSchemeChange(int index);
     void CandleSchemeChange(int index);
     void AveChanged();
@@ -79,7 +76,6 @@ private:
     void CompSelectBtnClick();
     void LineBtnClick(TPlotKind kind, QWidget* button);
     void AveLineBtnClick(bool band, QWidget* button);
-    void GridLineBtnClick(QWidget* button);
 
     void ApplyBtnClick() override;
 
@@ -104,5 +100,4 @@ private:
     TLineLabel* aveLineView_ = nullptr;
     TLineLabel* aveBandLineView_ = nullptr;
     QLineEdit* comparisonBox_ = nullptr;
-    TLineLabel* gridLineView_ = nullptr;
 };

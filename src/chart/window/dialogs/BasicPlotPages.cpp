@@ -192,12 +192,6 @@ void TAskPlotBasicDlg::CreateComparisonPage() {
                                           [this](QWidget* b) { LineBtnClick(pkComparison, b); });
 }
 
-void TAskPlotBasicDlg::CreateGridPage() {
-    QWidget* page = NewPage("GridPage");
-    gridLineView_ = AddLineRow(page, "GridLineBtn", QStringLiteral("Grid &line..."),
-                               [this](QWidget* b) { GridLineBtnClick(b); });
-}
-
 // ---- Pages ----
 
 void TAskPlotBasicDlg::ShowPageOfRow(int row) {
@@ -218,7 +212,7 @@ void TAskPlotBasicDlg::FillPages() {
     FillOCHLPage();
     FillCandlePage();
     FillComparisonPage();
-    FillGridPage();
+    FillGridLogo();
 }
 
 void TAskPlotBasicDlg::FillLinePage(TPlotKind kind) {
@@ -342,12 +336,6 @@ void TAskPlotBasicDlg::FillComparisonPage() {
     FillLinePage(pkComparison);
 }
 
-void TAskPlotBasicDlg::FillGridPage() {
-    gridLineView_->SetLineColor(GridLogo.GridColour);
-    gridLineView_->SetLineStyle(static_cast<TPenStyle>(GridLogo.GridStyle));
-    EnableApplyWhenShown(GridLogo.GridShown);
-}
-
 void TAskPlotBasicDlg::CompSelectBtnClick() {
     TChartNameChoice& choice = ChartNameChoice();
     choice.Prompt = "Select Comparator";
@@ -372,11 +360,5 @@ void TAskPlotBasicDlg::AveLineBtnClick(bool band, QWidget* button) {
     if (PickLine(button, band ? a.BandColour : a.Colour, band ? a.BandStyle : a.Style,
                  StylesSolidOrDotted))
         FillAvePage(n);
-    FormActivate();
-}
-
-void TAskPlotBasicDlg::GridLineBtnClick(QWidget* button) {
-    if (PickLine(button, GridLogo.GridColour, GridLogo.GridStyle, StylesDottedOrDashed))
-        FillGridPage();
     FormActivate();
 }

@@ -49,8 +49,8 @@ std::string Number(int n) {
 } // namespace
 
 TAskPlotIndicDlg::TAskPlotIndicDlg(QWidget* owner)
-    : TPlotDialog(owner, "TAskPlotIndicDlg", QStringLiteral("Select Indicator"), HelpContext,
-                  "IndicListBox", ListHeight) {
+    : TPlotItemsDialog(owner, "TAskPlotIndicDlg", QStringLiteral("Select Indicator"), HelpContext,
+                       "IndicListBox", ListHeight) {
     QStringList labels;
     for (const TIndicEntry& entry : Entries)
         labels << QString::fromLatin1(entry.Label);
@@ -235,33 +235,6 @@ void TAskPlotIndicDlg::CreateVolumePage() {
     LineRow(page, "VolLineDnBtn", QStringLiteral("Line &down..."), pkVolume, 2);
 }
 
-void TAskPlotIndicDlg::CreateGridPage() {
-    QWidget* page = NewPage("GridPage");
-    gridLineView_ =
-        AddLineRow(page, "GridLineBtn", QStringLiteral("Grid &line..."), [this](QWidget* b) {
-            if (PickLine(b, GridLogo.GridColour, GridLogo.GridStyle, StylesDottedOrDashed))
-                FillGridLogo();
-            FormActivate();
-        });
-}
-
-void TAskPlotIndicDlg::CreateLogoPage() {
-    QWidget* page = NewPage("LogoPage");
-    logoColourBox_ = ColourBox(page, "LogoColorBox");
-    logoPercentEdit_ = WholeEdit(page, "LogoPercentEdit", 1, 100);
-    AddRow(page, QStringLiteral("&Colour"), logoColourBox_);
-    AddRow(page, QStringLiteral("&Strength [%]"), logoPercentEdit_);
-    connect(logoColourBox_, &QComboBox::activated, this, [this](int index) {
-        GridLogo.LogoColour = index;
-        FillGridLogo();
-    });
-    connect(logoPercentEdit_, &TNumberEdit::OnChange, this, [this] {
-        if (filling_) return;
-        GridLogo.LogoStrength = static_cast<int32_t>(TypedValue(*logoPercentEdit_));
-        FillGridLogo();
-    });
-}
-
 void TAskPlotIndicDlg::FillPages() {
     for (int row = 0; row < IndicatorCount; ++row)
         FillPage(Entries[static_cast<size_t>(row)].Kind);
@@ -299,17 +272,6 @@ void TAskPlotIndicDlg::FillPage(TPlotKind kind) {
     filling_ = false;
     RefreshEntryTexts();
     EnableApplyWhenShown(block.Shown());
-}
-
-void TAskPlotIndicDlg::FillGridLogo() {
-    filling_ = true;
-    gridLineView_->SetLineColor(GridLogo.GridColour);
-    gridLineView_->SetLineStyle(static_cast<TPenStyle>(GridLogo.GridStyle));
-    logoColourBox_->setCurrentIndex(
-        GridLogo.LogoColour >= 0 && GridLogo.LogoColour < 16 ? GridLogo.LogoColour : -1);
-    logoPercentEdit_->SetIntAmount(GridLogo.LogoStrength);
-    filling_ = false;
-    EnableApplyWhenShown(GridLogo.GridShown || GridLogo.LogoShown);
 }
 
 // ---- The list ----
@@ -356,11 +318,7 @@ void TAskPlotIndicDlg::SelectItem(const std::string& code) {
     const std::string item = code.substr(0, 3);
     for (int row = 0; row < static_cast<int>(Entries.size()); ++row) {
         if (item != Entries[static_cast<size_t>(row)].Code) continue;
-        list_->setCurrentRow(row);
-        SetTicks();
-        EnableApply(!EntryTicked(row));
-        SetTick(row, true);
-        ReadTicks();
+        SelectRow(row);
         UpdateOK();
         return;
     }

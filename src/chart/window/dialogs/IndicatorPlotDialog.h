@@ -18,22 +18,15 @@
 class QCheckBox;
 class QComboBox;
 
-class TAskPlotIndicDlg : public TPlotDialog {
+class TAskPlotIndicDlg : public TPlotItemsDialog {
     Q_OBJECT
 public:
     explicit TAskPlotIndicDlg(QWidget* owner);
     ~TAskPlotIndicDlg() override;
 
-    // ---- The working copies, given before showing and read after OK ----
-    TPlotNameData Settings;
-    TGridLogoSettings GridLogo;
-    std::function<void(const TPlotNameData& settings, int placement,
-                       const TGridLogoSettings& gridLogo)>
-        OnApply;
-
     // 1 an indicator pane: "Active" is offered; any other kind: "New" or "Replace".
-    void SetPaneKind(int kind);
-    void SelectItem(const std::string& code);
+    void SetPaneKind(int kind) override;
+    void SelectItem(const std::string& code) override;
     void FormActivate() override;
     // "New" is chosen and no indicator is ticked: nothing may be handed over.
     bool EmptyNewChart() const;
@@ -45,8 +38,6 @@ private:
     void CreateMACDPage();
     void CreateForcePage();
     void CreateVolumePage();
-    void CreateGridPage();
-    void CreateLogoPage();
     TNumberEdit* PeriodRow(QWidget* page, const char* name, const QString& caption, TPlotKind kind,
                            int value, int minimum);
     void TriggerRows(QWidget* page, const char* prefix, TPlotKind kind, int firstLevel, int lowest);
@@ -61,7 +52,6 @@ private:
     void ShowPageOfRow(int row) override;
     void FillPages() override;
     void FillPage(TPlotKind kind);
-    void FillGridLogo();
     void TickClicked(int row) override;
     void PlacementClick() override;
     void ApplyBtnClick() override;
@@ -80,7 +70,4 @@ private:
     std::vector<TBound> bound_;
     int paneKind_ = 0;
     TNumberEdit* macdSecond_ = nullptr;
-    class TLineLabel* gridLineView_ = nullptr;
-    class TColorComboBox* logoColourBox_ = nullptr;
-    TNumberEdit* logoPercentEdit_ = nullptr;
 };

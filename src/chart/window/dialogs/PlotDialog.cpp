@@ -193,6 +193,50 @@ TNumberEdit* TPlotDialog::WholeEdit(QWidget* parent, const char* name, int minim
     return edit;
 }
 
+void TPlotDialog::CreateGridPage() {
+    QWidget* page = NewPage("GridPage");
+    gridLineView_ =
+        AddLineRow(page, "GridLineBtn", QStringLiteral("Grid &line..."), [this](QWidget* button) {
+            if (PickLine(button, GridLogo.GridColour, GridLogo.GridStyle, StylesDottedOrDashed))
+                FillGridLogo();
+            FormActivate();
+        });
+}
+
+void TPlotDialog::CreateLogoPage() {
+    QWidget* page = NewPage("LogoPage");
+    logoColourBox_ = ColourBox(page, "LogoColorBox");
+    logoPercentEdit_ = WholeEdit(page, "LogoPercentEdit", 1, 100);
+    AddRow(page, QStringLiteral("&Colour"), logoColourBox_);
+    AddRow(page, QStringLiteral("&Strength [%]"), logoPercentEdit_);
+    connect(logoColourBox_, &QComboBox::activated, this, [this](int index) {
+        GridLogo.LogoColour = index;
+        FillGridLogo();
+    });
+    connect(logoPercentEdit_, &TNumberEdit::OnChange, this, [this] {
+        if (filling_) return;
+        GridLogo.LogoStrength = static_cast<int32_t>(TypedValue(*logoPercentEdit_));
+        FillGridLogo();
+    });
+}
+
+void TPlotDialog::FillGridLogo() {
+    const bool filling = filling_;
+    filling_ = true;
+    if (gridLineView_) {
+        gridLineView_->SetLineColor(GridLogo.GridColour);
+        gridLineView_->SetLineStyle(static_cast<TPenStyle>(GridLogo.GridStyle));
+    }
+    if (logoColourBox_) {
+        // The logo's colour is a number of the chart colour table.
+        const int colour = GridLogo.LogoColour;
+        logoColourBox_->setCurrentIndex(colour >= 0 && colour < OfferedColours ? colour : -1);
+        logoPercentEdit_->SetIntAmount(GridLogo.LogoStrength);
+    }
+    filling_ = filling;
+    EnableApplyWhenShown(GridLogo.GridShown || (logoColourBox_ && GridLogo.LogoShown));
+}
+
 // ---- Showing ----
 
 void TPlotDialog::showEvent(QShowEvent* event) {
@@ -260,6 +304,14 @@ void TPlotDialog::ReadPlacement() {
     Placement = replaceBtn_->isChecked() ? PlacementReplace
                 : newBtn_->isChecked()   ? PlacementNew
                                          : PlacementAdd;
+}
+
+void TPlotDialog::SelectRow(int row) {
+    list_->setCurrentRow(row);
+    SetTicks();
+    EnableApply(!EntryTicked(row));
+    SetTick(row, true);
+    ReadTicks();
 }
 
 void TPlotDialog::SetEntryText(int row, const QString& text) {

@@ -17,6 +17,9 @@
 #include <QDialog>
 #include <QStringList>
 
+#include "GridLogoSettings.h"
+#include "PlotSettings.h"
+
 class QComboBox;
 class QGridLayout;
 class QGroupBox;
@@ -43,6 +46,8 @@ constexpr uint8_t StylesSolidOrDotted = 5;
 class TPlotDialog : public QDialog {
     Q_OBJECT
 public:
+    // The pane's grid and logo, edited on the "Grid" and "Logo" pages.
+    TGridLogoSettings GridLogo;
     bool ScreenFull = false;
     bool Expanded = false;
     int Placement = PlacementAdd;
@@ -87,6 +92,8 @@ protected:
     static QComboBox* Box(QWidget* parent, const char* name, const QStringList& entries);
     static TColorComboBox* ColourBox(QWidget* parent, const char* name);
     static TNumberEdit* WholeEdit(QWidget* parent, const char* name, int minimum, int maximum);
+    void CreateGridPage();
+    void CreateLogoPage();
 
     // ---- Working ----
     // Add shown and checked when the active pane is of the dialog's own kind; otherwise New
@@ -94,6 +101,10 @@ protected:
     // counts as the user's choice.
     void SetPlacementFor(bool ownKind);
     void ReadPlacement();
+    // Selects the entry and ticks it, with Apply usable when it was not ticked; the ticks are
+    // read back, so that the item is shown in the working copy.
+    void SelectRow(int row);
+    void FillGridLogo();
     void SetEntryText(int row, const QString& text);
     // Sets a tick without counting it as the user's change.
     void SetTick(int row, bool on);
@@ -116,12 +127,35 @@ protected:
     QPushButton* specifyBtn_ = nullptr;
     // Set while controls are filled from the working copies: their handlers then store nothing.
     bool filling_ = false;
+    TLineLabel* gridLineView_ = nullptr;
+    TColorComboBox* logoColourBox_ = nullptr;
+    TNumberEdit* logoPercentEdit_ = nullptr;
 
 private:
     void CreateButtons(int helpContext);
     void FitHeight();
 
     QGroupBox* selectBox_ = nullptr;
+};
+
+// A dialog of one group of plot items (indicators, diagrams): it edits a working copy of the
+// active name's plot settings and hands it back with the grid and logo and the placement.
+class TPlotItemsDialog : public TPlotDialog {
+    Q_OBJECT
+public:
+    TPlotNameData Settings;
+    std::function<void(const TPlotNameData& settings, int placement,
+                       const TGridLogoSettings& gridLogo)>
+        OnApply;
+
+    // The kind of the active pane: a pane of the group's own kind offers "Add", any other
+    // "New" or "Replace".
+    virtual void SetPaneKind(int kind) = 0;
+    // Selects and ticks the entry of the item code; an unknown or empty code selects nothing.
+    virtual void SelectItem(const std::string& code) = 0;
+
+protected:
+    using TPlotDialog::TPlotDialog;
 };
 
 // The colour of entry i of a colour box (the first 16 colours of the chart colour table).

@@ -1,0 +1,133 @@
+// The lines dialog: the active pane's texts and lines, its active name's trend lines, the look
+// of the buy and sell lines and the grid, edited as copies and applied item by item (an item
+// that did not change is left alone; any other is erased, stored and drawn again).
+
+#include <algorithm>
+
+#include "ChartScreen.h"
+#include "ChartWindow.h"
+#include "LinesPlotDialog.h"
+
+namespace {
+
+int ActiveName(const TChartData& pane) {
+    const int n = pane.Settings.ActiveName;
+    return n >= 1 && n <= PaneNames ? n : 0;
+}
+
+} // namespace
+
+void TPlotChart4::SpecifyLines(const std::string& code) {
+    CancelModes();
+    const bool expand = CtrlHeld;
+    CtrlHeld = false;
+    if (!NameOneOrAsk()) return;
+    TChartData& pane = screen_->ActivePaneData();
+    if (pane.Settings.ActiveName == 0) screen_->SelectName(1);
+    const int n = std::max(pane.Settings.ActiveName, 1);
+    TPlotNameData& plot = pane.PlotName(n);
+    TAskPlotLinesDlg& dialog = *linesDlg_;
+    dialog.GridLogo = PaneGridLogo();
+    dialog.BuySellShown = plot.BuySellShown;
+    for (int i = 1; i <= LineSlots; ++i)
+        dialog.Lines[static_cast<size_t>(i - 1)] = pane.Line(i);
+    for (int i = 1; i <= TextSlots; ++i)
+        dialog.Texts[static_cast<size_t>(i - 1)].Assign(pane.Text(i));
+    dialog.Trends = plot.Trends;
+    dialog.BuySellLook.Assign(plot.BuySell(1));
+    dialog.FirstDataDate = pane.Settings.DataFirstDate;
+    dialog.LastDataDate = pane.Settings.DataLastDate;
+    dialog.OnApply = [this](const TAskPlotLinesDlg& result) { ApplyLines(result); };
+    dialog.SelectItem(code);
+    dialog.Expanded = expand;
+    if (dialog.exec() == QDialog::Accepted) {
+        ApplyLines(dialog);
+        PurgeEmptyDrawings(screen_->ActivePaneData());
+    }
+    UpdateItemTicks();
+    TickBuySell();
+    screen_->RefreshScreen();
+}
+
+void TPlotChart4::ApplyLines(const TAskPlotLinesDlg& dialog) {
+    TChartData& pane = screen_->ActivePaneData();
+    const int n = ActiveName(pane);
+    if (n == 0) return;
+    TPlotNameData& plot = pane.PlotName(n);
+    ApplyGridLogo(dialog.GridLogo);
+    const TPaneSettings keep = pane.Settings;
+    for (int i = 1; i <= LineSlots; ++i) {
+        TLineData& now = pane.Line(i);
+        const TLineData& to = dialog.Lines[static_cast<size_t>(i - 1)];
+        if (static_cast<const TLineRecord&>(now) == to) continue;
+        pane.SetCurrentLine(i);
+        if (now.Shown) pane.EraseLine();
+        now.SetRecord(to);
+        if (to.Shown) pane.DrawLine();
+    }
+    const int trend = plot.CurrentTrend;
+    for (int t = 1; t <= TrendsPerName; ++t) {
+        TTrendData& now = plot.Trend(t);
+        const TTrendData& to = dialog.Trends[static_cast<size_t>(t - 1)];
+        if (now == to) continue;
+        plot.CurrentTrend = t;
+        if (now.Shown) pane.HideTrend();
+        now.SetRecord(to);
+        now.Shown = false;
+        if (to.Shown) pane.ShowTrend();
+    }
+    plot.CurrentTrend = trend;
+    for (int i = 1; i <= TextSlots; ++i) {
+        TTextData& now = pane.Text(i);
+        const TTextData& to = dialog.Texts[static_cast<size_t>(i - 1)];
+        if (now == to) continue;
+        pane.SetCurrentText(i);
+        if (now.Drawn) pane.EraseText();
+        now.Assign(to);
+        now.Drawn = false;
+        // A text given its date and price stays there; one without is placed inside the pane.
+        if (now.Date != 0 && now.Price != 0)
+            now.Placed = true;
+        else
+            pane.KeepTextInside(i);
+        if (to.Drawn && !now.Caption.empty()) pane.DrawText();
+    }
+    pane.Settings.CurrentLine = keep.CurrentLine;
+    pane.Settings.CurrentText = keep.CurrentText;
+
+    // The lines go with the look they were drawn in; they come back in the new one.
+    const bool had = plot.BuySellShown;
+    if (had) RemovePortfolioLines(pane);
+    const TBuySellData& look = dialog.BuySellLook;
+    for (TBuySellData& line : plot.BuySells) {
+        line.BuyColour = look.BuyColour;
+        line.SellColour = look.SellColour;
+        line.BuyStyle = look.BuyStyle;
+        line.SellStyle = look.SellStyle;
+        line.BuyText = look.BuyText;
+        line.SellText = look.SellText;
+    }
+    const bool want = dialog.BuySellShown && CheckPortfolioTrades(false);
+    if (want != had)
+        SetBuySellLines(want);
+    else if (want)
+        AddPortfolioLines(pane);
+    UpdateItemTicks();
+    TickBuySell();
+    pane.RedisplayChart();
+    screen_->RefreshScreen();
+}
+
+void TPlotChart4::PurgeEmptyDrawings(TChartData& pane) {
+    const int n = ActiveName(pane);
+    if (n > 0)
+        for (int t = TrendsPerName; t >= 1; --t)
+            if (!pane.PlotName(n).Trend(t).Shown) pane.DeleteTrend(t);
+    for (int i = LineSlots; i >= 1; --i) {
+        const TLineData& line = pane.Line(i);
+        if (line.FirstDate == line.LastDate && line.FirstPrice == line.LastPrice)
+            pane.DeleteLine(i);
+    }
+    for (int i = TextSlots; i >= 1; --i)
+        if (pane.Text(i).Caption.empty()) pane.DeleteText(i);
+}
