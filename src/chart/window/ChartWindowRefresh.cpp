@@ -167,8 +167,14 @@ void TPlotChart4::UpdateItemTicks() {
             const TPlotNameData& p = pane.PlotName(n);
             shown = c.Item.Average > 0 ? p.Average(c.Item.Average).Shown : p.Shows(c.Item.Kind);
         }
-        Command(QString::fromLatin1(c.Button))->setChecked(shown);
+        QAction* button = Command(QString::fromLatin1(c.Button));
+        button->setChecked(shown);
         Command(QString::fromLatin1(c.Menu))->setChecked(shown);
+        const std::string hint = named ? ItemHint(pane.PlotName(n), c.Item) : std::string();
+        if (!hint.empty()) {
+            button->setToolTip(ToQString(hint));
+            button->setStatusTip(ToQString(hint));
+        }
     }
     for (const char* name : {"GridBtn", "Plot_Lines_Grid"})
         Command(QString::fromLatin1(name))->setChecked(pane.Settings.GridShown);

@@ -103,3 +103,72 @@ TItemNeed ItemNeed(const TPlotNameData& settings, const TItemRef& item) {
         return {"the price", 2};
     }
 }
+
+namespace {
+
+std::string AverageKind(int type) {
+    static const char* const kinds[] = {"simple", "exponential", "triangular", "weighted"};
+    return type >= 0 && type < 4 ? kinds[type] : "";
+}
+
+std::string PeriodHint(const std::string& what, const std::string& label, int period) {
+    return "Plot " + what + " for active name [" + label + Number(period) + "]";
+}
+
+} // namespace
+
+std::string ItemHint(const TPlotNameData& settings, const TItemRef& item) {
+    if (item.Average > 0) {
+        const TAverageData& a = settings.Average(item.Average);
+        return std::string(item.Average == 5 ? "Plot Bollinger Bands" : "Plot average") +
+               " for active name [" + AverageKind(a.Type) + " average of " + Number(a.Period) +
+               ", " + (a.Position == PlaceLagging ? "lagging" : "centred") + "]";
+    }
+    const TItemBlock& b = settings.Block(item.Kind);
+    const int n = b.Value(1);
+    switch (item.Kind) {
+    case pkHigh:
+        return PeriodHint("high", "high from ", n);
+    case pkLow:
+        return PeriodHint("low", "low of ", n);
+    case pkStopLoss:
+        return "Plot stop loss for active name [" + Number(n) + "% below maximum]";
+    case pkIchimoku:
+        return "Plot Ichimoku cloud for active name";
+    case pkRateOfChange:
+        return PeriodHint("rate of change [ROC] oscillator", "ROC period ", n);
+    case pkMomentum:
+        return PeriodHint("Momentum oscillator", "Momentum period ", b.Value(2));
+    case pkMACD:
+        return "Plot MACD oscillator for active name [" + AverageKind(b.Option(4)) +
+               " averages of " + Number(n) + " and " + Number(b.Value(2)) + "]";
+    case pkRSI:
+        return PeriodHint("RSI oscillator", "RSI period ", n);
+    case pkMeisels:
+        return PeriodHint("Meisels oscillator", "period ", n);
+    case pkTrix:
+        return PeriodHint("Trix oscillator", "period ", n);
+    case pkWilliams:
+        return PeriodHint("Williams oscillator", "period ", n);
+    case pkStochastic:
+        return PeriodHint("Stochastic oscillator", "period ", n);
+    case pkMoneyFlow:
+        return PeriodHint("money flow index", "period ", n);
+    case pkAroon:
+        return "Plot Aroon oscillator for active name";
+    case pkAccumDist:
+        return "Plot Accumulation / Distribution oscillator for active name";
+    case pkForceIndex:
+        return "Plot Force Index indicator for active name";
+    case pkChaikinMoney:
+        return "Plot Chaikin Money indicator for active name";
+    case pkVolume:
+        return "Plot Volume for active name";
+    case pkPointFigure:
+        return "Plot Point and Figure diagram for active name";
+    case pkKagi:
+        return "Plot Kagi diagram for active name";
+    default:
+        return {};
+    }
+}

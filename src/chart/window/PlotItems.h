@@ -24,3 +24,7 @@ struct TItemNeed {
     int Minimum = 2;
 };
 TItemNeed ItemNeed(const TPlotNameData& settings, const TItemRef& item);
+
+// The tool button's hint for an item with the name's settings ("Plot high for active name
+// [high from 13]"); empty for an item whose hint does not change.
+std::string ItemHint(const TPlotNameData& settings, const TItemRef& item);

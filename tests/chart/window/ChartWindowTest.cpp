@@ -510,6 +510,11 @@ TEST_F(ChartWindowTest, EachIndicatorGetsAPaneOfItsOwnAndTheBasicPaneStaysActive
     window->RunCommand("Plot_Indic_ROC");
     ASSERT_EQ(Screen().ChartCount(), 3);
     EXPECT_EQ(Screen().ActivePane(), 1);
+    EXPECT_EQ(Command("ROCBtn")->toolTip(),
+              "Plot rate of change [ROC] oscillator for active name [ROC period 14]");
+    EXPECT_EQ(Command("Av1Btn")->toolTip(),
+              "Plot average for active name [simple average of 5, lagging]");
+    EXPECT_EQ(Command("HiBtn")->toolTip(), "Plot high for active name [high from 13]");
     for (int pane : {2, 3}) {
         EXPECT_TRUE(Shows(pane, pkRateOfChange));
         EXPECT_EQ(Screen().Pane(pane).Settings.ChartType, ChartIndicator);
