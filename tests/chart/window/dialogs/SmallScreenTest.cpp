@@ -7,6 +7,9 @@
 #include "BasicPlotDialog.h"
 #include "ChartNameDialog.h"
 #include "ColourLineDialog.h"
+#include "DiagramPlotDialog.h"
+#include "IndicatorPlotDialog.h"
+#include "LinesPlotDialog.h"
 #include "SmallScreen.h"
 #include "TempHome.h"
 
@@ -29,6 +32,9 @@ TEST_P(ChartDialogsFitTest, EveryChoiceKeepsTheDialogOnALaptopScreen) {
 INSTANTIATE_TEST_SUITE_P(ChartDialogs, ChartDialogsFitTest,
                          ::testing::Values(ChartDialog<TSetColoursDlg>("Colours"),
                                            ChartDialog<TAskPlotBasicDlg>("BasicPlot"),
+                                           ChartDialog<TAskPlotIndicDlg>("IndicatorPlot"),
+                                           ChartDialog<TAskPlotDiagsDlg>("DiagramPlot"),
+                                           ChartDialog<TAskPlotLinesDlg>("LinesPlot"),
                                            ChartDialog<TChartNameDlg>("ChartName")),
                          DialogCaseName);
 
