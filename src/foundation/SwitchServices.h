@@ -129,6 +129,15 @@ public:
     virtual void SpecifyActiveReport() {}
     // Every open portfolio window and report shows the documents again.
     virtual void RefreshAll() {}
+    // The open portfolio reports are rebuilt (they show associated bank files); the lists of
+    // transactions and dividends are closed instead when closeLists is set.
+    virtual void RefreshReports(bool closeLists) { (void)closeLists; }
+    // The currency dialog in its bank mode on a currency name and symbol; true on OK, and then
+    // they hold what the user chose.
+    virtual bool AskBankCurrency(std::string& name, std::string& symbol) {
+        (void)name, (void)symbol;
+        return false;
+    }
     // The RPI (kind 1) or CPI (kind 2) table window, opened or brought forward.
     virtual void OpenIndexTable(int kind) { (void)kind; }
     // The index report of values (0) or annual inflation rates (1), opened or rebuilt.

@@ -1,54 +1,14 @@
 #pragma once
 
-// What the portfolio dialogs share: making their labelled fields and buttons, the rule that
-// Enter moves the focus on, the check that sends the focus to the first missing field, and
-// their placement over the main window.
+// What the portfolio dialogs add to the shared dialog fields: the picker of security names and
+// the portfolio currency's symbols.
 
 #include <functional>
-#include <initializer_list>
 #include <string>
-#include <utility>
 
 #include <QString>
 
-#include "EditKeys.h"
-#include "HelpTopic.h"
-#include "WindowPlace.h"
-
-class QComboBox;
-class QHBoxLayout;
-class QToolButton;
-class TDateEdit;
-class TUpDownEdit2;
-class QDialog;
-class QLabel;
-class QObject;
-class QPushButton;
-class QWidget;
-class TNumberEdit;
-
-// The first control of the list that can take the focus and is missing takes it, and the
-// standard "Incomplete Information" message is shown; true when there was one.
-bool RefuseIncomplete(std::initializer_list<std::pair<QWidget*, bool>> missing);
-
-// A number field: up to digits digits before the point and that many decimals.
-TNumberEdit* MakeNumberEdit(QWidget* parent, const char* name, int digits, int decimals);
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption);
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption,
-                  QWidget* buddy = nullptr);
-// OK, Cancel and Help in a row at the right; Cancel closes the dialog with Cancel.
-struct TDialogButtons {
-    QPushButton* OK;
-    QPushButton* Cancel;
-    QPushButton* Help;
-    QHBoxLayout* Layout;
-};
-TDialogButtons MakeDialogButtons(QDialog* dialog, const QString& okCaption);
-// A dialog being destroyed takes no more signals from its fields: a field that loses the focus
-// as it goes would otherwise call into the half-destroyed dialog.
-void DisconnectFields(QObject* dialog);
-// A drop-down list that only chooses.
-QComboBox* MakeList(QWidget* parent, const char* name);
+#include "DialogFields.h"
 
 // "Select Name", the picker of names from the download lists, which the companies area
 // installs: it takes and hands back the name, the code and the source list in use; true on OK.
@@ -57,19 +17,6 @@ void SetNamePicker(TNamePicker picker);
 // The picker on the name and code, starting from the source list last chosen; true on OK, and
 // then that list is remembered for the run.
 bool PickSecurityName(std::string& name, std::string& code);
-
-// A date field with its up-down arrows and its calendar button, in one row.
-struct TDateRow {
-    TDateEdit* Field;
-    TUpDownEdit2* UpDown;
-    QToolButton* Calendar;
-    QHBoxLayout* Layout;
-};
-TDateRow MakeDateRow(QWidget* parent, const char* field, const char* upDown, const char* calendar,
-                     int baseYear);
-// The arrows beside a date field: a day up or down; an empty field takes today's date, and the
-// arrows then say that they change it day by day.
-void StepDate(TDateEdit* field, QWidget* upDown, bool up);
 
 // The portfolio currency's main symbol, and the symbol of a price with that divisor.
 QString MainSymbol();

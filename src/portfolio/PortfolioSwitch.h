@@ -28,7 +28,7 @@ public:
     void RefreshEntryWindows();
     // Rebuilds the open reports; the lists of transactions and dividends are closed instead
     // when closeLists is set, the capital gains report always.
-    void RefreshReports(bool closeLists);
+    void RefreshReports(bool closeLists) override;
     // With a portfolio open the entry windows and reports refresh, without one every portfolio
     // window closes; FilesReloaded is cleared either way.
     void RefreshWindows(bool closeLists);
@@ -56,6 +56,7 @@ public:
     void OpenAssocBankFiles();
     void OpenAssocFiles();
     void SetPortfolioCurrency();
+    bool AskBankCurrency(std::string& name, std::string& symbol) override;
     void OpenRPI();
     void OpenCPI();
 

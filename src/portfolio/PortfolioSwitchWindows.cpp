@@ -144,3 +144,14 @@ void TPortSwitch::SetPortfolioCurrency() {
     GenSwitch().FileChanged(KindPortfolio);
     RefreshAll();
 }
+
+bool TPortSwitch::AskBankCurrency(std::string& name, std::string& symbol) {
+    TCurrencyDlg dlg(MainWindow);
+    dlg.Mode = 1;
+    dlg.Currency.Name = name;
+    dlg.Currency.Symbol = symbol;
+    if (dlg.exec() != QDialog::Accepted) return false;
+    name = dlg.Currency.Name.Str();
+    symbol = dlg.Currency.Symbol.Str();
+    return true;
+}

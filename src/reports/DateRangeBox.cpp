@@ -120,7 +120,7 @@ void TDateRangeBox::ShowAllDates() {
 
 bool TDateRangeBox::ShowTaxYear() {
     if (!TakeTaxYear()) return false;
-    SetYearCaptions(CurrentPortfolio.CompanyPortfolio);
+    SetYearCaptions(CompanyYears());
     ShowDates();
     return true;
 }
@@ -128,10 +128,15 @@ bool TDateRangeBox::ShowTaxYear() {
 bool TDateRangeBox::TakeTaxYear() {
     if (taxYearBox_->currentIndex() < 0) return false;
     choices_.TaxYear = taxYearBox_->currentIndex();
-    const TDateRangeText range = TaxYearRange(choices_.TaxYear, CurrentPortfolio);
+    const TDateRangeText range = CompanyYears() ? TaxYearRange(choices_.TaxYear, CurrentPortfolio)
+                                                : TaxYearRange(choices_.TaxYear);
     choices_.FromText = range.From;
     choices_.ToText = range.To;
     return true;
+}
+
+bool TDateRangeBox::CompanyYears() const {
+    return !taxYearsOnly_ && CurrentPortfolio.CompanyPortfolio;
 }
 
 void TDateRangeBox::ShowDates() {

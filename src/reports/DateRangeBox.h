@@ -36,6 +36,8 @@ public:
     QComboBox* TaxYearBox() const { return taxYearBox_; }
     // Where Enter in the to date moves on to.
     void SetFocusAfterDates(QWidget* next);
+    // The year list holds tax years whoever owns the open portfolio (06Apr to 05Apr).
+    void KeepToTaxYears() { taxYearsOnly_ = true; }
 
     // The tax-year list, the stored year selected.
     void FillYears();
@@ -68,11 +70,14 @@ signals:
     void DatesShown();
 
 private:
+    // The list holds the open company portfolio's years.
+    bool CompanyYears() const;
     void DateFromExit();
     void DateToExit();
 
     TDateRangeChoices choices_;
     std::string taxYearHint_;
+    bool taxYearsOnly_ = false;
     QRadioButton* allDatesBtn_;
     QRadioButton* chooseDatesBtn_;
     QRadioButton* taxYearBtn_;

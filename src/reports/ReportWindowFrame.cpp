@@ -175,11 +175,13 @@ void TReportWindowFrame::AddPortfolioItems() {
     // The file's own Entries and Reports menus take their places here; without them the
     // places stay empty and are not offered.
     const int kind = options_.FileKind;
+    const QString kindName = QString::fromLatin1(KindsTable.FolderName[static_cast<size_t>(kind)]);
     TPortfolioPopupFactory factory =
         ValidKind(kind) ? PopupFactories[static_cast<size_t>(kind)] : nullptr;
     if (factory) {
         TGeneralPopupMenu* portfolio = factory(this);
-        portfolio->setObjectName(kind == KindCompanies ? "CompPopupMenu" : "PortfolioPopupMenu");
+        portfolio->setObjectName(kind == KindCompanies ? QStringLiteral("CompPopupMenu")
+                                                       : kindName + "PopupMenu");
         portfolio->SetEntryShortCut(options_.ShortCutEntry, "Ctrl+E");
         QAction* entry = portfolio->Item(options_.ShortCutEntry);
         entry->setShortcutContext(Qt::WidgetWithChildrenShortcut);
@@ -195,12 +197,9 @@ void TReportWindowFrame::AddPortfolioItems() {
         }
     }
     m->addSeparator();
-    const bool companies = kind == KindCompanies;
-    connect(AddItem(m, "PopupOpenFile", companies ? "Open Companies &file" : "Open Portfolio &file",
-                    QKeySequence("Ctrl+O")),
+    connect(AddItem(m, "PopupOpenFile", "Open " + kindName + " &file", QKeySequence("Ctrl+O")),
             &QAction::triggered, this, [kind] { GenSwitch().OpenFileDialog(kind); });
-    connect(AddItem(m, "PopupSaveFile", companies ? "&Save Companies file" : "&Save Portfolio file",
-                    QKeySequence("Ctrl+S")),
+    connect(AddItem(m, "PopupSaveFile", "&Save " + kindName + " file", QKeySequence("Ctrl+S")),
             &QAction::triggered, this, [kind] { GenSwitch().SaveCommand(kind); });
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-// What every report window over the open portfolio shares: one report control filling the
-// window, the popup menu with the report and portfolio commands, the commands of the main
-// window it enables while active, its caption, settings, rebuild, printing and saving. A
+// What every report window over an open file shares: one report control filling the window,
+// the popup menu with the report commands and those of the file's kind, the commands of the
+// main window it enables while active, its caption, settings, rebuild, printing and saving. A
 // report window adds its build routine and its per-tag values.
 
 #include <string>

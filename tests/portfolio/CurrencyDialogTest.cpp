@@ -6,6 +6,8 @@
 
 #include "DialogTestKit.h"
 #include "MessageBox.h"
+#include "ModalDialogs.h"
+#include "PortfolioSwitch.h"
 #include "PortfolioTestKit.h"
 #include "ScriptedMessageBox.h"
 
@@ -57,4 +59,21 @@ TEST_F(CurrencyDialogTest, ABankCurrencyHasNoHundredthSymbol) {
     Click(Find<QPushButton>(empty, "OKBtn"));
     EXPECT_EQ("Incomplete Information", box.Last().Heading);
     EXPECT_TRUE(Find<QLineEdit>(empty, "CurrencyName")->hasFocus());
+}
+
+TEST_F(CurrencyDialogTest, TheBankAreaAsksForItsCurrencyThroughThePortfolioSwitch) {
+    std::string name = "Sterling";
+    std::string symbol = "\xA3";
+    WhenModal<TCurrencyDlg>([](TCurrencyDlg* dlg) {
+        EXPECT_EQ("Set Bank Currency", dlg->windowTitle());
+        Type(Find<QLineEdit>(*dlg, "CurrencyName"), "Euro");
+        Type(Find<QLineEdit>(*dlg, "CurrencySymbol"), "E");
+        Click(Find<QPushButton>(*dlg, "OKBtn"));
+    });
+    EXPECT_TRUE(TPortSwitch::Instance().AskBankCurrency(name, symbol));
+    EXPECT_EQ("Euro", name);
+    EXPECT_EQ("E", symbol);
+    WhenModal<TCurrencyDlg>([](TCurrencyDlg* dlg) { Click(Find<QPushButton>(*dlg, "CancelBtn")); });
+    EXPECT_FALSE(TPortSwitch::Instance().AskBankCurrency(name, symbol));
+    EXPECT_EQ("Euro", name);
 }

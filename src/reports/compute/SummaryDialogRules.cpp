@@ -10,11 +10,24 @@
 #include "ReportChoices.h"
 #include "SummarySpec.h"
 
+namespace {
+
+std::string TwoDigitYear(int year) {
+    return TwoDigits(year % 100);
+}
+
+} // namespace
+
+TDateRangeText TaxYearRange(int position) {
+    const int first = 1900 + FirstTaxYear + position;
+    return {"06Apr" + TwoDigitYear(first), "05Apr" + TwoDigitYear(first + 1)};
+}
+
 TDateRangeText TaxYearRange(int position, const TPortfolio& portfolio) {
+    if (!portfolio.CompanyPortfolio) return TaxYearRange(position);
     const int first = 1900 + FirstTaxYear + position;
     const int second = first + 1;
-    const auto yy = [](int year) { return TwoDigits(year % 100); };
-    if (!portfolio.CompanyPortfolio) return {"06Apr" + yy(first), "05Apr" + yy(second)};
+    const auto yy = TwoDigitYear;
     const int month = portfolio.YearEndMonth;
     const int endYear = month == 12 ? first : second;
     return {NextMonthFirstText(month) + yy(first), MonthEndText(month, endYear) + yy(endYear)};

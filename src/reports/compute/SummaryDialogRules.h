@@ -18,6 +18,8 @@ struct TDateRangeText {
 // its year ending in month M, the first of the month after M to the end of month M a year on
 // (the same calendar year when M is 12).
 TDateRangeText TaxYearRange(int position, const TPortfolio& portfolio);
+// The tax year at a position of the list, 06Apr to 05Apr, whoever owns the portfolio.
+TDateRangeText TaxYearRange(int position);
 // The position in the capital gains period list for that year: a company's always 0.
 int CgtPeriodOfTaxYear(int position, const TPortfolio& portfolio);
 

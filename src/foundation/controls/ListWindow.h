@@ -1,0 +1,183 @@
+#pragma once
+
+// What the list windows of every file kind share: the title and tool bar above a grid that
+// shows one row per entry and a blank row for a new one, the scroll bar beside it, the cover
+// panel, the Edit menu and the right-click menu with the kind's Entries and Reports submenus,
+// sorting by a header or a menu, ordering by hand, confirming deletions, enabling the commands
+// and announcing a change. A window tells its table (count, rows, order) and adds its own
+// commands; each kind's base makes the kind's popup menu and refreshes the kind's windows.
+
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <QSize>
+#include <QWidget>
+
+#include "MdiWindows.h"
+#include "TableOrder.h"
+
+class QAction;
+class QLabel;
+class QMenu;
+class QScrollBar;
+class QToolBar;
+class QVBoxLayout;
+class TDataGrid;
+class TGeneralPopupMenu;
+
+class TListWindow : public QWidget, public TWindowOperations {
+    Q_OBJECT
+public:
+    // The form's name, the file kind whose file it lists, its caption's title and the title
+    // label over the grid.
+    TListWindow(const char* formName, int kind, const std::string& title, const QString& label,
+                QWidget* parent);
+    ~TListWindow() override;
+
+    // ---- What the kind's switch calls ----
+    void HideContents();
+    void ShowContents();
+    void ShowModestyPanel() override { HideContents(); }
+    void HideModestyPanel() override { ShowContents(); }
+    void UpdateCaption() override;
+    void RefreshWindow() override;
+
+    // ---- Commands ----
+    virtual void Edit_AddEntryClick() = 0;
+    virtual void Edit_EditEntryClick() {}
+    virtual void Edit_DeleteEntryClick() = 0;
+    virtual void ReportBtnClick() {}
+    void Edit_ConfirmDeleteClick();
+    void SortBtnClick();
+    void MainGridSortTable(int column);
+    void Edit_RaiseClick();
+    void Edit_LowerClick();
+    void MainGridDblClick();
+    void MainGridLoadCells();
+    void MainGridNewlySelectedCell();
+    void VertScrollBarScroll(int position);
+
+    bool ConfirmDelete() const { return confirmDelete_; }
+    TDataGrid* MainGrid() const { return mainGrid_; }
+    // The entry on the highlighted row, 1 to the count; 0 on the blank row.
+    int HighlightedEntry() const;
+
+protected:
+    // ---- What each window tells ----
+    virtual int EntryCount() const = 0;
+    virtual int MaxEntries() const = 0;
+    virtual void DefineColumns() = 0;
+    // Fills a grid row with the entry at that place of the window's order.
+    virtual void LoadEntry(int row, int entry) = 0;
+    // The order of the window's table, and its flag that a change waits to be sorted in.
+    virtual TSortState& Order() = 0;
+    virtual bool& ResortFlag() = 0;
+    // Sorts the table by its order letter; the new place of the entry.
+    virtual int SortTable(int entry) = 0;
+    // Exchanges the entry with the other; the entry's new place.
+    virtual int MoveEntry(int entry, int other) = 0;
+    // The column that shows the order (-1 none), and the order a header click asks for (0 none).
+    virtual int SortMarkerColumn() const = 0;
+    virtual char ColumnOrder(int column) const = 0;
+    // The hints, status and active name that follow the highlighted entry (0 none).
+    virtual void RenewStatus(int entry) { (void)entry; }
+    // Leaving the window: sort mode off, confirmation on, pending sorting done.
+    virtual void Deactivated();
+    // Sorts what changes left to be sorted, when the window is left or closed.
+    virtual void SortPending();
+    // Before a dialog over the window: a dialog takes the activation from the window, which
+    // sorts what waits to be sorted; that is done first, so that the places taken before the
+    // dialog still hold after it.
+    void SortBeforeDialog();
+    // After a change made here: the kind's windows and reports show the documents again.
+    virtual void RefreshKindWindows() = 0;
+
+    // ---- What the windows build with ----
+    struct TButton {
+        const char* Name;
+        const char* Caption;
+        std::function<void()> Handler;
+        const char* Hint;
+    };
+    struct TItem {
+        const char* Menu;  // in the Edit menu; nullptr for none
+        const char* Popup; // in the right-click menu; nullptr for none
+        const char* Caption;
+        const char* PopupCaption;
+        std::function<void()> Handler;
+        const char* Keys;
+    };
+    QAction* Command(const char* name, const QString& caption, const std::function<void()>& handler,
+                     const QKeySequence& shortCut = {});
+    void AddButtons(QToolBar* bar, std::initializer_list<TButton> buttons);
+    void AddItems(std::initializer_list<TItem> items);
+    // The commands every list window has: Add, Edit, Delete, confirm, the sorts given as
+    // (menu, popup, caption, popup caption, letter, keys), raise and lower.
+    struct TSortItem {
+        const char* Menu;
+        const char* Popup;
+        const char* Caption;
+        const char* PopupCaption;
+        char Letter;
+        const char* Keys;
+    };
+    void AddEntryItems(std::initializer_list<TSortItem> sorts);
+    // The right-click menu's end: the kind's Entries and Reports (the window's report item, -1
+    // none, shows Ctrl+R and runs the window's report), open, save and close. The kind's base
+    // has set kindPopup_.
+    void FinishPopup(int reportItem);
+    QAction* Find(const char* name) const;
+    void Enable(std::initializer_list<const char*> names, bool on) const;
+
+    void LayOutGrid(int keepEntry);
+    void LayOutAgain();
+    void SetSortMarker();
+    void LeaveSortMode();
+    void SetOrder(char letter);
+    // Sorts the table in its order (unless manual) keeping the highlighted entry highlighted.
+    void Resort();
+    void RenewCommands();
+    // The kind's windows refresh, the file is marked changed and the caption follows.
+    void AnnounceChange();
+    // Where an added entry goes. In manual order the highlighted row and those below move down
+    // one, leaving the highlighted row blank, and the new entry takes its place; in any other
+    // order the blank row after the last entry is highlighted and the entry goes there.
+    int PlaceForNewEntry();
+    // After an add: laid out again at the new entry, or at the blank row when the entry is the
+    // last and there is room for more.
+    void ShowNewEntry(int entry);
+    // After a delete: laid out again with the highlight kept within the list.
+    void ShowAfterDelete(int entry);
+
+    bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+    int kind_;
+    std::string title_;
+    QWidget* buttonPanel_;
+    QVBoxLayout* panelLayout_;
+    QLabel* titleLabel_;
+    QToolBar* toolbar_;
+    QWidget* gridPanel_;
+    TDataGrid* mainGrid_;
+    QScrollBar* vertScrollBar_;
+    QWidget* modestyPanel_;
+    QMenu* editMenu_;
+    QMenu* popupMenu_;
+    TGeneralPopupMenu* kindPopup_ = nullptr;
+    bool confirmDelete_ = true;
+    bool firstResize_ = true;
+    bool closing_ = false;
+    int laidOutCount_ = -1;
+    QSize laidOutPanel_;
+
+private:
+    void Move(int step);
+    // The sort items and their letters.
+    std::vector<std::pair<std::string, char>> sortItems_;
+};
