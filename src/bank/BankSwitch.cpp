@@ -1,16 +1,60 @@
 #include "BankSwitch.h"
 
+#include <array>
+
+#include <QMdiSubWindow>
+
+#include "BankAccount.h"
+#include "BankPopupMenu.h"
+#include "BankCategoriesWindow.h"
+#include "BankReport.h"
+#include "BankReportDialog.h"
+#include "BankReports.h"
+#include "BankTransactionsWindow.h"
+#include "BankTransfer.h"
 #include "FileKinds.h"
 #include "Globals.h"
 #include "MdiWindows.h"
+#include "ReportWindowFrame.h"
 #include "SwitchServices.h"
+#include "WindowPlace.h"
 
 namespace {
 
-template <typename Action> void ForOpenBankWindows(Action action) {
-    for (QWidget* form : OpenMdiForms())
-        if (WindowTag(form) / 100 == KindBank)
-            if (TWindowOperations* window = WindowOperations(form)) action(*window);
+constexpr int BankBarPieTag = 341;
+constexpr std::array BankWindowTags = {BankTransactionsWindowTag, BankCategoriesWindowTag,
+                                       BankTransactionsReportTag, BankCategoriesReportTag,
+                                       BankBarPieTag};
+constexpr std::array BankReportTags = {BankTransactionsReportTag, BankCategoriesReportTag};
+
+template <typename Tags, typename Action> void ForOpenWindows(const Tags& tags, Action action) {
+    for (const int tag : tags)
+        if (TWindowOperations* window = WindowOperations(FindOpenWindow(tag))) action(*window);
+}
+
+template <typename TWindow> TWindow* OpenWindow(int tag) {
+    return qobject_cast<TWindow*>(FindOpenWindow(tag));
+}
+
+bool IsMaximised(const QWidget* form) {
+    const QMdiSubWindow* frame = MdiFrameOf(form);
+    return frame == nullptr ? form->isMaximized() : frame->isMaximized();
+}
+
+// Opens the list window of the tag, or brings it forward with its contents covered while it
+// grows; then it shows them and takes the focus.
+template <typename TWindow> void ShowListWindow(int tag) {
+    if (!GenSwitch().CanOpenWindow()) return;
+    auto* window = OpenWindow<TWindow>(tag);
+    if (window != nullptr) {
+        window->HideContents();
+        BringForward(window);
+    } else {
+        window = new TWindow;
+        ShowMdiWindow(window, tag);
+    }
+    window->UpdateCaption();
+    window->Reactivate();
 }
 
 } // namespace
@@ -20,67 +64,117 @@ TBankSwitch& TBankSwitch::Instance() {
     return instance;
 }
 
+TBankSwitch::TBankSwitch() {
+    TReportWindowFrame::SetPopupFactory(KindBank, [](QWidget* owner) -> TGeneralPopupMenu* {
+        return new TBankPopupMenu(owner);
+    });
+    TReportWindowFrame::SetSpecifyCommand(KindBank,
+                                          [] { TBankSwitch::Instance().SpecifyActiveReport(); });
+}
+
+// ---- Refresh, retitle and relays ----
+
 void TBankSwitch::BankDataChanged() {
-    if (FileOpen[KindBank])
-        RefreshAllWindows();
-    else
+    if (FileOpen[KindBank]) {
+        RefreshEntryWindows();
+        RefreshReportWindows();
+    } else {
         GenSwitch().CloseWindowsOfKind(KindBank);
+    }
     FilesReloaded = false;
 }
 
 void TBankSwitch::RefreshAllWindows() {
-    RefreshEntryWindows();
-    RefreshReportWindows();
+    ForOpenWindows(BankWindowTags, [](TWindowOperations& w) { w.UpdateCaption(); });
 }
 
 void TBankSwitch::RefreshEntryWindows() {
-    ForOpenBankWindows([](TWindowOperations& w) {
-        w.UpdateCaption();
-        w.RefreshWindow();
-    });
+    ForOpenWindows(std::array{BankTransactionsWindowTag, BankCategoriesWindowTag},
+                   [](TWindowOperations& w) { w.RefreshWindow(); });
 }
 
 void TBankSwitch::RefreshReportWindows() {
-    ForOpenBankWindows([](TWindowOperations& w) { w.RebuildReport(); });
+    ForOpenWindows(BankReportTags, [](TWindowOperations& w) { w.RebuildReport(); });
 }
 
 void TBankSwitch::ApplySmartScroll() {
-    ForOpenBankWindows([](TWindowOperations& w) { w.RefreshLayout(); });
+    ForOpenWindows(BankReportTags, [](TWindowOperations& w) { w.RefreshLayout(); });
 }
 
 void TBankSwitch::ApplyReportSettings() {
-    ForOpenBankWindows([](TWindowOperations& w) { w.RefreshLayout(); });
+    ForOpenWindows(BankReportTags, [](TWindowOperations& w) { w.RefreshLayout(); });
 }
 
-// ---- Commands whose windows come with the bank windows ----
+// ---- Windows ----
 
 void TBankSwitch::ShowTransactionsWindow() {
-    ShowCommandNotReady("Bank transactions");
+    ShowListWindow<TEnterBankTransactions>(BankTransactionsWindowTag);
 }
+
 void TBankSwitch::ShowCategoriesWindow() {
-    ShowCommandNotReady("Bank categories");
+    ShowListWindow<TEnterBankCategories>(BankCategoriesWindowTag);
 }
+
 void TBankSwitch::ChooseCurrency() {
-    ShowCommandNotReady("Bank currency");
+    std::string name = BankAccount.CurrencyName.Str();
+    std::string symbol = BankAccount.CurrencySymbol.Str();
+    if (!PortSwitch().AskBankCurrency(name, symbol)) return;
+    BankAccount.SetCurrencyName(name);
+    BankAccount.SetCurrencySymbol(symbol);
+    GenSwitch().FileChanged(KindBank);
+    BankDataChanged();
 }
-void TBankSwitch::ShowTransactionsReport() {
-    ShowCommandNotReady("Bank transactions report");
+
+void TBankSwitch::ShowTransactionsReport(bool fromToolBar) {
+    if (!GenSwitch().CanOpenWindow()) return;
+    if (QWidget* open = FindOpenWindow(BankTransactionsReportTag)) {
+        if (!IsMaximised(open))
+            BringForward(open);
+        else if (fromToolBar && AskReportSpecification())
+            WindowOperations(open)->RebuildReport();
+        return;
+    }
+    ShowMdiWindow(new TBankTransactionsReport, BankTransactionsReportTag);
 }
+
 void TBankSwitch::ShowCategoriesReport() {
-    ShowCommandNotReady("Bank categories report");
+    if (!GenSwitch().CanOpenWindow()) return;
+    if (QWidget* open = FindOpenWindow(BankCategoriesReportTag)) {
+        BringForward(open);
+        return;
+    }
+    ShowMdiWindow(new TBankCategoriesReport, BankCategoriesReportTag);
 }
+
 void TBankSwitch::ShowBarPieChart(int chartKind) {
     ShowCommandNotReady(chartKind == 1 ? "Bank bar chart" : "Bank pie chart");
 }
 
+bool TBankSwitch::AskReportSpecification() {
+    TBankReportDlg dlg(MainWindow != nullptr ? MainWindow : ApplicationMainForm());
+    return dlg.exec() == QDialog::Accepted;
+}
+
+void TBankSwitch::SpecifyActiveReport() {
+    QWidget* active = ActiveMdiForm();
+    if (WindowTag(active) != BankTransactionsReportTag || !AskReportSpecification()) return;
+    WindowOperations(active)->RebuildReport();
+}
+
+// ---- Printing and queries ----
+
 bool TBankSwitch::ActiveIsBankReport() const {
     const int tag = WindowTag(ActiveMdiForm());
-    return tag == 321 || tag == 322;
+    return tag == BankTransactionsReportTag || tag == BankCategoriesReportTag;
 }
 
 int TBankSwitch::PrintOrSaveActive(int separatorKind, const std::string& fileName, int copies) {
-    QWidget* active = ActiveMdiForm();
-    TWindowOperations* window = WindowOperations(active);
-    if (!window || WindowTag(active) / 100 != KindBank) return -1;
-    return window->PrintOrSave(separatorKind, fileName, copies);
+    if (!ActiveIsBankReport()) return -1;
+    return WindowOperations(ActiveMdiForm())->PrintOrSave(separatorKind, fileName, copies);
+}
+
+// ---- Start-up ----
+
+void TBankSwitch::RecoverInterruptedTransfer() {
+    RecoverBankTransfer();
 }

@@ -36,6 +36,7 @@ void TMainForm::AppIdle(bool& done) {
         gen.AskUpdateNamesList();
         RunAutomaticDownload();
         if (!gen.AutoRun) {
+            Bank().RecoverInterruptedTransfer();
             OpenParameterFile(true);
             if (MiscDown.PromptOnStart) gen.AskDownloadPrices(false);
             gen.ReopenLastFiles();

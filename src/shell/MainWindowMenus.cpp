@@ -277,7 +277,7 @@ void TMainForm::CreateReportsMenu(QMenuBar* bar) {
     AddItem(cgt, "Reports_CGTCurrent", "CGT summary (&Current)", 4102,
             [](QObject* s) { Port().ShowCGTCurrentSummary(Gen().IsNotMenuItem(s)); });
     AddItem(reports, "Reports_BankTransactions", "&Bank transactions", 4301,
-            [](QObject*) { Bank().ShowTransactionsReport(); });
+            [](QObject* s) { Bank().ShowTransactionsReport(Gen().IsNotMenuItem(s)); });
     AddItem(reports, "Reports_CompanyPrices", "Company &prices", 4201,
             [](QObject*) { Comp().ShowPricesReport(); });
     AddItem(reports, "Reports_CompanyPerformance", "Company per&formance", 4203,

@@ -315,7 +315,7 @@ void TMainForm::CreatePortfolioPages() {
     AddButton(bar, "Bank_Categ", "Cat'g'y", "Add, edit, delete transaction category names", 3320,
               [](QObject*) { Bank().ShowCategoriesWindow(); });
     AddButton(bar, "Bank_TransReport", "Trans", "Reports on Portfolio, Bank and Companies files",
-              4301, [](QObject*) { Bank().ShowTransactionsReport(); });
+              4301, [](QObject* s) { Bank().ShowTransactionsReport(Gen().IsNotMenuItem(s)); });
     AddButton(bar, "Bank_CategReport", "Cat'g'y", "Reports on Portfolio, Bank and Companies files",
               4302, [](QObject*) { Bank().ShowCategoriesReport(); });
     AddButton(bar, "Bank_Bar", "Bar", "Bar charts of bank account", 6105,

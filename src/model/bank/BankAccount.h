@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -197,6 +198,8 @@ public:
                           const TBankEntry& oldEntry);
     // The position of the first transaction equal to the entry; 0 when none.
     int FindEntryInFile(const std::string& name, const TBankEntry& entry);
+    // How many transactions of the file are equal to the entry.
+    int CountEntriesInFile(const std::string& name, const TBankEntry& entry);
     void ReadFileSummary(const std::string& name, std::string& description, bool& locked,
                          std::string& currencyName, std::string& symbol, double& balance) const;
     void ReadEntryDateRule(const std::string& name, int& delay, bool& countWeekends) const;
@@ -216,6 +219,10 @@ private:
     bool CopyOrList(const std::string& path, int kind, const std::string& choice, bool copying);
     // Reads the lines after the version tag up to the transaction count.
     static void SkipToCount(TLineReader& in);
+    // Reads the transactions of a bank file that is not open, one by one through the scratch
+    // slot, while the visitor asks for more; false when the file cannot be read whole.
+    bool ReadEntriesOfFile(const std::string& name,
+                           const std::function<bool(int, const TBankEntry&)>& visit);
 };
 
 extern TBankAccount BankAccount;

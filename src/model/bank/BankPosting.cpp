@@ -226,16 +226,35 @@ bool TBankAccount::UpdateFileOnDisk(const std::string& name, int kind, const TBa
     return saved;
 }
 
-int TBankAccount::FindEntryInFile(const std::string& name, const TBankEntry& entry) {
+bool TBankAccount::ReadEntriesOfFile(const std::string& name,
+                                     const std::function<bool(int, const TBankEntry&)>& visit) {
     const std::string path = BankFilePath(name);
     TLineReader in;
-    if (path.empty() || !in.Open(path, MaxBankFileBytes)) return 0;
+    if (path.empty() || !in.Open(path, MaxBankFileBytes)) return false;
     ReadVersionTag(in);
     SkipToCount(in);
     const int count = std::min(in.Int(), MaxBankEntries);
     for (int i = 1; i <= count; ++i) {
-        if (!Transactions->ReadEntry(in, 0)) return 0;
-        if (TBankTransactions::SameEntry(Transactions->Entries[0], entry)) return i;
+        if (!Transactions->ReadEntry(in, 0)) return false;
+        if (!visit(i, Transactions->Entries[0])) break;
     }
-    return 0;
+    return true;
+}
+
+int TBankAccount::FindEntryInFile(const std::string& name, const TBankEntry& entry) {
+    int found = 0;
+    ReadEntriesOfFile(name, [&](int position, const TBankEntry& e) {
+        if (TBankTransactions::SameEntry(e, entry)) found = position;
+        return found == 0;
+    });
+    return found;
+}
+
+int TBankAccount::CountEntriesInFile(const std::string& name, const TBankEntry& entry) {
+    int found = 0;
+    ReadEntriesOfFile(name, [&](int, const TBankEntry& e) {
+        if (TBankTransactions::SameEntry(e, entry)) ++found;
+        return true;
+    });
+    return found;
 }

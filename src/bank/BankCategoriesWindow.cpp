@@ -1,0 +1,193 @@
+#include "BankCategoriesWindow.h"
+
+#include <QAction>
+#include <QFontMetrics>
+#include <QMenu>
+#include <QToolBar>
+
+#include "BankAccount.h"
+#include "BankCategoryDialog.h"
+#include "BankFigures.h"
+#include "BankSwitch.h"
+#include "DataGrid.h"
+#include "MessageBox.h"
+#include "SwitchServices.h"
+
+namespace {
+
+TBankCategories& Table() {
+    return *BankAccount.Categories;
+}
+
+void ReportCategoriesFull() {
+    ShowTaskMessage("Bank File Full",
+                    "There is no room to enter more categories in this file.\r\rThe maximum "
+                    "number is " +
+                        std::to_string(MaxBankCategories) + ".",
+                    false, mbOK, mtWarning);
+}
+
+void ReportCategoryInUse() {
+    ShowTaskMessage("Transactions Entered",
+                    "There are transactions entered for this category.\r\rCannot delete "
+                    "category until all transactions for this category are deleted.",
+                    false, mbOK, mtWarning);
+}
+
+// Shows the category dialog in a mode on the category; true on OK.
+bool RunDialog(int mode, const TBankCategoryRec& category) {
+    TBankCategoryDlg& dlg = BankCategoryDlg();
+    dlg.Mode = mode;
+    dlg.Category = category;
+    return dlg.exec() == QDialog::Accepted;
+}
+
+} // namespace
+
+TEnterBankCategories::TEnterBankCategories(QWidget* parent)
+    : TBankListWindow("TEnterBankCategories", "Enter Bank Categories",
+                      QStringLiteral("Bank Categories:"), parent) {
+    AddButtons(
+        toolbar_,
+        {{"AddBtn", "Add", [this] { Edit_AddEntryClick(); }, "Add new category"},
+         {"EditBtn", "Edit", [this] { Edit_EditEntryClick(); }, "Edit existing category"},
+         {"DeleteBtn", "Delete", [this] { Edit_DeleteEntryClick(); }, "Delete existing category"},
+         {"CopyBtn", "Copy", [this] { Edit_CopyFromFileClick(); },
+          "Copy category names from another file"},
+         {"SortBtn", "Sort", [this] { SortBtnClick(); },
+          "Sort entries [click here, then column heading]"},
+         {"UpBtn", "Up", [this] { Edit_RaiseClick(); }, "Move highlighted entry up one"},
+         {"DownBtn", "Down", [this] { Edit_LowerClick(); }, "Move highlighted entry down one"},
+         {"ReportBtn", "Report", [this] { ReportBtnClick(); }, "Report of category names"}});
+    Find("SortBtn")->setCheckable(true);
+    AddEntryItems(
+        {{"Edit_SortABC", "PopupSortName", "&Alphabetically", "Sort by &name", 'A', "Alt+F2"},
+         {"Edit_SortDate", "PopupSortDate", "&Date", "Sort by &date", 'D', "Alt+F3"},
+         {"Edit_SortMan", "PopupSortManually", "&Manually", "Sort &manually", 'M', ""}});
+    editMenu_->addSeparator();
+    AddItems({{"Edit_CopyFromFile", "PopupCopy", "Co&py from another file...",
+               "Co&py from another file...", [this] { Edit_CopyFromFileClick(); }, ""}});
+    FinishPopup(1);
+    DefineColumns();
+}
+
+// ---- The table and its columns ----
+
+int TEnterBankCategories::EntryCount() const {
+    return Table().Count;
+}
+
+int TEnterBankCategories::MaxEntries() const {
+    return MaxBankCategories;
+}
+
+void TEnterBankCategories::DefineColumns() {
+    TDataGrid& g = *mainGrid_;
+    g.SetColCount(2);
+    g.SetFixedCols(0);
+    g.SetDefaultRowHeight(QFontMetrics(g.font()).height() + 4);
+    g.SetStringColumn(0, 7, "Name", 'L');
+    g.SetStringColumn(1, 24, "Description", 'L');
+    g.SetColumnSortable(0);
+    g.SetColumnUnsortable(1);
+}
+
+void TEnterBankCategories::LoadEntry(int row, int entry) {
+    const TBankCategoryRec& c = Table().At(CategoryAt(Table(), entry));
+    mainGrid_->SetCellText(0, row, c.ShortName.Str());
+    mainGrid_->SetCellText(1, row, c.Description.Str());
+}
+
+TSortState& TEnterBankCategories::Order() {
+    return Table().SortState;
+}
+
+bool& TEnterBankCategories::ResortFlag() {
+    return Table().NeedsSort;
+}
+
+int TEnterBankCategories::SortTable(int entry) {
+    Table().SortOrder(entry);
+    return entry;
+}
+
+int TEnterBankCategories::MoveEntry(int entry, int other) {
+    Table().MoveInOrder(entry, other);
+    return entry;
+}
+
+int TEnterBankCategories::SortMarkerColumn() const {
+    return Table().SortState.Letter == 'A' ? 0 : -1;
+}
+
+char TEnterBankCategories::ColumnOrder(int column) const {
+    return column == 0 ? 'A' : 0;
+}
+
+// ---- Commands ----
+
+int TEnterBankCategories::HighlightedCategory() const {
+    return CategoryAt(Table(), HighlightedEntry());
+}
+
+bool TEnterBankCategories::RefuseReserved(int n) const {
+    if (!IsReservedCategory(Table(), n)) return false;
+    ShowStandardMessage(7);
+    return true;
+}
+
+void TEnterBankCategories::Edit_AddEntryClick() {
+    SortBeforeDialog();
+    if (Table().Count >= MaxBankCategories) {
+        ReportCategoriesFull();
+        return;
+    }
+    const int at = PlaceForNewEntry();
+    if (!RunDialog(0, TBankCategoryRec{})) {
+        MainGridLoadCells();
+        return;
+    }
+    Table().InsertCategory(at);
+    Table().Categories[static_cast<size_t>(Table().Count)] = BankCategoryDlg().Category;
+    Table().NeedsSort = true;
+    ShowNewEntry(at);
+    AnnounceChange();
+    RenewCommands();
+}
+
+void TEnterBankCategories::Edit_EditEntryClick() {
+    SortBeforeDialog();
+    const int n = HighlightedCategory();
+    if (n == 0) return;
+    if (RefuseReserved(n) || !RunDialog(1, Table().At(n))) return;
+    Table().Categories[static_cast<size_t>(n)] = BankCategoryDlg().Category;
+    Table().NeedsSort = true;
+    MainGridLoadCells();
+    AnnounceChange();
+    RenewCommands();
+}
+
+void TEnterBankCategories::Edit_DeleteEntryClick() {
+    SortBeforeDialog();
+    const int entry = HighlightedEntry();
+    const int n = HighlightedCategory();
+    if (n == 0) return;
+    if (RefuseReserved(n)) return;
+    if (CategoryInUse(*BankAccount.Transactions, n)) {
+        ReportCategoryInUse();
+        return;
+    }
+    if (ConfirmDelete() && !RunDialog(2, Table().At(n))) return;
+    Table().DeleteCategory(n, *BankAccount.Transactions);
+    ShowAfterDelete(entry);
+    AnnounceChange();
+    RenewCommands();
+}
+
+void TEnterBankCategories::ReportBtnClick() {
+    TBankSwitch::Instance().ShowCategoriesReport();
+}
+
+void TEnterBankCategories::Edit_CopyFromFileClick() {
+    ShowCommandNotReady("Copy from another file");
+}

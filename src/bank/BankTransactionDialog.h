@@ -1,0 +1,90 @@
+#pragma once
+
+// "Bank Transaction": one transaction of the open bank file, added, edited or shown before it
+// is deleted. It edits a copy (Entry) that the caller copies back on OK. In add mode the
+// category "Transfer" asks for the other bank file, and the description then names it. One
+// instance lives for the whole run (BankTransactionDlg).
+
+#include <string>
+
+#include <QDialog>
+
+#include "BankAccount.h"
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+class TDateEdit;
+class TNumberEdit;
+class TUpDownEdit2;
+
+class TBankTransactionDlg : public QDialog {
+    Q_OBJECT
+public:
+    explicit TBankTransactionDlg(QWidget* parent = nullptr);
+    ~TBankTransactionDlg() override;
+
+    int Mode = 0; // 0 add, 1 edit, 2 delete
+    TBankEntry Entry;
+    // The bank file chosen to transfer to or from (its short name); empty when none.
+    std::string TransferFile;
+
+    // Fills the lists and the fields from Entry; run before each showing.
+    void PrepareForEntry();
+    // The entry is a transfer with the file chosen.
+    bool IsTransfer() const;
+
+    void CategoryBoxChange();
+    void TransferBoxChange();
+    void DescriptionExit();
+    void DateExit();
+    void ReferenceExit();
+    void DebitExit();
+    void CreditExit();
+    void DateUpDownClick(bool up);
+    void CalendarItemClick();
+    void OKBtnClick();
+    void HelpBtnClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void BuildLayout();
+    void ConnectFields();
+    void FormActivate();
+    // The other bank files of the Bank data folder, the open one left out.
+    void FillTransferList();
+    // The transfer row and the description it sets, as the category and amount ask.
+    void ShowTransferRow();
+    void ShowAmount();
+    // Typing in one amount field empties the other; "-" in an empty one fills it with the
+    // amount and moves to OK.
+    void AmountTyped(TNumberEdit* field, TNumberEdit* other);
+    void MinusTyped(TNumberEdit* field, int key);
+    void AmountFieldExit(TNumberEdit* field, double sign);
+    TNumberEdit* AmountField() const;
+
+    QGroupBox* entryBox_;
+    QGroupBox* amountBox_;
+    QComboBox* categoryBox_;
+    QLineEdit* descriptionEdit_;
+    TDateEdit* dateEdit_;
+    TUpDownEdit2* dateUpDown_;
+    QToolButton* calendarItem_;
+    QLabel* lTransfer_;
+    QComboBox* transferBox_;
+    QLineEdit* referenceEdit_;
+    TNumberEdit* debitEdit_;
+    TNumberEdit* creditEdit_;
+    QPushButton* okBtn_;
+    bool calendarOpen_ = false;
+    bool preparing_ = false;
+};
+
+TBankTransactionDlg& BankTransactionDlg();

@@ -1,0 +1,179 @@
+#include "BankTransactionsWindow.h"
+
+#include <cmath>
+
+#include <QAction>
+#include <QFontMetrics>
+#include <QMenu>
+#include <QToolBar>
+
+#include "BankAccount.h"
+#include "BankFigures.h"
+#include "BankPopupMenu.h"
+#include "BankSwitch.h"
+#include "DataGrid.h"
+#include "MdiWindows.h"
+#include "SwitchServices.h"
+
+namespace {
+
+TBankTransactions& Table() {
+    return *BankAccount.Transactions;
+}
+
+enum TColumn { CategoryCol, DescriptionCol, DateCol, DebitCol, CreditCol, ReferenceCol };
+
+} // namespace
+
+TEnterBankTransactions::TEnterBankTransactions(QWidget* parent)
+    : TBankListWindow("TEnterBankTransactions", "Enter Bank Transactions",
+                      QStringLiteral("Bank Transactions:"), parent) {
+    CreateCommands();
+    DefineColumns();
+}
+
+void TEnterBankTransactions::CreateCommands() {
+    AddButtons(
+        toolbar_,
+        {{"AddBtn", "Add", [this] { Edit_AddEntryClick(); }, "Add new transaction"},
+         {"EditBtn", "Edit", [this] { Edit_EditEntryClick(); }, "Edit existing transaction"},
+         {"DeleteBtn", "Delete", [this] { Edit_DeleteEntryClick(); },
+          "Delete existing transaction"},
+         {"CopyBtn", "Copy", [this] { Edit_CopyFromFileClick(); },
+          "Copy transactions from another file"},
+         {"SortBtn", "Sort", [this] { SortBtnClick(); },
+          "Sort entries [click here, then column heading]"},
+         {"UpBtn", "Up", [this] { Edit_RaiseClick(); }, "Move highlighted entry up one"},
+         {"DownBtn", "Down", [this] { Edit_LowerClick(); }, "Move highlighted entry down one"},
+         {"BalanceBtn", "Balance", [this] { Edit_BalanceClick(); },
+          "Set opening and closing balances"},
+         {"ReportBtn", "Report", [this] { ReportBtnClick(); }, "Report of bank transactions"}});
+    Find("SortBtn")->setCheckable(true);
+    AddEntryItems(
+        {{"Edit_SortABC", "PopupSortName", "&Description", "Sort by &description", 'A', "Alt+F2"},
+         {"Edit_SortDate", "PopupSortDate", "&Date", "Sort by &date", 'D', "Alt+F3"},
+         {"Edit_SortRef", "PopupSortRef", "&Reference", "Sort by &reference", 'R', ""},
+         {"Edit_SortMan", "PopupSortManually", "&Manually", "Sort &manually", 'M', ""}});
+    editMenu_->addSeparator();
+    AddItems({{"Edit_CopyFromFile", "PopupCopy", "Co&py from another file...",
+               "Co&py from another file...", [this] { Edit_CopyFromFileClick(); }, ""},
+              {"Edit_Balance", "PopupBalance", "Account &balances...", "Account &balances...",
+               [this] { Edit_BalanceClick(); }, ""}});
+    FinishPopup(0);
+}
+
+// ---- The table and its columns ----
+
+int TEnterBankTransactions::EntryCount() const {
+    return Table().Count;
+}
+
+int TEnterBankTransactions::MaxEntries() const {
+    return MaxBankEntries;
+}
+
+void TEnterBankTransactions::DefineColumns() {
+    TDataGrid& g = *mainGrid_;
+    g.SetColCount(6);
+    g.SetFixedCols(0);
+    g.SetDefaultRowHeight(QFontMetrics(g.font()).height() + 4);
+    g.SetStringColumn(CategoryCol, 7, "Category", 'L');
+    g.SetColumnUnsortable(CategoryCol);
+    g.SetStringColumn(DescriptionCol, 24, "Description", 'L');
+    g.SetDateColumn(DateCol, "Date", 'C');
+    g.SetRealColumn(DebitCol, 13, 2, "Debit  ", 'R');
+    g.SetColumnUnsortable(DebitCol);
+    g.SetRealColumn(CreditCol, 13, 2, "Credit  ", 'R');
+    g.SetColumnUnsortable(CreditCol);
+    g.SetStringColumn(ReferenceCol, 16, "Reference", 'L');
+    for (const int col : {DescriptionCol, DateCol, ReferenceCol})
+        g.SetColumnSortable(col);
+}
+
+void TEnterBankTransactions::LoadEntry(int row, int entry) {
+    TDataGrid& g = *mainGrid_;
+    const TBankEntry& e = Table().At(entry);
+    const TBankCategories& categories = *BankAccount.Categories;
+    g.SetCellText(CategoryCol, row,
+                  e.Category <= categories.Count ? categories.At(e.Category).ShortName.Str() : "");
+    g.SetCellText(DescriptionCol, row, e.Description.Str());
+    g.SetCellIndented(DateCol, row, e.DateText.Str());
+    if (e.Amount < 0)
+        g.SetCellNumber(DebitCol, row, std::fabs(e.Amount));
+    else
+        g.SetCellText(DebitCol, row, "");
+    if (e.Amount >= 0)
+        g.SetCellNumber(CreditCol, row, e.Amount);
+    else
+        g.SetCellText(CreditCol, row, "");
+    g.SetCellText(ReferenceCol, row, e.Reference.Str());
+}
+
+// ---- Order ----
+
+TSortState& TEnterBankTransactions::Order() {
+    return Table().SortState;
+}
+
+bool& TEnterBankTransactions::ResortFlag() {
+    return Table().NeedsSort;
+}
+
+int TEnterBankTransactions::SortTable(int entry) {
+    Table().SortEntries(entry);
+    return entry;
+}
+
+int TEnterBankTransactions::MoveEntry(int entry, int other) {
+    Table().SwapEntries(entry, other);
+    return entry;
+}
+
+int TEnterBankTransactions::SortMarkerColumn() const {
+    switch (Table().SortState.Letter) {
+    case 'A':
+        return DescriptionCol;
+    case 'D':
+        return DateCol;
+    case 'R':
+        return ReferenceCol;
+    default:
+        return -1;
+    }
+}
+
+char TEnterBankTransactions::ColumnOrder(int column) const {
+    switch (column) {
+    case DescriptionCol:
+        return 'A';
+    case DateCol:
+        return 'D';
+    case ReferenceCol:
+        return 'R';
+    default:
+        return 0;
+    }
+}
+
+// ---- Status and changes ----
+
+void TEnterBankTransactions::RenewStatus(int entry) {
+    if (!IsActiveForm(this)) return;
+    const TBankTransactions& t = Table();
+    GenSwitch().ShowBalanceText(
+        BalanceText(BalanceAfter(t, entry > 0 ? entry : t.Count), t.CurrencySymbol.View()));
+}
+
+void TEnterBankTransactions::RefreshKindWindows() {
+    TBankListWindow::RefreshKindWindows();
+    // The portfolio reports show the associated bank files' balances.
+    PortSwitch().RefreshReports(false);
+}
+
+void TEnterBankTransactions::ReportBtnClick() {
+    TBankSwitch::Instance().ShowTransactionsReport(true);
+}
+
+void TEnterBankTransactions::Edit_CopyFromFileClick() {
+    ShowCommandNotReady("Copy from another file");
+}
