@@ -5,8 +5,8 @@
 #include <QMdiSubWindow>
 
 #include "BankAccount.h"
-#include "BankPopupMenu.h"
 #include "BankCategoriesWindow.h"
+#include "BankPopupMenu.h"
 #include "BankReport.h"
 #include "BankReportDialog.h"
 #include "BankReports.h"
@@ -15,13 +15,13 @@
 #include "FileKinds.h"
 #include "Globals.h"
 #include "MdiWindows.h"
+#include "PieBarChart.h"
 #include "ReportWindowFrame.h"
 #include "SwitchServices.h"
 #include "WindowPlace.h"
 
 namespace {
 
-constexpr int BankBarPieTag = 341;
 constexpr std::array BankWindowTags = {BankTransactionsWindowTag, BankCategoriesWindowTag,
                                        BankTransactionsReportTag, BankCategoriesReportTag,
                                        BankBarPieTag};
@@ -94,7 +94,9 @@ void TBankSwitch::RefreshEntryWindows() {
 }
 
 void TBankSwitch::RefreshReportWindows() {
-    ForOpenWindows(BankReportTags, [](TWindowOperations& w) { w.RebuildReport(); });
+    // The bar and pie chart rebuilds its figures with the reports.
+    ForOpenWindows(std::array{BankTransactionsReportTag, BankCategoriesReportTag, BankBarPieTag},
+                   [](TWindowOperations& w) { w.RebuildReport(); });
 }
 
 void TBankSwitch::ApplySmartScroll() {
@@ -147,7 +149,8 @@ void TBankSwitch::ShowCategoriesReport() {
 }
 
 void TBankSwitch::ShowBarPieChart(int chartKind) {
-    ShowCommandNotReady(chartKind == 1 ? "Bank bar chart" : "Bank pie chart");
+    OpenPieBarChart(PieBarBank, BankBarPieTag, chartKind == 1, "Bank Bar/Pie Chart",
+                    [](QWidget* owner) -> TGeneralPopupMenu* { return new TBankPopupMenu(owner); });
 }
 
 bool TBankSwitch::AskReportSpecification() {
@@ -169,7 +172,7 @@ bool TBankSwitch::ActiveIsBankReport() const {
 }
 
 int TBankSwitch::PrintOrSaveActive(int separatorKind, const std::string& fileName, int copies) {
-    if (!ActiveIsBankReport()) return -1;
+    if (!ActiveIsBankReport() && WindowTag(ActiveMdiForm()) != BankBarPieTag) return -1;
     return WindowOperations(ActiveMdiForm())->PrintOrSave(separatorKind, fileName, copies);
 }
 

@@ -12,6 +12,7 @@
 #include "MdiWindows.h"
 #include "MessageBox.h"
 #include "PresentationSettings.h"
+#include "PieBarChart.h"
 #include "PortfolioPopupMenu.h"
 #include "ReportView.h"
 #include "ReportWindowFrame.h"
@@ -119,7 +120,8 @@ int TPortSwitch::PrintOrSaveActive(int separatorKind, const std::string& fileNam
 // ---- Commands whose windows come with the portfolio windows and reports ----
 
 void TPortSwitch::ShowPortfolioBarPie(int chartKind) {
-    ShowCommandNotReady(chartKind == 1 ? "Portfolio bar chart" : "Portfolio pie chart");
+    OpenPieBarChart(PieBarPortfolio, PortfolioBarPieTag, chartKind == 1, "Portfolio Bar/Pie Chart",
+                    [](QWidget* owner) -> TGeneralPopupMenu* { return new TPortPopupMenu(owner); });
 }
 void TPortSwitch::RunVirtualWizard() {
     if (CheckPracticePortfolio() && ShowPracticeWizard) ShowPracticeWizard();

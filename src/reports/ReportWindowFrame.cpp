@@ -11,6 +11,7 @@
 
 #include "FileKinds.h"
 #include "GeneralPopupMenu.h"
+#include "MainCommand.h"
 #include "Globals.h"
 #include "Portfolio.h"
 #include "PresentationOptionsDialog.h"
@@ -113,7 +114,9 @@ void TReportWindowFrame::CreatePopupMenu() {
     QAction* print = AddItem(m, "PopupPrint", "&Print...");
     print->setShortcut(QKeySequence("Ctrl+P"));
     connect(print, &QAction::triggered, this, [] { GenSwitch().PrintActiveWindow(); });
-    AddItem(m, "PopupSaveReport", "Sa&ve report to file...")->setShortcut(QKeySequence("Ctrl+F"));
+    QAction* save = AddItem(m, "PopupSaveReport", "Sa&ve report to file...");
+    save->setShortcut(QKeySequence("Ctrl+F"));
+    connect(save, &QAction::triggered, this, [] { RunMainCommand("Reports_SaveToFile"); });
     QAction* specify = AddItem(m, "PopupSpecifyReport", "Specif&y report...");
     specify->setShortcut(QKeySequence("Ctrl+Y"));
     specify->setEnabled(options_.SpecifyItem);

@@ -263,7 +263,7 @@ TEST_F(MainWindowCommandsTest, ClosingFileCommandsCloseOnlyPortfolioCompaniesAnd
 TEST_F(MainWindowCommandsTest, CommandsWithoutTheirWindowYetSaySoOnce) {
     TScriptedMessageBox box({mrOk, mrOk, mrOk});
     Open(KindPortfolio, "holdings");
-    Item("Analysis_PortfolioBar")->trigger();
+    Item("Tools_Movers")->trigger();
     // No bank file: the open dialog is asked for first, and cancelled.
     QString title;
     WhenModal<QDialog>([&title](QDialog* dialog) {
@@ -273,7 +273,7 @@ TEST_F(MainWindowCommandsTest, CommandsWithoutTheirWindowYetSaySoOnce) {
     Item("Single_Bank")->trigger();
     EXPECT_EQ(title, "Open Bank File");
     EXPECT_EQ(box.Headings(), (std::vector<std::string>{"Not Available Yet"}));
-    EXPECT_NE(box.Messages()[0].Message.find("\"Portfolio bar chart\""), std::string::npos);
+    EXPECT_NE(box.Messages()[0].Message.find("\"WatchDog\""), std::string::npos);
 }
 
 TEST_F(MainWindowCommandsTest, TheEntryWindowsOpenOnceAndComeForward) {

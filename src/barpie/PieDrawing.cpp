@@ -1,0 +1,418 @@
+#include "PieDrawing.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QFontMetrics>
+#include <QPainterPath>
+
+#include "GridScale.h"
+#include "ImageCanvas.h"
+#include "Numbers.h"
+#include "PieItems.h"
+#include "PresentationSettings.h"
+#include "QtText.h"
+#include "ReportDraw.h"
+
+namespace {
+
+constexpr double Pi = 3.14159265358979323846;
+
+int Item(const TPieItems& items, int position) {
+    return items.Order[static_cast<size_t>(position)];
+}
+
+double Value(const TPieItems& items, int item) {
+    return items.Values[static_cast<size_t>(item)];
+}
+
+// The colour or black-and-white hatch of an item of the list.
+QBrush ItemBrush(const TPieItems& items, int item, bool monochrome) {
+    const int full = items.FullPosition(item);
+    if (monochrome) {
+        static constexpr Qt::BrushStyle hatches[] = {Qt::DiagCrossPattern, Qt::FDiagPattern,
+                                                     Qt::BDiagPattern};
+        return QBrush(Qt::black, hatches[ItemHatch(full)]);
+    }
+    const bool last = item == items.Count && items.Count >= 2;
+    return QBrush(ToQColor(ItemColour(ItemColourNumber(full, last))));
+}
+
+// A label: the item's letter, or its name in names mode.
+QString ItemLabel(const TPieItems& items, int item, bool namesMode) {
+    return namesMode ? ToQString(items.Names[static_cast<size_t>(item)])
+                     : ToQString(ItemLetter(items.FullPosition(item)));
+}
+
+// The painter's font two points smaller for long lists.
+void SmallerForLongLists(QPainter& painter, const TPieItems& items) {
+    if (items.Count <= 50) return;
+    QFont font = painter.font();
+    font.setPointSizeF(std::max(font.pointSizeF() - 2, 4.0));
+    painter.setFont(font);
+}
+
+void FillShape(QPainter& painter, const QPainterPath& path, const QBrush& brush, bool monochrome) {
+    // A hatch alone would let the grid show through.
+    if (monochrome) painter.fillPath(path, Qt::white);
+    painter.fillPath(path, brush);
+    painter.drawPath(path);
+}
+
+// ---- Bars ----
+
+void DrawValueAxis(QImage& image, const TBarGeometry& g, const QFont& font) {
+    TImageCanvas canvas(image, font);
+    TChartGridScale axis;
+    axis.SetCanvas(&canvas);
+    axis.Kind = ScaleKindScale;
+    axis.Colour = 0;
+    axis.Depth = g.Depth > 0;
+    axis.DepthX = g.Depth;
+    axis.DepthY = g.Depth;
+    axis.TicksOnly = false;
+    axis.Area.Logarithmic = false;
+    axis.Area.Valid = true;
+    axis.Area.BackColour = 0xFFFFFF;
+    axis.Area.Left = g.Axis.left();
+    axis.Area.Right = g.Axis.right();
+    axis.Area.Top = g.Axis.top();
+    axis.Area.Bottom = g.Axis.bottom();
+    axis.SetMaxPrice(g.Maximum);
+    axis.SetMinPrice(g.Minimum);
+    axis.Draw();
+}
+
+void DrawBar(QPainter& painter, const TBarGeometry& g, double left, double right, int valueY,
+             const QBrush& brush, bool monochrome) {
+    const double top = std::min(valueY, g.ZeroY);
+    const double bottom = std::max(valueY, g.ZeroY);
+    QPainterPath front;
+    front.addRect(QRectF(left, top, right - left, bottom - top));
+    FillShape(painter, front, brush, monochrome);
+    if (g.Depth <= 0) return;
+    const double d = g.Depth;
+    QPainterPath topFace;
+    topFace.moveTo(left, top);
+    topFace.lineTo(left + d, top - d);
+    topFace.lineTo(right + d, top - d);
+    topFace.lineTo(right, top);
+    topFace.closeSubpath();
+    FillShape(painter, topFace, brush, monochrome);
+    QPainterPath side;
+    side.moveTo(right, top);
+    side.lineTo(right + d, top - d);
+    side.lineTo(right + d, bottom - d);
+    side.lineTo(right, bottom);
+    side.closeSubpath();
+    FillShape(painter, side, brush, monochrome);
+}
+
+int ValueY(const TBarGeometry& g, double value) {
+    if (g.Maximum == g.Minimum) return g.ZeroY;
+    const QRect& a = g.Axis;
+    return static_cast<int>(std::lround(
+        a.bottom() - (a.bottom() - a.top()) / (g.Maximum - g.Minimum) * (value - g.Minimum)));
+}
+
+void DrawBarLabels(QPainter& painter, const TBarGeometry& g, const TPieItems& items,
+                   bool namesMode) {
+    painter.save();
+    SmallerForLongLists(painter, items);
+    const QFontMetrics metrics(painter.font());
+    for (int k = 1; k <= items.Count; ++k) {
+        const int item = Item(items, k);
+        const double left = g.Start + (k - 1) * g.Slot;
+        if (namesMode && g.NameRows > 0) {
+            const int row = (k - 1) % g.NameRows;
+            const int y = g.Axis.bottom() + 2 + row * metrics.height();
+            painter.drawText(QPointF(left + g.Slot / 3, y + metrics.ascent()),
+                             ItemLabel(items, item, true));
+            continue;
+        }
+        const std::string letter = ItemLetter(items.FullPosition(item));
+        const QString first = ToQString(letter.substr(0, 1));
+        const double centre = left + g.Slot / 2;
+        const int y = g.ZeroY + 2 + metrics.ascent();
+        painter.drawText(QPointF(centre - metrics.horizontalAdvance(first) / 2.0, y), first);
+        if (letter.size() > 1) {
+            const QString cycle = ToQString(letter.substr(1));
+            painter.drawText(QPointF(centre - metrics.horizontalAdvance(cycle) / 2.0, y + 12),
+                             cycle);
+        }
+    }
+    painter.restore();
+}
+
+// ---- Pie ----
+
+void DrawRim(QPainter& painter, const TPieGeometry& g, const TPieSlice& slice, const QBrush& brush,
+             bool monochrome) {
+    const double start = std::max(slice.Start, 180.0);
+    const double end = std::max(slice.End, 180.0);
+    if (end <= start) return;
+    const QRectF top = g.Ellipse();
+    const QRectF bottom = top.translated(0, g.Depth);
+    QPainterPath band;
+    band.arcMoveTo(top, start);
+    band.arcTo(top, start, end - start);
+    band.arcTo(bottom, end, start - end);
+    band.closeSubpath();
+    FillShape(painter, band, brush, monochrome);
+}
+
+void DrawPieLabel(QPainter& painter, const TPieGeometry& g, const TPieItems& items,
+                  const TPieSlice& slice, const TPieDrawStyle& style) {
+    const double middle = (slice.Start + slice.End) / 2;
+    const bool lower = std::islower(
+        static_cast<unsigned char>(ItemLetter(items.FullPosition(slice.Item)).front()));
+    const double push = 1.05 * (!style.NamesMode && lower ? 1.03 : 1.0);
+    QPointF at = g.RimPoint(middle, push);
+    const QString label = ItemLabel(items, slice.Item, style.NamesMode);
+    const QFontMetrics metrics(painter.font());
+    const bool leftSide = middle > 90 && middle < 270;
+    const bool upper = middle < 180;
+    double x = leftSide ? at.x() - metrics.horizontalAdvance(label) : at.x();
+    double baseline = upper ? at.y() - metrics.descent() : at.y() + metrics.ascent();
+    if (!upper && style.ThreeD) baseline += g.Depth;
+    if (std::fabs(middle - 90) < 1 || std::fabs(middle - 270) < 1)
+        x = at.x() - metrics.horizontalAdvance(label) / 2.0;
+    painter.drawText(QPointF(x, baseline), label);
+    if (!style.NamesMode) return;
+    const QPointF inner = g.RimPoint(middle, 0.8);
+    const QString share = QString::number(slice.Share, 'f', 1) + QLatin1Char('%');
+    painter.drawText(QPointF(inner.x() - 12, inner.y() - 3), share);
+}
+
+// ---- Table ----
+
+struct TTableColumns {
+    int Label = 0;
+    int Name = 0;
+    int Share = 0;
+    int Left = 0;
+};
+
+TTableColumns ShareColumns(const QRect& area, const QFontMetrics& metrics) {
+    TTableColumns c;
+    c.Label = metrics.horizontalAdvance(QStringLiteral("AAA:"));
+    const QString sample = QStringLiteral("AaaaaaaaaaaaAaaaaaaaaaaa").left(ReportMargins.NameChars);
+    c.Name = metrics.horizontalAdvance(sample) + metrics.horizontalAdvance(QLatin1Char('A'));
+    c.Share = metrics.horizontalAdvance(QStringLiteral("100.0-"));
+    const int total = c.Label + c.Name + c.Share;
+    if (total <= area.width()) {
+        c.Left = area.left() + (area.width() - total) / 2;
+    } else {
+        c.Left = area.left();
+        c.Name = std::max(area.width() - c.Label - c.Share, 0);
+    }
+    return c;
+}
+
+void RightText(QPainter& painter, int right, int baseline, const QString& text) {
+    painter.drawText(QPoint(right - QFontMetrics(painter.font()).horizontalAdvance(text), baseline),
+                     text);
+}
+
+} // namespace
+
+// ---- Arithmetic ----
+
+std::vector<TPieSlice> PieSlices(const TPieItems& items) {
+    std::vector<TPieSlice> slices;
+    const double total = items.AbsoluteTotal();
+    if (total == 0) return slices;
+    double start = 0;
+    int last = 0;
+    for (int k = 1; k <= items.Count; ++k)
+        if (Value(items, Item(items, k)) != 0) last = k;
+    for (int k = 1; k <= items.Count; ++k) {
+        const int item = Item(items, k);
+        const double value = std::fabs(Value(items, item));
+        if (value == 0) continue;
+        const double end = k == last ? 360 : start + std::round(value * 360 / total);
+        slices.push_back({item, start, std::min(end, 360.0), value / total * 100});
+        start = std::min(end, 360.0);
+    }
+    return slices;
+}
+
+QRectF TPieGeometry::Ellipse() const {
+    const double rx = Diameter / 2.0;
+    const double ry = std::round(Ratio * Diameter / 2.0);
+    return {CentreX - rx, CentreY - ry, 2 * rx, 2 * ry};
+}
+
+QPointF TPieGeometry::RimPoint(double angle, double factor) const {
+    const double rx = Diameter / 2.0 + 0.75;
+    const double ry = Ratio * Diameter / 2.0 + 0.75;
+    const double a = angle * Pi / 180;
+    return {CentreX + factor * rx * std::cos(a), CentreY - factor * ry * std::sin(a)};
+}
+
+TPieGeometry PieGeometryOf(const QRect& plot, bool threeD) {
+    TPieGeometry g;
+    g.CentreX = plot.left() + plot.width() / 2.0;
+    g.CentreY = plot.top() + plot.height() / 2.0;
+    g.Diameter = static_cast<int>(std::lround(0.85 * std::min(plot.width(), plot.height())));
+    g.Ratio = threeD ? 0.6 : 1.0;
+    g.Depth = threeD ? static_cast<int>(std::lround(g.Diameter / 10.0)) : 0;
+    return g;
+}
+
+TBarGeometry BarGeometryOf(const QRect& plot, const TPieItems& items, bool threeD, bool namesMode,
+                           int textHeight, int textWidth123456, int longNameWidth) {
+    TBarGeometry g;
+    const int w = plot.width();
+    const int h = plot.height();
+    g.Depth = threeD ? static_cast<int>(std::lround(w / 50.0)) : 0;
+    double top = 0;
+    double bottom = 0;
+    for (int i = 1; i <= items.Count; ++i) {
+        top = std::max(top, Value(items, i));
+        bottom = std::min(bottom, Value(items, i));
+    }
+    top *= 1.1;
+    if (bottom < 0) bottom *= 1.1;
+    if (top == 0 && bottom == 0) top = 1;
+    g.Maximum = top;
+    g.Minimum = bottom;
+    const int axisLeft = plot.left() + static_cast<int>(std::lround(0.02 * w)) + textWidth123456;
+    const int axisRight = plot.left() + static_cast<int>(std::lround(0.98 * w)) - g.Depth;
+    const int axisWidth = std::max(axisRight - axisLeft, 1);
+    g.Start = axisLeft + 0.04 * axisWidth;
+    g.Slot = 0.92 * axisWidth / std::max(items.Count, 1);
+    int room = 0;
+    if (namesMode && h > 100) {
+        g.NameRows = 1 + static_cast<int>(std::floor(longNameWidth / std::max(g.Slot, 1.0)));
+        room = std::min(g.NameRows * textHeight + 2, h / 2);
+    } else if (g.Minimum == 0) {
+        room = textHeight + 2;
+    }
+    const int axisBottom = plot.top() + static_cast<int>(std::lround(0.98 * h)) - room;
+    const int axisTop = plot.top() + static_cast<int>(std::lround(0.02 * h)) + g.Depth;
+    g.Axis = QRect(QPoint(axisLeft, axisTop), QPoint(axisRight, axisBottom));
+    g.ZeroY = g.Maximum == g.Minimum
+                  ? 0
+                  : static_cast<int>(std::lround(axisBottom - double(axisBottom - axisTop) /
+                                                                  (g.Maximum - g.Minimum) *
+                                                                  (0 - g.Minimum)));
+    return g;
+}
+
+int ShareTableVisibleRows(const QRect& area, int lineHeight) {
+    return std::max(area.height() / std::max(lineHeight, 1) - 5, 0);
+}
+
+// ---- Drawing ----
+
+void DrawBarChart(QImage& image, const QRect& plot, const TPieItems& items,
+                  const TPieDrawStyle& style, const QFont& font) {
+    const QFontMetrics metrics(font);
+    const TBarGeometry g =
+        BarGeometryOf(plot, items, style.ThreeD, style.NamesMode, metrics.height(),
+                      metrics.horizontalAdvance(QStringLiteral("123456")),
+                      metrics.horizontalAdvance(QStringLiteral("AaaaaaaaaaaaAaaaaaaaaaaa")));
+    DrawValueAxis(image, g, font);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(QPen(Qt::black, 0));
+    for (int k = 1; k <= items.Count; ++k) {
+        const int item = Item(items, k);
+        const double left = g.Start + (k - 1) * g.Slot;
+        DrawBar(painter, g, left, left + g.Slot, ValueY(g, Value(items, item)),
+                ItemBrush(items, item, style.Monochrome), style.Monochrome);
+    }
+    DrawBarLabels(painter, g, items, style.NamesMode);
+}
+
+void DrawPieChart(QPainter& painter, const QRect& plot, const TPieItems& items,
+                  const TPieDrawStyle& style) {
+    const TPieGeometry g = PieGeometryOf(plot, style.ThreeD);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::black, 0));
+    const QRectF ellipse = g.Ellipse();
+    const std::vector<TPieSlice> slices = PieSlices(items);
+    if (style.ThreeD) {
+        // The rim first: the slices' tops are drawn over its upper edge.
+        QPainterPath rim;
+        rim.arcMoveTo(ellipse, 180);
+        rim.arcTo(ellipse, 180, 180);
+        rim.arcTo(ellipse.translated(0, g.Depth), 0, -180);
+        rim.closeSubpath();
+        painter.drawPath(rim);
+        for (const TPieSlice& slice : slices)
+            DrawRim(painter, g, slice, ItemBrush(items, slice.Item, style.Monochrome),
+                    style.Monochrome);
+    }
+    painter.drawEllipse(ellipse);
+    for (const TPieSlice& slice : slices) {
+        QPainterPath path;
+        path.moveTo(ellipse.center());
+        path.arcTo(ellipse, slice.Start, slice.End - slice.Start);
+        path.closeSubpath();
+        FillShape(painter, path, ItemBrush(items, slice.Item, style.Monochrome), style.Monochrome);
+    }
+    SmallerForLongLists(painter, items);
+    for (const TPieSlice& slice : slices)
+        DrawPieLabel(painter, g, items, slice, style);
+    painter.restore();
+}
+
+void DrawShareTable(QPainter& painter, const QRect& area, const TPieItems& items, int firstRow,
+                    bool namesWhole) {
+    const double total = items.AbsoluteTotal();
+    if (total == 0) return;
+    const QFontMetrics metrics(painter.font());
+    const int line = metrics.height();
+    const TTableColumns c = ShareColumns(area, metrics);
+    const int nameLeft = c.Left + c.Label;
+    const int shareRight = nameLeft + c.Name + c.Share;
+    // A negative share is followed by " -", as in the reports.
+    const int minus = metrics.horizontalAdvance(QStringLiteral(" -"));
+    painter.save();
+    painter.setClipRect(area);
+    painter.setPen(Qt::black);
+    const int headingY = area.top() + 2 * line + 4;
+    painter.drawText(QPoint(nameLeft, headingY), QStringLiteral("Name"));
+    RightText(painter, shareRight, headingY, QStringLiteral("[%]"));
+    const int rows = ShareTableVisibleRows(area, line);
+    for (int r = 1; r <= rows; ++r) {
+        const int p = r + firstRow - 1;
+        const int y = area.top() + (r + 3) * line;
+        if (p <= items.Count) {
+            const int item = Item(items, p);
+            QString name = ToQString(items.Names[static_cast<size_t>(item)]);
+            if (!namesWhole) name = name.left(ReportMargins.NameChars);
+            const double value = Value(items, item);
+            const QString share = QString::number(std::fabs(value) / total * 100, 'f', 1);
+            painter.drawText(QPoint(c.Left, y),
+                             ToQString(ItemLetter(items.FullPosition(item))) + QLatin1Char(':'));
+            painter.drawText(QRect(nameLeft, y - metrics.ascent(), c.Name, line),
+                             Qt::AlignLeft | Qt::TextSingleLine, name);
+            RightText(painter, shareRight - minus, y, share);
+            if (value < 0) painter.drawText(QPoint(shareRight - minus, y), QStringLiteral(" -"));
+        } else if (p == items.Count + 1) {
+            painter.drawLine(shareRight - c.Share + 4, y - line / 2, shareRight, y - line / 2);
+        } else if (p == items.Count + 2) {
+            painter.drawText(QPoint(nameLeft, y), QStringLiteral("Total:"));
+            RightText(painter, shareRight - minus, y, QStringLiteral("100.0"));
+        } else if (p == items.Count + 3) {
+            for (const int dy : {-line / 2 - 1, -line / 2 + 1})
+                painter.drawLine(shareRight - c.Share + 4, y + dy, shareRight, y + dy);
+        }
+    }
+    painter.restore();
+}
+
+void DrawTitleBand(QPainter& painter, int width, int height, const std::string& title,
+                   bool monochrome) {
+    const int tint = TintColor(monochrome ? 0xFFFFFF : 0x808080, 20);
+    painter.fillRect(0, 0, width, height, ToQColor(tint));
+    painter.setPen(Qt::black);
+    const QFontMetrics metrics(painter.font());
+    painter.drawText(QPoint(12, 2 + metrics.ascent()), ToQString(title));
+    painter.drawLine(0, 0, width, 0);
+    painter.drawLine(0, height - 1, width, height - 1);
+}

@@ -1,0 +1,5 @@
+#include "PieBarChoices.h"
+
+int PieBarDocKind = 0;
+std::string PieBarTitle;
+TPieBarChoices PieBarChoices;

@@ -1,0 +1,215 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <QAction>
+#include <QComboBox>
+#include <QImage>
+#include <QPrinter>
+#include <QToolBar>
+
+#include "FileKinds.h"
+#include "Fixtures.h"
+#include "Globals.h"
+#include "PieBarChart.h"
+#include "PieBarChoices.h"
+#include "PieDrawing.h"
+#include "PieScreenData.h"
+#include "Portfolio.h"
+#include "PresentationSettings.h"
+#include "ReportExport.h"
+#include "ReportPrint.h"
+#include "TempHome.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+TPieItems Items(const std::vector<double>& values) {
+    TPieItems items;
+    for (size_t i = 0; i < values.size(); ++i)
+        items.Set(static_cast<int>(i + 1), "Item " + std::to_string(i + 1), values[i]);
+    items.SetCount(static_cast<int>(values.size()));
+    return items;
+}
+
+TEST(PieDrawingTest, SlicesTakeTheirShareOfTheCircleAndSkipZeros) {
+    const std::vector<TPieSlice> slices = PieSlices(Items({1, 0, -1, 2}));
+    ASSERT_EQ(slices.size(), 3u);
+    EXPECT_EQ(slices[0].Item, 1);
+    EXPECT_DOUBLE_EQ(slices[0].End, 90);
+    EXPECT_EQ(slices[1].Item, 3);
+    EXPECT_DOUBLE_EQ(slices[1].Start, 90);
+    EXPECT_DOUBLE_EQ(slices[1].End, 180);
+    EXPECT_DOUBLE_EQ(slices[2].End, 360);
+    EXPECT_DOUBLE_EQ(slices[2].Share, 50);
+    EXPECT_TRUE(PieSlices(Items({0, 0})).empty());
+}
+
+TEST(PieDrawingTest, BarsOfNegativeValuesHangBelowTheZeroLine) {
+    const QRect plot(0, 20, 600, 400);
+    const TBarGeometry all0 = BarGeometryOf(plot, Items({0, 0}), true, false, 14, 40, 200);
+    EXPECT_DOUBLE_EQ(all0.Maximum, 1);
+    EXPECT_DOUBLE_EQ(all0.Minimum, 0);
+    EXPECT_EQ(all0.ZeroY, all0.Axis.bottom());
+    const TBarGeometry mixed = BarGeometryOf(plot, Items({10, -5}), false, false, 14, 40, 200);
+    EXPECT_DOUBLE_EQ(mixed.Maximum, 11);
+    EXPECT_DOUBLE_EQ(mixed.Minimum, -5.5);
+    EXPECT_GT(mixed.ZeroY, mixed.Axis.top());
+    EXPECT_LT(mixed.ZeroY, mixed.Axis.bottom());
+    EXPECT_EQ(mixed.Depth, 0);
+    EXPECT_EQ(BarGeometryOf(plot, Items({1}), true, false, 14, 40, 200).Depth, 12);
+}
+
+// A portfolio of n securities held, valued 1, 2, ... n pounds.
+void MakePortfolio(int n) {
+    TPortfolio& p = CurrentPortfolio;
+    p.InitEmpty();
+    TSecurities& s = *p.Securities;
+    s.Count = 0;
+    for (int i = 1; i <= n; ++i) {
+        TSecurityRec& r = s.Records[static_cast<size_t>(++s.Count)];
+        r.Name = "Security " + std::to_string(i);
+        r.NumberHeld = i;
+        r.Price = 100;
+        r.PriceDivisor = 100;
+        s.Order[3][static_cast<size_t>(i)] = i;
+    }
+    FileOpen[KindPortfolio] = true;
+    FileShortName[KindPortfolio] = "Mine";
+}
+
+class PieBarChartTest : public ::testing::Test {
+protected:
+    PieBarChartTest() {
+        PieBarChoices = TPieBarChoices{};
+        PieBarDocKind = PieBarPortfolio;
+        PieBarTitle = "Portfolio Bar/Pie Chart";
+        MiscPres.Slices = 10;
+    }
+    ~PieBarChartTest() override {
+        MiscPres = savedMisc;
+        ChartDefaults = savedDefaults;
+        CurrentPortfolio.InitEmpty();
+        FileOpen[KindPortfolio] = false;
+        FileShortName[KindPortfolio].clear();
+    }
+    static std::vector<std::string> Names(const TPieItems& items) {
+        std::vector<std::string> names;
+        for (int i = 1; i <= items.Count; ++i)
+            names.push_back(items.Names[static_cast<size_t>(items.Order[static_cast<size_t>(i)])]);
+        return names;
+    }
+    static void Trigger(TPieBarChart& w, const char* name) {
+        w.findChild<QAction*>(QString::fromLatin1(name))->trigger();
+    }
+
+    TTempHome home;
+    TOptMiscPres savedMisc = MiscPres;
+    TOptChartDefaults savedDefaults = ChartDefaults;
+};
+
+TEST_F(PieBarChartTest, TenSlicesOfTwentyFiveSecuritiesShowNineAndTheOthers) {
+    MakePortfolio(25);
+    TPieBarChart w;
+    w.resize(900, 600);
+    w.show();
+    const TPieItems& bar = w.Data().Bar;
+    ASSERT_EQ(bar.Count, 10);
+    EXPECT_EQ(Names(bar).front(), "Security 1");
+    EXPECT_EQ(Names(bar).back(), "16 others");
+    EXPECT_TRUE(w.findChild<QAction*>("MoveRightItem")->isVisible());
+    for (int i = 0; i < 30; ++i)
+        Trigger(w, "MoveRightItem");
+    // Moving on stops once the 25th security is the last before the others item.
+    EXPECT_EQ(Names(w.Data().Bar)[8], "Security 25");
+    EXPECT_EQ(Names(w.Data().Bar).front(), "Security 17");
+    Trigger(w, "ShowOthersItem");
+    EXPECT_EQ(w.Data().Bar.Count, 10);
+    EXPECT_NE(Names(w.Data().Bar).back().find("Security"), std::string::npos);
+    Trigger(w, "SortSizeItem");
+    EXPECT_EQ(Names(w.Data().Bar).front(), "Security 25");
+    EXPECT_EQ(PieBarChoices.SortOrder, 'S');
+}
+
+TEST_F(PieBarChartTest, ThePictureFollowsBarPie3DAndMonochrome) {
+    MakePortfolio(4);
+    TPieBarChart w;
+    w.resize(800, 500);
+    w.show();
+    EXPECT_EQ(w.Data().Title, "Chart of current value for each security");
+    const QImage bars = w.Screen()->DrawPicture(false);
+    Trigger(w, "ShowPieItem");
+    EXPECT_FALSE(w.IsBar());
+    EXPECT_FALSE(PieBarChoices.PortfolioBar);
+    const QImage pie = w.Screen()->DrawPicture(false);
+    EXPECT_NE(bars, pie);
+    Trigger(w, "Show2DItem");
+    EXPECT_NE(w.Screen()->DrawPicture(false), pie);
+    // The slice of item 4 (red) lies at its middle angle, inside the flat circle.
+    const int chartWidth = static_cast<int>(std::lround(w.Screen()->width() * 0.6));
+    const QRect plot(0, 0, chartWidth, w.Screen()->height());
+    const TPieGeometry g = PieGeometryOf(plot, false);
+    EXPECT_GT(g.Diameter, 100);
+    // No colour at all in black and white.
+    const QImage mono = w.Screen()->DrawPicture(true);
+    for (int y = 0; y < mono.height(); y += 3)
+        for (int x = 0; x < mono.width(); x += 3) {
+            const QColor c = mono.pixelColor(x, y);
+            ASSERT_TRUE(c.red() == c.green() && c.green() == c.blue()) << x << "," << y;
+        }
+    bars.save(QString::fromStdString(ArtifactPath("barpie_bars.png")));
+    pie.save(QString::fromStdString(ArtifactPath("barpie_pie3d.png")));
+}
+
+std::string FirstBytes(const std::string& path, size_t n) {
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes(n, '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(n));
+    return bytes;
+}
+
+TEST_F(PieBarChartTest, PicturesAreSavedByTheirExtensionAndPrinted) {
+    MakePortfolio(3);
+    TPieBarChart w;
+    w.resize(700, 400);
+    w.show();
+    const std::vector<std::pair<std::string, std::string>> files = {{"chart.png", "\x89PNG"},
+                                                                    {"chart.JPG", "\xFF\xD8"},
+                                                                    {"chart.jpeg", "\xFF\xD8"},
+                                                                    {"chart.bmp", "BM"},
+                                                                    {"chart.xyz", "BM"}};
+    for (const auto& [name, magic] : files) {
+        const std::string path = home.Sub(name);
+        EXPECT_EQ(w.PrintChart(path, 1), ReportSaved) << name;
+        EXPECT_EQ(FirstBytes(path, magic.size()), magic) << name;
+    }
+    EXPECT_NE(w.PrintChart(home.Sub("no such folder/chart.png"), 1), ReportSaved);
+
+    const std::string pdf = home.Sub("chart.pdf");
+    QPrinter& printer = Printer();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(pdf));
+    printer.setPageOrientation(QPageLayout::Portrait);
+    ChartDefaults.Landscape = 1;
+    EXPECT_EQ(w.PrintChart("", 2), 0);
+    EXPECT_GT(fs::file_size(pdf), 1000u);
+    // The printer's own orientation comes back.
+    EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Portrait);
+}
+
+TEST_F(PieBarChartTest, TheButtonBarGoesInALowWindowAndTheWindowKeepsItsLeastSize) {
+    MakePortfolio(2);
+    TPieBarChart w;
+    w.resize(100, 100);
+    w.show();
+    EXPECT_GE(w.width(), 150);
+    EXPECT_GE(w.height(), 150);
+    EXPECT_FALSE(w.findChild<QToolBar*>("ToolBar")->isVisible());
+    w.resize(600, 400);
+    EXPECT_TRUE(w.findChild<QToolBar*>("ToolBar")->isVisible());
+}
+
+} // namespace
