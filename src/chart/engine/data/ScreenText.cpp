@@ -17,7 +17,10 @@ bool IsSpace(char c) {
 // ---- TScreenReader ----
 
 std::string TScreenReader::Line() {
-    if (AtEnd()) return {};
+    if (AtEnd()) {
+        overran_ = true;
+        return {};
+    }
     const std::size_t end = std::min(bytes_.find('\r', pos_), bytes_.size());
     std::string line(bytes_.substr(pos_, end - pos_));
     pos_ = std::min(end + 1, bytes_.size());

@@ -24,6 +24,8 @@ public:
 
     bool Ok() const { return ok_; }
     bool AtEnd() const { return pos_ >= bytes_.size(); }
+    // A line was asked for after the last one: the bytes were cut short of what was read.
+    bool Overran() const { return overran_; }
 
     std::string Line();
     // The first n bytes of a line; the rest of the line is dropped.
@@ -51,6 +53,7 @@ private:
     std::string_view bytes_;
     std::size_t pos_ = 0;
     bool ok_ = true;
+    bool overran_ = false;
 };
 
 // Writes the sections of a screen file; every line ends with CR LF.

@@ -19,6 +19,7 @@
 #include "ScreenSettings.h"
 
 class TImageCanvas;
+struct TScreenFileRecord;
 
 // The mouse and drawing modes of the screen; at most one mode is on at a time.
 struct TScreenModes {
@@ -124,7 +125,7 @@ public:
     void SwapPanes(int a, int b);
     // The shown items of each shown pane's first name, as a screen description offers them.
     std::string ShownItemsText() const;
-    // After a screen file was read: every name takes fresh prices from its companies file.
+    // Every name takes fresh prices from its companies file, and the screen is drawn again.
     void RefreshNames();
     // The names of the open companies file (and the RPI and CPI tables) take their prices
     // from memory; true when any name changed.
@@ -137,10 +138,13 @@ public:
 
     // ---- Screen files ----
 
-    // Reads a screen file into the screen; false, with a message, when it cannot.
+    // Reads a screen file into the screen, only when the whole file is sound; false when the
+    // screen was not replaced (with the "Corrupt Screen File" message for a damaged file).
     bool LoadFromFile(const std::string& path);
-    // Writes the screen as a screen file (name 1 left out when asked); false when not written.
-    bool SaveToFile(const std::string& path, bool withoutFirstName);
+    // Writes the screen as a screen file (name 1 left out when asked): SaveWritten;
+    // SaveFailed for an empty path, a screen without name 1 or a failed write; SaveDiscFull.
+    // A file that is not written is left as it was.
+    int SaveToFile(const std::string& path, bool withoutFirstName);
     std::string Description;
 
     // ---- Painting ----
@@ -162,6 +166,9 @@ public:
 
     // The chart window's chart type (slot); 30 the AutoPlot screen, 31 the mini-chart.
     int ChartType = 0;
+    static constexpr int AutoPlotChartType = 30;
+    // The panes shown: four in quarters, else the number of charts.
+    int ShownPaneCount() const;
     // Off until the owner has set the panes up: clearing and drawing do nothing meanwhile.
     bool PaintingEnabled = false;
     // Every finished drawing is shown at once; off while the chart is printed.
@@ -199,6 +206,12 @@ private:
     void ApplyDatesOnSecondary();
     void ApplyFullHeader();
     bool NameFromOpenFile(TNameData& name);
+    void TakeFreshPrices();
+    void ApplyScreenFile(const TScreenFileRecord& record);
+    void ApplyLoadedSettings();
+    void FitLoadedScales();
+    // Every mode off (the cross-hair's choice of following the price stays).
+    void ClearInteraction();
     void DrawPanes();
 
     std::array<TNameData, ComparisonNameSlot> names_;

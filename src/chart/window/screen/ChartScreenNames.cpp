@@ -8,7 +8,6 @@
 #include "FileKinds.h"
 #include "Globals.h"
 #include "PriceIndexes.h"
-#include "SwitchServices.h"
 #include "TextCompare.h"
 
 namespace {
@@ -116,7 +115,7 @@ std::string TScreenData::ShownItemsText() const {
         if (!text.empty()) text += "; ";
         text += item;
     };
-    const int shown = settings_.Quarters ? 4 : settings_.ChartCount;
+    const int shown = ShownPaneCount();
     for (int n = 1; n <= shown; ++n) {
         const TChartData& pane = Pane(n);
         const TPlotNameData& p = pane.PlotName(1);
@@ -136,6 +135,14 @@ std::string TScreenData::ShownItemsText() const {
 // ---- Fresh prices ----
 
 void TScreenData::RefreshNames() {
+    TakeFreshPrices();
+    for (auto& pane : panes_)
+        if (pane->Settings.ScalesValid && !pane->Settings.FixedIndicatorScale)
+            pane->ComputeScales();
+    RefreshScreen();
+}
+
+void TScreenData::TakeFreshPrices() {
     bool fromOpenFile = false;
     for (int slot = 1; slot <= ComparisonNameSlot; ++slot) {
         if (!HasName(slot)) continue;
@@ -146,24 +153,23 @@ void TScreenData::RefreshNames() {
         }
         TChartNameChoice& choice = ChartNameChoice();
         choice.SelectName(rec.CompaniesFile, rec.Name, rec.Code);
+        const TNameRecord& read = choice.Chosen.Record();
+        // A companies file that is gone or no longer holds the name leaves the prices the
+        // screen file kept.
+        if (read.Count <= 0) continue;
         // The record keeps where it was chosen; only the prices are new.
         TNameData fresh;
         fresh.SetRecord(rec);
-        const TNameRecord& read = choice.Chosen.Record();
         fresh.Record().Count = read.Count;
         fresh.Record().PriceDecimals = read.PriceDecimals;
         fresh.Record().PriceFactor = read.PriceFactor;
         fresh.Record().VolumeDecimals = read.VolumeDecimals;
         fresh.Record().VolumeFactor = read.VolumeFactor;
         fresh.Record().Series = read.Series;
-        SetScreenName(slot, fresh);
+        ScreenName(slot).Assign(fresh);
     }
     CopyNamesToPanes();
-    for (auto& pane : panes_)
-        if (pane->Settings.ScalesValid && !pane->Settings.FixedIndicatorScale)
-            pane->ComputeScales();
     if (fromOpenFile) RefreshNamesFromOpenFile();
-    RefreshScreen();
 }
 
 bool TScreenData::NameFromOpenFile(TNameData& name) {
@@ -201,7 +207,7 @@ bool TScreenData::RefreshNamesFromOpenFile() {
 
 void TScreenData::LockDates(double lastDate, double firstDate) {
     if (!settings_.LockDates) return;
-    const int shown = settings_.Quarters ? 4 : settings_.ChartCount;
+    const int shown = ShownPaneCount();
     for (int n = 1; n <= shown; ++n) {
         if (n == settings_.ActivePane) continue;
         TChartData& pane = Pane(n);
@@ -211,17 +217,4 @@ void TScreenData::LockDates(double lastDate, double firstDate) {
         pane.KeepTextsInside();
         pane.RepaintChart();
     }
-}
-
-// ---- Screen files ----
-
-bool TScreenData::LoadFromFile(const std::string& path) {
-    (void)path;
-    ShowCommandNotReady("Chart screen files");
-    return false;
-}
-
-bool TScreenData::SaveToFile(const std::string& path, bool withoutFirstName) {
-    (void)path, (void)withoutFirstName;
-    return false;
 }

@@ -121,6 +121,9 @@ void TScreenData::LayoutPaneEdges() {
         pane.ParentHeight = layoutHeight_;
         const int left = pane.PaneLeft;
         const int top = pane.PaneTop;
+        // The header is measured as the pane will draw it, not as it was last drawn.
+        pane.Header().FullHeader = pane.FullHeader;
+        pane.Header().Shown = pane.ShowHeader;
         const int headerHeight = pane.Header().HeaderHeight();
         pane.SetLeftEdge(position == ScaleRight ? left + e + Px(5) : left + d + tw + e + Px(3));
         pane.SetRightEdge(position == ScaleLeft ? left + pane.PaneWidth - e - Px(5)
@@ -166,7 +169,7 @@ void TScreenData::PaintScreen() {
 }
 
 void TScreenData::DrawPanes() {
-    const int shown = settings_.Quarters ? 4 : settings_.ChartCount;
+    const int shown = ShownPaneCount();
     for (int n = 1; n <= shown; ++n) {
         TChartData& pane = Pane(n);
         pane.PaintChart();

@@ -17,7 +17,11 @@
 #include "Globals.h"
 #include "PresentationSettings.h"
 #include "PriceIndexes.h"
+#include "SafeFile.h"
+#include "ScriptedMessageBox.h"
 #include "TempHome.h"
+#include "FileUtil.h"
+#include "InputFile.h"
 
 namespace {
 
@@ -57,6 +61,12 @@ protected:
     std::unique_ptr<QWidget> owner;
     TScreenData* screen = nullptr;
 };
+
+std::string FileBytes(const std::string& path) {
+    std::string bytes;
+    ReadWholeFile(path, bytes, MaxDataFileBytes);
+    return bytes;
+}
 
 TEST_F(ChartScreenTest, DivisionsResetByTheNumberOfCharts) {
     const struct {
@@ -222,6 +232,123 @@ TEST_F(ChartScreenTest, CompactingMovesValidChartsUpOverEmptyOnes) {
     EXPECT_TRUE(screen->Pane(2).Settings.ScalesValid);
     EXPECT_FALSE(screen->Pane(3).Settings.ScalesValid);
     EXPECT_EQ(screen->Division(2), 100);
+}
+
+// ---- Screen files ----
+
+class ChartScreenFileTest : public ChartScreenTest {
+protected:
+    ChartScreenFileTest() {
+        FileDescription[KindScreen] = "Chart screen";
+        path = home.Sub("miners.sc1");
+    }
+
+    // A fresh screen beside the one under test, as another chart window holds it.
+    std::unique_ptr<TScreenData> OtherScreen() {
+        auto other = std::make_unique<TScreenData>(owner.get());
+        other->resize(800, 600);
+        other->PaintingEnabled = true;
+        return other;
+    }
+
+    std::string path;
+};
+
+TEST_F(ChartScreenFileTest, AScreenSavedAndLoadedIsTheSameScreenByteForByte) {
+    ShowPrices(2);
+    screen->SetScreenName(ComparisonNameSlot, TestChartName("Index", "IDX", 50));
+    TChartData& pane = screen->Pane(2);
+    pane.Line(3) = TLineData();
+    pane.Line(3).FirstDate = Day("06Jan14");
+    pane.Line(3).LastDate = Day("20Jan14");
+    pane.Line(3).FirstPrice = 101.5;
+    pane.Line(3).LastPrice = 104.25;
+    pane.Line(3).Style = psDot;
+    pane.Line(3).Shown = true;
+    pane.PlaceNewText("Breakout");
+    pane.PlotName(1).Average(2).Shown = true;
+    pane.PlotName(1).Average(2).Period = 21;
+    // A screen holds its charts to the active chart's dates, as a loaded one does.
+    const TPaneSettings& active = screen->ActivePaneData().Settings;
+    screen->LockDates(active.LastDate, active.FirstDate);
+    screen->UpdateScreen();
+    ASSERT_EQ(screen->SaveToFile(path, false), SaveWritten);
+    const std::string bytes = FileBytes(path);
+
+    auto other = OtherScreen();
+    ASSERT_TRUE(other->LoadFromFile(path));
+    EXPECT_EQ(other->ChartCount(), 2);
+    EXPECT_EQ(other->Description, "Chart screen");
+    EXPECT_EQ(other->ScreenName(1).Record().Name, "Alpha Mining");
+    EXPECT_EQ(other->ScreenName(ComparisonNameSlot).Record().Name, "Index");
+    TChartData& back = other->Pane(2);
+    EXPECT_EQ(back.Line(3).Style, psDot);
+    EXPECT_DOUBLE_EQ(back.Line(3).LastPrice, 104.25);
+    EXPECT_GE(back.FindTextByCaption("Breakout"), 1);
+    EXPECT_EQ(back.PlotName(1).Average(2).Period, 21);
+    EXPECT_TRUE(back.Settings.ScalesValid);
+    EXPECT_EQ(back.Prices().Count, 120);
+
+    const std::string again = home.Sub("again.sc1");
+    ASSERT_EQ(other->SaveToFile(again, false), SaveWritten);
+    EXPECT_TRUE(FileBytes(again) == bytes) << "saved again, the file is the same";
+}
+
+TEST_F(ChartScreenFileTest, ADamagedOrShortFileChangesNothing) {
+    ShowPrices(3);
+    TScriptedMessageBox box({mrOk});
+    WriteFileSafely(path, std::string(150, 'x') + "\r\n");
+    EXPECT_FALSE(screen->LoadFromFile(path));
+    ASSERT_EQ(box.Count(), 1u);
+    EXPECT_EQ(box.Last().Heading, "Corrupt Screen File");
+    EXPECT_EQ(box.Last().Message, "File name: " + path +
+                                      "\r\rEither this is not a screen file or the data is "
+                                      "corrupt.\r\rThis screen cannot be loaded.");
+    EXPECT_EQ(screen->ChartCount(), 3);
+    EXPECT_EQ(screen->ScreenName(1).Record().Name, "Alpha Mining");
+
+    // A screen file cut short is damaged too, however much of it is there.
+    ASSERT_EQ(screen->SaveToFile(path, false), SaveWritten);
+    const std::string whole = FileBytes(path);
+    box.Answer({mrOk});
+    WriteFileSafely(path, whole.substr(0, whole.size() - 200));
+    EXPECT_FALSE(OtherScreen()->LoadFromFile(path));
+    EXPECT_EQ(box.Count(), 2u);
+
+    // Files too short to be screen files are passed over without a word.
+    WriteFileSafely(path, std::string(99, '1'));
+    EXPECT_FALSE(screen->LoadFromFile(path));
+    EXPECT_FALSE(screen->LoadFromFile(home.Sub("missing.sc1")));
+    EXPECT_FALSE(screen->LoadFromFile(""));
+    EXPECT_EQ(box.Count(), 2u);
+}
+
+TEST_F(ChartScreenFileTest, NoFirstNameOrNoRoomLeavesTheFileAsItWas) {
+    ShowPrices(1);
+    ASSERT_EQ(screen->SaveToFile(path, false), SaveWritten);
+    const std::string good = FileBytes(path);
+    auto empty = OtherScreen();
+    EXPECT_EQ(empty->SaveToFile(path, false), SaveFailed);
+    EXPECT_EQ(empty->SaveToFile("", false), SaveFailed);
+    EXPECT_TRUE(FileBytes(path) == good) << "an empty screen never replaces a good file";
+
+    SetFreeSpaceQuery([](const std::string&) -> std::uintmax_t { return 1999; });
+    EXPECT_EQ(screen->SaveToFile(home.Sub("full.sc1"), false), SaveDiscFull);
+    SetFreeSpaceQuery(nullptr);
+    EXPECT_FALSE(std::filesystem::exists(home.Sub("full.sc1")));
+}
+
+TEST_F(ChartScreenFileTest, AScreenWithoutItsFirstNameTakesTheDefaultName) {
+    ShowPrices(1);
+    screen->SetScreenName(2, TestChartName("Beta Oil", "BOLX", 40));
+    ASSERT_EQ(screen->SaveToFile(path, true), SaveWritten);
+    EXPECT_EQ(FileBytes(path).find("Alpha Mining"), std::string::npos);
+    auto other = OtherScreen();
+    other->DefaultName = TestChartName("Gamma Gold", "GGX", 30).Record();
+    ASSERT_TRUE(other->LoadFromFile(path));
+    EXPECT_EQ(other->ScreenName(1).Record().Name, "Gamma Gold");
+    EXPECT_EQ(other->ScreenName(2).Record().Name, "Beta Oil");
+    EXPECT_EQ(other->Pane(1).Prices().Count, 30);
 }
 
 } // namespace
