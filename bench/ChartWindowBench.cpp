@@ -1,5 +1,6 @@
 // The chart window: opening a chart of a name of a full companies file, drawing a full screen of
-// five panes, and drawing it again after a resize.
+// five panes, drawing it again after a resize, scrolling its dates, and saving it as a screen
+// file and as a PNG picture.
 
 #include <cmath>
 #include <cstdlib>
@@ -143,5 +144,40 @@ void BM_ChartScreenResize(benchmark::State& state) {
         static_cast<double>(screen.DrawCount()) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_ChartScreenResize)->Unit(benchmark::kMillisecond);
+
+// One step of "Earlier dates" moves the range one per cent; a page moves it by its own length
+// (100 steps at once). Each is a full redraw of the five panes.
+void BM_ChartScrollDates(benchmark::State& state) {
+    const auto window = FivePaneWindow();
+    window->ZoomDates(-40);
+    const int step = static_cast<int>(state.range(0));
+    int sign = 1;
+    for (auto _ : state) {
+        sign = -sign;
+        window->ScrollDates(sign * step);
+    }
+    state.counters["panes"] = window->Screen().ChartCount();
+}
+BENCHMARK(BM_ChartScrollDates)->Arg(1)->Arg(100)->Unit(benchmark::kMillisecond);
+
+void BM_ChartSaveScreenFile(benchmark::State& state) {
+    const auto window = FivePaneWindow();
+    const std::string path = (fs::temp_directory_path() / "q4bench-screen.sc1").string();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(window->Screen().SaveToFile(path, false));
+    state.counters["bytes"] = static_cast<double>(fs::file_size(path));
+    fs::remove(path);
+}
+BENCHMARK(BM_ChartSaveScreenFile)->Unit(benchmark::kMillisecond);
+
+void BM_ChartSavePngPicture(benchmark::State& state) {
+    const auto window = FivePaneWindow();
+    const std::string path = (fs::temp_directory_path() / "q4bench-chart.png").string();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(window->Screen().PrintOrSaveChart(path, 1));
+    state.counters["bytes"] = static_cast<double>(fs::file_size(path));
+    fs::remove(path);
+}
+BENCHMARK(BM_ChartSavePngPicture)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -28,8 +28,11 @@
 #include "FileKinds.h"
 #include "Folders.h"
 #include "HelpTopic.h"
+#include "MessageBox.h"
 #include "PresentationSettings.h"
 #include "QtText.h"
+#include "ReportExport.h"
+#include "SafeFile.h"
 #include "SwitchServices.h"
 #include "WindowPlace.h"
 
@@ -71,6 +74,7 @@ void TPlotChart4::FormCreate() {
     CreateCommands();
     CreateToolBars();
     SetDefaultHandlers();
+    WatchHeldButtons();
     ShowHistoryCommand();
     UpdateScaleButtons();
     ShowButtonBar = !quickChart_;
@@ -279,9 +283,15 @@ bool TPlotChart4::RefreshNamePrices() {
 }
 
 int TPlotChart4::PrintOrSave(int separatorKind, const std::string& fileName, int copies) {
-    (void)separatorKind, (void)fileName, (void)copies;
-    ShowCommandNotReady("Chart printing and pictures");
-    return 0;
+    (void)separatorKind;
+    const int status = screen_->PrintOrSaveChart(fileName, copies);
+    if (fileName.empty()) return status == SaveWritten ? ReportSaved : ReportNotPrinted;
+    if (status != SaveWritten)
+        ShowTaskMessage("Cannot Save File",
+                        std::string(status == SaveDiscFull ? "Disc Full: " : "") +
+                            "Cannot save chart picture\r\r" + fileName,
+                        true, mbOK, mtWarning);
+    return status;
 }
 
 void TPlotChart4::ApplyPresentationOptions() {
@@ -408,6 +418,7 @@ bool TPlotChart4::eventFilter(QObject* watched, QEvent* event) {
         if (event->type() == QEvent::KeyRelease && !static_cast<QKeyEvent*>(event)->isAutoRepeat())
             KeyUp(static_cast<QKeyEvent*>(event)->key());
     }
+    HeldButtonEvent(watched, event);
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -425,7 +436,7 @@ bool TPlotChart4::KeyDown(int key) {
         RunCommand(QStringLiteral("CancelBtn"));
         return true;
     default:
-        return false;
+        return CrossHairKey(key);
     }
 }
 

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <string>
 
@@ -124,8 +125,17 @@ public:
     // Shows or hides an item for the active pane's active name; false when refused (no name,
     // or too few prices, which is said).
     bool ShowItem(const TItemRef& item, bool on);
-    // Ends every drawing mode of the screen.
-    void CancelModes();
+    // Every drawing mode but the one of the code ("LNE", "FND", "MAG" ...) ends, its buttons
+    // unticked; "NIL" ends them all.
+    void CancelModes(const std::string& except = "NIL");
+    // Accept and Cancel of what is being drawn.
+    void AcceptDrawing();
+    void CancelDrawing();
+    // The active pane's dates: step +1 one per cent of the range towards earlier dates (later
+    // with Shift held), -1 towards later; a zoom step +1 widens the range one per cent at each
+    // end, -1 narrows it.
+    void ScrollDates(int step);
+    void ZoomDates(int step);
     // The item of the code ("PRI", "AVE3" ...) shown or hidden on the active basic pane (one is
     // found or added); with Ctrl held the basic plot dialog opens at it instead.
     void BasicItemCommand(const std::string& code);
@@ -217,6 +227,32 @@ private:
     QToolBar* MakeToolBar(int bar, const char* name, const QString& caption, const QString& title);
     void SetDefaultHandlers();
     void SetBasicItemHandlers();
+    void SetDrawingHandlers();
+    void SetScaleHandlers();
+    // The Earlier, Later, Expand and Compress buttons act at once when pressed and repeat while
+    // held: after the keyboard delay twice, then every 100 ms, from the 20th time by 4 per cent.
+    void WatchHeldButtons();
+    bool HeldButtonEvent(QObject* watched, QEvent* event);
+    void RepeatHeldButtons();
+    void StopHeldButtons();
+    void StepHeldButton(int i, int step);
+    void MoveDates(int step, bool zoom);
+    void FitPriceRange(TChartData& pane);
+    void AllPricesCommand();
+    void PriceBasisCommand();
+    void LogLinCommand();
+    void InvertCommand();
+    void QuartersCommand();
+    void LineWidthCommand();
+    void TickCommands(std::initializer_list<const char*> names, bool on);
+    // A name 1 and valid scales on the active chart: something to draw on.
+    bool CanDraw() const;
+    void LineToolCommand();
+    void FindPriceCommand();
+    void MagnifyCommand();
+    void SelectDatesCommand();
+    // The arrow keys move the cross-hair while it is shown.
+    bool CrossHairKey(int key);
     QAction* AddCommand(const char* name, const QString& caption, const QString& hint,
                         int help = 0);
     QMenu* AddMenu(QMenu* parent, const char* name, const QString& caption, int help = 0);
@@ -315,6 +351,10 @@ private:
     QMenu* toolBarPopup_ = nullptr;
     TNameSelector* nameSelector_ = nullptr;
     std::array<QToolBar*, ChartToolBarCount> toolBars_{};
+    QTimer* repeat_ = nullptr;
+    int repeatTicks_ = 0;
+    std::array<bool, 4> held_{};
+    std::array<bool, 4> heldActed_{};
     std::array<QLabel*, ChartToolBarCount> titleLabels_{};
     std::array<QAction*, ChartToolBarCount> titleItems_{};
     std::array<bool, ChartToolBarCount> shown_{};

@@ -472,6 +472,8 @@ void TPlotChart4::SetDefaultHandlers() {
         SetCommandHandler(QString::fromLatin1(name), [this] { DeletePane(screen_->ActivePane()); });
     SetCommandHandler(QStringLiteral("Plot_EraseAll"), [this] { EraseAll(); });
     SetBasicItemHandlers();
+    SetDrawingHandlers();
+    SetScaleHandlers();
     for (const char* name : {"GridBtn", "Plot_Lines_Grid"})
         SetCommandHandler(QString::fromLatin1(name), [this] { GridCommand(); });
     SetCommandHandler(QStringLiteral("AllScalesBtn"), [this] { AllScalesCommand(); });

@@ -60,17 +60,6 @@ bool TPlotChart4::ShowItem(const TItemRef& item, bool on) {
     return true;
 }
 
-void TPlotChart4::CancelModes() {
-    if (closing_) return;
-    for (const char* name : {"TextBtn", "DrawLineBtn", "TrendBtn", "FindPriceBtn", "PerCentBtn",
-                             "MagnifyBtn", "SelectDatesBtn", "Plot_Lines_Text", "Plot_Lines_Line",
-                             "Plot_Lines_Trend", "Plot_Lines_Find", "Plot_Lines_PerCent"})
-        if (QAction* item = Command(QString::fromLatin1(name))) item->setChecked(false);
-    const bool followPrice = screen_->Modes.FollowPrice;
-    screen_->Modes = TScreenModes();
-    screen_->Modes.FollowPrice = followPrice;
-}
-
 // ---- Fixed chart kinds ----
 
 void TPlotChart4::ApplyDefaultLogoGrid(TChartData& pane) {

@@ -353,11 +353,10 @@ TEST_F(ChartWindowTest, CommandsNotBuiltYetSaySoAndKeepTheirTicks) {
     Name();
     window->PlotBasicChart(1);
     TScriptedMessageBox box({1, 1});
-    Command("QuartersBtn")->trigger();
+    Command("TrendBtn")->trigger();
     ASSERT_EQ(box.Count(), 1u);
-    EXPECT_EQ(box.Last().Message,
-              "\"Quarters\" is not available in this version of the program yet.");
-    EXPECT_FALSE(Command("QuartersBtn")->isChecked());
+    EXPECT_EQ(box.Last().Message, "\"Trend\" is not available in this version of the program yet.");
+    EXPECT_FALSE(Command("TrendBtn")->isChecked());
     Command("Plot_Layout")->trigger();
     EXPECT_EQ(box.Last().Message,
               "\"Layout\" is not available in this version of the program yet.");

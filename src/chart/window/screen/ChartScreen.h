@@ -12,12 +12,16 @@
 #include <string>
 
 #include <QImage>
+#include <QLine>
+#include <QRect>
 #include <QWidget>
 
 #include "ChartNames.h"
 #include "ChartPane.h"
 #include "ScreenSettings.h"
 
+class QPainter;
+class QPrinter;
 class TImageCanvas;
 struct TScreenFileRecord;
 
@@ -147,6 +151,18 @@ public:
     int SaveToFile(const std::string& path, bool withoutFirstName);
     std::string Description;
 
+    // ---- Printing and pictures ----
+
+    // With a file name, saves the screen's picture as PNG, GIF or JPEG by the name's extension
+    // (".png", ".gif", ".jpg", in any case), else as a Windows bitmap: SaveWritten, SaveFailed
+    // or SaveDiscFull. Without one, prints the picture in copies (at least one), landscape or
+    // portrait and in colour or not as the chart options say: SaveWritten when every copy was
+    // printed, SaveFailed when the printer failed or the run was cancelled.
+    int PrintOrSaveChart(const std::string& fileName, int copies);
+    // The screen's image 20 pixels wider and 30 higher, at (10, 10) on the background, framed
+    // in black and with the footer line; no pane marked active; one bit a pixel when mono.
+    QImage ChartPicture(bool mono);
+
     // ---- Painting ----
 
     void ClearScreen();
@@ -190,10 +206,42 @@ public:
     std::function<void()> OnToolPicked;
     std::function<void()> OnTrendToolPicked;
     std::function<void()> OnTextModeEnd;
+    // The read-out of the mode in use changed; empty when no mode shows one.
+    std::function<void(const std::string&)> OnReadOut;
+
+    // Line mode: the first free line slot of the active pane is placed with the mouse; with
+    // every slot in use nothing is stored. Off ends the mode without accepting.
+    void SetLineMode(bool on);
+    // Draws the line in its slot with its growth label; a line of two equal points is deleted.
+    void AcceptLine();
+    void CancelLine();
+    // The cross-hair: its vertical line reads the date on every shown chart, its horizontal
+    // line the price on the active one (on the active name's price at that date while the
+    // read-out follows the price).
+    void SetFindMode(bool on);
+    // The arrow keys: a pixel sideways, or up and down when the read-out does not follow the
+    // price.
+    void MoveCrossHair(int dx, int dy);
+    void SetMagnifyMode(bool on);
+    void SetSelectDatesMode(bool on);
+    // What the status bar shows for the mode in use.
+    const std::string& ReadOut() const { return readOut_; }
+    // The line being placed and the cross-hair, in the panel's pixels.
+    QLine ToolLine() const { return tool_; }
+    QPoint CrossHairPoint() const { return cross_; }
+    // The active pane's plot area in the panel's pixels.
+    QRect PlotRect() const;
+    // The pixel height at which divider i (1..charts - 1) lies.
+    int DividerY(int i) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
     // Pixels at 96 dots per inch on this panel's screen.
@@ -213,6 +261,51 @@ private:
     // Every mode off (the cross-hair's choice of following the price stays).
     void ClearInteraction();
     void DrawPanes();
+    // The panes drawn for a picture (no active pane, plain header, logo and header in the back
+    // colour when mono) or back as the screen shows them.
+    void SetOutputForm(bool output, bool mono);
+    bool PrintCopies(QPrinter& printer, const QImage& picture, int copies);
+
+    // What a press of the left button started, until its release.
+    struct TMouseState {
+        QPoint Down;
+        QPoint Last;
+        QRect Band;
+        bool Ctrl = false;
+        bool Shift = false;
+        bool Pressed = false;
+        bool Moved = false;
+        bool DoubleClick = false;
+        bool RubberBand = false;
+        bool DateBand = false;
+        int Handle = 0;    // 1 or 2 an end of the line, 3 the whole line
+        int CrossDrag = 0; // 1 the vertical line, 2 the horizontal
+        int Divider = 0;
+    };
+    QPoint KeptInPlot(QPoint point) const;
+    int PaneAt(QPoint p) const;
+    int DividerAt(int y) const;
+    int HandleAt(QPoint p, QLine line) const;
+    bool NearLine(QPoint p, QLine line) const;
+    QLine LineInPixels(const TLineRecord& line) const;
+    bool HasToolLine() const;
+    void StoreToolLine();
+    bool PickLine(QPoint p);
+    void ShowToolReadOut();
+    void FollowCrossDate();
+    void ShowCrossReadOut();
+    void SetReadOut(const std::string& text);
+    void ZoomActivePane(QRect band, bool prices);
+    void FinishDrags(QPoint p, bool released);
+    void DragTool(QPoint delta);
+    void DragCrossHair(QPoint p);
+    void DragDivider(int i, int y);
+    void ClickAt(QPoint p);
+    void CollapsePane(int n);
+    void EnlargePane(int n);
+    void UpdateCursor(QPoint p);
+    void DrawOverlays(QPainter& painter);
+    void DrawCrossHair(QPainter& painter);
 
     std::array<TNameData, ComparisonNameSlot> names_;
     std::array<std::unique_ptr<TChartData>, MaxPanes> panes_;
@@ -227,13 +320,28 @@ private:
     bool stale_ = true;
     bool painting_ = false;
     std::array<double, MaxPanes + 1> savedDivisions_{};
+    TMouseState mouse_;
+    QLine tool_;
+    QPoint cross_;
+    double crossDate_ = 0;
+    int paneUnderMouse_ = 0;
+    std::string readOut_;
 };
+
+// The cross-hair's read-out: the date, a space and the price in seven places, with no decimal
+// above 1000, one above 100, two above 10 and three below.
+std::string CrossHairText(double date, double price);
 
 // A pane drawn with valid scales at least once; its second spare flag, which screen files keep,
 // holds the mark.
 inline bool PaneDrawn(const TChartData& pane) {
     return pane.Settings.Spare2;
 }
+
+// Where a chart picture goes on a printed page of that size: a tenth of the width in from each
+// side; landscape a tenth of the height in from top and bottom, portrait centred at 0.707 of
+// its width high.
+QRect ChartPrintRectangle(int pageWidth, int pageHeight, bool landscape);
 
 // The minimum height of a pane in per cent when the divisions are reset: 20 with two charts,
 // 15 with more.

@@ -177,4 +177,6 @@ void TScreenData::ClearInteraction() {
     const bool followPrice = Modes.FollowPrice;
     Modes = TScreenModes();
     Modes.FollowPrice = followPrice;
+    mouse_ = TMouseState();
+    SetReadOut("");
 }

@@ -213,4 +213,5 @@ void TScreenData::paintEvent(QPaintEvent* event) {
         return;
     }
     painter.drawImage(event->rect(), image_, event->rect());
+    DrawOverlays(painter);
 }

@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImageReader>
+#include <QPrinter>
 #include <QScreen>
 #include <QWidget>
 
 #include "ChartNameChoice.h"
 #include "ChartScreen.h"
+#include "ChartScreenFixture.h"
 #include "ChartTestSupport.h"
 #include "ChartWindowTestSupport.h"
 #include "Companies.h"
@@ -17,6 +20,7 @@
 #include "Globals.h"
 #include "PresentationSettings.h"
 #include "PriceIndexes.h"
+#include "ReportPrint.h"
 #include "SafeFile.h"
 #include "ScriptedMessageBox.h"
 #include "TempHome.h"
@@ -24,43 +28,6 @@
 #include "InputFile.h"
 
 namespace {
-
-class ChartScreenTest : public ::testing::Test {
-protected:
-    ChartScreenTest() {
-        PresetChartDefaults(ChartDefaults);
-        DefaultChartDesign(ChartDesign);
-        DataPaths[KindCompanies] = home.Sub("Companies");
-        std::filesystem::create_directories(DataPaths[KindCompanies]);
-        owner = std::make_unique<QWidget>();
-        owner->resize(800, 600);
-        screen = new TScreenData(owner.get());
-        screen->resize(800, 600);
-        screen->PaintingEnabled = true;
-    }
-    ~ChartScreenTest() override {
-        FileOpen[KindCompanies] = false;
-        Companies.NewFile();
-        ChartNameChoice() = TChartNameChoice();
-    }
-
-    // A screen of n charts, each showing the price of name 1.
-    void ShowPrices(int charts) {
-        screen->SetScreenName(1, TestChartName("Alpha Mining", "ALMX", 120));
-        screen->SetChartCount(charts);
-        for (int n = 1; n <= charts; ++n) {
-            TChartData& pane = screen->Pane(n);
-            pane.PlotName(1).Block(pkPrice).SetShown(true);
-            pane.ComputeScales();
-        }
-        screen->ResetDivisions();
-        screen->UpdateScreen();
-    }
-
-    TTempHome home;
-    std::unique_ptr<QWidget> owner;
-    TScreenData* screen = nullptr;
-};
 
 std::string FileBytes(const std::string& path) {
     std::string bytes;
@@ -349,6 +316,68 @@ TEST_F(ChartScreenFileTest, AScreenWithoutItsFirstNameTakesTheDefaultName) {
     EXPECT_EQ(other->ScreenName(1).Record().Name, "Gamma Gold");
     EXPECT_EQ(other->ScreenName(2).Record().Name, "Beta Oil");
     EXPECT_EQ(other->Pane(1).Prices().Count, 30);
+}
+
+// ---- Pictures and printing ----
+
+TEST_F(ChartScreenFileTest, PicturesAreWrittenByTheirExtensionWithFrameAndFooter) {
+    screen->resize(600, 400);
+    ShowPrices(2);
+    const struct {
+        const char* Name;
+        const char* Format;
+    } cases[] = {{"a.png", "png"}, {"b.PNG", "png"},  {"c.gif", "gif"},  {"d.jpg", "jpeg"},
+                 {"e.bmp", "bmp"}, {"f.jpeg", "bmp"}, {"g.chart", "bmp"}};
+    for (const auto& c : cases) {
+        const std::string file = home.Sub(c.Name);
+        ASSERT_EQ(screen->PrintOrSaveChart(file, 1), SaveWritten) << c.Name;
+        QImageReader reader(QString::fromStdString(file));
+        EXPECT_EQ(reader.format(), QByteArray(c.Format)) << c.Name;
+        const QImage picture = reader.read();
+        ASSERT_FALSE(picture.isNull()) << c.Name;
+        EXPECT_EQ(picture.size(), QSize(620, 430)) << c.Name;
+        if (QByteArray(c.Format) == "jpeg") continue; // lossy: colours are near, not equal
+        EXPECT_EQ(picture.pixel(0, 0), qRgb(0, 0, 0)) << c.Name << ": the frame";
+        EXPECT_EQ(picture.pixel(310, 210), screen->Bitmap().pixel(300, 200))
+            << c.Name << ": the chart at (10, 10)";
+        bool footer = false;
+        for (int x = 10; x < 300 && !footer; ++x)
+            for (int y = 416; y < 429 && !footer; ++y)
+                footer = picture.pixel(x, y) != picture.pixel(5, 420);
+        EXPECT_TRUE(footer) << c.Name << ": the footer line is written";
+    }
+    EXPECT_NE(screen->PrintOrSaveChart(home.Sub("no/such/folder/x.png"), 1), SaveWritten);
+}
+
+TEST_F(ChartScreenFileTest, APictureForPrintingIsMonochromeAndNoPaneIsActive) {
+    screen->resize(600, 400);
+    ShowPrices(2);
+    const QImage mono = screen->ChartPicture(true);
+    EXPECT_EQ(mono.format(), QImage::Format_Mono);
+    EXPECT_EQ(mono.size(), QSize(620, 430));
+    EXPECT_TRUE(screen->Pane(screen->ActivePane()).Settings.Active)
+        << "the active pane is marked again after the picture";
+    EXPECT_FALSE(screen->Pane(1).Header().Printing);
+}
+
+TEST_F(ChartScreenFileTest, ChartsPrintInCopiesOnTheDesktopPrinter) {
+    ShowPrices(1);
+    const std::string pdf = home.Sub("chart.pdf");
+    QPrinter& printer = Printer();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(pdf));
+    printer.setPageOrientation(QPageLayout::Portrait);
+    ChartDefaults.Landscape = 1;
+    EXPECT_EQ(screen->PrintOrSaveChart("", 0), SaveWritten) << "copies 0 still prints one";
+    EXPECT_GT(std::filesystem::file_size(pdf), 1000u);
+    EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Portrait)
+        << "the printer's orientation is given back";
+    printer.setOutputFileName(QString());
+
+    const QRect landscape = ChartPrintRectangle(1000, 700, true);
+    EXPECT_EQ(landscape, QRect(QPoint(100, 70), QPoint(900, 630)));
+    const QRect portrait = ChartPrintRectangle(700, 1000, false);
+    EXPECT_EQ(portrait, QRect(QPoint(70, 302), QPoint(630, 698)));
 }
 
 } // namespace
