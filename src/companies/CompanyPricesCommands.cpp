@@ -13,6 +13,8 @@
 #include "CopyNamesDialog.h"
 #include "DataGrid.h"
 #include "DataSources.h"
+#include "DateValuesDialog.h"
+#include "DeletePricesDialog.h"
 #include "DownloadFilesDialog.h"
 #include "FileKinds.h"
 #include "FileUtil.h"
@@ -164,16 +166,33 @@ void TEnterCompPrices::Edit_DeleteEntryClick() {
         GoTo(0, date);
         return;
     }
-    const std::string text = Prices().GetDateText(date);
-    if (confirmDelete_ &&
-        ShowTaskMessage("Delete Date and Prices",
-                        "Delete the date " + text + " and every price of that date?", true, mbYesNo,
-                        mtConfirmation) != mrYes)
-        return;
+    if (confirmDelete_) {
+        TDateValuesDlg dialog(this);
+        dialog.SetDateText(Prices().GetDateText(date));
+        if (dialog.exec() != QDialog::Accepted) return;
+    }
     Prices().DeleteDate(date);
     LayOutGrid(false);
     GoTo(0, std::min(date, Prices().DateCount + 1));
     MarkChanged();
+}
+
+void TEnterCompPrices::Edit_DeleteDailyPricesClick() {
+    LeaveSortMode();
+    if (!CommitCell()) return;
+    TDeletePricesDlg dialog(this);
+    dialog.exec();
+    const int count = dialog.DeletedCount();
+    if (count == 0) return;
+    LayOutGrid(false);
+    GoTo(0, Prices().DateCount);
+    MarkChanged();
+    ShowTaskMessage("Delete Dates",
+                    "You have deleted " + std::to_string(count) + " dates.\r\r" +
+                        "If in doubt check the dates in this table carefully.\r\r" +
+                        "If the wrong dates have been deleted you can still exit the program "
+                        "without saving the Companies file and the deletions will be ignored.",
+                    true, mbOK, mtWarning);
 }
 
 // ---- Order of names ----

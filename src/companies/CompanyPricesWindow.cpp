@@ -234,7 +234,8 @@ void TEnterCompPrices::CreateCommands() {
         {nullptr, nullptr, nullptr, nullptr, nullptr},
         {"Edit_ImportData", nullptr, "I&mport prices...", nullptr, "Ctrl+I"},
         {"Edit_DownloadData", nullptr, "D&ownload prices...", &T::Edit_DownloadDataClick, ""},
-        {"Edit_DeleteDailyPrices", nullptr, "Delete d&aily prices...", nullptr, ""},
+        {"Edit_DeleteDailyPrices", nullptr, "Delete d&aily prices...",
+         &T::Edit_DeleteDailyPricesClick, ""},
         {nullptr, nullptr, nullptr, nullptr, nullptr},
         {"Edit_UpdateFromMaster", "PopupUpdateFromMaster", "&Update these prices...",
          &T::Edit_UpdateFromMasterClick, "F7"},
@@ -246,7 +247,6 @@ void TEnterCompPrices::CreateCommands() {
         Find(name)->setCheckable(true);
     NotReady("ChartBtn", "Active name chart");
     NotReady("Edit_ImportData", "Import Company prices");
-    NotReady("Edit_DeleteDailyPrices", "Delete daily prices");
 
     popupMenu_->addSeparator();
     QAction* adjust =

@@ -59,6 +59,7 @@ public:
     void Edit_NextEntryClick();
     void Edit_InsertEntryClick();
     void Edit_DeleteEntryClick();
+    void Edit_DeleteDailyPricesClick();
     void Edit_ConfirmDeleteClick();
     void Edit_CopyFromFileClick();
     void SetSortKey(char key);

@@ -7,6 +7,7 @@
 #include "CompaniesUpdateHost.h"
 #include "AdjustmentsDialog.h"
 #include "CompanyPopupMenu.h"
+#include "CompanyNamesReport.h"
 #include "CompanyPricesReport.h"
 #include "CompanyPricesWindow.h"
 #include "CompanyReportTags.h"
@@ -159,7 +160,11 @@ bool TCompSwitch::SpecifyPricesReport() {
     return dialog.exec() == QDialog::Accepted;
 }
 void TCompSwitch::ShowNamesReport() {
-    ShowCommandNotReady("Company names report");
+    if (!GenSwitch().CanOpenWindow()) return;
+    if (QWidget* open = FindOpenWindow(CompNamesReportTag))
+        BringForward(open);
+    else
+        ShowMdiWindow(new TCompNamesReport, CompNamesReportTag);
 }
 void TCompSwitch::ShowPerformanceReport() {
     ShowCommandNotReady("Company performance");

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,6 +16,9 @@
 #include "CompaniesTestKit.h"
 #include "DataGrid.h"
 #include "DataSources.h"
+#include "DateTimeEdits.h"
+#include "DateValuesDialog.h"
+#include "DeletePricesDialog.h"
 #include "DownloadList.h"
 #include "FileKinds.h"
 #include "Fixtures.h"
@@ -216,13 +220,23 @@ TEST_F(CompanyPricesWindowTest, TheInflationFilesAreReadOnly) {
 TEST_F(CompanyPricesWindowTest, DeleteSelectsTheDateFirstThenDeletesAfterAsking) {
     OpenWindow(Names(2), {"06Apr98", "13Apr98", "20Apr98"});
     window->GoTo(1, 2);
-    TScriptedMessageBox box({mrNo, mrYes});
+    int asked = 0;
+    auto answer = [&](bool yes) {
+        WhenModal<TDateValuesDlg>([&asked, yes](TDateValuesDlg* d) {
+            ++asked;
+            EXPECT_EQ(d->findChild<QLineEdit*>("ChartDate")->text(), "13Apr98");
+            EXPECT_EQ(d->focusWidget(), d->findChild<QPushButton*>("CancelBtn"));
+            d->findChild<QPushButton*>(yes ? "OKBtn" : "CancelBtn")->click();
+        });
+    };
     Trigger("DeleteBtn");
     EXPECT_EQ(window->CurrentRow(), 0);
-    EXPECT_EQ(box.Count(), 0u);
+    EXPECT_EQ(asked, 0);
+    answer(false);
     Trigger("DeleteBtn");
-    EXPECT_EQ(box.Last().Heading, "Delete Date and Prices");
+    EXPECT_EQ(asked, 1);
     EXPECT_EQ(Companies.Prices.DateCount, 3);
+    answer(true);
     Trigger("DeleteBtn");
     EXPECT_EQ(Companies.Prices.DateCount, 2);
     EXPECT_EQ(Date(2), "20Apr98");
@@ -231,7 +245,49 @@ TEST_F(CompanyPricesWindowTest, DeleteSelectsTheDateFirstThenDeletesAfterAsking)
     Trigger("Edit_ConfirmDelete");
     Trigger("DeleteBtn");
     EXPECT_EQ(Companies.Prices.DateCount, 1);
-    EXPECT_EQ(box.Count(), 2u);
+    EXPECT_EQ(asked, 2);
+}
+
+TEST_F(CompanyPricesWindowTest, DailyPricesBeforeADateAreThinnedOutToTheChosenWeekdays) {
+    // Monday 1 to Sunday 14 January 2024.
+    std::vector<std::string> days;
+    for (int d = 0; d < 14; ++d)
+        days.push_back(TDatePrices::ShiftDate("01Jan24", d));
+    OpenWindow(Names(2), days);
+    TScriptedMessageBox box({mrOk, mrYes, mrOk});
+    WhenModal<TDeletePricesDlg>([](TDeletePricesDlg* d) {
+        auto box = [d](const char* name) { return d->findChild<QCheckBox*>(name); };
+        auto* date = d->findChild<TDateEdit*>("DateEdit");
+        EXPECT_EQ(date->DateNow(), "01Jan24");
+        // No day chosen: Monday takes the focus.
+        d->findChild<QPushButton*>("OKBtn")->click();
+        EXPECT_EQ(d->focusWidget(), box("Day2Box"));
+        box("DayFridayBox")->click();
+        EXPECT_TRUE(box("Day1Box")->isChecked());
+        EXPECT_FALSE(box("Day6Box")->isChecked());
+        box("Day0Box")->click();
+        EXPECT_FALSE(box("DayFridayBox")->isChecked());
+        EXPECT_TRUE(box("Day6Box")->isChecked());
+        box("Day6Box")->click();
+        // Unticking Sunday keeps the other days.
+        box("Day1Box")->click();
+        EXPECT_FALSE(box("Day0Box")->isChecked());
+        EXPECT_TRUE(box("Day2Box")->isChecked());
+        date->SetDateNow("08Jan24");
+        d->findChild<QPushButton*>("OKBtn")->click();
+    });
+    Trigger("Edit_DeleteDailyPrices");
+    EXPECT_EQ(box.Headings(), (std::vector<std::string>{"Incomplete Information",
+                                                        "Delete Dates / Prices", "Delete Dates"}));
+    EXPECT_NE(box.Messages()[1].Message.find("every Monday, Tuesday, Wednesday, Thursday, Saturday "
+                                             "entered before 08Jan24."),
+              std::string::npos);
+    // Friday 5 and Sunday 7 stay from the first week.
+    EXPECT_EQ(Companies.Prices.DateCount, 9);
+    EXPECT_EQ(Date(1), "05Jan24");
+    EXPECT_EQ(Date(2), "07Jan24");
+    EXPECT_DOUBLE_EQ(Close("Name 102", "05Jan24"), 52);
+    EXPECT_EQ(genSwitch.Calls.back(), "changed");
 }
 
 TEST_F(CompanyPricesWindowTest, NamesAreRaisedLoweredAndSorted) {

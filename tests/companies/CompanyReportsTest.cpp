@@ -1,3 +1,4 @@
+#include "CompanyNamesReport.h"
 #include "CompanyPricesReport.h"
 
 #include <fstream>
@@ -25,6 +26,7 @@
 #include "PricesReportDialog.h"
 #include "ReportChoices.h"
 #include "ReportExport.h"
+#include "ReportView.h"
 
 namespace {
 
@@ -155,4 +157,26 @@ TEST_F(CompanyReportsTest, WithoutANameTheDialogStaysOpenAndTheClosingPresetCome
     EXPECT_TRUE(stayedOpen);
     EXPECT_TRUE(PricesReportSpec.ClosingOnlyPreset);
     CompaniesCloseOnly = false;
+}
+
+TEST_F(CompanyReportsTest, TheNamesReportListsTheNamesInThreeColumnsWithNothingToSpecify) {
+    MakeFile("names", {"Acme", "Bolt", "Cedar", "Delta", "Echo", "Fox", "A very long company name"},
+             {"06Apr98"});
+    Open("names");
+    const int nameChars = ReportMargins.NameChars;
+    ReportMargins.NameChars = 12;
+    TCompSwitch::Instance().ShowNamesReport();
+    auto* window = qobject_cast<TCompNamesReport*>(FindOpenWindow(CompNamesReportTag));
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->windowTitle().startsWith("List of Names"));
+    EXPECT_EQ(window->Report()->BodyLines().size(), 3u);
+    // The long name is cut, not wrapped.
+    EXPECT_EQ(window->Report()->BodyLines()[0].find("A very long company name"), std::string::npos);
+    EXPECT_FALSE(window->findChild<QAction*>("PopupSpecifyReport")->isEnabled());
+    EXPECT_EQ(window->findChildren<QAction*>("PopupCompanyNames").first()->shortcut(),
+              QKeySequence("Ctrl+E"));
+    // Shown again, the one window comes forward.
+    TCompSwitch::Instance().ShowNamesReport();
+    EXPECT_EQ(main.findChildren<TCompNamesReport*>().size(), 1);
+    ReportMargins.NameChars = nameChars;
 }

@@ -8,6 +8,8 @@
 #include "CompaniesTestKit.h"
 #include "CopyDatesValuesDialog.h"
 #include "CopyNamesDialog.h"
+#include "DateValuesDialog.h"
+#include "DeletePricesDialog.h"
 #include "FileKinds.h"
 #include "Folders.h"
 #include "HistoryFileDialog.h"
@@ -65,7 +67,9 @@ INSTANTIATE_TEST_SUITE_P(CompaniesDialogs, CompaniesDialogsFitTest,
                                            PlainDialog<TNextPrevFileDlg>("NextFile"),
                                            PlainDialog<TUpdateDialog>("Update"),
                                            PlainDialog<TOpenWebPageDlg>("OpenWebPage"),
-                                           PlainDialog<THistoryFileDlg>("HistoryFile")),
+                                           PlainDialog<THistoryFileDlg>("HistoryFile"),
+                                           PlainDialog<TDeletePricesDlg>("DeletePrices"),
+                                           PlainDialog<TDateValuesDlg>("DateValues")),
                          DialogCaseName);
 
 } // namespace
