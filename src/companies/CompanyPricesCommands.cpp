@@ -18,6 +18,8 @@
 #include "DownloadFilesDialog.h"
 #include "FileKinds.h"
 #include "FileUtil.h"
+#include "ImportCompDialog.h"
+#include "ImportDataDialog.h"
 #include "Folders.h"
 #include "Globals.h"
 #include "HistoryDownload.h"
@@ -175,6 +177,20 @@ void TEnterCompPrices::Edit_DeleteEntryClick() {
     LayOutGrid(false);
     GoTo(0, std::min(date, Prices().DateCount + 1));
     MarkChanged();
+}
+
+void TEnterCompPrices::Edit_ImportDataClick() {
+    LeaveSortMode();
+    if (!CommitCell()) return;
+    TImportCompDlg dialog(this);
+    if (dialog.exec() == QDialog::Accepted) Reload();
+}
+
+void TEnterCompPrices::Edit_ImportDataOldClick() {
+    LeaveSortMode();
+    if (!CommitCell()) return;
+    TImportDataDlg dialog(this);
+    if (dialog.exec() == QDialog::Accepted) Reload();
 }
 
 void TEnterCompPrices::Edit_DeleteDailyPricesClick() {

@@ -232,7 +232,8 @@ void TEnterCompPrices::CreateCommands() {
         {"Edit_Lower", "PopupLower", "&Lower entry", &T::Edit_LowerClick, "Alt+F8"},
         {"Edit_MoveDown", nullptr, "Move do&wn", &T::Edit_MoveDownClick, ""},
         {nullptr, nullptr, nullptr, nullptr, nullptr},
-        {"Edit_ImportData", nullptr, "I&mport prices...", nullptr, "Ctrl+I"},
+        {"Edit_ImportData", nullptr, "I&mport prices...", &T::Edit_ImportDataClick, "Ctrl+I"},
+        {"Edit_ImportDataOld", nullptr, "I&mport prices old...", &T::Edit_ImportDataOldClick, ""},
         {"Edit_DownloadData", nullptr, "D&ownload prices...", &T::Edit_DownloadDataClick, ""},
         {"Edit_DeleteDailyPrices", nullptr, "Delete d&aily prices...",
          &T::Edit_DeleteDailyPricesClick, ""},
@@ -246,7 +247,6 @@ void TEnterCompPrices::CreateCommands() {
     for (const char* name : {"Edit_ShowClose", "Edit_ConfirmDelete", "Edit_MoveDown"})
         Find(name)->setCheckable(true);
     NotReady("ChartBtn", "Active name chart");
-    NotReady("Edit_ImportData", "Import Company prices");
 
     popupMenu_->addSeparator();
     QAction* adjust =

@@ -60,6 +60,9 @@ public:
     void Edit_InsertEntryClick();
     void Edit_DeleteEntryClick();
     void Edit_DeleteDailyPricesClick();
+    void Edit_ImportDataClick();
+    // Files of closing prices, one dated line a day.
+    void Edit_ImportDataOldClick();
     void Edit_ConfirmDeleteClick();
     void Edit_CopyFromFileClick();
     void SetSortKey(char key);

@@ -11,6 +11,7 @@
 #include "CompanyPricesReport.h"
 #include "CompanyPricesWindow.h"
 #include "CompanyReportTags.h"
+#include "ImportCompDialog.h"
 #include "PricesReportDialog.h"
 #include "ReportWindowFrame.h"
 
@@ -192,8 +193,8 @@ void TCompSwitch::CheckCompanyNames(int) {
     ShowCommandNotReady("Specific Company checks");
 }
 bool TCompSwitch::ImportPricesCommand() {
-    ShowCommandNotReady("Import Company prices");
-    return false;
+    TImportCompDlg dialog(MainWindow);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 bool TCompSwitch::ActiveIsCompaniesReport() const {

@@ -11,6 +11,8 @@
 #include "DateValuesDialog.h"
 #include "DeletePricesDialog.h"
 #include "FileKinds.h"
+#include "ImportCompDialog.h"
+#include "ImportDataDialog.h"
 #include "Folders.h"
 #include "HistoryFileDialog.h"
 #include "NamePickerDialog.h"
@@ -69,7 +71,9 @@ INSTANTIATE_TEST_SUITE_P(CompaniesDialogs, CompaniesDialogsFitTest,
                                            PlainDialog<TOpenWebPageDlg>("OpenWebPage"),
                                            PlainDialog<THistoryFileDlg>("HistoryFile"),
                                            PlainDialog<TDeletePricesDlg>("DeletePrices"),
-                                           PlainDialog<TDateValuesDlg>("DateValues")),
+                                           PlainDialog<TDateValuesDlg>("DateValues"),
+                                           PlainDialog<TImportCompDlg>("ImportPrices"),
+                                           PlainDialog<TImportDataDlg>("ImportDatedPrices")),
                          DialogCaseName);
 
 } // namespace
