@@ -65,7 +65,7 @@ protected:
     }
     void TearDown() override {
         window_.reset();
-        DownloadList.CloseFile();
+        DownloadList.Deselect();
         SetGenSwitch(nullptr);
         MasterFiles = saved_;
         InternetConnection1 = savedConnections_.first;

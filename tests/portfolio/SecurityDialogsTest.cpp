@@ -3,10 +3,6 @@
 #include "SelectPricesFileDialog.h"
 #include "StopLossDialog.h"
 
-#include <filesystem>
-
-#include <unistd.h>
-
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -31,24 +27,6 @@
 
 namespace {
 
-// The download list outlives every test: the global list keeps its file once selected.
-std::string DownloadFolder() {
-    static const std::string folder = [] {
-        const auto path = std::filesystem::temp_directory_path() /
-                          ("q4-portfolio-list-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(path);
-        static struct TCleanUp {
-            std::filesystem::path Path;
-            ~TCleanUp() {
-                std::error_code ec;
-                std::filesystem::remove_all(Path, ec);
-            }
-        } cleanUp{path};
-        return path.string();
-    }();
-    return folder;
-}
-
 class SecurityDialogsTest : public TPortfolioTest {
 protected:
     SecurityDialogsTest() {
@@ -56,16 +34,19 @@ protected:
         Sec(acme).Code = "ACM";
     }
     // The dialog lives for the whole run: a test that leaves it showing must not hand the next
-    // one a dialog that is not shown afresh.
-    ~SecurityDialogsTest() override { SecurityDlg().hide(); }
-
+    // one a dialog that is not shown afresh; the program's download list follows each test's
+    // own sources.
+    ~SecurityDialogsTest() override {
+        SecurityDlg().hide();
+        DownloadList.Deselect();
+        MasterFiles = savedSources_;
+    }
     // Source 1's download list holds one name.
-    static void DownloadListWithAcme() {
+    void DownloadListWithAcme() {
         MasterFiles.SourceCount = 1;
-        MasterFiles.Source(1).Folder = DownloadFolder();
+        MasterFiles.Source(1).Folder = home.Sub("down");
         MasterFiles.Source(1).ListFile = "list1";
         DownloadList.SelectList(1);
-        if (DownloadList.EntryCount() > 0) return;
         DownloadList.AppendEntry();
         TDownloadEntry entry;
         TDownloadList::ClearEntry(entry);
@@ -88,6 +69,7 @@ protected:
         return rec;
     }
     int acme = 0;
+    TMasterFiles savedSources_ = MasterFiles;
 };
 
 } // namespace

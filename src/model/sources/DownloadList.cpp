@@ -130,17 +130,36 @@ TDownloadList::~TDownloadList() = default;
 
 // ---- Selection and file ----
 
+// The folder and name from which list n is opened now.
+std::string TDownloadList::ListKey(int n) {
+    if (n == 0) return DataPaths[KindCompanies] + "\ncharts";
+    if (n > 0 && n <= TMasterFiles::MaxSources)
+        return MasterFiles.Source(n).Folder + "\n" + MasterFiles.Source(n).ListFile;
+    return "";
+}
+
 void TDownloadList::SelectList(int n) {
-    if (n <= 0 || n == listNumber_) return;
+    // A source whose folder or list name changed since (settings read again, another set of
+    // sources) names another file: the old one is no longer its list.
+    if (n <= 0 || (n == listNumber_ && ListKey(n) == listKey_)) return;
     listNumber_ = n;
     selected_ = true;
     OpenList(n);
     LoadPriceIndex();
 }
 
+void TDownloadList::Deselect() {
+    CloseFile();
+    fileName_.clear();
+    listKey_.clear();
+    listNumber_ = -1;
+    selected_ = false;
+}
+
 void TDownloadList::OpenList(int n) {
     CloseFile();
     fileName_.clear();
+    listKey_ = ListKey(n);
     std::string folder;
     std::string listName;
     if (n == 0) {

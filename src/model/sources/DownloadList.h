@@ -62,8 +62,8 @@ public:
 
     // ---- Selection and file ----
 
-    // Selects list n (1..5) when it is not the selected one, opens it and loads the price
-    // index from it.
+    // Selects list n (1..5) when it is not the selected one, or when its source now names
+    // another folder or list file, opens it and loads the price index from it.
     void SelectList(int n);
     // Closes any open list and opens list n, creating its folder; a missing list is copied from
     // the program folder when that holds one.
@@ -73,6 +73,8 @@ public:
     // starting up).
     bool OpenFile();
     void CloseFile();
+    // Closes the list and forgets it: nothing is read from it until a list is selected again.
+    void Deselect();
     // The number of entries; 0 when no list is selected.
     int EntryCount() const { return selected_ ? count_ : 0; }
     int ListNumber() const { return listNumber_; }
@@ -166,6 +168,7 @@ public:
     TDownloadEntry Buffer;
 
 private:
+    static std::string ListKey(int n);
     bool ReadRecord(int n, char* bytes);
     bool WriteRecord(int n, const char* bytes);
     // Shows why the list could not be written.
@@ -180,6 +183,7 @@ private:
 
     TRecordFile file_;
     std::string fileName_;
+    std::string listKey_;
     int current_ = -1;
     int count_ = 0;
     int listNumber_ = -1;
