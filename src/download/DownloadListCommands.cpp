@@ -95,20 +95,21 @@ void TEnterMaster::BuildMenus() {
     add(sortMenu_, {{"Edit_SortFile", "&Code", [this] { Edit_SortFileClick(); }, "Alt+F2", 2061},
                     {"Edit_SortName", "&Name", [this] { Edit_SortNameClick(); }, "Alt+F3", 2062},
                     {"Edit_SortMan", "Manually", [this] { Edit_SortManClick(); }, "", 0}});
-    add(editMenu_, {{"Edit_Raise", "&Raise entry", [this] { Edit_RaiseClick(); }, "Alt+F7", 2070},
-                    {"Edit_Lower", "&Lower entry", [this] { Edit_LowerClick(); }, "Alt+F8", 2080},
-                    {nullptr, "EditSeparator2", {}, "", 0},
-                    {"Edit_LoadPrices", "L&oad prices...", notReady("Load prices"), "", 3425},
-                    {"Edit_UpdateList", "Upda&te list...", notReady("Update list"), "F5", 3425},
-                    {"Edit_UpdateFiles", "U&pdate files...", notReady("Update files"), "F7", 3426},
-                    {"Edit_UpdateListFiles", "&Update list and files...",
-                     notReady("Update list and files"), "", 3427},
-                    {"Edit_UpdateAll", "&Complete update...", notReady("Complete update"), "", 0},
-                    {nullptr, "MaintenanceSeparator", {}, "", 0}});
+    add(editMenu_,
+        {{"Edit_Raise", "&Raise entry", [this] { Edit_RaiseClick(); }, "Alt+F7", 2070},
+         {"Edit_Lower", "&Lower entry", [this] { Edit_LowerClick(); }, "Alt+F8", 2080},
+         {nullptr, "EditSeparator2", {}, "", 0},
+         {"Edit_LoadPrices", "L&oad prices...", [this] { Edit_LoadPricesClick(); }, "", 3425},
+         {"Edit_UpdateList", "Upda&te list...", [this] { Edit_UpdateListClick(); }, "F5", 3425},
+         {"Edit_UpdateFiles", "U&pdate files...", [this] { Edit_UpdateFilesClick(); }, "F7", 3426},
+         {"Edit_UpdateListFiles", "&Update list and files...",
+          [this] { Edit_UpdateListFilesClick(); }, "", 3427},
+         {"Edit_UpdateAll", "&Complete update...", [this] { Edit_UpdateAllClick(); }, "", 0},
+         {nullptr, "MaintenanceSeparator", {}, "", 0}});
     maintenanceMenu_ = SubMenu(editMenu_, "Edit_Maintenance", "List / file mai&ntenance");
     add(maintenanceMenu_,
         {{"Edit_AddToList", "&Add to list...", [this] { Edit_AddEntryClick(); }, "", 3421},
-         {"Edit_LoadNames", "&Load names", notReady("Load names"), "", 3431},
+         {"Edit_LoadNames", "&Load names", [this] { Edit_LoadNamesClick(); }, "", 3431},
          {"Edit_PurgeList", "&Purge list...", notReady("Purge list"), "", 3432},
          {"Edit_BuildFiles", "&Build files", notReady("Build files"), "", 3433},
          {"Edit_CreateListFiles", "Cr&eate list and files...", notReady("Create list and files"),
@@ -147,12 +148,12 @@ void TEnterMaster::BuildMenus() {
                      {nullptr, "PopupSeparator1", {}, "", 0}});
     popupUpdateMenu_ = SubMenu(popupMenu_, "PopupUpdate", "&Update");
     add(popupUpdateMenu_,
-        {{"PopupLoadPrices", "&Load prices...", notReady("Load prices"), "", 0},
-         {"PopupUpdateList", "Update &download list...", notReady("Update list"), "", 0},
-         {"PopupUpdateFiles", "Update &files...", notReady("Update files"), "", 0},
-         {"PopupUpdateListFiles", "&Update list and files...", notReady("Update list and files"),
-          "", 0},
-         {"PopupUpdateAll", "&Complete update...", notReady("Complete update"), "", 0}});
+        {{"PopupLoadPrices", "&Load prices...", [this] { Edit_LoadPricesClick(); }, "", 0},
+         {"PopupUpdateList", "Update &download list...", [this] { Edit_UpdateListClick(); }, "", 0},
+         {"PopupUpdateFiles", "Update &files...", [this] { Edit_UpdateFilesClick(); }, "", 0},
+         {"PopupUpdateListFiles", "&Update list and files...",
+          [this] { Edit_UpdateListFilesClick(); }, "", 0},
+         {"PopupUpdateAll", "&Complete update...", [this] { Edit_UpdateAllClick(); }, "", 0}});
     add(popupMenu_,
         {{nullptr, "PopupLogSeparator", {}, "", 0},
          {"PopupViewLog", "&View download log file", [this] { Edit_ViewLogClick(); }, "", 0},
@@ -280,16 +281,11 @@ void TEnterMaster::MainGridDblClick() {
         Edit_EditEntryClick();
 }
 
-namespace {
-
-// One dialog serves every entry command for the whole run.
-TDownloadNameDlg& NameDialog(QWidget* owner) {
+TDownloadNameDlg& TEnterMaster::NameDialog(QWidget* owner) {
     static QPointer<TDownloadNameDlg> dialog;
     if (!dialog) dialog = new TDownloadNameDlg(owner->window());
     return *dialog;
 }
-
-} // namespace
 
 void TEnterMaster::Edit_AddEntryClick() {
     HideSortButtons();
@@ -306,11 +302,7 @@ void TEnterMaster::Edit_AddEntryClick() {
         return;
     }
     UpdateCommands();
-    // Adding every name of a file or a folder reads the source's files into the list.
-    if (dialog.AllFiles || dialog.AllNames) {
-        ShowCommandNotReady("Add all names");
-        return;
-    }
+    if (dialog.AllFiles || dialog.AllNames) return AddAllNames(dialog);
     list_.SetSorted(false);
     indexStale_ = true;
     const int found = list_.FindEntry(dialog.Entry);

@@ -226,25 +226,39 @@ void TEnterMaster::BuildSidePanels() {
     panels_ = new QStackedWidget(sidePanel_);
     updateBar_ = ButtonBar(panels_, "UpdatePanel", Qt::Vertical);
     maintenanceBar_ = ButtonBar(panels_, "MaintenancePanel", Qt::Vertical);
-    const auto addButtons = [this](QToolBar* bar, auto& buttons) {
-        for (const auto& b : buttons) {
-            QAction* action = Command(b[0], b[1], [this, caption = b[2]] { NotReady(caption); });
+    using THandler = void (TEnterMaster::*)();
+    struct TButton {
+        const char* Name;
+        const char* Caption;
+        THandler Handler;
+        const char* NotReady;
+    };
+    const auto addButtons = [this](QToolBar* bar, std::initializer_list<TButton> buttons) {
+        for (const TButton& b : buttons) {
+            const std::function<void()> run = [this, b] {
+                if (b.Handler != nullptr)
+                    (this->*b.Handler)();
+                else
+                    NotReady(b.NotReady);
+            };
+            QAction* action = Command(b.Name, b.Caption, run);
             bar->addAction(action);
             RaisePanelButton(bar, action, ScaledPixels(*this, 108));
         }
     };
-    const char* const update[][3] = {
-        {"LoadPricesBtn", "Load prices  ", "Load prices"},
-        {"UpdateListBtn", "Update list   ", "Update list"},
-        {"UpdateFilesBtn", "Update files ", "Update files"},
-        {"UpdateListFilesBtn", "Update list/files", "Update list and files"},
-        {"UpdateAllBtn", "Complete update", "Complete update"}};
-    const char* const maintenance[][3] = {
-        {"LoadNamesBtn", "Load names ", "Load names"},
-        {"PurgeBtn", "Purge list     ", "Purge list"},
-        {"BuildFilesBtn", "Build files     ", "Build files"},
-        {"CreateListFilesBtn", "Refresh list/files", "Refresh list and files"},
-        {"CompleteBuildBtn", "Complete build", "Complete build"}};
+    const std::initializer_list<TButton> update = {
+        {"LoadPricesBtn", "Load prices  ", &TEnterMaster::Edit_LoadPricesClick, nullptr},
+        {"UpdateListBtn", "Update list   ", &TEnterMaster::Edit_UpdateListClick, nullptr},
+        {"UpdateFilesBtn", "Update files ", &TEnterMaster::Edit_UpdateFilesClick, nullptr},
+        {"UpdateListFilesBtn", "Update list/files", &TEnterMaster::Edit_UpdateListFilesClick,
+         nullptr},
+        {"UpdateAllBtn", "Complete update", &TEnterMaster::Edit_UpdateAllClick, nullptr}};
+    const std::initializer_list<TButton> maintenance = {
+        {"LoadNamesBtn", "Load names ", &TEnterMaster::Edit_LoadNamesClick, nullptr},
+        {"PurgeBtn", "Purge list     ", nullptr, "Purge list"},
+        {"BuildFilesBtn", "Build files     ", nullptr, "Build files"},
+        {"CreateListFilesBtn", "Refresh list/files", nullptr, "Refresh list and files"},
+        {"CompleteBuildBtn", "Complete build", nullptr, "Complete build"}};
     addButtons(updateBar_, update);
     QAction* addToList =
         Command("AddToListBtn", "Add to list    ", [this] { Edit_AddEntryClick(); });

@@ -4,17 +4,21 @@
 // source). One row per security with its code, name and the last prices loaded; a blank row
 // after the last entry for a new one. The user keeps the list by hand (prices in the grid,
 // deleting, ordering by code, name or by hand), finds a code, sets the list date, chooses the
-// internet connection and reads or mails the download log. The window owns its own list
-// object and holds the list file open only while it is the active window, so that name
-// pickers and price updates elsewhere can open the same file.
+// internet connection and reads or mails the download log. The update commands fetch the day's
+// price files, read them into the list and pass its prices on to the companies and portfolio
+// files, day by day when several days are missing. The window owns its own list object and
+// holds the list file open only while it is the active window, so that name pickers and price
+// updates elsewhere can open the same file.
 
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include <QWidget>
 
 #include "DownloadList.h"
+#include "ListPriceReader.h"
 #include "MdiWindows.h"
 
 class QAction;
@@ -26,12 +30,14 @@ class QStackedWidget;
 class QToolBar;
 class QToolButton;
 class TDataGrid;
+class TDownloadNameDlg;
+class TPriceUpdateHost;
 
 constexpr int DownloadListTagBase = 2100;
 // The window accepts no more entries by hand than this, though bulk loads may go beyond.
 constexpr int MaxListWindowEntries = 5000;
 
-class TEnterMaster : public QWidget, public TWindowOperations {
+class TEnterMaster : public QWidget, public TWindowOperations, private TListPriceView {
     Q_OBJECT
 public:
     explicit TEnterMaster(QWidget* parent = nullptr);
@@ -51,6 +57,8 @@ public:
     bool AfterWizard = false;
     // The command-line download runs: the update commands ask nothing.
     bool Automatic = false;
+    // The number of the newest price files the command-line run reads.
+    int AutomaticDays = 1;
     TDownloadList& List() { return list_; }
 
     // ---- Commands ----
@@ -73,6 +81,25 @@ public:
     void ReturnBtnClick();
     void CodeEditChange();
     void MainGridDblClick();
+
+    // ---- Update commands (DownloadListUpdates.cpp) ----
+    void Edit_LoadPricesClick();
+    void Edit_LoadNamesClick();
+    void Edit_UpdateListClick();
+    void Edit_UpdateFilesClick();
+    void Edit_UpdateListFilesClick();
+    void Edit_UpdateAllClick();
+    // A price file handed to the program: read into the list, then passed on to the files.
+    void UpdateFromPriceFile(const std::string& path);
+    // One price file read into the list; false when the user cancelled its reading.
+    bool UpdatePricesFromFile(const std::string& path);
+    // The catch-up run: each file in turn (oldest first) read into the list, whose prices then
+    // go into every companies and portfolio file before the next file is read.
+    void UpdateFromFiles(const std::vector<std::string>& files, const std::string& folder);
+    void UpdateCompaniesFiles(const std::string& folder, const std::string& file, bool allFiles);
+    void UpdatePortfolioFiles(const std::string& folder, const std::string& file, bool showAlarms,
+                              bool allFiles);
+    void OfferSortByCode();
 
     // The current entry: the highlighted row's entry, count + 1 on the blank row.
     int CurrentEntry() const;
@@ -129,6 +156,30 @@ private:
     void NotReady(const char* command);
     void ShowRowStatus();
     static void PlotCurrentName();
+    // One dialog serves every entry and update command for the whole run.
+    static TDownloadNameDlg& NameDialog(QWidget* owner);
+
+    // DownloadListNames.cpp: every name of a source file, or of all of them, added
+    void AddAllNames(const TDownloadNameDlg& dialog);
+    void AddNamesFromSourceFile(const std::string& path, bool namesFile, bool newList);
+    bool AddNameOfLine(const std::string& line, bool namesFile, bool newList);
+
+    // DownloadListUpdates.cpp: the update commands' steps
+    // The progress box and the message loop of every long run of the program.
+    static TPriceUpdateHost& Progress();
+    void ChooseDaysAndUpdate();
+    bool AskSaveBeforeUpdate();
+    void ShowFileProgress(int i, int count, const std::string& name);
+    void ReadChosenFiles(const TDownloadNameDlg& dialog);
+    bool DownloadPriceFiles(const std::vector<std::string>& files);
+    void OfferDownloadOptions();
+    bool ProgramActive() const;
+    bool UpdatePortfolioStep(const std::string& folder, const std::string& file, bool allFiles);
+    bool UpdateCompaniesStep(const std::string& folder, const std::string& file, bool allFiles);
+    void ProcessMessages() override;
+    void ValuesCleared() override;
+    void ListDateSettled() override;
+    void FollowLine(int line, int count, int entry) override;
     // The update progress box is up: a running operation keeps the list file.
     static bool UpdateProgressShowing();
 
@@ -140,6 +191,12 @@ private:
     bool indexStale_ = false;
     bool updatePanel_ = false;
     bool layoutPending_ = true;
+    // The next price file of a newer date clears every value first.
+    bool zeroOnNewDate_ = false;
+    // "All files" of the update: older files are read without asking.
+    bool readAllFiles_ = false;
+    // Names added in bulk are appended; the list is sorted once at the end.
+    bool deferResort_ = false;
     std::string dateText_;
 
     QLabel* titleLabel_;

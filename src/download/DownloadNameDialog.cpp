@@ -20,9 +20,11 @@
 #include "DesktopFonts.h"
 #include "DownloadedFiles.h"
 #include "FileDialogs.h"
+#include "FileKinds.h"
 #include "FileUtil.h"
 #include "Folders.h"
 #include "HelpTopic.h"
+#include "ListPriceReader.h"
 #include "MessageBox.h"
 #include "NameShortening.h"
 #include "NumberEdits.h"
@@ -42,12 +44,6 @@ std::string Upper(std::string text) {
     for (char& c : text)
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return text;
-}
-
-bool HasExtension(const std::string& name, const std::string& extension) {
-    const std::string tail = "." + extension;
-    return name.size() > tail.size() &&
-           Upper(name.substr(name.size() - tail.size())) == Upper(tail);
 }
 
 TNumberEdit* ValueEdit(QWidget* parent, const char* name) {
@@ -101,10 +97,16 @@ void TDownloadNameDlg::BuildControls() {
     fileRow->addWidget(fileBox_, 1);
     fileRow->addWidget(viewBtn_);
     fileRow->addWidget(browseBtn_);
+    latestBtn_ = new QRadioButton(QStringLiteral("Latest date"), selectGroup_);
+    latestBtn_->setObjectName(QStringLiteral("LatestBtn"));
+    nextBtn_ = new QRadioButton(QStringLiteral("Next date"), selectGroup_);
+    nextBtn_->setObjectName(QStringLiteral("NextBtn"));
     auto* boxes = new QHBoxLayout;
     boxes->addWidget(allFilesBox_);
     boxes->addWidget(allNamesBox_);
     boxes->addStretch(1);
+    boxes->addWidget(latestBtn_);
+    boxes->addWidget(nextBtn_);
     auto* select = new QVBoxLayout(selectGroup_);
     select->addWidget(folderLabel_);
     select->addLayout(fileRow);
@@ -114,6 +116,8 @@ void TDownloadNameDlg::BuildControls() {
     connect(browseBtn_, &QPushButton::clicked, this, &TDownloadNameDlg::BrowseBtnClick);
     connect(allFilesBox_, &QCheckBox::clicked, this, &TDownloadNameDlg::AllFilesBoxClick);
     connect(allNamesBox_, &QCheckBox::clicked, this, &TDownloadNameDlg::AllNamesBoxClick);
+    for (QRadioButton* b : {latestBtn_, nextBtn_})
+        connect(b, &QRadioButton::clicked, this, &TDownloadNameDlg::LatestOrNextClick);
 
     detailsGroup_ = new QGroupBox(QStringLiteral(" Details "), this);
     detailsGroup_->setObjectName(QStringLiteral("DetailsGroup"));
@@ -191,11 +195,30 @@ void TDownloadNameDlg::BuildControls() {
     buttons->addWidget(helpBtn);
 
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(BuildKindGroup());
     layout->addWidget(fileTypeGroup_);
     layout->addWidget(selectGroup_);
     layout->addWidget(detailsGroup_);
     layout->addWidget(findGroup_);
     layout->addLayout(buttons);
+}
+
+QGroupBox* TDownloadNameDlg::BuildKindGroup() {
+    kindGroup_ = new QGroupBox(QStringLiteral(" File type "), this);
+    kindGroup_->setObjectName(QStringLiteral("KindGroup"));
+    auto* kinds = new QFormLayout(kindGroup_);
+    const char* const names[] = {"PortfolioBtn", "CompaniesBtn", "BothBtn"};
+    const char* const captions[] = {"&Portfolio files", "&Companies files", "&Both sets of files"};
+    const std::string portfolio = std::string("*.") + KindsTable.Extension[KindPortfolio];
+    const std::string companies = std::string("*.") + KindsTable.Extension[KindCompanies];
+    const std::string masks[] = {portfolio, companies, portfolio + "; " + companies};
+    for (int i = 0; i < 3; ++i) {
+        kindBtns_[i] = new QRadioButton(QString::fromLatin1(captions[i]), kindGroup_);
+        kindBtns_[i]->setObjectName(QString::fromLatin1(names[i]));
+        kinds->addRow(kindBtns_[i], new QLabel(ToQString("[" + masks[i] + "]"), kindGroup_));
+        connect(kindBtns_[i], &QRadioButton::clicked, this, &TDownloadNameDlg::SelectFileKind);
+    }
+    return kindGroup_;
 }
 
 // ---- Preparing ----
@@ -205,10 +228,12 @@ void TDownloadNameDlg::ComputeLayout() {
     NamesFile = (Mode == ModeAdd) && nameFileBtn_->isChecked();
     layout_ = NamesFile ? source.NameFile : source.PriceFile;
     mask_ = "*." + layout_.Extension;
+    listStyle_ = NamesFile ? 0 : source.DateStyle;
 }
 
 void TDownloadNameDlg::Prepare() {
     const TMasterFile& source = MasterFiles.Source(Source);
+    ResetGroups();
     if (Mode == ModeAdd) nameFileBtn_->setChecked(true);
     if (!nameFileBtn_->isChecked()) priceFileBtn_->setChecked(true);
     ComputeLayout();
@@ -256,7 +281,7 @@ void TDownloadNameDlg::Prepare() {
     } else if (Mode == ModeEdit) {
         setWindowTitle(QStringLiteral("Edit entry"));
         setProperty("helpContext", 3422);
-    } else {
+    } else if (Mode == ModeDelete) {
         setWindowTitle(QStringLiteral("Delete entry"));
         setProperty("helpContext", 3423);
         okBtn_->setText(QStringLiteral("Delete"));
@@ -268,7 +293,92 @@ void TDownloadNameDlg::Prepare() {
         codeBox_->setCurrentIndex(0);
         allFilesBox_->setText(QStringLiteral("All names in &list"));
     }
+    if (Mode == ModeUpdateList) PrepareUpdateList();
+    if (Mode == ModeUpdateFiles) PrepareUpdateFiles();
     ShowValues();
+    UpdateControls();
+}
+
+// The one dialog serves every mode: what a mode hid or ticked is undone first.
+void TDownloadNameDlg::ResetGroups() {
+    for (QWidget* w : {static_cast<QWidget*>(fileTypeGroup_), static_cast<QWidget*>(selectGroup_),
+                       static_cast<QWidget*>(detailsGroup_), static_cast<QWidget*>(viewBtn_)})
+        w->show();
+    kindGroup_->hide();
+    latestBtn_->hide();
+    nextBtn_->hide();
+    ClearDateButtons();
+}
+
+void TDownloadNameDlg::PrepareUpdateList() {
+    setWindowTitle(QStringLiteral("Update download list"));
+    setProperty("helpContext", 3425);
+    fileTypeGroup_->hide();
+    detailsGroup_->hide();
+    LoadFiles("");
+    if (!layout_.FileName.empty()) {
+        File = layout_.FileName + "." + layout_.Extension;
+        LoadFiles(File);
+        return;
+    }
+    const auto item = [this](int i) {
+        return i >= 0 && i < fileBox_->count() ? FromQString(fileBox_->itemText(i)) : "";
+    };
+    std::vector<std::string> files;
+    for (int i = 0; i < fileBox_->count(); ++i)
+        files.push_back(item(i));
+    const std::string hint = "Update list from price file with ";
+    latestBtn_->setToolTip(ToQString(hint + "latest date [" + item(0) + "]"));
+    nextBtn_->setToolTip(ToQString(hint + "next date after current date [" +
+                                   item(NextFileIndex(files, listStyle_, ListDate)) + "]"));
+    latestBtn_->show();
+    nextBtn_->show();
+    nextBtn_->setChecked(true);
+    LatestOrNextClick();
+}
+
+void TDownloadNameDlg::PrepareUpdateFiles() {
+    setWindowTitle(QStringLiteral("Update files"));
+    setProperty("helpContext", 3426);
+    fileTypeGroup_->hide();
+    detailsGroup_->hide();
+    viewBtn_->hide();
+    kindGroup_->show();
+    kindBtns_[std::clamp(FileKind, 1, 3) - 1]->setChecked(true);
+    File.clear();
+    SelectFileKind();
+    allFilesBox_->setChecked(true);
+}
+
+void TDownloadNameDlg::SelectFileKind() {
+    FileKind = kindBtns_[0]->isChecked() ? 1 : kindBtns_[1]->isChecked() ? 2 : 3;
+    File.clear();
+    if (FileKind == 3) {
+        folderLabel_->clear();
+        folderLabel_->setToolTip(QStringLiteral("Current data source path"));
+        allFilesBox_->setChecked(true);
+        fileBox_->clear();
+    } else {
+        Folder = DataPaths[FileKind];
+        mask_ = std::string("*.") + KindsTable.Extension[FileKind];
+        listStyle_ = 0;
+        folderLabel_->setText(ToQString(Folder));
+        folderLabel_->setToolTip(ToQString(std::string("Current ") +
+                                           KindsTable.FolderName[FileKind] + " files path [" +
+                                           Folder + "]"));
+        LoadFiles("");
+    }
+    UpdateControls();
+}
+
+void TDownloadNameDlg::LatestOrNextClick() {
+    std::vector<std::string> files;
+    for (int i = 0; i < fileBox_->count(); ++i)
+        files.push_back(FromQString(fileBox_->itemData(i).toString()));
+    const int index = nextBtn_->isChecked() ? NextFileIndex(files, listStyle_, ListDate) : 0;
+    fileBox_->setCurrentIndex(files.empty() ? -1 : index);
+    File = fileBox_->currentIndex() >= 0 ? files[static_cast<size_t>(index)] : "";
+    allFilesBox_->setChecked(false);
     UpdateControls();
 }
 
@@ -292,25 +402,7 @@ void TDownloadNameDlg::StoreValues() {
 
 void TDownloadNameDlg::LoadFiles(const std::string& selectFile) {
     fileBox_->clear();
-    const TMasterFile& source = MasterFiles.Source(Source);
-    std::vector<std::pair<double, std::string>> files;
-    std::error_code ec;
-    for (const auto& item : fs::directory_iterator(Folder, ec)) {
-        const std::string name = item.path().filename().string();
-        if (!item.is_regular_file(ec) || !HasExtension(name, layout_.Extension)) continue;
-        double date = 0;
-        if (source.DateStyle != 0 && !NamesFile) {
-            date = DateFromStyledText(source.DateStyle, name);
-            // A price file of a dated source is named by its date; others are not offered.
-            if (date <= 0) continue;
-        }
-        files.emplace_back(date, name);
-    }
-    // Newest first by date; by name where there is none.
-    std::sort(files.begin(), files.end(), [](const auto& a, const auto& b) {
-        return a.first != b.first ? a.first > b.first : a.second < b.second;
-    });
-    for (const auto& [date, name] : files) {
+    for (const std::string& name : ListSourceFiles(Folder, mask_.substr(2), listStyle_)) {
         fileBox_->addItem(ToQString(TidyPathCase(name)), ToQString(name));
         if (SameNameNoCase(name, selectFile)) fileBox_->setCurrentIndex(fileBox_->count() - 1);
     }
@@ -371,7 +463,7 @@ int TDownloadNameDlg::FindCode(const std::vector<std::string>& codes, const std:
 
 void TDownloadNameDlg::FileBoxChange() {
     File = fileBox_->currentIndex() >= 0 ? FromQString(fileBox_->currentData().toString()) : "";
-    LoadCodes(chosenCode_);
+    if (!UpdatesFiles()) LoadCodes(chosenCode_);
     codeBox_->setCurrentIndex(-1);
     nameEdit_->clear();
     if (!FromQString(codeEdit_->text()).empty()) CodeEditChange();
@@ -379,7 +471,16 @@ void TDownloadNameDlg::FileBoxChange() {
     ShowValues();
     allFilesBox_->setChecked(false);
     allNamesBox_->setChecked(false);
+    ClearDateButtons();
     UpdateControls();
+}
+
+void TDownloadNameDlg::ClearDateButtons() {
+    for (QRadioButton* b : {latestBtn_, nextBtn_}) {
+        b->setAutoExclusive(false);
+        b->setChecked(false);
+        b->setAutoExclusive(true);
+    }
 }
 
 void TDownloadNameDlg::CodeBoxChange() {
@@ -438,11 +539,13 @@ void TDownloadNameDlg::ViewBtnClick() {
 void TDownloadNameDlg::BrowseBtnClick() {
     TFileDialogSpec spec;
     spec.Title = "Select File";
-    const std::string ext = layout_.Extension;
+    const std::string ext = mask_.substr(2);
     spec.DefaultExtension = ext;
     spec.Folder = Folder;
-    spec.FilterList = std::string("Code/") + (NamesFile ? "name" : "price") + " file [*." +
-                      Upper(ext) + "]|*." + ext + "|Any file [*.*]|*.*";
+    const std::string kind = Mode == ModeUpdateFiles ? KindsTable.FolderName[FileKind]
+                             : NamesFile             ? "Code/name"
+                                                     : "Code/price";
+    spec.FilterList = kind + " file [*." + Upper(ext) + "]|*." + ext + "|Any file [*.*]|*.*";
     const std::string chosen = AskOpenFileName(this, spec);
     if (chosen.empty()) {
         fileBox_->setFocus();
@@ -453,16 +556,20 @@ void TDownloadNameDlg::BrowseBtnClick() {
     folderLabel_->setText(ToQString(Folder));
     LoadFiles(path.filename().string());
     File = path.filename().string();
-    LoadCodes(chosenCode_);
+    if (!UpdatesFiles()) LoadCodes(chosenCode_);
+    allFilesBox_->setChecked(false);
     UpdateControls();
 }
 
 void TDownloadNameDlg::UpdateControls() {
     const bool select = Mode != ModeEdit;
-    selectGroup_->setEnabled(select);
-    fileBox_->setEnabled(Mode == ModeAdd);
-    browseBtn_->setEnabled(Mode == ModeAdd);
-    viewBtn_->setEnabled(Mode == ModeAdd && !File.empty());
+    // Both sets of files are every file of two folders: there is nothing to choose.
+    const bool both = Mode == ModeUpdateFiles && FileKind == 3;
+    selectGroup_->setEnabled(select && !both);
+    const bool files = Mode == ModeAdd || UpdatesFiles();
+    fileBox_->setEnabled(files);
+    browseBtn_->setEnabled(files && !both);
+    viewBtn_->setEnabled((Mode == ModeAdd || Mode == ModeUpdateList) && !File.empty());
     allFilesBox_->setVisible(select);
     allNamesBox_->setVisible(Mode == ModeAdd);
     const bool chosen = Mode == ModeAdd && !File.empty();
@@ -470,7 +577,7 @@ void TDownloadNameDlg::UpdateControls() {
     codeBox_->setVisible(Mode != ModeEdit);
     codeBox_->setEnabled(Mode != ModeDelete);
     codeTyped_->setVisible(Mode == ModeEdit);
-    findGroup_->setVisible(Mode != ModeEdit && Mode != ModeDelete);
+    findGroup_->setVisible(Mode == ModeAdd);
     const bool hasCode = codeBox_->currentIndex() >= 0 && !allNamesBox_->isChecked();
     nameEdit_->setEnabled((Mode == ModeAdd && hasCode) ||
                           (Mode == ModeEdit && !FromQString(codeTyped_->text()).empty()));
@@ -478,7 +585,7 @@ void TDownloadNameDlg::UpdateControls() {
 
 void TDownloadNameDlg::OKBtnClick() {
     okBtn_->setFocus();
-    if (Mode == ModeAdd && File.empty() && !allFilesBox_->isChecked()) {
+    if ((Mode == ModeAdd || UpdatesFiles()) && File.empty() && !allFilesBox_->isChecked()) {
         fileBox_->setFocus();
         ShowStandardMessage(2);
         return;

@@ -1,10 +1,11 @@
 #pragma once
 
-// The dialog through which the download list window asks what an entry command works on: add
-// one name (picked from a file of the data source's folder, or typed values), all names of a
-// file or all files; edit one entry; delete one entry or all of them. The file's codes are
-// offered with their names shortened to fit 24 characters. The caller fills the inputs,
-// calls Prepare, shows the dialog and reads the outputs after OK.
+// The dialog through which the download list window asks what a command works on: add one name
+// (picked from a file of the data source's folder, or typed values), all names of a file or all
+// files; edit one entry; delete one entry or all of them; the price file (or all of them) that
+// updates the list; the portfolio or companies files (or both sets) that take the list's
+// prices. The file's codes are offered with their names shortened to fit 24 characters. The
+// caller fills the inputs, calls Prepare, shows the dialog and reads the outputs after OK.
 
 #include <string>
 #include <vector>
@@ -26,7 +27,13 @@ class TNumberEdit;
 class TDownloadNameDlg : public QDialog {
     Q_OBJECT
 public:
-    enum TMode { ModeAdd = 0, ModeEdit = 1, ModeDelete = 2 };
+    enum TMode {
+        ModeAdd = 0,
+        ModeEdit = 1,
+        ModeDelete = 2,
+        ModeUpdateList = 5,
+        ModeUpdateFiles = 6
+    };
 
     explicit TDownloadNameDlg(QWidget* parent = nullptr);
 
@@ -34,6 +41,8 @@ public:
     TMode Mode = ModeAdd;
     int Source = 1;
     TDownloadEntry Entry;
+    // Update list: the list's date, from which the next price file is found.
+    std::string ListDate;
 
     // ---- Outputs, after OK ----
     std::string Folder;
@@ -43,6 +52,8 @@ public:
     // The names file and its layout are used, else the price file and its layout.
     bool NamesFile = false;
     std::string FileDate;
+    // Update files: 1 portfolio files, 2 companies files, 3 both sets.
+    int FileKind = 2;
 
     void Prepare();
 
@@ -56,6 +67,9 @@ public:
     void FileTypeClick();
     void ViewBtnClick();
     void BrowseBtnClick();
+    void SelectFileKind();
+    // Update list: the newest price file, or the oldest one after the list's date.
+    void LatestOrNextClick();
 
     // The code list's entry for the text: an exact code first (case ignored), then the first
     // code beginning with it from the current item on, then from the top; -1 for none.
@@ -64,6 +78,12 @@ public:
 
 private:
     void BuildControls();
+    QGroupBox* BuildKindGroup();
+    void ResetGroups();
+    void ClearDateButtons();
+    void PrepareUpdateList();
+    void PrepareUpdateFiles();
+    bool UpdatesFiles() const { return Mode == ModeUpdateList || Mode == ModeUpdateFiles; }
     void ComputeLayout();
     void LoadFiles(const std::string& selectFile);
     void LoadCodes(const std::string& selectCode);
@@ -79,6 +99,8 @@ private:
     std::vector<std::string> names_;
     bool ochlv_ = false;
     bool closeVolume_ = false;
+    // The date style by which price files are named and listed; 0 lists by name.
+    int listStyle_ = 0;
 
     QGroupBox* fileTypeGroup_;
     QRadioButton* priceFileBtn_;
@@ -90,6 +112,10 @@ private:
     QPushButton* browseBtn_;
     QCheckBox* allFilesBox_;
     QCheckBox* allNamesBox_;
+    QRadioButton* latestBtn_;
+    QRadioButton* nextBtn_;
+    QGroupBox* kindGroup_;
+    QRadioButton* kindBtns_[3];
     QGroupBox* detailsGroup_;
     QLabel* codeLabel_;
     QComboBox* codeBox_;

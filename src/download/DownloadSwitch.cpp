@@ -26,11 +26,6 @@ void TDownSwitch::NotifySourcesChanged() {
     if (OnSourcesChanged) OnSourcesChanged();
 }
 
-void TDownSwitch::RunAutomaticDownload(int source) {
-    // The download-list window that runs the update comes with the download area.
-    (void)source;
-}
-
 namespace {
 
 // The open download-list window of data source n; nullptr when none. A window is trusted only
@@ -69,8 +64,22 @@ void TDownSwitch::RefreshListWindows() {
 }
 
 void TDownSwitch::UpdateListFromPriceFile(int source, const std::string& fileName) {
-    (void)source, (void)fileName;
-    ShowCommandNotReady("Update download list from a price file");
+    ShowDownloadList(source, false);
+    if (TEnterMaster* window = ListWindow(source)) window->UpdateFromPriceFile(fileName);
+}
+
+void TDownSwitch::RunAutomaticDownload(int source, int days) {
+    ShowDownloadList(source, false);
+    TEnterMaster* window = ListWindow(source);
+    if (window == nullptr) return;
+    window->Automatic = true;
+    window->AutomaticDays = days;
+    // A source the user fetches for himself has its files already: they are only read.
+    if (MasterFiles.Source(source).Method == MethodInternet)
+        window->Edit_UpdateAllClick();
+    else
+        window->Edit_UpdateListFilesClick();
+    window->Automatic = false;
 }
 
 void TDownSwitch::RunCorvantaWizard(int kind) {

@@ -51,8 +51,9 @@ public:
     bool SourceNeedsConnection() { return false; }
 
     // The automatic run of the command line for data source n: its download list runs its
-    // complete update (or its update of list and files) without questions, then closes.
-    void RunAutomaticDownload(int source);
+    // complete update (or, for a source whose files the user fetches, its update of list and
+    // files over the newest given number of files) without questions.
+    void RunAutomaticDownload(int source, int days);
     // No download-list file stays open between user actions: each open list window closes its
     // file, then the download list itself.
     void CloseListFiles();

@@ -117,6 +117,8 @@ public:
     // A portfolio is open and names the companies file that keeps its stored totals.
     virtual bool CanPlotTotal() const { return false; }
     // The splash window's progress bar while the name index of the companies files is built.
+    // The application's title during long runs: step n of m; n below 0 gives the title back.
+    virtual void ShowTitleProgress(int n, int m) { (void)n, (void)m; }
     virtual void SetLogoProgressMax(int maximum) { (void)maximum; }
     virtual void StepLogoProgress() {}
 };
@@ -146,6 +148,11 @@ public:
     virtual void RefreshIndexReports() {}
     // The Portfolio Update window, brought forward.
     virtual void ShowPortfolioUpdate() {}
+    // The stop-loss alarm list of a portfolio file (empty: the list's own choice); forced from a
+    // menu, otherwise only when there are alarms.
+    virtual void ShowStopLossAlarms(const std::string& fileName, bool forced) {
+        (void)fileName, (void)forced;
+    }
 };
 
 // A window caption for a file kind: for kinds 1 to 10 with a file open, the title, ": " and the

@@ -134,7 +134,7 @@ public:
     // The stop-loss alarm list of the portfolio file (name and extension; empty for the list's
     // own choice): forced from the menu and the Portfolio Update window, otherwise shown only
     // when there are alarms; never during an automatic run or batch.
-    void ShowStopLossAlarms(const std::string& fileName, bool forced);
+    void ShowStopLossAlarms(const std::string& fileName, bool forced) override;
     // The stop-loss state of every security of the open portfolio renewed.
     void RecalcStopLossAlarms();
     // Specific portfolio name checks 1 to 4.

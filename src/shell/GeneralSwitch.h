@@ -214,7 +214,7 @@ public:
     TLogoWindow* LogoWindow() const { return logoWindow_; }
     // The application's title during long runs: the short code and "[n:m]"; n below 0 gives
     // the edition's title back.
-    void ShowTitleProgress(int n, int m);
+    void ShowTitleProgress(int n, int m) override;
     // Lets the idle handler run again.
     void WakeIdle() override;
     std::function<void()> OnWakeIdle;

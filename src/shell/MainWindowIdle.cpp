@@ -65,6 +65,6 @@ void TMainForm::RunAutomaticDownload() {
     if (!IsAutomaticRun(CmdParams)) return;
     Gen().AutoRun = true;
     if (const int source = AutomaticRunSource(CmdParams); source > 0)
-        TDownSwitch::Instance().RunAutomaticDownload(source);
+        TDownSwitch::Instance().RunAutomaticDownload(source, AutomaticRunDays(CmdParams));
     close();
 }

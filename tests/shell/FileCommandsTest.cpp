@@ -22,6 +22,7 @@
 #include "BankAccount.h"
 #include "Companies.h"
 #include "DataSources.h"
+#include "DownloadList.h"
 #include "FileChoosers.h"
 #include "FileDescriptionDialog.h"
 #include "FileKinds.h"
@@ -657,25 +658,32 @@ TEST_F(FileCommandsTest, ADownloadedPriceFileEndsOnlyAProgramStartedForIt) {
     source.PriceFile.Layout = LayoutComma;
     source.PriceFile.NameFrom = source.PriceFile.NameTo = 1;
     source.PriceFile.PriceFrom = source.PriceFile.PriceTo = 2;
+    source.DateStyle = 6;
     MasterFiles.CurrentSource = 1;
     const std::string file = (elsewhere / "20240105.prn").string();
     WriteFixture(file, "VOD,120.5\r\nBARC,250\r\n");
 
     // Handed over or dropped: the running copy goes on, with its questions.
-    TScriptedMessageBox box({mrOk, mrOk});
+    TScriptedMessageBox box;
     form->ParametersReceived({file});
     Drop(form, {file});
     EXPECT_TRUE(form->isVisible());
     EXPECT_FALSE(Gen().AutoRun);
     EXPECT_NE(FindOpenWindow(2101), nullptr) << "the source's download list opens";
-    EXPECT_EQ(box.Count(), 2u); // reading the file into the list is not built yet
+    // The file's date becomes the list's; its codes are not in the list.
+    TDownloadList list;
+    list.SelectList(1);
+    EXPECT_EQ(list.GetListDate(), "05Jan24");
+    EXPECT_EQ(list.EntryCount(), 0);
+    list.CloseFile();
 
     // Named on the command line: the program ends without a question.
     CmdParams.HandOver({file});
     form->OpenParameterFile(true);
     EXPECT_FALSE(form->isVisible());
     EXPECT_TRUE(Gen().AutoRun);
-    EXPECT_EQ(box.Count(), 2u);
+    EXPECT_EQ(box.Count(), 0u);
+    DownloadList.Deselect();
     MasterFiles = TMasterFiles{};
 }
 

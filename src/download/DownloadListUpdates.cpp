@@ -1,0 +1,394 @@
+// The download list window's update commands: fetching the day's price files, reading them into
+// the list, and passing the list's prices on to the companies and portfolio files, one day at a
+// time when several days are missing.
+
+#include "DownloadListWindow.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include <QApplication>
+#include <QGuiApplication>
+
+#include "CompaniesUpdate.h"
+#include "CompanySwitch.h"
+#include "DataGrid.h"
+#include "DataSources.h"
+#include "DateNamedFiles.h"
+#include "DaysToUpdateDialog.h"
+#include "DialupFacade.h"
+#include "DownloadNameDialog.h"
+#include "DownloadSwitch.h"
+#include "FileKinds.h"
+#include "FileUtil.h"
+#include "Folders.h"
+#include "Globals.h"
+#include "MdiWindows.h"
+#include "MessageBox.h"
+#include "PriceFilesDialog.h"
+#include "PriceUpdate.h"
+#include "SetupFile.h"
+#include "SwitchServices.h"
+
+namespace {
+
+constexpr int PortfolioUpdateTag = 101;
+constexpr int CompanyPricesTag = 201;
+
+// The price file a source always names the same way; empty for date-named files.
+std::string FixedPriceFile(const TMasterFile& source) {
+    const TMasterDetails& layout = source.PriceFile;
+    return layout.FileName.empty() ? "" : layout.FileName + "." + layout.Extension;
+}
+
+void RepaintWindow(int tag) {
+    if (QWidget* window = FindOpenWindow(tag)) window->update();
+}
+
+} // namespace
+
+// ---- Reading price files into the list ----
+
+TPriceUpdateHost& TEnterMaster::Progress() {
+    return UpdatePortPrices().Host();
+}
+
+void TEnterMaster::OfferSortByCode() {
+    if (list_.Order() == 'F') return;
+    if (ShowTaskMessage("Sort Download List",
+                        "This update will be MUCH quicker if you sort the download list into "
+                        "Code order first.\r\rDo you want to sort the list into Code order?",
+                        true, mbYesNo, mtConfirmation) == mrYes)
+        Edit_SortFileClick();
+}
+
+void TEnterMaster::ShowFileProgress(int i, int count, const std::string& name) {
+    Progress().ShowFileProgress(std::to_string(i) + " of " + std::to_string(count), name);
+}
+
+bool TEnterMaster::UpdatePricesFromFile(const std::string& path) {
+    TListPriceReader reader(list_, source_);
+    reader.AllFiles = readAllFiles_;
+    reader.ZeroOnNewDate = zeroOnNewDate_;
+    const TPriceReadResult result = reader.ReadFile(path, *this);
+    zeroOnNewDate_ = reader.ZeroOnNewDate;
+    if (result.Read) indexStale_ = true;
+    return result.Read;
+}
+
+void TEnterMaster::ProcessMessages() {
+    QCoreApplication::processEvents();
+}
+
+void TEnterMaster::ValuesCleared() {
+    LoadRows();
+    mainGrid_->update();
+}
+
+void TEnterMaster::ListDateSettled() {
+    ShowListDate();
+}
+
+void TEnterMaster::FollowLine(int line, int count, int entry) {
+    Progress().ShowNameProgress(std::to_string(line) + " of " + std::to_string(count));
+    mainGrid_->GotoEntry(entry);
+    LoadRows();
+    ShowRowStatus();
+}
+
+void TEnterMaster::Edit_UpdateListClick() {
+    UpdateCancelled = false;
+    OfferSortByCode();
+    HideSortButtons();
+    LeaveEditing();
+    UpdateCommands();
+    TDownloadNameDlg& dialog = NameDialog(this);
+    dialog.Mode = TDownloadNameDlg::ModeUpdateList;
+    dialog.Source = source_;
+    dialog.ListDate = list_.GetListDate();
+    TDownloadList::ClearEntry(dialog.Entry);
+    dialog.Prepare();
+    if (dialog.exec() != QDialog::Accepted) {
+        if (list_.Order() == 'M') LoadRows();
+        return;
+    }
+    Progress().DisableTaskWindows(true);
+    Progress().ShowProgress("Update prices");
+    zeroOnNewDate_ = true;
+    ReadChosenFiles(dialog);
+    Progress().DisableTaskWindows(false);
+    Progress().HideProgress();
+    list_.LoadPriceIndex();
+    indexStale_ = false;
+    LoadRows();
+    RefreshPortfolioWindows();
+    UpdateCommands();
+}
+
+// The dialog's file, or every price file of the source's folder in name order.
+void TEnterMaster::ReadChosenFiles(const TDownloadNameDlg& dialog) {
+    readAllFiles_ = dialog.AllFiles;
+    if (!dialog.AllFiles) {
+        ShowFileProgress(1, 1, dialog.File);
+        UpdatePricesFromFile(AddBackslash(dialog.Folder) + dialog.File);
+        return;
+    }
+    const TMasterFile& source = MasterFiles.Source(source_);
+    const std::vector<std::string> files =
+        ListSourceFiles(source.Folder, source.PriceFile.Extension, 0);
+    const int count = static_cast<int>(files.size());
+    for (int i = 0; i < count && !UpdateCancelled; ++i) {
+        ShowFileProgress(i + 1, count, files[static_cast<size_t>(i)]);
+        UpdatePricesFromFile(AddBackslash(source.Folder) + files[static_cast<size_t>(i)]);
+    }
+}
+
+// ---- The catch-up run ----
+
+bool TEnterMaster::AskSaveBeforeUpdate() {
+    return GenSwitch().AskSaveModified(KindPortfolio) && GenSwitch().AskSaveModified(KindCompanies);
+}
+
+void TEnterMaster::Edit_UpdateListFilesClick() {
+    UpdateCancelled = false;
+    if (!AskSaveBeforeUpdate()) {
+        UpdateCancelled = true;
+        return;
+    }
+    if (!Automatic) OfferSortByCode();
+    ChooseDaysAndUpdate();
+}
+
+void TEnterMaster::ChooseDaysAndUpdate() {
+    HideSortButtons();
+    LeaveEditing();
+    UpdateCommands();
+    const TMasterFile& source = MasterFiles.Source(source_);
+    std::string folder = source.Folder;
+    std::vector<std::string> files;
+    if (const std::string fixed = FixedPriceFile(source); !fixed.empty()) {
+        files = {fixed};
+    } else if (Automatic) {
+        files = NewestFiles(ListSourceFiles(folder, source.PriceFile.Extension, source.DateStyle),
+                            AutomaticDays);
+    } else {
+        TDaysToUpdateDlg dialog(this);
+        dialog.Folder = folder;
+        dialog.Extension = source.PriceFile.Extension;
+        dialog.DateStyle = source.DateStyle;
+        dialog.ListDate = list_.GetListDate();
+        if (dialog.exec() != QDialog::Accepted) {
+            UpdateCancelled = true;
+            return;
+        }
+        files = dialog.Files;
+        folder = dialog.Folder;
+    }
+    UpdateFromFiles(files, folder);
+}
+
+void TEnterMaster::UpdateFromPriceFile(const std::string& path) {
+    UpdateCancelled = false;
+    const std::filesystem::path file(path);
+    UpdateFromFiles({file.filename().string()}, file.parent_path().string());
+}
+
+void TEnterMaster::UpdateFromFiles(const std::vector<std::string>& files,
+                                   const std::string& folder) {
+    if (files.empty() || UpdateCancelled) return;
+    HideSortButtons();
+    LeaveEditing();
+    UpdateCommands();
+    // Every file then counts as newer than the list: none asks about its date.
+    list_.SetListDate(NoListDate);
+    readAllFiles_ = false;
+    const int count = static_cast<int>(files.size());
+    for (int i = 0; i < count && !UpdateCancelled; ++i) {
+        UpdateCommands();
+        Progress().DisableTaskWindows(true);
+        Progress().ShowProgress("Update prices");
+        GenSwitch().ShowTitleProgress(i + 1, count);
+        zeroOnNewDate_ = true;
+        ShowFileProgress(1, 1, files[static_cast<size_t>(i)]);
+        UpdatePricesFromFile(AddBackslash(folder) + files[static_cast<size_t>(i)]);
+        Progress().DisableTaskWindows(false);
+        list_.LoadPriceIndex();
+        indexStale_ = false;
+        LoadRows();
+        RefreshPortfolioWindows();
+        UpdateCommands();
+        if (UpdateCancelled) break;
+        UpdateCompaniesFiles(DataPaths[KindCompanies], "", true);
+        if (!UpdateCancelled)
+            UpdatePortfolioFiles(DataPaths[KindPortfolio], "", i == count - 1, true);
+    }
+    Progress().HideProgress();
+    GenSwitch().ShowTitleProgress(-1, 0);
+    TCompSwitch::Instance().IndexCompanyNames("");
+}
+
+// ---- Passing the list's prices on to the files ----
+
+// A run without the user at the program (the command-line run, or the program in the
+// background) works without the windows of the files it updates.
+bool TEnterMaster::ProgramActive() const {
+    return !Automatic && !GenSwitch().AutomaticMode() &&
+           QGuiApplication::applicationState() == Qt::ApplicationActive;
+}
+
+void TEnterMaster::UpdateCompaniesFiles(const std::string& folder, const std::string& file,
+                                        bool allFiles) {
+    TUpdateCompPrices& engine = UpdateCompPrices();
+    const bool active = ProgramActive();
+    if (active) {
+        TCompSwitch::Instance().OpenCompanyPrices();
+        if (!engine.WindowOpen()) return;
+    }
+    engine.UseWindow = active;
+    engine.UpdateFiles(source_, folder, allFiles, file);
+    if (!FileOpen[KindCompanies]) GenSwitch().CloseWindowsOfKind(KindCompanies);
+    RepaintWindow(CompanyPricesTag);
+}
+
+void TEnterMaster::UpdatePortfolioFiles(const std::string& folder, const std::string& file,
+                                        bool showAlarms, bool allFiles) {
+    TUpdatePortPrices& engine = UpdatePortPrices();
+    const bool active = ProgramActive();
+    if (active) {
+        PortSwitch().ShowPortfolioUpdate();
+        if (!engine.WindowOpen()) return;
+    }
+    engine.OnWindow = active;
+    engine.UpdateFiles(source_, "", allFiles, file, folder);
+    if (!FileOpen[KindPortfolio]) GenSwitch().CloseWindowsOfKind(KindPortfolio);
+    RepaintWindow(PortfolioUpdateTag);
+    if (showAlarms) PortSwitch().ShowStopLossAlarms(allFiles ? "" : file, false);
+}
+
+void TEnterMaster::Edit_UpdateFilesClick() {
+    UpdateCancelled = false;
+    if (indexStale_) {
+        list_.LoadPriceIndex();
+        indexStale_ = false;
+    }
+    HideSortButtons();
+    LeaveEditing();
+    UpdateCommands();
+    TDownloadNameDlg& dialog = NameDialog(this);
+    dialog.Mode = TDownloadNameDlg::ModeUpdateFiles;
+    dialog.Source = source_;
+    TDownloadList::ClearEntry(dialog.Entry);
+    dialog.Prepare();
+    if (dialog.exec() == QDialog::Accepted) {
+        if (dialog.FileKind == KindPortfolio)
+            UpdatePortfolioStep(dialog.Folder, dialog.File, dialog.AllFiles);
+        else if (dialog.FileKind == KindCompanies)
+            UpdateCompaniesStep(dialog.Folder, dialog.File, dialog.AllFiles);
+        else if (UpdatePortfolioStep(DataPaths[KindPortfolio], "", true))
+            UpdateCompaniesStep(DataPaths[KindCompanies], "", true);
+    } else if (list_.Order() == 'M') {
+        LoadRows();
+    }
+    TCompSwitch::Instance().IndexCompanyNames("");
+}
+
+namespace {
+
+// The file is the one open in the program: it is updated in place, with no question.
+bool IsOpenFile(int kind, const std::string& file, bool allFiles) {
+    const size_t k = static_cast<size_t>(kind);
+    return !allFiles && FileOpen[k] && file == FileShortName[k] + "." + KindsTable.Extension[k];
+}
+
+} // namespace
+
+// False when the user kept changes and so stopped the update.
+bool TEnterMaster::UpdatePortfolioStep(const std::string& folder, const std::string& file,
+                                       bool allFiles) {
+    if (!IsOpenFile(KindPortfolio, file, allFiles) && !AskSaveBeforeUpdate()) return false;
+    UpdatePortfolioFiles(folder, file, true, allFiles);
+    return true;
+}
+
+bool TEnterMaster::UpdateCompaniesStep(const std::string& folder, const std::string& file,
+                                       bool allFiles) {
+    if (!IsOpenFile(KindCompanies, file, allFiles) && !GenSwitch().AskSaveModified(KindCompanies))
+        return false;
+    UpdateCompaniesFiles(folder, file, allFiles);
+    return true;
+}
+
+// ---- Downloading ----
+
+bool TEnterMaster::DownloadPriceFiles(const std::vector<std::string>& files) {
+    TDialupDlg facade(this);
+    facade.DownloadPriceFiles(source_, files);
+    if (facade.SettingsChanged) SetupFile.Changed[SetupPartDown] = true;
+    if (facade.Failed) UpdateCancelled = true;
+    return !facade.Failed;
+}
+
+// Without a usable connection the user may enter its details.
+void TEnterMaster::OfferDownloadOptions() {
+    if (TDownSwitch::Instance().ConnectionDetailsMissing())
+        ShowCommandNotReady("Options: Download");
+}
+
+void TEnterMaster::Edit_LoadPricesClick() {
+    HideSortButtons();
+    const TMasterFile& source = MasterFiles.Source(source_);
+    if (source.Method != MethodInternet) return;
+    if (TDownSwitch::Instance().NoConnectionAvailable()) return OfferDownloadOptions();
+    TDateNamedFiles named;
+    named.TakeSource(source);
+    const int frequency = TDateNamedFiles::SourceFrequency(source);
+    std::vector<std::string> files;
+    if (source.DaysAvailable < 2) {
+        const std::string fixed = FixedPriceFile(source);
+        files = {fixed.empty() ? named.LatestFileName(frequency) : fixed};
+    } else {
+        TLoadDaysDlg dialog(this);
+        dialog.Files = named;
+        dialog.Frequency = frequency;
+        if (dialog.exec() != QDialog::Accepted) return;
+        files = dialog.FileList;
+    }
+    DownloadPriceFiles(files);
+}
+
+void TEnterMaster::Edit_LoadNamesClick() {
+    HideSortButtons();
+    const TMasterFile& source = MasterFiles.Source(source_);
+    if (source.Method != MethodInternet) return;
+    UpdateCancelled = false;
+    if (TDownSwitch::Instance().NoConnectionAvailable()) return OfferDownloadOptions();
+    TDialupDlg facade(this);
+    facade.DownloadNamesFile(source_, source.NameFile.FileName + "." + source.NameFile.Extension);
+    if (facade.SettingsChanged) SetupFile.Changed[SetupPartDown] = true;
+    if (facade.Failed) UpdateCancelled = true;
+}
+
+void TEnterMaster::Edit_UpdateAllClick() {
+    const TMasterFile& source = MasterFiles.Source(source_);
+    if (source.Method != MethodInternet) return;
+    UpdateCancelled = false;
+    // Kept changes stop the run before anything is fetched: nothing fetched would be read.
+    if (!AskSaveBeforeUpdate()) {
+        UpdateCancelled = true;
+        return;
+    }
+    if (!Automatic) OfferSortByCode();
+    TDateNamedFiles named;
+    named.TakeSource(source);
+    if (AfterWizard) named.DaysAvailable = std::min(named.DaysAvailable, 10);
+    const int frequency = TDateNamedFiles::SourceFrequency(source);
+    std::vector<std::string> files = named.BuildFileList(list_.GetListDate(), frequency);
+    if (files.empty() && !Automatic &&
+        ShowTaskMessage("Download List",
+                        "The download list is already up to date.\r\r"
+                        "Do you want to reload the latest prices?",
+                        true, mbYesNo, mtConfirmation) == mrYes)
+        files.push_back(named.LatestFileName(frequency));
+    if (files.empty() || !DownloadPriceFiles(files)) return;
+    UpdateFromFiles(files, source.Folder);
+}

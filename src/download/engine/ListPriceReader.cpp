@@ -1,0 +1,175 @@
+#include "ListPriceReader.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "DataSources.h"
+#include "Dates.h"
+#include "DownloadList.h"
+#include "DownloadedFiles.h"
+#include "Globals.h"
+#include "MessageBox.h"
+#include "Numbers.h"
+#include "TextCompare.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr size_t MaxFieldLength = 254;
+
+double FieldValue(const std::string& line, int n) {
+    bool ok = false;
+    return TextToNumber(ParsedField(line, n), ok);
+}
+
+bool HasExtension(const std::string& name, const std::string& extension) {
+    const std::string tail = "." + extension;
+    return name.size() > tail.size() &&
+           SameNameNoCase(std::string_view(name).substr(name.size() - tail.size()), tail);
+}
+
+} // namespace
+
+std::string ParsedField(std::string_view line, int n) {
+    size_t start = 0;
+    for (int field = 1; field < n; ++field) {
+        const size_t tab = line.find('\t', start);
+        if (tab == std::string_view::npos) break;
+        start = tab + 1;
+    }
+    const size_t end = line.find('\t', start);
+    const std::string_view field =
+        line.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+    return std::string(field.substr(0, MaxFieldLength));
+}
+
+int PriceRefreshStep(int lines, bool codeOrder) {
+    const int step = std::clamp((lines / 20) / 10 * 10, 1, 100);
+    return codeOrder ? step : std::min(step, 10);
+}
+
+TPriceReadResult TListPriceReader::ReadFile(const std::string& path, TListPriceView& view) {
+    TPriceReadResult result;
+    const int feed = MasterFiles.Source(source_).DataFeed;
+    MasterFiles.ReadSourceFile(path, feed + FileOfClose, source_, result.FileDate);
+    std::vector<std::string> lines = MasterFiles.ParsedLines;
+    std::sort(lines.begin(), lines.end());
+    if (!SettleDate(result)) return result;
+    result.Read = true;
+    if (ZeroOnNewDate) {
+        if (result.DateChanged) {
+            ClearValues();
+            view.ValuesCleared();
+        }
+        ZeroOnNewDate = false;
+    }
+    view.ListDateSettled();
+    const int count = static_cast<int>(lines.size());
+    const int step = PriceRefreshStep(count, list_.Order() == 'F');
+    for (int i = 0; i < count && !UpdateCancelled; ++i) {
+        view.ProcessMessages();
+        if (UpdateCancelled) break;
+        const std::string& line = lines[static_cast<size_t>(i)];
+        const int entry = list_.FindCode(ParsedField(line, 1));
+        if (entry < 1) continue;
+        if (StoreLine(entry, line)) ++result.Stored;
+        if (i % step == 0 || i == count - 1) view.FollowLine(i + 1, count, entry);
+    }
+    return result;
+}
+
+bool TListPriceReader::SettleDate(TPriceReadResult& result) {
+    const std::string listDate = list_.GetListDate();
+    const double fileDay = TextToDay(result.FileDate);
+    const double listDay = TextToDay(listDate);
+    if (fileDay > listDay) {
+        list_.SetListDate(result.FileDate);
+        result.DateChanged = true;
+        return true;
+    }
+    if (AllFiles || fileDay >= listDay) return true;
+    const int answer = ShowTaskMessage(
+        "Earlier Date",
+        "The date of the price file is " + result.FileDate + ".\r\r" +
+            "The date of the download list is " + listDate + ".\r\r" +
+            "Do you want to change the date of the list to " + result.FileDate + "?",
+        true, mbYesNoCancel, mtConfirmation);
+    if (answer == mrCancel) return false;
+    if (answer == mrYes) {
+        list_.SetListDate(result.FileDate);
+        result.DateChanged = true;
+    }
+    return true;
+}
+
+void TListPriceReader::ClearValues() {
+    for (int n = 1; n <= list_.EntryCount(); ++n) {
+        TDownloadEntry entry = list_.GetEntry(n);
+        entry.Close = entry.Open = entry.High = entry.Low = entry.Volume = 0;
+        list_.SetEntry(n, entry);
+    }
+}
+
+// The entry found for the line's code takes the values the source's feed gives.
+bool TListPriceReader::StoreLine(int n, const std::string& line) {
+    TDownloadEntry entry = list_.GetEntry(n);
+    switch (MasterFiles.Source(source_).DataFeed) {
+    case FeedCloseVolume:
+        entry.Close = FieldValue(line, 2);
+        entry.Volume = FieldValue(line, 3);
+        break;
+    case FeedOCHLV:
+        entry.Open = FieldValue(line, 2);
+        entry.Close = FieldValue(line, 3);
+        entry.High = FieldValue(line, 4);
+        entry.Low = FieldValue(line, 5);
+        entry.Volume = FieldValue(line, 6);
+        break;
+    default:
+        entry.Close = FieldValue(line, 2);
+        break;
+    }
+    return list_.SetEntry(n, entry);
+}
+
+std::vector<std::string> ListSourceFiles(const std::string& folder, const std::string& extension,
+                                         int dateStyle) {
+    std::vector<std::pair<double, std::string>> files;
+    std::error_code ec;
+    for (const auto& item : fs::directory_iterator(folder, ec)) {
+        const std::string name = item.path().filename().string();
+        if (!item.is_regular_file(ec) || !HasExtension(name, extension)) continue;
+        double date = 0;
+        if (dateStyle != 0) {
+            date = DateFromStyledText(dateStyle, name);
+            // A price file of a dated source is named by its date; others are not offered.
+            if (date <= 0) continue;
+        }
+        files.emplace_back(date, name);
+    }
+    std::sort(files.begin(), files.end(), [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first > b.first : a.second < b.second;
+    });
+    std::vector<std::string> names;
+    for (auto& file : files)
+        names.push_back(std::move(file.second));
+    return names;
+}
+
+int NextFileIndex(const std::vector<std::string>& newestFirst, int dateStyle,
+                  const std::string& listDate) {
+    if (newestFirst.empty()) return -1;
+    const double listDay = TextToDay(listDate);
+    int next = 0;
+    for (int i = 0; i < static_cast<int>(newestFirst.size()); ++i) {
+        if (DateFromStyledText(dateStyle, newestFirst[static_cast<size_t>(i)]) <= listDay) break;
+        next = i;
+    }
+    return next;
+}
+
+std::vector<std::string> NewestFiles(const std::vector<std::string>& newestFirst, int count) {
+    const size_t n = std::min(static_cast<size_t>(std::max(count, 1)), newestFirst.size());
+    return {newestFirst.rend() - static_cast<std::ptrdiff_t>(n), newestFirst.rend()};
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+// Reading a data source's downloaded price files into its download list: the files of the
+// source's folder named by their dates, the choice of the next file after the list's date, and
+// the reading of one file: the list takes the file's date (a newer one always, an older one only
+// when the user says so), every value may be cleared first for a new day, and each code of the
+// file that the list holds takes its values. Codes the list does not hold are passed over.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+class TDownloadList;
+
+// What the reading of a file asks of the window that shows the list.
+class TListPriceView {
+public:
+    virtual ~TListPriceView() = default;
+    // Runs the message loop once, so that the progress box's Cancel works.
+    virtual void ProcessMessages() {}
+    // Every value of the list was set to 0 for the new date.
+    virtual void ValuesCleared() {}
+    // The list's date is settled for this file: the window shows it.
+    virtual void ListDateSettled() {}
+    // Line n of count was stored in the entry.
+    virtual void FollowLine(int line, int count, int entry) {
+        (void)line, (void)count, (void)entry;
+    }
+};
+
+struct TPriceReadResult {
+    // False when the user cancelled the earlier-date question: nothing was read.
+    bool Read = false;
+    bool DateChanged = false;
+    // Entries that took values.
+    int Stored = 0;
+    std::string FileDate;
+};
+
+class TListPriceReader {
+public:
+    TListPriceReader(TDownloadList& list, int source) : list_(list), source_(source) {}
+
+    // "All files" is ticked: an older file is read without asking and keeps the list's date.
+    bool AllFiles = false;
+    // The first file of a newer date clears every value before its own are stored; cleared
+    // once a file has been read.
+    bool ZeroOnNewDate = false;
+
+    TPriceReadResult ReadFile(const std::string& path, TListPriceView& view);
+
+private:
+    // The list's date follows the file's by the date rules; false when the user cancelled.
+    bool SettleDate(TPriceReadResult& result);
+    void ClearValues();
+    bool StoreLine(int n, const std::string& line);
+
+    TDownloadList& list_;
+    int source_;
+};
+
+// Field n (from 1) of a parsed line, the fields split by tabs; a line with fewer fields gives
+// its last field for the missing ones. At most 254 characters.
+std::string ParsedField(std::string_view line, int n);
+
+// How often the window follows the reading: every s-th stored line, s from the number of lines
+// (1 to 100, at most 10 unless the list is in code order, where codes are found by halves).
+int PriceRefreshStep(int lines, bool codeOrder);
+
+// The files of the folder with the extension (case ignored). With a date style (1 to 6) only the
+// files named by a date in that style, newest first; without one every such file, by name.
+std::vector<std::string> ListSourceFiles(const std::string& folder, const std::string& extension,
+                                         int dateStyle);
+
+// The position in the newest-first files of the oldest file dated after the list's date; the
+// newest (0) when none is. Dates are compared as dates, whatever order the style writes them in.
+// -1 when there are no files.
+int NextFileIndex(const std::vector<std::string>& newestFirst, int dateStyle,
+                  const std::string& listDate);
+
+// The newest n files (at least 1, at most all of them), oldest first.
+std::vector<std::string> NewestFiles(const std::vector<std::string>& newestFirst, int count);

@@ -1,0 +1,371 @@
+// The update commands of the download list window end to end: price files fetched from a real
+// local HTTP server, read into the list, and passed on into companies and portfolio files, which
+// are read back afterwards.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "Clock.h"
+#include "Companies.h"
+#include "CompaniesTestKit.h"
+#include "DataSources.h"
+#include "Dates.h"
+#include "DaysToUpdateDialog.h"
+#include "DownloadList.h"
+#include "DownloadListWindow.h"
+#include "DownloadNameDialog.h"
+#include "DownloadServers.h"
+#include "DownloadSettings.h"
+#include "DownloadSwitch.h"
+#include "Fixtures.h"
+#include "Folders.h"
+#include "Globals.h"
+#include "MdiWindows.h"
+#include "ModalDialogs.h"
+#include "Portfolio.h"
+#include "PriceFilesDialog.h"
+#include "PriceUpdate.h"
+#include "CompaniesUpdate.h"
+#include "ScriptedMessageBox.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Record(const std::string& code, const std::string& name, double close) {
+    std::string r(DownloadRecordSize, '\0');
+    r[0] = static_cast<char>(code.size());
+    r.replace(1, code.size(), code);
+    r[17] = static_cast<char>(name.size());
+    r.replace(18, name.size(), name);
+    std::memcpy(&r[42], &close, sizeof close);
+    return r;
+}
+
+// Wednesday 10 January 2024 at 20:00: the day's file is out, so the newest is 240110.c.
+TDateTime Evening() {
+    return DMYToDay(10, 1, 124) + 2 + 20.0 / 24;
+}
+
+// No document, file or engine state of one test reaches the next.
+void ResetDocuments() {
+    CurrentPortfolio.InitEmpty();
+    for (int kind : {KindPortfolio, KindCompanies}) {
+        const size_t k = static_cast<size_t>(kind);
+        FileOpen[k] = false;
+        FileSaved[k] = true;
+        FileShortName[k].clear();
+        FilePath[k].clear();
+    }
+    UpdatePortPrices().OnWindow = false;
+    UpdateCompPrices().UseWindow = false;
+    UpdateCancelled = false;
+}
+
+// A window the switch opened goes as the user's closing would take it.
+void Release(int tag) {
+    ReleaseMdiWindow(FindOpenWindow(tag));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+class DownloadUpdatesTest : public TCompaniesTest {
+protected:
+    DownloadUpdatesTest() {
+        for (const char* name : {"http_proxy", "HTTP_PROXY", "all_proxy", "ALL_PROXY"})
+            unsetenv(name);
+        clock_.Set(Evening());
+        SetClock(&clock_);
+        savedSources_ = MasterFiles;
+        savedConnection_ = ActiveConnection;
+        savedPortfolioPath_ = DataPaths[KindPortfolio];
+        ResetDocuments();
+        DataPaths[KindPortfolio] = home.Sub("Portfolio");
+        fs::create_directories(DataPaths[KindPortfolio]);
+        fs::create_directories(home.Sub("down"));
+        WriteFixture(home.Sub("served/240109.c"), "ACM,101\r\nBOL,51\r\n");
+        WriteFixture(home.Sub("served/240110.c"), "ACM,102\r\nZZZ,7\r\n");
+        servers_ = std::make_unique<TDownloadServers>(home.Sub("served"));
+        MasterFiles = TMasterFiles{};
+        MasterFiles.SourceCount = 1;
+        TMasterFile& source = MasterFiles.Source(1);
+        TMasterFiles::PresetCorvantaClose(source);
+        source.Folder = home.Sub("down");
+        source.ListFile = "list";
+        source.WebSite = servers_->Site.Url();
+        source.LoginLocation.clear();
+        source.PricesLocation = "[URL]/files";
+        ActiveConnection = TOptInternet{};
+        // The program runs in the background: the updates work without the windows of the
+        // files they update.
+        genSwitch.Automatic = true;
+        MakeFile("shares", {"Acme", "Bolt"}, {"08Jan24"});
+        MakePortfolio("fund");
+        WriteList("08Jan24");
+    }
+    ~DownloadUpdatesTest() override {
+        window_.reset();
+        DownloadList.Deselect();
+        ResetDocuments();
+        SetClock(nullptr);
+        MasterFiles = savedSources_;
+        ActiveConnection = savedConnection_;
+        DataPaths[KindPortfolio] = savedPortfolioPath_;
+    }
+
+    void WriteList(const std::string& date) {
+        WriteFixture(home.Sub("down/list.ms3"),
+                     Record(date, "F", 1) + Record("ACM", "Acme", 100) + Record("BOL", "Bolt", 50));
+    }
+    // A portfolio file holding ten Acme at 100 on 08Jan24.
+    void MakePortfolio(const std::string& name) {
+        SecondPortfolio.InitEmpty();
+        TSecurities& s = *SecondPortfolio.Securities;
+        s.InsertEntry(1);
+        s.Records[1].Name = "Acme";
+        s.Records[1].Price = 100;
+        s.Records[1].NumberHeld = 10;
+        SecondPortfolio.PriceDate = "08Jan24";
+        ASSERT_EQ(0, SecondPortfolio.SaveToFile(PortfolioPath(name)));
+    }
+    std::string PortfolioPath(const std::string& name) const {
+        return DataPaths[KindPortfolio] + "/" + name + ".ac7";
+    }
+    // Acme's price and the price date of the portfolio file as saved.
+    std::pair<double, std::string> Saved(const std::string& name) {
+        EXPECT_TRUE(SecondPortfolio.LoadFromFile(PortfolioPath(name)));
+        return {SecondPortfolio.Securities->Records[1].Price, SecondPortfolio.PriceDate.Str()};
+    }
+    TEnterMaster& OpenList(int method = MethodInternet) {
+        MasterFiles.Source(1).Method = method;
+        window_ = std::make_unique<TEnterMaster>();
+        window_->resize(1000, 600);
+        window_->SetSource(1);
+        window_->show();
+        window_->ShowList();
+        return *window_;
+    }
+    // Code, close of the list of source 1 and its date.
+    std::vector<std::string> List() {
+        TDownloadList list;
+        list.SelectList(1);
+        std::vector<std::string> rows = {list.GetListDate()};
+        for (int n = 1; n <= list.EntryCount(); ++n)
+            rows.push_back(list.GetCode(n) + " " + std::to_string(list.GetClose(n)).substr(0, 5));
+        list.CloseFile();
+        return rows;
+    }
+
+    TFixedClock clock_{0};
+    std::unique_ptr<TDownloadServers> servers_;
+    std::unique_ptr<TEnterMaster> window_;
+
+private:
+    TMasterFiles savedSources_;
+    TOptInternet savedConnection_;
+    std::string savedPortfolioPath_;
+};
+
+} // namespace
+
+// Each missing day in turn: fetched, read into the list (a code the day's file lacks is 0 on
+// that day), and passed on into the companies and portfolio files before the next day is read.
+TEST_F(DownloadUpdatesTest, CompleteUpdateCatchesUpDayByDay) {
+    TEnterMaster& window = OpenList();
+    window.Edit_UpdateAllClick();
+    EXPECT_TRUE(fs::exists(home.Sub("down/240109.c")));
+    EXPECT_TRUE(fs::exists(home.Sub("down/240110.c")));
+    EXPECT_EQ(List(), (std::vector<std::string>{"10Jan24", "ACM 102.0", "BOL 0.000"}));
+    Open("shares");
+    EXPECT_EQ(Companies.Prices.DateCount, 3);
+    EXPECT_DOUBLE_EQ(Close("Acme", "09Jan24"), 101);
+    EXPECT_DOUBLE_EQ(Close("Bolt", "09Jan24"), 51);
+    EXPECT_DOUBLE_EQ(Close("Acme", "10Jan24"), 102);
+    EXPECT_EQ(Saved("fund"), (std::pair<double, std::string>{102, "10Jan24"}));
+
+    // Up to date: the question; No ends the command.
+    TScriptedMessageBox box({mrNo});
+    window.Edit_UpdateAllClick();
+    EXPECT_EQ(box.Last().Heading, "Download List");
+}
+
+// A Cancel at a save question keeps the user's changes and stops the run before anything is
+// fetched: a fetched file would not be read.
+TEST_F(DownloadUpdatesTest, CompleteUpdateStopsBeforeTheDownloadWhenTheUserKeepsChanges) {
+    TEnterMaster& window = OpenList();
+    FileSaved[KindPortfolio] = false;
+    genSwitch.AskAnswer = false;
+    window.Edit_UpdateAllClick();
+    FileSaved[KindPortfolio] = true;
+    EXPECT_TRUE(UpdateCancelled);
+    EXPECT_FALSE(fs::exists(home.Sub("down/240109.c")));
+    EXPECT_FALSE(fs::exists(home.Sub("down/download.log")));
+    EXPECT_EQ(List().front(), "08Jan24");
+}
+
+// The command line's run asks nothing: an internet source catches up in full, a source whose
+// files the user fetches reads the newest given number of files, oldest first.
+TEST_F(DownloadUpdatesTest, TheAutomaticRunUpdatesListAndFilesWithoutAQuestion) {
+    QMainWindow main;
+    main.setCentralWidget(new QMdiArea);
+    main.show();
+    TScriptedMessageBox box;
+    TDownSwitch::Instance().RunAutomaticDownload(1, 1);
+    EXPECT_EQ(List(), (std::vector<std::string>{"10Jan24", "ACM 102.0", "BOL 0.000"}));
+    Open("shares");
+    EXPECT_DOUBLE_EQ(Close("Bolt", "09Jan24"), 51);
+    EXPECT_EQ(Saved("fund").first, 102);
+    Release(DownloadListTagBase + 1);
+
+    WriteList("08Jan24");
+    MasterFiles.Source(1).Method = MethodIndependent;
+    for (const char* day : {"240111", "240112", "240115"})
+        WriteFixture(home.Sub("down/" + std::string(day) + ".c"),
+                     "ACM," + std::string(day).substr(4) + "\r\n");
+    TDownSwitch::Instance().RunAutomaticDownload(1, 2);
+    EXPECT_EQ(List(), (std::vector<std::string>{"15Jan24", "ACM 15.00", "BOL 0.000"}));
+    Open("shares");
+    EXPECT_DOUBLE_EQ(Close("Acme", "12Jan24"), 12);
+    EXPECT_DOUBLE_EQ(Close("Acme", "15Jan24"), 15);
+    EXPECT_EQ(Close("Acme", "11Jan24"), -1);
+    EXPECT_EQ(Saved("fund"), (std::pair<double, std::string>{15, "15Jan24"}));
+    Release(DownloadListTagBase + 1);
+    EXPECT_EQ(box.Count(), 0u);
+}
+
+// "Update list and files" offers the files after the list's date; OK reads them into the list
+// and the files.
+TEST_F(DownloadUpdatesTest, UpdateListAndFilesReadsTheChosenDays) {
+    for (const char* day : {"240109", "240110"})
+        fs::copy_file(home.Sub("served/" + std::string(day) + ".c"),
+                      home.Sub("down/" + std::string(day) + ".c"));
+    TEnterMaster& window = OpenList();
+    std::vector<std::string> chosen;
+    WhenModal<TDaysToUpdateDlg>([&](TDaysToUpdateDlg* dialog) {
+        const auto* first = dialog->findChild<QComboBox*>("FirstFileBox");
+        const auto* last = dialog->findChild<QComboBox*>("LastFileBox");
+        chosen = {first->currentText().toStdString(), last->currentText().toStdString()};
+        dialog->findChild<QPushButton*>("OKBtn")->click();
+    });
+    window.Edit_UpdateListFilesClick();
+    EXPECT_EQ(chosen, (std::vector<std::string>{"240109.c", "240110.c"}));
+    EXPECT_EQ(List().front(), "10Jan24");
+    Open("shares");
+    EXPECT_DOUBLE_EQ(Close("Acme", "09Jan24"), 101);
+    EXPECT_EQ(Saved("fund").first, 102);
+
+    // Cancel reads nothing.
+    WriteList("08Jan24");
+    WhenModal<TDaysToUpdateDlg>([](TDaysToUpdateDlg* dialog) { dialog->reject(); });
+    window.Edit_UpdateListFilesClick();
+    EXPECT_TRUE(UpdateCancelled);
+    EXPECT_EQ(List().front(), "08Jan24");
+}
+
+// "Update list" reads the chosen file into the list only; the files are left as they were.
+TEST_F(DownloadUpdatesTest, UpdateListReadsTheNextFileIntoTheListOnly) {
+    for (const char* day : {"240109", "240110"})
+        fs::copy_file(home.Sub("served/" + std::string(day) + ".c"),
+                      home.Sub("down/" + std::string(day) + ".c"));
+    TEnterMaster& window = OpenList();
+    std::string offered;
+    WhenModal<TDownloadNameDlg>([&](TDownloadNameDlg* dialog) {
+        offered = dialog->findChild<QComboBox*>("FileBox")->currentText().toStdString();
+        dialog->findChild<QPushButton*>("OKBtn")->click();
+    });
+    window.Edit_UpdateListClick();
+    EXPECT_EQ(offered, "240109.c");
+    EXPECT_EQ(List(), (std::vector<std::string>{"09Jan24", "ACM 101.0", "BOL 51.00"}));
+    Open("shares");
+    EXPECT_EQ(Companies.Prices.DateCount, 1);
+}
+
+// Day-first names do not sort as dates: the next file is found by its date.
+TEST_F(DownloadUpdatesTest, TheNextFileOfADayFirstSourceIsFoundByDate) {
+    MasterFiles.Source(1).DateStyle = 1;
+    for (const char* name : {"300124.c", "310124.c", "010224.c", "020224.c"})
+        WriteFixture(home.Sub("down/" + std::string(name)), "ACM,1\r\n");
+    WriteList("31Jan24");
+    TEnterMaster& window = OpenList();
+    TDownloadNameDlg dialog;
+    dialog.Mode = TDownloadNameDlg::ModeUpdateList;
+    dialog.Source = 1;
+    dialog.ListDate = window.List().GetListDate();
+    dialog.Prepare();
+    EXPECT_EQ(dialog.File, "010224.c");
+    EXPECT_TRUE(dialog.findChild<QRadioButton*>("NextBtn")->isChecked());
+    dialog.findChild<QRadioButton*>("LatestBtn")->click();
+    EXPECT_EQ(dialog.File, "020224.c");
+}
+
+// Both sets of files: a Cancel at the portfolio's save question updates neither set.
+TEST_F(DownloadUpdatesTest, UpdateFilesStopsAtAKeptChangeAndOtherwiseUpdatesBothSets) {
+    WriteList("09Jan24");
+    TEnterMaster& window = OpenList();
+    const auto chooseBoth = [] {
+        WhenModal<TDownloadNameDlg>([](TDownloadNameDlg* dialog) {
+            dialog->findChild<QRadioButton*>("BothBtn")->click();
+            dialog->findChild<QPushButton*>("OKBtn")->click();
+        });
+    };
+    FileSaved[KindPortfolio] = false;
+    genSwitch.AskAnswer = false;
+    chooseBoth();
+    window.Edit_UpdateFilesClick();
+    FileSaved[KindPortfolio] = true;
+    EXPECT_EQ(genSwitch.Calls, std::vector<std::string>{"ask"});
+    EXPECT_EQ(Saved("fund").first, 100);
+    Open("shares");
+    EXPECT_EQ(Companies.Prices.DateCount, 1);
+
+    chooseBoth();
+    window.Edit_UpdateFilesClick();
+    EXPECT_EQ(Saved("fund"), (std::pair<double, std::string>{100, "09Jan24"}));
+    Open("shares");
+    EXPECT_DOUBLE_EQ(Close("Bolt", "09Jan24"), 50);
+}
+
+// "Load prices" fetches the files the user picks and leaves the list as it was.
+TEST_F(DownloadUpdatesTest, LoadPricesOnlyFetches) {
+    MasterFiles.Source(1).DaysAvailable = 2;
+    TEnterMaster& window = OpenList();
+    WhenModal<TLoadDaysDlg>(
+        [](TLoadDaysDlg* dialog) { dialog->findChild<QPushButton*>("OKBtn")->click(); });
+    window.Edit_LoadPricesClick();
+    EXPECT_TRUE(fs::exists(home.Sub("down/240110.c")));
+    EXPECT_EQ(List().front(), "08Jan24");
+}
+
+// Add with the source's names file present: every name of the file the list lacks comes in,
+// its name shortened to fit, in the list's order.
+TEST_F(DownloadUpdatesTest, AddingAllNamesOfTheNamesFile) {
+    WriteFixture(
+        home.Sub("down/namelist.csv"),
+        "XYZ,Xylophone Zither Consolidated Industries Holdings\r\nACM,Acme\r\nABC,Abc\r\n");
+    TEnterMaster& window = OpenList();
+    bool ticked = false;
+    WhenModal<TDownloadNameDlg>([&](TDownloadNameDlg* dialog) {
+        ticked = dialog->findChild<QCheckBox*>("AllNamesBox")->isChecked();
+        dialog->findChild<QPushButton*>("OKBtn")->click();
+    });
+    window.Edit_AddEntryClick();
+    EXPECT_TRUE(ticked);
+    TDownloadList& list = window.List();
+    ASSERT_EQ(list.EntryCount(), 4);
+    EXPECT_EQ(list.GetCode(1), "ABC");
+    EXPECT_EQ(list.GetCode(4), "XYZ");
+    EXPECT_LE(list.GetName(4).size(), 24u);
+    EXPECT_EQ(list.GetName(4).rfind("Xyl", 0), 0u);
+    EXPECT_EQ(list.GetName(2), "Acme");
+}

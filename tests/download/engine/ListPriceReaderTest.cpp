@@ -1,0 +1,205 @@
+#include "ListPriceReader.h"
+
+#include <cstring>
+
+#include <gtest/gtest.h>
+
+#include "DataSources.h"
+#include "DownloadList.h"
+#include "Fixtures.h"
+#include "Globals.h"
+#include "MessageBox.h"
+#include "ScriptedMessageBox.h"
+#include "TempHome.h"
+
+namespace {
+
+// A list record: code, name and the five values.
+std::string Record(const std::string& code, const std::string& name, double close,
+                   double volume = 0) {
+    std::string r(DownloadRecordSize, '\0');
+    r[0] = static_cast<char>(code.size());
+    r.replace(1, code.size(), code);
+    r[17] = static_cast<char>(name.size());
+    r.replace(18, name.size(), name);
+    const double values[] = {close, 0, 0, 0, volume};
+    std::memcpy(&r[42], values, sizeof values);
+    return r;
+}
+
+class TRecordingView : public TListPriceView {
+public:
+    void ValuesCleared() override { Calls.push_back("cleared"); }
+    void ListDateSettled() override { Calls.push_back("date"); }
+    void FollowLine(int line, int count, int entry) override {
+        Calls.push_back(std::to_string(line) + "/" + std::to_string(count) + ":" +
+                        std::to_string(entry));
+    }
+    std::vector<std::string> Calls;
+};
+
+class ListPriceReaderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        saved_ = MasterFiles;
+        MasterFiles = TMasterFiles{};
+        MasterFiles.SourceCount = 1;
+        TMasterFile& source = MasterFiles.Source(1);
+        TMasterFiles::PresetCorvantaClose(source);
+        source.Folder = home_.Sub("down");
+        source.ListFile = "list";
+        source.DateStyle = 3;
+        UpdateCancelled = false;
+    }
+    void TearDown() override {
+        list_.CloseFile();
+        MasterFiles = saved_;
+        UpdateCancelled = false;
+    }
+    // The list of source 1 dated as given, in code order, with ABC 1, DEF 2 and GHI 3.
+    void MakeList(const std::string& date, int feed = FeedClose) {
+        MasterFiles.Source(1).DataFeed = feed;
+        if (feed == FeedOCHLV) TMasterFiles::PresetCorvantaOCHLV(MasterFiles.Source(1));
+        MasterFiles.Source(1).Folder = home_.Sub("down");
+        MasterFiles.Source(1).ListFile = "list";
+        MasterFiles.Source(1).DateStyle = 3;
+        if (feed == FeedCloseVolume) MasterFiles.Source(1).PriceFile.VolumeFrom = 3;
+        if (feed == FeedCloseVolume) MasterFiles.Source(1).PriceFile.VolumeTo = 3;
+        WriteFixture(home_.Sub("down/list.ms3"),
+                     Record(date, "F", 1) + Record("ABC", "Abc", 1, 10) +
+                         Record("DEF", "Def", 2, 20) + Record("GHI", "Ghi", 3, 30));
+        list_.SelectList(1);
+    }
+    std::string Price(const std::string& name, const std::string& lines) {
+        const std::string path = home_.Sub("down/" + name);
+        WriteFixture(path, lines);
+        return path;
+    }
+
+    TTempHome home_;
+    TDownloadList list_;
+    TRecordingView view_;
+
+private:
+    TMasterFiles saved_;
+};
+
+} // namespace
+
+// An older file asks whether the list takes its date: Yes does, No reads it under the list's
+// date, Cancel reads nothing. A run over all files asks nothing and keeps the list's date.
+TEST_F(ListPriceReaderTest, AnOlderFileIsReadOnlyAsTheUserSays) {
+    const struct {
+        int answer;
+        bool allFiles;
+        bool read;
+        const char* date;
+        double abc;
+    } cases[] = {{mrYes, false, true, "09Jan09", 7.5},
+                 {mrNo, false, true, "10Jan09", 7.5},
+                 {mrCancel, false, false, "10Jan09", 1},
+                 {0, true, true, "10Jan09", 7.5}};
+    for (const auto& c : cases) {
+        MakeList("10Jan09");
+        const std::string file = Price("09012009.c", "ABC,7.5\r\nZZZ,9\r\n");
+        TScriptedMessageBox box;
+        if (!c.allFiles) box.Answer({c.answer});
+        TListPriceReader reader(list_, 1);
+        reader.AllFiles = c.allFiles;
+        const TPriceReadResult result = reader.ReadFile(file, view_);
+        EXPECT_EQ(result.Read, c.read) << c.answer;
+        EXPECT_EQ(list_.GetListDate(), c.date) << c.answer;
+        EXPECT_DOUBLE_EQ(list_.GetClose(1), c.abc) << c.answer;
+        EXPECT_EQ(box.Messages().size(), c.allFiles ? 0u : 1u);
+        if (!c.allFiles) {
+            EXPECT_EQ(box.Last().Heading, "Earlier Date");
+            EXPECT_EQ(box.Last().Message, "The date of the price file is 09Jan09.\r\r"
+                                          "The date of the download list is 10Jan09.\r\r"
+                                          "Do you want to change the date of the list to "
+                                          "09Jan09?");
+        }
+    }
+}
+
+// The first file of a newer day clears every value: a code the file lacks keeps 0. A second
+// file of the run adds to the day without clearing.
+TEST_F(ListPriceReaderTest, ANewDayStartsFromClearedValues) {
+    MakeList("09Jan09", FeedCloseVolume);
+    TListPriceReader reader(list_, 1);
+    reader.ZeroOnNewDate = true;
+    const TPriceReadResult result = reader.ReadFile(Price("12012009.c", "ABC,12.5,125\r\n"), view_);
+    EXPECT_TRUE(result.DateChanged);
+    EXPECT_EQ(result.Stored, 1);
+    EXPECT_FALSE(reader.ZeroOnNewDate);
+    EXPECT_EQ(list_.GetListDate(), "12Jan09");
+    EXPECT_DOUBLE_EQ(list_.GetClose(1), 12.5);
+    EXPECT_DOUBLE_EQ(list_.GetVolume(1), 125);
+    EXPECT_DOUBLE_EQ(list_.GetClose(2), 0);
+    EXPECT_DOUBLE_EQ(list_.GetVolume(3), 0);
+    EXPECT_EQ(view_.Calls, (std::vector<std::string>{"cleared", "date", "1/1:1"}));
+
+    reader.ReadFile(Price("12012009.c", "DEF,4,400\r\n"), view_);
+    EXPECT_DOUBLE_EQ(list_.GetClose(1), 12.5);
+    EXPECT_DOUBLE_EQ(list_.GetVolume(2), 400);
+}
+
+TEST_F(ListPriceReaderTest, AnOchlvFileFillsEveryValueAndACancelStopsBeforeTheNextLine) {
+    MakeList("09Jan09", FeedOCHLV);
+    TListPriceReader reader(list_, 1);
+    reader.ReadFile(Price("12012009.ocv", "DEF,1,2,3,4,500\r\nABC,5,6,7,8,900\r\n"), view_);
+    const TDownloadEntry def = list_.GetEntry(2);
+    EXPECT_EQ((std::vector<double>{def.Open, def.Close, def.High, def.Low, def.Volume}),
+              (std::vector<double>{1, 2, 3, 4, 500}));
+
+    MakeList("09Jan09", FeedOCHLV);
+    UpdateCancelled = true;
+    reader.ReadFile(Price("12012009.ocv", "DEF,1,2,3,4,500\r\n"), view_);
+    EXPECT_DOUBLE_EQ(list_.GetClose(2), 2);
+    EXPECT_DOUBLE_EQ(list_.GetOpen(2), 0);
+}
+
+TEST_F(ListPriceReaderTest, TheWindowFollowsEverySthLine) {
+    const struct {
+        int lines;
+        bool codeOrder;
+        int step;
+    } cases[] = {{1000, false, 10}, {1000, true, 50},   {150, true, 1},
+                 {0, false, 1},     {50000, true, 100}, {50000, false, 10}};
+    for (const auto& c : cases)
+        EXPECT_EQ(PriceRefreshStep(c.lines, c.codeOrder), c.step) << c.lines;
+}
+
+// A line with fewer fields than the feed asks for reads its last field for the missing ones.
+TEST_F(ListPriceReaderTest, FieldsOfAParsedLine) {
+    EXPECT_EQ(ParsedField("ABC\t1\t2", 1), "ABC");
+    EXPECT_EQ(ParsedField("ABC\t1\t2", 3), "2");
+    EXPECT_EQ(ParsedField("ABC\t1\t2", 6), "2");
+    EXPECT_EQ(ParsedField("ABC", 2), "ABC");
+    EXPECT_EQ(ParsedField("A\t" + std::string(300, '9'), 2).size(), 254u);
+}
+
+// Day-first names do not sort as their dates do: the files are ordered, and the next one after
+// the list's date found, by the dates themselves.
+TEST_F(ListPriceReaderTest, TheNextFileFollowsTheListsDateInEveryDateStyle) {
+    for (const char* name : {"02012009.c", "31122008.c", "05012009.C", "notes.c", "06012009.txt"})
+        WriteFixture(home_.Sub("down/" + std::string(name)), "ABC,1\r\n");
+    const std::vector<std::string> files = ListSourceFiles(home_.Sub("down"), "c", 3);
+    EXPECT_EQ(files, (std::vector<std::string>{"05012009.C", "02012009.c", "31122008.c"}));
+    const struct {
+        const char* listDate;
+        int next;
+    } cases[] = {{"30Dec08", 2}, {"31Dec08", 1}, {"03Jan09", 0}, {"05Jan09", 0}, {"???????", 2}};
+    for (const auto& c : cases)
+        EXPECT_EQ(NextFileIndex(files, 3, c.listDate), c.next) << c.listDate;
+    EXPECT_EQ(NextFileIndex({}, 3, "05Jan09"), -1);
+    // Without a date style every file of the extension, by name.
+    EXPECT_EQ(ListSourceFiles(home_.Sub("down"), "C", 0).size(), 4u);
+}
+
+TEST_F(ListPriceReaderTest, TheNewestFilesComeOldestFirst) {
+    const std::vector<std::string> files = {"e", "d", "c", "b", "a"};
+    EXPECT_EQ(NewestFiles(files, 3), (std::vector<std::string>{"c", "d", "e"}));
+    EXPECT_EQ(NewestFiles(files, 0), std::vector<std::string>{"e"});
+    EXPECT_EQ(NewestFiles(files, 9).size(), 5u);
+    EXPECT_TRUE(NewestFiles({}, 3).empty());
+}
