@@ -2,8 +2,8 @@
 
 // "Specify Bank Transactions Report": what the bank transactions report lists (one category or
 // all, all dates, a tax year or a chosen range) and whether it shows column totals and the
-// reference column. It works on copies of the choices and writes them into the bank report
-// specification on OK only; Cancel leaves the specification as it was. Made for each use.
+// reference column. It works on copies of the choices and writes them into the bank
+// report's choices on OK only; Cancel leaves them as they were. Made for each use.
 
 #include <string>
 
@@ -35,7 +35,7 @@ private:
     void TaxYearBtnClick();
     bool OKBtnClick();
 
-    // The dialog's copies of the specification's dates and tax year.
+    // The dialog's copies of the report's dates and tax year.
     std::string fromText_;
     std::string toText_;
     int taxYear_ = 0;

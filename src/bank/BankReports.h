@@ -2,7 +2,7 @@
 
 // "List of Bank Transactions" (tag 321) and "List of Bank Categories" (tag 322): the two
 // report windows over the open bank file. The transactions report follows the bank report
-// specification; creating it lists every category again.
+// choices; creating it lists every category again.
 
 #include "ReportWindowFrame.h"
 

@@ -35,14 +35,14 @@ public:
     void ShowCategoriesWindow();
     // The bank currency through the currency dialog; the file counts as changed on OK.
     void ChooseCurrency();
-    // Opens the report built from the current specification, or brings it forward; given again
+    // Opens the report built from the current report choices, or brings it forward; given again
     // from a tool-bar button while it is maximised, shows its specify dialog and rebuilds it on
     // OK.
     void ShowTransactionsReport(bool fromToolBar = false);
     void ShowCategoriesReport();
     // 1 bar chart, 0 pie chart.
     void ShowBarPieChart(int chartKind);
-    // The bank report dialog; true when it closed with OK (the specification then holds the
+    // The bank report dialog; true when it closed with OK (the report then holds the
     // choices).
     bool AskReportSpecification();
     // With the transactions report active: its dialog, and a rebuild on OK.

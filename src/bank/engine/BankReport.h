@@ -1,7 +1,7 @@
 #pragma once
 
 // The bank reports: the list of bank transactions with an opening and running balance, as the
-// report specification chooses them (one category or all, a date range, totals, references),
+// report's choices select them (one category or all, a date range, totals, references),
 // and the list of bank categories. The figures are computed first as plain values, then
 // written into the report model.
 
@@ -39,7 +39,7 @@ struct TBankReportFigures {
     bool References = false;
 };
 
-// The transactions of the account's table, in its current order, that the specification lists.
+// The transactions of the account's table, in its current order, that the report's choices list.
 TBankReportFigures BankReportFigures(const TBankAccount& account, const TBankReportSpec& spec);
 
 // Fills the cleared report. valueDigits is the report layout's "value digits".
