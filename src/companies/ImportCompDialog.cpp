@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -106,16 +105,8 @@ TImportCompDlg::TImportCompDlg(QWidget* parent) : QDialog(parent) {
     nameBox_->setInsertPolicy(QComboBox::NoInsert);
     (new QVBoxLayout(copyTo))->addWidget(nameBox_);
 
-    inputBox_ = new QPlainTextEdit;
-    inputBox_->setObjectName("InputBox");
-    outputBox_ = new QPlainTextEdit;
-    outputBox_->setObjectName("OutputBox");
-    for (QPlainTextEdit* box : {inputBox_, outputBox_}) {
-        box->setReadOnly(true);
-        box->setLineWrapMode(QPlainTextEdit::NoWrap);
-        box->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-        box->setMinimumHeight(box->fontMetrics().lineSpacing() * 6);
-    }
+    inputBox_ = MakePreviewBox("InputBox");
+    outputBox_ = MakePreviewBox("OutputBox");
     importFileLines_ = new QLabel;
     importFileLines_->setObjectName("LImportFileLines");
     entriesToCopy_ = new QLabel;

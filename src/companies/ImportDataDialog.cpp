@@ -1,7 +1,6 @@
 #include "ImportDataDialog.h"
 
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -58,16 +57,8 @@ TImportDataDlg::TImportDataDlg(QWidget* parent) : QDialog(parent) {
         box->installEventFilter(this);
     }
 
-    viewFileBox_ = new QPlainTextEdit;
-    viewFileBox_->setObjectName("ViewFileBox");
-    outputBox_ = new QPlainTextEdit;
-    outputBox_->setObjectName("OutputBox");
-    for (QPlainTextEdit* box : {viewFileBox_, outputBox_}) {
-        box->setReadOnly(true);
-        box->setLineWrapMode(QPlainTextEdit::NoWrap);
-        box->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-        box->setMinimumHeight(box->fontMetrics().lineSpacing() * 6);
-    }
+    viewFileBox_ = MakePreviewBox("ViewFileBox");
+    outputBox_ = MakePreviewBox("OutputBox");
     importFileLines_ = new QLabel;
     importFileLines_->setObjectName("LImportFileLines");
     entriesToCopy_ = new QLabel;

@@ -3,9 +3,11 @@
 #include <filesystem>
 
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 #include "BrowseFolder.h"
@@ -90,6 +92,16 @@ bool TImportFileGroup::Browse(const std::string& filters) {
 
 std::string TImportFileGroup::Path() const {
     return FileName.empty() ? std::string() : AddBackslash(Folder) + FileName;
+}
+
+QPlainTextEdit* MakePreviewBox(const char* name) {
+    auto* box = new QPlainTextEdit;
+    box->setObjectName(QString::fromLatin1(name));
+    box->setReadOnly(true);
+    box->setLineWrapMode(QPlainTextEdit::NoWrap);
+    box->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    box->setMinimumHeight(box->fontMetrics().lineSpacing() * 6);
+    return box;
 }
 
 QString ImportFilePreview(const std::string& path) {

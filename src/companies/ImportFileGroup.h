@@ -51,6 +51,11 @@ private:
 // The file's first 50 lines, and a note when more follow.
 QString ImportFilePreview(const std::string& path);
 
+class QPlainTextEdit;
+// A read-only, unwrapped box in the fixed font, six lines tall at least: the file's lines and
+// the rows read, column for column.
+QPlainTextEdit* MakePreviewBox(const char* name);
+
 // The eight range captions, codes -4..3 (item index = code + 4).
 constexpr int LowestRangeCode = -4;
 void FillRangeList(QComboBox* list);
