@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <filesystem>
+#include <sstream>
 
 #include "Companies.h"
 #include "CompaniesServices.h"
@@ -11,6 +12,34 @@
 #include "Folders.h"
 #include "Globals.h"
 #include "PriceDataList.h"
+#include "Report.h"
+#include "ReportExport.h"
+
+namespace {
+
+std::string TrimFields(const std::string& line) {
+    std::string out;
+    std::istringstream in(line + "\t");
+    for (std::string field; std::getline(in, field, '\t');) {
+        const size_t first = field.find_first_not_of(' ');
+        const size_t last = field.find_last_not_of(' ');
+        out += (first == std::string::npos ? "" : field.substr(first, last - first + 1)) + "\t";
+    }
+    out.pop_back();
+    return out;
+}
+
+} // namespace
+
+std::vector<std::string> TrimmedReportLines(const TMyReport& report) {
+    std::istringstream in(ReportText(report, SeparatorTab));
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(TrimFields(line));
+    }
+    return lines;
+}
 
 void TCompaniesGenSwitch::FileChanged(int kind) {
     Calls.push_back("changed");

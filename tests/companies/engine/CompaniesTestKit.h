@@ -29,6 +29,12 @@ public:
     bool Automatic = false;
 };
 
+class TMyReport;
+
+// The report's lines as a tab-separated file holds them, each cell without the blanks that pad
+// it to its column, cells separated by tabs.
+std::vector<std::string> TrimmedReportLines(const TMyReport& report);
+
 class TCompaniesTest : public ::testing::Test {
 protected:
     TCompaniesTest();

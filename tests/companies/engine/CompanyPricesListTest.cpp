@@ -1,29 +1,13 @@
 #include "CompanyPricesList.h"
 
-#include <sstream>
-
 #include <gtest/gtest.h>
 
 #include "Companies.h"
 #include "CompaniesTestKit.h"
 #include "Report.h"
 #include "ReportChoices.h"
-#include "ReportExport.h"
 
 namespace {
-
-// Each tab-separated field without the blanks that pad it to its column.
-std::string TrimFields(const std::string& line) {
-    std::string out;
-    std::istringstream in(line + "\t");
-    for (std::string field; std::getline(in, field, '\t');) {
-        const size_t first = field.find_first_not_of(' ');
-        const size_t last = field.find_last_not_of(' ');
-        out += (first == std::string::npos ? "" : field.substr(first, last - first + 1)) + "\t";
-    }
-    out.pop_back();
-    return out;
-}
 
 class CompanyPricesListTest : public TCompaniesTest {
 protected:
@@ -49,13 +33,7 @@ protected:
         TMyReport report;
         report.ShowDateToday = report.ShowIdentifier = false;
         BuildPricesList(report, Companies, spec, 16);
-        std::istringstream in(ReportText(report, SeparatorTab));
-        std::vector<std::string> lines;
-        for (std::string line; std::getline(in, line);) {
-            if (!line.empty() && line.back() == '\r') line.pop_back();
-            lines.push_back(TrimFields(line));
-        }
-        return lines;
+        return TrimmedReportLines(report);
     }
 };
 
