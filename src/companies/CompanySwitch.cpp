@@ -14,6 +14,7 @@
 #include "ImportCompDialog.h"
 #include "PricesReportDialog.h"
 #include "ReportWindowFrame.h"
+#include "ResultsWindow.h"
 
 #include "FileKinds.h"
 #include "Globals.h"
@@ -141,7 +142,17 @@ void TCompSwitch::GotoNamesName(const std::string& name, const std::string& code
     (void)name, (void)code;
 }
 void TCompSwitch::OpenCompanyResults() {
-    ShowCommandNotReady("Company results");
+    if (!GenSwitch().CanOpenWindow()) return;
+    auto* window = qobject_cast<TEnterResults*>(FindOpenWindow(CompanyResultsTag));
+    if (window != nullptr) {
+        if (!MdiFrameOf(window) || !MdiFrameOf(window)->isMaximized()) window->HideContents();
+        BringForward(window);
+    } else {
+        window = new TEnterResults;
+        ShowMdiWindow(window, CompanyResultsTag);
+    }
+    window->UpdateCaption();
+    window->ShowContents();
 }
 void TCompSwitch::ShowPricesReport(bool fromToolBar) {
     if (!GenSwitch().CanOpenWindow()) return;

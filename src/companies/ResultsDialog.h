@@ -1,0 +1,80 @@
+#pragma once
+
+// "Results": one set of published results of the open companies file, added, edited or shown
+// before it is deleted. It edits a copy (Record) that the caller copies back on OK. Its nine
+// profit-and-loss figures keep one another consistent while the user types: a given top and
+// result work out the deduction between them, and so on down and up the four lines. One
+// instance lives for the whole run (ResultsDlg).
+
+#include <array>
+
+#include <QDialog>
+
+#include "CompanyResults.h"
+#include "ProfitChain.h"
+
+class QComboBox;
+class QGroupBox;
+class QPushButton;
+class QToolButton;
+class TDateEdit;
+class TNumberEdit;
+class TUpDownEdit2;
+
+class TResultsDlg : public QDialog {
+    Q_OBJECT
+public:
+    explicit TResultsDlg(QWidget* parent = nullptr);
+    ~TResultsDlg() override;
+
+    int Mode = 0; // 0 add, 1 edit, 2 delete
+    TResultRec Record;
+
+    // Fills the lists and the fields from Record, the deductions worked out; run before each
+    // showing.
+    void LoadRecord();
+    // The nine figures as the dialog holds them, deductions included.
+    const TProfitFigures& Figures() const { return figures_; }
+
+    void TypeBoxExit();
+    void CompanyBoxChange();
+    void DateExit();
+    void DateUpDownClick(bool up);
+    void CalendarItemClick();
+    void PerShareExit();
+    // A figure left with another value: kept, and the chain follows, unless the figure (or one
+    // worked out from it) does not fit, which is said and the value typed is undone.
+    void FigureExit(int figure);
+    void OKBtnClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void BuildLayout();
+    void ConnectFields();
+    void FormActivate();
+    void ShowFigures();
+
+    QGroupBox* resultsBox_;
+    QGroupBox* profitBox_;
+    QGroupBox* earningsBox_;
+    QComboBox* typeBox_;
+    QComboBox* companyBox_;
+    TDateEdit* dateEdit_;
+    TUpDownEdit2* dateUpDown_;
+    QToolButton* calendarItem_;
+    std::array<TNumberEdit*, ProfitFigureCount> figureEdits_{};
+    TNumberEdit* earningsEdit_;
+    TNumberEdit* dividendEdit_;
+    QPushButton* okBtn_;
+    QPushButton* cancelBtn_;
+    TProfitFigures figures_{};
+    bool calendarOpen_ = false;
+    bool loading_ = false;
+};
+
+// The one results dialog, created on first use.
+TResultsDlg& ResultsDlg();
