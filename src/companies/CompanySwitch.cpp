@@ -14,6 +14,8 @@
 #include "ImportCompDialog.h"
 #include "PricesReportDialog.h"
 #include "ReportWindowFrame.h"
+#include "ResultsReport.h"
+#include "ResultsReportDialog.h"
 #include "ResultsWindow.h"
 
 #include "FileKinds.h"
@@ -38,6 +40,22 @@ template <typename Action> void ForOpenCompaniesWindows(Action action) {
         if (tag / 100 != KindCompanies) continue;
         if (TWindowOperations* window = WindowOperations(form)) action(*window);
     }
+}
+
+// Shows the report of the tag, or brings it forward; a maximised report asked for from a
+// tool-bar button is specified again. A new report is made only when it was specified.
+template <typename TReport, typename Specify>
+void ShowSpecifiedReport(int tag, bool fromToolBar, Specify specify) {
+    if (!GenSwitch().CanOpenWindow()) return;
+    if (QWidget* open = FindOpenWindow(tag)) {
+        const QMdiSubWindow* frame = MdiFrameOf(open);
+        if (!frame || !frame->isMaximized())
+            BringForward(open);
+        else if (fromToolBar && specify())
+            WindowOperations(open)->RebuildReport();
+        return;
+    }
+    if (specify()) ShowMdiWindow(new TReport, tag);
 }
 
 } // namespace
@@ -155,16 +173,8 @@ void TCompSwitch::OpenCompanyResults() {
     window->ShowContents();
 }
 void TCompSwitch::ShowPricesReport(bool fromToolBar) {
-    if (!GenSwitch().CanOpenWindow()) return;
-    if (QWidget* open = FindOpenWindow(CompPricesReportTag)) {
-        const QMdiSubWindow* frame = MdiFrameOf(open);
-        if (!frame || !frame->isMaximized())
-            BringForward(open);
-        else if (fromToolBar && SpecifyPricesReport())
-            WindowOperations(open)->RebuildReport();
-        return;
-    }
-    if (SpecifyPricesReport()) ShowMdiWindow(new TCompPricesReport, CompPricesReportTag);
+    ShowSpecifiedReport<TCompPricesReport>(CompPricesReportTag, fromToolBar,
+                                           [this] { return SpecifyPricesReport(); });
 }
 
 bool TCompSwitch::SpecifyPricesReport() {
@@ -181,8 +191,14 @@ void TCompSwitch::ShowNamesReport() {
 void TCompSwitch::ShowPerformanceReport() {
     ShowCommandNotReady("Company performance");
 }
-void TCompSwitch::ShowResultsReport() {
-    ShowCommandNotReady("Company results report");
+void TCompSwitch::ShowResultsReport(bool fromToolBar) {
+    ShowSpecifiedReport<TResultsReport>(ResultsReportTag, fromToolBar,
+                                        [this] { return SpecifyResultsReport(); });
+}
+
+bool TCompSwitch::SpecifyResultsReport() {
+    TResultsReportDlg dialog(MainWindow);
+    return dialog.exec() == QDialog::Accepted;
 }
 void TCompSwitch::ShowPricesBarChart() {
     ShowCommandNotReady("Prices bar chart");
@@ -198,6 +214,7 @@ void TCompSwitch::SpecifyActiveReport() {
     const int tag = WindowTag(active);
     bool specified = false;
     if (tag == CompPricesReportTag) specified = SpecifyPricesReport();
+    if (tag == ResultsReportTag) specified = SpecifyResultsReport();
     if (specified) WindowOperations(active)->RebuildReport();
 }
 void TCompSwitch::CheckCompanyNames(int) {

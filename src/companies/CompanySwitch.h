@@ -64,7 +64,8 @@ public:
     bool SpecifyPricesReport();
     void ShowNamesReport();
     void ShowPerformanceReport();
-    void ShowResultsReport();
+    void ShowResultsReport(bool fromToolBar = false);
+    bool SpecifyResultsReport();
     void ShowPricesBarChart();
     void ShowResultsBarChart();
     void ShowCompaniesList();

@@ -16,6 +16,7 @@
 
 #include "Calendar.h"
 #include "Companies.h"
+#include "CompanyChoice.h"
 #include "DateTimeEdits.h"
 #include "Dates.h"
 #include "DesktopFonts.h"
@@ -44,19 +45,6 @@ const struct {
                                      {"PreTaxEdit", "Profit &before tax"},
                                      {"TaxEdit", "Ta&x"},
                                      {"NetEdit", "Ne&t profit"}};
-
-// The company slot of a place in the list of names, and back.
-int CompanyAtChoice(int index) {
-    const TDatePrices& p = Companies.Prices;
-    return index >= 0 && index < p.CompanyCount ? p.Order[1][static_cast<size_t>(index + 1)] : 0;
-}
-
-int ChoiceOfCompany(int company) {
-    const TDatePrices& p = Companies.Prices;
-    for (int i = 1; i <= p.CompanyCount; ++i)
-        if (p.Order[1][static_cast<size_t>(i)] == company) return i - 1;
-    return -1;
-}
 
 void ReportAmountTooLarge() {
     ShowTaskMessage("Amount Too Large",
@@ -189,7 +177,7 @@ void TResultsDlg::LoadRecord() {
     companyBox_->clear();
     for (const std::string& name : Companies.ChoiceList)
         companyBox_->addItem(ToQString(name));
-    companyBox_->setCurrentIndex(ChoiceOfCompany(Record.Company));
+    companyBox_->setCurrentIndex(ChoiceOfCompany(Companies, Record.Company));
     Companies.BuildChoiceList(5);
     typeBox_->clear();
     for (const std::string& kind : Companies.ChoiceList)
@@ -253,7 +241,7 @@ void TResultsDlg::TypeBoxExit() {
 }
 
 void TResultsDlg::CompanyBoxChange() {
-    if (!loading_) Record.Company = CompanyAtChoice(companyBox_->currentIndex());
+    if (!loading_) Record.Company = CompanyAtChoice(Companies, companyBox_->currentIndex());
 }
 
 void TResultsDlg::DateExit() {

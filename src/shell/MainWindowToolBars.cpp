@@ -344,7 +344,7 @@ void TMainForm::CreatePortfolioPages() {
     AddButton(bar, "Comp_Perform", "Perform", "Report of company performance", 4203,
               [](QObject*) { Comp().ShowPerformanceReport(); });
     AddButton(bar, "Comp_ResultsReport", "Results", "Report of company results", 4204,
-              [](QObject*) { Comp().ShowResultsReport(); });
+              [](QObject* s) { Comp().ShowResultsReport(Gen().IsNotMenuItem(s)); });
     AddButton(bar, "Comp_Bar", "Bar", "Bar charts of company prices", 6103,
               [](QObject*) { Comp().ShowPricesBarChart(); });
     AddButton(bar, "Comp_ResultsBar", "Results Bar", "Bar charts of company results", 6104,

@@ -1,6 +1,8 @@
 #include "CompanyNamesReport.h"
 #include "CompanyPricesReport.h"
+#include "ResultsReport.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -12,18 +14,26 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMenu>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 
 #include "Companies.h"
 #include "CompaniesTestKit.h"
 #include "CompanyReportTags.h"
 #include "CompanySwitch.h"
+#include "DataGrid.h"
 #include "FileKinds.h"
 #include "Globals.h"
 #include "MdiWindows.h"
 #include "ModalDialogs.h"
 #include "PresentationSettings.h"
 #include "PricesReportDialog.h"
+#include "PrintDialog.h"
+#include "ReportPrint.h"
+#include "ResultsReportDialog.h"
+#include "ResultsWindow.h"
+#include "ScriptedMessageBox.h"
 #include "ReportChoices.h"
 #include "ReportExport.h"
 #include "ReportView.h"
@@ -59,7 +69,10 @@ protected:
         main.setCentralWidget(new QMdiArea);
     }
     // The main window takes its report windows along.
-    ~CompanyReportsTest() override { PricesReportSpec = {}; }
+    ~CompanyReportsTest() override {
+        PricesReportSpec = {};
+        ResultsReportSpec = {};
+    }
 
     // The next specify dialog chooses the name, ticks the boxes and presses the button.
     static void Specify(const char* name, bool datesOnly, bool comma, bool closing,
@@ -77,11 +90,66 @@ protected:
     static TCompPricesReport* Window() {
         return qobject_cast<TCompPricesReport*>(FindOpenWindow(CompPricesReportTag));
     }
-    std::string Saved(const char* extension, int separator) {
+    std::string Saved(const char* extension, int separator, TWindowOperations* window = nullptr) {
         const std::string path = home.Path() + "/report" + extension;
-        EXPECT_EQ(Window()->PrintOrSave(separator, path, 1), 0) << extension;
+        if (window == nullptr) window = Window();
+        EXPECT_EQ(window->PrintOrSave(separator, path, 1), 0) << extension;
         std::ifstream in(path, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    // The report saved as each of the five file types: each holds the text.
+    void ExpectSavedInEveryType(TWindowOperations* window, const std::string& text) {
+        for (const auto& [extension, separator] :
+             {std::pair(".rpt", SeparatorFixed), std::pair(".tsv", SeparatorTab),
+              std::pair(".csv", SeparatorComma), std::pair(".rtf", 0), std::pair(".htm", 0)})
+            EXPECT_NE(Saved(extension, separator, window).find(text), std::string::npos)
+                << extension;
+    }
+    // Printed through the print dialog into a PDF file: its size; 0 when nothing was printed.
+    uintmax_t PrintedToPdf(QWidget* window) {
+        const std::string pdf = home.Path() + "/printed.pdf";
+        std::filesystem::remove(pdf);
+        WhenModal<QPrintDialog>([&](QPrintDialog* dialog) {
+            dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
+            dialog->printer()->setOutputFileName(QString::fromStdString(pdf));
+            dialog->accept();
+        });
+        int copies = 0;
+        if (!ExecPrintDialog(window, copies, "report")) return 0;
+        Printer().setOutputFileName(QString::fromStdString(pdf));
+        EXPECT_EQ(WindowOperations(window)->PrintOrSave(0, "", copies), 0);
+        return std::filesystem::exists(pdf) ? std::filesystem::file_size(pdf) : 0;
+    }
+    // The next results dialog chooses the name, method and set or summary, then the button.
+    static void SpecifyResults(const char* name, const char* method, const char* choice,
+                               const char* button = "OKBtn") {
+        WhenModal<TResultsReportDlg>([=](TResultsReportDlg* d) {
+            auto choose = [d](const char* list, const char* text) {
+                auto* box = d->findChild<QComboBox*>(list);
+                box->setCurrentIndex(box->findText(text));
+                emit box->activated(box->currentIndex());
+            };
+            choose("NameBox", name);
+            choose("MethodBox", method);
+            choose(std::string(method) == "One result" ? "ResultsBox" : "SummaryBox", choice);
+            d->findChild<QPushButton*>(button)->click();
+            if (d->isVisible()) d->reject();
+        });
+    }
+    static TResultsReport* ResultsWindow() {
+        return qobject_cast<TResultsReport*>(FindOpenWindow(ResultsReportTag));
+    }
+    // A set of results of the name at the end of the table.
+    static void AddResult(const std::string& name, const char* date, char kind, int32_t sales,
+                          int32_t gross) {
+        TResults& t = Companies.Results;
+        t.InsertEntry(t.Count + 1);
+        TResultRec& r = t.Result[static_cast<size_t>(t.Count)];
+        r.Company = Companies.IndexOfName(name);
+        r.Date = date;
+        r.Kind = kind;
+        r.Sales = sales;
+        r.GrossProfit = gross;
     }
 
     QMainWindow main;
@@ -179,4 +247,82 @@ TEST_F(CompanyReportsTest, TheNamesReportListsTheNamesInThreeColumnsWithNothingT
     TCompSwitch::Instance().ShowNamesReport();
     EXPECT_EQ(main.findChildren<TCompNamesReport*>().size(), 1);
     ReportMargins.NameChars = nameChars;
+}
+
+TEST_F(CompanyReportsTest, TheResultsReportIsSpecifiedShownPrintedAndSavedInEveryFileType) {
+    AddResult("Acme", "06Apr98", 'F', 1000, 400);
+    AddResult("Bolt", "07Apr98", 'I', 50, 20);
+    AddResult("Acme", "06Oct98", 'I', 600, 150);
+    TCompSwitch& comp = TCompSwitch::Instance();
+    SpecifyResults("Acme", "One result", "06Oct98  [Interim]", "CancelBtn");
+    comp.ShowResultsReport();
+    EXPECT_EQ(ResultsWindow(), nullptr);
+
+    SpecifyResults("Acme", "One result", "06Oct98  [Interim]");
+    comp.ShowResultsReport();
+    TResultsReport* window = ResultsWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->objectName(), "TResultsReport");
+    EXPECT_TRUE(window->windowTitle().startsWith("Company Results"));
+    EXPECT_EQ(ResultsReportSpec.Company, Companies.IndexOfName("Acme"));
+    EXPECT_EQ(ResultsReportSpec.ResultNo, 2);
+    EXPECT_EQ(window->findChildren<QAction*>("PopupCompanyResults").first()->shortcut(),
+              QKeySequence("Ctrl+E"));
+    ExpectSavedInEveryType(window, "Cost of sales");
+    EXPECT_NE(Saved(".tsv", SeparatorTab, window).find("450"), std::string::npos);
+    EXPECT_GT(PrintedToPdf(window), 0u);
+
+    // Specified again from its menu, it becomes the ratios of all of Acme's results.
+    SpecifyResults("Acme", "All results", "Ratios");
+    window->findChild<QAction*>("PopupSpecifyReport")->trigger();
+    EXPECT_TRUE(window->windowTitle().startsWith("Results Summary: Ratios"));
+    EXPECT_NE(Saved(".tsv", SeparatorTab, window).find("0.25"), std::string::npos);
+}
+
+TEST_F(CompanyReportsTest, AnotherCompanyInTheResultsDialogForgetsTheSetEvenOnCancel) {
+    AddResult("Acme", "06Apr98", 'F', 1000, 400);
+    ResultsReportSpec.Company = Companies.IndexOfName("Acme");
+    ResultsReportSpec.ResultNo = 1;
+    TScriptedMessageBox box({mrOk});
+    bool stayedOpen = false;
+    WhenModal<TResultsReportDlg>([&](TResultsReportDlg* d) {
+        auto* results = d->findChild<QComboBox*>("ResultsBox");
+        EXPECT_EQ(results->currentText(), "06Apr98  [Final]");
+        auto* names = d->findChild<QComboBox*>("NameBox");
+        names->setCurrentIndex(names->findText("Bolt"));
+        emit names->activated(names->currentIndex());
+        EXPECT_EQ(results->count(), 0);
+        // One result without a set is incomplete.
+        d->findChild<QPushButton*>("OKBtn")->click();
+        stayedOpen = d->isVisible();
+        d->reject();
+    });
+    EXPECT_FALSE(TCompSwitch::Instance().SpecifyResultsReport());
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(box.Last().Heading, "Incomplete Information");
+    EXPECT_EQ(ResultsReportSpec.Company, Companies.IndexOfName("Bolt"));
+    EXPECT_EQ(ResultsReportSpec.ResultNo, 0);
+}
+
+TEST_F(CompanyReportsTest, TheResultsWindowReportsItsCompanyAndTheReportFollowsItsChanges) {
+    AddResult("Bolt", "07Apr98", 'I', 50, 20);
+    FileOpen[KindCompanies] = true;
+    TCompSwitch::Instance().OpenCompanyResults();
+    auto* entries = qobject_cast<TEnterResults*>(FindOpenWindow(CompanyResultsTag));
+    ASSERT_NE(entries, nullptr);
+    entries->MainGrid()->GotoEntry(1);
+    SpecifyResults("Bolt", "All results", "Basic data");
+    entries->ReportBtnClick();
+    TResultsReport* window = ResultsWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->Report()->BodyLines().size(), 1u);
+
+    // A set deleted in the results window leaves the report at once.
+    TScriptedMessageBox box;
+    entries->findChild<QAction*>("Edit_ConfirmDelete")->trigger();
+    entries->MainGrid()->GotoEntry(1);
+    entries->Edit_DeleteEntryClick();
+    EXPECT_EQ(Companies.Results.Count, 0);
+    EXPECT_TRUE(window->Report()->BodyLines().empty());
+    FileOpen[KindCompanies] = false;
 }

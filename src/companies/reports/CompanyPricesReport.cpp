@@ -1,6 +1,7 @@
 #include "CompanyPricesReport.h"
 
 #include "Companies.h"
+#include "CompanyActiveName.h"
 #include "CompanyPricesList.h"
 #include "CompanyReportTags.h"
 #include "Globals.h"
@@ -36,14 +37,7 @@ void TCompPricesReport::BuildReport() {
 }
 
 void TCompPricesReport::ShowActiveName() {
-    const TDatePrices& prices = Companies.Prices;
-    const int company = PricesReportSpec.Company;
-    if (company > 0 && prices.ValidCompany(company)) {
-        const TCompanyRec& rec = prices.Company[static_cast<size_t>(company)];
-        GenSwitch().SetActiveName(rec.Name, rec.Code, KindCompanies);
-    } else {
-        GenSwitch().ClearActiveName();
-    }
+    ShowCompanyAsActiveName(PricesReportSpec.Company);
 }
 
 void TCompPricesReport::FormActivate() {

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "Companies.h"
+#include "CompanyChoice.h"
 #include "DesktopFonts.h"
 #include "DialogParts.h"
 #include "Globals.h"
@@ -70,11 +71,7 @@ void TChartPricesReportDlg::FormActivate() {
     chartName_->clear();
     for (const std::string& name : Companies.ChoiceList)
         chartName_->addItem(ToQString(name));
-    const TDatePrices& prices = Companies.Prices;
-    int selected = -1;
-    for (int p = 1; p <= prices.CompanyCount; ++p)
-        if (prices.Order[1][static_cast<size_t>(p)] == PricesReportSpec.Company) selected = p - 1;
-    chartName_->setCurrentIndex(selected);
+    chartName_->setCurrentIndex(ChoiceOfCompany(Companies, PricesReportSpec.Company));
     datesOnlyBox_->setChecked(PricesReportSpec.DatesOnly);
     DatesOnlyBoxClick();
     commaSeparatedBox_->setChecked(PricesReportSpec.CommaSeparated);
@@ -106,7 +103,6 @@ bool TChartPricesReportDlg::OKBtnClick() {
     PricesReportSpec.DatesOnly = datesOnly;
     PricesReportSpec.CommaSeparated = commaSeparatedBox_->isChecked();
     PricesReportSpec.ClosingOnly = closingPricesBox_->isChecked();
-    if (!datesOnly)
-        PricesReportSpec.Company = Companies.Prices.Order[1][static_cast<size_t>(position + 1)];
+    if (!datesOnly) PricesReportSpec.Company = CompanyAtChoice(Companies, position);
     return true;
 }
