@@ -14,6 +14,8 @@
 #include "ImportCompDialog.h"
 #include "PricesReportDialog.h"
 #include "ReportWindowFrame.h"
+#include "PerformanceReport.h"
+#include "PerformanceReportDialog.h"
 #include "ResultsReport.h"
 #include "ResultsReportDialog.h"
 #include "ResultsWindow.h"
@@ -188,8 +190,14 @@ void TCompSwitch::ShowNamesReport() {
     else
         ShowMdiWindow(new TCompNamesReport, CompNamesReportTag);
 }
-void TCompSwitch::ShowPerformanceReport() {
-    ShowCommandNotReady("Company performance");
+void TCompSwitch::ShowPerformanceReport(bool fromToolBar) {
+    ShowSpecifiedReport<TPerformanceReport>(PerformanceReportTag, fromToolBar,
+                                            [this] { return SpecifyPerformanceReport(); });
+}
+
+bool TCompSwitch::SpecifyPerformanceReport() {
+    TPerfReportDlg dialog(MainWindow);
+    return dialog.exec() == QDialog::Accepted;
 }
 void TCompSwitch::ShowResultsReport(bool fromToolBar) {
     ShowSpecifiedReport<TResultsReport>(ResultsReportTag, fromToolBar,
@@ -215,6 +223,7 @@ void TCompSwitch::SpecifyActiveReport() {
     bool specified = false;
     if (tag == CompPricesReportTag) specified = SpecifyPricesReport();
     if (tag == ResultsReportTag) specified = SpecifyResultsReport();
+    if (tag == PerformanceReportTag) specified = SpecifyPerformanceReport();
     if (specified) WindowOperations(active)->RebuildReport();
 }
 void TCompSwitch::CheckCompanyNames(int) {

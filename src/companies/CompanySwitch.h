@@ -63,7 +63,8 @@ public:
     // The report's specify dialog; true on OK.
     bool SpecifyPricesReport();
     void ShowNamesReport();
-    void ShowPerformanceReport();
+    void ShowPerformanceReport(bool fromToolBar = false);
+    bool SpecifyPerformanceReport();
     void ShowResultsReport(bool fromToolBar = false);
     bool SpecifyResultsReport();
     void ShowPricesBarChart();

@@ -342,7 +342,7 @@ void TMainForm::CreatePortfolioPages() {
     AddButton(bar, "Comp_NamesReport", "Names", "Report of company names", 4202,
               [](QObject*) { Comp().ShowNamesReport(); });
     AddButton(bar, "Comp_Perform", "Perform", "Report of company performance", 4203,
-              [](QObject*) { Comp().ShowPerformanceReport(); });
+              [](QObject* s) { Comp().ShowPerformanceReport(Gen().IsNotMenuItem(s)); });
     AddButton(bar, "Comp_ResultsReport", "Results", "Report of company results", 4204,
               [](QObject* s) { Comp().ShowResultsReport(Gen().IsNotMenuItem(s)); });
     AddButton(bar, "Comp_Bar", "Bar", "Bar charts of company prices", 6103,

@@ -1,5 +1,6 @@
 #include "CompanyNamesReport.h"
 #include "CompanyPricesReport.h"
+#include "PerformanceReport.h"
 #include "ResultsReport.h"
 
 #include <filesystem>
@@ -10,6 +11,8 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
 #include <QComboBox>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -28,6 +31,7 @@
 #include "MdiWindows.h"
 #include "ModalDialogs.h"
 #include "PresentationSettings.h"
+#include "PerformanceReportDialog.h"
 #include "PricesReportDialog.h"
 #include "PrintDialog.h"
 #include "ReportPrint.h"
@@ -72,6 +76,7 @@ protected:
     ~CompanyReportsTest() override {
         PricesReportSpec = {};
         ResultsReportSpec = {};
+        PerfReportSpec = {};
     }
 
     // The next specify dialog chooses the name, ticks the boxes and presses the button.
@@ -325,4 +330,66 @@ TEST_F(CompanyReportsTest, TheResultsWindowReportsItsCompanyAndTheReportFollowsI
     EXPECT_EQ(Companies.Results.Count, 0);
     EXPECT_TRUE(window->Report()->BodyLines().empty());
     FileOpen[KindCompanies] = false;
+}
+
+TEST_F(CompanyReportsTest, ThePerformanceReportIsSpecifiedFromABaseDateShownPrintedAndSaved) {
+    // The dates of the file are 06Apr98, 07Apr98 and 08Apr98.
+    TCompSwitch& comp = TCompSwitch::Instance();
+    WhenModal<TPerfReportDlg>([](TPerfReportDlg* d) {
+        // At first the newest date of the file, and the preset choices.
+        EXPECT_EQ(d->findChild<QLineEdit*>("BaseDate")->text(), "   08Apr98");
+        EXPECT_TRUE(d->findChild<QCheckBox*>("ResetBox")->isChecked());
+        EXPECT_TRUE(d->findChild<QGroupBox*>("CompanyBox")->isVisibleTo(d));
+        auto* method = d->findChild<QComboBox*>("MethodBox");
+        method->setCurrentIndex(method->findText("Period"));
+        emit method->activated(method->currentIndex());
+        EXPECT_FALSE(d->findChild<QGroupBox*>("CompanyBox")->isVisibleTo(d));
+        EXPECT_TRUE(d->findChild<QGroupBox*>("ScopeBox")->isVisibleTo(d));
+        EXPECT_FALSE(d->findChild<QCheckBox*>("ResetBox")->isChecked());
+        auto* period = d->findChild<QComboBox*>("PeriodBox");
+        EXPECT_EQ(period->currentText(), "1 year  ");
+        period->setCurrentIndex(0);
+        // A date typed snaps to the nearest date of the file.
+        auto* date = d->findChild<QLineEdit*>("BaseDate");
+        date->setText("9/4/98");
+        emit date->editingFinished();
+        EXPECT_EQ(date->text(), "   08Apr98");
+        date->setText("06Apr1998");
+        emit date->editingFinished();
+        d->findChild<QPushButton*>("OKBtn")->click();
+        if (d->isVisible()) d->reject();
+    });
+    comp.ShowPerformanceReport();
+    auto* window = qobject_cast<TPerformanceReport*>(FindOpenWindow(PerformanceReportTag));
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->windowTitle().startsWith("Company Performance"));
+    EXPECT_EQ(PerfReportSpec.Method, 1);
+    EXPECT_EQ(PerfReportSpec.Period, 1);
+    EXPECT_EQ(PerfReportSpec.BaseDateText, "06Apr98");
+    EXPECT_EQ(window->findChildren<QAction*>("PopupCompanyPrices").first()->shortcut(),
+              QKeySequence("Ctrl+E"));
+    ExpectSavedInEveryType(window, "1 week");
+    EXPECT_GT(PrintedToPdf(window), 0u);
+
+    // Asked for again from the tool bar while it is open and maximised, it is specified again.
+    TScriptedMessageBox box({mrOk});
+    WhenModal<TPerfReportDlg>([](TPerfReportDlg* d) {
+        auto* method = d->findChild<QComboBox*>("MethodBox");
+        method->setCurrentIndex(method->findText("Name"));
+        emit method->activated(method->currentIndex());
+        d->findChild<QComboBox*>("NameBox")->setCurrentIndex(-1);
+        d->findChild<QPushButton*>("OKBtn")->click();
+        // Without a name the dialog stays open.
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_EQ(d->focusWidget(), d->findChild<QComboBox*>("NameBox"));
+        auto* name = d->findChild<QComboBox*>("NameBox");
+        name->setCurrentIndex(name->findText("Bolt"));
+        d->findChild<QPushButton*>("OKBtn")->click();
+        if (d->isVisible()) d->reject();
+    });
+    comp.ShowPerformanceReport(true);
+    EXPECT_EQ(box.Last().Heading, "Incomplete Information");
+    EXPECT_EQ(PerfReportSpec.Method, 0);
+    EXPECT_EQ(PerfReportSpec.Company, Companies.IndexOfName("Bolt"));
+    EXPECT_NE(Saved(".tsv", SeparatorTab, window).find("Base price"), std::string::npos);
 }
