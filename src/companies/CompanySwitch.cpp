@@ -44,6 +44,22 @@ template <typename Action> void ForOpenCompaniesWindows(Action action) {
     }
 }
 
+// Opens the entry window of the tag, or brings it forward with its contents covered while it
+// grows to its maximised size; then it shows them and takes the focus.
+template <typename TWindow> void OpenEntryWindow(int tag) {
+    if (!GenSwitch().CanOpenWindow()) return;
+    auto* window = qobject_cast<TWindow*>(FindOpenWindow(tag));
+    if (window != nullptr) {
+        if (!MdiFrameOf(window) || !MdiFrameOf(window)->isMaximized()) window->HideContents();
+        BringForward(window);
+    } else {
+        window = new TWindow;
+        ShowMdiWindow(window, tag);
+    }
+    window->UpdateCaption();
+    window->ShowContents();
+}
+
 // Shows the report of the tag, or brings it forward; a maximised report asked for from a
 // tool-bar button is specified again. A new report is made only when it was specified.
 template <typename TReport, typename Specify>
@@ -121,17 +137,7 @@ void TCompSwitch::ApplyReportSettings() {
 // ---- Windows ----
 
 void TCompSwitch::OpenCompanyPrices() {
-    if (!GenSwitch().CanOpenWindow()) return;
-    auto* window = qobject_cast<TEnterCompPrices*>(FindOpenWindow(CompanyPricesTag));
-    if (window != nullptr) {
-        if (!MdiFrameOf(window) || !MdiFrameOf(window)->isMaximized()) window->HideContents();
-        BringForward(window);
-    } else {
-        window = new TEnterCompPrices;
-        ShowMdiWindow(window, CompanyPricesTag);
-    }
-    window->UpdateCaption();
-    window->ShowContents();
+    OpenEntryWindow<TEnterCompPrices>(CompanyPricesTag);
 }
 
 void TCompSwitch::GotoPricesName(const std::string& name, const std::string& code) {
@@ -162,17 +168,7 @@ void TCompSwitch::GotoNamesName(const std::string& name, const std::string& code
     (void)name, (void)code;
 }
 void TCompSwitch::OpenCompanyResults() {
-    if (!GenSwitch().CanOpenWindow()) return;
-    auto* window = qobject_cast<TEnterResults*>(FindOpenWindow(CompanyResultsTag));
-    if (window != nullptr) {
-        if (!MdiFrameOf(window) || !MdiFrameOf(window)->isMaximized()) window->HideContents();
-        BringForward(window);
-    } else {
-        window = new TEnterResults;
-        ShowMdiWindow(window, CompanyResultsTag);
-    }
-    window->UpdateCaption();
-    window->ShowContents();
+    OpenEntryWindow<TEnterResults>(CompanyResultsTag);
 }
 void TCompSwitch::ShowPricesReport(bool fromToolBar) {
     ShowSpecifiedReport<TCompPricesReport>(CompPricesReportTag, fromToolBar,

@@ -16,14 +16,14 @@
 
 #include "Calendar.h"
 #include "Companies.h"
-#include "CompanyChoice.h"
+#include "CompanyNameList.h"
+#include "DialogParts.h"
 #include "DateTimeEdits.h"
 #include "Dates.h"
 #include "DesktopFonts.h"
 #include "DialogFields.h"
 #include "MessageBox.h"
 #include "NumberEdits.h"
-#include "QtText.h"
 
 TResultsDlg& ResultsDlg() {
     static QPointer<TResultsDlg> dialog;
@@ -173,15 +173,9 @@ void TResultsDlg::ConnectFields() {
 
 void TResultsDlg::LoadRecord() {
     loading_ = true;
-    Companies.BuildChoiceList(2);
-    companyBox_->clear();
-    for (const std::string& name : Companies.ChoiceList)
-        companyBox_->addItem(ToQString(name));
-    companyBox_->setCurrentIndex(ChoiceOfCompany(Companies, Record.Company));
+    FillCompanyNames(companyBox_, Record.Company);
     Companies.BuildChoiceList(5);
-    typeBox_->clear();
-    for (const std::string& kind : Companies.ChoiceList)
-        typeBox_->addItem(ToQString(kind));
+    FillList(typeBox_, Companies.ChoiceList);
     typeBox_->setCurrentIndex(Record.Kind == 'I' ? 1 : 0);
     dateEdit_->SetDateNow(Record.Date);
     dateUpDown_->setToolTip(
@@ -241,7 +235,7 @@ void TResultsDlg::TypeBoxExit() {
 }
 
 void TResultsDlg::CompanyBoxChange() {
-    if (!loading_) Record.Company = CompanyAtChoice(Companies, companyBox_->currentIndex());
+    if (!loading_) Record.Company = ChosenCompany(companyBox_);
 }
 
 void TResultsDlg::DateExit() {

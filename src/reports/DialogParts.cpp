@@ -16,15 +16,11 @@
 #include "Portfolio.h"
 #include "QtText.h"
 
-namespace {
-
 void FillList(QComboBox* list, const std::vector<std::string>& texts) {
     list->clear();
     for (const std::string& text : texts)
         list->addItem(ToQString(text));
 }
-
-} // namespace
 
 QComboBox* AddList(QGridLayout* grid, int row, const char* name, const QString& label,
                    const QString& hint, QLabel** labelOut) {

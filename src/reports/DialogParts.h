@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <QObject>
 
@@ -57,6 +58,9 @@ private:
     std::array<QComboBox*, 3> lists_{};
     TPortfolio* portfolio_ = nullptr;
 };
+
+// The list holds the texts, in order, and nothing else.
+void FillList(QComboBox* list, const std::vector<std::string>& texts);
 
 // A labelled drop-down list in a grid row; the label's mnemonic moves to the list.
 QComboBox* AddList(QGridLayout* grid, int row, const char* name, const QString& label,

@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "Companies.h"
-#include "CompanyChoice.h"
+#include "CompanyNameList.h"
 #include "CompanyPerformanceList.h"
 #include "Dates.h"
 #include "DesktopFonts.h"
@@ -118,11 +118,7 @@ void TPerfReportDlg::FormActivate() {
     ApplyClassicFont(*this);
     setWindowTitle("Specify Performance Report");
     TPerfReportSpec& spec = PerfReportSpec;
-    Companies.BuildChoiceList(2);
-    nameBox_->clear();
-    for (const std::string& name : Companies.ChoiceList)
-        nameBox_->addItem(ToQString(name));
-    nameBox_->setCurrentIndex(ChoiceOfCompany(Companies, spec.Company));
+    FillCompanyNames(nameBox_, spec.Company);
     methodBox_->setCurrentIndex(spec.Method);
     periodBox_->setCurrentIndex(spec.Period - 1);
     orderBox_->setCurrentIndex(spec.NameOrder);
@@ -182,7 +178,7 @@ bool TPerfReportDlg::OKBtnClick() {
         return false;
     TPerfReportSpec& spec = PerfReportSpec;
     spec.Method = method;
-    if (method == MethodName) spec.Company = CompanyAtChoice(Companies, nameBox_->currentIndex());
+    if (method == MethodName) spec.Company = ChosenCompany(nameBox_);
     if (method == MethodPeriod) {
         spec.Period = periodBox_->currentIndex() + 1;
         spec.NameOrder = orderBox_->currentIndex();

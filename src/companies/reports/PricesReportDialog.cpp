@@ -9,12 +9,11 @@
 #include <QVBoxLayout>
 
 #include "Companies.h"
-#include "CompanyChoice.h"
+#include "CompanyNameList.h"
 #include "DesktopFonts.h"
 #include "DialogParts.h"
 #include "Globals.h"
 #include "PresentationSettings.h"
-#include "QtText.h"
 #include "ReportChoices.h"
 #include "WindowPlace.h"
 
@@ -67,11 +66,7 @@ void TChartPricesReportDlg::hideEvent(QHideEvent* event) {
 void TChartPricesReportDlg::FormActivate() {
     CentreDialog(*this);
     ApplyClassicFont(*this);
-    Companies.BuildChoiceList(2);
-    chartName_->clear();
-    for (const std::string& name : Companies.ChoiceList)
-        chartName_->addItem(ToQString(name));
-    chartName_->setCurrentIndex(ChoiceOfCompany(Companies, PricesReportSpec.Company));
+    FillCompanyNames(chartName_, PricesReportSpec.Company);
     datesOnlyBox_->setChecked(PricesReportSpec.DatesOnly);
     DatesOnlyBoxClick();
     commaSeparatedBox_->setChecked(PricesReportSpec.CommaSeparated);
@@ -103,6 +98,6 @@ bool TChartPricesReportDlg::OKBtnClick() {
     PricesReportSpec.DatesOnly = datesOnly;
     PricesReportSpec.CommaSeparated = commaSeparatedBox_->isChecked();
     PricesReportSpec.ClosingOnly = closingPricesBox_->isChecked();
-    if (!datesOnly) PricesReportSpec.Company = CompanyAtChoice(Companies, position);
+    if (!datesOnly) PricesReportSpec.Company = ChosenCompany(chartName_);
     return true;
 }

@@ -8,11 +8,10 @@
 #include <QVBoxLayout>
 
 #include "Companies.h"
-#include "CompanyChoice.h"
+#include "CompanyNameList.h"
 #include "DesktopFonts.h"
 #include "DialogFields.h"
 #include "DialogParts.h"
-#include "QtText.h"
 #include "ReportChoices.h"
 #include "WindowPlace.h"
 
@@ -26,12 +25,6 @@ QGroupBox* ListGroup(const char* name, const char* title, const char* list, cons
     auto* grid = new QGridLayout(box);
     *listOut = AddList(grid, 0, list, label, hint);
     return box;
-}
-
-void Fill(QComboBox* list, const std::vector<std::string>& items) {
-    list->clear();
-    for (const std::string& item : items)
-        list->addItem(ToQString(item));
 }
 
 } // namespace
@@ -96,9 +89,7 @@ void TResultsReportDlg::FormActivate() {
     ApplyClassicFont(*this);
     setWindowTitle("Specify Results Report");
     const TResultsReportSpec& spec = ResultsReportSpec;
-    Companies.BuildChoiceList(2);
-    Fill(nameBox_, Companies.ChoiceList);
-    nameBox_->setCurrentIndex(ChoiceOfCompany(Companies, spec.Company));
+    FillCompanyNames(nameBox_, spec.Company);
     FillResults();
     resultsBox_->setCurrentIndex(spec.Company > 0 ? spec.ResultNo - 1 : -1);
     methodBox_->setCurrentIndex(spec.Method);
@@ -111,12 +102,12 @@ void TResultsReportDlg::FormActivate() {
 void TResultsReportDlg::FillResults() {
     const int company = ResultsReportSpec.Company;
     Companies.BuildResultsChoiceList(company);
-    Fill(resultsBox_, company > 0 ? Companies.ChoiceList : std::vector<std::string>());
+    FillList(resultsBox_, company > 0 ? Companies.ChoiceList : std::vector<std::string>());
     resultsBox_->setCurrentIndex(-1);
 }
 
 void TResultsReportDlg::NameBoxChange() {
-    ResultsReportSpec.Company = CompanyAtChoice(Companies, nameBox_->currentIndex());
+    ResultsReportSpec.Company = ChosenCompany(nameBox_);
     ResultsReportSpec.ResultNo = 0;
     FillResults();
 }
@@ -147,7 +138,7 @@ bool TResultsReportDlg::OKBtnClick() {
                           {summaryBox_, !one && summaryBox_->currentIndex() < 0}}))
         return false;
     TResultsReportSpec& spec = ResultsReportSpec;
-    spec.Company = CompanyAtChoice(Companies, nameBox_->currentIndex());
+    spec.Company = ChosenCompany(nameBox_);
     spec.Method = methodBox_->currentIndex();
     if (one) spec.ResultNo = resultsBox_->currentIndex() + 1;
     if (!one) spec.Summary = summaryBox_->currentIndex();
