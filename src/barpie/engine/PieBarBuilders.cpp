@@ -1,23 +1,12 @@
 #include "PieBarBuilders.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "BankAccount.h"
+#include "Numbers.h"
 #include "Portfolio.h"
 
 namespace {
-
-std::string LowerCase(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
-std::string TextAt(const std::vector<std::string>& texts, int index) {
-    return index >= 0 && index < static_cast<int>(texts.size()) ? texts[static_cast<size_t>(index)]
-                                                                : std::string();
-}
 
 // ---- Portfolio ----
 
@@ -136,6 +125,11 @@ private:
 
 } // namespace
 
+std::string ListText(const std::vector<std::string>& texts, int index) {
+    return index >= 0 && index < static_cast<int>(texts.size()) ? texts[static_cast<size_t>(index)]
+                                                                : std::string();
+}
+
 const std::vector<std::string>& PortfolioContentsTexts() {
     static const std::vector<std::string> texts = {
         "Current value",    "Current cost",      "Current gain",
@@ -178,8 +172,8 @@ void BuildPortfolioData(TPieBarData& data, const TPortfolio& portfolio, int cont
         });
     }
     FinishBuild(data, options);
-    data.Title = "Chart of " + LowerCase(TextAt(PortfolioContentsTexts(), contents)) +
-                 " for each " + LowerCase(TextAt(PortfolioDivideTexts(portfolio), divide));
+    data.Title = "Chart of " + LowCaseText(ListText(PortfolioContentsTexts(), contents)) +
+                 " for each " + LowCaseText(ListText(PortfolioDivideTexts(portfolio), divide));
 }
 
 void BuildBankData(TPieBarData& data, const TBankAccount& account, int contents,
@@ -210,5 +204,5 @@ void BuildBankData(TPieBarData& data, const TBankAccount& account, int contents,
         bar.SetCount(count);
     }
     FinishBuild(data, options);
-    data.Title = "Chart of " + LowerCase(TextAt(BankContentsTexts(), contents));
+    data.Title = "Chart of " + LowCaseText(ListText(BankContentsTexts(), contents));
 }

@@ -11,6 +11,9 @@
 class TBankAccount;
 class TPortfolio;
 
+// The entry of a list at a 0-based index; empty outside it.
+std::string ListText(const std::vector<std::string>& texts, int index);
+
 // The choices of the portfolio's contents and divide lists, and of the bank's contents.
 const std::vector<std::string>& PortfolioContentsTexts();
 // "Security", "Type of security" and the names of the portfolio's two sector lists.

@@ -14,6 +14,7 @@ void TPieBarData::ClearLists() {
     Merged = false;
     OthersItem = false;
     CountBeforeMerge = 0;
+    TableFlags = {};
 }
 
 void HideZeroItems(TPieItems& items) {

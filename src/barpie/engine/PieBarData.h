@@ -15,6 +15,20 @@ enum TPieBarDocKind { PieBarPortfolio = 0, PieBarPrices = 1, PieBarResults = 2, 
 // How the table beside the chart lists the items.
 enum TPieTableLayout { TableShares = 0, TablePrices = 1, TableResults = 2 };
 
+// Company prices by name (one company at dated points) or by period (every company).
+enum TPricesMethod { PricesByName = 0, PricesByPeriod = 1 };
+// Company results: one result set broken down, or one figure over all the sets.
+enum TResultsMethod { ResultsOne = 0, ResultsAll = 1 };
+
+// What the table of company prices or results needs beyond the items.
+struct TPieTableFlags {
+    int Method = 0;
+    // Prices: 0 price, 1 gain, 2 gain per cent, 3 gain per cent a year.
+    int ValueKind = 0;
+    // Decimals of the value column.
+    int Decimals = 0;
+};
+
 // The window's choices that every build reads.
 struct TPieBarOptions {
     bool Bar = true;
@@ -35,6 +49,8 @@ struct TPieBarData {
     int TableLayout = TableShares;
     // Layout 0: names are shown whole (else cut to the report's name width).
     bool NamesWhole = true;
+    // Layouts 1 and 2: what the value column holds and how it is written.
+    TPieTableFlags TableFlags;
     std::string Title;
     // The item count before the merge, and whether items were merged (more than Slices).
     int CountBeforeMerge = 0;
