@@ -22,6 +22,7 @@
 #include "SecretStoreKeyring.h"
 #include "SingleInstance.h"
 #include "ToolBarHook.h"
+#include "WatchDogArea.h"
 
 namespace {
 
@@ -54,6 +55,7 @@ int main(int argc, char** argv) {
     TGenSwitch& gen = TGenSwitch::Instance();
     SetGenSwitch(&gen);
     SetPortSwitch(&TPortSwitch::Instance());
+    InstallWatchDog();
     SetCompSwitch(&TCompSwitch::Instance());
     SetChartServices(&TCompSwitch::Instance().ChartServicesOf());
     SetDownSwitch(&TDownSwitch::Instance());
@@ -78,6 +80,7 @@ int main(int argc, char** argv) {
     SetDownSwitch(nullptr);
     SetChartServices(nullptr);
     SetCompSwitch(nullptr);
+    RemoveWatchDog();
     SetPortSwitch(nullptr);
     SetGenSwitch(nullptr);
     RemoveToolBarRightClickHook();

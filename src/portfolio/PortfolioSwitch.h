@@ -6,12 +6,27 @@
 // so in one message (ShowCommandNotReady).
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "SwitchServices.h"
 
 class QObject;
 class QWidget;
+
+// The "Stop Loss Alarms" box over the securities below their stop losses, which the WatchDog's
+// area makes: it evaluates the file (empty for every portfolio file) and counts the rows newly
+// below their stops or all of them.
+class TStopLossAlarmsBox {
+public:
+    virtual ~TStopLossAlarmsBox() = default;
+    virtual void LoadPortfolio(const std::string& fileName) = 0;
+    virtual int AlarmCount() = 0;
+    virtual int SecondAlarmCount() = 0;
+    virtual void SetForced(bool forced) = 0;
+    virtual void ShowModal() = 0;
+};
+using TStopLossBoxMaker = std::function<std::unique_ptr<TStopLossAlarmsBox>(QWidget* owner)>;
 
 class TPortSwitch : public TPortSwitchServices {
 public:
@@ -137,6 +152,7 @@ public:
     void ShowStopLossAlarms(const std::string& fileName, bool forced) override;
     // The stop-loss state of every security of the open portfolio renewed.
     void RecalcStopLossAlarms();
+    TStopLossBoxMaker StopLossBoxMaker;
     // Specific portfolio name checks 1 to 4.
     void CheckPortfolioNames(int check);
     // The practice-portfolio wizard, after asking whether to make another when one exists.

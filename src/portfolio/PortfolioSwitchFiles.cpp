@@ -4,6 +4,7 @@
 
 #include "PortfolioSwitch.h"
 
+#include "Beep.h"
 #include "CopyNamesDialog.h"
 #include "FileKinds.h"
 #include "Globals.h"
@@ -93,11 +94,24 @@ bool TPortSwitch::ShowImportDialog(int mode) {
 
 // ---- Stop losses ----
 
+// After an update only the alarms the options ask for sound and show; a forced call shows the
+// box whatever it holds.
 void TPortSwitch::ShowStopLossAlarms(const std::string& fileName, bool forced) {
-    (void)fileName;
     if (GenSwitch().AutomaticMode() || (!forced && PortStop.Cancel)) return;
-    // The alarm list comes with the WatchDog; until then only its menu command says so.
-    if (forced) ShowCommandNotReady("Stop loss alarms");
+    if (!StopLossBoxMaker) {
+        if (forced) ShowCommandNotReady("Stop loss alarms");
+        return;
+    }
+    std::unique_ptr<TStopLossAlarmsBox> box = StopLossBoxMaker(MainWindow);
+    box->LoadPortfolio(fileName);
+    const int all = box->SecondAlarmCount();
+    const int fresh = box->AlarmCount();
+    // "Show only new shares below stop loss" is the option's ShowOldLosses turned round.
+    const int count = MiscOper.ShowOldLosses ? all : fresh;
+    if (count > 0 && !forced) Beep();
+    if (!forced && count == 0) return;
+    box->SetForced(forced);
+    box->ShowModal();
 }
 
 void TPortSwitch::RecalcStopLossAlarms() {

@@ -34,6 +34,18 @@ class QToolBar;
 class QWidget;
 class TLogoWindow;
 
+// How the general switch reaches the WatchDog, which its own area installs: opening the window
+// on a page (with the name the search page starts on) and the chooser, and, while the window is
+// open, what it shows (0 nothing printable, 1 its report, 2 its chart), the caption of that and
+// printing or saving it.
+struct TWatchDogHooks {
+    std::function<void(int page, const std::string& searchName)> Show;
+    std::function<void(const QPoint& at)> ShowChooser;
+    std::function<int()> Output;
+    std::function<std::string()> Caption;
+    std::function<int(int separatorKind, const std::string& path, int copies)> PrintOrSave;
+};
+
 class TGenSwitch : public TGenSwitchServices {
 public:
     // The program's one switch, created on first use.
@@ -269,6 +281,9 @@ public:
     void ShowTaxRateOptions(int page) override;
     void ShowPasswordOptions();
     void ShowWatchDog(int page);
+    TWatchDogHooks WatchDogHooks;
+    // What the open WatchDog shows for printing: 0 nothing, 1 its report, 2 its chart.
+    int WatchDogOutput() const;
     void ShowNameCheck(int check);
     void DeleteScreenFile();
     void EditScreenMenu();

@@ -26,8 +26,16 @@ void TGenSwitch::ShowPresentationOptions(int page) {
 void TGenSwitch::ShowDownloadOptions(int) {
     ShowCommandNotReady("Options: Download");
 }
-void TGenSwitch::ShowWatchDog(int) {
-    ShowCommandNotReady("WatchDog");
+void TGenSwitch::ShowWatchDog(int page) {
+    if (!WatchDogHooks.Show) {
+        ShowCommandNotReady("WatchDog");
+        return;
+    }
+    WatchDogHooks.Show(page, page == 4 ? ActiveName : std::string());
+}
+
+int TGenSwitch::WatchDogOutput() const {
+    return WatchDogHooks.Output ? WatchDogHooks.Output() : 0;
 }
 void TGenSwitch::ShowNameCheck(int) {
     ShowCommandNotReady("Name checks");
@@ -44,8 +52,11 @@ void TGenSwitch::ShowAskPlotChart(const QPoint&) {
 void TGenSwitch::ShowAskPieBar(const QPoint&) {
     ShowCommandNotReady("Bar/Pie");
 }
-void TGenSwitch::ShowAskWatchDog(const QPoint&) {
-    ShowCommandNotReady("WatchDog");
+void TGenSwitch::ShowAskWatchDog(const QPoint& at) {
+    if (WatchDogHooks.ShowChooser)
+        WatchDogHooks.ShowChooser(at);
+    else
+        ShowCommandNotReady("WatchDog");
 }
 
 void TGenSwitch::LinkRecentFiles() {

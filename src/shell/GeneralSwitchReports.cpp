@@ -136,10 +136,11 @@ std::string ReportFilter(const std::string& defaultExtension) {
 // ---- What is active ----
 
 bool TGenSwitch::CanPrintActive() const {
-    return !OpenMdiForms().isEmpty();
+    return WatchDogOutput() > 0 || !OpenMdiForms().isEmpty();
 }
 
 bool TGenSwitch::ActiveIsChart() const {
+    if (const int watchDog = WatchDogOutput()) return watchDog == 2;
     if (!CanPrintActive()) return false;
     const QWidget* active = ActiveMdiForm();
     const int tag = WindowTag(active);
@@ -148,12 +149,17 @@ bool TGenSwitch::ActiveIsChart() const {
 }
 
 bool TGenSwitch::ActiveIsReport() const {
+    if (const int watchDog = WatchDogOutput()) return watchDog == 1;
     return TPortSwitch::Instance().ActiveIsPortfolioReport() ||
            TBankSwitch::Instance().ActiveIsBankReport() ||
            TCompSwitch::Instance().ActiveIsCompaniesReport();
 }
 
 std::string TGenSwitch::SuggestReportFileName() const {
+    if (WatchDogOutput() > 0) {
+        const std::string caption = WatchDogHooks.Caption();
+        return caption.empty() ? "*" : PlainProposal(caption);
+    }
     const std::string name = ActiveCode.empty() ? ActiveName : ActiveCode;
     const QWidget* active = ActiveMdiForm();
     const int tag = WindowTag(active);
@@ -205,8 +211,10 @@ std::string TGenSwitch::SaveReportToFile(const std::string& path,
 }
 
 int TGenSwitch::PrintOrSaveActive(int separatorKind, const std::string& path, int copies) {
-    // The name check, the WatchDog and the web-pages dialogs come with their areas; until then
-    // only the windows of the main window print.
+    // The WatchDog is modal: while it shows a report or a chart, that is what prints.
+    if (WatchDogOutput() > 0) return WatchDogHooks.PrintOrSave(separatorKind, path, copies);
+    // The name check and the web-pages dialogs come with their areas; until then only the
+    // windows of the main window print.
     if (OpenMdiForms().isEmpty()) return -1;
     for (const auto& printOrSave : {
              +[](int s, const std::string&p, int c) {
@@ -228,7 +236,8 @@ void TGenSwitch::PrintActiveWindow() {
     int copies = 1;
     // The print job, and the PDF file the dialog proposes, take the name a saved report gets.
     std::string name = SuggestReportFileName();
-    if (name == "*") name = PlainProposal(FromQString(ActiveMdiForm()->windowTitle()));
+    if (name == "*" && ActiveMdiForm())
+        name = PlainProposal(FromQString(ActiveMdiForm()->windowTitle()));
     // The desktop's print dialog prints to a printer or, chosen there, to a PDF file.
     if (ExecPrintDialog(MainWindow.data(), copies, name))
         PrintOrSaveActive(SeparatorFixed, "", copies);

@@ -132,6 +132,11 @@ void TWatchFile::SetEntry(int index, const TWatchEntry& entry) {
     entries_[static_cast<size_t>(index)] = Packed(entry);
 }
 
+void TWatchFile::DeleteEntry(int index) {
+    if (index < 0 || index >= Count()) return;
+    entries_.erase(entries_.begin() + index);
+}
+
 void TWatchFile::AddEntry(const TWatchEntry& entry) {
     if (entry.Name.empty()) return;
     Load();

@@ -33,6 +33,8 @@ public:
     // A cleared entry for an index outside the list.
     void GetEntry(int index, TWatchEntry& entry) const;
     void SetEntry(int index, const TWatchEntry& entry);
+    // Removes the entry from the list in memory; nothing for an index outside the list.
+    void DeleteEntry(int index);
     // Appends the entry and saves, unless the name is empty or already listed.
     void AddEntry(const TWatchEntry& entry);
     bool NameInUse(const std::string& name, const std::string& except) const;

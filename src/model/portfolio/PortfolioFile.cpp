@@ -844,6 +844,12 @@ void TPortfolio::ReadFileSummary(const std::string& name, std::string& descripti
     ReadPortfolioHeader(in);
     description = in.Line();
     locked = in.Bool();
+    // A file too short for its header is no portfolio: it is listed as not found.
+    if (!in.Ok()) {
+        description = "  [File not found]";
+        locked = false;
+        return;
+    }
     // The currency lines and the totals are known from version 5 on.
     if (PortFileVersion < 5) return;
     if (PortFileVersion >= 6) in.Skip(2);

@@ -1,5 +1,7 @@
 #include "AllData.h"
 
+#include <algorithm>
+
 #include "QuickSort.h"
 #include "TextCompare.h"
 
@@ -18,6 +20,10 @@ void TAllData::Clear() {
 void TAllData::Delete(int n) {
     if (n < 0 || n >= Count()) return;
     rows_.erase(rows_.begin() + n);
+}
+
+void TAllData::RemoveIf(const std::function<bool(const TAllDataRow&)>& test) {
+    rows_.erase(std::remove_if(rows_.begin(), rows_.end(), test), rows_.end());
 }
 
 void TAllData::AddEntry(const TAllDataRow& row) {

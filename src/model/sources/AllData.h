@@ -7,6 +7,7 @@
 // rows with equal keys end in no defined order.
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,8 @@ public:
     int Count() const { return static_cast<int>(rows_.size()); }
     void Clear();
     void Delete(int n);
+    // Deletes every row the test picks, keeping the others in their order and the sort state.
+    void RemoveIf(const std::function<bool(const TAllDataRow&)>& test);
     // Appends the row; the table is then sorted by nothing.
     void AddEntry(const TAllDataRow& row);
 

@@ -1,0 +1,374 @@
+#include "WatchPage.h"
+
+#include <algorithm>
+
+#include <QAction>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollBar>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include "DataGrid.h"
+#include "DataGridScrollBar.h"
+#include "DesktopFonts.h"
+#include "GeneralSwitch.h"
+#include "Numbers.h"
+#include "OptionPage.h"
+#include "PresentationSettings.h"
+#include "QtText.h"
+#include "Report.h"
+#include "ReportView.h"
+#include "ScreenCursors.h"
+#include "WatchDogWindow.h"
+
+namespace {
+
+constexpr int MaxShownRows = 100;
+// The column-sort cursor among the program's screen cursors.
+constexpr int SortCursor = 3;
+
+} // namespace
+
+int ScaledPixels(const QWidget& widget, int pixels) {
+    return pixels * widget.logicalDpiX() / 96;
+}
+
+TWatchPage::TWatchPage(QWidget* host, int tab, const char* formName, const char* title)
+    : TChildForm(host), Host(host), tab_(tab) {
+    setObjectName(QString::fromLatin1(formName));
+    QFont uiFont = font();
+    TGenSwitch::Instance().ApplyUIFont(uiFont);
+    setFont(uiFont);
+    titleLabel_ = new QLabel(QString::fromLatin1(title), this);
+    titleLabel_->setObjectName(QStringLiteral("TitleLabel"));
+    buttonPanel_ = new QWidget(this);
+    buttonPanel_->setObjectName(QStringLiteral("ButtonPanel"));
+    toolbar_ = new QToolBar(buttonPanel_);
+    toolbar_->setObjectName(QStringLiteral("Toolbar"));
+    toolbar_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    auto* buttonRow = new QHBoxLayout(buttonPanel_);
+    buttonRow->setContentsMargins(0, 0, 0, 0);
+    buttonRow->addWidget(toolbar_);
+
+    mainGrid_ = new TDataGrid(this);
+    mainGrid_->setObjectName(QStringLiteral("MainGrid"));
+    mainGrid_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    mainGrid_->SetFixedCols(0);
+    const int rowHeight = QFontMetrics(mainGrid_->font()).height() + 4;
+    mainGrid_->SetDefaultRowHeight(rowHeight);
+    mainGrid_->SetRowHeight(0, rowHeight + 2);
+    vertScrollBar_ = new QScrollBar(Qt::Vertical, this);
+    vertScrollBar_->setObjectName(QStringLiteral("VertScrollBar"));
+    numberPanel_ = MakePanel("NumberPanel");
+
+    gridRow_ = new QHBoxLayout;
+    gridRow_->setSpacing(0);
+    gridRow_->addStretch(1);
+    gridRow_->addWidget(mainGrid_);
+    gridRow_->addWidget(vertScrollBar_, 0, Qt::AlignTop);
+    gridRow_->addStretch(1);
+    underGrid_ = new QVBoxLayout;
+    underGrid_->setSpacing(0);
+    panels_ = new QHBoxLayout;
+    panels_->addStretch(1);
+    panels_->addWidget(numberPanel_);
+    layout_ = new QVBoxLayout(this);
+    layout_->addWidget(titleLabel_);
+    layout_->addSpacing(10);
+    layout_->addWidget(buttonPanel_, 0, Qt::AlignHCenter);
+    layout_->addSpacing(8);
+    layout_->addLayout(gridRow_, 1);
+    layout_->addLayout(underGrid_);
+    layout_->addSpacing(10);
+    layout_->addLayout(panels_);
+
+    mainGrid_->OnLoadCells = [this](TDataGrid*) { FillRows(); };
+    mainGrid_->OnNewlySelectedCell = [this](TDataGrid*) {
+        RowSelected();
+        EnableCommands();
+    };
+    mainGrid_->OnSortTable = [this](TDataGrid*, int col) { MainGridSortTable(col); };
+    mainGrid_->OnKeyDown = [this](TDataGrid*, int&, Qt::KeyboardModifiers) { EndSortMode(); };
+    connect(vertScrollBar_, &QScrollBar::valueChanged, this, &TWatchPage::VertScrollBarScroll);
+}
+
+TWatchDog* TWatchPage::WatchDog() const {
+    return qobject_cast<TWatchDog*>(Host);
+}
+
+QLabel* TWatchPage::MakePanel(const char* name) {
+    auto* panel = new QLabel(this);
+    panel->setObjectName(QString::fromLatin1(name));
+    panel->setFrameShape(QFrame::Panel);
+    panel->setFrameShadow(QFrame::Sunken);
+    return panel;
+}
+
+TDataGrid* TWatchPage::AddTotalGrid() {
+    totalGrid_ = new TDataGrid(this);
+    totalGrid_->setObjectName(QStringLiteral("TotalGrid"));
+    totalGrid_->setFocusPolicy(Qt::NoFocus);
+    totalGrid_->HeaderRows = 0;
+    totalGrid_->SetFixedRows(0);
+    totalGrid_->SetFixedCols(0);
+    totalGrid_->ShowSelection = false;
+    QPalette palette = totalGrid_->palette();
+    palette.setColor(QPalette::Base, palette.color(QPalette::Button));
+    totalGrid_->setPalette(palette);
+    auto* row = new QHBoxLayout;
+    row->setSpacing(0);
+    row->addStretch(1);
+    row->addWidget(totalGrid_);
+    row->addSpacing(vertScrollBar_->sizeHint().width());
+    row->addStretch(1);
+    underGrid_->addLayout(row);
+    return totalGrid_;
+}
+
+void TWatchPage::FitTotalGrid() {
+    if (totalGrid_ == nullptr) return;
+    TDataGrid& main = *mainGrid_;
+    TDataGrid& totals = *totalGrid_;
+    totals.SetColCount(main.ColCount());
+    totals.SetRowCount(1);
+    totals.SetDefaultRowHeight(main.DefaultRowHeight());
+    for (int col = 0; col < main.ColCount(); ++col)
+        totals.SetColWidth(col, main.ColWidth(col));
+    totals.setFixedSize(main.width(),
+                        main.DefaultRowHeight() + 2 * totals.frameWidth() + totals.GridLineWidth());
+}
+
+void TWatchPage::AddStatusPanel(QLabel* panel, int stretch) {
+    panels_->insertSpacing(panels_->count(), 8);
+    panels_->insertWidget(panels_->count(), panel, stretch);
+}
+
+QAction* TWatchPage::AddTool(const char* name, const char* caption, const char* hint) {
+    QAction* action = toolbar_->addAction(QString::fromLatin1(caption));
+    action->setObjectName(QString::fromLatin1(name));
+    action->setToolTip(QString::fromLatin1(hint));
+    // Every command ends sort mode first.
+    connect(action, &QAction::triggered, this, [this, action] {
+        if (action != sortBtn_) EndSortMode();
+    });
+    return action;
+}
+
+QAction* TWatchPage::AddToggle(const char* name, const char* caption, const char* hint, bool on) {
+    QAction* action = AddTool(name, caption, hint);
+    action->setCheckable(true);
+    action->setChecked(on);
+    return action;
+}
+
+void TWatchPage::AddLabel(const QString& text) {
+    auto* label = new QLabel(text, toolbar_);
+    toolbar_->addWidget(label);
+}
+
+void TWatchPage::AddToolWidget(QWidget* widget) {
+    toolbar_->addWidget(widget);
+}
+
+QAction* TWatchPage::AddSortBtn() {
+    sortBtn_ = AddTool("SortBtn", "&Sort", "Sort entries [click here, then column heading]");
+    sortBtn_->setCheckable(true);
+    connect(sortBtn_, &QAction::triggered, this, &TWatchPage::SortBtnClick);
+    return sortBtn_;
+}
+
+QAction* TWatchPage::AddNotesBtn() {
+    notesBtn_ = AddTool("NotesBtn", "Notes", "Display notes file for highlighted security");
+    connect(notesBtn_, &QAction::triggered, this, &TWatchPage::NotesBtnClick);
+    return notesBtn_;
+}
+
+QAction* TWatchPage::AddReportBtn() {
+    reportBtn_ =
+        AddTool("ReportBtn", "&Report", "Display these entries as a report (for printing)");
+    connect(reportBtn_, &QAction::triggered, this, &TWatchPage::ReportBtnClick);
+    return reportBtn_;
+}
+
+void TWatchPage::showEvent(QShowEvent* event) {
+    TChildForm::showEvent(event);
+    QPalette palette = mainGrid_->palette();
+    palette.setColor(QPalette::Base, MiscPres.SystemColors
+                                         ? QApplication::palette().color(QPalette::Base)
+                                         : QColor(255, 255, 223));
+    mainGrid_->setPalette(palette);
+    ApplyPresentationFont(*titleLabel_);
+    ShowPage();
+}
+
+void TWatchPage::resizeEvent(QResizeEvent* event) {
+    TChildForm::resizeEvent(event);
+    if (TGenSwitch::Instance().Closing) return;
+    LayOutGrid();
+    FillRows();
+}
+
+void TWatchPage::FitGridWidth() {
+    TDataGrid& grid = *mainGrid_;
+    int width = 2 * grid.frameWidth();
+    for (int col = 0; col < grid.ColCount(); ++col)
+        width += grid.ColWidth(col) + grid.GridLineWidth();
+    grid.setFixedWidth(width);
+}
+
+void TWatchPage::LayOutGrid() {
+    TDataGrid& grid = *mainGrid_;
+    const int line = grid.GridLineWidth();
+    const int room = grid.height() - 2 * grid.frameWidth() - line - grid.RowHeight(0);
+    const int rows = std::clamp(room / (grid.DefaultRowHeight() + line), 2, MaxShownRows);
+    const int count = Rows().Count();
+    grid.SetRowCount(rows + grid.HeaderRows);
+    grid.SetEntryCount(count);
+    grid.EntriesInUse = count;
+    vertScrollBar_->setFixedHeight(grid.height());
+    SetupScrollBar(vertScrollBar_, rows, true, count);
+}
+
+void TWatchPage::FillRows() {
+    TDataGrid& grid = *mainGrid_;
+    const int count = Rows().Count();
+    for (int row = grid.HeaderRows; row < grid.RowCount(); ++row) {
+        const int entry = grid.RowToEntry(row);
+        if (entry < 1 || entry > count) {
+            for (int col = 0; col < grid.ColCount(); ++col)
+                grid.SetCell(col, row, "");
+            continue;
+        }
+        LoadRow(row, entry);
+    }
+    vertScrollBar_->setValue(grid.TopOffset);
+    grid.viewport()->update();
+}
+
+void TWatchPage::ShowRows() {
+    DefineColumns();
+    FitGridWidth();
+    FitTotalGrid();
+    LayOutGrid();
+    mainGrid_->GotoEntry(1);
+    FillRows();
+    EndSortMode();
+    RowSelected();
+    EnableCommands();
+    mainGrid_->setFocus();
+}
+
+void TWatchPage::UpdateNumberPanel() {
+    const int count = Rows().Count();
+    const int entry = count > 0 ? mainGrid_->CurrentEntry() : 0;
+    const QString text = QStringLiteral("%1:%2").arg(entry).arg(count);
+    if (numberPanel_->text() == text) return;
+    numberPanel_->setText(text);
+    numberPanel_->setToolTip(
+        QStringLiteral("Highlighted row is %1; number of entries is %2").arg(entry).arg(count));
+}
+
+void TWatchPage::EnableCommands() {
+    const int count = Rows().Count();
+    if (sortBtn_) sortBtn_->setEnabled(count >= 2);
+    if (reportBtn_) reportBtn_->setEnabled(count >= 1);
+    UpdateNumberPanel();
+}
+
+void TWatchPage::SortBtnClick() {
+    TWatchDog* window = WatchDog();
+    if (window && (window->ReportShown() || window->ChartShown())) return;
+    mainGrid_->ShowSortButtons(!mainGrid_->SortMode);
+    sortBtn_->setChecked(mainGrid_->SortMode);
+    setCursor(mainGrid_->SortMode ? ScreenCursor(SortCursor) : QCursor());
+}
+
+void TWatchPage::EndSortMode() {
+    if (mainGrid_->SortMode) mainGrid_->ShowSortButtons(false);
+    if (sortBtn_) sortBtn_->setChecked(false);
+    unsetCursor();
+}
+
+void TWatchPage::MainGridSortTable(int column) {
+    EndSortMode();
+    TAllData& rows = Rows();
+    if (rows.Count() < 2) return;
+    const TAllDataRow highlighted = rows.ReadRow(mainGrid_->CurrentEntry() - 1);
+    const int top = mainGrid_->TopOffset;
+    int valueColumn = 0;
+    if (!SortRows(column, valueColumn)) return;
+    if (valueColumn > 0) mainGrid_->SortArrowDown = rows.ValueSortedDescending(valueColumn);
+    mainGrid_->SetSortColumn(column);
+    for (int n = 0; n < rows.Count(); ++n) {
+        const TAllDataRow& r = rows.ReadRow(n);
+        if (r.Code == highlighted.Code && r.Name == highlighted.Name &&
+            r.Text == highlighted.Text && r.Value == highlighted.Value) {
+            mainGrid_->GotoEntry(n + 1);
+            break;
+        }
+    }
+    if (mainGrid_->TopOffset == top) FillRows();
+    mainGrid_->viewport()->update();
+    RowSelected();
+    EnableCommands();
+}
+
+void TWatchPage::VertScrollBarScroll(int position) {
+    EndSortMode();
+    ClampScrollPos(vertScrollBar_, position);
+    mainGrid_->SetTopOffset(position);
+    EnableCommands();
+}
+
+void TWatchPage::NotesOf(std::string& name, std::string& code) const {
+    if (TWatchDog* window = WatchDog()) {
+        name = window->SelectedName;
+        code = window->SelectedCode;
+    }
+}
+
+void TWatchPage::NotesBtnClick() {
+    std::string name;
+    std::string code;
+    NotesOf(name, code);
+    if (!name.empty()) TGenSwitch::Instance().OpenNotesFile(name, code);
+}
+
+void TWatchPage::ReportBtnClick() {
+    TWatchDog* window = WatchDog();
+    if (window == nullptr || Rows().Count() == 0) return;
+    TReportView& report = window->Report();
+    report.ClearReport();
+    report.Title = ReportTitle();
+    BuildReport(report);
+    report.LayoutAndPaint();
+    window->ShowReport(tab_);
+}
+
+std::string TWatchPage::ReportTitle() const {
+    std::string title = FromQString(titleLabel_->text());
+    if (!title.empty()) title.pop_back();
+    return title;
+}
+
+void TWatchPage::ReportHeaderLine(TMyReport& report, const std::string& label,
+                                  const std::string& value, int labelWidth, int valueWidth) {
+    report.AddHeader2Label(label, labelWidth);
+    report.AddHeader2Label(":", 2);
+    report.AddHeader2Text(value, valueWidth);
+    report.EndHeader2Line();
+}
+
+void TWatchPage::ReportHeadings(TMyReport& report, int leftColumns) const {
+    for (int col = 0; col < mainGrid_->ColCount(); ++col) {
+        const std::string title = TrimBlanks(mainGrid_->Cell(col, 0));
+        if (col < leftColumns)
+            report.AddHeadingLeft(title);
+        else
+            report.AddHeadingRight(title);
+    }
+    report.EndHeadingLine();
+}

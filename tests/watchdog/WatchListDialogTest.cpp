@@ -1,0 +1,165 @@
+#include "WatchListDialog.h"
+
+#include <string>
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+
+#include "DataGrid.h"
+#include "DialogKit.h"
+#include "EditWatchDialog.h"
+#include "FileKinds.h"
+#include "Fixtures.h"
+#include "MessageBox.h"
+#include "ModalDialogs.h"
+#include "NumberEdits.h"
+#include "ScriptedMessageBox.h"
+#include "WatchDogTestKit.h"
+#include "WatchFile.h"
+
+namespace {
+
+class WatchListDialogTest : public TWatchDogTest {
+protected:
+    WatchListDialogTest() {
+        // The picker hands back a name with a code longer than the list keeps.
+        SetNamePicker([](std::string& name, std::string& code, int&) {
+            name = "Zeta Holdings";
+            code = "ZETAH";
+            return true;
+        });
+        Add("Acme", 12, 8);
+        Add("Cogs", 0, 0);
+    }
+    ~WatchListDialogTest() override { SetNamePicker(nullptr); }
+
+    static void Add(const std::string& name, double high, double low) {
+        TWatchEntry entry;
+        entry.Name = name;
+        entry.Code = name.substr(0, 3);
+        entry.Date = "01Mar05";
+        entry.HighAlarm = high;
+        entry.LowAlarm = low;
+        WatchList.AddEntry(entry);
+    }
+    // The list as a fresh start of the program reads it from the file.
+    static std::vector<std::string> NamesOnDisk() {
+        TWatchFile file;
+        file.Load();
+        std::vector<std::string> names;
+        TWatchEntry entry;
+        for (int i = 0; i < file.Count(); ++i) {
+            file.GetEntry(i, entry);
+            names.push_back(entry.Name + "/" + entry.Code);
+        }
+        return names;
+    }
+    static void SetAlarms(TEditWatchDlg* dialog, double high, double low) {
+        dialog->findChild<TNumberEdit*>(QStringLiteral("HighEdit"))->SetAmount(high);
+        dialog->findChild<TNumberEdit*>(QStringLiteral("LowEdit"))->SetAmount(low);
+    }
+};
+
+TEST_F(WatchListDialogTest, AnAddedSecurityIsSavedAtOnceWithItsCodeCutToFour) {
+    TWatchListDlg dialog(nullptr);
+    dialog.show();
+    EXPECT_EQ(dialog.HighlightedEntry(), 0); // the empty row after the entries
+    WhenModal<TEditWatchDlg>([](TEditWatchDlg* entry) {
+        // The picker ran as the dialog came up.
+        QApplication::processEvents();
+        EXPECT_EQ(entry->windowTitle(), "Add Watch Security");
+        SetAlarms(entry, 30, 20);
+        entry->OKBtnClick();
+    });
+    dialog.AddBtnClick();
+    EXPECT_EQ(NamesOnDisk(),
+              (std::vector<std::string>{"Acme/Acm", "Cogs/Cog", "Zeta Holdings/ZETA"}));
+    TWatchEntry saved;
+    WatchList.GetEntry(WatchList.IndexOfName("Zeta Holdings", ""), saved);
+    EXPECT_DOUBLE_EQ(saved.HighAlarm, 30);
+    EXPECT_DOUBLE_EQ(saved.LowAlarm, 20);
+    EXPECT_FALSE(saved.Date.empty());
+    // The list before the save is kept as the backup.
+    EXPECT_NE(ReadFixture(WatchBackupPath()).find("Cogs"), std::string::npos);
+    EXPECT_EQ(ReadFixture(WatchBackupPath()).find("Zeta"), std::string::npos);
+}
+
+TEST_F(WatchListDialogTest, TheEntryDialogRefusesDuplicatesAndCrossedAlarms) {
+    const struct {
+        TEditWatchDlg::TMode mode;
+        const char* shownName;
+        const char* name;
+        double high;
+        double low;
+        std::vector<std::string> headings;
+    } cases[] = {
+        {TEditWatchDlg::ModeAdd, "", "cogs", 0, 0, {"Already On List"}},
+        {TEditWatchDlg::ModeEdit, "Cogs", "Cogs", 0, 0, {}},
+        {TEditWatchDlg::ModeEdit, "Cogs", "Acme", 4, 5, {"Already On List", "Check Alarms"}},
+        {TEditWatchDlg::ModeAdd, "", "New", 0, 5, {}},
+        {TEditWatchDlg::ModeAdd, "", "New", 4, 5, {"Check Alarms"}},
+        {TEditWatchDlg::ModeAdd, "", "New", 5, 5, {}},
+        {TEditWatchDlg::ModeEdit, "Cogs", "", 0, 0, {"Incomplete Information"}},
+    };
+    for (const auto& c : cases) {
+        TScriptedMessageBox box({mrOk, mrOk});
+        TEditWatchDlg dialog;
+        if (c.mode == TEditWatchDlg::ModeAdd)
+            dialog.SetAddMode();
+        else
+            dialog.SetEditMode();
+        TWatchFile::ClearEntry(dialog.Entry);
+        dialog.Entry.Name = c.shownName;
+        dialog.Entry.Date = "01Mar05";
+        dialog.show();
+        QApplication::processEvents();
+        dialog.findChild<QLineEdit*>(QStringLiteral("NameEdit"))->setText(c.name);
+        SetAlarms(&dialog, c.high, c.low);
+        dialog.OKBtnClick();
+        EXPECT_EQ(box.Headings(), c.headings) << c.name << " " << c.high << " " << c.low;
+        EXPECT_EQ(dialog.result() == QDialog::Accepted, c.headings.empty()) << c.name;
+    }
+}
+
+TEST_F(WatchListDialogTest, DeletingWithoutConfirmationRemovesTheEntryAtOnce) {
+    TWatchListDlg dialog(nullptr);
+    dialog.StartName = "cogs";
+    dialog.show();
+    EXPECT_EQ(dialog.HighlightedEntry(), 2);
+    dialog.ConfirmClick();
+    EXPECT_FALSE(dialog.ConfirmDelete());
+    dialog.DeleteBtnClick(); // no dialog comes up
+    EXPECT_EQ(NamesOnDisk(), (std::vector<std::string>{"Acme/Acm"}));
+
+    WhenModal<TEditWatchDlg>([](TEditWatchDlg* entry) {
+        EXPECT_EQ(entry->windowTitle(), "Delete Watch Security");
+        entry->OKBtnClick();
+    });
+    dialog.ConfirmClick();
+    dialog.MainGrid()->GotoEntry(1);
+    dialog.DeleteBtnClick();
+    EXPECT_TRUE(NamesOnDisk().empty());
+}
+
+TEST_F(WatchListDialogTest, AnEditIsSavedAndAStartingNameNotListedSelectsTheFirst) {
+    TWatchListDlg dialog(nullptr);
+    dialog.StartName = "Nowhere";
+    dialog.show();
+    EXPECT_EQ(dialog.HighlightedEntry(), 1);
+    WhenModal<TEditWatchDlg>([](TEditWatchDlg* entry) {
+        EXPECT_EQ(entry->windowTitle(), "Edit Watch Security");
+        SetAlarms(entry, 15, 9);
+        entry->OKBtnClick();
+    });
+    dialog.EditBtnClick();
+    TWatchFile file;
+    file.Load();
+    TWatchEntry entry;
+    file.GetEntry(0, entry);
+    EXPECT_EQ(entry.Name, "Acme");
+    EXPECT_DOUBLE_EQ(entry.HighAlarm, 15);
+    EXPECT_DOUBLE_EQ(entry.LowAlarm, 9);
+}
+
+} // namespace
