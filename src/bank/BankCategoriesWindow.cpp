@@ -47,6 +47,7 @@ bool RunDialog(int mode, const TBankCategoryRec& category) {
 TEnterBankCategories::TEnterBankCategories(QWidget* parent)
     : TBankListWindow("TEnterBankCategories", "Enter Bank Categories",
                       QStringLiteral("Bank Categories:"), parent) {
+    setProperty("helpContext", 3320);
     AddButtons(
         toolbar_,
         {{"AddBtn", "Add", [this] { Edit_AddEntryClick(); }, "Add new category"},

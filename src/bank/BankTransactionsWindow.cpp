@@ -28,6 +28,7 @@ enum TColumn { CategoryCol, DescriptionCol, DateCol, DebitCol, CreditCol, Refere
 TEnterBankTransactions::TEnterBankTransactions(QWidget* parent)
     : TBankListWindow("TEnterBankTransactions", "Enter Bank Transactions",
                       QStringLiteral("Bank Transactions:"), parent) {
+    setProperty("helpContext", 3310);
     CreateCommands();
     DefineColumns();
 }

@@ -44,6 +44,7 @@ struct TItem {
 } // namespace
 
 TEnterCompPrices::TEnterCompPrices(QWidget* parent) : QWidget(parent) {
+    setProperty("helpContext", 3210);
     setObjectName(QStringLiteral("TEnterCompPrices"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Enter Company Prices"));

@@ -77,6 +77,7 @@ const char* TEnterAssocFiles::KindName() const {
 
 void TEnterAssocFiles::ShowList(bool bank) {
     const int kind = bank ? 2 : 1;
+    setProperty("helpContext", bank ? 3190 : 3180);
     Find("PortfolioFilesBtn")->setChecked(!bank);
     Find("BankFilesBtn")->setChecked(bank);
     if (kind == listKind_) return;

@@ -33,6 +33,7 @@ std::string KindText(char kind) {
 TEnterDividends::TEnterDividends(QWidget* parent)
     : TPortfolioListWindow("TEnterDividends", "Enter Dividends", QStringLiteral("Dividends:"),
                            parent) {
+    setProperty("helpContext", 3130);
     const auto bankChanged = [this] { AnnounceBankChange(); };
     store_.DividendPosting.OnBankChanged = bankChanged;
     store_.EqualPosting.OnBankChanged = bankChanged;

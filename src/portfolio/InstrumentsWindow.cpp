@@ -28,6 +28,7 @@ const char* YesNo(int flag) {
 TEnterInstruments::TEnterInstruments(QWidget* parent)
     : TNameListWindow("TEnterInstruments", "Enter Types of Security",
                       QStringLiteral("Types of Security:"), parent) {
+    setProperty("helpContext", 3150);
     AddButtons(
         toolbar_,
         {{"AddBtn", "Add", [this] { Edit_AddEntryClick(); }, "Add new security type"},

@@ -123,6 +123,7 @@ void TEnterSectors::SelectList(int index) {
         DefaultBlankTitle();
     }
     list_ = list;
+    setProperty("helpContext", list == 2 ? 3170 : 3160);
     Find("BusSectorBtn")->setChecked(list == 1);
     Find("GeoSectorBtn")->setChecked(list == 2);
     portPopup_->SetReportShortCut(BusSectorsReportItem, list == 1 ? QStringLiteral("Ctrl+R") : "");

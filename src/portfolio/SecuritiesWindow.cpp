@@ -38,6 +38,7 @@ TSecurityRec& SecurityRec(int n) {
 TEnterSecurities::TEnterSecurities(QWidget* parent)
     : TPortfolioListWindow("TEnterSecurities", "Enter Securities",
                            QStringLiteral("Portfolio Securities:"), parent) {
+    setProperty("helpContext", 3140);
     CreateCommands();
     DefineColumns();
 }

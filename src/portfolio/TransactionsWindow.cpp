@@ -40,6 +40,7 @@ TEnterTransactions::TEnterTransactions(QWidget* parent)
     : TPortfolioListWindow("TEnterTransactions", "Enter Transactions",
                            QStringLiteral("Portfolio Transactions:"), parent),
       store_(std::make_unique<TTransactionStore>(MergeTakeDlg().Records)) {
+    setProperty("helpContext", 3120);
     store_->Postings.OnBankChanged = [this] { AnnounceBankChange(); };
     CreateCommands();
     timeColumn_ = MiscOper.ShowTransactionTime;

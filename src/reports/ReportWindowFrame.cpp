@@ -91,6 +91,8 @@ void TReportWindowFrame::FinishCreation() {
 void TReportWindowFrame::SetHelpContexts(int window, int specify) {
     helpContext_ = window;
     specifyContext_ = specify;
+    // F1 in the main window opens the page of the window in front.
+    setProperty("helpContext", window);
 }
 
 QAction* TReportWindowFrame::AddItem(QMenu* menu, const char* name, const QString& caption,

@@ -610,8 +610,13 @@ void TMainForm::FillWindowList() {
 }
 
 void TMainForm::ShowHelp(int context) {
+    // The window in front has its own page; some windows name it "HelpContext".
     QWidget* active = ActiveMdiForm();
-    const int windowContext = active ? active->property("helpContext").toInt() : 0;
+    int windowContext = 0;
+    if (active) {
+        windowContext = active->property("helpContext").toInt();
+        if (windowContext <= 0) windowContext = active->property("HelpContext").toInt();
+    }
     ShowHelpTopic(windowContext > 0 ? windowContext : context);
 }
 

@@ -38,6 +38,17 @@ done
 grep -q "Open Government Licence" "$prefix/Corvanta/Quintrel 4/uk-price-indexes/README.md" ||
     fail "the series' licence is not installed with them"
 
+# The help pages, a page for each help context number, and the PDF manuals lie beside the
+# program, in the build as installed.
+for tree in "$build/src/app" "$prefix/Corvanta/Quintrel 4"; do
+    for file in Help/index.htm Help/getting-started.htm Help/style.css Help/9110.htm \
+                "Manuals/Quintrel 4 Getting Started.pdf" "Manuals/Quintrel 4 User Manual.pdf"; do
+        [ -s "$tree/$file" ] || fail "$file is not in $tree"
+    done
+done
+head -c 5 "$prefix/Corvanta/Quintrel 4/Manuals/Quintrel 4 User Manual.pdf" | grep -q '%PDF-' ||
+    fail "the user manual is no PDF"
+
 entry=$prefix/share/applications/quintrel.desktop
 desktop-file-validate "$entry" || fail "desktop-file-validate"
 grep -qx "Exec=$prefix/bin/quintrel %f" "$entry" || fail "Exec does not name the command"

@@ -668,3 +668,30 @@ TEST_F(CgtPools, NoHoldingStatementAfterAConsolidationWhileASaleWaits) {
 }
 
 } // namespace
+
+// The help's worked example of an individual's sale after April 2008: 1000 bought in Jan 15 for
+// 2010.00 and 500 in Jun 16 for 1510.00 make a pool of 1500 shares costing 3520.00; 600 sold on
+// 12Mar18 for 2388.00 net of costs; 100 bought back on 20Mar18 for 390.00. The sale takes those
+// 100 first, then 500 of the pool: 3520.00 x 500 / 1500 = 1173.33, a gain of 824.67. The pool
+// keeps 1000 shares at 2346.67, worth 4200.00 at 420p.
+TEST_F(CgtPools, TheHelpPagesWorkedExampleTakesTheThirtyDaysThenThePool) {
+    const int s = Security("Acme Holdings", 420);
+    Add(s, 'B', "15Jan15", 1000, 200, 2010);
+    Add(s, 'B', "10Jun16", 500, 300, 1510);
+    const int sale = Add(s, 'S', "12Mar18", -600, 400, -2388);
+    const int later = Add(s, 'B', "20Mar18", 100, 380, 390);
+    CurrentPortfolio.PriceDate = "31Mar18";
+    ReportOf(s);
+    const TCgtDisposal& d = DisposalOf(sale);
+    ASSERT_EQ(d.Matches.size(), 2u);
+    EXPECT_EQ(d.Matches[0].Transaction, later);
+    EXPECT_NEAR(d.Matches[0].Quantity, 100, 1e-9);
+    EXPECT_NEAR(d.Matches[0].Cost, 390, 1e-9);
+    EXPECT_EQ(d.Matches[1].Transaction, 0);
+    EXPECT_NEAR(d.Matches[1].Quantity, 500, 1e-9);
+    EXPECT_NEAR(d.Matches[1].Cost, 1173.33, 0.005);
+    EXPECT_NEAR(d.AllowableCost, 1563.33, 0.005);
+    EXPECT_NEAR(Trans(sale).UnindexedGain, 824.67, 0.005);
+    EXPECT_NEAR(Allowable(sale), 824.67, 0.005);
+    EXPECT_NEAR(Sec(s).GainIfSold, 4200 - 2346.67, 0.005);
+}
