@@ -19,7 +19,10 @@
 #include "NextFileDialog.h"
 #include "OpenFileDialog.h"
 #include "OpenWebPageDialog.h"
+#include "PerformanceReportDialog.h"
 #include "PricesReportDialog.h"
+#include "ResultsDialog.h"
+#include "ResultsReportDialog.h"
 #include "SmallScreen.h"
 #include "UpdateDialog.h"
 #include "WebPageDialog.h"
@@ -59,21 +62,19 @@ TEST_P(CompaniesDialogsFitTest, EveryChoiceKeepsTheDialogOnALaptopScreen) {
     ExpectCaseFits(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(CompaniesDialogs, CompaniesDialogsFitTest,
-                         ::testing::Values(OpenFile("OpenCompanies", KindCompanies),
-                                           OpenFile("OpenPortfolio", KindPortfolio),
-                                           PlainDialog<TGetNameDlg>("NamePicker"),
-                                           PlainDialog<TCopyDatesValuesDlg>("CopyDatesValues"),
-                                           Copy("CopyPrices", CopyCompanyPrices),
-                                           Copy("CopyNames", CopyCompanyNames),
-                                           PlainDialog<TNextPrevFileDlg>("NextFile"),
-                                           PlainDialog<TUpdateDialog>("Update"),
-                                           PlainDialog<TOpenWebPageDlg>("OpenWebPage"),
-                                           PlainDialog<THistoryFileDlg>("HistoryFile"),
-                                           PlainDialog<TDeletePricesDlg>("DeletePrices"),
-                                           PlainDialog<TDateValuesDlg>("DateValues"),
-                                           PlainDialog<TImportCompDlg>("ImportPrices"),
-                                           PlainDialog<TImportDataDlg>("ImportDatedPrices")),
-                         DialogCaseName);
+INSTANTIATE_TEST_SUITE_P(
+    CompaniesDialogs, CompaniesDialogsFitTest,
+    ::testing::Values(
+        OpenFile("OpenCompanies", KindCompanies), OpenFile("OpenPortfolio", KindPortfolio),
+        PlainDialog<TGetNameDlg>("NamePicker"), PlainDialog<TCopyDatesValuesDlg>("CopyDatesValues"),
+        Copy("CopyPrices", CopyCompanyPrices), Copy("CopyNames", CopyCompanyNames),
+        PlainDialog<TNextPrevFileDlg>("NextFile"), PlainDialog<TUpdateDialog>("Update"),
+        PlainDialog<TOpenWebPageDlg>("OpenWebPage"), PlainDialog<THistoryFileDlg>("HistoryFile"),
+        PlainDialog<TDeletePricesDlg>("DeletePrices"), PlainDialog<TDateValuesDlg>("DateValues"),
+        PlainDialog<TImportCompDlg>("ImportPrices"),
+        PlainDialog<TImportDataDlg>("ImportDatedPrices"), PlainDialog<TResultsDlg>("Results"),
+        PlainDialog<TResultsReportDlg>("ResultsReport"),
+        PlainDialog<TPerfReportDlg>("PerformanceReport")),
+    DialogCaseName);
 
 } // namespace

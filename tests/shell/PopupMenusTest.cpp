@@ -5,8 +5,9 @@
 #include "BankPopupMenu.h"
 #include "CompanyPopupMenu.h"
 #include "MdiWindows.h"
+#include "ModalDialogs.h"
+#include "PerformanceReportDialog.h"
 #include "PortfolioPopupMenu.h"
-#include "ScriptedMessageBox.h"
 
 namespace {
 
@@ -52,8 +53,12 @@ TEST(PopupMenusTest, AReportHandlerReplacesOnlyItsOwnItem) {
     EXPECT_EQ(comp.Item(1)->shortcut(), QKeySequence("Ctrl+E"));
     comp.Item(29)->trigger();
     EXPECT_EQ(own, 1);
-    TScriptedMessageBox box({mrOk});
-    comp.Item(28)->trigger(); // the switch's command, whose window comes later
+    bool specified = false;
+    WhenModal<TPerfReportDlg>([&specified](TPerfReportDlg* dialog) {
+        specified = true;
+        dialog->reject();
+    });
+    comp.Item(28)->trigger(); // the switch's command: the performance report's dialog
     EXPECT_EQ(own, 1);
-    EXPECT_EQ(box.Count(), 1u);
+    EXPECT_TRUE(specified);
 }
