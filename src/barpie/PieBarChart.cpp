@@ -1,6 +1,7 @@
 #include "PieBarChart.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QAction>
 #include <QActionGroup>
@@ -11,21 +12,16 @@
 #include <QMenu>
 #include <QScrollBar>
 #include <QToolBar>
-#include <QVBoxLayout>
 #include <QWheelEvent>
 
-#include "BankAccount.h"
 #include "FileKinds.h"
 #include "GeneralPopupMenu.h"
+#include "Globals.h"
 #include "MainCommand.h"
-#include "PieBarBuilders.h"
-#include "PieBarChoices.h"
 #include "PieScreenData.h"
-#include "Portfolio.h"
 #include "PresentationSettings.h"
 #include "QtText.h"
 #include "SetupFile.h"
-#include "SpecifyBarDialog.h"
 #include "SwitchServices.h"
 #include "WindowPlace.h"
 
@@ -38,19 +34,12 @@ int FileKindOf(int docKind) {
                                         : KindCompanies;
 }
 
-void FillList(QComboBox* list, const std::vector<std::string>& texts, int chosen) {
-    const QSignalBlocker quiet(list);
-    list->clear();
-    for (const std::string& text : texts)
-        list->addItem(ToQString(text));
-    list->setCurrentIndex(std::clamp(chosen, 0, std::max(list->count() - 1, 0)));
-}
-
-QLabel* ListLabel(const QString& caption, QComboBox* list) {
-    auto* label = new QLabel(caption);
-    label->setToolTip(list->toolTip());
-    label->setBuddy(list);
-    return label;
+QAction* AddMenuItem(QObject* owner, QMenu* menu, const char* name, const QString& caption,
+                     const std::function<void()>& run) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(QString::fromLatin1(name));
+    QObject::connect(action, &QAction::triggered, owner, run);
+    return action;
 }
 
 } // namespace
@@ -66,6 +55,7 @@ TPieBarChart::TPieBarChart(TPopupFactory popupFactory, QWidget* parent)
     connect(scrollBar_, &QScrollBar::valueChanged, this,
             [this](int position) { screen_->SetFirstRow(position + 1); });
     CreateToolBar();
+    CreateAnalysisMenu();
     CreatePopupMenu(popupFactory);
     modestyPanel_ = new QWidget(this);
     modestyPanel_->setObjectName(QStringLiteral("ModestyPanel"));
@@ -73,7 +63,6 @@ TPieBarChart::TPieBarChart(TPopupFactory popupFactory, QWidget* parent)
     modestyPanel_->hide();
     UpdateCaption();
     TakeChoices();
-    setProperty("chartKind", bar_ ? 1 : 0);
     FillLists();
     RebuildData();
     UpdateToolBar();
@@ -90,25 +79,19 @@ void TPieBarChart::CreateToolBar() {
         AddToggle("ShowBarItem", "Bar", "Show bar chart", &TPieBarChart::ShowBarItemClick));
     barOrPie->addAction(
         AddToggle("ShowPieItem", "Pie", "Show pie chart", &TPieBarChart::ShowPieItemClick));
-    contentsList_ = new QComboBox;
-    contentsList_->setObjectName(QStringLiteral("ContentsComboBox"));
-    contentsList_->setToolTip(docKind_ == PieBarBank
-                                  ? QStringLiteral("Select contents (eg. all entries, debits only)")
-                                  : QStringLiteral("Select contents (eg. value, cost, gain)"));
-    contentsLabel_ = ListLabel(QStringLiteral("  Contents:  "), contentsList_);
-    toolBar_->addWidget(contentsLabel_);
-    toolBar_->addWidget(contentsList_);
-    connect(contentsList_, &QComboBox::activated, this, &TPieBarChart::ContentsComboBoxChange);
-    if (docKind_ == PieBarPortfolio) {
-        divideList_ = new QComboBox;
-        divideList_->setObjectName(QStringLiteral("DivideComboBox"));
-        divideList_->setToolTip(
-            QStringLiteral("Select how to divide contents (eg. by security, type of security)"));
-        divideLabel_ = ListLabel(QStringLiteral("    Divide:  "), divideList_);
-        toolBar_->addWidget(divideLabel_);
-        toolBar_->addWidget(divideList_);
-        connect(divideList_, &QComboBox::activated, this, &TPieBarChart::DivideComboBoxChange);
-    }
+    AddListPair(methodList_, methodLabel_, "MethodComboBox", &TPieBarChart::MethodComboBoxChange);
+    AddListPair(basisList_, basisLabel_, "BasicComboBox", &TPieBarChart::BasicComboBoxChange);
+    AddToggle("CostsItem", "Costs", "Show pie chart of costs", &TPieBarChart::CostsPieItemClick);
+    // The company charts name the company or period before what is charted of it.
+    const bool company = docKind_ == PieBarPrices || docKind_ == PieBarResults;
+    if (company)
+        AddListPair(divideList_, divideLabel_, "DivideComboBox",
+                    &TPieBarChart::DivideComboBoxChange);
+    AddListPair(contentsList_, contentsLabel_, "ContentsComboBox",
+                &TPieBarChart::ContentsComboBoxChange);
+    if (!company)
+        AddListPair(divideList_, divideLabel_, "DivideComboBox",
+                    &TPieBarChart::DivideComboBoxChange);
     toolBar_->addSeparator();
     auto* depth = new QActionGroup(this);
     depth->addAction(
@@ -129,6 +112,7 @@ void TPieBarChart::CreateToolBar() {
               &TPieBarChart::Bar_HideZerosClick);
     AddToggle("PercentItem", "Percent", "Press to show scale in percent",
               &TPieBarChart::Bar_ShowPercentClick);
+    AddToggle("DateItem", "Date", "Base date", &TPieBarChart::Bar_DateClick)->setCheckable(false);
     toolBar_->addSeparator()->setObjectName(QStringLiteral("MoveSpacer"));
     AddToggle("MoveLeftItem", "<", "Move bars/slices one name up the list",
               &TPieBarChart::MoveLeftItemClick)
@@ -142,6 +126,19 @@ void TPieBarChart::CreateToolBar() {
               &TPieBarChart::ShowOthersItemClick);
 }
 
+void TPieBarChart::AddListPair(QComboBox*& list, QLabel*& label, const char* name,
+                               void (TPieBarChart::*change)()) {
+    list = new QComboBox;
+    list->setObjectName(QString::fromLatin1(name));
+    list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    label = new QLabel;
+    label->setObjectName(QString::fromLatin1(name).replace("ComboBox", "Label"));
+    label->setBuddy(list);
+    toolBar_->addWidget(label)->setObjectName(label->objectName() + "Item");
+    toolBar_->addWidget(list)->setObjectName(list->objectName() + "Item");
+    connect(list, &QComboBox::activated, this, change);
+}
+
 QAction* TPieBarChart::AddToggle(const char* name, const QString& caption, const QString& hint,
                                  void (TPieBarChart::*handler)()) {
     QAction* action = toolBar_->addAction(caption);
@@ -152,46 +149,110 @@ QAction* TPieBarChart::AddToggle(const char* name, const QString& caption, const
     return action;
 }
 
+void TPieBarChart::CreateAnalysisMenu() {
+    // It stands for the main window's Analysis menu while this window is active.
+    analysisMenu_ = new QMenu(QStringLiteral("&Analysis"), this);
+    analysisMenu_->setObjectName(QStringLiteral("BarAnalysisMenu"));
+    SetMenuGroup(analysisMenu_, 5);
+    const struct {
+        const char* Name;
+        const char* Caption;
+        const char* MainCommand;
+        int Kind;
+    } charts[] = {
+        {"Bar_PortfolioBarChart", "Portfolio &bar chart", "Analysis_PortfolioBar", KindPortfolio},
+        {"Bar_PortfolioPieChart", "Portfolio &pie chart", "Analysis_PortfolioPie", KindPortfolio},
+        {"Bar_BankBarChart", "Bank ba&r chart", "Analysis_BankBar", KindBank},
+        {"Bar_BankPieChart", "Bank pi&e chart", "Analysis_BankPie", KindBank},
+        {"Bar_PricesBarChart", "Pri&ces bar chart", "Analysis_PricesBar", KindCompanies},
+        {"Bar_ResultsBarChart", "Re&sults bar chart", "Analysis_ResultsBar", KindCompanies},
+    };
+    for (const auto& chart : charts) {
+        const char* command = chart.MainCommand;
+        QAction* item =
+            AddMenuItem(this, analysisMenu_, chart.Name, QString::fromLatin1(chart.Caption),
+                        [command] { RunMainCommand(command); });
+        // Each chart needs a file of its kind.
+        const auto kind = static_cast<size_t>(chart.Kind);
+        connect(analysisMenu_, &QMenu::aboutToShow, item,
+                [item, kind] { item->setEnabled(FileOpen[kind]); });
+    }
+    specifyMenu_ = analysisMenu_->addMenu(QStringLiteral("&Specify"));
+    specifyMenu_->setObjectName(QStringLiteral("Bar_Specify"));
+    QMenu* m = specifyMenu_;
+    AddMenuItem(this, m, "Bar_Method", QStringLiteral("&Method..."), [this] { Bar_MethodClick(); });
+    AddMenuItem(this, m, "Bar_Basis", QStringLiteral("&Basis..."), [this] { Bar_BasisClick(); });
+    AddMenuItem(this, m, "Bar_Contents", QStringLiteral("&Contents..."),
+                [this] { Bar_ContentsClick(); });
+    AddMenuItem(this, m, "Bar_Divide", QStringLiteral("&Divide..."), [this] { Bar_DivideClick(); });
+    AddMenuItem(this, m, "Bar_Date", QStringLiteral("Da&te..."), [this] { Bar_DateClick(); });
+    QMenu* layout = m->addMenu(QStringLiteral("&Layout"));
+    layout->setObjectName(QStringLiteral("Bar_Layout"));
+    const auto toggle = [&](QMenu* menu, const char* name, const QString& caption,
+                            const std::function<void(bool)>& run) {
+        QAction* action = menu->addAction(caption);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setCheckable(true);
+        connect(action, &QAction::triggered, this, run);
+    };
+    toggle(layout, "Bar_3D", QStringLiteral("Chart &3D"),
+           [this](bool on) { on ? Show3DItemClick() : Show2DItemClick(); });
+    toggle(layout, "Bar_Left", QStringLiteral("Chart on &left"),
+           [this](bool on) { on ? ShowLeftItemClick() : ShowCentredItemClick(); });
+    toggle(layout, "Bar_HideZeros", QStringLiteral("Hide &zero bars"),
+           [this](bool) { Bar_HideZerosClick(); });
+    toggle(layout, "Bar_Percent", QStringLiteral("Chart in &percent"),
+           [this](bool) { Bar_ShowPercentClick(); });
+    toggle(layout, "Bar_PieOfCosts", QStringLiteral("&Pie of costs"),
+           [this](bool) { CostsPieItemClick(); });
+    QMenu* sort = m->addMenu(QStringLiteral("&Sort"));
+    sort->setObjectName(QStringLiteral("Bar_Sort"));
+    toggle(sort, "Bar_SortNormal", QStringLiteral("&Normal order"),
+           [this](bool) { Bar_SortNormClick(); });
+    toggle(sort, "Bar_SortSize", QStringLiteral("Sort by &size"),
+           [this](bool) { Bar_SortSizeClick(); });
+}
+
 void TPieBarChart::CreatePopupMenu(TPopupFactory popupFactory) {
     popupMenu_ = new QMenu(this);
     popupMenu_->setObjectName(QStringLiteral("PopupMenu"));
     QMenu* m = popupMenu_;
-    const auto item = [&](QMenu* menu, const char* name, const QString& caption,
-                          const std::function<void()>& run) {
-        QAction* action = menu->addAction(caption);
-        action->setObjectName(QString::fromLatin1(name));
-        connect(action, &QAction::triggered, this, run);
-        return action;
-    };
-    item(m, "PopupPrint", QStringLiteral("&Print..."), [] {
+    AddMenuItem(this, m, "PopupPrint", QStringLiteral("&Print..."), [] {
         GenSwitch().PrintActiveWindow();
     })->setShortcut(QKeySequence(QStringLiteral("Ctrl+P")));
-    item(m, "PopupSaveChart", QStringLiteral("Sa&ve chart to file..."),
-         [] { RunMainCommand("Reports_SaveToFile"); });
+    AddMenuItem(this, m, "PopupSaveChart", QStringLiteral("Sa&ve chart to file..."),
+                [] { RunMainCommand("Reports_SaveToFile"); });
     QMenu* specify = m->addMenu(QStringLiteral("Specif&y chart"));
     specify->setObjectName(QStringLiteral("PopupSpecify"));
-    item(specify, "PopupContents", QStringLiteral("Co&ntents..."), [this] { Bar_ContentsClick(); });
-    if (divideList_ != nullptr)
-        item(specify, "PopupDivide", QStringLiteral("&Divide..."), [this] { Bar_DivideClick(); });
+    AddMenuItem(this, specify, "PopupMethod", QStringLiteral("&Method..."),
+                [this] { Bar_MethodClick(); });
+    AddMenuItem(this, specify, "PopupBasis", QStringLiteral("&Basis..."),
+                [this] { Bar_BasisClick(); });
+    AddMenuItem(this, specify, "PopupContents", QStringLiteral("Co&ntents..."),
+                [this] { Bar_ContentsClick(); });
+    AddMenuItem(this, specify, "PopupDivide", QStringLiteral("&Divide..."),
+                [this] { Bar_DivideClick(); });
     QMenu* options = m->addMenu(QStringLiteral("&Options"));
     options->setObjectName(QStringLiteral("PopupOptions"));
-    QAction* buttonBar =
-        item(options, "PopupShowButtonBar", QStringLiteral("Show &button bar"), [this] {
-            buttonBar_ = !buttonBar_;
-            LayOutWindow();
-        });
+    QAction* buttonBar = AddMenuItem(this, options, "PopupShowButtonBar",
+                                     QStringLiteral("Show &button bar"), [this] {
+                                         buttonBar_ = !buttonBar_;
+                                         LayOutWindow();
+                                     });
     buttonBar->setCheckable(true);
     buttonBar->setChecked(true);
-    QAction* landscape = item(options, "PopupLandscape", QStringLiteral("Print &landscape"), [] {
-        ChartDefaults.Landscape = ChartDefaults.Landscape == 1 ? 0 : 1;
-        SetupFile.Changed[SetupPartPres] = true;
-    });
+    QAction* landscape =
+        AddMenuItem(this, options, "PopupLandscape", QStringLiteral("Print &landscape"), [] {
+            ChartDefaults.Landscape = ChartDefaults.Landscape == 1 ? 0 : 1;
+            SetupFile.Changed[SetupPartPres] = true;
+        });
     landscape->setCheckable(true);
     landscape->setChecked(ChartDefaults.Landscape == 1);
-    QAction* colour = item(options, "PopupColour", QStringLiteral("Print in c&olour"), [] {
-        ChartDefaults.Color = ChartDefaults.Color == 1 ? 0 : 1;
-        SetupFile.Changed[SetupPartPres] = true;
-    });
+    QAction* colour =
+        AddMenuItem(this, options, "PopupColour", QStringLiteral("Print in c&olour"), [] {
+            ChartDefaults.Color = ChartDefaults.Color == 1 ? 0 : 1;
+            SetupFile.Changed[SetupPartPres] = true;
+        });
     colour->setCheckable(true);
     colour->setChecked(ChartDefaults.Color == 1);
     if (popupFactory != nullptr) {
@@ -202,93 +263,9 @@ void TPieBarChart::CreatePopupMenu(TPopupFactory popupFactory) {
     }
     m->addSeparator();
     const int fileKind = FileKindOf(docKind_);
-    item(m, "PopupSaveFile", QStringLiteral("&Save file"),
-         [fileKind] { GenSwitch().SaveCommand(fileKind); });
-    item(m, "PopupClose", QStringLiteral("&Close window"), [this] { close(); });
-}
-
-// ---- Choices ----
-
-void TPieBarChart::TakeChoices() {
-    const TPieBarChoices& c = PieBarChoices;
-    bar_ = docKind_ == PieBarBank ? c.BankBar : c.PortfolioBar;
-    contents_ = docKind_ == PieBarBank ? c.BankContents : c.PortfolioContents;
-    divide_ = c.PortfolioDivide;
-    screen_->SetBarMode(bar_);
-    screen_->Set3D(c.ThreeD);
-    screen_->SetCentred(c.Centred);
-}
-
-void TPieBarChart::StoreChoices() const {
-    TPieBarChoices& c = PieBarChoices;
-    if (docKind_ == PieBarBank) {
-        c.BankContents = contents_;
-    } else {
-        c.PortfolioContents = contents_;
-        c.PortfolioDivide = divide_;
-    }
-}
-
-TPieBarOptions TPieBarChart::Options() const {
-    TPieBarOptions o;
-    o.Bar = bar_;
-    o.HideZeros = PieBarChoices.HideZeros;
-    o.Percent = PieBarChoices.Percent && bar_;
-    o.ShowOthers = showOthers_;
-    o.FirstShown = firstShown_;
-    o.SortOrder = PieBarChoices.SortOrder;
-    o.Slices = std::max(MiscPres.Slices, 2);
-    return o;
-}
-
-void TPieBarChart::FillLists() {
-    if (docKind_ == PieBarBank) {
-        FillList(contentsList_, BankContentsTexts(), contents_);
-        return;
-    }
-    FillList(contentsList_, PortfolioContentsTexts(), contents_);
-    FillList(divideList_, PortfolioDivideTexts(CurrentPortfolio), divide_);
-}
-
-void TPieBarChart::RebuildData() {
-    const TPieBarOptions options = Options();
-    if (docKind_ == PieBarBank)
-        BuildBankData(data_, BankAccount, contents_, options);
-    else
-        BuildPortfolioData(data_, CurrentPortfolio, contents_, divide_, options);
-    firstShown_ = data_.Merged ? data_.Bar.FirstShown : 1;
-    StoreChoices();
-}
-
-void TPieBarChart::UpdateToolBar() {
-    const TPieBarChoices& c = PieBarChoices;
-    const auto set = [this](const char* name, bool checked, bool visible = true) {
-        QAction* action = findChild<QAction*>(QString::fromLatin1(name));
-        action->setChecked(checked);
-        action->setVisible(visible);
-    };
-    set("ShowBarItem", bar_);
-    set("ShowPieItem", !bar_);
-    set("Show3DItem", c.ThreeD);
-    set("Show2DItem", !c.ThreeD);
-    set("ShowLeftItem", !c.Centred);
-    set("ShowCentredItem", c.Centred);
-    set("SortNormItem", c.SortOrder != 'S');
-    set("SortSizeItem", c.SortOrder == 'S');
-    set("HideZerosItem", c.HideZeros, bar_);
-    set("PercentItem", c.Percent, bar_);
-    const bool moving = data_.Merged;
-    set("MoveLeftItem", false, moving);
-    set("MoveRightItem", false, moving);
-    set("ShowOthersItem", showOthers_, moving);
-    findChild<QAction*>(QStringLiteral("MoveSpacer"))->setVisible(moving);
-    GenSwitch().SetMenuHelpContexts(FileKindOf(docKind_));
-    setProperty("HelpContext", HelpContext());
-}
-
-int TPieBarChart::HelpContext() const {
-    if (docKind_ == PieBarBank) return bar_ ? 6105 : 6106;
-    return bar_ ? 6101 : 6102;
+    AddMenuItem(this, m, "PopupSaveFile", QStringLiteral("&Save file"),
+                [fileKind] { GenSwitch().SaveCommand(fileKind); });
+    AddMenuItem(this, m, "PopupClose", QStringLiteral("&Close window"), [this] { close(); });
 }
 
 // ---- Layout and drawing ----
@@ -308,7 +285,9 @@ void TPieBarChart::LayOutWindow() {
 }
 
 void TPieBarChart::ResetScrollBar() {
-    const int rows = data_.Table.Count + 3;
+    const bool shares = data_.TableLayout == TableShares;
+    // The table of shares ends with its rules and total.
+    const int rows = data_.Table.Count + (shares ? 3 : 0);
     const int visible = std::max(screen_->TableVisibleRows(), 1);
     const QSignalBlocker quiet(scrollBar_);
     scrollBar_->setRange(0, std::max(rows - visible, 0));
@@ -362,13 +341,22 @@ void TPieBarChart::HideModestyPanel() {
 }
 
 void TPieBarChart::ShowBarOrPie(bool bar) {
+    const bool changed = bar != bar_;
     bar_ = bar;
     setProperty("chartKind", bar ? 1 : 0);
-    (docKind_ == PieBarBank ? PieBarChoices.BankBar : PieBarChoices.PortfolioBar) = bar;
+    if (docKind_ == PieBarPortfolio) PieBarChoices.PortfolioBar = bar;
+    if (docKind_ == PieBarBank) PieBarChoices.BankBar = bar;
     screen_->SetBarMode(bar);
-    // The per cent scale belongs to the bars only.
-    ApplyPercent(data_, Options().Percent);
+    if (docKind_ == PieBarResults) {
+        // The pie of a result set is the pie of its costs: other figures.
+        costs_ = !bar;
+        if (changed) RebuildData();
+    } else {
+        // The per cent scale belongs to the bars only.
+        ApplyPercentFlag();
+    }
     UpdateToolBar();
+    if (changed) ResetScrollBar();
     Redraw();
 }
 
@@ -393,136 +381,13 @@ int TPieBarChart::PrintChart(const std::string& fileName, int copies) {
     return screen_->PrintOrSave(fileName, copies);
 }
 
-// ---- Commands ----
-
-void TPieBarChart::ShowBarItemClick() {
-    if (!bar_) ShowBarOrPie(true);
-}
-
-void TPieBarChart::ShowPieItemClick() {
-    if (bar_) ShowBarOrPie(false);
-}
-
-void TPieBarChart::Show3DItemClick() {
-    if (PieBarChoices.ThreeD) return;
-    PieBarChoices.ThreeD = true;
-    screen_->Set3D(true);
-    Redraw();
-}
-
-void TPieBarChart::Show2DItemClick() {
-    if (!PieBarChoices.ThreeD) return;
-    PieBarChoices.ThreeD = false;
-    screen_->Set3D(false);
-    Redraw();
-}
-
-void TPieBarChart::ShowLeftItemClick() {
-    if (!PieBarChoices.Centred) return;
-    PieBarChoices.Centred = false;
-    screen_->SetCentred(false);
-    ResetScrollBar();
-    Redraw();
-}
-
-void TPieBarChart::ShowCentredItemClick() {
-    if (PieBarChoices.Centred) return;
-    PieBarChoices.Centred = true;
-    screen_->SetCentred(true);
-    LayOutWindow();
-    Redraw();
-}
-
-void TPieBarChart::Bar_SortNormClick() {
-    if (PieBarChoices.SortOrder != 'S') return;
-    PieBarChoices.SortOrder = 'N';
-    SortNormal(data_);
-    Redraw();
-}
-
-void TPieBarChart::Bar_SortSizeClick() {
-    if (PieBarChoices.SortOrder == 'S') return;
-    PieBarChoices.SortOrder = 'S';
-    SortBySize(data_);
-    Redraw();
-}
-
-void TPieBarChart::Bar_HideZerosClick() {
-    PieBarChoices.HideZeros = !PieBarChoices.HideZeros;
-    RebuildData();
-    UpdateToolBar();
-    ResetScrollBar();
-    Redraw();
-}
-
-void TPieBarChart::Bar_ShowPercentClick() {
-    PieBarChoices.Percent = !PieBarChoices.Percent;
-    ApplyPercent(data_, Options().Percent);
-    UpdateToolBar();
-    Redraw();
-}
-
-void TPieBarChart::MoveLeftItemClick() {
-    firstShown_ = std::max(firstShown_ - 1, 1);
-    RebuildData();
-    Redraw();
-}
-
-void TPieBarChart::MoveRightItemClick() {
-    const int shown = showOthers_ ? Options().Slices - 1 : Options().Slices;
-    firstShown_ = std::min(firstShown_ + 1, std::max(data_.CountBeforeMerge - shown + 1, 1));
-    RebuildData();
-    Redraw();
-}
-
-void TPieBarChart::ShowOthersItemClick() {
-    showOthers_ = !showOthers_;
-    RebuildData();
-    UpdateToolBar();
-    Redraw();
-}
-
-void TPieBarChart::ContentsComboBoxChange() {
-    contents_ = std::max(contentsList_->currentIndex(), 0);
-    RebuildData();
-    UpdateToolBar();
-    ResetScrollBar();
-    Redraw();
-}
-
-void TPieBarChart::DivideComboBoxChange() {
-    if (divideList_ == nullptr) return;
-    divide_ = std::max(divideList_->currentIndex(), 0);
-    firstShown_ = 1;
-    RebuildData();
-    UpdateToolBar();
-    ResetScrollBar();
-    Redraw();
-}
-
-void TPieBarChart::SpecifyList(QComboBox* list, QLabel* label, int helpContext) {
-    const QString caption =
-        QLatin1Char(' ') + label->text().trimmed().chopped(1) + QLatin1Char(' ');
-    TSpecifyBarDlg dialog(*list, caption, helpContext, ApplicationMainForm());
-    if (dialog.exec() != QDialog::Accepted) return;
-    list->setCurrentIndex(dialog.Chosen());
-    emit list->activated(dialog.Chosen());
-}
-
-void TPieBarChart::Bar_ContentsClick() {
-    SpecifyList(contentsList_, contentsLabel_, docKind_ == PieBarBank ? 6112 : 6111);
-}
-
-void TPieBarChart::Bar_DivideClick() {
-    if (divideList_ != nullptr) SpecifyList(divideList_, divideLabel_, 6111);
-}
-
 TPieBarChart* OpenPieBarChart(int docKind, int tag, bool bar, const std::string& title,
                               TPieBarChart::TPopupFactory popupFactory) {
     if (!GenSwitch().CanOpenWindow()) return nullptr;
     PieBarDocKind = docKind;
     PieBarTitle = title;
-    (docKind == PieBarBank ? PieBarChoices.BankBar : PieBarChoices.PortfolioBar) = bar;
+    if (docKind == PieBarPortfolio) PieBarChoices.PortfolioBar = bar;
+    if (docKind == PieBarBank) PieBarChoices.BankBar = bar;
     auto* window = qobject_cast<TPieBarChart*>(FindOpenWindow(tag));
     if (window != nullptr) {
         window->ShowBarOrPie(bar);

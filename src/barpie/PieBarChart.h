@@ -1,15 +1,17 @@
 #pragma once
 
-// The bar and pie chart window: one set of named values of the open portfolio or bank file as
-// a bar chart or a pie chart, flat or 3D, with the table of names and shares beside it. Its
-// tool bar chooses what is charted and how; the switch of its document kind creates it after
-// setting PieBarDocKind and PieBarTitle, and it reads the document again on every rebuild.
+// The bar and pie chart window: one set of named values of the open portfolio, companies or
+// bank file as a bar chart or a pie chart, flat or 3D, with the table of the names and figures
+// beside it. Its tool bar chooses what is charted and how; the switch of its document kind
+// creates it after setting PieBarDocKind and PieBarTitle, and it reads the document again on
+// every rebuild.
 
 #include <string>
 
 #include <QWidget>
 
 #include "MdiWindows.h"
+#include "PieBarChoices.h"
 #include "PieBarData.h"
 
 class QAction;
@@ -32,6 +34,12 @@ public:
     const TPieBarData& Data() const { return data_; }
     TPieScreenData* Screen() const { return screen_; }
     bool IsBar() const { return bar_; }
+    const TPieBarChoices& Choices() const { return choices_; }
+    // The company prices' base date and its place in the file.
+    const std::string& BaseDate() const { return baseDate_; }
+    int BasePosition() const { return basePosition_; }
+    // The window's Analysis menu, in the main window's menu bar while the window is active.
+    QMenu* AnalysisMenu() const { return analysisMenu_; }
 
     // ---- What the switches call ----
     void ShowModestyPanel() override;
@@ -47,6 +55,7 @@ public:
     // ---- Commands ----
     void ShowBarItemClick();
     void ShowPieItemClick();
+    void CostsPieItemClick();
     void Show3DItemClick();
     void Show2DItemClick();
     void ShowLeftItemClick();
@@ -58,10 +67,18 @@ public:
     void MoveLeftItemClick();
     void MoveRightItemClick();
     void ShowOthersItemClick();
+    void MethodComboBoxChange();
+    void BasicComboBoxChange();
     void ContentsComboBoxChange();
     void DivideComboBoxChange();
+    void Bar_MethodClick();
+    void Bar_BasisClick();
     void Bar_ContentsClick();
     void Bar_DivideClick();
+    // The base date dialog, then the prices again from the date chosen.
+    void Bar_DateClick();
+    // Takes a base date as the dialog's OK does.
+    void SetBaseDate(const std::string& date);
 
 protected:
     bool event(QEvent* event) override;
@@ -70,44 +87,86 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    // A remembered list choice: 1-based ones count 0 as the first entry.
+    struct TListChoice {
+        int* Value;
+        bool OneBased;
+    };
+
+    // ---- Building (PieBarChart.cpp) ----
     void CreateToolBar();
+    void AddListPair(QComboBox*& list, QLabel*& label, const char* name,
+                     void (TPieBarChart::*change)());
+    void CreateAnalysisMenu();
     void CreatePopupMenu(TPopupFactory popupFactory);
     QAction* AddToggle(const char* name, const QString& caption, const QString& hint,
                        void (TPieBarChart::*handler)());
-    void TakeChoices();
-    void StoreChoices() const;
-    TPieBarOptions Options() const;
-    void FillLists();
-    void RebuildData();
-    void UpdateToolBar();
+    void LayOutWindow();
     void ResetScrollBar();
     void Redraw();
-    void LayOutWindow();
-    // The Specify dialog over a list; the list's change runs on OK.
-    void SpecifyList(QComboBox* list, QLabel* label, int helpContext);
+
+    // ---- Choices and lists (PieBarChartLists.cpp) ----
+    void TakeChoices();
+    void StoreChoices();
+    TPieBarOptions Options() const;
+    bool PercentOffered() const;
+    bool SizeOrderOffered() const;
+    TListChoice MethodChoice();
+    TListChoice BasisChoice();
+    TListChoice ContentsChoice();
+    TListChoice DivideChoice();
+    std::vector<std::string> MethodTexts() const;
+    std::vector<std::string> ContentsTexts() const;
+    std::vector<std::string> DivideTexts() const;
+    void FillList(QComboBox* list, const std::vector<std::string>& texts, TListChoice choice);
+    void StoreListChoice(QComboBox* list, TListChoice choice);
+    void FillLists();
+    void SetLabels();
+    void SetHints();
+    void ReadBaseDate();
+    void RebuildData();
+    void ApplyPercentFlag();
+    void UpdateToolBar();
     int HelpContext() const;
+    // The Specify dialog over a list; the list's change runs on OK.
+    void SpecifyList(QComboBox* list, const QString& caption, int helpContext);
+    int ContentsHelpContext() const;
+    int DivideHelpContext() const;
+    // After a list's choice changed: the data, the tool bar, the scroll bar and the picture.
+    void ChoiceChanged(bool resetScroll);
 
     int docKind_ = 0;
     std::string title_;
+    TPieBarChoices choices_;
     bool bar_ = true;
+    bool costs_ = false;
     bool showOthers_ = true;
     bool buttonBar_ = true;
     int firstShown_ = 1;
-    int contents_ = 0;
-    int divide_ = 0;
+    std::string latestDate_;
+    std::string baseDate_;
+    int basePosition_ = 0;
     TPieBarData data_;
     TPieScreenData* screen_;
     QWidget* modestyPanel_;
     QToolBar* toolBar_ = nullptr;
     QScrollBar* scrollBar_;
+    QComboBox* methodList_ = nullptr;
+    QComboBox* basisList_ = nullptr;
     QComboBox* contentsList_ = nullptr;
     QComboBox* divideList_ = nullptr;
+    QLabel* methodLabel_ = nullptr;
+    QLabel* basisLabel_ = nullptr;
     QLabel* contentsLabel_ = nullptr;
     QLabel* divideLabel_ = nullptr;
+    QMenu* analysisMenu_ = nullptr;
+    QMenu* specifyMenu_ = nullptr;
     QMenu* popupMenu_ = nullptr;
 };
 
 constexpr int PortfolioBarPieTag = 141;
+constexpr int PricesBarChartTag = 241;
+constexpr int ResultsBarChartTag = 242;
 constexpr int BankBarPieTag = 341;
 
 // Opens the chart window of a document kind under its tag, or switches the open one to bar or

@@ -167,51 +167,17 @@ void DrawPieLabel(QPainter& painter, const TPieGeometry& g, const TPieItems& ite
     const bool lower = std::islower(
         static_cast<unsigned char>(ItemLetter(items.FullPosition(slice.Item)).front()));
     const double push = 1.05 * (!style.NamesMode && lower ? 1.03 : 1.0);
-    QPointF at = g.RimPoint(middle, push);
     const QString label = ItemLabel(items, slice.Item, style.NamesMode);
     const QFontMetrics metrics(painter.font());
-    const bool leftSide = middle > 90 && middle < 270;
-    const bool upper = middle < 180;
-    double x = leftSide ? at.x() - metrics.horizontalAdvance(label) : at.x();
-    double baseline = upper ? at.y() - metrics.descent() : at.y() + metrics.ascent();
-    if (!upper && style.ThreeD) baseline += g.Depth;
-    if (std::fabs(middle - 90) < 1 || std::fabs(middle - 270) < 1)
-        x = at.x() - metrics.horizontalAdvance(label) / 2.0;
+    const QRectF box = PieLabelBox(g, middle, push, metrics.horizontalAdvance(label),
+                                   metrics.ascent(), metrics.descent(), style.ThreeD);
+    const double x = box.left();
+    const double baseline = box.top() + metrics.ascent();
     painter.drawText(QPointF(x, baseline), label);
     if (!style.NamesMode) return;
     const QPointF inner = g.RimPoint(middle, 0.8);
     const QString share = QString::number(slice.Share, 'f', 1) + QLatin1Char('%');
     painter.drawText(QPointF(inner.x() - 12, inner.y() - 3), share);
-}
-
-// ---- Table ----
-
-struct TTableColumns {
-    int Label = 0;
-    int Name = 0;
-    int Share = 0;
-    int Left = 0;
-};
-
-TTableColumns ShareColumns(const QRect& area, const QFontMetrics& metrics) {
-    TTableColumns c;
-    c.Label = metrics.horizontalAdvance(QStringLiteral("AAA:"));
-    const QString sample = QStringLiteral("AaaaaaaaaaaaAaaaaaaaaaaa").left(ReportMargins.NameChars);
-    c.Name = metrics.horizontalAdvance(sample) + metrics.horizontalAdvance(QLatin1Char('A'));
-    c.Share = metrics.horizontalAdvance(QStringLiteral("100.0-"));
-    const int total = c.Label + c.Name + c.Share;
-    if (total <= area.width()) {
-        c.Left = area.left() + (area.width() - total) / 2;
-    } else {
-        c.Left = area.left();
-        c.Name = std::max(area.width() - c.Label - c.Share, 0);
-    }
-    return c;
-}
-
-void RightText(QPainter& painter, int right, int baseline, const QString& text) {
-    painter.drawText(QPoint(right - QFontMetrics(painter.font()).horizontalAdvance(text), baseline),
-                     text);
 }
 
 } // namespace
@@ -248,6 +214,20 @@ QPointF TPieGeometry::RimPoint(double angle, double factor) const {
     const double ry = Ratio * Diameter / 2.0 + 0.75;
     const double a = angle * Pi / 180;
     return {CentreX + factor * rx * std::cos(a), CentreY - factor * ry * std::sin(a)};
+}
+
+QRectF PieLabelBox(const TPieGeometry& g, double middle, double push, double width, double ascent,
+                   double descent, bool threeD) {
+    const QPointF at = g.RimPoint(middle, push);
+    const bool leftSide = middle > 90 && middle < 270;
+    const bool upper = middle < 180;
+    double x = leftSide ? at.x() - width : at.x();
+    // Labels of the upper half stand on the point, those of the lower half hang from it, below
+    // the rim in 3D.
+    double top = upper ? at.y() - ascent - descent : at.y();
+    if (!upper && threeD) top += g.Depth;
+    if (std::fabs(middle - 90) < 1 || std::fabs(middle - 270) < 1) x = at.x() - width / 2;
+    return {x, top, width, ascent + descent};
 }
 
 TPieGeometry PieGeometryOf(const QRect& plot, bool threeD) {
@@ -298,10 +278,6 @@ TBarGeometry BarGeometryOf(const QRect& plot, const TPieItems& items, bool three
                                                                   (g.Maximum - g.Minimum) *
                                                                   (0 - g.Minimum)));
     return g;
-}
-
-int ShareTableVisibleRows(const QRect& area, int lineHeight) {
-    return std::max(area.height() / std::max(lineHeight, 1) - 5, 0);
 }
 
 // ---- Drawing ----
@@ -357,52 +333,6 @@ void DrawPieChart(QPainter& painter, const QRect& plot, const TPieItems& items,
     SmallerForLongLists(painter, items);
     for (const TPieSlice& slice : slices)
         DrawPieLabel(painter, g, items, slice, style);
-    painter.restore();
-}
-
-void DrawShareTable(QPainter& painter, const QRect& area, const TPieItems& items, int firstRow,
-                    bool namesWhole) {
-    const double total = items.AbsoluteTotal();
-    if (total == 0) return;
-    const QFontMetrics metrics(painter.font());
-    const int line = metrics.height();
-    const TTableColumns c = ShareColumns(area, metrics);
-    const int nameLeft = c.Left + c.Label;
-    const int shareRight = nameLeft + c.Name + c.Share;
-    // A negative share is followed by " -", as in the reports.
-    const int minus = metrics.horizontalAdvance(QStringLiteral(" -"));
-    painter.save();
-    painter.setClipRect(area);
-    painter.setPen(Qt::black);
-    const int headingY = area.top() + 2 * line + 4;
-    painter.drawText(QPoint(nameLeft, headingY), QStringLiteral("Name"));
-    RightText(painter, shareRight, headingY, QStringLiteral("[%]"));
-    const int rows = ShareTableVisibleRows(area, line);
-    for (int r = 1; r <= rows; ++r) {
-        const int p = r + firstRow - 1;
-        const int y = area.top() + (r + 3) * line;
-        if (p <= items.Count) {
-            const int item = Item(items, p);
-            QString name = ToQString(items.Names[static_cast<size_t>(item)]);
-            if (!namesWhole) name = name.left(ReportMargins.NameChars);
-            const double value = Value(items, item);
-            const QString share = QString::number(std::fabs(value) / total * 100, 'f', 1);
-            painter.drawText(QPoint(c.Left, y),
-                             ToQString(ItemLetter(items.FullPosition(item))) + QLatin1Char(':'));
-            painter.drawText(QRect(nameLeft, y - metrics.ascent(), c.Name, line),
-                             Qt::AlignLeft | Qt::TextSingleLine, name);
-            RightText(painter, shareRight - minus, y, share);
-            if (value < 0) painter.drawText(QPoint(shareRight - minus, y), QStringLiteral(" -"));
-        } else if (p == items.Count + 1) {
-            painter.drawLine(shareRight - c.Share + 4, y - line / 2, shareRight, y - line / 2);
-        } else if (p == items.Count + 2) {
-            painter.drawText(QPoint(nameLeft, y), QStringLiteral("Total:"));
-            RightText(painter, shareRight - minus, y, QStringLiteral("100.0"));
-        } else if (p == items.Count + 3) {
-            for (const int dy : {-line / 2 - 1, -line / 2 + 1})
-                painter.drawLine(shareRight - c.Share + 4, y + dy, shareRight, y + dy);
-        }
-    }
     painter.restore();
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 // Drawing a bar and pie chart's parts with a painter: the bars with their value axis, the
-// pie's slices as paths with their rim and labels, the table of names and shares and the
-// title band. The arithmetic that places them is kept apart so that it can be checked.
+// pie's slices as paths with their rim and labels, and the title band. The arithmetic that
+// places them is kept apart so that it can be checked.
 
 #include <string>
 #include <vector>
@@ -42,6 +42,11 @@ struct TPieGeometry {
     QPointF RimPoint(double angle, double factor = 1) const;
 };
 TPieGeometry PieGeometryOf(const QRect& plot, bool threeD);
+// Where a slice's label stands: beside the rim point at the slice's middle angle pushed out by
+// the factor, away from the pie (left of the point on the left half, above it on the upper
+// half, below the rim on the lower half).
+QRectF PieLabelBox(const TPieGeometry& g, double middle, double push, double width, double ascent,
+                   double descent, bool threeD);
 
 // Where the bars stand: the value axis's rectangle, the first bar's left edge, one slot's
 // width and the zero line.
@@ -62,9 +67,5 @@ void DrawBarChart(QImage& image, const QRect& plot, const TPieItems& items,
                   const TPieDrawStyle& style, const QFont& font);
 void DrawPieChart(QPainter& painter, const QRect& plot, const TPieItems& items,
                   const TPieDrawStyle& style);
-// The table of names and per-cent shares; firstRow from 1.
-void DrawShareTable(QPainter& painter, const QRect& area, const TPieItems& items, int firstRow,
-                    bool namesWhole);
-int ShareTableVisibleRows(const QRect& area, int lineHeight);
 void DrawTitleBand(QPainter& painter, int width, int height, const std::string& title,
                    bool monochrome);

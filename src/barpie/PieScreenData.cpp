@@ -13,6 +13,7 @@
 
 #include "PieBarData.h"
 #include "PieDrawing.h"
+#include "PieTables.h"
 #include "PresentationSettings.h"
 #include "PrintBitmap.h"
 #include "PrintingDlg.h"
@@ -114,14 +115,25 @@ QImage TPieScreenData::DrawPicture(bool monochrome) const {
     }
     QPainter painter(&image);
     painter.setFont(font_);
-    if (!centred_)
-        DrawShareTable(painter,
-                       QRect(layout_.ChartWidth, layout_.TitleHeight,
-                             layout_.Width - layout_.ChartWidth,
-                             layout_.Height - layout_.TitleHeight),
-                       data_->Table, firstRow_, data_->NamesWhole);
+    if (!centred_) DrawTable(painter);
     DrawTitleBand(painter, layout_.Width, layout_.TitleHeight, data_->Title, monochrome);
     return image;
+}
+
+void TPieScreenData::DrawTable(QPainter& painter) const {
+    const QRect area(layout_.ChartWidth, layout_.TitleHeight, layout_.Width - layout_.ChartWidth,
+                     layout_.Height - layout_.TitleHeight);
+    switch (data_->TableLayout) {
+    case TablePrices:
+        DrawPricesTable(painter, area, data_->Table, firstRow_, data_->TableFlags);
+        break;
+    case TableResults:
+        DrawResultsTable(painter, area, data_->Table, firstRow_, data_->TableFlags);
+        break;
+    default:
+        DrawShareTable(painter, area, data_->Table, firstRow_, data_->NamesWhole);
+        break;
+    }
 }
 
 void TPieScreenData::Refresh() {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include <QImage>
+#include <QPainter>
 #include <QWidget>
 
 struct TPieBarData;
@@ -57,6 +58,7 @@ protected:
 
 private:
     int Print(int copies);
+    void DrawTable(QPainter& painter) const;
     int SavePicture(const std::string& fileName) const;
 
     const TPieBarData* data_ = nullptr;

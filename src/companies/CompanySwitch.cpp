@@ -24,6 +24,7 @@
 #include "Globals.h"
 #include "MdiWindows.h"
 #include "NameIndex.h"
+#include "PieBarChart.h"
 #include "PriceMerge.h"
 #include "SwitchServices.h"
 
@@ -205,10 +206,12 @@ bool TCompSwitch::SpecifyResultsReport() {
     return dialog.exec() == QDialog::Accepted;
 }
 void TCompSwitch::ShowPricesBarChart() {
-    ShowCommandNotReady("Prices bar chart");
+    OpenPieBarChart(PieBarPrices, PricesBarChartTag, true, "Prices Bar Chart",
+                    [](QWidget* owner) -> TGeneralPopupMenu* { return new TCompPopupMenu(owner); });
 }
 void TCompSwitch::ShowResultsBarChart() {
-    ShowCommandNotReady("Results bar chart");
+    OpenPieBarChart(PieBarResults, ResultsBarChartTag, true, "Results Bar Chart",
+                    [](QWidget* owner) -> TGeneralPopupMenu* { return new TCompPopupMenu(owner); });
 }
 void TCompSwitch::ShowCompaniesList() {
     ShowCommandNotReady("Companies list");

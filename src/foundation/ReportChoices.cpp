@@ -117,11 +117,21 @@ const std::array<TReportChoice, 12> ReportChoices = {{
     {"Companies:", "Results", "", ReportCompanyResults, 4204},
 }};
 
-std::vector<std::string> ReportChooserRows() {
+std::vector<std::string> ReportChooserRows(std::span<const TReportChoice> choices) {
     std::vector<std::string> rows;
-    for (const TReportChoice& choice : ReportChoices)
+    for (const TReportChoice& choice : choices)
         if (rows.empty() || rows.back() != choice.Row) rows.emplace_back(choice.Row);
     return rows;
+}
+
+int ChooserButtonsInRow(std::span<const TReportChoice> choices) {
+    int most = 0;
+    for (const std::string& row : ReportChooserRows(choices)) {
+        const auto inRow = std::count_if(choices.begin(), choices.end(),
+                                         [&](const TReportChoice& c) { return row == c.Row; });
+        most = std::max(most, static_cast<int>(inRow));
+    }
+    return most;
 }
 
 int ReportChooserLeft(int left, int width, int screenLeft, int screenWidth) {

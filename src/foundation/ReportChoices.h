@@ -7,6 +7,7 @@
 // (VarRepStartUp) and are never saved.
 
 #include <array>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -87,8 +88,10 @@ constexpr int ChooserButtonWidth = 62;
 constexpr int ChooserButtonsPerBar = 5;
 constexpr int ChooserWidth = ChooserBarsLeft + ChooserButtonsPerBar * ChooserButtonWidth + 8;
 constexpr int ChooserBottomMargin = 4;
-// The rows of the chooser, in the order of the table ("Portfolio:", "CGT:", ...).
-std::vector<std::string> ReportChooserRows();
+// The rows of a chooser, in the order of its table ("Portfolio:", "CGT:", ...).
+std::vector<std::string> ReportChooserRows(std::span<const TReportChoice> choices = ReportChoices);
+// The most buttons of one row.
+int ChooserButtonsInRow(std::span<const TReportChoice> choices);
 // The left edge of a chooser of that width shown at left on a screen: moved in so that its
 // right edge stays 2 pixels inside the screen's right, then its left edge 2 pixels inside the
 // screen's left.

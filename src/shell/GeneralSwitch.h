@@ -289,6 +289,8 @@ public:
     void EditScreenMenu();
     void ShowAskPlotChart(const QPoint& at);
     void ShowAskPieBar(const QPoint& at);
+    // A bar and pie chooser's code (101 portfolio bar ... 302 bank pie).
+    void RunPieBarChoice(int code);
     void ShowAskWatchDog(const QPoint& at);
     // The recent-file menus are built again and linked under File, Reopen and the Open buttons.
     void LinkRecentFiles() override;

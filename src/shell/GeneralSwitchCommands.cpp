@@ -49,9 +49,6 @@ void TGenSwitch::EditScreenMenu() {
 void TGenSwitch::ShowAskPlotChart(const QPoint&) {
     ShowCommandNotReady("Charts");
 }
-void TGenSwitch::ShowAskPieBar(const QPoint&) {
-    ShowCommandNotReady("Bar/Pie");
-}
 void TGenSwitch::ShowAskWatchDog(const QPoint& at) {
     if (WatchDogHooks.ShowChooser)
         WatchDogHooks.ShowChooser(at);

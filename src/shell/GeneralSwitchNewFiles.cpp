@@ -10,6 +10,7 @@
 #include <QPoint>
 #include <QTimer>
 
+#include "AskPieBar.h"
 #include "AskReport.h"
 #include "BankAccount.h"
 #include "BankSwitch.h"
@@ -194,6 +195,39 @@ void TGenSwitch::ShowAskReport(const QPoint& at) {
         if (code > 0) RunSoon([this, code] { RunReportChoice(code, MainWindow.data()); });
     });
     chooser->ShowAt(at);
+}
+
+void TGenSwitch::ShowAskPieBar(const QPoint& at) {
+    auto* chooser = new TAskPieBar(MainWindow.data(), [this](TAskReport*, int code) {
+        if (code > 0) RunSoon([this, code] { RunPieBarChoice(code); });
+    });
+    chooser->ShowAt(at);
+}
+
+void TGenSwitch::RunPieBarChoice(int code) {
+    // The chart's file kind is its code divided by 100; a closed file is offered first.
+    const int kind = code / 100;
+    if (kind != KindPortfolio && kind != KindCompanies && kind != KindBank) return;
+    OpenFileIfClosed(kind);
+    if (!FileOpen[At(kind)]) return;
+    switch (code) {
+    case PieBarChosenPortfolioBar:
+    case PieBarChosenPortfolioPie:
+        TPortSwitch::Instance().ShowPortfolioBarPie(code == PieBarChosenPortfolioBar ? 1 : 0);
+        break;
+    case PieBarChosenPrices:
+        TCompSwitch::Instance().ShowPricesBarChart();
+        break;
+    case PieBarChosenResults:
+        TCompSwitch::Instance().ShowResultsBarChart();
+        break;
+    case PieBarChosenBankBar:
+    case PieBarChosenBankPie:
+        TBankSwitch::Instance().ShowBarPieChart(code == PieBarChosenBankBar ? 1 : 0);
+        break;
+    default:
+        break;
+    }
 }
 
 void TGenSwitch::RunReportChoice(int code, QObject* sender) {

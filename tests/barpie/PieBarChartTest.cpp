@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <tuple>
+#include <cmath>
 
 #include <QAction>
 #include <QComboBox>
@@ -61,6 +63,40 @@ TEST(PieDrawingTest, BarsOfNegativeValuesHangBelowTheZeroLine) {
     EXPECT_LT(mixed.ZeroY, mixed.Axis.bottom());
     EXPECT_EQ(mixed.Depth, 0);
     EXPECT_EQ(BarGeometryOf(plot, Items({1}), true, false, 14, 40, 200).Depth, 12);
+}
+
+// Whether a point lies on the pie: its top ellipse and, in 3D, the rim band below it.
+bool OnPie(const TPieGeometry& g, double x, double y) {
+    const QRectF e = g.Ellipse();
+    const double rx = e.width() / 2;
+    const double ry = e.height() / 2;
+    const double dx = (x - g.CentreX) / rx;
+    if (std::fabs(dx) >= 1) return false;
+    const double h = ry * std::sqrt(1 - dx * dx);
+    return y > g.CentreY - h && y < g.CentreY + h + g.Depth;
+}
+
+TEST(PieDrawingTest, LabelsNeverCoverThePieAtAnyAngle) {
+    // Plot areas of a small and a full-screen window; a letter and a long name, in the
+    // smallest and the largest of the picture's fonts.
+    for (const QRect& plot : {QRect(0, 20, 170, 120), QRect(0, 20, 1150, 1000)})
+        for (const bool threeD : {false, true})
+            for (const auto& [width, ascent, descent] :
+                 {std::tuple{5.0, 6.0, 2.0}, std::tuple{170.0, 12.0, 3.0}}) {
+                const TPieGeometry g = PieGeometryOf(plot, threeD);
+                for (double middle = 0; middle < 360; middle += 0.5)
+                    for (const double push : {1.05, 1.05 * 1.03}) {
+                        // A label over the pie has a point of its outline on it.
+                        const QRectF box =
+                            PieLabelBox(g, middle, push, width, ascent, descent, threeD);
+                        for (double x = box.left(); x <= box.right(); x += 1)
+                            for (const double y : {box.top(), box.bottom()})
+                                ASSERT_FALSE(OnPie(g, x, y)) << middle << " " << threeD;
+                        for (double y = box.top(); y <= box.bottom(); y += 1)
+                            for (const double x : {box.left(), box.right()})
+                                ASSERT_FALSE(OnPie(g, x, y)) << middle << " " << threeD;
+                    }
+            }
 }
 
 // A portfolio of n securities held, valued 1, 2, ... n pounds.

@@ -30,6 +30,7 @@
 #include "Globals.h"
 #include "MdiWindows.h"
 #include "ModalDialogs.h"
+#include "PieBarChart.h"
 #include "PresentationSettings.h"
 #include "PerformanceReportDialog.h"
 #include "PricesReportDialog.h"
@@ -392,4 +393,26 @@ TEST_F(CompanyReportsTest, ThePerformanceReportIsSpecifiedFromABaseDateShownPrin
     EXPECT_EQ(PerfReportSpec.Method, 0);
     EXPECT_EQ(PerfReportSpec.Company, Companies.IndexOfName("Bolt"));
     EXPECT_NE(Saved(".tsv", SeparatorTab, window).find("Base price"), std::string::npos);
+}
+
+TEST_F(CompanyReportsTest, ThePricesAndResultsBarChartsOpenOnceEachAndPrintThroughTheSwitch) {
+    PieBarChoices = TPieBarChoices{};
+    TCompSwitch& comp = TCompSwitch::Instance();
+    comp.ShowPricesBarChart();
+    comp.ShowPricesBarChart();
+    comp.ShowResultsBarChart();
+    const auto* prices = qobject_cast<TPieBarChart*>(FindOpenWindow(PricesBarChartTag));
+    const auto* results = qobject_cast<TPieBarChart*>(FindOpenWindow(ResultsBarChartTag));
+    ASSERT_NE(prices, nullptr);
+    ASSERT_NE(results, nullptr);
+    EXPECT_EQ(main.findChildren<TPieBarChart*>().size(), 2);
+    EXPECT_EQ(prices->DocKind(), PieBarPrices);
+    EXPECT_EQ(results->DocKind(), PieBarResults);
+    EXPECT_TRUE(prices->windowTitle().startsWith("Prices Bar Chart"));
+    EXPECT_EQ(prices->Data().Title, "Chart of price for Acme");
+    // The switch prints and saves its bar charts as its reports.
+    BringForward(const_cast<TPieBarChart*>(prices));
+    const std::string path = home.Path() + "/prices.png";
+    EXPECT_EQ(comp.PrintOrSaveActive(0, path, 1), 0);
+    EXPECT_TRUE(std::ifstream(path).good());
 }

@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDropEvent>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QUrl>
 #include <QFileDialog>
@@ -18,7 +19,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
+#include "AskPieBar.h"
 #include "BankAccount.h"
 #include "Companies.h"
 #include "DataSources.h"
@@ -36,6 +39,7 @@
 #include "NewFileDialog.h"
 #include "OpenFileDialog.h"
 #include "OperationSettings.h"
+#include "PieBarChart.h"
 #include "Portfolio.h"
 #include "PortfolioLists.h"
 #include "RenameFileDialog.h"
@@ -595,6 +599,27 @@ TEST_F(FileCommandsTest, TheSaveChooserOffersTheOpenKindsAndSavesTheOneChosen) {
     QCoreApplication::processEvents();
     EXPECT_TRUE(fs::exists(InData(KindBank, "cash")));
     EXPECT_TRUE(FileSaved[KindBank]);
+}
+
+TEST_F(FileCommandsTest, TheBarPieChooserOffersAClosedFileFirstThenOpensTheChart) {
+    ASSERT_TRUE(Gen().CreateNewFile(KindBank, "cash", ""));
+    Gen().ShowAskPieBar(QPoint(10, 10));
+    TAskPieBar* chooser = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == "TAskPieBar") chooser = static_cast<TAskPieBar*>(top);
+    ASSERT_NE(chooser, nullptr);
+    chooser->findChild<QToolButton*>("Chart302")->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    const auto* chart = qobject_cast<TPieBarChart*>(FindOpenWindow(BankBarPieTag));
+    ASSERT_NE(chart, nullptr);
+    EXPECT_FALSE(chart->IsBar());
+    // While the chart is active its own Analysis menu, with its choices, stands in the menu bar.
+    EXPECT_TRUE(form->menuBar()->actions().contains(chart->AnalysisMenu()->menuAction()));
+    // No portfolio is open: the open dialog comes first, and cancelling it opens nothing.
+    WhenModal<TNewOpenFileDlg>([](TNewOpenFileDlg* dialog) { dialog->reject(); });
+    Gen().RunPieBarChoice(101);
+    EXPECT_EQ(FindOpenWindow(PortfolioBarPieTag), nullptr);
 }
 
 // ---- Files from outside ----

@@ -27,15 +27,21 @@ QIcon RowIcon(const QStyle* style, const std::string& row) {
 } // namespace
 
 TAskReport::TAskReport(QWidget* owner, TChosen chosen)
+    : TAskReport(owner,
+                 {"TAskReport", "Select report...", ReportChoices, "Report", ChooserButtonWidth},
+                 std::move(chosen)) {}
+
+TAskReport::TAskReport(QWidget* owner, const TLook& look, TChosen chosen)
     : QFrame(owner, Qt::Popup | Qt::FramelessWindowHint), chosen_(std::move(chosen)) {
-    setObjectName("TAskReport");
+    setObjectName(QString::fromLatin1(look.ClassName));
     setFrameStyle(QFrame::Panel | QFrame::Raised);
-    setWindowTitle(QStringLiteral("Select report..."));
+    setWindowTitle(QString::fromLatin1(look.Title));
     setAttribute(Qt::WA_DeleteOnClose);
     int bottom = Scaled(2); // clear of the panel's edge
-    for (const std::string& row : ReportChooserRows())
-        AddRow(row.c_str(), bottom, bottom);
-    setFixedSize(Scaled(ChooserWidth), bottom + Scaled(ChooserBottomMargin));
+    for (const std::string& row : ReportChooserRows(look.Choices))
+        AddRow(look, row, bottom, bottom);
+    const int width = ChooserBarsLeft + ChooserButtonsInRow(look.Choices) * look.ButtonWidth + 8;
+    setFixedSize(Scaled(width), bottom + Scaled(ChooserBottomMargin));
 }
 
 TAskReport::~TAskReport() {
@@ -47,14 +53,15 @@ int TAskReport::Scaled(int pixels) const {
 }
 
 // A label at the left and a bar of equally wide buttons from the bars' start.
-void TAskReport::AddRow(const char* row, int top, int& bottom) {
-    auto* label = new QLabel(QString::fromLatin1(row), this);
+void TAskReport::AddRow(const TLook& look, const std::string& row, int top, int& bottom) {
+    auto* label = new QLabel(ToQString(row), this);
     int height = 0;
     int left = Scaled(ChooserBarsLeft);
-    for (const TReportChoice& choice : ReportChoices) {
-        if (std::string(choice.Row) != row) continue;
+    for (const TReportChoice& choice : look.Choices) {
+        if (choice.Row != row) continue;
         auto* button = new QToolButton(this);
-        button->setObjectName(QStringLiteral("Report%1").arg(choice.Code));
+        button->setObjectName(QString::fromLatin1(look.ButtonPrefix) +
+                              QString::number(choice.Code));
         button->setText(ToQString(choice.Caption));
         button->setToolTip(ToQString(choice.Hint));
         button->setIcon(RowIcon(style(), row));
@@ -63,7 +70,7 @@ void TAskReport::AddRow(const char* row, int top, int& bottom) {
         button->setProperty("HelpContext", choice.HelpTopic);
         const int code = choice.Code;
         connect(button, &QToolButton::clicked, this, [this, code] { Choose(code); });
-        const int width = Scaled(ChooserButtonWidth);
+        const int width = Scaled(look.ButtonWidth);
         height = std::max(height, button->sizeHint().height());
         button->setGeometry(left, top, width, button->sizeHint().height());
         left += width;

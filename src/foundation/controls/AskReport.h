@@ -5,11 +5,14 @@
 // Escape, a click outside it, or its losing the focus with nothing chosen closes it too. It
 // deletes itself when it closes and hands the code chosen (0 for none) to its callback as it
 // goes, in every case. It has no window border: a raised panel edge sets it off from what lies
-// under it.
+// under it. The bar and pie chart chooser takes the same look with its own buttons.
 
 #include <functional>
+#include <span>
 
 #include <QFrame>
+
+#include "ReportChoices.h"
 
 class TAskReport : public QFrame {
     Q_OBJECT
@@ -18,6 +21,17 @@ public:
 
     TAskReport(QWidget* owner, TChosen chosen);
     ~TAskReport() override;
+
+    // Another chooser of the same look: its class name and title, its buttons (each named
+    // with the prefix and its code) and their width at 96 dots per inch.
+    struct TLook {
+        const char* ClassName;
+        const char* Title;
+        std::span<const TReportChoice> Choices;
+        const char* ButtonPrefix;
+        int ButtonWidth;
+    };
+    TAskReport(QWidget* owner, const TLook& look, TChosen chosen);
 
     // Shows the chooser with its top left corner at the screen point, moved in to stay on the
     // screen.
@@ -30,7 +44,7 @@ protected:
 
 private:
     int Scaled(int pixels) const;
-    void AddRow(const char* row, int top, int& bottom);
+    void AddRow(const TLook& look, const std::string& row, int top, int& bottom);
     void Choose(int code);
 
     TChosen chosen_;

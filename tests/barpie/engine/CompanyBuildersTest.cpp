@@ -3,9 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "Companies.h"
 #include "CompanyBuilders.h"
-#include "Dates.h"
+#include "CompanyFixture.h"
 #include "PieBarData.h"
 
 namespace {
@@ -25,50 +24,11 @@ void ExpectItems(const TPieItems& items, const std::vector<TItem>& expected) {
     }
 }
 
-// A file of four months: the base date 01Jun21 and four earlier dates, and three names in
-// alphabetical order whose closes are given date by date (0 for none).
 class CompanyBuildersTest : public ::testing::Test {
 protected:
-    CompanyBuildersTest() {
-        Companies.Prices.Clear();
-        Companies.Results.Clear();
-        for (const char* date : Dates)
-            Companies.Prices.AddDate(date);
-        AddName("Alpha", {80, 100, 120, 150, 200});
-        AddName("Beta", {10, 10, 0, 10, 12});
-        AddName("Gamma", {60, 55, 50, 45, 40});
-    }
-    ~CompanyBuildersTest() override {
-        Companies.Prices.Clear();
-        Companies.Results.Clear();
-    }
-    static void AddName(const std::string& name, const std::vector<double>& closes) {
-        TDatePrices& p = Companies.Prices;
-        p.InsertCompany(p.CompanyCount + 1);
-        p.Company[static_cast<size_t>(p.CompanyCount)].Name = name;
-        for (size_t i = 0; i < closes.size(); ++i) {
-            double close = closes[i];
-            p.SetPrice(SeriesClose, p.CompanyCount, close, static_cast<int>(i + 1));
-        }
-    }
-    static void AddResult(int record, const std::string& date, char kind,
-                          std::vector<int32_t> figures, double earnings = 0, double dividend = 0) {
-        TResults& r = Companies.Results;
-        TResultRec& set = r.Result[static_cast<size_t>(++r.Count)];
-        set.Company = record;
-        set.Date = date;
-        set.Day = TextToDay(date);
-        set.Kind = kind;
-        set.Sales = figures[0];
-        set.GrossProfit = figures[1];
-        set.OperatingProfit = figures[2];
-        set.ProfitBeforeTax = figures[3];
-        set.NetProfit = figures[4];
-        set.Earnings = earnings;
-        set.Dividend = dividend;
-    }
-    static constexpr const char* Dates[] = {"01Feb21", "01Mar21", "02May21", "25May21", "01Jun21"};
-    static constexpr int Base = 5;
+    CompanyBuildersTest() { MakeFixtureCompanies(); }
+    ~CompanyBuildersTest() override { ClearFixtureCompanies(); }
+    static constexpr int Base = 5; // 01Jun21
 };
 
 TEST_F(CompanyBuildersTest, PricesByNameLookBackFromTheBaseDateOldestFirst) {
@@ -81,12 +41,15 @@ TEST_F(CompanyBuildersTest, PricesByNameLookBackFromTheBaseDateOldestFirst) {
     // 91); six months back lies before the first date, 120 days back, more than 20 % off, so it
     // is 0; a year and longer are not looked for once the first date was reached.
     const std::vector<TCase> cases = {
-        {0, false,
+        {0,
+         false,
          {{"01Feb21", 0}, {"01Mar21", 100}, {"02May21", 120}, {"25May21", 150}, {"01Jun21", 200}}},
         {1, true, {{"01Mar21", 100}, {"02May21", 80}, {"25May21", 50}}},
         {2, true, {{"01Mar21", 100}, {"02May21", 66.6667}, {"25May21", 33.3333}}},
-        {3, true,
-         {{"01Mar21", 100.0 * 365 / 91}, {"02May21", 80.0 / 120 * 365 / 30 * 100},
+        {3,
+         true,
+         {{"01Mar21", 100.0 * 365 / 91},
+          {"02May21", 80.0 / 120 * 365 / 30 * 100},
           {"25May21", 50.0 / 150 * 365 / 7 * 100}}},
     };
     for (const TCase& c : cases) {
@@ -132,8 +95,8 @@ TEST_F(CompanyBuildersTest, PricesByPeriodGiveEveryCompanysGainOverThePeriod) {
 }
 
 TEST_F(CompanyBuildersTest, OneResultSetBreaksDownAsBarsPercentOfSalesOrAPieOfCosts) {
-    AddResult(2, "01Jan20", 'F', {1000, 400, 250, 200, 150});
-    AddResult(2, "01Jul20", 'I', {500, 0, 100, 120, -30});
+    AddFixtureResult(2, "01Jan20", 'F', {1000, 400, 250, 200, 150});
+    AddFixtureResult(2, "01Jul20", 'I', {500, 0, 100, 120, -30});
     TPieBarData data;
     TPieBarOptions options;
     BuildResultsOne(data, Companies, 2, 1, options);
@@ -191,10 +154,10 @@ TEST_F(CompanyBuildersTest, OneResultSetBreaksDownAsBarsPercentOfSalesOrAPieOfCo
 }
 
 TEST_F(CompanyBuildersTest, AllResultSetsGiveOneFigureLatestFirst) {
-    AddResult(2, "01Jan20", 'F', {1000, 400, 250, 200, 150}, 12.5, 5);
-    AddResult(1, "01Mar20", 'F', {9, 9, 9, 9, 9});
-    AddResult(2, "01Jul20", 'I', {500, 0, 100, 80, 60}, 3, 0);
-    AddResult(2, "01Jan19", 'F', {800, 300, 200, 0, 0});
+    AddFixtureResult(2, "01Jan20", 'F', {1000, 400, 250, 200, 150}, 12.5, 5);
+    AddFixtureResult(1, "01Mar20", 'F', {9, 9, 9, 9, 9});
+    AddFixtureResult(2, "01Jul20", 'I', {500, 0, 100, 80, 60}, 3, 0);
+    AddFixtureResult(2, "01Jan19", 'F', {800, 300, 200, 0, 0});
     struct TCase {
         int Basis;
         int Item;
@@ -224,14 +187,14 @@ TEST_F(CompanyBuildersTest, AllResultSetsGiveOneFigureLatestFirst) {
     // No company chosen is the first.
     BuildResultsAll(data, Companies, 0, 0, 0);
     ExpectItems(data.Bar, {{"01Mar20", 9}});
-    EXPECT_EQ(ResultSetTexts(Companies, 2),
-              (std::vector<std::string>{"01Jan20  [Final]", "01Jul20  [Interim]",
-                                        "01Jan19  [Final]"}));
+    EXPECT_EQ(
+        ResultSetTexts(Companies, 2),
+        (std::vector<std::string>{"01Jan20  [Final]", "01Jul20  [Interim]", "01Jan19  [Final]"}));
 }
 
 TEST_F(CompanyBuildersTest, TheSearchForACompanyWithResultsWrapsRound) {
     EXPECT_EQ(NextCompanyWithResults(Companies, 2), 2); // none has results
-    AddResult(2, "01Jan20", 'F', {1, 1, 1, 1, 1});
+    AddFixtureResult(2, "01Jan20", 'F', {1, 1, 1, 1, 1});
     EXPECT_FALSE(CompanyHasResults(Companies, 1));
     EXPECT_TRUE(CompanyHasResults(Companies, 2));
     const std::vector<std::pair<int, int>> cases = {{0, 2}, {1, 2}, {3, 2}, {2, 2}};
