@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 
@@ -18,6 +19,7 @@
 #include "FileKinds.h"
 #include "Fixtures.h"
 #include "Globals.h"
+#include "ModalDialogs.h"
 #include "PieBarChart.h"
 #include "PieBarChoices.h"
 #include "PieScreenData.h"
@@ -108,7 +110,13 @@ TEST_F(CompanyChartsTest, PricesChartOneNameOrEveryNameOverAPeriodFromTheBaseDat
     EXPECT_EQ(PieBarChoices.PricesBaseDate, "02May21");
     EXPECT_EQ(Item(w, "DateItem")->toolTip(), "Base date [currently 02May21]");
     EXPECT_EQ(w.Data().Title, "Chart of gain [%] for period of 1 month to 02May21");
-    w.SetBaseDate("01Jun21");
+    // The Date button's dialog: the latest date taken with its box.
+    WhenModal<TBaseDateDlg>([](TBaseDateDlg* dialog) {
+        dialog->findChild<QCheckBox*>("LatestCheck")->click();
+        dialog->findChild<QPushButton*>("OKBtn")->click();
+    });
+    Item(w, "DateItem")->trigger();
+    EXPECT_EQ(w.BaseDate(), "01Jun21");
     EXPECT_EQ(PieBarChoices.PricesBaseDate, "");
     // Both tables draw beside the bars.
     Choose(w, "MethodComboBox", 0);
