@@ -176,6 +176,21 @@ TEST_F(CompanyChartsTest, ResultsChartOneSetAsBarsOrCostsOrOneFigureOverAllSets)
     pie.save(QString::fromStdString(ArtifactPath("barpie_costs.png")));
 }
 
+TEST_F(CompanyChartsTest, AnEmptyFileGivesEmptyChartsOfEveryMethod) {
+    ClearFixtureCompanies();
+    for (const int kind : {PieBarPrices, PieBarResults}) {
+        PieBarDocKind = kind;
+        TPieBarChart w;
+        w.resize(600, 400);
+        w.show();
+        for (const int method : {1, 0}) {
+            Choose(w, "MethodComboBox", method);
+            EXPECT_EQ(w.Data().Bar.Count, 0) << kind << method;
+            EXPECT_FALSE(w.Screen()->DrawPicture(false).isNull());
+        }
+    }
+}
+
 TEST_F(CompanyChartsTest, TheBaseDateDialogMovesADateToTheFileAndOffersTheLatest) {
     TBaseDateDlg dialog(Companies.Prices, "01Jun21", "25May21");
     auto* field = dialog.findChild<TDateEdit*>("DateEdit");
