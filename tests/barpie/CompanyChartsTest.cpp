@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -90,6 +91,11 @@ TEST_F(CompanyChartsTest, PricesChartOneNameOrEveryNameOverAPeriodFromTheBaseDat
     EXPECT_EQ(Item(w, "DateItem")->toolTip(), "Base date [currently 01Jun21]");
     EXPECT_EQ(Entries(w, "DivideComboBox"), (QStringList{"Alpha", "Beta", "Gamma"}));
     EXPECT_EQ(w.findChild<QLabel*>("DivideLabel")->text(), "  Name: ");
+    // The window's Analysis menu offers each chart while a file of its kind is open.
+    FileOpen[KindBank] = false;
+    emit w.AnalysisMenu()->aboutToShow();
+    EXPECT_FALSE(Item(w, "Bar_BankBarChart")->isEnabled());
+    EXPECT_TRUE(Item(w, "Bar_PricesBarChart")->isEnabled());
 
     // By period: the divide list offers the periods, "1 year" first chosen.
     Choose(w, "MethodComboBox", 1);
