@@ -216,7 +216,7 @@ void TMainForm::FormResize() {
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
-    if (StandardKeyPressed(watched, event)) return true;
+    if (StandardKeyPressed(watched, event) || DialogHelpKeyPressed(watched, event)) return true;
     if (event->type() == QEvent::ToolTip && !MiscPres.Hint) {
         AppHint(qobject_cast<QWidget*>(watched));
         return true;

@@ -157,6 +157,7 @@ private:
     // Ctrl+S, Ctrl+O and Ctrl+Q where the windows give them no command of their own.
     void CreateStandardKeys();
     bool StandardKeyPressed(QObject* watched, QEvent* event);
+    bool DialogHelpKeyPressed(QObject* watched, QEvent* event);
     void SaveKeyPressed();
     void OpenKeyPressed();
     QPoint BelowMenuBar() const;

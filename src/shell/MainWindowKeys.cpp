@@ -1,5 +1,5 @@
 // The keys a Linux desktop user expects of a document program where the program's own commands
-// name none: Ctrl+S saves, Ctrl+O opens, Ctrl+Q quits.
+// name none: Ctrl+S saves, Ctrl+O opens, Ctrl+Q quits; and F1 in a dialog opens its help.
 //
 // A window that gives Ctrl+S or Ctrl+O a command of its own keeps it. A short cut the window
 // makes live is taken by Qt before any key press is delivered, so the main window only ever sees
@@ -9,12 +9,16 @@
 #include "MainWindow.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QPushButton>
 
 #include "FileKinds.h"
 #include "GeneralSwitch.h"
 #include "Globals.h"
+#include "HelpTopic.h"
 #include "MdiWindows.h"
 
 namespace {
@@ -73,6 +77,27 @@ bool TMainForm::StandardKeyPressed(QObject* watched, QEvent* event) {
         SaveKeyPressed();
     else
         OpenKeyPressed();
+    return true;
+}
+
+// F1 in a dialog does what its Help button does, or opens the page its help context names. The
+// main window's own F1 (the help contents command) does not reach a dialog in front of it.
+bool TMainForm::DialogHelpKeyPressed(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return false;
+    if (static_cast<QKeyEvent*>(event)->key() != Qt::Key_F1) return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    auto* dialog = widget ? qobject_cast<QDialog*>(widget->window()) : nullptr;
+    // Taken once, where the key first arrives.
+    if (!dialog || (widget != QApplication::focusWidget() && widget != dialog)) return false;
+    for (auto* button : dialog->findChildren<QPushButton*>(QStringLiteral("HelpBtn")))
+        if (button->isVisible() && button->isEnabled()) {
+            button->click();
+            return true;
+        }
+    int context = dialog->property("helpContext").toInt();
+    if (context <= 0) context = dialog->property("HelpContext").toInt();
+    if (context <= 0) return false;
+    ShowHelpTopic(context);
     return true;
 }
 

@@ -12,9 +12,12 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QObject>
+#include <QTest>
 #include <QUrl>
 
 #include "FileKinds.h"
@@ -22,6 +25,7 @@
 #include "GeneralSwitch.h"
 #include "Globals.h"
 #include "MainWindow.h"
+#include "ModalDialogs.h"
 #include "Portfolio.h"
 #include "PortfolioSwitch.h"
 #include "ScriptedMessageBox.h"
@@ -89,6 +93,22 @@ protected:
         EXPECT_EQ(contents->shortcut(), QKeySequence(Qt::Key_F1));
         opened.Pages.clear();
         contents->trigger();
+        return OpenedPage();
+    }
+
+    // Presses F1 in the modal dialog the command shows, closes it, and names the page opened.
+    std::string PressF1In(const std::function<void()>& command) {
+        opened.Pages.clear();
+        WhenModalShows("QDialog", [](QWidget* modal) {
+            QWidget* focus = QApplication::focusWidget();
+            QTest::keyClick(focus && focus->window() == modal ? focus : modal, Qt::Key_F1);
+            static_cast<QDialog*>(modal)->reject();
+        });
+        command();
+        return OpenedPage();
+    }
+
+    std::string OpenedPage() {
         if (opened.Pages.size() != 1) return "(" + std::to_string(opened.Pages.size()) + " pages)";
         const fs::path page = opened.Pages[0].toLocalFile().toStdString();
         EXPECT_EQ(page.parent_path(), fs::path(HelpPath()));
@@ -117,6 +137,15 @@ TEST_F(HelpKeyTest, F1OpensThePageOfTheWindowInFrontOrTheContents) {
         window.open();
         EXPECT_EQ(PressF1(), window.page);
     }
+    EXPECT_EQ(box.Count(), 0u) << box.Last().Message;
+}
+
+TEST_F(HelpKeyTest, F1InADialogOpensThePageOfItsHelpButtonOrContext) {
+    TScriptedMessageBox box({});
+    TGenSwitch& gen = TGenSwitch::Instance();
+    EXPECT_EQ(PressF1In([&] { gen.ShowOperationOptions(2); }), "operation-options.htm");
+    EXPECT_EQ(PressF1In([&] { gen.ShowTaxRateOptions(0); }), "tax-rates.htm");
+    EXPECT_EQ(PressF1In([&] { gen.ShowTaxRateOptions(1); }), "dealing-costs.htm");
     EXPECT_EQ(box.Count(), 0u) << box.Last().Message;
 }
 
