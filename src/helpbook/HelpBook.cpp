@@ -58,14 +58,18 @@ bool WriteHelpFolder(const QDir& pages, const QString& helpFolder, const THelpCo
     return true;
 }
 
-// A page's body without its navigation bar, which means nothing on paper.
+// A page's body for paper: without its navigation bar, and with its links to other pages as
+// plain text, since the pages do not lie beside the printed manual.
 QString BodyOf(const QString& html) {
     static const QRegularExpression body("<body[^>]*>(.*)</body>",
                                          QRegularExpression::DotMatchesEverythingOption);
     static const QRegularExpression nav("<div class=\"nav\">.*?</div>",
                                         QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression pageLink("<a href=\"[^\":]*\">(.*?)</a>",
+                                             QRegularExpression::DotMatchesEverythingOption);
     QString text = body.match(html).captured(1);
-    return text.remove(nav);
+    text.remove(nav);
+    return text.replace(pageLink, "\\1");
 }
 
 // The pages of the contents page, in the order it lists them.
