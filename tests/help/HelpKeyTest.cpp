@@ -14,9 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDialog>
-#include <QObject>
 #include <QTest>
 #include <QUrl>
 
@@ -26,6 +24,7 @@
 #include "Globals.h"
 #include "MainWindow.h"
 #include "ModalDialogs.h"
+#include "OpenedPages.h"
 #include "Portfolio.h"
 #include "PortfolioSwitch.h"
 #include "ScriptedMessageBox.h"
@@ -36,14 +35,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-class TOpenedPages : public QObject {
-    Q_OBJECT
-public:
-    std::vector<QUrl> Pages;
-public slots:
-    void Open(const QUrl& url) { Pages.push_back(url); }
-};
 
 std::string ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -70,14 +61,12 @@ protected:
         fs::remove_all(IniFilePath());
         CurrentPortfolio.InitEmpty();
         FileOpen[KindPortfolio] = true;
-        QDesktopServices::setUrlHandler("file", &opened, "Open");
         form = new TMainForm();
         form->show();
         bool done = true;
         form->AppIdle(done);
     }
     void TearDown() override {
-        QDesktopServices::unsetUrlHandler("file");
         TGenSwitch::Instance().Closing = true;
         delete form;
         TGenSwitch::Instance().Closing = false;
@@ -148,5 +137,3 @@ TEST_F(HelpKeyTest, F1InADialogOpensThePageOfItsHelpButtonOrContext) {
     EXPECT_EQ(PressF1In([&] { gen.ShowTaxRateOptions(1); }), "dealing-costs.htm");
     EXPECT_EQ(box.Count(), 0u) << box.Last().Message;
 }
-
-#include "HelpKeyTest.moc"

@@ -6,26 +6,16 @@
 
 #include <gtest/gtest.h>
 
-#include <QDesktopServices>
-#include <QObject>
 #include <QUrl>
 
 #include "Fixtures.h"
 #include "Folders.h"
+#include "OpenedPages.h"
 #include "ScriptedMessageBox.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// Takes the addresses the desktop would have opened.
-class TOpenedPages : public QObject {
-    Q_OBJECT
-public:
-    std::vector<QUrl> Pages;
-public slots:
-    void Open(const QUrl& url) { Pages.push_back(url); }
-};
 
 // The program as if installed in a folder of the test's home, for as long as it lives.
 class TInstalledProgram {
@@ -41,7 +31,6 @@ public:
 TEST(HelpTopic, OpensTheProgramsOwnPageOfTheContextAndSaysWhenItIsMissing) {
     TInstalledProgram installed;
     TOpenedPages opened;
-    QDesktopServices::setUrlHandler("file", &opened, "Open");
     const std::string page = AddBackslash(HelpPath()) + "1065.htm";
     WriteFixture(page, "<html></html>");
     TScriptedMessageBox box({mrOk});
@@ -55,7 +44,4 @@ TEST(HelpTopic, OpensTheProgramsOwnPageOfTheContextAndSaysWhenItIsMissing) {
     EXPECT_EQ(opened.Pages.size(), 1u);
     EXPECT_EQ(box.Headings(), std::vector<std::string>{"Help Not Installed"});
     EXPECT_NE(box.Last().Message.find(HelpPath()), std::string::npos);
-    QDesktopServices::unsetUrlHandler("file");
 }
-
-#include "HelpTopicTest.moc"
