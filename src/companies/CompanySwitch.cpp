@@ -6,6 +6,7 @@
 #include "CompaniesUpdate.h"
 #include "CompaniesUpdateHost.h"
 #include "AdjustmentsDialog.h"
+#include "CompanyNamesWindow.h"
 #include "CompanyPopupMenu.h"
 #include "CompanyNamesReport.h"
 #include "CompanyPricesReport.h"
@@ -159,14 +160,25 @@ bool TCompSwitch::CopyPortfolioPrices(const std::string& folder, bool allFiles,
     return engine.FilesUpdated > 0;
 }
 void TCompSwitch::OpenCompanyNames() {
-    ShowCommandNotReady("Company names");
+    if (!GenSwitch().CanOpenWindow()) return;
+    auto* window = qobject_cast<TEnterCompNames*>(FindOpenWindow(CompanyNamesTag));
+    if (window != nullptr) {
+        window->HideContents();
+        BringForward(window);
+    } else {
+        window = new TEnterCompNames;
+        ShowMdiWindow(window, CompanyNamesTag);
+    }
+    window->UpdateCaption();
+    window->ShowContents();
 }
 void TCompSwitch::ShowPriceAdjustments() {
     TAdjustmentsDlg dialog(MainWindow);
     dialog.exec();
 }
 void TCompSwitch::GotoNamesName(const std::string& name, const std::string& code) {
-    (void)name, (void)code;
+    if (auto* window = qobject_cast<TEnterCompNames*>(FindOpenWindow(CompanyNamesTag)))
+        window->SelectEntry(name, code);
 }
 void TCompSwitch::OpenCompanyResults() {
     OpenEntryWindow<TEnterResults>(CompanyResultsTag);

@@ -100,6 +100,8 @@ public:
     std::function<void(const std::string& date, bool allCompanies, bool allFiles,
                        const std::string& file, const std::string& folder)>
         OnUpdatePortfolioFiles;
+    // The portfolio's "Enter Securities", opened by the portfolio side.
+    std::function<void()> OnOpenSecurities;
     void UpdatePortfolioFiles(const std::string& date, bool allCompanies, bool allFiles,
                               const std::string& file, const std::string& folder) {
         if (OnUpdatePortfolioFiles)

@@ -184,6 +184,7 @@ void TMainForm::AssignSwitchCallbacks() {
                                      const std::string& file, const std::string& folder) {
         Port().UpdatePortfolioFiles(date, allCompanies, allFiles, file, folder);
     };
+    comp.OnOpenSecurities = [] { Port().OpenSecurities(); };
 }
 
 void TMainForm::showEvent(QShowEvent* event) {

@@ -50,6 +50,10 @@ public:
     virtual void AppendSecurity(const std::string& name, const std::string& code) {
         (void)name, (void)code;
     }
+    // A name renamed in the matching companies file is renamed in the portfolio too.
+    virtual void RenameSecurity(const std::string& oldName, const std::string& newName) {
+        (void)oldName, (void)newName;
+    }
 };
 
 // The installed services; nullptr restores the defaults.

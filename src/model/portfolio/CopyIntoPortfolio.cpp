@@ -14,6 +14,10 @@ void TCopyIntoPortfolio::AppendSecurity(const std::string& name, const std::stri
     CurrentPortfolio.AddSecurity(name, code);
 }
 
+void TCopyIntoPortfolio::RenameSecurity(const std::string& oldName, const std::string& newName) {
+    CurrentPortfolio.RenameSecurity(oldName, newName);
+}
+
 TCopyIntoPortfolio& CopyIntoPortfolio() {
     static TCopyIntoPortfolio service;
     return service;

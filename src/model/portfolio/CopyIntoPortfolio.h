@@ -15,6 +15,8 @@ public:
     bool SecurityNameInUse(const std::string& name) override;
     // Nothing when no portfolio is open, the name is in use or the portfolio is full.
     void AppendSecurity(const std::string& name, const std::string& code) override;
+    // Nothing when no portfolio is open or none of its securities has the old name.
+    void RenameSecurity(const std::string& oldName, const std::string& newName) override;
 };
 
 TCopyIntoPortfolio& CopyIntoPortfolio();

@@ -1,0 +1,363 @@
+#include "CompanyNamesWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QToolBar>
+
+#include "ChartEntryDialog.h"
+#include "Companies.h"
+#include "CompaniesServices.h"
+#include "CompanyPopupMenu.h"
+#include "CompanySwitch.h"
+#include "CopyNamesDialog.h"
+#include "DataGrid.h"
+#include "DataSources.h"
+#include "FileUtil.h"
+#include "Folders.h"
+#include "OperationSettings.h"
+#include "FileKinds.h"
+#include "Globals.h"
+#include "MdiWindows.h"
+#include "MessageBox.h"
+#include "NameIndex.h"
+#include "Numbers.h"
+#include "PriceDataList.h"
+#include "SwitchServices.h"
+#include "TextCompare.h"
+
+namespace {
+
+TDatePrices& Prices() {
+    return Companies.Prices;
+}
+
+// The display order is the document's second order array; the first is always by name.
+constexpr int NameOrder = 1;
+constexpr int DisplayOrder = 2;
+
+std::string RangeCaption(int code) {
+    std::string text;
+    ScaleSampleText(code, text);
+    return text;
+}
+
+void ResortNameOrder() {
+    int position = 0;
+    Prices().SortOrder(NameOrder, position);
+}
+
+} // namespace
+
+TEnterCompNames::TEnterCompNames(QWidget* parent)
+    : TListWindow("TEnterCompNames", KindCompanies, "Enter Company Names",
+                  QStringLiteral("Company Names:"), parent) {
+    kindPopup_ = new TCompPopupMenu(this);
+    CreateCommands();
+    DefineColumns();
+}
+
+void TEnterCompNames::CreateCommands() {
+    AddButtons(
+        toolbar_,
+        {{"AddBtn", "Add", [this] { Edit_AddEntryClick(); }, "Add new company name"},
+         {"EditBtn", "Edit", [this] { Edit_EditEntryClick(); }, "Edit company name"},
+         {"DeleteBtn", "Delete", [this] { Edit_DeleteEntryClick(); },
+          "Delete company name and all its data"},
+         {"CopyBtn", "Copy", [this] { Edit_CopyFromFileClick(); },
+          "Copy company names from another file"},
+         {"SortBtn", "Sort", [this] { SortBtnClick(); },
+          "Sort entries [click here, then column heading]"},
+         {"UpBtn", "Up", [this] { Edit_RaiseClick(); }, "Move highlighted entry up one"},
+         {"DownBtn", "Down", [this] { Edit_LowerClick(); }, "Move highlighted entry down one"},
+         {"ReportBtn", "Report", [this] { ReportBtnClick(); }, "Report of company names"},
+         {"ChartBtn", "Chart", [this] { ChartBtnClick(); },
+          "Chart of prices of highlighted name"}});
+    Find("SortBtn")->setCheckable(true);
+    AddEntryItems({{"Edit_SortName", "PopupSortName", "&Name", "Sort by &name", 'A', "Alt+F2"},
+                   {"Edit_SortCode", "PopupSortCode", "&Code", "Sort by &code", 'C', ""},
+                   {"Edit_SortDate", "PopupSortDate", "&Date", "Sort by &date", 0, "Alt+F3"},
+                   {"Edit_SortMan", "PopupSortManually", "&Manually", "Sort &manually", 'M', ""}});
+    editMenu_->addSeparator();
+    AddItems({{"Edit_CopyFromFile", nullptr, "Co&py from another file...", nullptr,
+               [this] { Edit_CopyFromFileClick(); }, ""},
+              {"Edit_AddCodeNames", nullptr, "Add &code names", nullptr,
+               [this] { Edit_AddCodeNamesClick(); }, ""}});
+    FinishPopup(27 - TGeneralPopupMenu::FirstReportItem);
+}
+
+int TEnterCompNames::EntryCount() const {
+    return Prices().CompanyCount;
+}
+
+int TEnterCompNames::MaxEntries() const {
+    return MaxCompanies;
+}
+
+void TEnterCompNames::DefineColumns() {
+    TDataGrid& g = *mainGrid_;
+    g.SetColCount(4);
+    g.SetFixedCols(0);
+    g.SetDefaultRowHeight(QFontMetrics(g.font()).height() + 4);
+    g.SetStringColumn(0, 24, "Name", 'L');
+    g.SetStringColumn(1, 10, "Code", 'L');
+    g.SetStringColumn(2, 23, "Price range", 'L');
+    g.SetStringColumn(3, 23, "Volume range", 'L');
+    g.SetColumnSortable(0);
+    g.SetColumnSortable(1);
+    g.SetColumnUnsortable(2);
+    g.SetColumnUnsortable(3);
+}
+
+int TEnterCompNames::RecordAt(int entry) const {
+    return Prices().Order[DisplayOrder][static_cast<size_t>(entry)];
+}
+
+void TEnterCompNames::LoadEntry(int row, int entry) {
+    TDataGrid& g = *mainGrid_;
+    const TCompanyRec& rec = Prices().Company[static_cast<size_t>(RecordAt(entry))];
+    g.SetCellText(0, row, rec.Name);
+    g.SetCellText(1, row, rec.Code.empty() ? "-" : rec.Code);
+    g.SetCellText(2, row, RangeCaption(rec.PriceDecimals));
+    g.SetCellText(3, row, RangeCaption(rec.VolumeDecimals));
+}
+
+// The order letter lives in the document (another file brings its own); the window's sort
+// state follows it, and hands back what the user chose.
+TSortState& TEnterCompNames::Order() {
+    if (Prices().SortKey != documentLetter_) {
+        documentLetter_ = Prices().SortKey;
+        order_.Letter = documentLetter_;
+    }
+    return order_;
+}
+
+int TEnterCompNames::SortTable(int entry) {
+    Prices().SortKey = documentLetter_ = order_.Letter;
+    resortPending_ = false;
+    ResortNameOrder();
+    Prices().SortOrder(DisplayOrder, entry);
+    return entry;
+}
+
+int TEnterCompNames::MoveEntry(int entry, int other) {
+    Prices().SortKey = documentLetter_ = order_.Letter;
+    Prices().MoveInOrder(DisplayOrder, entry, other);
+    return entry;
+}
+
+int TEnterCompNames::SortMarkerColumn() const {
+    const char letter = Prices().SortKey;
+    return letter == 'A' ? 0 : letter == 'C' ? 1 : -1;
+}
+
+char TEnterCompNames::ColumnOrder(int column) const {
+    return column == 0 ? 'A' : column == 1 ? 'C' : 0;
+}
+
+void TEnterCompNames::RenewStatus(int entry) {
+    // A manual order chosen from the menus reaches the document here.
+    if (Order().Letter != 0) Prices().SortKey = documentLetter_ = order_.Letter;
+    Enable({"CopyBtn", "Edit_CopyFromFile", "Edit_AddCodeNames"}, true);
+    if (!IsActiveForm(this) || entry == 0) return;
+    const TCompanyRec& rec = Prices().Company[static_cast<size_t>(RecordAt(entry))];
+    GenSwitch().SetActiveName(rec.Name, rec.Code, KindCompanies);
+}
+
+void TEnterCompNames::RefreshKindWindows() {
+    TCompSwitch::Instance().RefreshAll();
+}
+
+void TEnterCompNames::SelectEntry(const std::string& name, const std::string& code) {
+    int found = 1;
+    for (int entry = 1; entry <= EntryCount(); ++entry) {
+        const TCompanyRec& rec = Prices().Company[static_cast<size_t>(RecordAt(entry))];
+        if (code.empty() ? rec.Name == name : rec.Code == code) {
+            found = entry;
+            break;
+        }
+    }
+    mainGrid_->GotoEntry(found);
+    RenewCommands();
+}
+
+// ---- The index of names and the matching portfolio ----
+
+void TEnterCompNames::IndexName(int record, bool withClose) {
+    if (FileLocked[KindCompanies]) return;
+    const TCompanyRec& rec = Prices().Company[static_cast<size_t>(record)];
+    const int newest = Prices().DateCount;
+    const std::string date = newest > 0 ? Prices().GetDateText(newest) : std::string();
+    const double close =
+        withClose && newest > 0 ? Prices().GetPrice(SeriesClose, record, newest) : 0;
+    CompSwitch().AddToNameIndex(FileShortName[KindCompanies], rec.Name, rec.Code, date, close, 0);
+    CompSwitch().ResortNameIndex();
+}
+
+void TEnterCompNames::UnindexName(const std::string& name) {
+    if (FileLocked[KindCompanies]) return;
+    const int entry = CompSwitch().NameIndexOf(FileShortName[KindCompanies], name);
+    if (entry >= 0) CompSwitch().DeleteNameIndexEntry(entry);
+}
+
+bool TEnterCompNames::MatchingPortfolioOpen(bool open) {
+    if (!MiscOper.MatchingFiles || MasterFiles.StartSource != 0) return false;
+    const std::string name = FileShortName[KindCompanies];
+    if (FileOpen[KindPortfolio] && SameTextNoCase(FileShortName[KindPortfolio], name)) return true;
+    if (!open) return false;
+    const std::string path = FindFileNoCase(AddBackslash(DataPaths[KindPortfolio]) + name + "." +
+                                            KindsTable.Extension[KindPortfolio]);
+    return !path.empty() && GenSwitch().OpenNamedFile(KindPortfolio, path);
+}
+
+void TEnterCompNames::FollowInPortfolio(const std::string& oldName, const TCompanyRec& rec) {
+    if (!MatchingPortfolioOpen(true)) return;
+    TPortfolioCopyServices& portfolio = PortfolioCopyServices();
+    if (oldName.empty())
+        portfolio.AppendSecurity(rec.Name, rec.Code);
+    else
+        portfolio.RenameSecurity(oldName, rec.Name);
+    PortSwitch().RefreshAll();
+}
+
+// ---- Commands ----
+
+void TEnterCompNames::Edit_AddEntryClick() {
+    LeaveSortMode();
+    RenewCommands();
+    if (EntryCount() >= MaxCompanies) {
+        ShowTaskMessage("Companies File Full",
+                        "There is no room to enter more names in this file.\r\rThe maximum "
+                        "number is " +
+                            std::to_string(MaxCompanies) + ".",
+                        true, mbOK, mtWarning);
+        return;
+    }
+    const int at = PlaceForNewEntry();
+    TChartEntryDlg& dlg = ChartEntryDlg();
+    dlg.Record.Clear();
+    dlg.Mode = 0;
+    dlg.LoadRecord();
+    if (dlg.exec() != QDialog::Accepted) {
+        MainGridLoadCells();
+        RenewCommands();
+        return;
+    }
+    Companies.InsertEntry(at);
+    const int record = Prices().CompanyCount;
+    Prices().Company[static_cast<size_t>(record)] = dlg.Record;
+    IndexName(record, false);
+    ResortNameOrder();
+    resortPending_ = order_.Letter != 'M';
+    FollowInPortfolio("", dlg.Record);
+    ShowNewEntry(at);
+    AnnounceChange();
+    RenewCommands();
+}
+
+void TEnterCompNames::Edit_EditEntryClick() {
+    const int entry = HighlightedEntry();
+    if (entry == 0) return;
+    LeaveSortMode();
+    const int record = RecordAt(entry);
+    TCompanyRec& stored = Prices().Company[static_cast<size_t>(record)];
+    TChartEntryDlg& dlg = ChartEntryDlg();
+    dlg.Record = stored;
+    dlg.Mode = 1;
+    dlg.LoadRecord();
+    if (dlg.exec() != QDialog::Accepted) {
+        RenewCommands();
+        return;
+    }
+    const std::string oldName = stored.Name;
+    UnindexName(oldName);
+    const int oldPrice = stored.PriceDecimals;
+    const int oldVolume = stored.VolumeDecimals;
+    stored = dlg.Record;
+    // The stored codes carry the old powers of ten until they are converted.
+    Prices().RescaleSeries(record, oldPrice, stored.PriceDecimals);
+    Prices().RescaleVolume(record, oldVolume, stored.VolumeDecimals);
+    ResortNameOrder();
+    resortPending_ = order_.Letter != 'M';
+    if (oldName != stored.Name) FollowInPortfolio(oldName, stored);
+    MainGridLoadCells();
+    IndexName(record, true);
+    AnnounceChange();
+    RenewCommands();
+}
+
+void TEnterCompNames::Edit_DeleteEntryClick() {
+    const int entry = HighlightedEntry();
+    if (EntryCount() == 0 || entry == 0) return;
+    LeaveSortMode();
+    if (MatchingPortfolioOpen(false)) {
+        const int answer = ShowTaskMessage(
+            "Delete Name",
+            "This Companies file is matched with the Portfolio file with the same name.\r\rTo "
+            "delete this name from both files you must delete it through the Portfolio "
+            "file.\r\rDo you want to delete the name from both files?",
+            true, mbYesNoCancel, mtWarning);
+        TCompSwitch& comp = TCompSwitch::Instance();
+        if (answer == mrYes && comp.OnOpenSecurities) comp.OnOpenSecurities();
+        if (answer != mrNo) return;
+    }
+    const int record = RecordAt(entry);
+    TChartEntryDlg& dlg = ChartEntryDlg();
+    dlg.Record = Prices().Company[static_cast<size_t>(record)];
+    if (ConfirmDelete()) {
+        dlg.Mode = 2;
+        dlg.LoadRecord();
+        if (dlg.exec() != QDialog::Accepted) {
+            RenewCommands();
+            return;
+        }
+    }
+    const std::string name = dlg.Record.Name;
+    Companies.DeleteEntry(record);
+    ShowAfterDelete(entry);
+    UnindexName(name);
+    AnnounceChange();
+    RenewCommands();
+}
+
+void TEnterCompNames::Edit_AddCodeNamesClick() {
+    LeaveSortMode();
+    bool changed = false;
+    for (int entry = 1; entry <= EntryCount(); ++entry) {
+        mainGrid_->GotoEntry(entry);
+        TCompanyRec& rec = Prices().Company[static_cast<size_t>(RecordAt(entry))];
+        if (rec.Code.empty()) {
+            rec.Code = PriceIndex.CodeOfName(rec.Name).substr(0, 16);
+            changed = changed || !rec.Code.empty();
+        }
+        MainGridLoadCells();
+        GenSwitch().ShowRowStatus(entry, EntryCount(), MaxCompanies);
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+    if (changed) {
+        AnnounceChange();
+        ::IndexCompanyNames("");
+    }
+    RenewCommands();
+}
+
+void TEnterCompNames::Edit_CopyFromFileClick() {
+    SortBeforeDialog();
+    TCopyNamesDlg dialog(this);
+    dialog.Mode = CopyCompanyNames;
+    if (dialog.exec() != QDialog::Accepted) {
+        RenewCommands();
+        return;
+    }
+    LayOutGrid(EntryCount() + 1);
+    AnnounceChange();
+    RenewCommands();
+}
+
+void TEnterCompNames::ReportBtnClick() {
+    TCompSwitch::Instance().ShowNamesReport();
+}
+
+void TEnterCompNames::ChartBtnClick() {
+    TCompSwitch::Instance().PlotCurrentSecurity();
+}
