@@ -6,6 +6,7 @@
 #include "CompaniesUpdate.h"
 #include "CompaniesUpdateHost.h"
 #include "AdjustmentsDialog.h"
+#include "CompanyNameCheckDialog.h"
 #include "CompanyNamesWindow.h"
 #include "CompanyPopupMenu.h"
 #include "CompanyNamesReport.h"
@@ -237,8 +238,10 @@ void TCompSwitch::SpecifyActiveReport() {
     if (tag == PerformanceReportTag) specified = SpecifyPerformanceReport();
     if (specified) WindowOperations(active)->RebuildReport();
 }
-void TCompSwitch::CheckCompanyNames(int) {
-    ShowCommandNotReady("Specific Company checks");
+void TCompSwitch::CheckCompanyNames(int check) {
+    TCompNameCheckDlg dialog(MainWindow);
+    dialog.SetStartFilter(check);
+    dialog.exec();
 }
 bool TCompSwitch::ImportPricesCommand() {
     TImportCompDlg dialog(MainWindow);

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QPoint>
 
+#include "NameCheckDialog.h"
 #include "PresentationOptionsDialog.h"
 #include "PresentationSettings.h"
 #include "SetupFile.h"
@@ -37,8 +38,9 @@ void TGenSwitch::ShowWatchDog(int page) {
 int TGenSwitch::WatchDogOutput() const {
     return WatchDogHooks.Output ? WatchDogHooks.Output() : 0;
 }
-void TGenSwitch::ShowNameCheck(int) {
-    ShowCommandNotReady("Name checks");
+void TGenSwitch::ShowNameCheck(int check) {
+    TCheckNamesDlg dialog(MainWindow.data(), check);
+    dialog.exec();
 }
 void TGenSwitch::DeleteScreenFile() {
     ShowCommandNotReady("Delete screen");

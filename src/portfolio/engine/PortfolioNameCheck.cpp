@@ -10,6 +10,7 @@
 #include "Globals.h"
 #include "Portfolio.h"
 #include "PriceDataList.h"
+#include "Report.h"
 #include "TextCompare.h"
 
 namespace {
@@ -111,4 +112,48 @@ std::string NameCheckCaption(int filter) {
                                           "Not in Download list", "No price entered"};
     return std::string("Name Check: ") +
            (filter >= FilterNoCodes && filter <= FilterNoPrice ? endings[filter] : "");
+}
+
+void StartNameCheckReport(TMyReport& report, const std::string& title,
+                          const std::string& filterName) {
+    report.ClearReport();
+    report.Title = title;
+    report.AddHeader1Label("Filter", 6);
+    report.AddHeader1Label(":", 2);
+    report.AddHeader1Text(filterName, 0);
+    report.EndHeader1Line();
+    report.EndHeader1Line();
+}
+
+void BuildPortfolioCheckReport(TMyReport& report, TAllData& shown,
+                               const TNameCheckFilters& filters) {
+    static const char* const filterNames[] = {"None", "No codes only", "No Companies file only",
+                                              "Not in Download file only", "No prices only"};
+    const int only =
+        filters.Only >= FilterNoCodes && filters.Only <= FilterNoPrice ? filters.Only : 0;
+    StartNameCheckReport(report, "Portfolio Files", filterNames[only]);
+    for (const char* title : {"Port file", "Name", "Code"})
+        report.AddHeadingLeft(title);
+    report.AddHeadingRight("Price");
+    for (const char* title : {"", "Comp file", "List"})
+        report.AddHeadingLeft(title);
+    report.EndHeadingLine();
+    const auto addRow = [&report](const TAllDataRow& row) {
+        report.AddText(row.Code.Str(), 11);
+        report.AddText(row.Name.Str(), 24);
+        report.AddText(row.Text[0].empty() ? "-" : row.Text[0].Str(), 10);
+        report.AddNumber(11, 3, row.Value[0]);
+        report.AddText("", 4);
+        report.AddText(row.Text[1].empty() ? "-" : row.Text[1].Str(), 11);
+        report.AddText(row.Value[2] != 0 ? "Yes" : "-", 5);
+    };
+    if (shown.Count() > 0) {
+        // The first row fixes the columns' widths before the headings are laid out.
+        addRow(shown.ReadRow(0));
+        report.DropLine();
+    }
+    for (int n = 0; n < shown.Count(); ++n) {
+        addRow(shown.ReadRow(n));
+        report.EndLine();
+    }
 }

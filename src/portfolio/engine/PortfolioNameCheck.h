@@ -9,6 +9,7 @@
 
 #include "AllData.h"
 
+class TMyReport;
 class TPortfolio;
 
 // The columns of the check, in grid order.
@@ -44,3 +45,11 @@ void SortNameRows(TAllData& rows, int column);
 
 // The check's caption for the attention filter that is on.
 std::string NameCheckCaption(int filter);
+
+// The start every name check report shares: the title, the filter line and an empty line.
+void StartNameCheckReport(TMyReport& report, const std::string& title,
+                          const std::string& filterName);
+
+// The report of the shown rows under the filters.
+void BuildPortfolioCheckReport(TMyReport& report, TAllData& shown,
+                               const TNameCheckFilters& filters);

@@ -10,6 +10,7 @@
 #include "Globals.h"
 #include "PortfolioTestKit.h"
 #include "PriceDataList.h"
+#include "Report.h"
 
 namespace {
 
@@ -127,6 +128,27 @@ TEST_F(PortfolioNameCheckTest, ColumnsSortAndPricesReverseWhenSortedAgain) {
     SortNameRows(rows, CheckPortCol);
     EXPECT_EQ(rows.GetCode(0), "Ab shares");
     EXPECT_EQ(rows.GetCode(4), "mine");
+}
+
+// The report lists the shown rows under the filter, a "-" for each empty field.
+TEST_F(PortfolioNameCheckTest, TheReportListsTheShownRows) {
+    TAllData all = Rows();
+    TAllData shown;
+    const TNameCheckFilters filters{FilterNoCodes, true};
+    FilterNameRows(all, shown, filters);
+    TMyReport report;
+    BuildPortfolioCheckReport(report, shown, filters);
+    EXPECT_EQ(report.Title, "Portfolio Files");
+    ASSERT_EQ(report.Header1Lines().size(), 2u);
+    EXPECT_NE(report.Header1Lines()[0].find("No codes only"), std::string::npos);
+    ASSERT_EQ(report.BodyLines().size(), 1u);
+    const std::vector<TReportCell> cells = ReadReportLine(report.BodyLines()[0]);
+    ASSERT_EQ(cells.size(), 7u);
+    EXPECT_EQ(cells[0].Text, "mine");
+    EXPECT_EQ(cells[1].Text, "Bolt");
+    EXPECT_EQ(cells[2].Text, "-");
+    EXPECT_EQ(cells[5].Text, "-");
+    EXPECT_EQ(cells[6].Text, "-");
 }
 
 TEST(NameCheckCaptions, TheCaptionNamesTheFilterOn) {
