@@ -6,6 +6,7 @@
 #include "CompaniesUpdate.h"
 #include "CompaniesUpdateHost.h"
 #include "AdjustmentsDialog.h"
+#include "CompaniesListDialog.h"
 #include "CompanyNameCheckDialog.h"
 #include "CompanyNamesWindow.h"
 #include "CompanyPopupMenu.h"
@@ -227,7 +228,8 @@ void TCompSwitch::ShowResultsBarChart() {
                     [](QWidget* owner) -> TGeneralPopupMenu* { return new TCompPopupMenu(owner); });
 }
 void TCompSwitch::ShowCompaniesList() {
-    ShowCommandNotReady("Companies list");
+    TListCompaniesDlg dialog(MainWindow);
+    dialog.exec();
 }
 void TCompSwitch::SpecifyActiveReport() {
     QWidget* active = ActiveMdiForm();

@@ -10,6 +10,8 @@
 #include <QMdiArea>
 
 #include "Companies.h"
+#include "CompaniesListDialog.h"
+#include "CompaniesListPage.h"
 #include "CompaniesTestKit.h"
 #include "CompanyNameCheck.h"
 #include "CompanyNameCheckDialog.h"
@@ -131,4 +133,37 @@ TEST_F(CompanyNameCheckPageTest, DeleteTakesTheCompanyFromTheFileForGood) {
     Trigger(page, "NoCodesBtn");
     Trigger(page, "NoCodesBtn");
     EXPECT_EQ(Shown(page).size(), 4u);
+}
+
+// The list of companies shows the index of names, opens on the active name, and keeps the
+// highlighted entry through its sorts.
+TEST_F(CompanyNameCheckPageTest, TheListOfCompaniesSortsItsCopyOfTheIndex) {
+    IndexCompanyNames("");
+    Open("beta");
+    FileOpen[KindCompanies] = true;
+    FileShortName[KindCompanies] = "beta";
+    CurrentSecurity.Name = "Dials";
+    TListCompaniesDlg dlg(&main);
+    dlg.show();
+    TListCompNames& page = *dlg.Page();
+    TDataGrid& grid = *page.MainGrid();
+    ASSERT_EQ(page.Entries().Count(), 5);
+    EXPECT_EQ(page.Entries().GetName(grid.CurrentEntry() - 1), "Dials");
+    EXPECT_EQ(page.findChild<QLabel*>("MethodPanel")->text(), "  Download method: -");
+    EXPECT_EQ(page.findChild<QLabel*>("PrefixPanel")->text(), "  File prefix: -");
+    page.MainGridSortTable(0); // by file
+    EXPECT_EQ(page.Entries().GetName(grid.CurrentEntry() - 1), "Dials");
+    EXPECT_EQ(page.Entries().GetFileName(0), "alpha");
+    const std::string first = page.Entries().GetName(0);
+    page.MainGridSortTable(0);
+    EXPECT_EQ(page.Entries().GetName(0), first);
+    EXPECT_EQ(grid.GetCellString(1, 1), "  11Jan21");
+    EXPECT_EQ(CompanyNameIndex.SortedBy(), TPriceDataList::SortName);
+
+    page.OpenBtnClick();
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_TRUE(genSwitch.Calls.empty()); // the open file is shown as it is
+    auto* names = qobject_cast<TEnterCompNames*>(FindOpenWindow(CompanyNamesTag));
+    ASSERT_NE(names, nullptr);
+    EXPECT_EQ(names->MainGrid()->CurrentEntry(), 2);
 }
