@@ -9,6 +9,7 @@
 #include "BankCategoryDialog.h"
 #include "BankFigures.h"
 #include "BankSwitch.h"
+#include "CopyNamesDialog.h"
 #include "DataGrid.h"
 #include "MessageBox.h"
 #include "SwitchServices.h"
@@ -190,5 +191,5 @@ void TEnterBankCategories::ReportBtnClick() {
 }
 
 void TEnterBankCategories::Edit_CopyFromFileClick() {
-    ShowCommandNotReady("Copy from another file");
+    CopyFromAnotherFile(CopyBankCategories);
 }

@@ -2,6 +2,7 @@
 
 #include "BankPopupMenu.h"
 #include "BankSwitch.h"
+#include "CopyNamesDialog.h"
 #include "FileKinds.h"
 
 TBankListWindow::TBankListWindow(const char* formName, const std::string& title,
@@ -12,4 +13,20 @@ TBankListWindow::TBankListWindow(const char* formName, const std::string& title,
 
 void TBankListWindow::RefreshKindWindows() {
     TBankSwitch::Instance().BankDataChanged();
+}
+
+void TBankListWindow::CopyFromAnotherFile(int mode) {
+    SortBeforeDialog();
+    TCopyNamesDlg dialog(this);
+    dialog.Mode = mode;
+    if (dialog.exec() != QDialog::Accepted) {
+        RenewCommands();
+        return;
+    }
+    // What was copied stands at the end until it is sorted into the window's order.
+    ResortFlag() = true;
+    SortPending();
+    LayOutGrid(EntryCount() + 1);
+    AnnounceChange();
+    RenewCommands();
 }

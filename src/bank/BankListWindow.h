@@ -20,6 +20,8 @@ public:
 
 protected:
     void RefreshKindWindows() override;
+    // "Copy from another file" in the copy dialog's mode; what it copied is sorted in.
+    void CopyFromAnotherFile(int mode);
 
     TBankPopupMenu* bankPopup_;
 };

@@ -11,6 +11,7 @@
 #include "BankFigures.h"
 #include "BankPopupMenu.h"
 #include "BankSwitch.h"
+#include "CopyNamesDialog.h"
 #include "DataGrid.h"
 #include "MdiWindows.h"
 #include "SwitchServices.h"
@@ -176,5 +177,5 @@ void TEnterBankTransactions::ReportBtnClick() {
 }
 
 void TEnterBankTransactions::Edit_CopyFromFileClick() {
-    ShowCommandNotReady("Copy from another file");
+    CopyFromAnotherFile(CopyBankTransactions);
 }

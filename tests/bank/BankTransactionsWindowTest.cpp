@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QListWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -13,6 +14,7 @@
 #include "BankTestKit.h"
 #include "BankTransactionDialog.h"
 #include "BankTransactionsWindow.h"
+#include "CopyNamesDialog.h"
 #include "BankPosting.h"
 #include "DataGrid.h"
 #include "DateTimeEdits.h"
@@ -302,4 +304,30 @@ TEST_F(BankTransactionsWindowTest, TheBankCurrencyChangesOnlyOnOk) {
     EXPECT_EQ(Table().CurrencySymbol, "E");
     EXPECT_FALSE(FileSaved[KindBank]);
     EXPECT_EQ(window->windowTitle().toStdString(), "Enter Bank Transactions: Current (+)");
+}
+
+// Every transaction of another bank file comes in through the copy dialog, sorted into the
+// window's order.
+TEST_F(BankTransactionsWindowTest, TransactionsAreCopiedFromAnotherBankFile) {
+    Add(1, "Rent", "05Jan24", -500);
+    Add(1, "Pay", "01Jan24", 2000);
+    ASSERT_EQ(BankAccount.SaveToFile(PathOf("Savings")), 0);
+    BankAccount.InitEmpty();
+    FileOpen[KindBank] = true;
+    Add(1, "Gas", "03Jan24", -40);
+    FilesReloaded = true;
+    window->RefreshWindow();
+    FilesReloaded = false;
+    WhenModal<TCopyNamesDlg>([](TCopyNamesDlg* dlg) {
+        auto* files = dlg->findChild<QListWidget*>("FileBox");
+        const auto found = files->findItems("Savings.ba3", Qt::MatchExactly);
+        ASSERT_FALSE(found.isEmpty());
+        files->setCurrentItem(found.first());
+        dlg->findChild<QPushButton*>("OKBtn")->click();
+        if (dlg->isVisible()) dlg->reject();
+    });
+    Trigger("Edit_CopyFromFile");
+    ASSERT_EQ(Table().Count, 3);
+    EXPECT_DOUBLE_EQ(Table().Balance, 1460);
+    EXPECT_EQ(Grid().EntriesInUse, 3);
 }
