@@ -26,3 +26,9 @@ bool RawRead(const std::string& path, std::string& bytes);
 // The floor of a safe save: the bytes written as a temporary file beside the path, synced,
 // renamed over the path, and the folder synced. False when any step fails.
 bool DurableRawWrite(const std::string& path, const std::string& bytes);
+
+// A Companies data folder of 200 full-size companies files (500 names and 2600 dates each,
+// about 13 MB a file), written once for the run and removed at its end; names "Name f.c" and
+// codes "C" + (f x 1000 + c) of file f ("file<f>.oc1") and record c.
+constexpr int FullFolderFiles = 200;
+const std::string& FullCompaniesFolder();
