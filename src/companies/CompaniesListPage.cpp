@@ -26,6 +26,7 @@ TListCompNames::TListCompNames(QWidget* host)
                  QStringLiteral("List of Companies:")) {
     dateLabel_ = new QLabel(toolbar_);
     dateLabel_->setObjectName(QStringLiteral("LDate"));
+    dateLabel_->setText(ToQString("  Latest date found:  " + LatestPriceDate + " "));
     toolbar_->addWidget(dateLabel_);
     toolbar_->addSeparator();
     sortBtn_ = AddTool("SortBtn", "Sort", "Sort entries [click here, then column heading]");
@@ -67,7 +68,6 @@ void TListCompNames::showEvent(QShowEvent* event) {
     ApplyLooks(any ? MasterFiles.Source(source).Name : std::string(),
                "  File prefix: ", any ? MasterFiles.Source(source).Prefix : std::string());
     list_.Assign(CompanyNameIndex);
-    dateLabel_->setText(ToQString("  Latest date found:  " + LatestPriceDate + " "));
     const int start =
         FileOpen[KindCompanies]
             ? list_.IndexOfFileAndName(FileShortName[KindCompanies], CurrentSecurity.Name)
