@@ -366,6 +366,11 @@ void TMainForm::FormDestroy() {
     mdiArea_->viewport()->removeEventFilter(this);
     qApp->removeEventFilter(this);
     TCompSwitch::Instance().CloseDown();
+    // The switches outlive this form: dialogs they show later must not take it as their owner.
+    TPortSwitch::Instance().MainWindow = nullptr;
+    TBankSwitch::Instance().MainWindow = nullptr;
+    TCompSwitch::Instance().MainWindow = nullptr;
+    TDownSwitch::Instance().MainWindow = nullptr;
     TPortSwitch::Instance().ShowPracticeWizard = nullptr;
     Gen().FreeLogoWindow();
     RemovePriceUpdateHost();
