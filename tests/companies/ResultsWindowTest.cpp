@@ -90,6 +90,13 @@ TEST_F(ResultsWindowTest, AResultEnteredWithItsProfitChainIsSavedAndReadBackInta
     TCompSwitch::Instance().OpenCompanyResults();
     EXPECT_EQ(OpenMdiForms().size(), 1);
     EXPECT_EQ(Grid().EntryCount, 1); // the blank row
+    // The price index tables are saved from their own windows.
+    EXPECT_TRUE(window->findChild<QAction*>("PopupSaveFile")->isEnabled());
+    FileShortName[KindCompanies] = "RPI";
+    window->RefreshWindow();
+    EXPECT_FALSE(window->findChild<QAction*>("PopupSaveFile")->isEnabled());
+    FileShortName[KindCompanies] = "results";
+    window->RefreshWindow();
 
     WithDialog("AddBtn", [&](TResultsDlg& dlg) {
         EXPECT_EQ(dlg.windowTitle(), "Add results");
