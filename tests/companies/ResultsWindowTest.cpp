@@ -9,6 +9,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QTest>
 
 #include "Companies.h"
 #include "CompaniesTestKit.h"
@@ -223,4 +224,27 @@ TEST_F(ResultsWindowTest, ResultsSortByCompanyOrByDateAndMoveByHand) {
     Trigger("Edit_ConfirmDelete");
     Trigger("DeleteBtn");
     EXPECT_EQ(sales(), (std::vector<int>{2, 3, 1}));
+}
+
+TEST_F(ResultsWindowTest, EnterMovesAlongTheProfitLines) {
+    WithDialog("AddBtn", [&](TResultsDlg& dlg) {
+        const struct {
+            const char* from;
+            const char* to;
+        } steps[] = {{"SalesEdit", "GrossEdit"},       {"CostSalesEdit", "GrossEdit"},
+                     {"GrossEdit", "OperProfEdit"},    {"OverheadsEdit", "OperProfEdit"},
+                     {"OperProfEdit", "PreTaxEdit"},   {"InterestEdit", "PreTaxEdit"},
+                     {"PreTaxEdit", "NetEdit"},        {"TaxEdit", "NetEdit"},
+                     {"EarningsEdit", "DividendEdit"}, {"DividendEdit", "SalesEdit"}};
+        for (const auto& step : steps) {
+            QWidget* from = Field(dlg, step.from)->InnerEdit();
+            from->setFocus();
+            QTest::keyClick(from, Qt::Key_Return);
+            EXPECT_EQ(QApplication::focusWidget(), Field(dlg, step.to)->InnerEdit()) << step.from;
+        }
+        QWidget* net = Field(dlg, "NetEdit")->InnerEdit();
+        net->setFocus();
+        QTest::keyClick(net, Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), Find<QPushButton>(dlg, "OKBtn"));
+    });
 }
