@@ -155,13 +155,5 @@ void BuildCompanyCheckReport(TMyReport& report, TAllData& shown, int filter) {
         report.AddText(row.Date.Str(), 10);
         report.AddText(row.Value[2] != 0 ? "Yes" : "-", 5);
     };
-    if (shown.Count() > 0) {
-        // The first row fixes the columns' widths before the headings are laid out.
-        addRow(shown.ReadRow(0));
-        report.DropLine();
-    }
-    for (int n = 0; n < shown.Count(); ++n) {
-        addRow(shown.ReadRow(n));
-        report.EndLine();
-    }
+    AddNameCheckRows(report, shown, addRow);
 }

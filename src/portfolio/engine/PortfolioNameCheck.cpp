@@ -125,6 +125,19 @@ void StartNameCheckReport(TMyReport& report, const std::string& title,
     report.EndHeader1Line();
 }
 
+void AddNameCheckRows(TMyReport& report, TAllData& shown,
+                      const std::function<void(const TAllDataRow&)>& addRow) {
+    if (shown.Count() > 0) {
+        // The first row fixes the columns' widths before the headings are laid out.
+        addRow(shown.ReadRow(0));
+        report.DropLine();
+    }
+    for (int n = 0; n < shown.Count(); ++n) {
+        addRow(shown.ReadRow(n));
+        report.EndLine();
+    }
+}
+
 void BuildPortfolioCheckReport(TMyReport& report, TAllData& shown,
                                const TNameCheckFilters& filters) {
     static const char* const filterNames[] = {"None", "No codes only", "No Companies file only",
@@ -147,13 +160,5 @@ void BuildPortfolioCheckReport(TMyReport& report, TAllData& shown,
         report.AddText(row.Text[1].empty() ? "-" : row.Text[1].Str(), 11);
         report.AddText(row.Value[2] != 0 ? "Yes" : "-", 5);
     };
-    if (shown.Count() > 0) {
-        // The first row fixes the columns' widths before the headings are laid out.
-        addRow(shown.ReadRow(0));
-        report.DropLine();
-    }
-    for (int n = 0; n < shown.Count(); ++n) {
-        addRow(shown.ReadRow(n));
-        report.EndLine();
-    }
+    AddNameCheckRows(report, shown, addRow);
 }

@@ -5,6 +5,7 @@
 // data source's price list knows it; the filters that keep the rows needing attention, and the
 // sorts of the check's columns.
 
+#include <functional>
 #include <string>
 
 #include "AllData.h"
@@ -49,6 +50,10 @@ std::string NameCheckCaption(int filter);
 // The start every name check report shares: the title, the filter line and an empty line.
 void StartNameCheckReport(TMyReport& report, const std::string& title,
                           const std::string& filterName);
+
+// The report's body: a line per shown row made by addRow, the first row fixing the widths.
+void AddNameCheckRows(TMyReport& report, TAllData& shown,
+                      const std::function<void(const TAllDataRow&)>& addRow);
 
 // The report of the shown rows under the filters.
 void BuildPortfolioCheckReport(TMyReport& report, TAllData& shown,
