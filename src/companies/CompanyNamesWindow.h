@@ -35,6 +35,7 @@ public:
 protected:
     int EntryCount() const override;
     int MaxEntries() const override;
+    bool BlankRowAfter(int) const override { return true; }
     void DefineColumns() override;
     void LoadEntry(int row, int entry) override;
     TSortState& Order() override;

@@ -141,7 +141,10 @@ TEST_F(CompanyNamesWindowTest, RefusesDuplicatesAndAFullFile) {
     delete window;
     window = nullptr;
     OpenWindow(names, 2);
-    Trigger("Edit_AddEntry");
+    // The blank row stays after the last name; a double click there says the file is full.
+    Grid().GotoEntry(MaxCompanies + 1);
+    EXPECT_EQ(Grid().CurrentEntry(), MaxCompanies + 1);
+    window->MainGridDblClick();
     EXPECT_EQ(box.Last().Heading, "Companies File Full");
 }
 

@@ -251,7 +251,7 @@ void TListWindow::LayOutGrid(int keepEntry) {
     const int header = (g.DefaultRowHeight() - 4) * std::max(g.TitleLines, 1) + 6;
     const int frame = 2 * g.frameWidth() + g.GridLineWidth();
     const int count = EntryCount();
-    const int entries = count < MaxEntries() ? count + 1 : count;
+    const int entries = BlankRowAfter(count) ? count + 1 : count;
     laidOutPanel_ = gridPanel_->size();
     const int rows = std::clamp((gridPanel_->height() - frame - header) / row, 2, MaxEntries() + 1);
     g.SetRowCount(g.HeaderRows + rows);
@@ -515,9 +515,9 @@ int TListWindow::PlaceForNewEntry() {
 
 void TListWindow::ShowNewEntry(int entry) {
     const int count = EntryCount();
-    LayOutGrid(entry == count && count < MaxEntries() ? count + 1 : entry);
+    LayOutGrid(entry == count && BlankRowAfter(count) ? count + 1 : entry);
 }
 
 void TListWindow::ShowAfterDelete(int entry) {
-    LayOutGrid(std::min(entry, EntryCount() < MaxEntries() ? EntryCount() + 1 : EntryCount()));
+    LayOutGrid(std::min(entry, BlankRowAfter(EntryCount()) ? EntryCount() + 1 : EntryCount()));
 }

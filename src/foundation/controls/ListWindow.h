@@ -69,6 +69,9 @@ protected:
     // ---- What each window tells ----
     virtual int EntryCount() const = 0;
     virtual int MaxEntries() const = 0;
+    // The blank row for a new entry follows the entries while there is room for one; a window
+    // that keeps it in a full table answers there (Add then says the table is full).
+    virtual bool BlankRowAfter(int count) const { return count < MaxEntries(); }
     virtual void DefineColumns() = 0;
     // Fills a grid row with the entry at that place of the window's order.
     virtual void LoadEntry(int row, int entry) = 0;
