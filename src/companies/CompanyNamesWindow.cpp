@@ -58,31 +58,12 @@ TEnterCompNames::TEnterCompNames(QWidget* parent)
 }
 
 void TEnterCompNames::CreateCommands() {
-    AddButtons(
-        toolbar_,
-        {{"AddBtn", "Add", [this] { Edit_AddEntryClick(); }, "Add new company name"},
-         {"EditBtn", "Edit", [this] { Edit_EditEntryClick(); }, "Edit company name"},
-         {"DeleteBtn", "Delete", [this] { Edit_DeleteEntryClick(); },
-          "Delete company name and all its data"},
-         {"CopyBtn", "Copy", [this] { Edit_CopyFromFileClick(); },
-          "Copy company names from another file"},
-         {"SortBtn", "Sort", [this] { SortBtnClick(); },
-          "Sort entries [click here, then column heading]"},
-         {"UpBtn", "Up", [this] { Edit_RaiseClick(); }, "Move highlighted entry up one"},
-         {"DownBtn", "Down", [this] { Edit_LowerClick(); }, "Move highlighted entry down one"},
-         {"ReportBtn", "Report", [this] { ReportBtnClick(); }, "Report of company names"},
-         {"ChartBtn", "Chart", [this] { ChartBtnClick(); },
-          "Chart of prices of highlighted name"}});
-    Find("SortBtn")->setCheckable(true);
-    AddEntryItems({{"Edit_SortName", "PopupSortName", "&Name", "Sort by &name", 'A', "Alt+F2"},
-                   {"Edit_SortCode", "PopupSortCode", "&Code", "Sort by &code", 'C', ""},
-                   {"Edit_SortDate", "PopupSortDate", "&Date", "Sort by &date", 0, "Alt+F3"},
-                   {"Edit_SortMan", "PopupSortManually", "&Manually", "Sort &manually", 'M', ""}});
-    editMenu_->addSeparator();
-    AddItems({{"Edit_CopyFromFile", nullptr, "Co&py from another file...", nullptr,
-               [this] { Edit_CopyFromFileClick(); }, ""},
-              {"Edit_AddCodeNames", nullptr, "Add &code names", nullptr,
-               [this] { Edit_AddCodeNamesClick(); }, ""}});
+    AddNameListCommands(
+        {"Add new company name", "Edit company name", "Delete company name and all its data",
+         "Copy company names from another file", "Report of company names",
+         "Chart of prices of highlighted name", "Sort by &code"},
+        [this] { Edit_CopyFromFileClick(); }, [this] { Edit_AddCodeNamesClick(); },
+        [this] { ChartBtnClick(); });
     FinishPopup(27 - TGeneralPopupMenu::FirstReportItem);
 }
 

@@ -44,30 +44,12 @@ TEnterSecurities::TEnterSecurities(QWidget* parent)
 }
 
 void TEnterSecurities::CreateCommands() {
-    AddButtons(
-        toolbar_,
-        {{"AddBtn", "Add", [this] { Edit_AddEntryClick(); }, "Add new security"},
-         {"EditBtn", "Edit", [this] { Edit_EditEntryClick(); }, "Edit existing security"},
-         {"DeleteBtn", "Delete", [this] { Edit_DeleteEntryClick(); }, "Delete existing security"},
-         {"CopyBtn", "Copy", [this] { Edit_CopyFromFileClick(); },
-          "Copy security names from another file"},
-         {"SortBtn", "Sort", [this] { SortBtnClick(); },
-          "Sort entries [click here, then column heading]"},
-         {"UpBtn", "Up", [this] { Edit_RaiseClick(); }, "Move highlighted entry up one"},
-         {"DownBtn", "Down", [this] { Edit_LowerClick(); }, "Move highlighted entry down one"},
-         {"ReportBtn", "Report", [this] { ReportBtnClick(); }, "Report of securities"},
-         {"ChartBtn", "Chart", [this] { ChartBtnClick(); },
-          "Chart of prices of highlighted security"}});
-    Find("SortBtn")->setCheckable(true);
-    AddEntryItems({{"Edit_SortABC", "PopupSortName", "&Name", "Sort by &name", 'A', "Alt+F2"},
-                   {"Edit_SortCode", "PopupSortCode", "&Code", "&Sort by code", 'C', ""},
-                   {"Edit_SortDate", "PopupSortDate", "&Date", "Sort by &date", 0, ""},
-                   {"Edit_SortMan", "PopupSortManually", "&Manually", "Sort &manually", 'M', ""}});
-    editMenu_->addSeparator();
-    AddItems({{"Edit_CopyFromFile", nullptr, "Co&py from another file...", nullptr,
-               [this] { Edit_CopyFromFileClick(); }, ""},
-              {"Edit_AddCodeNames", nullptr, "Add &code names", nullptr,
-               [this] { Edit_AddCodeNamesClick(); }, ""}});
+    AddNameListCommands(
+        {"Add new security", "Edit existing security", "Delete existing security",
+         "Copy security names from another file", "Report of securities",
+         "Chart of prices of highlighted security", "&Sort by code"},
+        [this] { Edit_CopyFromFileClick(); }, [this] { Edit_AddCodeNamesClick(); },
+        [this] { ChartBtnClick(); });
     FinishPopup(34 - TPortPopupMenu::FirstReportItem);
 }
 

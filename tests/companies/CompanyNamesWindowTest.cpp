@@ -104,7 +104,7 @@ TEST_F(CompanyNamesWindowTest, ShowsEachNameWithItsRangesAndABlankRowForANewOne)
 // in manual order it goes where the highlight is. The index of names knows it at once.
 TEST_F(CompanyNamesWindowTest, AddsInNameOrderAndByHand) {
     OpenWindow({"Alpha", "Delta"});
-    Trigger("Edit_SortName");
+    Trigger("Edit_SortABC");
     AnswerEntry("Charlie", "CHA");
     Trigger("AddBtn");
     EXPECT_EQ(Shown(), (std::vector<std::string>{"Alpha", "Delta", "Charlie"}));
@@ -119,8 +119,8 @@ TEST_F(CompanyNamesWindowTest, AddsInNameOrderAndByHand) {
     Trigger("AddBtn");
     EXPECT_EQ(Shown(), (std::vector<std::string>{"Alpha", "Bravo", "Charlie", "Delta"}));
     // Sorting by name twice keeps the names ascending.
-    Trigger("Edit_SortName");
-    Trigger("Edit_SortName");
+    Trigger("Edit_SortABC");
+    Trigger("Edit_SortABC");
     EXPECT_EQ(Shown(), (std::vector<std::string>{"Alpha", "Bravo", "Charlie", "Delta"}));
     EXPECT_EQ(Grid().SortColumn, 0);
 }

@@ -175,6 +175,32 @@ void TListWindow::AddEntryItems(std::initializer_list<TSortItem> sorts) {
         Find(name)->setCheckable(true);
 }
 
+void TListWindow::AddNameListCommands(const TNameListTexts& texts,
+                                      const std::function<void()>& copy,
+                                      const std::function<void()>& addCodes,
+                                      const std::function<void()>& chart) {
+    AddButtons(
+        toolbar_,
+        {{"AddBtn", "Add", [this] { Edit_AddEntryClick(); }, texts.Add},
+         {"EditBtn", "Edit", [this] { Edit_EditEntryClick(); }, texts.Edit},
+         {"DeleteBtn", "Delete", [this] { Edit_DeleteEntryClick(); }, texts.Delete},
+         {"CopyBtn", "Copy", copy, texts.Copy},
+         {"SortBtn", "Sort", [this] { SortBtnClick(); },
+          "Sort entries [click here, then column heading]"},
+         {"UpBtn", "Up", [this] { Edit_RaiseClick(); }, "Move highlighted entry up one"},
+         {"DownBtn", "Down", [this] { Edit_LowerClick(); }, "Move highlighted entry down one"},
+         {"ReportBtn", "Report", [this] { ReportBtnClick(); }, texts.Report},
+         {"ChartBtn", "Chart", chart, texts.Chart}});
+    Find("SortBtn")->setCheckable(true);
+    AddEntryItems({{"Edit_SortABC", "PopupSortName", "&Name", "Sort by &name", 'A', "Alt+F2"},
+                   {"Edit_SortCode", "PopupSortCode", "&Code", texts.SortCodePopup, 'C', ""},
+                   {"Edit_SortDate", "PopupSortDate", "&Date", "Sort by &date", 0, ""},
+                   {"Edit_SortMan", "PopupSortManually", "&Manually", "Sort &manually", 'M', ""}});
+    editMenu_->addSeparator();
+    AddItems({{"Edit_CopyFromFile", nullptr, "Co&py from another file...", nullptr, copy, ""},
+              {"Edit_AddCodeNames", nullptr, "Add &code names", nullptr, addCodes, ""}});
+}
+
 void TListWindow::FinishPopup(int reportItem) {
     if (reportItem >= 0) {
         kindPopup_->SetReportShortCut(reportItem, QStringLiteral("Ctrl+R"));

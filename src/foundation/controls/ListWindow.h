@@ -128,6 +128,22 @@ protected:
         const char* Keys;
     };
     void AddEntryItems(std::initializer_list<TSortItem> sorts);
+    // The commands of a window over a table of names (securities, company names): the tool
+    // bar's Add, Edit, Delete, Copy, Sort, Up, Down, Report and Chart with these hints, the
+    // sorts by name, code (its right-click caption given) and by hand (by date is never
+    // offered), then copy from another file and add code names.
+    struct TNameListTexts {
+        const char* Add;
+        const char* Edit;
+        const char* Delete;
+        const char* Copy;
+        const char* Report;
+        const char* Chart;
+        const char* SortCodePopup;
+    };
+    void AddNameListCommands(const TNameListTexts& texts, const std::function<void()>& copy,
+                             const std::function<void()>& addCodes,
+                             const std::function<void()>& chart);
     // The right-click menu's end: the kind's Entries and Reports (the window's report item, -1
     // none, shows Ctrl+R and runs the window's report), open, save and close. The kind's base
     // has set kindPopup_.
