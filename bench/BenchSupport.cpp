@@ -29,6 +29,22 @@ void EnsureApplication() {
     (void)application;
 }
 
+void FillFullCompanies() {
+    Companies.NewFile();
+    TDatePrices& p = Companies.Prices;
+    const double first = TextToDay("01Jan50");
+    for (int n = 0; n < MaxDates; ++n)
+        p.AddDate(DayToText(first + n));
+    for (int c = 1; c <= MaxCompanies; ++c) {
+        p.InsertCompany(c);
+        p.Company[c].Name = "Name " + std::to_string(c);
+        p.Company[c].Code = "C" + std::to_string(c);
+        for (auto& series : p.Company[c].Series)
+            for (int n = 0; n < MaxDates; ++n)
+                NumberToCode(1 + (c * 31 + n) % 64000, &series[2 * n]);
+    }
+}
+
 // A portfolio at every limit: 500 securities, 2500 transactions and 2500 dividends.
 void FillFullPortfolio(TPortfolio& p) {
     p.InitEmpty();

@@ -19,6 +19,8 @@ public:
 void EnsureApplication();
 // 500 securities, 2500 transactions and 2500 dividends.
 void FillFullPortfolio(TPortfolio& p);
+// The open companies document at every limit: 500 names x 2600 dates, five series.
+void FillFullCompanies();
 
 // The floor of a load: the file's bytes read in one block into the buffer, nothing decoded.
 // False when the file cannot be read whole.

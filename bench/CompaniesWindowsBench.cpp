@@ -22,21 +22,9 @@ namespace fs = std::filesystem;
 
 constexpr int CompaniesFiles = 200;
 
-// The companies document at every limit: 500 names x 2600 dates, five series.
+// The full companies document, open as the file "full".
 void FillFullDocument() {
-    Companies.NewFile();
-    TDatePrices& p = Companies.Prices;
-    const double first = TextToDay("01Jan50");
-    for (int n = 0; n < MaxDates; ++n)
-        p.AddDate(DayToText(first + n));
-    for (int c = 1; c <= MaxCompanies; ++c) {
-        p.InsertCompany(c);
-        p.Company[c].Name = "Name " + std::to_string(c);
-        p.Company[c].Code = "C" + std::to_string(c);
-        for (auto& series : p.Company[c].Series)
-            for (int n = 0; n < MaxDates; ++n)
-                NumberToCode(1 + (c * 31 + n) % 64000, &series[2 * n]);
-    }
+    FillFullCompanies();
     FileOpen[KindCompanies] = true;
     FileShortName[KindCompanies] = "full";
 }

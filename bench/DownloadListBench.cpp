@@ -67,8 +67,8 @@ public:
         MakeList();
         std::string prices;
         for (int i = 0; i < DayPrices; ++i)
-            prices += Code(1 + i * (ListEntries / DayPrices)) + "," + std::to_string(100 + i) +
-                      ".5\r\n";
+            prices +=
+                Code(1 + i * (ListEntries / DayPrices)) + "," + std::to_string(100 + i) + ".5\r\n";
         made = WriteFileSafely(source.Folder + "/240110.c", prices);
         if (withFiles) made = made && MakeCompaniesFiles() && MakePortfolioFiles();
     }
@@ -131,8 +131,8 @@ private:
         FillFullPortfolio(full);
         bool ok = true;
         for (int i = 1; i <= PortfolioFiles && ok; ++i)
-            ok = full.SaveToFile(DataPaths[KindPortfolio] + "/port" + std::to_string(i) +
-                                 ".ac7") == 0;
+            ok = full.SaveToFile(DataPaths[KindPortfolio] + "/port" + std::to_string(i) + ".ac7") ==
+                 0;
         return ok;
     }
 

@@ -16,7 +16,6 @@
 #include "Portfolio.h"
 #include "PortfolioHoldings.h"
 #include "PortfolioSearch.h"
-#include "PriceCodes.h"
 #include "PriceMovers.h"
 #include "StopLosses.h"
 #include "Valuations.h"
@@ -57,19 +56,7 @@ public:
 
 private:
     void WriteCompanies() {
-        Companies.NewFile();
-        TDatePrices& p = Companies.Prices;
-        const double first = TextToDay("01Jan50");
-        for (int n = 0; n < MaxDates; ++n)
-            p.AddDate(DayToText(first + n));
-        for (int c = 1; c <= MaxCompanies; ++c) {
-            p.InsertCompany(c);
-            p.Company[c].Name = "Name " + std::to_string(c);
-            p.Company[c].Code = "C" + std::to_string(c);
-            for (auto& series : p.Company[c].Series)
-                for (int n = 0; n < MaxDates; ++n)
-                    NumberToCode((c * 31 + n * 7) % 64009, &series[2 * n]);
-        }
+        FillFullCompanies();
         const std::string first0 = DataPaths[KindCompanies] + "/file000.oc1";
         Companies.SaveToFile(first0);
         Companies.NewFile();

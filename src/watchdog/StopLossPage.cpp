@@ -1,5 +1,7 @@
 #include "StopLossPage.h"
 
+#include <filesystem>
+
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
@@ -14,7 +16,16 @@
 #include "PresentationSettings.h"
 #include "QtText.h"
 #include "Report.h"
+#include "TextCompare.h"
 #include "WatchDogWindow.h"
+
+namespace {
+
+std::string FileNameOf(const std::string& path) {
+    return std::filesystem::path(path).filename().string();
+}
+
+} // namespace
 
 TWatchStopLoss::TWatchStopLoss(QWidget* host)
     : TWatchPage(host, TabStopLosses, "TWatchStopLoss", "Stop Loss Alarms:") {
@@ -53,8 +64,9 @@ void TWatchStopLoss::SaveStates(TWatchPageStates& states) const {
     states.StopNone = none_;
 }
 
+// Callers may name the file by its path; the box lists names.
 void TWatchStopLoss::SetFile(const std::string& file) {
-    fileChoice_ = file == AllPortfoliosChoice ? std::string() : file;
+    fileChoice_ = file == AllPortfoliosChoice ? std::string() : FileNameOf(file);
 }
 
 bool TWatchStopLoss::AllFiles() const {
@@ -100,7 +112,7 @@ void TWatchStopLoss::FillFileBox() {
         fileBox_->addItem(ToQString(file));
     int selected = AllFiles() ? 0 : -1;
     for (int i = 1; i < fileBox_->count() && selected < 0; ++i)
-        if (FromQString(fileBox_->itemText(i)) == fileChoice_) selected = i;
+        if (SameTextNoCase(FromQString(fileBox_->itemText(i)), fileChoice_)) selected = i;
     fileBox_->setCurrentIndex(selected);
 }
 

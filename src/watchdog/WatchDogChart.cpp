@@ -30,6 +30,16 @@ QAction* Find(QToolBar* bar, const char* name) {
     return bar->findChild<QAction*>(QString::fromLatin1(name));
 }
 
+// The scales computed again on actual prices, then shown in the pane's basis.
+void FitScales(TChartData& pane) {
+    const int basis = pane.Settings.PriceBasis;
+    pane.SetScalesValid(false);
+    pane.Settings.PriceBasis = 0;
+    pane.ComputeScales();
+    if (basis != 0) pane.SetPriceBasis(basis);
+    pane.KeepTextsInside();
+}
+
 } // namespace
 
 QWidget* TWatchDog::BuildChartPanel() {
@@ -168,14 +178,7 @@ void TWatchDog::ChartSelectionDone() {
     EndChartModes();
     if (!screen_) return;
     TChartData& pane = screen_->Pane(1);
-    if (!pane.Settings.FixedIndicatorScale) {
-        const int basis = pane.Settings.PriceBasis;
-        pane.SetScalesValid(false);
-        pane.Settings.PriceBasis = 0;
-        pane.ComputeScales();
-        if (basis != 0) pane.SetPriceBasis(basis);
-        pane.KeepTextsInside();
-    }
+    if (!pane.Settings.FixedIndicatorScale) FitScales(pane);
     screen_->RefreshScreen();
 }
 
@@ -198,12 +201,7 @@ void TWatchDog::WholeChart(bool allDates) {
     if (pane.Settings.ActiveName < 1) return;
     if (allDates) pane.Settings.DateMethod = DatesAll;
     pane.Settings.FixedIndicatorScale = false;
-    const int basis = pane.Settings.PriceBasis;
-    pane.SetScalesValid(false);
-    pane.Settings.PriceBasis = 0;
-    pane.ComputeScales();
-    if (basis != 0) pane.SetPriceBasis(basis);
-    pane.KeepTextsInside();
+    FitScales(pane);
     pane.Settings.LogoShown = true;
     pane.RepaintChart();
     screen_->RefreshScreen();

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QStyle>
@@ -88,9 +89,15 @@ void TWatchDog::BuildTabs() {
         layout->setContentsMargins(0, 0, 0, 0);
         auto* stack = new QStackedWidget(tab);
         layout->addWidget(stack);
-        auto* holder = new QWidget(stack);
+        // A page wider or higher than its tab scrolls rather than being cut.
+        auto* scroll = new QScrollArea(stack);
+        scroll->setObjectName(QStringLiteral("PageScroll"));
+        scroll->setWidgetResizable(true);
+        scroll->setFrameShape(QFrame::NoFrame);
+        auto* holder = new QWidget;
         holder->setObjectName(QStringLiteral("PageHolder"));
-        stack->addWidget(holder);
+        scroll->setWidget(holder);
+        stack->addWidget(scroll);
         stacks_.at(size_t(i)) = stack;
         pageHolders_.at(size_t(i)) = holder;
         pages_->addTab(tab, QString::fromLatin1(Tabs.at(size_t(i)).Caption));
@@ -200,6 +207,16 @@ void TWatchDog::ShowPage(int index) {
     page_ = page;
     page->LoadStates(States);
     page->ShowIn(pageHolders_.at(size_t(index)));
+}
+
+void TWatchDog::FitPageWidth(const TWatchPage& page) {
+    const int needed = page.NeededWidth() + width() - pages_->width() + 12;
+    if (needed <= width()) return;
+    const QRect screenArea = screen() ? screen()->availableGeometry() : QRect(0, 0, 1024, 768);
+    const int target = std::min(needed, screenArea.width());
+    const QRect old = geometry();
+    setGeometry(KeepCentre(old.left(), old.width(), target), old.top(), target, old.height());
+    if (isVisible()) KeepOnWorkArea(*this);
 }
 
 void TWatchDog::ClosePage() {
@@ -321,4 +338,5 @@ void TWatchDog::SetLargeSize(bool large) {
 
 void TWatchDog::SizeBtnClick() {
     SetLargeSize(!large_);
+    if (page_) FitPageWidth(*page_);
 }

@@ -114,6 +114,9 @@ public:
     bool Large() const { return large_; }
     void SetLargeSize(bool large);
     void SizeBtnClick();
+    // Columns measured in the desktop's font may be wider than the window's design width: the
+    // window then grows, as far as the screen allows, so that the page shows whole.
+    void FitPageWidth(const TWatchPage& page);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -93,6 +94,17 @@ TWatchPage::TWatchPage(QWidget* host, int tab, const char* formName, const char*
     mainGrid_->OnSortTable = [this](TDataGrid*, int col) { MainGridSortTable(col); };
     mainGrid_->OnKeyDown = [this](TDataGrid*, int&, Qt::KeyboardModifiers) { EndSortMode(); };
     connect(vertScrollBar_, &QScrollBar::valueChanged, this, &TWatchPage::VertScrollBarScroll);
+    // The layout settles the grid's height after the page's own resize: the rows follow it.
+    mainGrid_->installEventFilter(this);
+}
+
+bool TWatchPage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == mainGrid_ && event->type() == QEvent::Resize &&
+        !TGenSwitch::Instance().Closing) {
+        LayOutGrid();
+        FillRows();
+    }
+    return TChildForm::eventFilter(watched, event);
 }
 
 TWatchDog* TWatchPage::WatchDog() const {
@@ -122,7 +134,10 @@ TDataGrid* TWatchPage::AddTotalGrid() {
     row->setSpacing(0);
     row->addStretch(1);
     row->addWidget(totalGrid_);
-    row->addSpacing(vertScrollBar_->sizeHint().width());
+    // Room for the main grid's scroll bar while it shows, so that the columns line up.
+    totalsSpacer_ = new QWidget(this);
+    totalsSpacer_->setFixedWidth(vertScrollBar_->sizeHint().width());
+    row->addWidget(totalsSpacer_);
     row->addStretch(1);
     underGrid_->addLayout(row);
     return totalGrid_;
@@ -204,19 +219,18 @@ void TWatchPage::showEvent(QShowEvent* event) {
     ShowPage();
 }
 
-void TWatchPage::resizeEvent(QResizeEvent* event) {
-    TChildForm::resizeEvent(event);
-    if (TGenSwitch::Instance().Closing) return;
-    LayOutGrid();
-    FillRows();
-}
-
 void TWatchPage::FitGridWidth() {
     TDataGrid& grid = *mainGrid_;
     int width = 2 * grid.frameWidth();
     for (int col = 0; col < grid.ColCount(); ++col)
         width += grid.ColWidth(col) + grid.GridLineWidth();
     grid.setFixedWidth(width);
+}
+
+int TWatchPage::NeededWidth() const {
+    const QMargins margins = layout_->contentsMargins();
+    const int grid = mainGrid_->width() + vertScrollBar_->sizeHint().width();
+    return std::max(grid, buttonPanel_->sizeHint().width()) + margins.left() + margins.right();
 }
 
 void TWatchPage::LayOutGrid() {
@@ -230,6 +244,7 @@ void TWatchPage::LayOutGrid() {
     grid.EntriesInUse = count;
     vertScrollBar_->setFixedHeight(grid.height());
     SetupScrollBar(vertScrollBar_, rows, true, count);
+    if (totalsSpacer_) totalsSpacer_->setVisible(!vertScrollBar_->isHidden());
 }
 
 void TWatchPage::FillRows() {
@@ -252,6 +267,7 @@ void TWatchPage::ShowRows() {
     DefineColumns();
     FitGridWidth();
     FitTotalGrid();
+    if (TWatchDog* window = WatchDog()) window->FitPageWidth(*this);
     LayOutGrid();
     mainGrid_->GotoEntry(1);
     FillRows();

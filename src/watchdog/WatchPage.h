@@ -52,10 +52,12 @@ public:
     // The grid laid out for the rows, the first selected and filled.
     void ShowRows();
     void FillRows();
+    // The width the page needs to show its tool bar and its grid whole.
+    int NeededWidth() const;
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     // Each time the page shows: it computes and fills itself.
     virtual void ShowPage() = 0;
@@ -111,6 +113,7 @@ protected:
     QAction* notesBtn_ = nullptr;
     QAction* reportBtn_ = nullptr;
     TDataGrid* totalGrid_ = nullptr;
+    QWidget* totalsSpacer_ = nullptr;
     // Extra rows under the grid (the totals grid of some pages).
     QVBoxLayout* underGrid_;
 };

@@ -12,6 +12,7 @@
 #include "Beep.h"
 #include "DataGrid.h"
 #include "FileKinds.h"
+#include "Fixtures.h"
 #include "Globals.h"
 #include "ModalDialogs.h"
 #include "NumberEdits.h"
@@ -145,6 +146,10 @@ TEST_F(StopLossAlarmsTest, ValuationsAndSearchPagesTotalTheirRows) {
     EXPECT_EQ(values->Rows().Count(), 4);
     EXPECT_EQ(values->Total().Currency, "?");
     EXPECT_EQ(values->MainGrid()->ColCount(), 5);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    ASSERT_TRUE(
+        window.grab().save(QString::fromStdString(ArtifactPath("watchdog_valuations.png"))));
     auto* totals = values->findChild<TDataGrid*>(QStringLiteral("TotalGrid"));
     EXPECT_EQ(totals->Cell(2, 0), "            Total:");
 

@@ -66,6 +66,10 @@ TEST_F(WatchDogWindowTest, TheFirstWindowOpensOnMoversThenEachOnThePageUsedLast)
         window.show();
         EXPECT_EQ(window.ActivePageIndex(), TabMovers);
         EXPECT_EQ(Page<TWatchAllPrices>(window).Rows().Count(), 2); // Bolt moved 2.5 %
+        QApplication::processEvents();
+        QApplication::processEvents();
+        ASSERT_TRUE(
+            window.grab().save(QString::fromStdString(ArtifactPath("watchdog_movers.png"))));
         Tabs(window).setCurrentIndex(TabShareWatch);
         EXPECT_EQ(LastWatchPage, TabShareWatch);
     }
@@ -204,6 +208,8 @@ TEST_F(WatchDogWindowTest, EachChartOpeningDrawsOnAFreshScreenAndStepsThroughThe
     EXPECT_EQ(window.SelectedFile, "alpha");
     window.ShowChart(TabMovers);
     ASSERT_TRUE(window.ChartShown());
+    QApplication::processEvents();
+    ASSERT_TRUE(window.grab().save(QString::fromStdString(ArtifactPath("watchdog_chart.png"))));
     QPointer<TScreenData> first = window.ChartScreen();
     ASSERT_TRUE(first);
     TChartData& pane = first->Pane(1);
