@@ -7,7 +7,6 @@
 #include "BenchSupport.h"
 #include "Companies.h"
 #include "Dates.h"
-#include "PriceCodes.h"
 
 namespace fs = std::filesystem;
 
@@ -19,18 +18,8 @@ public:
     TFullFile() {
         std::string pattern = (fs::temp_directory_path() / "q4bench-XXXXXX").string();
         folder_ = mkdtemp(pattern.data());
-        TDatePrices& p = Companies.Prices;
+        FillFullCompanies();
         const double first = TextToDay("01Jan50");
-        for (int n = 0; n < MaxDates; ++n)
-            p.AddDate(DayToText(first + n));
-        for (int c = 1; c <= MaxCompanies; ++c) {
-            p.InsertCompany(c);
-            p.Company[c].Name = std::string("Name ").append(std::to_string(c));
-            p.Company[c].Code = std::string("C").append(std::to_string(c));
-            for (auto& series : p.Company[c].Series)
-                for (int n = 0; n < MaxDates; ++n)
-                    NumberToCode((c * 31 + n) % 64009, &series[2 * n]);
-        }
         TResults& r = Companies.Results;
         for (int i = 1; i <= MaxResults; ++i) {
             r.InsertEntry(i);

@@ -13,7 +13,6 @@
 #include "DownloadList.h"
 #include "FileKinds.h"
 #include "Globals.h"
-#include "PriceCodes.h"
 #include "SwitchServices.h"
 
 namespace {

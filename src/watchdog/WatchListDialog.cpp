@@ -209,12 +209,7 @@ void TWatchListDlg::RowSelected() {
         StartName = e.Name;
         StartCode = e.Code;
     }
-    const int count = WatchList.Count();
-    const QString text = QStringLiteral("%1:%2").arg(entry).arg(count);
-    if (numberPanel_->text() == text) return;
-    numberPanel_->setText(text);
-    numberPanel_->setToolTip(
-        QStringLiteral("Highlighted row is %1; number of entries is %2").arg(entry).arg(count));
+    ShowEntryNumber(*numberPanel_, entry, WatchList.Count());
 }
 
 void TWatchListDlg::AddBtnClick() {

@@ -277,14 +277,17 @@ void TWatchPage::ShowRows() {
     mainGrid_->setFocus();
 }
 
+void ShowEntryNumber(QLabel& panel, int entry, int count) {
+    const QString text = QStringLiteral("%1:%2").arg(entry).arg(count);
+    if (panel.text() == text) return;
+    panel.setText(text);
+    panel.setToolTip(
+        QStringLiteral("Highlighted row is %1; number of entries is %2").arg(entry).arg(count));
+}
+
 void TWatchPage::UpdateNumberPanel() {
     const int count = Rows().Count();
-    const int entry = count > 0 ? mainGrid_->CurrentEntry() : 0;
-    const QString text = QStringLiteral("%1:%2").arg(entry).arg(count);
-    if (numberPanel_->text() == text) return;
-    numberPanel_->setText(text);
-    numberPanel_->setToolTip(
-        QStringLiteral("Highlighted row is %1; number of entries is %2").arg(entry).arg(count));
+    ShowEntryNumber(*numberPanel_, count > 0 ? mainGrid_->CurrentEntry() : 0, count);
 }
 
 void TWatchPage::EnableCommands() {

@@ -120,3 +120,5 @@ protected:
 
 // Pixels at 96 dots per inch on the widget's screen.
 int ScaledPixels(const QWidget& widget, int pixels);
+// The number panel under a grid: "entry:count" with its hint, changed only when it differs.
+void ShowEntryNumber(QLabel& panel, int entry, int count);
