@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QPointer>
 #include <QTabWidget>
 
@@ -153,6 +154,26 @@ TEST_F(WatchDogWindowTest, TheShareWatchShowsTheWatchListWithItsAlarmMarks) {
     EXPECT_EQ(rows.GetText1(1), "L");
     EXPECT_TRUE(Tool(&watch, "EditWatchBtn").isEnabled());
     EXPECT_FALSE(Tool(&watch, "CurrentBtn").isEnabled());
+}
+
+TEST_F(WatchDogWindowTest, APortfolioChoiceWatchesItsHoldingsWithoutMarks) {
+    AddWatch("Acme", 100, 0, "01Mar05");
+    PortfolioFile("mine", "Mine", {{"Acme", 10, 110}, {"Cogs", 0, 40}});
+    TWatchDog window(nullptr);
+    window.show();
+    TWatchPortPrices& watch = Page<TWatchPortPrices>(window);
+    auto* box = watch.findChild<QComboBox*>(QStringLiteral("FileBox"));
+    ASSERT_EQ(box->count(), 3);
+    box->setCurrentIndex(2);
+    watch.FileBoxChange();
+    EXPECT_EQ(watch.FileChoice(), "mine.ac7");
+    ASSERT_EQ(watch.Rows().Count(), 1); // Cogs is no longer held
+    EXPECT_EQ(watch.Rows().GetName(0), "Acme");
+    EXPECT_EQ(watch.Rows().GetText1(0), "");
+    EXPECT_FALSE(Tool(&watch, "EditWatchBtn").isEnabled());
+    Tool(&watch, "CurrentBtn").trigger();
+    EXPECT_EQ(watch.Rows().Count(), 2);
+    EXPECT_EQ(watch.ReadCount(), 1); // the file choice filters the rows read once
 }
 
 TEST_F(WatchDogWindowTest, AReportTakesThePagesPlaceUntilClosedOrAnotherTabIsChosen) {
