@@ -13,7 +13,9 @@ TMappedFile::TMappedFile(const std::string& path, std::uint64_t maxBytes) {
     struct stat info {};
     if (fstat(fd, &info) == 0 && info.st_size > 0) {
         const auto size = static_cast<std::size_t>(info.st_size);
-        void* mapped = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
+        // Readers pick a few bytes from every record of a file: the pages are mapped in one
+        // pass, which costs far less than a fault on each record's first byte.
+        void* mapped = mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
         if (mapped != MAP_FAILED) {
             data_ = static_cast<const char*>(mapped);
             size_ = size;
