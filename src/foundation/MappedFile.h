@@ -1,7 +1,8 @@
 #pragma once
 
 // A file mapped into memory for reading: a reader that needs a few scattered bytes of a large
-// file touches only the pages that hold them, instead of reading the whole file.
+// file reads them in place, without copying the whole file. The pages are mapped in one pass
+// when the file is opened.
 
 #include <cstddef>
 #include <cstdint>
