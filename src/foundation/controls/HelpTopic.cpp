@@ -11,7 +11,9 @@
 #include "QtText.h"
 
 void ShowHelpTopic(int context) {
-    const std::string topic = AddBackslash(HelpPath()) + std::to_string(context) + ".htm";
+    // A window or command without a topic of its own opens the contents.
+    const std::string page = context > 0 ? std::to_string(context) + ".htm" : "index.htm";
+    const std::string topic = AddBackslash(HelpPath()) + page;
     std::error_code ec;
     if (std::filesystem::exists(topic, ec)) {
         QDesktopServices::openUrl(QUrl::fromLocalFile(ToQString(topic)));

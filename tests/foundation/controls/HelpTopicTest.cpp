@@ -40,8 +40,15 @@ TEST(HelpTopic, OpensTheProgramsOwnPageOfTheContextAndSaysWhenItIsMissing) {
     EXPECT_EQ(opened.Pages[0], QUrl::fromLocalFile(QString::fromStdString(page)));
     EXPECT_EQ(box.Count(), 0u);
 
+    // No topic of its own: the contents.
+    const std::string contents = AddBackslash(HelpPath()) + "index.htm";
+    WriteFixture(contents, "<html></html>");
+    ShowHelpTopic(0);
+    ASSERT_EQ(opened.Pages.size(), 2u);
+    EXPECT_EQ(opened.Pages[1], QUrl::fromLocalFile(QString::fromStdString(contents)));
+
     ShowHelpTopic(8815);
-    EXPECT_EQ(opened.Pages.size(), 1u);
+    EXPECT_EQ(opened.Pages.size(), 2u);
     EXPECT_EQ(box.Headings(), std::vector<std::string>{"Help Not Installed"});
     EXPECT_NE(box.Last().Message.find(HelpPath()), std::string::npos);
 }
