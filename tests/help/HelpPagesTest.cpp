@@ -169,6 +169,14 @@ TEST(HelpContexts, TheSourceScanSkipsCommentsStringsAndOtherWords) {
 TEST(HelpPages, EveryContextNumberTheProgramUsesLeadsToItsPage) {
     const THelpContextMap map = ReadMap();
     EXPECT_EQ(map.Errors, std::vector<std::string>{});
+    // A number has one page: no two lines of the map share one.
+    for (size_t i = 0; i < map.Entries.size(); ++i)
+        for (size_t j = i + 1; j < map.Entries.size(); ++j) {
+            const THelpContext& a = map.Entries[i];
+            const THelpContext& b = map.Entries[j];
+            EXPECT_TRUE(a.Last < b.First || b.Last < a.First)
+                << a.First << "-" << a.Last << " and " << b.First << "-" << b.Last << " overlap";
+        }
     const std::map<int, std::string> contexts = ContextsInSources();
     // The scan sees the menus, the tool bars and the dialogs: a few hundred numbers.
     ASSERT_GT(contexts.size(), 100u);
