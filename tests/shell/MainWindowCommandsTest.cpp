@@ -1,8 +1,11 @@
 #include "MainWindow.h"
 
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <regex>
 #include <set>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -16,6 +19,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 #include <QToolBar>
 
@@ -30,6 +34,7 @@
 #include "Globals.h"
 #include "MdiWindows.h"
 #include "ModalDialogs.h"
+#include "OpenedPages.h"
 #include "OperationSettings.h"
 #include "Portfolio.h"
 #include "PortfolioSwitch.h"
@@ -609,4 +614,77 @@ TEST_F(MainWindowCommandsTest, WithHintsOffTheHintGoesToTheStatusBar) {
     QCoreApplication::sendEvent(panel, &on);
     EXPECT_EQ(form->StatusPanel(0)->text(), "");
     MiscPres.Hint = saved;
+}
+
+// F1 opens the help page of the window or dialog in front, as the build lays the pages out
+// beside the program; the desktop's browser is stood in for.
+namespace {
+
+// The program as if it ran from the build's folder, where the build laid the help pages out.
+class TBuiltProgram {
+public:
+    TBuiltProgram() { SetProgramFolder(Q4_PROGRAM_FILE); }
+    ~TBuiltProgram() { SetProgramFolder(""); }
+    TBuiltProgram(const TBuiltProgram&) = delete;
+    TBuiltProgram& operator=(const TBuiltProgram&) = delete;
+};
+
+// The page the one opened context page leads the browser on to, without its section.
+std::string PageOpened(TOpenedPages& opened) {
+    if (opened.Pages.size() != 1) return "(" + std::to_string(opened.Pages.size()) + " pages)";
+    const fs::path page = opened.Pages[0].toLocalFile().toStdString();
+    opened.Pages.clear();
+    EXPECT_EQ(page.parent_path(), fs::path(HelpPath()));
+    static const std::regex refresh("url=([a-z0-9-]+\\.htm)");
+    const std::string html = ReadFixture(page.string());
+    std::smatch found;
+    return std::regex_search(html, found, refresh) ? found[1].str() : html;
+}
+
+} // namespace
+
+TEST_F(MainWindowCommandsTest, F1OpensThePageOfTheWindowInFrontOrTheContents) {
+    TBuiltProgram built;
+    TOpenedPages opened;
+    TScriptedMessageBox box({});
+    QAction* contents = Item("Help_Contents");
+    EXPECT_EQ(contents->shortcut(), QKeySequence(Qt::Key_F1));
+    contents->trigger();
+    EXPECT_EQ(PageOpened(opened), "index.htm");
+    Open(KindPortfolio, "holdings");
+    const struct {
+        std::function<void()> open;
+        const char* page;
+    } windows[] = {
+        {[] { TPortSwitch::Instance().OpenTransactions(); }, "transactions.htm"},
+        {[] { TPortSwitch::Instance().OpenSecurities(); }, "securities.htm"},
+        {[] { TPortSwitch::Instance().OpenGeoSectors(); }, "sectors.htm"},
+        {[] { TPortSwitch::Instance().OpenRPI(); }, "rpi-cpi.htm"},
+    };
+    for (const auto& window : windows) {
+        window.open();
+        contents->trigger();
+        EXPECT_EQ(PageOpened(opened), window.page);
+    }
+    EXPECT_EQ(box.Count(), 0u) << box.Last().Message;
+}
+
+TEST_F(MainWindowCommandsTest, F1InADialogOpensThePageOfItsHelpButtonOrContext) {
+    TBuiltProgram built;
+    TOpenedPages opened;
+    TScriptedMessageBox box({});
+    const auto pressF1In = [&opened](const std::function<void()>& command) {
+        WhenModalShows("QDialog", [](QWidget* modal) {
+            QWidget* focus = QApplication::focusWidget();
+            QTest::keyClick(focus && focus->window() == modal ? focus : modal, Qt::Key_F1);
+            static_cast<QDialog*>(modal)->reject();
+        });
+        command();
+        return PageOpened(opened);
+    };
+    TGenSwitch& gen = TGenSwitch::Instance();
+    EXPECT_EQ(pressF1In([&] { gen.ShowOperationOptions(2); }), "operation-options.htm");
+    EXPECT_EQ(pressF1In([&] { gen.ShowTaxRateOptions(0); }), "tax-rates.htm");
+    EXPECT_EQ(pressF1In([&] { gen.ShowTaxRateOptions(1); }), "dealing-costs.htm");
+    EXPECT_EQ(box.Count(), 0u) << box.Last().Message;
 }
