@@ -1,6 +1,6 @@
 // The chart window: opening a chart of a name of a full companies file, drawing a full screen of
-// five panes, drawing it again after a resize, scrolling its dates, and saving it as a screen
-// file and as a PNG picture.
+// five panes, drawing it again after a resize, scrolling its dates, dragging a trend line, and
+// saving it as a screen file and as a PNG picture.
 
 #include <cmath>
 #include <cstdlib>
@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QMouseEvent>
 
 #include "BenchSupport.h"
 #include "ChartNameChoice.h"
@@ -159,6 +160,30 @@ void BM_ChartScrollDates(benchmark::State& state) {
     state.counters["panes"] = window->Screen().ChartCount();
 }
 BENCHMARK(BM_ChartScrollDates)->Arg(1)->Arg(100)->Unit(benchmark::kMillisecond);
+
+// A trend line dragged by a pixel a move on a full screen: each move fits the line to the prices
+// between its dates again and draws only the overlay, never a pane.
+void BM_ChartDragTrend(benchmark::State& state) {
+    const auto window = FivePaneWindow();
+    TScreenData& screen = window->Screen();
+    screen.SetTrendMode(true);
+    const QPoint start = screen.ToolLine().p1();
+    const auto send = [&screen](QEvent::Type type, QPoint p, Qt::MouseButtons held) {
+        QMouseEvent event(type, QPointF(p), screen.mapToGlobal(QPointF(p)), Qt::LeftButton, held,
+                          Qt::NoModifier);
+        QApplication::sendEvent(&screen, &event);
+    };
+    send(QEvent::MouseButtonPress, start, Qt::LeftButton);
+    const int draws = screen.DrawCount();
+    int dx = 0;
+    for (auto _ : state) {
+        dx = (dx + 1) % 200;
+        send(QEvent::MouseMove, start + QPoint(dx, 0), Qt::LeftButton);
+    }
+    send(QEvent::MouseButtonRelease, start + QPoint(dx, 0), Qt::NoButton);
+    state.counters["pane_draws"] = screen.DrawCount() - draws;
+}
+BENCHMARK(BM_ChartDragTrend)->Unit(benchmark::kMicrosecond);
 
 void BM_ChartSaveScreenFile(benchmark::State& state) {
     const auto window = FivePaneWindow();

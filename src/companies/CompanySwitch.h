@@ -33,6 +33,8 @@ public:
     std::function<void(const std::array<std::string, 6>&)> NotifyChartHints;
     std::function<void()> NotifyChartStatusBar;
     std::function<void()> NotifyChartStatus;
+    // The custom-screen entries changed: the main window captions its screen items again.
+    std::function<void()> NotifyScreenMenu;
 
     // ---- Name index ----
     // Rebuilds the index of names over all companies files with each name's price at the date
@@ -171,6 +173,9 @@ public:
     // The "Open File" dialog on a portfolio or companies file for the chart name.
     bool ChooseChartFile(int kind, std::string& folder, std::string& fileName);
 
+    // "Open File" on a screen file: its path and description; empty when none was chosen.
+    std::string ChooseScreenFile(std::string& description);
+
     // For the comparison slot: the chart design's comparator when the user takes it, else one
     // chosen in the chart name dialog; false when none was chosen. Any other slot needs none.
     bool ChooseComparator(int slot, TNameData& comparison);
@@ -180,7 +185,6 @@ private:
     void PlotChosenInSlotOne();
     void OpenScreenWindow(int i, int screen, const std::string& path, const std::string& file,
                           const std::string& description);
-    std::string ChooseScreenFile(std::string& description);
     TPlotChart4* ActiveChart() const;
     void ChartStep(void (TChartNameChoice::*step)());
 

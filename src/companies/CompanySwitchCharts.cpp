@@ -22,12 +22,14 @@
 #include "ChartWindow.h"
 #include "FileKinds.h"
 #include "FileUtil.h"
+#include "HistoryDownload.h"
 #include "Folders.h"
 #include "Globals.h"
 #include "InputFile.h"
 #include "MappedFile.h"
 #include "MdiWindows.h"
 #include "MessageBox.h"
+#include "NamePickerDialog.h"
 #include "OpenFileDialog.h"
 #include "Portfolio.h"
 #include "PortfolioTotal.h"
@@ -36,6 +38,7 @@
 #include "QtText.h"
 #include "ScreenSettings.h"
 #include "ScreenText.h"
+#include "SetupFile.h"
 #include "SwitchServices.h"
 #include "WindowPlace.h"
 
@@ -93,6 +96,9 @@ public:
         if (s_.NotifyPause) s_.NotifyPause(on);
     }
     void NotifyQuickChartClosed() override { s_.QuickChartClosed(); }
+    void NotifyScreenMenu() override {
+        if (s_.NotifyScreenMenu) s_.NotifyScreenMenu();
+    }
     void PlotAFixedScreen(int code) override { s_.PlotAFixedScreen(code); }
     void PlotActiveName() override { s_.PlotActiveName(); }
     void PlotPortfolioTotal() override { s_.PlotPortfolioTotal(); }
@@ -107,6 +113,26 @@ public:
     bool QuickChartCreating() const override { return quickChartCreating; }
     bool ChooseDataFile(int kind, std::string& folder, std::string& fileName) override {
         return s_.ChooseChartFile(kind, folder, fileName);
+    }
+    std::string ChooseScreenFile(std::string& description) override {
+        return s_.ChooseScreenFile(description);
+    }
+    std::string ReadScreenSecurity(const std::string& path) override {
+        return s_.ReadScreenSecurity(path);
+    }
+    void DeleteScreenMenuEntry(int n) override { s_.DeleteScreenMenuEntry(n); }
+    void SwapScreenMenuEntries(int a, int b) override { s_.SwapScreenMenuEntries(a, b); }
+    bool PickName(std::string& name, std::string& code) override {
+        int source = -1;
+        return TGetNameDlg::Pick(name, code, source);
+    }
+    bool DownloadHistory(const std::vector<std::string>& names, const std::string& current,
+                         const std::string& companiesFile) override {
+        TDownHistoryDlg download(ActiveMdiForm());
+        download.CompaniesFile = companiesFile;
+        download.DownloadHistory(names, current);
+        if (download.SettingsChanged) SetupFile.Changed[SetupPartDown] = true;
+        return !download.Failed;
     }
 
 private:

@@ -7,8 +7,11 @@
 #include <QPoint>
 
 #include "NameCheckDialog.h"
+#include "ChartChooser.h"
+#include "CompanySwitch.h"
 #include "PresentationOptionsDialog.h"
 #include "PresentationSettings.h"
+#include "ScreenMenuDialog.h"
 #include "SetupFile.h"
 #include "SwitchServices.h"
 
@@ -46,10 +49,30 @@ void TGenSwitch::DeleteScreenFile() {
     ShowCommandNotReady("Delete screen");
 }
 void TGenSwitch::EditScreenMenu() {
-    ShowCommandNotReady("Edit menu entries");
+    TDeleteScreenMenuDlg dialog(MainWindow.data());
+    CentreOnMainForm(dialog);
+    dialog.exec();
 }
-void TGenSwitch::ShowAskPlotChart(const QPoint&) {
-    ShowCommandNotReady("Charts");
+namespace {
+
+// The chart chosen in the chart chooser: a fixed chart kind, a custom screen (399 asks for a
+// screen file) or AutoPlot; 0 plots nothing.
+void ChartChooserDone(int code) {
+    TCompSwitch& comp = TCompSwitch::Instance();
+    if (code >= 1 && code <= 300)
+        comp.PlotAFixedScreen(code);
+    else if (code >= 301 && code <= 400)
+        comp.PlotScreen(code - 300);
+    else if (code >= 1001 && code <= 1100)
+        comp.StartAutoPlot(code);
+}
+
+} // namespace
+
+void TGenSwitch::ShowAskPlotChart(const QPoint& at) {
+    auto* chooser = new TAskPlotChart(MainWindow.data());
+    chooser->OnDone = [](int code) { ChartChooserDone(code); };
+    chooser->ShowAt(at);
 }
 void TGenSwitch::ShowAskWatchDog(const QPoint& at) {
     if (WatchDogHooks.ShowChooser)

@@ -180,6 +180,7 @@ void TMainForm::AssignSwitchCallbacks() {
     };
     comp.NotifyChartStatusBar = [this] { StatusBarChartMode(); };
     comp.NotifyChartStatus = [this] { StatusBarReadoutMode(); };
+    comp.NotifyScreenMenu = [this] { NameScreenMenuItems(); };
     comp.OnUpdatePortfolioFiles = [](const std::string& date, bool allCompanies, bool allFiles,
                                      const std::string& file, const std::string& folder) {
         Port().UpdatePortfolioFiles(date, allCompanies, allFiles, file, folder);
@@ -385,6 +386,7 @@ void TMainForm::FormDestroy() {
     comp.NotifyChartHints = nullptr;
     comp.NotifyChartStatusBar = nullptr;
     comp.NotifyChartStatus = nullptr;
+    comp.NotifyScreenMenu = nullptr;
     TRunOnlyOnce& guard = TRunOnlyOnce::Instance();
     guard.OnParameters = nullptr;
     guard.OnRestore = nullptr;

@@ -1,6 +1,8 @@
 #include "ChartWindow.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include <QAction>
 #include <QCloseEvent>
@@ -168,17 +170,11 @@ void TPlotChart4::WireScreenEvents() {
     };
     s.OnDeletePane = [this](int n) { DeletePane(n); };
     s.OnPaneCollapsed = [this](int n) { PaneCollapsed(n); };
-    const auto tick = [this](const char* name) {
-        return [this, name] {
-            if (QAction* item = Command(QString::fromLatin1(name))) item->setChecked(true);
-        };
-    };
-    s.OnTextEditStart = tick("TextBtn");
-    s.OnToolPicked = tick("DrawLineBtn");
-    s.OnTrendToolPicked = tick("TrendBtn");
-    s.OnTextModeEnd = [this] {
-        if (QAction* item = Command(QStringLiteral("TextBtn"))) item->setChecked(false);
-    };
+    s.OnTextEditStart = [this] { TickTool("TXT", true); };
+    // Only the straight line of the picked tools has a button here.
+    s.OnToolPicked = [this] { TickTool("LNE", screen_->Modes.Line); };
+    s.OnTrendToolPicked = [this] { TickTool("TRE", true); };
+    s.OnTextModeEnd = [this] { TickTool("TXT", false); };
 }
 
 void TPlotChart4::ShowHistoryCommand() {
@@ -193,6 +189,20 @@ void TPlotChart4::ShowHistoryCommand() {
                              .left(53);
     history->setToolTip(hint);
     history->setStatusTip(hint);
+}
+
+// The price history of a screen name, fetched from the current data source into its
+// companies file; the names then take their prices again.
+void TPlotChart4::HistoryCommand() {
+    CancelModes();
+    const int active = screen_->ActiveName();
+    if (!screen_->HasName(active)) return;
+    std::vector<std::string> names;
+    for (int n = 1; n <= ComparisonNameSlot; ++n)
+        if (screen_->HasName(n)) names.push_back(screen_->ScreenName(n).Record().Name);
+    const TNameRecord& current = screen_->ScreenName(active).Record();
+    if (ChartServices().DownloadHistory(names, current.Name, current.CompaniesFile))
+        RefreshNamePrices();
 }
 
 void TPlotChart4::ApplyChartDesign() {
@@ -423,7 +433,8 @@ bool TPlotChart4::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool TPlotChart4::KeyDown(int key) {
-    if (screen_->Modes.Text) return false;
+    // Keys typed into the text entry box are the text's.
+    if (screen_->EditingText()) return false;
     switch (key) {
     case Qt::Key_Shift:
         ShiftHeld = true;

@@ -20,6 +20,7 @@
 
 #include "MdiWindows.h"
 #include "PlotItems.h"
+#include "ScreenSettings.h"
 
 class QAction;
 class TAskPlotBasicDlg;
@@ -36,6 +37,7 @@ class QToolBar;
 class TNameData;
 class TNameSelector;
 class TScreenData;
+class TScreenNamesDlg;
 class TChartData;
 
 // The tool bars, in the order the window keeps their shown flags.
@@ -136,6 +138,10 @@ public:
     // end, -1 narrows it.
     void ScrollDates(int step);
     void ZoomDates(int step);
+    // What the scales dialog hands back for the active chart, and what the layout dialog hands
+    // back for the screen with the charts wanted.
+    void ApplyScales(const TChartData& result);
+    void ApplyLayout(const TScreenData& copy, const TPaneFlags& show);
     // The item of the code ("PRI", "AVE3" ...) shown or hidden on the active basic pane (one is
     // found or added); with Ctrl held the basic plot dialog opens at it instead.
     void BasicItemCommand(const std::string& code);
@@ -218,6 +224,19 @@ private:
     void ApplyChartDesign();
     void WireScreenEvents();
     void ShowHistoryCommand();
+    void HistoryCommand();
+    void SetNameHandlers();
+    // A chosen security replaces the active name, or goes into the first free name when adding.
+    void NameCommand(bool add);
+    bool AskToReplaceWhenFull();
+    void ScreenNamesCommand();
+    void SetScreenFileHandlers();
+    void LoadScreenCommand();
+    void SaveScreenCommand();
+    void EditMenuEntriesCommand();
+    bool SaveUnderOriginalName();
+    // The screen takes the dialog's names; each name's settings follow it on every pane.
+    void TakeScreenNames(TScreenNamesDlg& dialog);
     void CreateCommands();
     void CreateChartsMenu();
     void CreateSpecifyMenu(QMenu* charts);
@@ -229,6 +248,11 @@ private:
     void SetBasicItemHandlers();
     void SetDrawingHandlers();
     void SetScaleHandlers();
+    void SetLayoutHandlers();
+    void ScalesCommand();
+    void LayoutCommand();
+    void TakeScreenLook(const TScreenData& copy);
+    void ApplyPaneChoices(TPaneFlags show);
     // The Earlier, Later, Expand and Compress buttons act at once when pressed and repeat while
     // held: after the keyboard delay twice, then every 100 ms, from the 20th time by 4 per cent.
     void WatchHeldButtons();
@@ -247,7 +271,9 @@ private:
     void TickCommands(std::initializer_list<const char*> names, bool on);
     // A name 1 and valid scales on the active chart: something to draw on.
     bool CanDraw() const;
-    void LineToolCommand();
+    void ToolCommand(const std::string& code);
+    bool ToolModeOn(const std::string& code) const;
+    void TickTool(const std::string& code, bool on);
     void FindPriceCommand();
     void MagnifyCommand();
     void SelectDatesCommand();
@@ -325,7 +351,6 @@ private:
     // The chart defaults' logo and grid, the scales, and the labels placed once by the drawing.
     void CompletePane(TChartData& pane);
     void ApplyDefaultLogoGrid(TChartData& pane);
-    void SetBuySellDefaults(TChartData& pane);
     void ResetScreenPane(TChartData& pane, int chartType);
     void EnforceMinimumSize();
 

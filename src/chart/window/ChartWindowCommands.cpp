@@ -474,6 +474,10 @@ void TPlotChart4::SetDefaultHandlers() {
     SetBasicItemHandlers();
     SetDrawingHandlers();
     SetScaleHandlers();
+    SetLayoutHandlers();
+    SetNameHandlers();
+    SetScreenFileHandlers();
+    SetCommandHandler(QStringLiteral("HistoryBtn"), [this] { HistoryCommand(); });
     for (const char* name : {"GridBtn", "Plot_Lines_Grid"})
         SetCommandHandler(QString::fromLatin1(name), [this] { GridCommand(); });
     SetCommandHandler(QStringLiteral("AllScalesBtn"), [this] { AllScalesCommand(); });

@@ -1,23 +1,51 @@
-// The chart window's drawing tools: the line and the cross-hair switched on and off from the
-// Lines tool bar and menu, magnify and select dates, Accept and Cancel, and the one mode at a
-// time that the screen works with the mouse.
+// The chart window's drawing tools: lines, trend lines, texts, the cross-hair and the
+// percentage change switched on and off from the Lines tool bar and menu, magnify and select
+// dates, Accept and Cancel, and the one mode at a time that the screen works with the mouse.
 
 #include "ChartWindow.h"
 
 #include <initializer_list>
+#include <string>
 
 #include <QAction>
 
 #include "ChartScreen.h"
 #include "SwitchServices.h"
 
+namespace {
+
+// The drawing tools with their buttons and menu entries.
+struct TDrawingTool {
+    const char* Code;
+    const char* Button;
+    const char* Menu;
+};
+constexpr TDrawingTool DrawingTools[] = {{"LNE", "DrawLineBtn", "Plot_Lines_Line"},
+                                         {"TRE", "TrendBtn", "Plot_Lines_Trend"},
+                                         {"TXT", "TextBtn", "Plot_Lines_Text"},
+                                         {"FND", "FindPriceBtn", "Plot_Lines_Find"},
+                                         {"CHN", "PerCentBtn", "Plot_Lines_PerCent"}};
+
+const TDrawingTool& ToolOf(const std::string& code) {
+    for (const TDrawingTool& tool : DrawingTools)
+        if (code == tool.Code) return tool;
+    return DrawingTools[0];
+}
+
+} // namespace
+
 void TPlotChart4::SetDrawingHandlers() {
+    for (const TDrawingTool& tool : DrawingTools) {
+        const std::string code = tool.Code;
+        for (const char* name : {tool.Button, tool.Menu})
+            SetCommandHandler(QString::fromLatin1(name), [this, code] {
+                code == "FND" ? FindPriceCommand() : ToolCommand(code);
+            });
+    }
     const auto both = [this](std::initializer_list<const char*> names, void (TPlotChart4::*run)()) {
         for (const char* name : names)
             SetCommandHandler(QString::fromLatin1(name), [this, run] { (this->*run)(); });
     };
-    both({"DrawLineBtn", "Plot_Lines_Line"}, &TPlotChart4::LineToolCommand);
-    both({"FindPriceBtn", "Plot_Lines_Find"}, &TPlotChart4::FindPriceCommand);
     both({"AcceptBtn", "Plot_Lines_Accept"}, &TPlotChart4::AcceptDrawing);
     both({"CancelBtn", "Plot_Lines_Cancel"}, &TPlotChart4::CancelDrawing);
     both({"MagnifyBtn"}, &TPlotChart4::MagnifyCommand);
@@ -30,6 +58,11 @@ void TPlotChart4::TickCommands(std::initializer_list<const char*> names, bool on
         if (QAction* item = Command(QString::fromLatin1(name))) item->setChecked(on);
 }
 
+void TPlotChart4::TickTool(const std::string& code, bool on) {
+    const TDrawingTool& tool = ToolOf(code);
+    TickCommands({tool.Button, tool.Menu}, on);
+}
+
 bool TPlotChart4::CanDraw() const {
     return screen_->HasName(1) && screen_->ActivePaneData().Settings.ScalesValid;
 }
@@ -37,49 +70,80 @@ bool TPlotChart4::CanDraw() const {
 void TPlotChart4::CancelModes(const std::string& except) {
     if (closing_) return;
     TScreenData& s = *screen_;
-    const auto cancel = [&](const char* code, std::initializer_list<const char*> names,
-                            const auto& off) {
-        if (except == code) return;
-        TickCommands(names, false);
+    // The three Fibonacci tools are one mode.
+    const bool fib = except == "FAR" || except == "FFA" || except == "FRE" || except == "FIB";
+    const auto cancel = [&](const char* code, const auto& off) {
+        if (except == code || (fib && std::string(code) == "FIB")) return;
+        if (std::string(code) != "FIB" && std::string(code) != "GAN" &&
+            std::string(code) != "SPE" && std::string(code) != "MAG")
+            TickTool(code, false);
         off();
     };
-    cancel("LNE", {"DrawLineBtn", "Plot_Lines_Line"}, [&s] { s.SetLineMode(false); });
-    cancel("FND", {"FindPriceBtn", "Plot_Lines_Find"}, [&s] { s.SetFindMode(false); });
-    cancel("MAG", {"MagnifyBtn", "SelectDatesBtn"}, [&s] {
+    cancel("LNE", [&s] { s.SetLineMode(false); });
+    cancel("FND", [&s] { s.SetFindMode(false); });
+    cancel("MAG", [&] {
+        TickCommands({"MagnifyBtn", "SelectDatesBtn"}, false);
         s.SetMagnifyMode(false);
         s.SetSelectDatesMode(false);
     });
-    cancel("TRE", {"TrendBtn", "Plot_Lines_Trend"}, [&s] { s.Modes.Trend = false; });
-    cancel("TXT", {"TextBtn", "Plot_Lines_Text"}, [&s] { s.Modes.Text = false; });
-    cancel("CHN", {"PerCentBtn", "Plot_Lines_PerCent"}, [&s] { s.Modes.Percent = false; });
-    cancel("FIB", {}, [&s] { s.Modes.Fib = false; });
-    cancel("GAN", {}, [&s] { s.Modes.Gann = false; });
-    cancel("SPE", {}, [&s] { s.Modes.Speed = false; });
+    cancel("TRE", [&s] { s.SetTrendMode(false); });
+    cancel("TXT", [&s] { s.SetTextMode(false); });
+    cancel("CHN", [&s] { s.SetPercentMode(false); });
+    cancel("FIB", [&s] { s.SetFibMode(false); });
+    cancel("GAN", [&s] { s.SetGannMode(false); });
+    cancel("SPE", [&s] { s.SetSpeedMode(false); });
 }
 
-void TPlotChart4::LineToolCommand() {
-    CancelModes("LNE");
+// Line, trend, text and percent: one mode on at a time, toggled by its button; with Ctrl held
+// the lines dialog opens at the tool instead.
+void TPlotChart4::ToolCommand(const std::string& code) {
+    CancelModes(code);
+    TScreenData& s = *screen_;
+    const bool wasOn = ToolModeOn(code);
     if (!CanDraw()) {
-        TickCommands({"DrawLineBtn", "Plot_Lines_Line"}, false);
+        TickTool(code, false);
         return;
     }
-    const bool on = !screen_->Modes.Line;
-    TickCommands({"DrawLineBtn", "Plot_Lines_Line"}, on);
-    screen_->Modes.FibKind = 0;
-    screen_->SetLineMode(on);
+    if (CtrlHeld && code != "CHN") {
+        TickTool(code, wasOn);
+        SpecifyLines(code);
+        return;
+    }
+    const bool on = !wasOn;
+    TickTool(code, on);
+    if (code == "LNE") {
+        s.Modes.FibKind = 0;
+        s.SetLineMode(on);
+    } else if (code == "TRE") {
+        s.SetTrendMode(on);
+    } else if (code == "TXT") {
+        s.SetTextMode(on);
+        s.RefreshScreen();
+    } else {
+        s.SetPercentMode(on);
+    }
+}
+
+bool TPlotChart4::ToolModeOn(const std::string& code) const {
+    const TScreenModes& m = screen_->Modes;
+    if (code == "LNE") return m.Line;
+    if (code == "TRE") return m.Trend;
+    if (code == "TXT") return m.Text;
+    if (code == "FND") return m.Find;
+    return m.Percent;
 }
 
 void TPlotChart4::FindPriceCommand() {
     CancelModes("FND");
     if (!CanDraw()) {
-        TickCommands({"FindPriceBtn", "Plot_Lines_Find"}, false);
+        TickTool("FND", false);
         return;
     }
     // Ctrl moves the cross-hair off the price line.
     screen_->Modes.FollowPrice = !CtrlHeld;
     CtrlHeld = false;
     const bool on = !screen_->Modes.Find;
-    TickCommands({"FindPriceBtn", "Plot_Lines_Find"}, on);
+    TickTool("FND", on);
     screen_->SetFindMode(on);
 }
 
@@ -101,31 +165,68 @@ void TPlotChart4::SelectDatesCommand() {
 
 void TPlotChart4::AcceptDrawing() {
     TScreenData& s = *screen_;
-    if (s.Modes.Line) {
-        TickCommands({"DrawLineBtn", "Plot_Lines_Line"}, false);
+    const TScreenModes m = s.Modes;
+    if (m.Line) {
+        TickTool("LNE", false);
         s.SetLineMode(false);
         s.AcceptLine();
-    } else if (s.Modes.Find) {
-        TickCommands({"FindPriceBtn", "Plot_Lines_Find"}, false);
-        s.SetFindMode(false);
+    } else if (m.Fib) {
+        s.SetFibMode(false);
+        s.AcceptFib();
+    } else if (m.Gann) {
+        s.SetGannMode(false);
+        s.AcceptGann();
+    } else if (m.Speed) {
+        s.SetSpeedMode(false);
+        s.AcceptSpeed();
+    } else if (m.Find || m.Percent) {
+        TickTool(m.Find ? "FND" : "CHN", false);
+        m.Find ? s.SetFindMode(false) : s.SetPercentMode(false);
+    } else if (m.Text) {
+        s.CommitText();
+        TickTool("TXT", false);
+        s.SetTextMode(false);
+    } else if (m.Trend) {
+        TickTool("TRE", false);
+        s.SetTrendMode(false);
+        s.AcceptTrend();
     }
     CancelModes("NIL");
+    PurgeEmptyDrawings(s.ActivePaneData());
     s.RefreshScreen();
 }
 
 void TPlotChart4::CancelDrawing() {
     TScreenData& s = *screen_;
-    if (s.Modes.Line) {
-        TickCommands({"DrawLineBtn", "Plot_Lines_Line"}, false);
+    const TScreenModes m = s.Modes;
+    if (m.Line) {
+        TickTool("LNE", false);
         s.SetLineMode(false);
         s.CancelLine();
-        // A line picked up from the chart was taken off the image; the image is drawn again.
-        s.RefreshScreen();
-    } else if (s.Modes.Find) {
-        TickCommands({"FindPriceBtn", "Plot_Lines_Find"}, false);
-        s.SetFindMode(false);
+    } else if (m.Fib) {
+        s.SetFibMode(false);
+        s.CancelFib();
+    } else if (m.Gann) {
+        s.SetGannMode(false);
+        s.CancelGann();
+    } else if (m.Speed) {
+        s.SetSpeedMode(false);
+        s.CancelSpeed();
+    } else if (m.Find || m.Percent) {
+        TickTool(m.Find ? "FND" : "CHN", false);
+        m.Find ? s.SetFindMode(false) : s.SetPercentMode(false);
+    } else if (m.Text) {
+        TickTool("TXT", false);
+        s.CancelText();
+        s.SetTextMode(false);
+    } else if (m.Trend) {
+        TickTool("TRE", false);
+        s.SetTrendMode(false);
+        s.CancelTrend();
     }
     CancelModes("NIL");
+    // A tool picked up from the chart was taken off the image; the image is drawn again.
+    if (m.Line || m.Fib || m.Gann || m.Speed) s.RefreshScreen();
 }
 
 bool TPlotChart4::CrossHairKey(int key) {

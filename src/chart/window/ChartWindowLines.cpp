@@ -118,16 +118,43 @@ void TPlotChart4::ApplyLines(const TAskPlotLinesDlg& dialog) {
     screen_->RefreshScreen();
 }
 
+namespace {
+
+bool EndsMeet(const TLineRecord& line) {
+    return line.FirstDate == line.LastDate && line.FirstPrice == line.LastPrice;
+}
+
+// Deletes the slots whose ends meet, from the highest down; the current slot moves down with
+// each deleted slot at or below it.
+template <class TSlotOf, class TDelete>
+void PurgeSlots(int count, int32_t& current, TSlotOf slotOf, TDelete remove) {
+    for (int i = count; i >= 1; --i) {
+        if (!EndsMeet(slotOf(i))) continue;
+        remove(i);
+        if (i <= current && current > 0) --current;
+    }
+}
+
+} // namespace
+
 void TPlotChart4::PurgeEmptyDrawings(TChartData& pane) {
     const int n = ActiveName(pane);
     if (n > 0)
         for (int t = TrendsPerName; t >= 1; --t)
             if (!pane.PlotName(n).Trend(t).Shown) pane.DeleteTrend(t);
-    for (int i = LineSlots; i >= 1; --i) {
-        const TLineData& line = pane.Line(i);
-        if (line.FirstDate == line.LastDate && line.FirstPrice == line.LastPrice)
-            pane.DeleteLine(i);
-    }
+    TPaneSettings& s = pane.Settings;
+    PurgeSlots(
+        LineSlots, s.CurrentLine, [&](int i) -> const TLineRecord& { return pane.Line(i); },
+        [&](int i) { pane.DeleteLine(i); });
+    PurgeSlots(
+        FibSlots, s.CurrentFib, [&](int i) -> const TLineRecord& { return pane.Fib(i); },
+        [&](int i) { pane.DeleteFib(i); });
+    PurgeSlots(
+        GannSlots, s.CurrentGann, [&](int i) -> const TLineRecord& { return pane.Gann(i); },
+        [&](int i) { pane.DeleteGann(i); });
+    PurgeSlots(
+        SpeedSlots, s.CurrentSpeed, [&](int i) -> const TLineRecord& { return pane.Speed(i); },
+        [&](int i) { pane.DeleteSpeed(i); });
     for (int i = TextSlots; i >= 1; --i)
         if (pane.Text(i).Caption.empty()) pane.DeleteText(i);
 }

@@ -1,5 +1,7 @@
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -8,9 +10,10 @@
 #include <QKeyEvent>
 
 #include "ChartNameChoice.h"
-#include "ChartScreen.h"
-#include "ChartWindow.h"
-#include "ChartWindowTestSupport.h"
+#include "ChartServices.h"
+#include "LinesPlotDialog.h"
+#include "ModalDialogs.h"
+#include "ChartWindowFixture.h"
 #include "FileKinds.h"
 #include "Folders.h"
 #include "Globals.h"
@@ -27,31 +30,12 @@ public:
     std::string Status;
 };
 
-class ChartWindowDrawingTest : public ::testing::Test {
+class ChartWindowDrawingTest : public ChartWindowFixture {
 protected:
-    ChartWindowDrawingTest() {
-        PresetChartDefaults(ChartDefaults);
-        DefaultChartDesign(ChartDesign);
-        DataPaths[KindCompanies] = home.Sub("Companies");
-        std::filesystem::create_directories(DataPaths[KindCompanies]);
-        SetGenSwitch(&gen);
-        window = std::make_unique<TPlotChart4>(nullptr);
-        window->resize(1000, 700);
-        window->SetChartType(1);
-        window->show();
-        window->ShowGrids();
-        window->SetScreenName(1, TestChartName("Alpha Mining", "ALMX", 300));
-        window->PlotBasicChart(1);
-    }
-    ~ChartWindowDrawingTest() override {
-        window.reset();
-        SetGenSwitch(nullptr);
-        ChartNameChoice() = TChartNameChoice();
-    }
+    ChartWindowDrawingTest() { SetGenSwitch(&gen); }
+    ~ChartWindowDrawingTest() override { SetGenSwitch(nullptr); }
 
-    TScreenData& Screen() const { return window->Screen(); }
     bool Ticked(const char* name) const { return window->Command(name)->isChecked(); }
-    void Run(const char* name) { window->Command(name)->trigger(); }
     void Key(int key) {
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
         QApplication::sendEvent(&Screen(), &press);
@@ -59,9 +43,7 @@ protected:
         QApplication::sendEvent(&Screen(), &release);
     }
 
-    TTempHome home;
     TReadOutSwitch gen;
-    std::unique_ptr<TPlotChart4> window;
 };
 
 TEST_F(ChartWindowDrawingTest, ALineIsStartedAcceptedAndCancelled) {
@@ -123,6 +105,82 @@ TEST_F(ChartWindowDrawingTest, DatesScrollAndStretchByAPerCent) {
     const int draws = Screen().DrawCount();
     window->ScrollDates(1);
     EXPECT_EQ(Screen().DrawCount(), draws + 1) << "each step draws the screen once";
+}
+
+TEST_F(ChartWindowDrawingTest, EachToolEndsTheOtherAndEnterAcceptsIt) {
+    Run("DrawLineBtn");
+    Run("TrendBtn");
+    EXPECT_FALSE(Screen().Modes.Line) << "the line ends without being accepted";
+    EXPECT_FALSE(Ticked("DrawLineBtn"));
+    EXPECT_FALSE(Screen().ActivePaneData().Line(1).Shown);
+    EXPECT_TRUE(Screen().Modes.Trend);
+    EXPECT_TRUE(Ticked("TrendBtn"));
+    EXPECT_TRUE(Ticked("Plot_Lines_Trend"));
+    Key(Qt::Key_Return);
+    EXPECT_FALSE(Ticked("TrendBtn"));
+    EXPECT_TRUE(Screen().ActivePaneData().PlotName(1).Trend(1).Shown);
+
+    Run("PerCentBtn");
+    EXPECT_TRUE(Screen().Modes.Percent);
+    EXPECT_EQ(gen.Status, Screen().ReadOut());
+    Run("TextBtn");
+    EXPECT_FALSE(Screen().Modes.Percent);
+    EXPECT_TRUE(Screen().Modes.Text);
+    Key(Qt::Key_Escape);
+    EXPECT_FALSE(Screen().Modes.Any());
+    EXPECT_FALSE(Ticked("TextBtn"));
+
+    // Enter with nothing in hand only ends the modes.
+    Key(Qt::Key_Return);
+    EXPECT_FALSE(Screen().Modes.Any());
+}
+
+TEST_F(ChartWindowDrawingTest, ToolsNeedAChartWithScales) {
+    Screen().ActivePaneData().SetScalesValid(false);
+    for (const char* name : {"TextBtn", "TrendBtn", "PerCentBtn", "DrawLineBtn"}) {
+        Run(name);
+        EXPECT_FALSE(Ticked(name)) << name;
+    }
+    EXPECT_FALSE(Screen().Modes.Any());
+}
+
+TEST_F(ChartWindowDrawingTest, CtrlOpensTheLinesDialogAtTheTool) {
+    for (const char* name : {"TextBtn", "DrawLineBtn", "TrendBtn"}) {
+        bool shown = false;
+        WhenModal<TAskPlotLinesDlg>([&shown](TAskPlotLinesDlg* dialog) {
+            shown = true;
+            dialog->reject();
+        });
+        window->CtrlHeld = true;
+        Run(name);
+        EXPECT_TRUE(shown) << name;
+        EXPECT_FALSE(window->CtrlHeld);
+        EXPECT_FALSE(Screen().Modes.Any()) << name;
+        EXPECT_FALSE(Ticked(name)) << name;
+    }
+}
+
+TEST_F(ChartWindowDrawingTest, HistoryAsksForTheScreenNamesPricesFromTheActiveOne) {
+    struct THistory : TChartServices {
+        bool DownloadHistory(const std::vector<std::string>& names, const std::string& current,
+                             const std::string& file) override {
+            Names = names;
+            Current = current;
+            File = file;
+            return true;
+        }
+        std::vector<std::string> Names;
+        std::string Current;
+        std::string File;
+    } history;
+    SetChartServices(&history);
+    window->SetScreenName(2, TestChartName("Beta Oil", "BETO", 300));
+    Screen().SelectName(2);
+    window->RunCommand("HistoryBtn");
+    SetChartServices(nullptr);
+    EXPECT_EQ(history.Names, (std::vector<std::string>{"Alpha Mining", "Beta Oil"}));
+    EXPECT_EQ(history.Current, "Beta Oil");
+    EXPECT_EQ(history.File, Screen().ScreenName(2).Record().CompaniesFile);
 }
 
 } // namespace

@@ -353,13 +353,12 @@ TEST_F(ChartWindowTest, CommandsNotBuiltYetSaySoAndKeepTheirTicks) {
     Name();
     window->PlotBasicChart(1);
     TScriptedMessageBox box({1, 1});
-    Command("TrendBtn")->trigger();
+    Command("Plot_DeleteScreen")->trigger();
     ASSERT_EQ(box.Count(), 1u);
-    EXPECT_EQ(box.Last().Message, "\"Trend\" is not available in this version of the program yet.");
-    EXPECT_FALSE(Command("TrendBtn")->isChecked());
-    Command("Plot_Layout")->trigger();
     EXPECT_EQ(box.Last().Message,
-              "\"Layout\" is not available in this version of the program yet.");
+              "\"Delete screen\" is not available in this version of the program yet.");
+    Command("Popup_DeleteScreen")->trigger();
+    EXPECT_EQ(box.Count(), 2u);
 }
 
 TEST_F(ChartWindowTest, GridPriceAndAllScalesWorkOnTheActivePane) {
@@ -617,8 +616,10 @@ TEST_F(ChartWindowTest, TheLinesDialogReplacesThePanesDrawingsAndKeepsWhatItDoes
     TChartData& pane = Screen().Pane(1);
     pane.Settings.LogoShown = true;
     pane.Trigger(1).Shown = true;
-    pane.Fib(1).Shown = true;
     const double day = pane.Settings.DataLastDate - 30;
+    pane.Fib(1).Shown = true;
+    pane.Fib(1).FirstDate = day - 20;
+    pane.Fib(1).LastDate = day;
     WhenModal<TAskPlotLinesDlg>([day](TAskPlotLinesDlg* dialog) {
         TLineData& line = dialog->Lines[0];
         line.FirstDate = day - 60;

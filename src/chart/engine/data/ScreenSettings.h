@@ -11,6 +11,9 @@ class TScreenWriter;
 
 constexpr int MaxPanes = 5;
 
+// Whether each of the five charts is wanted, as the layout dialog hands it back.
+using TPaneFlags = std::array<bool, MaxPanes>;
+
 struct TScreenSettings {
     int32_t ActivePane = 1;
     int32_t Reserved = 0;      // kept as read and written back

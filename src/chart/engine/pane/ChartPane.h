@@ -226,6 +226,9 @@ public:
     void SetSpeedPoints(int n, int x1, int y1, int x2, int y2);
     // Trend line n of the active name; the point with the smaller x becomes the first.
     void SetTrendPoints(int n, int x1, int y1, int x2, int y2);
+    // Fits trend n of the active name to its prices between its dates and stores the line's
+    // values at both dates.
+    void FitTrendLine(int n);
     void DrawLine();
     void DrawFib();
     void DrawGann();

@@ -98,6 +98,17 @@ void PaintTrend(TChartData& pane, TTrendData& t, bool draw) {
 
 } // namespace
 
+void TChartData::FitTrendLine(int n) {
+    const int name = ActiveNameOrZero();
+    if (name == 0 || n < 1 || n > TrendsPerName) return;
+    TTrendData& t = PlotName(name).Trend(n);
+    TPlotTrend& trend = items_->Trend;
+    WorkPrices.Assign(*prices_);
+    trend.SetDateRange(t.FirstDate, t.LastDate);
+    t.FirstPrice = trend.StartValue;
+    t.LastPrice = trend.EndValue;
+}
+
 void TChartData::ShowTrend() {
     const int name = ActiveNameOrZero();
     if (name == 0) return;

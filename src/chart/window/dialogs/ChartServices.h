@@ -8,6 +8,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 class TNameData;
 
@@ -25,6 +26,8 @@ public:
     virtual void NotifyPause(bool on) { (void)on; }
     // The mini-chart window closed itself.
     virtual void NotifyQuickChartClosed() {}
+    // The custom-screen entries changed: the main window's screen items are captioned again.
+    virtual void NotifyScreenMenu() {}
 
     // ---- Chart commands ----
     virtual void PlotAFixedScreen(int code) { (void)code; }
@@ -43,6 +46,33 @@ public:
     }
     // True while the switch creates the mini-chart: the window being made is that one.
     virtual bool QuickChartCreating() const { return false; }
+    // A screen file chosen in "Open File": its path and description; empty for none.
+    virtual std::string ChooseScreenFile(std::string& description) {
+        (void)description;
+        return {};
+    }
+    // The first security a screen file stores; empty when it stores none.
+    virtual std::string ReadScreenSecurity(const std::string& path) {
+        (void)path;
+        return {};
+    }
+    // Custom-screen entry n (1..5) goes and the later ones move up; entries a and b change
+    // places.
+    virtual void DeleteScreenMenuEntry(int n) { (void)n; }
+    virtual void SwapScreenMenuEntries(int a, int b) { (void)a, (void)b; }
+    // The name picker over the download lists and companies files, from the name and code;
+    // true with the picked ones.
+    virtual bool PickName(std::string& name, std::string& code) {
+        (void)name, (void)code;
+        return false;
+    }
+    // "Download Price History" over the names, starting at the current one; the history goes
+    // into the companies file (short name). True when the download did not fail.
+    virtual bool DownloadHistory(const std::vector<std::string>& names, const std::string& current,
+                                 const std::string& companiesFile) {
+        (void)names, (void)current, (void)companiesFile;
+        return false;
+    }
 
     // ---- File choosers ----
     // The program's "Open File" dialog on a data file of the kind (1 portfolio, 2 companies),

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <QLineEdit>
+
 #include "ChartColors.h"
 #include "ChartCodes.h"
 #include "ImageCanvas.h"
@@ -37,8 +39,10 @@ void TScreenData::Assign(const TScreenData& source) {
     if (&source == this) return;
     for (int n = 1; n <= MaxPanes; ++n) {
         Pane(n).Assign(source.Pane(n));
-        // The copy draws on this screen's image, not the source's.
+        // The copy draws on this screen's image, not the source's, and knows which charts
+        // have been drawn.
         Pane(n).SetCanvas(canvas_.get());
+        Pane(n).Settings.Spare2 = source.Pane(n).Settings.Spare2;
     }
     for (int n = 1; n <= ComparisonNameSlot; ++n)
         ScreenName(n).Assign(source.ScreenName(n));
@@ -113,6 +117,9 @@ void TScreenData::ResetInteraction() {
     const bool followPrice = Modes.FollowPrice;
     Modes = TScreenModes();
     Modes.FollowPrice = followPrice;
+    trendSlot_ = 0;
+    editing_ = false;
+    if (entry_) entry_->hide();
     settings_.InteractionReset = true;
 }
 

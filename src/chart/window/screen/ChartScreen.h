@@ -20,6 +20,7 @@
 #include "ChartPane.h"
 #include "ScreenSettings.h"
 
+class QLineEdit;
 class QPainter;
 class QPrinter;
 class TImageCanvas;
@@ -210,11 +211,37 @@ public:
     std::function<void(const std::string&)> OnReadOut;
 
     // Line mode: the first free line slot of the active pane is placed with the mouse; with
-    // every slot in use nothing is stored. Off ends the mode without accepting.
+    // every slot in use nothing is stored. Off ends the mode without accepting. The Fibonacci,
+    // Gann and speed-line modes place their tools alike.
     void SetLineMode(bool on);
+    void SetFibMode(bool on);
+    // 1 arcs, 2 fan, 3 retracement: kept by the screen and given to the first free Fibonacci
+    // slot, which becomes the current one.
+    void SetFibKind(int kind);
+    void SetGannMode(bool on);
+    void SetSpeedMode(bool on);
     // Draws the line in its slot with its growth label; a line of two equal points is deleted.
     void AcceptLine();
     void CancelLine();
+    void AcceptFib();
+    void CancelFib();
+    void AcceptGann();
+    void CancelGann();
+    void AcceptSpeed();
+    void CancelSpeed();
+    // The percentage change between two dates on the active name's price.
+    void SetPercentMode(bool on);
+    // A trend line of the active name fitted between two dates; its first free slot is placed.
+    void SetTrendMode(bool on);
+    void AcceptTrend();
+    void CancelTrend();
+    // Text mode: a click on the active chart opens the entry box there; Enter in it commits,
+    // Escape cancels, both end the mode.
+    void SetTextMode(bool on);
+    void CommitText();
+    void CancelText();
+    QLineEdit* TextEntry() const { return entry_; }
+    bool EditingText() const { return editing_; }
     // The cross-hair: its vertical line reads the date on every shown chart, its horizontal
     // line the price on the active one (on the active name's price at that date while the
     // read-out follows the price).
@@ -235,6 +262,7 @@ public:
     int DividerY(int i) const;
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -281,8 +309,37 @@ private:
         int Handle = 0;    // 1 or 2 an end of the line, 3 the whole line
         int CrossDrag = 0; // 1 the vertical line, 2 the horizontal
         int Divider = 0;
+        int Text = 0;          // a placed text being dragged
+        bool PaneDrag = false; // the active chart being dragged onto another
     };
     QPoint KeptInPlot(QPoint point) const;
+    QPoint PlotPoint(int xPercent, int yPercent) const;
+    // The current slot of the two-point tool whose mode is on; 0 with none (or no free slot).
+    int ToolSlot() const;
+    void BeginTool(bool& mode, int slot, QPoint p1, QPoint p2);
+    void EndTool(bool& mode);
+    // The overlay of the two-point tool: its line, handles and rays.
+    void DrawTool(QPainter& painter);
+    void DrawToolRays(QPainter& painter);
+    bool PickTool(QPoint p);
+    // Percentage and trend tools: two dates, each a vertical line.
+    bool HasDateTool() const { return Modes.Percent || (Modes.Trend && trendSlot_ != 0); }
+    int TrendSlot() const { return trendSlot_; }
+    void PlacePercentPoints();
+    void FitTrendPoints();
+    void ShowDateToolReadOut();
+    int DateHandleAt(QPoint p) const;
+    void DragDates(QPoint delta);
+    bool PickTrend(QPoint p);
+    void DrawDateTool(QPainter& painter);
+    // Texts: the box of placed text n in pixels, picking one to drag or edit, the entry box.
+    QRect TextBox(int n);
+    int PlacedTextAt(QPoint p);
+    void OpenEntry(QPoint at, int width, int height, const std::string& text);
+    bool EntryKey(QKeyEvent* event);
+    void DropText(QPoint p);
+    void EditTextAt(QPoint p);
+    void DropPane(QPoint p);
     int PaneAt(QPoint p) const;
     int DividerAt(int y) const;
     int HandleAt(QPoint p, QLine line) const;
@@ -290,7 +347,8 @@ private:
     QLine LineInPixels(const TLineRecord& line) const;
     bool HasToolLine() const;
     void StoreToolLine();
-    bool PickLine(QPoint p);
+    void PickAt(QPoint p);
+    void StartDrag(bool overActive);
     void ShowToolReadOut();
     void FollowCrossDate();
     void ShowCrossReadOut();
@@ -326,6 +384,10 @@ private:
     double crossDate_ = 0;
     int paneUnderMouse_ = 0;
     std::string readOut_;
+    QLineEdit* entry_ = nullptr;
+    bool editing_ = false;
+    // The trend slot being placed (0 none), of the active chart's active name.
+    int trendSlot_ = 0;
 };
 
 // The cross-hair's read-out: the date, a space and the price in seven places, with no decimal

@@ -1,12 +1,13 @@
-// The drawing modes of the screen that the chart window turns on and off: the straight line,
-// the cross-hair that reads date and price, magnify and select dates; accepting and cancelling
-// a line; the read-out of the mode in use.
+// The drawing modes of the screen that the chart window turns on and off: the straight line and
+// the Fibonacci, Gann and speed-line tools, the cross-hair that reads date and price, magnify
+// and select dates; accepting and cancelling a tool; the read-out of the mode in use.
 
 #include "ChartScreen.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <tuple>
 
 #include "Dates.h"
 
@@ -29,50 +30,119 @@ QPoint TScreenData::KeptInPlot(QPoint point) const {
                   std::clamp(point.y(), plot.top(), plot.bottom()));
 }
 
-void TScreenData::SetLineMode(bool on) {
-    if (on == Modes.Line) return;
-    TChartData& pane = ActivePaneData();
-    if (!on) {
-        Modes.Line = false;
-        Modes.StartAtMouse = false;
-        Modes.ShiftDrawing = false;
-        SetReadOut("");
-        update();
-        return;
-    }
-    pane.DrawScales();
-    const int n = pane.FindFreeLine();
-    pane.SetCurrentLine(n);
-    Modes.Line = true;
-    // Every line slot in use: the mode is on, but nothing is drawn or stored.
-    if (n == 0) return;
+QPoint TScreenData::PlotPoint(int xPercent, int yPercent) const {
     const QRect plot = PlotRect();
-    if (Modes.StartAtMouse) {
-        tool_ = QLine(mouse_.Down, mouse_.Down);
-    } else {
-        tool_ = QLine(At(plot.left(), plot.width(), 30), At(plot.top(), plot.height(), 70),
-                      At(plot.left(), plot.width(), 70), At(plot.top(), plot.height(), 30));
-    }
+    return QPoint(At(plot.left(), plot.width(), xPercent), At(plot.top(), plot.height(), yPercent));
+}
+
+// ---- The two-point tools: straight lines, Fibonacci, Gann and speed lines ----
+
+int TScreenData::ToolSlot() const {
+    const TPaneSettings& s = ActivePaneData().Settings;
+    const auto within = [](int n, int count) { return n >= 1 && n <= count ? n : 0; };
+    if (Modes.Line) return within(s.CurrentLine, LineSlots);
+    if (Modes.Fib) return within(s.CurrentFib, FibSlots);
+    if (Modes.Gann) return within(s.CurrentGann, GannSlots);
+    if (Modes.Speed) return within(s.CurrentSpeed, SpeedSlots);
+    return 0;
+}
+
+bool TScreenData::HasToolLine() const {
+    return ToolSlot() != 0;
+}
+
+// The mode is on; with a slot (0: every slot in use, nothing is stored) its points are placed,
+// and it is not drawn into the chart while it is being edited.
+void TScreenData::BeginTool(bool& mode, int slot, QPoint p1, QPoint p2) {
+    mode = true;
+    if (slot == 0) return;
+    tool_ = QLine(p1, p2);
     StoreToolLine();
-    pane.Line(n).Shown = false;
+    TChartData& pane = ActivePaneData();
+    if (Modes.Line) pane.Line(slot).Shown = false;
+    if (Modes.Fib) pane.Fib(slot).Shown = false;
+    if (Modes.Gann) pane.Gann(slot).Shown = false;
+    if (Modes.Speed) pane.Speed(slot).Shown = false;
     ShowToolReadOut();
     update();
 }
 
-void TScreenData::StoreToolLine() {
-    TChartData& pane = ActivePaneData();
-    pane.SetLinePoints(pane.Settings.CurrentLine, tool_.x1(), tool_.y1(), tool_.x2(), tool_.y2());
+void TScreenData::EndTool(bool& mode) {
+    mode = false;
+    Modes.StartAtMouse = false;
+    Modes.ShiftDrawing = false;
+    SetReadOut("");
+    update();
 }
 
-bool TScreenData::HasToolLine() const {
-    const int n = ActivePaneData().Settings.CurrentLine;
-    return Modes.Line && n >= 1 && n <= LineSlots;
+void TScreenData::SetLineMode(bool on) {
+    if (on == Modes.Line) return;
+    if (!on) return EndTool(Modes.Line);
+    TChartData& pane = ActivePaneData();
+    pane.DrawScales();
+    const int n = pane.FindFreeLine();
+    pane.SetCurrentLine(n);
+    if (Modes.StartAtMouse)
+        BeginTool(Modes.Line, n, mouse_.Down, mouse_.Down);
+    else
+        BeginTool(Modes.Line, n, PlotPoint(30, 70), PlotPoint(70, 30));
+}
+
+void TScreenData::SetFibMode(bool on) {
+    if (on == Modes.Fib) return;
+    if (!on) return EndTool(Modes.Fib);
+    TChartData& pane = ActivePaneData();
+    pane.DrawScales();
+    const int n = pane.FindFreeFib();
+    pane.SetCurrentFib(n);
+    if (n != 0) pane.Fib(n).Value2 = Modes.FibKind;
+    BeginTool(Modes.Fib, n, PlotPoint(20, 60), PlotPoint(40, 30));
+}
+
+void TScreenData::SetFibKind(int kind) {
+    Modes.FibKind = kind;
+    TChartData& pane = ActivePaneData();
+    const int n = pane.FindFreeFib();
+    pane.SetCurrentFib(n);
+    if (n != 0) pane.Fib(n).Value2 = kind;
+}
+
+void TScreenData::SetGannMode(bool on) {
+    if (on == Modes.Gann) return;
+    if (!on) return EndTool(Modes.Gann);
+    TChartData& pane = ActivePaneData();
+    pane.DrawScales();
+    const int n = pane.FindFreeGann();
+    pane.SetCurrentGann(n);
+    BeginTool(Modes.Gann, n, PlotPoint(20, 60), PlotPoint(40, 40));
+}
+
+void TScreenData::SetSpeedMode(bool on) {
+    if (on == Modes.Speed) return;
+    if (!on) return EndTool(Modes.Speed);
+    TChartData& pane = ActivePaneData();
+    pane.DrawScales();
+    const int n = pane.FindFreeSpeed();
+    pane.SetCurrentSpeed(n);
+    BeginTool(Modes.Speed, n, PlotPoint(20, 60), PlotPoint(40, 40));
+}
+
+void TScreenData::StoreToolLine() {
+    TChartData& pane = ActivePaneData();
+    const int n = ToolSlot();
+    const auto [x1, y1, x2, y2] = std::tuple(tool_.x1(), tool_.y1(), tool_.x2(), tool_.y2());
+    if (Modes.Line) pane.SetLinePoints(n, x1, y1, x2, y2);
+    if (Modes.Fib) pane.SetFibPoints(n, x1, y1, x2, y2);
+    if (Modes.Gann) pane.SetGannPoints(n, x1, y1, x2, y2);
+    if (Modes.Speed) pane.SetSpeedPoints(n, x1, y1, x2, y2);
 }
 
 void TScreenData::ShowToolReadOut() {
-    if (!HasToolLine()) return;
+    const int n = ToolSlot();
+    if (n == 0 || !(Modes.Line || Modes.Fib)) return;
     TChartData& pane = ActivePaneData();
-    const TLineRecord& line = pane.Line(pane.Settings.CurrentLine);
+    const TLineRecord& line = Modes.Line ? static_cast<const TLineRecord&>(pane.Line(n))
+                                         : static_cast<const TLineRecord&>(pane.Fib(n));
     SetReadOut(
         pane.TrendGrowthText(line.FirstDate, line.FirstPrice, line.LastDate, line.LastPrice));
 }
@@ -96,6 +166,36 @@ void TScreenData::CancelLine() {
     TChartData& pane = ActivePaneData();
     pane.DeleteLine(pane.Settings.CurrentLine);
     pane.SetCurrentLine(0);
+}
+
+void TScreenData::AcceptFib() {
+    ActivePaneData().DrawFib();
+}
+
+void TScreenData::CancelFib() {
+    TChartData& pane = ActivePaneData();
+    pane.DeleteFib(pane.Settings.CurrentFib);
+    pane.SetCurrentFib(0);
+}
+
+void TScreenData::AcceptGann() {
+    ActivePaneData().DrawGann();
+}
+
+void TScreenData::CancelGann() {
+    TChartData& pane = ActivePaneData();
+    pane.DeleteGann(pane.Settings.CurrentGann);
+    pane.SetCurrentGann(0);
+}
+
+void TScreenData::AcceptSpeed() {
+    ActivePaneData().DrawSpeed();
+}
+
+void TScreenData::CancelSpeed() {
+    TChartData& pane = ActivePaneData();
+    pane.DeleteSpeed(pane.Settings.CurrentSpeed);
+    pane.SetCurrentSpeed(0);
 }
 
 // ---- The cross-hair ----

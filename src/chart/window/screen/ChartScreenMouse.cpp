@@ -8,8 +8,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include "LineItems.h"
 
 namespace {
 
@@ -74,20 +77,52 @@ QLine TScreenData::LineInPixels(const TLineRecord& line) const {
                  pane.DateToX(line.LastDate), pane.PriceToY(line.LastPrice));
 }
 
-bool TScreenData::PickLine(QPoint p) {
+// A shown line, Fibonacci, Gann or speed tool of the active chart near the point becomes the
+// current one and is taken off the chart to be placed again.
+bool TScreenData::PickTool(QPoint p) {
     TChartData& pane = ActivePaneData();
-    for (int n = 1; n <= LineSlots; ++n) {
-        if (!pane.Line(n).Shown || !NearLine(p, LineInPixels(pane.Line(n)))) continue;
-        pane.SetCurrentLine(n);
-        tool_ = LineInPixels(pane.Line(n));
-        pane.RemoveLine();
-        pane.Line(n).Shown = false;
-        Modes.Line = true;
-        DisplayScreenBitmap();
-        ShowToolReadOut();
-        if (OnToolPicked) OnToolPicked();
-        return true;
-    }
+    struct TKind {
+        bool* Mode;
+        int Slots;
+        TLineData& (*Slot)(TChartData&, int);
+        void (*Pick)(TChartData&, int);
+    };
+    const TKind kinds[] = {
+        {&Modes.Line, LineSlots, [](TChartData& c, int n) -> TLineData& { return c.Line(n); },
+         [](TChartData& c, int n) {
+             c.SetCurrentLine(n);
+             c.RemoveLine();
+         }},
+        {&Modes.Fib, FibSlots, [](TChartData& c, int n) -> TLineData& { return c.Fib(n); },
+         [](TChartData& c, int n) {
+             c.SetCurrentFib(n);
+             c.RemoveFib();
+         }},
+        {&Modes.Gann, GannSlots, [](TChartData& c, int n) -> TLineData& { return c.Gann(n); },
+         [](TChartData& c, int n) {
+             c.SetCurrentGann(n);
+             c.RemoveGann();
+         }},
+        {&Modes.Speed, SpeedSlots, [](TChartData& c, int n) -> TLineData& { return c.Speed(n); },
+         [](TChartData& c, int n) {
+             c.SetCurrentSpeed(n);
+             c.RemoveSpeed();
+         }},
+    };
+    for (const TKind& kind : kinds)
+        for (int n = 1; n <= kind.Slots; ++n) {
+            TLineData& slot = kind.Slot(pane, n);
+            if (!slot.Shown || !NearLine(p, LineInPixels(slot))) continue;
+            tool_ = LineInPixels(slot);
+            kind.Pick(pane, n);
+            slot.Shown = false;
+            if (kind.Mode == &Modes.Fib) Modes.FibKind = slot.Value2;
+            *kind.Mode = true;
+            DisplayScreenBitmap();
+            ShowToolReadOut();
+            if (OnToolPicked) OnToolPicked();
+            return true;
+        }
     return false;
 }
 
@@ -109,16 +144,45 @@ void TScreenData::mousePressEvent(QMouseEvent* event) {
     if (HasToolLine()) {
         m.Handle = HandleAt(m.Down, tool_);
         if (m.Handle == 0 && NearLine(m.Down, tool_)) m.Handle = 3;
+    } else if (HasDateTool()) {
+        if (Modes.Percent) PlacePercentPoints();
+        m.Handle = DateHandleAt(m.Down);
+        if (m.Handle == 0 && NearLine(m.Down, tool_)) m.Handle = 3;
     } else if (Modes.Find && overActive) {
         if (std::abs(m.Down.x() - cross_.x()) <= SplitPixels)
             m.CrossDrag = 1;
         else if (!Modes.FollowPrice && std::abs(m.Down.y() - cross_.y()) <= SplitPixels)
             m.CrossDrag = 2;
-    } else if (m.Ctrl && !Modes.AnyDrawing() && overActive && PickLine(m.Down)) {
+    } else if (m.Ctrl && !Modes.AnyDrawing() && !editing_ && overActive) {
+        PickAt(m.Down);
+    } else {
+        StartDrag(overActive);
+    }
+}
+
+// Ctrl-click: a line or tool, a placed text, then a trend line; nothing picked keeps the
+// current slots as they were.
+void TScreenData::PickAt(QPoint p) {
+    TMouseState& m = mouse_;
+    if (PickTool(p)) {
         m.Handle = 3;
-    } else if (Modes.Magnify && overActive) {
+        return;
+    }
+    m.Text = PlacedTextAt(p);
+    if (m.Text == 0 && PickTrend(p)) m.Handle = 3;
+}
+
+// What a press with no tool in hand starts: a band, the text entry, a divider, a line drawn
+// with Shift, or the active chart dragged onto another.
+void TScreenData::StartDrag(bool overActive) {
+    TMouseState& m = mouse_;
+    if (Modes.Magnify && overActive) {
         m.Band = QRect(m.Down, m.Down);
         m.RubberBand = true;
+    } else if (Modes.Text && !editing_ && overActive) {
+        ActivePaneData().SetCurrentText(0);
+        const int height = entry_ ? entry_->sizeHint().height() : fontSize_ * 2;
+        OpenEntry(QPoint(m.Down.x() - 2, m.Down.y() - height / 2), 120, height, "");
     } else if (Modes.SelectDates && overActive) {
         m.Band = QRect(m.Down, m.Down);
         m.DateBand = true;
@@ -130,6 +194,9 @@ void TScreenData::mousePressEvent(QMouseEvent* event) {
         Modes.ShiftDrawing = HasToolLine();
         m.Handle = 1;
         if (OnToolPicked) OnToolPicked();
+    } else if (overActive && settings_.ChartCount > 1 && !Modes.Any() && !m.Ctrl &&
+               !m.DoubleClick && !editing_) {
+        m.PaneDrag = true;
     }
 }
 
@@ -142,6 +209,8 @@ void TScreenData::mouseMoveEvent(QMouseEvent* event) {
     paneUnderMouse_ = PaneAt(p);
     if (m.Handle != 0 && HasToolLine()) {
         DragTool(delta);
+    } else if (m.Handle != 0 && HasDateTool()) {
+        DragDates(delta);
     } else if (m.CrossDrag != 0) {
         DragCrossHair(p);
     } else if (m.RubberBand || m.DateBand) {
@@ -151,6 +220,8 @@ void TScreenData::mouseMoveEvent(QMouseEvent* event) {
         update();
     } else if (m.Divider != 0) {
         DragDivider(m.Divider, p.y());
+    } else if (m.Text != 0 || m.PaneDrag) {
+        update();
     }
     UpdateCursor(p);
 }
@@ -162,6 +233,20 @@ void TScreenData::mouseReleaseEvent(QMouseEvent* event) {
 
 void TScreenData::mouseDoubleClickEvent(QMouseEvent* event) {
     mouse_.DoubleClick = true;
+    const bool ctrl = event->modifiers() & Qt::ControlModifier;
+    const QPoint p = event->position().toPoint();
+    if (ctrl && !Modes.Any() && event->button() == Qt::LeftButton && settings_.Quarters) {
+        // Ctrl-double-click on a quarter line puts it back in the middle.
+        if (std::abs(p.x() - width() * settings_.SplitAcross / 100) <= SplitPixels)
+            settings_.SplitAcross = 50;
+        else if (std::abs(p.y() - height() * settings_.SplitDown / 100) <= SplitPixels)
+            settings_.SplitDown = 50;
+        UpdateScreen();
+    } else if (ctrl && !Modes.AnyDrawing() && !editing_ && PaneAt(p) == settings_.ActivePane &&
+               PlacedTextAt(p) != 0) {
+        EditTextAt(p);
+        return;
+    }
     mousePressEvent(event);
 }
 
@@ -174,8 +259,10 @@ void TScreenData::leaveEvent(QEvent* event) {
 void TScreenData::FinishDrags(QPoint p, bool released) {
     TMouseState& m = mouse_;
     const bool click = released && m.Pressed && !m.Moved && m.Handle == 0 && m.CrossDrag == 0 &&
-                       !m.RubberBand && !m.DateBand && m.Divider == 0;
+                       !m.RubberBand && !m.DateBand && m.Divider == 0 && m.Text == 0;
     if (click) ClickAt(p);
+    if (released && m.Moved && m.Text != 0 && !editing_) DropText(p);
+    if (released && m.Moved && m.PaneDrag) DropPane(p);
     // A band is a rectangle from the press to the mouse: it moved when its corners differ.
     const QRect band = m.Band.normalized();
     const bool across = band.left() != band.right();
@@ -303,7 +390,23 @@ void TScreenData::UpdateCursor(QPoint p) {
     else if (Modes.Find && overActive && !Modes.FollowPrice &&
              std::abs(p.y() - cross_.y()) <= SplitPixels)
         shape = Qt::SplitVCursor;
+    else if (HasDateTool() && overActive && DateHandleAt(p) != 0)
+        shape = Qt::SplitHCursor;
+    else if (Modes.Text && !editing_ && overActive)
+        shape = Qt::IBeamCursor;
     if (cursor().shape() != shape) setCursor(shape);
+}
+
+// The active chart dropped on another: the two change places and the other becomes active.
+void TScreenData::DropPane(QPoint p) {
+    const int target = PaneAt(p);
+    const int active = settings_.ActivePane;
+    if (target == 0 || target == active) return;
+    const int previousType = ActivePaneData().Settings.ChartType;
+    SwapPanes(active, target);
+    SetActivePane(target);
+    UpdateScreen();
+    if (OnActivePaneChanged) OnActivePaneChanged(previousType);
 }
 
 // ---- What is being placed, drawn over the image ----
@@ -315,16 +418,64 @@ void TScreenData::DrawOverlays(QPainter& painter) {
     painter.setCompositionMode(QPainter::CompositionMode_Difference);
     const TMouseState& m = mouse_;
     if (m.RubberBand || m.DateBand) painter.drawRect(m.Band.normalized());
+    if (m.PaneDrag && m.Moved) {
+        const TChartData& pane = ActivePaneData();
+        painter.drawRect(QRect(pane.PaneLeft, pane.PaneTop, pane.PaneWidth, pane.PaneHeight)
+                             .translated(m.Last - m.Down)
+                             .adjusted(0, 0, -1, -1));
+    }
+    if (m.Text != 0 && m.Moved) painter.drawRect(TextBox(m.Text).translated(m.Last - m.Down));
     painter.setClipRect(PlotRect());
-    if (HasToolLine()) {
-        painter.drawLine(tool_);
-        const int r = fontSize_;
-        for (QPoint handle : {tool_.p1(), tool_.p2()}) {
-            painter.drawLine(handle - QPoint(r, 0), handle + QPoint(r, 0));
-            painter.drawLine(handle - QPoint(0, r), handle + QPoint(0, r));
+    if (HasToolLine()) DrawTool(painter);
+    if (HasDateTool()) DrawDateTool(painter);
+    if (Modes.Find) DrawCrossHair(painter);
+}
+
+void TScreenData::DrawTool(QPainter& painter) {
+    painter.drawLine(tool_);
+    const int r = fontSize_;
+    for (QPoint handle : {tool_.p1(), tool_.p2()}) {
+        painter.drawLine(handle - QPoint(r, 0), handle + QPoint(r, 0));
+        painter.drawLine(handle - QPoint(0, r), handle + QPoint(0, r));
+    }
+    DrawToolRays(painter);
+}
+
+// The rays and arcs the tool will have: Fibonacci arcs, fan or levels, Gann angles, speed
+// lines.
+void TScreenData::DrawToolRays(QPainter& painter) {
+    const QRect plot = PlotRect();
+    TPlotArea area;
+    area.Left = plot.left();
+    area.Right = plot.right();
+    area.Top = plot.top();
+    area.Bottom = plot.bottom();
+    const TPixelPoint p1{tool_.x1(), tool_.y1()};
+    const TPixelPoint p2{tool_.x2(), tool_.y2()};
+    const auto ray = [&painter](const TPixelRay& r) {
+        painter.drawLine(r.Start.X, r.Start.Y, r.End.X, r.End.Y);
+    };
+    if (Modes.Fib && Modes.FibKind == FibFan)
+        for (double level : {38.2, 50.0, 61.8})
+            ray(ComputeFanRay(p1, p2, level, area));
+    if (Modes.Fib && Modes.FibKind == FibLevels)
+        for (double level : {0.0, 38.2, 50.0, 61.8, 100.0})
+            ray(ComputeLevelLine(p1, p2, level, area));
+    if (Modes.Fib && Modes.FibKind == FibArcs) {
+        const double distance = std::hypot(p2.X - p1.X, p2.Y - p1.Y);
+        for (double level : {38.2, 50.0, 61.8}) {
+            const int r = static_cast<int>(std::lround(distance * level / 100));
+            // Towards the first point: the lower half when the second lies higher.
+            painter.drawArc(QRect(p2.X - r, p2.Y - r, 2 * r, 2 * r), p2.Y < p1.Y ? 180 * 16 : 0,
+                            180 * 16);
         }
     }
-    if (Modes.Find) DrawCrossHair(painter);
+    if (Modes.Gann)
+        for (double factor : {8.0, 4.0, 3.0, 2.0, 1.0 / 8, 1.0 / 4, 1.0 / 3, 1.0 / 2})
+            ray(ComputeGannRay(p1, p2, factor, area));
+    if (Modes.Speed)
+        for (double level : {33.3, 66.7})
+            ray(ComputeSpeedRay(p1, p2, level, area));
 }
 
 void TScreenData::DrawCrossHair(QPainter& painter) {

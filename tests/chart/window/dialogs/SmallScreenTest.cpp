@@ -10,6 +10,8 @@
 #include "DiagramPlotDialog.h"
 #include "IndicatorPlotDialog.h"
 #include "LinesPlotDialog.h"
+#include "SaveScreenDialog.h"
+#include "ScreenMenuDialog.h"
 #include "SmallScreen.h"
 #include "TempHome.h"
 
@@ -35,7 +37,9 @@ INSTANTIATE_TEST_SUITE_P(ChartDialogs, ChartDialogsFitTest,
                                            ChartDialog<TAskPlotIndicDlg>("IndicatorPlot"),
                                            ChartDialog<TAskPlotDiagsDlg>("DiagramPlot"),
                                            ChartDialog<TAskPlotLinesDlg>("LinesPlot"),
-                                           ChartDialog<TChartNameDlg>("ChartName")),
+                                           ChartDialog<TChartNameDlg>("ChartName"),
+                                           ChartDialog<TSaveScreenDlg>("SaveScreen"),
+                                           ChartDialog<TDeleteScreenMenuDlg>("ScreenMenu")),
                          DialogCaseName);
 
 } // namespace

@@ -1,40 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QMouseEvent>
-
 #include "ChartScreenFixture.h"
 #include "ChartTestSupport.h"
 #include "Dates.h"
 
 namespace {
-
-class ChartScreenMouseTest : public ChartScreenTest {
-protected:
-    void Send(QEvent::Type type, QPoint p, Qt::MouseButton button,
-              Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton
-                                      : type == QEvent::MouseMove        ? pressed_
-                                                                         : Qt::MouseButtons(button);
-        QMouseEvent event(type, QPointF(p), screen->mapToGlobal(QPointF(p)), button, held,
-                          modifiers);
-        QApplication::sendEvent(screen, &event);
-    }
-    // Presses the left button at `from`, moves in two steps to `to` and lets go there.
-    void Drag(QPoint from, QPoint to, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        pressed_ = Qt::LeftButton;
-        Send(QEvent::MouseButtonPress, from, Qt::LeftButton, modifiers);
-        Send(QEvent::MouseMove, (from + to) / 2, Qt::NoButton, modifiers);
-        Send(QEvent::MouseMove, to, Qt::NoButton, modifiers);
-        pressed_ = Qt::NoButton;
-        Send(QEvent::MouseButtonRelease, to, Qt::LeftButton, modifiers);
-    }
-    void Click(QPoint at, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        Drag(at, at, modifiers);
-    }
-
-    Qt::MouseButtons pressed_ = Qt::NoButton;
-};
 
 TEST_F(ChartScreenMouseTest, ALineIsDrawnMovedAndDeleted) {
     ShowPrices(1);
