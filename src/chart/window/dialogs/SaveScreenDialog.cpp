@@ -85,9 +85,9 @@ TSaveScreenDlg::TSaveScreenDlg(QWidget* owner) : QDialog(owner) {
 }
 
 void TSaveScreenDlg::CreateSecurity() {
-    securityBox_ = new QGroupBox(QStringLiteral("      Always load with this security"), this);
+    securityBox_ = new QGroupBox(QStringLiteral("Security"), this);
     securityBox_->setObjectName(QStringLiteral("SecurityBox"));
-    alwaysLoad_ = new QCheckBox(securityBox_);
+    alwaysLoad_ = new QCheckBox(QStringLiteral("Always load with this security"), securityBox_);
     alwaysLoad_->setObjectName(QStringLiteral("AlwaysLoadBox"));
     alwaysLoad_->setToolTip(
         QStringLiteral("Always use with this security or ask for security name when loading"));
@@ -96,7 +96,7 @@ void TSaveScreenDlg::CreateSecurity() {
     codeEdit_ = MakeTextEdit(securityBox_, "CodeEdit", 16, QString());
     selectBtn_ = MakeButton(securityBox_, "SelectBtn", QStringLiteral("&Select..."));
     auto* grid = new QGridLayout(securityBox_);
-    grid->addWidget(alwaysLoad_, 0, 0);
+    grid->addWidget(alwaysLoad_, 0, 0, 1, 3);
     grid->addWidget(MakeLabel(securityBox_, "NameLabel", QStringLiteral("&Name"), nameEdit_), 1, 0);
     grid->addWidget(nameEdit_, 1, 1, 1, 2);
     grid->addWidget(MakeLabel(securityBox_, "CodeLabel", QStringLiteral("&Code"), codeEdit_), 2, 0);
@@ -131,9 +131,9 @@ void TSaveScreenDlg::CreateDetails() {
 }
 
 void TSaveScreenDlg::CreateMenu() {
-    auto* box = new QGroupBox(QStringLiteral("      Add to menu / button"), this);
+    auto* box = new QGroupBox(QStringLiteral("Menu / button"), this);
     box->setObjectName(QStringLiteral("MenuBox"));
-    addToMenu_ = new QCheckBox(box);
+    addToMenu_ = new QCheckBox(QStringLiteral("Add to menu / button"), box);
     addToMenu_->setObjectName(QStringLiteral("AddToMenuBox"));
     addToMenu_->setToolTip(
         QStringLiteral("Add this screen to the Charts menu and to the button bar"));
@@ -148,7 +148,7 @@ void TSaveScreenDlg::CreateMenu() {
     auto* sampleRow = new QHBoxLayout(sampleBox);
     sampleRow->addWidget(sample_);
     auto* grid = new QGridLayout(box);
-    grid->addWidget(addToMenu_, 0, 0);
+    grid->addWidget(addToMenu_, 0, 0, 1, 3);
     grid->addWidget(MakeLabel(box, "EntryLabel", QStringLiteral("Menu &entry"), entryBox_), 1, 0);
     grid->addWidget(entryBox_, 1, 1);
     grid->addWidget(MakeLabel(box, "MenuTextLabel", QStringLiteral("&Menu text"), menuTextEdit_), 2,

@@ -52,7 +52,7 @@ void TScreenNamesDlg::CreateLists() {
         List(box, "NamesList", QStringLiteral("Names for charts (active name highlighted)"));
     compareList_ =
         List(box, "CompareList", QStringLiteral("Plot comparisons between names and this name"));
-    const int line = namesList_->fontMetrics().height() + 4;
+    const int line = LineHeight();
     namesList_->setFixedHeight(line * NameCount + 4);
     compareList_->setFixedHeight(line + 4);
     auto* numbers = new QVBoxLayout;
@@ -60,8 +60,7 @@ void TScreenNamesDlg::CreateLists() {
     numbers->setContentsMargins(0, 2, 0, 0);
     for (int i = 1; i <= NameCount; ++i) {
         auto* label = new QLabel(QStringLiteral("%1:").arg(i), box);
-        label->setFixedHeight(namesList_->sizeHintForRow(0) > 0 ? namesList_->sizeHintForRow(0)
-                                                                : line);
+        label->setFixedHeight(LineHeight());
         numbers->addWidget(label);
     }
     numbers->addStretch();
@@ -95,6 +94,10 @@ void TScreenNamesDlg::CreateToolBar() {
     layout->addWidget(findChild<QGroupBox*>(QStringLiteral("SelectBox")));
     layout->addWidget(bar);
     layout->addLayout(b.Layout);
+}
+
+int TScreenNamesDlg::LineHeight() const {
+    return namesList_->fontMetrics().height() + 4;
 }
 
 int TScreenNamesDlg::NameLines() const {
@@ -136,6 +139,9 @@ void TScreenNamesDlg::FillLists() {
     namesList_->clear();
     for (int i = 1; i <= NameLines(); ++i)
         namesList_->addItem(ToQString(Name(i).Record().Name));
+    // The lines stand beside their numbers.
+    for (int i = 0; i < namesList_->count(); ++i)
+        namesList_->item(i)->setSizeHint(QSize(0, LineHeight()));
     compareList_->clear();
     if (!IsEmpty(Name(ComparisonSlot)))
         compareList_->addItem(ToQString(Name(ComparisonSlot).Record().Name));

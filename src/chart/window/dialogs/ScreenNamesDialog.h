@@ -40,6 +40,7 @@ private:
     void CreateToolBar();
     void FormActivate();
     void FillLists();
+    int LineHeight() const;
     void UpdateToolBar();
     bool InComparison() const { return inComparison_; }
     int SelectedLine() const;

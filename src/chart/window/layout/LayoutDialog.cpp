@@ -136,6 +136,10 @@ QWidget* TLayoutDlg::CreateCharts() {
         connect(row.Division, &QSpinBox::valueChanged, this, [this] { DivisionChanged(); });
         connect(row.Division, &QSpinBox::editingFinished, this, [this, i] { DivisionLeft(i); });
     }
+    // Every row keeps its height whatever it shows, so the rows stay in line.
+    for (int i = 1; i <= MaxPanes; ++i)
+        grid->setRowMinimumHeight(i, rows_[0].Division->sizeHint().height());
+    grid->setRowStretch(MaxPanes + 3, 1);
     quarters_ = Box(box, "QuartersBox", QStringLiteral("&Quarters"));
     resetDivisions_ = Box(box, "ResetDivisionsBox", QStringLiteral("&Reset chart divisions"));
     grid->addWidget(quarters_, MaxPanes + 1, 0, 1, 3);
@@ -236,10 +240,9 @@ QWidget* TLayoutDlg::CreateBackground() {
 }
 
 QWidget* TLayoutDlg::CreateLogo() {
-    auto* box = new QGroupBox(QStringLiteral("      Logo "), this);
+    auto* box = new QGroupBox(QStringLiteral(" Logo "), this);
     box->setObjectName(QStringLiteral("LogoBox"));
-    showLogo_ = Box(box, "ShowLogoBox", QString());
-    showLogo_->setToolTip(QStringLiteral("Show logo"));
+    showLogo_ = Box(box, "ShowLogoBox", QStringLiteral("Show logo"));
     logoColour_ = Colours(box, "LogoColourBox");
     logoStrength_ = Spin(box, QStringLiteral("LogoStrengthEdit"), 1, 100);
     logoColourLabel_ = MakeLabel(box, "LogoColourLabel", QStringLiteral("C&olour"), logoColour_);
