@@ -42,6 +42,14 @@ void TDownSwitch::CloseListFiles() {
     DownloadList.CloseFile();
 }
 
+void TDownSwitch::CloseListWindows() {
+    for (int n = 1; n <= TMasterFiles::MaxSources; ++n) ReleaseMdiWindow(ListWindow(n));
+}
+
+bool TDownSwitch::ListWindowOpen(int source) const {
+    return ListWindow(source) != nullptr;
+}
+
 void TDownSwitch::ShowDownloadList(int source, bool afterWizard) {
     if (!MasterFiles.Holds(source) || !GenSwitch().CanOpenWindow()) return;
     TEnterMaster* window = ListWindow(source);

@@ -57,4 +57,8 @@ public:
     // No download-list file stays open between user actions: each open list window closes its
     // file, then the download list itself.
     void CloseListFiles();
+    // The download-list windows know their source by its position: they are closed before the
+    // sources are reordered, and after the download options are accepted.
+    void CloseListWindows();
+    bool ListWindowOpen(int source) const;
 };

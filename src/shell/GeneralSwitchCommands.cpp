@@ -9,6 +9,10 @@
 #include "NameCheckDialog.h"
 #include "ChartChooser.h"
 #include "CompanySwitch.h"
+#include "DataSources.h"
+#include "DownloadOptionsDialog.h"
+#include "DownloadSwitch.h"
+#include "MessageBox.h"
 #include "PresentationOptionsDialog.h"
 #include "PresentationSettings.h"
 #include "ScreenMenuDialog.h"
@@ -27,8 +31,22 @@ void TGenSwitch::ShowPresentationOptions(int page) {
     dialog.exec();
 }
 
-void TGenSwitch::ShowDownloadOptions(int) {
-    ShowCommandNotReady("Options: Download");
+void TGenSwitch::ShowDownloadOptions(int page) {
+    TOptDownDlg dialog(MainWindow.data(), page);
+    dialog.exec();
+    if (!dialog.UpdateByCodeSwitchedOn || MasterFiles.SourceCount == 0) return;
+    if (ShowTaskMessage("Update Files by Code Name",
+                        "You have changed to 'Update files by Code name'.\r\r"
+                        "You can only update by code names if there are code names for each "
+                        "company in the Portfolio and Companies files.\r\r"
+                        "To add codes, first open your download list by clicking:\r"
+                        "      Entries | Download lists\r\r"
+                        "Then open the add codes dialog by clicking:\r"
+                        "      Edit | List / File maintenance | Add code names to files\r\r"
+                        "Do you want to go straight there now?",
+                        true, mbYesNo, mtConfirmation) == mrYes)
+        TDownSwitch::Instance().OpenDownloadList(
+            MasterFiles.Holds(MasterFiles.CurrentSource) ? MasterFiles.CurrentSource : 1);
 }
 void TGenSwitch::ShowWatchDog(int page) {
     if (!WatchDogHooks.Show) {
