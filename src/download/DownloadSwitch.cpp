@@ -4,6 +4,7 @@
 
 #include <QMdiSubWindow>
 
+#include "DataServiceWizard.h"
 #include "DataSources.h"
 #include "DialMachine.h"
 #include "DownloadListWindow.h"
@@ -43,11 +44,12 @@ void TDownSwitch::CloseListFiles() {
 }
 
 void TDownSwitch::CloseListWindows() {
-    for (int n = 1; n <= TMasterFiles::MaxSources; ++n) ReleaseMdiWindow(ListWindow(n));
+    for (int n = 1; n <= TMasterFiles::MaxSources; ++n)
+        ReleaseMdiWindow(FindOpenWindow(DownloadListTagBase + n));
 }
 
 bool TDownSwitch::ListWindowOpen(int source) const {
-    return ListWindow(source) != nullptr;
+    return FindOpenWindow(DownloadListTagBase + source) != nullptr;
 }
 
 void TDownSwitch::ShowDownloadList(int source, bool afterWizard) {
@@ -91,8 +93,11 @@ void TDownSwitch::RunAutomaticDownload(int source, int days) {
 }
 
 void TDownSwitch::RunCorvantaWizard(int kind) {
-    (void)kind;
-    ShowCommandNotReady("Set up data source");
+    const bool closingPrices = kind != 5;
+    const bool exists = closingPrices ? TWizCorvanta::SourceExists() : TWizCorvanta::OchlvSourceExists();
+    TWizCorvanta wizard(MainWindow, closingPrices);
+    if (!CanAddSource(wizard.Source.Name, exists)) return;
+    if (wizard.exec() == QDialog::Accepted) ShowDownloadList(MasterFiles.CurrentSource, true);
 }
 
 bool TDownSwitch::CanAddSource(const std::string& name, bool exists) {

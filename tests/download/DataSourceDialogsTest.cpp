@@ -1,6 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
+#include <QCheckBox>
 #include <QComboBox>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QPointer>
+#include <QRadioButton>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -9,9 +17,16 @@
 #include <QTest>
 
 #include "DataSources.h"
+#include "DataSourcesPage.h"
+#include "DownloadListWindow.h"
+#include "DownloadOptionsDialog.h"
+#include "DownloadSettings.h"
 #include "ExternalSourceDialog.h"
 #include "Folders.h"
+#include "MdiWindows.h"
+#include "ModalDialogs.h"
 #include "ScriptedMessageBox.h"
+#include "TempHome.h"
 
 namespace {
 
@@ -127,6 +142,179 @@ TEST(ExternalSourceDlgTest, OkRefusesAnIncompleteSourceAndDeleteModeLocksThePage
     EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Delete Data Source [Mine]"));
     EXPECT_FALSE(Child<QLineEdit>(dlg, "RefNameEdit")->isEnabled());
     dlg.hide();
+}
+
+} // namespace
+
+namespace {
+
+// The download options over two sources, each with its list file, in a temporary home.
+class DownloadOptionsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        saved_ = MasterFiles;
+        savedMisc_ = MiscDown;
+        savedConnection_ = InternetConnection1;
+        MasterFiles = TMasterFiles{};
+        MasterFiles.SourceCount = 2;
+        for (int n = 1; n <= 2; ++n) {
+            TMasterFile& s = MasterFiles.Source(n);
+            s.Name = n == 1 ? "Zebra" : "Alpha";
+            s.Folder = home_.Sub("down" + std::to_string(n));
+            s.ListFile = "list";
+            s.PriceFile.Layout = LayoutComma;
+            std::filesystem::create_directories(s.Folder);
+            std::ofstream(s.Folder + "/list.ms3") << "x";
+        }
+        MasterFiles.CurrentSource = 1;
+    }
+    void TearDown() override {
+        MasterFiles = saved_;
+        MiscDown = savedMisc_;
+        InternetConnection1 = savedConnection_;
+    }
+    TOptionsSources& Page(TOptDownDlg& dlg) {
+        auto* page = dynamic_cast<TOptionsSources*>(dlg.Page());
+        EXPECT_NE(page, nullptr);
+        return *page;
+    }
+
+    TTempHome home_;
+
+private:
+    TMasterFiles saved_;
+    TOptMiscDown savedMisc_;
+    TOptInternet savedConnection_;
+};
+
+TEST_F(DownloadOptionsTest, APresetIsAddedOnceAndCancelPutsTheSourcesBack) {
+    TOptDownDlg dlg;
+    dlg.show();
+    TScriptedMessageBox box({mrYes, mrYes, mrOk});
+    Page(dlg).SelectEntry(3); // the empty row: in manual order a new source goes where selected
+    Page(dlg).PresetClick(PresetCorvantaClose);
+    ASSERT_EQ(MasterFiles.SourceCount, 3);
+    const std::string name = MasterFiles.Source(3).Name;
+    EXPECT_TRUE(dlg.SettingsChanged);
+    Page(dlg).SelectEntry(1);
+    Page(dlg).PresetClick(PresetCorvantaClose);
+    EXPECT_EQ(box.Last().Heading, "Duplicate Name");
+    EXPECT_NE(box.Last().Message.find("reference name of " + name + " ."), std::string::npos);
+    EXPECT_EQ(Page(dlg).Entry(), 3) << "the existing entry is selected";
+    EXPECT_EQ(MasterFiles.SourceCount, 3);
+
+    dlg.CancelBtnClick();
+    EXPECT_EQ(MasterFiles.SourceCount, 2);
+    EXPECT_EQ(MasterFiles.Source(3).Name, "");
+}
+
+TEST_F(DownloadOptionsTest, DeletingAsksAboutTheListFile) {
+    const std::string file1 = MasterFiles.Source(1).Folder + "/list.ms3";
+    const std::string file2 = MasterFiles.Source(2).Folder + "/list.ms3";
+    TOptDownDlg dlg;
+    dlg.show();
+    // The delete dialog is answered Delete, then the file question No: the file stays.
+    WhenModal<TExternalSourceDlg>([](TExternalSourceDlg* d) { d->OKBtnClick(); });
+    TScriptedMessageBox box({mrNo});
+    Page(dlg).SelectEntry(1);
+    Page(dlg).DeleteBtnClick();
+    EXPECT_EQ(box.Last().Heading, "Delete Download File");
+    EXPECT_EQ(box.Last().Message,
+              "Delete the actual download file [" + file1 + "] as well as this entry?");
+    EXPECT_EQ(MasterFiles.SourceCount, 1);
+    EXPECT_EQ(MasterFiles.Source(1).Name, "Alpha");
+    EXPECT_TRUE(std::filesystem::exists(file1));
+
+    WhenModal<TExternalSourceDlg>([](TExternalSourceDlg* d) { d->OKBtnClick(); });
+    box.Answer({mrYes});
+    Page(dlg).DeleteBtnClick();
+    EXPECT_EQ(MasterFiles.SourceCount, 0);
+    EXPECT_FALSE(std::filesystem::exists(file2));
+    dlg.CancelBtnClick();
+    EXPECT_EQ(MasterFiles.SourceCount, 2);
+}
+
+TEST_F(DownloadOptionsTest, ReorderingClosesOpenListsSoNoneNamesAnotherSource) {
+    QMainWindow main;
+    main.setCentralWidget(new QMdiArea);
+    auto* list = new QWidget;
+    ShowMdiWindow(list, DownloadListTagBase + 2);
+    QPointer<QWidget> watch = list;
+    TOptDownDlg dlg;
+    dlg.show();
+    {
+        // An open list's source cannot be deleted.
+        WhenModal<TExternalSourceDlg>([](TExternalSourceDlg* d) { d->OKBtnClick(); });
+        TScriptedMessageBox box({mrOk});
+        Page(dlg).SelectEntry(2);
+        Page(dlg).DeleteBtnClick();
+        EXPECT_EQ(box.Last().Heading, "Download List Open");
+        EXPECT_EQ(MasterFiles.SourceCount, 2);
+    }
+    Page(dlg).UpBtnClick();
+    EXPECT_EQ(MasterFiles.Source(1).Name, "Alpha");
+    EXPECT_EQ(MasterFiles.ListOrder, 'M');
+    EXPECT_EQ(Page(dlg).Entry(), 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(watch.isNull()) << "the list of the moved source is closed";
+
+    Page(dlg).SortByFirstColumn();
+    EXPECT_EQ(MasterFiles.ListOrder, 'A');
+    EXPECT_EQ(MasterFiles.Source(1).Name, "Alpha");
+    EXPECT_EQ(MasterFiles.CurrentSource, 2) << "the current source follows its record";
+    dlg.CancelBtnClick();
+    EXPECT_EQ(MasterFiles.Source(1).Name, "Zebra");
+}
+
+TEST_F(DownloadOptionsTest, ClosingAfterAChangeAsksAndCancelKeepsTheDialog) {
+    TOptDownDlg dlg;
+    dlg.show();
+    dlg.OptPages()->setCurrentIndex(DownPageMiscell);
+    auto* manual = dlg.findChild<QComboBox*>(QStringLiteral("DownSourceBox"));
+    ASSERT_NE(manual, nullptr);
+    EXPECT_EQ(manual->count(), 3);
+    manual->setCurrentIndex(0);
+    emit manual->activated(0);
+    EXPECT_EQ(MasterFiles.CurrentSource, 0) << "Manual";
+    dlg.findChild<QRadioButton*>(QStringLiteral("UpCodeBtn"))->setChecked(true);
+    EXPECT_TRUE(MiscDown.UpdateByCode);
+    EXPECT_TRUE(dlg.ResortIndex);
+    {
+        TScriptedMessageBox box({mrCancel});
+        dlg.close();
+        EXPECT_EQ(box.Last().Heading, "Options File Modified");
+        EXPECT_TRUE(dlg.isVisible());
+    }
+    TScriptedMessageBox box({mrNo});
+    dlg.close();
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_EQ(MasterFiles.CurrentSource, 1);
+    EXPECT_EQ(MiscDown.UpdateByCode, false);
+}
+
+TEST_F(DownloadOptionsTest, TheInternetPageKeepsDialModeAndLimits) {
+    InternetConnection1 = TOptInternet{};
+    InternetConnection1.NeverDial = true;
+    TOptDownDlg dlg(nullptr, DownPageInternet);
+    dlg.show();
+    auto* connect = dlg.findChild<QComboBox*>(QStringLiteral("ConnectBox"));
+    ASSERT_NE(connect, nullptr);
+    EXPECT_EQ(connect->currentText(), QStringLiteral("-"));
+    EXPECT_FALSE(connect->isEnabled());
+    auto* attempts = dlg.findChild<QSpinBox*>(QStringLiteral("AttemptsEdit"));
+    attempts->setValue(150);
+    EXPECT_EQ(attempts->value(), 99);
+    dlg.findChild<QCheckBox*>(QStringLiteral("UseProxyBox"))->setChecked(true);
+    auto* address = dlg.findChild<QLineEdit*>(QStringLiteral("ProxyAddressEdit"));
+    EXPECT_TRUE(address->isEnabled());
+    address->setText(QStringLiteral("proxy.local"));
+    emit address->editingFinished();
+    dlg.OptPages()->setCurrentIndex(DownPageMiscell);
+    EXPECT_EQ(InternetConnection1.ProxyAddress, "proxy.local") << "stored as the page goes";
+    EXPECT_EQ(InternetConnection1.Attempts, 99);
+    EXPECT_TRUE(dlg.SettingsChanged);
+    dlg.CancelBtnClick();
+    EXPECT_EQ(InternetConnection1.ProxyAddress, "");
 }
 
 } // namespace
