@@ -21,6 +21,7 @@
 #include "DownloadListWindow.h"
 #include "DownloadOptionsDialog.h"
 #include "DownloadSettings.h"
+#include "DataServiceWizard.h"
 #include "ExternalSourceDialog.h"
 #include "Folders.h"
 #include "MdiWindows.h"
@@ -315,6 +316,158 @@ TEST_F(DownloadOptionsTest, TheInternetPageKeepsDialModeAndLimits) {
     EXPECT_TRUE(dlg.SettingsChanged);
     dlg.CancelBtnClick();
     EXPECT_EQ(InternetConnection1.ProxyAddress, "");
+}
+
+} // namespace
+
+namespace {
+
+// The wizard over a program with one other source and a broadband connection.
+class DataServiceWizardTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        saved_ = MasterFiles;
+        savedMisc_ = MiscDown;
+        savedConnections_ = {InternetConnection1, ActiveConnection};
+        MasterFiles = TMasterFiles{};
+        MasterFiles.SourceCount = 1;
+        MasterFiles.Source(1).Name = "Other";
+        MasterFiles.Source(1).Folder = home_.Sub("other");
+        ActiveConnection = InternetConnection1 = TOptInternet{};
+    }
+    void TearDown() override {
+        MasterFiles = saved_;
+        MiscDown = savedMisc_;
+        InternetConnection1 = savedConnections_.first;
+        ActiveConnection = savedConnections_.second;
+    }
+    static QRadioButton* Radio(TWizCorvanta& w, const char* name) {
+        return w.findChild<QRadioButton*>(QString::fromLatin1(name));
+    }
+    static QLineEdit* Edit(TWizCorvanta& w, const char* name) {
+        return w.findChild<QLineEdit*>(QString::fromLatin1(name));
+    }
+    // Through every page to Finish: subscribed, the details, broadband, daily.
+    static void Walk(TWizCorvanta& w, const QString& user, const QString& password) {
+        Radio(w, "SubscribeYesBtn")->setChecked(true);
+        w.NextBtnClick();
+        Edit(w, "CorvantaUserNameEdit")->setText(user);
+        Edit(w, "CorvantaPasswordEdit")->setText(password);
+        w.NextBtnClick();
+        Radio(w, "AccessYesBtn")->setChecked(true);
+        w.NextBtnClick();
+        w.NextBtnClick(); // broadband
+        Radio(w, "DailyBtn")->setChecked(true);
+        w.NextBtnClick();
+        ASSERT_EQ(w.Page, WizFinished);
+        w.NextBtnClick();
+    }
+
+    TTempHome home_;
+
+private:
+    TMasterFiles saved_;
+    TOptMiscDown savedMisc_;
+    std::pair<TOptInternet, TOptInternet> savedConnections_;
+};
+
+TEST_F(DataServiceWizardTest, BroadbandSkipsTheDialUpAndProxyPagesBothWays) {
+    TWizCorvanta w;
+    w.show();
+    EXPECT_EQ(w.Page, WizSubscribe);
+    auto* next = w.findChild<QPushButton*>(QStringLiteral("NextBtn"));
+    EXPECT_FALSE(next->isEnabled()) << "not subscribed";
+    Radio(w, "SubscribeYesBtn")->setChecked(true);
+    EXPECT_TRUE(next->isEnabled());
+    w.NextBtnClick();
+    EXPECT_EQ(w.Page, WizDetails);
+    EXPECT_FALSE(next->isEnabled()) << "no user name";
+    Edit(w, "CorvantaUserNameEdit")->setText(QStringLiteral("me"));
+    w.NextBtnClick();
+    Radio(w, "AccessYesBtn")->setChecked(true);
+    w.NextBtnClick();
+    EXPECT_EQ(w.Page, WizConnection);
+    EXPECT_TRUE(Radio(w, "BroadbandBtn")->isChecked());
+    w.NextBtnClick();
+    EXPECT_EQ(w.Page, WizDownload);
+    w.BackBtnClick();
+    EXPECT_EQ(w.Page, WizConnection);
+    Radio(w, "ProxyBtn")->setChecked(true);
+    w.NextBtnClick();
+    EXPECT_EQ(w.Page, WizProxy);
+    w.NextBtnClick();
+    EXPECT_EQ(w.Page, WizDownload);
+    w.BackBtnClick();
+    EXPECT_EQ(w.Page, WizProxy);
+    w.BackBtnClick();
+    w.BackBtnClick();
+    w.BackBtnClick();
+    w.BackBtnClick();
+    EXPECT_EQ(w.Page, WizSubscribe);
+    EXPECT_EQ(next->text(), QStringLiteral("&Next  >"));
+
+    // Cancel leaves the settings as they were.
+    const TMasterFiles before = MasterFiles;
+    w.CancelBtnClick();
+    EXPECT_EQ(MasterFiles.SourceCount, before.SourceCount);
+    EXPECT_EQ(ActiveConnection, TOptInternet{});
+}
+
+TEST_F(DataServiceWizardTest, FinishEntersTheSourceAndReplacesOneOfTheSameName) {
+    {
+        TWizCorvanta w;
+        w.show();
+        Walk(w, QStringLiteral("me"), QString());
+        EXPECT_EQ(w.result(), QDialog::Accepted);
+    }
+    ASSERT_EQ(MasterFiles.SourceCount, 2);
+    TMasterFile& added = MasterFiles.Source(1);
+    TMasterFile preset;
+    TMasterFiles::PresetCorvantaClose(preset);
+    EXPECT_EQ(added.Name, preset.Name) << "a new source goes first";
+    EXPECT_EQ(added.User, "me");
+    EXPECT_TRUE(added.Password.Text.empty()) << "asked for at each login";
+    EXPECT_EQ(added.SaveInterval, 1);
+    EXPECT_EQ(MasterFiles.CurrentSource, 1);
+    EXPECT_TRUE(MiscDown.UpdateByCode);
+    EXPECT_TRUE(ActiveConnection.NeverDial);
+    EXPECT_FALSE(ActiveConnection.UseProxy);
+    EXPECT_EQ(added.Folder.rfind(home_.Path(), 0), 0u);
+    EXPECT_TRUE(std::filesystem::is_directory(added.Folder));
+
+    // Run again with the source moved second: it keeps its place and takes the new details.
+    int second = 1;
+    MasterFiles.SwapSources(second, 2);
+    TWizCorvanta again;
+    EXPECT_TRUE(TWizCorvanta::SourceExists());
+    EXPECT_FALSE(TWizCorvanta::OchlvSourceExists());
+    again.show();
+    EXPECT_TRUE(Radio(again, "SubscribeYesBtn")->isChecked()) << "the user name is known";
+    EXPECT_EQ(Edit(again, "CorvantaUserNameEdit")->text(), QStringLiteral("me"));
+    again.NextBtnClick();
+    Edit(again, "CorvantaUserNameEdit")->setText(QStringLiteral("you"));
+    Edit(again, "CorvantaPasswordEdit")->setText(QStringLiteral("secret"));
+    again.NextBtnClick();
+    again.NextBtnClick();
+    Radio(again, "ProxyBtn")->setChecked(true);
+    again.NextBtnClick();
+    Edit(again, "ProxyAddressEdit")->setText(QStringLiteral("proxy.local"));
+    Edit(again, "ProxyPortEdit")->setText(QStringLiteral("8080"));
+    again.NextBtnClick();
+    Radio(again, "WeeklyFridayBtn")->setChecked(true);
+    again.NextBtnClick();
+    again.NextBtnClick();
+    ASSERT_EQ(MasterFiles.SourceCount, 2);
+    EXPECT_EQ(MasterFiles.Source(1).Name, "Other");
+    EXPECT_EQ(MasterFiles.Source(2).User, "you");
+    EXPECT_EQ(MasterFiles.Source(2).Password.Text, "secret");
+    EXPECT_EQ(MasterFiles.Source(2).SaveInterval, 7);
+    EXPECT_EQ(MasterFiles.Source(2).DownloadInterval, 7);
+    EXPECT_EQ(MasterFiles.CurrentSource, 2);
+    EXPECT_TRUE(ActiveConnection.UseProxy);
+    EXPECT_EQ(ActiveConnection.DialupName, "-");
+    EXPECT_EQ(ActiveConnection.ProxyAddress, "proxy.local");
+    EXPECT_EQ(InternetConnection1, ActiveConnection);
 }
 
 } // namespace
