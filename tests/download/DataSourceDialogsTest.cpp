@@ -5,6 +5,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QPointer>
@@ -21,6 +23,7 @@
 #include "DownloadListWindow.h"
 #include "DownloadOptionsDialog.h"
 #include "DownloadSettings.h"
+#include "ConfirmDownloadDialog.h"
 #include "DataServiceWizard.h"
 #include "ExternalSourceDialog.h"
 #include "Folders.h"
@@ -471,3 +474,29 @@ TEST_F(DataServiceWizardTest, FinishEntersTheSourceAndReplacesOneOfTheSameName) 
 }
 
 } // namespace
+
+TEST(ConfirmDownloadDlgTest, ShowsEachLineAndReportsTheBox) {
+    TConfirmDownloadDlg dlg;
+    dlg.Title = "Download Prices";
+    dlg.Text = "Last download was on 08Jan24.\r\rDo you want to update prices now?";
+    dlg.AskHint = "Do not ask on start-up until the next set of prices is available";
+    WhenModal<TConfirmDownloadDlg>([](TConfirmDownloadDlg* d) {
+        d->findChild<QCheckBox*>(QStringLiteral("AskAgainBox"))->setChecked(true);
+        d->findChild<QPushButton*>(QStringLiteral("YesBtn"))->click();
+    });
+    EXPECT_EQ(dlg.exec(), QDialog::Accepted);
+    EXPECT_FALSE(dlg.AskAgain);
+    auto* memo = dlg.findChild<QPlainTextEdit*>(QStringLiteral("ContentsMemo"));
+    EXPECT_EQ(memo->document()->blockCount(), 3);
+    EXPECT_EQ(dlg.findChild<QLabel*>(QStringLiteral("LTitle"))->text(),
+              QStringLiteral("Download Prices"));
+
+    // Without the box: No, and AskAgain stays true.
+    dlg.AskAgain = false;
+    WhenModal<TConfirmDownloadDlg>([](TConfirmDownloadDlg* d) {
+        EXPECT_FALSE(d->findChild<QCheckBox*>(QStringLiteral("AskAgainBox"))->isVisible());
+        d->findChild<QPushButton*>(QStringLiteral("NoBtn"))->click();
+    });
+    EXPECT_EQ(dlg.exec(), QDialog::Rejected);
+    EXPECT_TRUE(dlg.AskAgain);
+}
