@@ -1,0 +1,150 @@
+// A new user's first download, end to end: the set-up wizard enters the data service, and its
+// download list fetches the names and the prices from a real local server and passes them into
+// a companies file.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include <httplib.h>
+
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "Clock.h"
+#include "Companies.h"
+#include "CompaniesTestKit.h"
+#include "DataServiceWizard.h"
+#include "DataSources.h"
+#include "Dates.h"
+#include "DownloadList.h"
+#include "DownloadListWindow.h"
+#include "DownloadNameDialog.h"
+#include "DownloadServers.h"
+#include "DownloadSettings.h"
+#include "DownloadSwitch.h"
+#include "Globals.h"
+#include "MdiWindows.h"
+#include "ModalDialogs.h"
+#include "PriceDataList.h"
+#include "ScriptedMessageBox.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The maker's data service: a login and the files of the closing-prices service, every day's
+// file holding Acme and Bolt.
+void AddServiceRoutes(httplib::Server& s) {
+    const auto authorized = [](const httplib::Request& q, httplib::Response& r) {
+        if (q.get_header_value("Authorization") == "Basic YW5uOnMzY3JldA==") return true;
+        r.status = 401;
+        r.set_header("WWW-Authenticate", "Basic realm=\"prices\"");
+        return false;
+    };
+    s.Get("/downdata/close", [authorized](const httplib::Request& q, httplib::Response& r) {
+        if (authorized(q, r)) r.set_content("welcome", "text/plain");
+    });
+    s.Get("/downdata/close/namelist.csv", [authorized](const httplib::Request& q, httplib::Response& r) {
+        if (authorized(q, r)) r.set_content("ACM,Acme\r\nBOL,Bolt\r\n", "text/plain");
+    });
+    s.Get(R"(/downdata/close/\d\d\d\d(\d\d)\.c)",
+          [authorized](const httplib::Request& q, httplib::Response& r) {
+              if (!authorized(q, r)) return;
+              const std::string day = q.matches[1];
+              r.set_content("ACM,1" + day + "\r\nBOL,5" + day + "\r\n", "text/plain");
+          });
+}
+
+class NewUserWalkTest : public TCompaniesTest {
+protected:
+    NewUserWalkTest() {
+        for (const char* name : {"http_proxy", "HTTP_PROXY", "all_proxy", "ALL_PROXY"})
+            unsetenv(name);
+        // Wednesday 10 January 2024 at 20:00: the day's file is out.
+        clock_.Set(DMYToDay(10, 1, 124) + 2 + 20.0 / 24);
+        SetClock(&clock_);
+        savedSources_ = MasterFiles;
+        savedConnections_ = {InternetConnection1, ActiveConnection};
+        savedMisc_ = MiscDown;
+        savedHost_ = DataServiceHost;
+        AddServiceRoutes(server_.Server());
+        server_.Start();
+        DataServiceHost = server_.Url();
+        MasterFiles = TMasterFiles{};
+        InternetConnection1 = ActiveConnection = TOptInternet{};
+        main_.setCentralWidget(new QMdiArea);
+        TDownSwitch::Instance().MainWindow = &main_;
+        genSwitch.Automatic = true;
+    }
+    ~NewUserWalkTest() override {
+        ReleaseMdiWindow(FindOpenWindow(DownloadListTagBase + 1));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        DownloadList.Deselect();
+        TDownSwitch::Instance().MainWindow = nullptr;
+        SetClock(nullptr);
+        MasterFiles = savedSources_;
+        InternetConnection1 = savedConnections_.first;
+        ActiveConnection = savedConnections_.second;
+        MiscDown = savedMisc_;
+        DataServiceHost = savedHost_;
+        FileOpen[KindCompanies] = false;
+    }
+
+    TFixedClock clock_{0};
+    TTestHttpServer server_;
+    QMainWindow main_;
+
+private:
+    TMasterFiles savedSources_;
+    std::pair<TOptInternet, TOptInternet> savedConnections_;
+    TOptMiscDown savedMisc_;
+    std::string savedHost_;
+};
+
+} // namespace
+
+TEST_F(NewUserWalkTest, WizardThenNamesAndPricesIntoACompaniesFile) {
+    MakeFile("shares", {"Acme", "Bolt"}, {"08Jan24"});
+
+    // The wizard: subscribed, the details, broadband, daily.
+    WhenModal<TWizCorvanta>([](TWizCorvanta* w) {
+        w->findChild<QRadioButton*>(QStringLiteral("SubscribeYesBtn"))->setChecked(true);
+        w->NextBtnClick();
+        w->findChild<QLineEdit*>(QStringLiteral("CorvantaUserNameEdit"))->setText(SiteUser);
+        w->findChild<QLineEdit*>(QStringLiteral("CorvantaPasswordEdit"))->setText(SitePassword);
+        w->NextBtnClick();
+        w->findChild<QRadioButton*>(QStringLiteral("AccessYesBtn"))->setChecked(true);
+        for (int page = WizAccess; page <= WizFinished; ++page) w->NextBtnClick();
+    });
+    TScriptedMessageBox box({mrYes, mrYes, mrYes, mrYes});
+    TDownSwitch::Instance().RunCorvantaWizard(1);
+    ASSERT_EQ(MasterFiles.SourceCount, 1);
+    const TMasterFile& source = MasterFiles.Source(1);
+    EXPECT_EQ(source.User, SiteUser);
+    auto* window = qobject_cast<TEnterMaster*>(FindOpenWindow(DownloadListTagBase + 1));
+    ASSERT_NE(window, nullptr) << "the new source's download list opens";
+
+    // The names file from the service, every name taken into the list.
+    CloseDownloadWindowWhenEnded();
+    window->Edit_LoadNamesClick();
+    ASSERT_TRUE(fs::exists(source.Folder + "/namelist.csv")) << ::testing::PrintToString(box.Headings());
+    WhenModal<TDownloadNameDlg>(
+        [](TDownloadNameDlg* d) { d->findChild<QPushButton*>(QStringLiteral("OKBtn"))->click(); });
+    window->Edit_AddEntryClick();
+    ASSERT_EQ(window->List().EntryCount(), 2);
+
+    // The prices: fetched day by day, read into the list and passed into the companies file.
+    CloseDownloadWindowWhenEnded();
+    window->Edit_UpdateAllClick();
+    EXPECT_TRUE(fs::exists(source.Folder + "/240110.c")) << ::testing::PrintToString(box.Headings());
+    EXPECT_EQ(window->List().GetListDate(), "10Jan24");
+    Open("shares");
+    EXPECT_EQ(Close("Acme", "10Jan24"), 110);
+    EXPECT_EQ(Close("Bolt", "10Jan24"), 510);
+}
