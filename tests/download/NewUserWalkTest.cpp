@@ -1,6 +1,6 @@
 // A new user's first download, end to end: the set-up wizard enters the data service, and its
 // download list fetches the names and the prices from a real local server and passes them into
-// a companies file.
+// a companies file, of which a chart is drawn.
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "ChartScreen.h"
+#include "ChartServices.h"
+#include "ChartSlots.h"
+#include "ChartWindow.h"
 #include "Clock.h"
+#include "CompanySwitch.h"
 #include "Companies.h"
 #include "CompaniesTestKit.h"
 #include "DataServiceWizard.h"
@@ -28,9 +33,11 @@
 #include "DownloadServers.h"
 #include "DownloadSettings.h"
 #include "DownloadSwitch.h"
+#include "Folders.h"
 #include "Globals.h"
 #include "MdiWindows.h"
 #include "ModalDialogs.h"
+#include "PresentationSettings.h"
 #include "PriceDataList.h"
 #include "ScriptedMessageBox.h"
 
@@ -83,6 +90,10 @@ protected:
         genSwitch.Automatic = true;
     }
     ~NewUserWalkTest() override {
+        ReleaseMdiWindow(FindOpenWindow(ChartWindowTagBase + 1));
+        TCompSwitch::Instance().MainWindow = nullptr;
+        SetChartServices(nullptr);
+        ClearSecurityID(CurrentSecurity);
         ReleaseMdiWindow(FindOpenWindow(DownloadListTagBase + 1));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         DownloadList.Deselect();
@@ -109,7 +120,7 @@ private:
 
 } // namespace
 
-TEST_F(NewUserWalkTest, WizardThenNamesAndPricesIntoACompaniesFile) {
+TEST_F(NewUserWalkTest, WizardThenNamesAndPricesIntoACompaniesFileAndItsChart) {
     MakeFile("shares", {"Acme", "Bolt"}, {"08Jan24"});
 
     // The wizard: subscribed, the details, broadband, daily.
@@ -147,4 +158,20 @@ TEST_F(NewUserWalkTest, WizardThenNamesAndPricesIntoACompaniesFile) {
     Open("shares");
     EXPECT_EQ(Close("Acme", "10Jan24"), 110);
     EXPECT_EQ(Close("Bolt", "10Jan24"), 510);
+
+    // A chart of one of them.
+    PresetChartDefaults(ChartDefaults);
+    DefaultChartDesign(ChartDesign);
+    DataPaths[KindScreen] = home.Sub("Screens");
+    fs::create_directories(DataPaths[KindScreen]);
+    TCompSwitch& comp = TCompSwitch::Instance();
+    comp.MainWindow = &main_;
+    SetChartServices(&comp.ChartServicesOf());
+    CurrentSecurity.Name = "Acme";
+    CurrentSecurity.Code = "ACM";
+    comp.PlotCurrentSecurity();
+    auto* chart = qobject_cast<TPlotChart4*>(FindOpenWindow(ChartWindowTagBase + 1));
+    ASSERT_NE(chart, nullptr) << ::testing::PrintToString(box.Headings());
+    EXPECT_EQ(chart->Screen().ScreenName(1).Record().Name, "Acme");
+    EXPECT_GE(chart->Screen().ScreenName(1).Record().Count, 2);
 }
