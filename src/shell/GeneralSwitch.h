@@ -277,6 +277,10 @@ public:
     void ShowBackupDialog();
     void ShowOperationOptions(int page) override;
     void ShowPresentationOptions(int page) override;
+    // After OK in the presentation options: the open windows take what changed.
+    void ApplyPresentationOptions(bool options, bool display, bool background);
+    // After the presentation options were dropped: bars and windows follow the settings again.
+    void ReapplyPresentationOptions();
     void ShowDownloadOptions(int page);
     void ShowTaxRateOptions(int page) override;
     void ShowPasswordOptions();

@@ -6,13 +6,20 @@
 #include <QMainWindow>
 #include <QPoint>
 
-#include "NameCheckDialog.h"
+#include "BankSwitch.h"
 #include "ChartChooser.h"
+#include "ChartDesignPage.h"
+#include "ChartOptionPages.h"
+#include "ChartWindow.h"
 #include "CompanySwitch.h"
 #include "DataSources.h"
 #include "DownloadOptionsDialog.h"
 #include "DownloadSwitch.h"
 #include "MessageBox.h"
+#include "MiscPresPage.h"
+#include "NameCheckDialog.h"
+#include "PortfolioSwitch.h"
+#include "PortfolioUpdateWindow.h"
 #include "PresentationOptionsDialog.h"
 #include "PresentationSettings.h"
 #include "ScreenMenuDialog.h"
@@ -20,15 +27,48 @@
 #include "SwitchServices.h"
 
 void TGenSwitch::ShowPresentationOptions(int page) {
-    // The report pages are here; the chart pages come with the chart windows.
-    if (page != PresPageReportFonts && page != PresPageReportLayout) {
-        ShowCommandNotReady("Options: Presentation");
-        return;
-    }
-    TOptPresDlg dialog(MainWindow.data(), page);
+    TPresDlgHooks hooks;
+    AddChartDefaultPages(hooks);
+    hooks.Pages[PresPageChartDesign] = [](QWidget* owner) { return new TOptionsPlot4(owner); };
+    hooks.Pages[PresPageMiscell] = [](QWidget* owner) { return new TOptionsMiscPres(owner); };
+    hooks.Applied = [this](bool options, bool display, bool background) {
+        ApplyPresentationOptions(options, display, background);
+    };
+    hooks.Reapply = [this] { ReapplyPresentationOptions(); };
+    if (TCompSwitch::Instance().QuickChartOpen()) TCompSwitch::Instance().CloseQuickChart();
+    TOptPresDlg dialog(MainWindow.data(), page, std::move(hooks));
     CentreOnMainForm(dialog);
-    // Its OK lays the open reports out again itself.
     dialog.exec();
+}
+
+void TGenSwitch::ApplyPresentationOptions(bool options, bool display, bool background) {
+    // A chart keeps its own settings; only the default background is taken by every chart.
+    if (background)
+        for (TPlotChart4* chart : OpenChartWindows())
+            chart->ApplyPresentationOptions();
+    TPortSwitch& port = TPortSwitch::Instance();
+    TCompSwitch& comp = TCompSwitch::Instance();
+    TBankSwitch& bank = TBankSwitch::Instance();
+    if (display) port.RefreshEntryWindows();
+    port.RefreshReports(false);
+    if (display) comp.RefreshEntryWindows();
+    comp.RefreshReports();
+    if (display) bank.RefreshEntryWindows();
+    bank.RefreshReportWindows();
+    TDownSwitch::Instance().RefreshListWindows();
+    (void)options;
+}
+
+void TGenSwitch::ReapplyPresentationOptions() {
+    SetFileBarPosition(MiscPres.FileBarPosition);
+    SetToolBarStyle(MiscPres.ToolBarStyle);
+    if (TEnterPortPrices* update = PortfolioUpdateWindow()) update->ApplyShowAllOption();
+    TPortSwitch::Instance().RecalcStopLossAlarms();
+    RefreshAllSwitches();
+    TPortSwitch::Instance().RefreshEntryWindows();
+    TBankSwitch::Instance().RefreshEntryWindows();
+    TCompSwitch::Instance().RefreshEntryWindows();
+    TDownSwitch::Instance().RefreshListWindows();
 }
 
 void TGenSwitch::ShowDownloadOptions(int page) {

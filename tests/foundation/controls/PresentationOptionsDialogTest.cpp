@@ -87,7 +87,7 @@ TEST_F(PresentationOptionsDialogTest, EachTabHoldsItsOwnPageWhileItIsChosen) {
 
     // A margin typed but not yet left is taken when the tab changes.
     TypeInto(layout->findChild<TNumberEdit*>("LeftEdit"), "4");
-    Find<QTabWidget>("PageControl")->setCurrentIndex(PresPageReportFonts);
+    Find<QTabWidget>("OptPages")->setCurrentIndex(PresPageReportFonts);
     EXPECT_TRUE(layout.isNull());
     EXPECT_EQ(ReportMargins.LeftMargin, 4.0);
     EXPECT_TRUE(dialog->ReportOptionsChanged());
@@ -165,7 +165,7 @@ TEST_F(PresentationOptionsDialogTest,
         Open();
         SetZoom("80");
         TypeInto(dialog->Page()->findChild<TNumberEdit*>("MainSizeEdit"), "14");
-        Find<QTabWidget>("PageControl")->setCurrentIndex(PresPageReportLayout);
+        Find<QTabWidget>("OptPages")->setCurrentIndex(PresPageReportLayout);
         TypeInto(dialog->Page()->findChild<TNumberEdit*>("LeftEdit"), "4");
         QTest::mouseClick(dialog->Page()->findChild<QCheckBox*>("ShowCommasBox"), Qt::LeftButton);
         EXPECT_NE(ReportFonts, fonts) << way;

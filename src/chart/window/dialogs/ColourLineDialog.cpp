@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPoint>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -130,4 +131,22 @@ void TSetColoursDlg::ColorBoxChange(int index) {
 
 void TSetColoursDlg::TypeBoxChange(int index) {
     if (index >= 0) Style = static_cast<uint8_t>(typeBox_->itemData(index).toInt());
+}
+
+bool PickColourLine(QWidget* owner, QWidget* button, int32_t& colour, uint8_t& style,
+                    uint8_t styleList, bool withStyle) {
+    TSetColoursDlg dialog(owner);
+    const QPoint corner = button->mapToGlobal(QPoint(button->width(), 0));
+    dialog.Left = corner.x() + 20;
+    dialog.Top = corner.y() - 40;
+    dialog.Colour = colour;
+    dialog.Style = style;
+    dialog.StyleList = styleList;
+    dialog.ShowStyle = withStyle;
+    const bool ok = dialog.exec() == QDialog::Accepted;
+    if (ok) {
+        colour = dialog.Colour;
+        if (withStyle) style = dialog.Style;
+    }
+    return ok;
 }

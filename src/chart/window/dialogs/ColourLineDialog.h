@@ -42,3 +42,8 @@ private:
     QComboBox* typeBox_;
     QLabel* typeLabel_;
 };
+
+// The dialog beside the button (the owner's child) on a colour value and a pen style; false on
+// Cancel, else both hold the choice (the style only `withStyle`).
+bool PickColourLine(QWidget* owner, QWidget* button, int32_t& colour, uint8_t& style,
+                    uint8_t styleList, bool withStyle = true);

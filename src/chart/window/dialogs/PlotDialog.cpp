@@ -374,20 +374,7 @@ bool TPlotDialog::eventFilter(QObject* watched, QEvent* event) {
 
 bool TPlotDialog::PickLine(QWidget* button, int32_t& colour, uint8_t& style, uint8_t styleList,
                            bool withStyle) {
-    TSetColoursDlg dialog(this);
-    const QPoint corner = button->mapToGlobal(QPoint(button->width(), 0));
-    dialog.Left = corner.x() + 20;
-    dialog.Top = corner.y() - 40;
-    dialog.Colour = colour;
-    dialog.Style = style;
-    dialog.StyleList = styleList;
-    dialog.ShowStyle = withStyle;
-    const bool ok = dialog.exec() == QDialog::Accepted;
-    if (ok) {
-        colour = dialog.Colour;
-        if (withStyle) style = dialog.Style;
-    }
-    return ok;
+    return PickColourLine(this, button, colour, style, styleList, withStyle);
 }
 
 // ---- Expanding ----

@@ -62,6 +62,12 @@ public:
     // Runs as the dialog becomes active again: the entries and pages show the working copies.
     virtual void FormActivate();
 
+    // The controls of the chart dialogs: a named list box, a box of the offered colours, a
+    // whole-number edit within limits.
+    static QComboBox* Box(QWidget* parent, const char* name, const QStringList& entries);
+    static TColorComboBox* ColourBox(QWidget* parent, const char* name);
+    static TNumberEdit* WholeEdit(QWidget* parent, const char* name, int minimum, int maximum);
+
 protected:
     // `placement` false: the dialog has no "Chart:" choice.
     TPlotDialog(QWidget* owner, const char* name, const QString& title, int helpContext,
@@ -89,9 +95,6 @@ protected:
     TLineLabel* AddLineRow(QWidget* page, const char* button, const QString& caption,
                            std::function<void(QWidget*)> click);
     static void AddRow(QWidget* page, const QString& caption, QWidget* control);
-    static QComboBox* Box(QWidget* parent, const char* name, const QStringList& entries);
-    static TColorComboBox* ColourBox(QWidget* parent, const char* name);
-    static TNumberEdit* WholeEdit(QWidget* parent, const char* name, int minimum, int maximum);
     void CreateGridPage();
     void CreateLogoPage();
 
