@@ -72,11 +72,12 @@ void TAskDefaultDlg::showEvent(QShowEvent* event) {
     SelectItemGroup(code_, Slot);
     QDialog::showEvent(event);
     // Only the group shown takes room.
-    for (int i = 0; i < specPanel_->count(); ++i)
-        specPanel_->widget(i)->setSizePolicy(QSizePolicy::Ignored,
-                                             specPanel_->widget(i) == specPanel_->currentWidget()
-                                                 ? QSizePolicy::Preferred
-                                                 : QSizePolicy::Ignored);
+    for (int i = 0; i < specPanel_->count(); ++i) {
+        const auto policy = specPanel_->widget(i) == specPanel_->currentWidget()
+                                ? QSizePolicy::Preferred
+                                : QSizePolicy::Ignored;
+        specPanel_->widget(i)->setSizePolicy(policy, policy);
+    }
     adjustSize();
     CentreDialog(*this);
     if (auto* ok = findChild<QPushButton*>(QStringLiteral("OKBtn"))) ok->setFocus();
@@ -177,7 +178,11 @@ TNumberEdit* TAskDefaultDlg::AddNumber(QGridLayout* grid, const char* name, cons
         edit->SetIntegerOnly(false);
         edit->SetDecimals(decimals);
     }
-    AddCaptioned(grid, caption, edit, edit->InnerEdit());
+    edit->setMinimumWidth(edit->fontMetrics().averageCharWidth() * 10);
+    if (*caption)
+        AddCaptioned(grid, caption, edit, edit->InnerEdit());
+    else // beside the box above, which it belongs to
+        grid->addWidget(edit, grid->rowCount() - 1, 1);
     auto store = [this, edit, set] {
         if (filling_) return;
         set(Defaults, TypedValue(*edit));
@@ -207,7 +212,7 @@ QCheckBox* TAskDefaultDlg::AddCheck(QGridLayout* grid, const char* name, const c
                                     TGet<bool> get, TSet<bool> set) {
     auto* box = new QCheckBox(QString::fromLatin1(caption), this);
     box->setObjectName(QString::fromLatin1(name));
-    grid->addWidget(box, grid->rowCount(), 0, 1, 2);
+    grid->addWidget(box, grid->rowCount(), 0);
     connect(box, &QCheckBox::clicked, this, [this, set](bool on) {
         if (filling_) return;
         set(Defaults, on);

@@ -68,7 +68,8 @@ protected:
     // A box of "Solid" and "Dotted".
     QComboBox* AddStyle(QGridLayout* grid, const char* name, const char* caption, TGet<int> get,
                         TSet<int> set);
-    // A number taken on leaving, or on every change when `eachChange` is set.
+    // A number taken on leaving, or on every change when `eachChange` is set; without a
+    // caption it stands beside the check box above it.
     TNumberEdit* AddNumber(QGridLayout* grid, const char* name, const char* caption, int minimum,
                            int maximum, int decimals, TGet<double> get, TSet<double> set,
                            bool eachChange = false);

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "AskDefaultDialogs.h"
@@ -58,7 +59,10 @@ void TChartDefaultsPage::ShowItems() {
     const int rowHeight = DefaultsRowHeight(*itemListBox_);
     const int rows = 12;
     itemListBox_->setMinimumHeight(rows * rowHeight + 4);
-    itemListBox_->setMinimumWidth(DefaultsRowWidth(list_, *itemListBox_));
+    // The rows are never cut: no sideways scrolling, room for the bar beside them.
+    itemListBox_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    itemListBox_->setMinimumWidth(DefaultsRowWidth(list_, *itemListBox_) +
+                                  itemListBox_->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     const auto& items = DefaultsItems(list_);
     for (int n = 0; n < static_cast<int>(items.size()); ++n)
         PutItemRow(items[static_cast<size_t>(n)].Name, DefaultsRow(list_, n, ChartDefaults));
