@@ -174,7 +174,9 @@ public:
     bool ChooseChartFile(int kind, std::string& folder, std::string& fileName);
 
     // "Open File" on a screen file: its path and description; empty when none was chosen.
-    std::string ChooseScreenFile(std::string& description);
+    std::string ChooseScreenFile(std::string& description, int helpContext = 5173);
+    // A screen file chosen in "Open File" goes to the desktop's trash, after asking.
+    void DeleteScreenFile();
 
     // For the comparison slot: the chart design's comparator when the user takes it, else one
     // chosen in the chart name dialog; false when none was chosen. Any other slot needs none.

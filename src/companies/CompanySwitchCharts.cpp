@@ -40,6 +40,7 @@
 #include "ScreenText.h"
 #include "SetupFile.h"
 #include "SwitchServices.h"
+#include "Trash.h"
 #include "WindowPlace.h"
 
 namespace {
@@ -121,6 +122,7 @@ public:
         return s_.ReadScreenSecurity(path);
     }
     void DeleteScreenMenuEntry(int n) override { s_.DeleteScreenMenuEntry(n); }
+    void DeleteScreenFile() override { s_.DeleteScreenFile(); }
     void SwapScreenMenuEntries(int a, int b) override { s_.SwapScreenMenuEntries(a, b); }
     bool PickName(std::string& name, std::string& code) override {
         int source = -1;
@@ -390,7 +392,13 @@ std::string TCompSwitch::ReadScreenDescription(const std::string& path) {
     return in.Text(24);
 }
 
-std::string TCompSwitch::ChooseScreenFile(std::string& description) {
+void TCompSwitch::DeleteScreenFile() {
+    std::string description;
+    const std::string path = ChooseScreenFile(description, 5174);
+    if (!path.empty()) RecycleFile(path);
+}
+
+std::string TCompSwitch::ChooseScreenFile(std::string& description, int helpContext) {
     TNewOpenFileDlg dialog(MainWindow);
     dialog.KindTitle = "Screen File";
     dialog.FileKind = KindScreen;
@@ -398,7 +406,7 @@ std::string TCompSwitch::ChooseScreenFile(std::string& description) {
     dialog.FilterList = std::string("Screen file  (*.") + dialog.Extension + ")|*." +
                         dialog.Extension + "|Any file (*.*)|*.*";
     dialog.Folder = DataPaths[KindScreen];
-    dialog.HelpContext = 5173;
+    dialog.HelpContext = helpContext;
     if (dialog.exec() != QDialog::Accepted) return {};
     description = dialog.Description;
     return dialog.FileName;

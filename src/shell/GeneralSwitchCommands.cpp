@@ -104,7 +104,7 @@ void TGenSwitch::ShowNameCheck(int check) {
     dialog.exec();
 }
 void TGenSwitch::DeleteScreenFile() {
-    ShowCommandNotReady("Delete screen");
+    TCompSwitch::Instance().DeleteScreenFile();
 }
 void TGenSwitch::EditScreenMenu() {
     TDeleteScreenMenuDlg dialog(MainWindow.data());

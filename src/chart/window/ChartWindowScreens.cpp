@@ -1,6 +1,6 @@
 // The chart window's screen files: a screen loaded into the window from a chosen file, and
-// saved under its own name or a new one, optionally onto a custom-screen menu entry; the menu
-// entries edited.
+// saved under its own name or a new one, optionally onto a custom-screen menu entry, or deleted;
+// the menu entries edited.
 
 #include "ChartWindow.h"
 
@@ -33,6 +33,11 @@ void TPlotChart4::SetScreenFileHandlers() {
         SetCommandHandler(QString::fromLatin1(name), [this] { LoadScreenCommand(); });
     for (const char* name : {"SaveScreenBtn", "Plot_SaveScreen", "Popup_SaveScreen"})
         SetCommandHandler(QString::fromLatin1(name), [this] { SaveScreenCommand(); });
+    for (const char* name : {"Plot_DeleteScreen", "Popup_DeleteScreen"})
+        SetCommandHandler(QString::fromLatin1(name), [this] {
+            CancelModes();
+            ChartServices().DeleteScreenFile();
+        });
     for (const char* name : {"Plot_EditMenuEntries", "Popup_MenuEntries"})
         SetCommandHandler(QString::fromLatin1(name), [this] { EditMenuEntriesCommand(); });
 }

@@ -349,16 +349,19 @@ TEST_F(ChartWindowTest, TheToolBarsFollowTheirLayoutsAndTheirOwnFlags) {
     EXPECT_FALSE(Command("Bars_Basic")->isChecked());
 }
 
-TEST_F(ChartWindowTest, CommandsNotBuiltYetSaySoAndKeepTheirTicks) {
+TEST_F(ChartWindowTest, ACommandWithoutWorkSaysSoAndKeepsItsTick) {
     Name();
     window->PlotBasicChart(1);
+    window->SetCommandHandler("Plot_DeleteScreen", nullptr);
+    window->SetCommandHandler("TrendBtn", nullptr);
     TScriptedMessageBox box({1, 1});
     Command("Plot_DeleteScreen")->trigger();
     ASSERT_EQ(box.Count(), 1u);
     EXPECT_EQ(box.Last().Message,
               "\"Delete screen\" is not available in this version of the program yet.");
-    Command("Popup_DeleteScreen")->trigger();
+    Command("TrendBtn")->trigger();
     EXPECT_EQ(box.Count(), 2u);
+    EXPECT_FALSE(Command("TrendBtn")->isChecked());
 }
 
 TEST_F(ChartWindowTest, GridPriceAndAllScalesWorkOnTheActivePane) {

@@ -56,6 +56,8 @@ public:
         (void)path;
         return {};
     }
+    // A screen file chosen in "Open File" goes to the desktop's trash, after asking.
+    virtual void DeleteScreenFile() {}
     // Custom-screen entry n (1..5) goes and the later ones move up; entries a and b change
     // places.
     virtual void DeleteScreenMenuEntry(int n) { (void)n; }
