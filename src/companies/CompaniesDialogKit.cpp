@@ -13,7 +13,8 @@ QPushButton* MakeDialogButton(QWidget* parent, const char* name, const QString& 
 TDialogButtons MakeDialogButtons(QDialog* dialog) {
     TDialogButtons buttons{MakeDialogButton(dialog, "OKBtn", QStringLiteral("OK")),
                            MakeDialogButton(dialog, "CancelBtn", QStringLiteral("Cancel")),
-                           MakeDialogButton(dialog, "HelpBtn", QStringLiteral("&Help"))};
+                           MakeDialogButton(dialog, "HelpBtn", QStringLiteral("&Help")),
+                           nullptr};
     QObject::connect(buttons.Cancel, &QPushButton::clicked, dialog, &QDialog::reject);
     return buttons;
 }
