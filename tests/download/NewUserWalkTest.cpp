@@ -38,6 +38,8 @@
 #include "MdiWindows.h"
 #include "ModalDialogs.h"
 #include "PresentationSettings.h"
+#include "PriceUpdate.h"
+#include "CompaniesUpdate.h"
 #include "PriceDataList.h"
 #include "ScriptedMessageBox.h"
 
@@ -88,6 +90,14 @@ protected:
         main_.setCentralWidget(new QMdiArea);
         TDownSwitch::Instance().MainWindow = &main_;
         genSwitch.Automatic = true;
+        // Nothing another test left open or switched takes the update.
+        for (int kind : {KindPortfolio, KindCompanies}) {
+            FileOpen[static_cast<size_t>(kind)] = false;
+            FileSaved[static_cast<size_t>(kind)] = true;
+        }
+        UpdatePortPrices().OnWindow = false;
+        UpdateCompPrices().UseWindow = false;
+        UpdateCancelled = false;
     }
     ~NewUserWalkTest() override {
         ReleaseMdiWindow(FindOpenWindow(ChartWindowTagBase + 1));
