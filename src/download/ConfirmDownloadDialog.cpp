@@ -19,7 +19,8 @@ TConfirmDownloadDlg::TConfirmDownloadDlg(QWidget* parent) : QDialog(parent) {
     auto* picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("ConfirmPicture"));
     const int iconSize = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
-    picture->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxQuestion, nullptr, this).pixmap(iconSize));
+    picture->setPixmap(
+        style()->standardIcon(QStyle::SP_MessageBoxQuestion, nullptr, this).pixmap(iconSize));
     title_ = new QLabel(this);
     title_->setObjectName(QStringLiteral("LTitle"));
     QFont bigger = title_->font();
@@ -68,7 +69,8 @@ void TConfirmDownloadDlg::showEvent(QShowEvent* event) {
     // The memo shows every line, as wide as the longest.
     const QFontMetrics metrics = contents_->fontMetrics();
     int width = 0;
-    for (const QString& line : lines) width = std::max(width, metrics.horizontalAdvance(line));
+    for (const QString& line : lines)
+        width = std::max(width, metrics.horizontalAdvance(line));
     const int margins = 2 * static_cast<int>(contents_->document()->documentMargin()) + 4;
     contents_->setFixedSize(width + margins + 8,
                             static_cast<int>(lines.size()) * metrics.lineSpacing() + margins);

@@ -88,7 +88,8 @@ TWizCorvanta::TWizCorvanta(QWidget* parent, bool closingPrices)
     setWindowTitle(QStringLiteral("Download from Corvanta Software's Data Service"));
     setProperty("helpContext", 8201);
     pages_ = new QStackedWidget(this);
-    for (int page = 0; page < WizPageCount; ++page) pages_->addWidget(MakePage(page));
+    for (int page = 0; page < WizPageCount; ++page)
+        pages_->addWidget(MakePage(page));
     backBtn_ = new QPushButton(QStringLiteral("<  &Back"), this);
     backBtn_->setObjectName(QStringLiteral("BackBtn"));
     nextBtn_ = new QPushButton(QStringLiteral("&Next  >"), this);
@@ -100,7 +101,8 @@ TWizCorvanta::TWizCorvanta(QWidget* parent, bool closingPrices)
     helpBtn->setObjectName(QStringLiteral("HelpBtn"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    for (QPushButton* b : {backBtn_, nextBtn_, cancelBtn, helpBtn}) buttons->addWidget(b);
+    for (QPushButton* b : {backBtn_, nextBtn_, cancelBtn, helpBtn})
+        buttons->addWidget(b);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(pages_, 1);
     layout->addLayout(buttons);
@@ -154,14 +156,15 @@ QWidget* TWizCorvanta::MakePage(int page) {
         Note(body, "The password may be left empty: You will be asked for the password each "
                    "time that you log in.");
         connect(userNameEdit_, &QLineEdit::textChanged, this, changed);
-        connect(userNameEdit_, &QLineEdit::returnPressed, this, [this] { passwordEdit_->setFocus(); });
+        connect(userNameEdit_, &QLineEdit::returnPressed, this,
+                [this] { passwordEdit_->setFocus(); });
         connect(passwordEdit_, &QLineEdit::returnPressed, this, [this] { nextBtn_->setFocus(); });
         break;
     }
     case WizAccess:
         PageOf("Access to internet...", body);
-        accessYes_ = YesNo(body, " Do you have access to the internet? ", "AccessYesBtn",
-                           "AccessNoBtn");
+        accessYes_ =
+            YesNo(body, " Do you have access to the internet? ", "AccessYesBtn", "AccessNoBtn");
         Note(body, "The prices are downloaded over the internet.");
         connect(accessYes_, &QRadioButton::toggled, this, changed);
         break;
@@ -170,7 +173,8 @@ QWidget* TWizCorvanta::MakePage(int page) {
         modemBtn_ = Radio(body, "ModemBtn", "&Modem");
         broadbandBtn_ = Radio(body, "BroadbandBtn", "Br&oadband");
         proxyBtn_ = Radio(body, "ProxyBtn", "&Proxy server");
-        for (QRadioButton* b : {modemBtn_, broadbandBtn_, proxyBtn_}) body->layout()->addWidget(b);
+        for (QRadioButton* b : {modemBtn_, broadbandBtn_, proxyBtn_})
+            body->layout()->addWidget(b);
         Note(body, "Broadband covers any connection that is always on: a router, a cable or "
                    "a network.");
         break;
@@ -206,7 +210,8 @@ QWidget* TWizCorvanta::MakePage(int page) {
         static_cast<QVBoxLayout*>(body->layout())->addLayout(form);
         for (QLineEdit* e : {proxyAddressEdit_, proxyPortEdit_})
             connect(e, &QLineEdit::textChanged, this, changed);
-        connect(proxyAddressEdit_, &QLineEdit::returnPressed, this, [this] { proxyPortEdit_->setFocus(); });
+        connect(proxyAddressEdit_, &QLineEdit::returnPressed, this,
+                [this] { proxyPortEdit_->setFocus(); });
         connect(proxyPortEdit_, &QLineEdit::returnPressed, this, [this] { nextBtn_->setFocus(); });
         break;
     }
@@ -214,7 +219,8 @@ QWidget* TWizCorvanta::MakePage(int page) {
         PageOf("Download frequency...", body);
         dailyBtn_ = Radio(body, "DailyBtn", "Download &daily");
         weeklyAllBtn_ = Radio(body, "WeeklyAllBtn", "Download &weekly (all daily prices for week)");
-        weeklyFridayBtn_ = Radio(body, "WeeklyFridayBtn", "Download weekly (&Friday's prices only)");
+        weeklyFridayBtn_ =
+            Radio(body, "WeeklyFridayBtn", "Download weekly (&Friday's prices only)");
         promptBox_ = new QCheckBox(QStringLiteral("&Prompt on starting program"), body);
         promptBox_->setObjectName(QStringLiteral("PromptBox"));
         for (QWidget* w : std::initializer_list<QWidget*>{dailyBtn_, weeklyAllBtn_,
@@ -228,7 +234,8 @@ QWidget* TWizCorvanta::MakePage(int page) {
                    "      Enter the details of your internet connection.\n"
                    "      Set the Companies files to be updated by code name.\n"
                    "      Open the download list, ready to download the names and prices.");
-        ochlvLine_ = new QLabel(QStringLiteral("      Set the Company files data type to OCHLV."), body);
+        ochlvLine_ =
+            new QLabel(QStringLiteral("      Set the Company files data type to OCHLV."), body);
         ochlvLine_->setObjectName(QStringLiteral("OchlvLine"));
         body->layout()->addWidget(ochlvLine_);
         Note(body, "The downloaded files are kept in the folder:");

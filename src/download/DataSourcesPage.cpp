@@ -55,7 +55,6 @@ TOptionsSources::TOptionsSources(TOptDownDlg* host) : TChildForm(host), host_(ho
     numberPanel_ = new QLabel(this);
     numberPanel_->setObjectName(QStringLiteral("NumberPanel"));
     auto* tools = new QHBoxLayout;
-    tools->addWidget(PageHeading("Data Sources:"));
     for (QPushButton* b : {addBtn_, editBtn_, deleteBtn_, sortBtn_, upBtn_, downBtn_})
         tools->addWidget(b);
     tools->addStretch();
@@ -69,7 +68,16 @@ TOptionsSources::TOptionsSources(TOptDownDlg* host) : TChildForm(host), host_(ho
                                       QStringLiteral("Download file"), QStringLiteral("Layout")});
     const int chars[] = {16, 4, 40, 10, 7};
     const int charWidth = grid_->fontMetrics().averageCharWidth();
-    for (int c = 0; c < 5; ++c) grid_->setColumnWidth(c, chars[c] * charWidth + 8);
+    int gridWidth = 2 * grid_->frameWidth() + 4;
+    for (int c = 0; c < 5; ++c) {
+        const QString title = grid_->horizontalHeaderItem(c)->text();
+        grid_->setColumnWidth(
+            c, std::max(chars[c] * charWidth, grid_->fontMetrics().horizontalAdvance(title)) + 12);
+        gridWidth += grid_->columnWidth(c);
+    }
+    // Every column and the header, the five sources and the empty row show whole.
+    grid_->setMinimumSize(gridWidth, grid_->horizontalHeader()->sizeHint().height() +
+                                         7 * (grid_->fontMetrics().height() + 4));
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -88,6 +96,7 @@ TOptionsSources::TOptionsSources(TOptDownDlg* host) : TChildForm(host), host_(ho
     presets->addStretch();
 
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(PageHeading("Data Sources:"));
     layout->addLayout(tools);
     layout->addWidget(grid_, 1);
     layout->addLayout(presets);
@@ -123,8 +132,10 @@ TOptionsSources::TOptionsSources(TOptDownDlg* host) : TChildForm(host), host_(ho
     connect(sortBtn_, &QPushButton::clicked, this, &TOptionsSources::SortBtnClick);
     connect(upBtn_, &QPushButton::clicked, this, &TOptionsSources::UpBtnClick);
     connect(downBtn_, &QPushButton::clicked, this, &TOptionsSources::DownBtnClick);
-    connect(presetClose_, &QPushButton::clicked, this, [this] { PresetClick(PresetCorvantaClose); });
-    connect(presetOchlv_, &QPushButton::clicked, this, [this] { PresetClick(PresetCorvantaOCHLV); });
+    connect(presetClose_, &QPushButton::clicked, this,
+            [this] { PresetClick(PresetCorvantaClose); });
+    connect(presetOchlv_, &QPushButton::clicked, this,
+            [this] { PresetClick(PresetCorvantaOCHLV); });
     connect(grid_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
         if (column == 0) SortByFirstColumn();
     });
@@ -158,10 +169,12 @@ void TOptionsSources::LoadRows() {
     for (int row = 0; row < grid_->rowCount(); ++row) {
         const bool held = MasterFiles.Holds(row + 1);
         const TMasterFile& s = MasterFiles.Source(held ? row + 1 : 0);
-        const int layout = s.PriceFile.Layout >= 1 && s.PriceFile.Layout <= 3 ? s.PriceFile.Layout : 0;
-        const std::string folder = ShortenPathText(s.Folder, folderWidth, [&](const std::string& t) {
-            return metrics.horizontalAdvance(ToQString(t));
-        });
+        const int layout =
+            s.PriceFile.Layout >= 1 && s.PriceFile.Layout <= 3 ? s.PriceFile.Layout : 0;
+        const std::string folder =
+            ShortenPathText(s.Folder, folderWidth, [&](const std::string& t) {
+                return metrics.horizontalAdvance(ToQString(t));
+            });
         const std::string texts[] = {s.Name, s.PriceFile.Extension, folder, s.ListFile,
                                      LayoutNames[layout]};
         for (int c = 0; c < 5; ++c)
@@ -184,11 +197,13 @@ void TOptionsSources::EnableCommands() {
     presetOchlv_->setEnabled(room);
     const QList<QAction*> items = popup_->actions();
     const QPushButton* follows[] = {addBtn_, editBtn_, deleteBtn_, upBtn_, downBtn_};
-    for (int n = 0; n < 5; ++n) items[n]->setEnabled(follows[n]->isEnabled());
+    for (int n = 0; n < 5; ++n)
+        items[n]->setEnabled(follows[n]->isEnabled());
     sortAlpha_->setEnabled(count > 1);
     sortAlpha_->setChecked(MasterFiles.ListOrder == 'A');
     sortManual_->setChecked(MasterFiles.ListOrder == 'M');
-    numberPanel_->setText(QStringLiteral("%1:%2[%3]").arg(entry).arg(count).arg(TMasterFiles::MaxSources));
+    numberPanel_->setText(
+        QStringLiteral("%1:%2[%3]").arg(entry).arg(count).arg(TMasterFiles::MaxSources));
     numberPanel_->setToolTip(QStringLiteral("Highlighted row is %1; number of entries is %2; max "
                                             "entries is 5")
                                  .arg(entry)
@@ -226,7 +241,8 @@ void TOptionsSources::AddBtnClick() {
     const int entry = manual && MasterFiles.Holds(Entry()) ? Entry() : MasterFiles.SourceCount + 1;
     if (manual && MasterFiles.Holds(entry)) {
         grid_->insertRow(entry - 1);
-        for (int c = 0; c < 5; ++c) grid_->setItem(entry - 1, c, new QTableWidgetItem);
+        for (int c = 0; c < 5; ++c)
+            grid_->setItem(entry - 1, c, new QTableWidgetItem);
     }
     grid_->setCurrentCell(entry - 1, 0);
     TExternalSourceDlg& dialog = host_->SourceDialog();
@@ -255,7 +271,8 @@ void TOptionsSources::AddBtnClick() {
     MasterFiles.Source(entry) = dialog.Source;
     const bool only = MasterFiles.SourceCount == 1;
     if (only) MasterFiles.CurrentSource = entry;
-    if (dialog.Source.Name != "Rize3000" && dialog.Source.Prefix == "cmp") MiscDown.UpdateByCode = true;
+    if (dialog.Source.Name != "Rize3000" && dialog.Source.Prefix == "cmp")
+        MiscDown.UpdateByCode = true;
     LoadRows();
     SelectEntry(entry);
     MarkChanged();
@@ -297,10 +314,10 @@ void TOptionsSources::DeleteBtnClick() {
         return;
     }
     const std::string path = AddBackslash(source.Folder) + source.ListFile + ".ms3";
-    const int answer = ShowTaskMessage(
-        "Delete Download File",
-        "Delete the actual download file [" + path + "] as well as this entry?", true,
-        mbYesNoCancel, mtConfirmation);
+    const int answer =
+        ShowTaskMessage("Delete Download File",
+                        "Delete the actual download file [" + path + "] as well as this entry?",
+                        true, mbYesNoCancel, mtConfirmation);
     if (answer != mrYes && answer != mrNo) return;
     // The sources after it move up: their open lists must not be left naming the wrong one.
     TDownSwitch::Instance().CloseListWindows();

@@ -45,18 +45,34 @@ TOptDownDlg* OptDownDlg() {
 TOptDownDlg::TOptDownDlg(QWidget* parent, int page)
     : TOptionsDialog(parent, "TOptDownDlg", "Options: Download", "OptPages", true) {
     current = this;
-    for (size_t i = 0; i < Tabs.size(); ++i) sheets_[i] = AddSheet(Tabs[i].Sheet, Tabs[i].Caption);
+    for (size_t i = 0; i < Tabs.size(); ++i)
+        sheets_[i] = AddSheet(Tabs[i].Sheet, Tabs[i].Caption);
     for (int index = 0; index < DownPageCount; ++index)
         if (Hidden(index)) OptPages()->setTabVisible(index, false);
     OptPages()->setCurrentIndex(page >= 0 && page < DownPageCount && !Hidden(page) ? page : 0);
-    Button("OKBtn")->setToolTip(QStringLiteral("Save ALL pages as the normal setup for the future"));
+    Button("OKBtn")->setToolTip(
+        QStringLiteral("Save ALL pages as the normal setup for the future"));
     Button("CancelBtn")
         ->setToolTip(QStringLiteral("Cancel changes to ALL pages and revert to previous setup"));
-    snapshot_ = {MasterFiles,    InternetConnection1,  InternetConnection2, ActiveConnection,
-                 MiscDown,       MiscOper.UpdateCount, SetupFile.Changed};
+    snapshot_ = {MasterFiles, InternetConnection1,  InternetConnection2, ActiveConnection,
+                 MiscDown,    MiscOper.UpdateCount, SetupFile.Changed};
     startSource_ = MasterFiles.CurrentSource;
     startByCode_ = MiscDown.UpdateByCode;
+    FitLargestPage();
     connect(OptPages(), &QTabWidget::currentChanged, this, &TOptDownDlg::ShowPage);
+}
+
+// Each page is made once to measure it, so the dialog keeps one size from tab to tab.
+void TOptDownDlg::FitLargestPage() {
+    QSize largest;
+    for (int index = 0; index < DownPageCount; ++index) {
+        if (Hidden(index)) continue;
+        ShowPage(index);
+        if (Page()) largest = largest.expandedTo(Page()->sizeHint());
+    }
+    FreePage();
+    for (QWidget* sheet : sheets_)
+        sheet->setMinimumSize(largest);
 }
 
 TOptDownDlg::~TOptDownDlg() {

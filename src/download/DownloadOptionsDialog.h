@@ -56,6 +56,8 @@ private:
         std::array<bool, SetupPartCount> Changed{};
     };
 
+    void FitLargestPage();
+
     std::array<QWidget*, DownPageCount> sheets_{};
     TSnapshot snapshot_;
     int startSource_ = 0;

@@ -94,7 +94,8 @@ void TDownSwitch::RunAutomaticDownload(int source, int days) {
 
 void TDownSwitch::RunCorvantaWizard(int kind) {
     const bool closingPrices = kind != 5;
-    const bool exists = closingPrices ? TWizCorvanta::SourceExists() : TWizCorvanta::OchlvSourceExists();
+    const bool exists =
+        closingPrices ? TWizCorvanta::SourceExists() : TWizCorvanta::OchlvSourceExists();
     TWizCorvanta wizard(MainWindow, closingPrices);
     if (!CanAddSource(wizard.Source.Name, exists)) return;
     if (wizard.exec() == QDialog::Accepted) ShowDownloadList(MasterFiles.CurrentSource, true);

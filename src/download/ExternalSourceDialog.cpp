@@ -14,6 +14,7 @@
 #include <QRegularExpressionValidator>
 #include <QShowEvent>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -45,7 +46,8 @@ QLineEdit* Field(QWidget* parent, const char* name, int maxLength, bool lower) {
 
 QComboBox* List(QWidget* parent, const char* name, std::initializer_list<const char*> items) {
     QComboBox* box = MakeList(parent, name);
-    for (const char* item : items) box->addItem(QString::fromLatin1(item));
+    for (const char* item : items)
+        box->addItem(QString::fromLatin1(item));
     return box;
 }
 
@@ -58,8 +60,12 @@ void TakeText(QLineEdit* edit, std::string& field, bool keepWhenEmpty = true) {
         field = text;
 }
 
-int FreqIndex(int days) { return days == 7 ? 1 : 0; }
-int FreqDays(int index) { return index == 1 ? 7 : 1; }
+int FreqIndex(int days) {
+    return days == 7 ? 1 : 0;
+}
+int FreqDays(int index) {
+    return index == 1 ? 7 : 1;
+}
 
 struct TPosFields {
     int TMasterDetails::*From;
@@ -122,6 +128,8 @@ TExternalSourceDlg::TExternalSourceDlg(QWidget* parent) : QDialog(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(pages_);
     layout->addLayout(buttons.Layout);
+    // Every tab's caption shows.
+    pages_->setMinimumWidth(pages_->tabBar()->sizeHint().width() + 8);
 }
 
 QWidget* TExternalSourceDlg::MakeGeneralPage() {
@@ -132,8 +140,8 @@ QWidget* TExternalSourceDlg::MakeGeneralPage() {
     masterNameEdit_ = Field(page, "MasterNameEdit", 8, true);
     downMethodBox_ = List(page, "DownMethodBox", {"Independent", InternetText});
     dataFeedTypeBox_ = List(page, "DataFeedTypeBox", {"Closing prices", "OCHLV"});
-    dataFeedTypeBox_->setToolTip(QStringLiteral(
-        "Select format: Closing prices or OCHLV (Open, Close, High, Low, Volume)"));
+    dataFeedTypeBox_->setToolTip(
+        QStringLiteral("Select format: Closing prices or OCHLV (Open, Close, High, Low, Volume)"));
     filePrefixEdit_ = Field(page, "FilePrefixEdit", 4, true);
     filePrefixEdit_->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("[a-zA-Z]*")), filePrefixEdit_));
@@ -205,7 +213,8 @@ void TExternalSourceDlg::MakePosRow(QWidget* page, int row, const char* name, co
     pos.From->setObjectName(base + QStringLiteral("Edit"));
     pos.To = new QSpinBox(page);
     pos.To->setObjectName(base + QStringLiteral("ZEdit"));
-    for (QSpinBox* box : {pos.From, pos.To}) box->setRange(0, 999);
+    for (QSpinBox* box : {pos.From, pos.To})
+        box->setRange(0, 999);
     pos.Label = new QLabel(QString::fromLatin1(caption), page);
     pos.Label->setBuddy(pos.From);
     grid->addWidget(pos.Label, row, 0);
@@ -247,12 +256,12 @@ QWidget* TExternalSourceDlg::MakeFilePage(bool prices) {
         dFileExtEdit_ = fileExt;
         dDataLayoutBox_ = layoutBox;
         dPosGroup_ = group;
-        dFileDateStyleBox_ = List(page, "DFileDateStyleBox",
-                                  {"-", "DDMMYY", "DDMMYYY", "DDMMYYYY", "YYMMDD", "YYYMMDD",
-                                   "YYYYMMDD"});
+        dFileDateStyleBox_ =
+            List(page, "DFileDateStyleBox",
+                 {"-", "DDMMYY", "DDMMYYY", "DDMMYYYY", "YYMMDD", "YYYMMDD", "YYYYMMDD"});
         form->addRow(QStringLiteral("File name contains &date as"), dFileDateStyleBox_);
-        const char* names[] = {"DPosCode", "DPosOpen", "DPosClose", "DPosHigh", "DPosLow",
-                               "DPosVol"};
+        const char* names[] = {"DPosCode", "DPosOpen", "DPosClose",
+                               "DPosHigh", "DPosLow",  "DPosVol"};
         const char* captions[] = {"C&ode", "O&pen", "&Close", "&High", "Lo&w", "&Volume"};
         for (int n = 0; n < 6; ++n)
             MakePosRow(group, n, names[n], captions[n], dPos_[static_cast<size_t>(n)], true);
@@ -321,7 +330,8 @@ QWidget* TExternalSourceDlg::MakeDownloadPage() {
     layout->addWidget(infoGroup_);
     layout->addStretch();
 
-    connect(sameDayBox_, &QComboBox::activated, this, [this](int index) { Source.DayReady = index; });
+    connect(sameDayBox_, &QComboBox::activated, this,
+            [this](int index) { Source.DayReady = index; });
     connect(timeEdit_, &QLineEdit::editingFinished, this, [this] {
         const std::string tidy = TidyTimeText(FromQString(timeEdit_->text()).c_str());
         if (!tidy.empty()) Source.TimeReady = TextToTime(tidy);
@@ -366,9 +376,12 @@ QWidget* TExternalSourceDlg::MakeWebsitePage() {
     layout->addStretch();
 
     const std::pair<QLineEdit*, std::string TMasterFile::*> texts[] = {
-        {siteNameEdit_, &TMasterFile::WebSite},       {loginAtEdit_, &TMasterFile::LoginLocation},
-        {userNameEdit_, &TMasterFile::User},          {downPricesAtEdit_, &TMasterFile::PricesLocation},
-        {downNamesAtEdit_, &TMasterFile::NamesLocation}, {downHistsAtEdit_, &TMasterFile::HistsLocation}};
+        {siteNameEdit_, &TMasterFile::WebSite},
+        {loginAtEdit_, &TMasterFile::LoginLocation},
+        {userNameEdit_, &TMasterFile::User},
+        {downPricesAtEdit_, &TMasterFile::PricesLocation},
+        {downNamesAtEdit_, &TMasterFile::NamesLocation},
+        {downHistsAtEdit_, &TMasterFile::HistsLocation}};
     for (const auto& [edit, field] : texts)
         connect(edit, &QLineEdit::editingFinished, this,
                 [this, edit, field] { Source.*field = FromQString(edit->text()); });
@@ -464,7 +477,8 @@ void TExternalSourceDlg::SetPageStates() {
     const bool independent = Source.Method == MethodIndependent;
     const bool internet = Source.Method == MethodInternet;
     const bool deleting = Mode == SourceModeDelete;
-    for (int n = 0; n < pages_->count(); ++n) pages_->widget(n)->setEnabled(!deleting);
+    for (int n = 0; n < pages_->count(); ++n)
+        pages_->widget(n)->setEnabled(!deleting);
     for (QWidget* w : {static_cast<QWidget*>(sameDayBox_), static_cast<QWidget*>(timeEdit_),
                        static_cast<QWidget*>(freqGroup_)})
         w->setEnabled(!independent && !deleting);
@@ -491,7 +505,8 @@ void TExternalSourceDlg::LoadPositions(bool prices) {
         else
             DefaultNamePositions(details);
     }
-    group->setTitle(fixed ? QStringLiteral("Column positions") : QStringLiteral("Position on line"));
+    group->setTitle(fixed ? QStringLiteral("Column positions")
+                          : QStringLiteral("Position on line"));
     group->setEnabled(chosen && Mode != SourceModeDelete);
     const bool ochlv = Source.DataFeed == FeedOCHLV;
     const char* what[] = {"code name", "open", ochlv ? "close" : "price", "high", "low", "volume"};
@@ -506,9 +521,11 @@ void TExternalSourceDlg::LoadPositions(bool prices) {
         row.Label->setVisible(shown);
         row.From->setVisible(shown);
         row.To->setVisible(shown && fixed);
-        if (prices && n == 2) row.Label->setText(ochlv ? QStringLiteral("&Close") : QStringLiteral("&Price"));
+        if (prices && n == 2)
+            row.Label->setText(ochlv ? QStringLiteral("&Close") : QStringLiteral("&Price"));
         const std::string field = prices ? what[n] : (n == 0 ? "code name" : "long name");
-        row.From->setToolTip(ToQString((fixed ? "Enter first column for " : "Enter position on line of ") + field));
+        row.From->setToolTip(
+            ToQString((fixed ? "Enter first column for " : "Enter position on line of ") + field));
         row.To->setToolTip(ToQString("Enter last column for " + field));
         row.From->setValue(details.*f.From);
         row.To->setValue(details.*f.To);
@@ -556,7 +573,8 @@ void TExternalSourceDlg::OKBtnClick() {
     // Leaving the field being typed in stores it.
     okBtn_->setFocus();
     if (QWidget* focus = focusWidget(); focus && focus != okBtn_) focus->clearFocus();
-    for (QLineEdit* edit : findChildren<QLineEdit*>()) emit edit->editingFinished();
+    for (QLineEdit* edit : findChildren<QLineEdit*>())
+        emit edit->editingFinished();
     if (Mode != SourceModeDelete) {
         const std::pair<QWidget*, bool> checks[] = {
             {refNameEdit_, Source.Name.empty()},

@@ -44,7 +44,8 @@ TOptionsInternet::TOptionsInternet(TOptDownDlg* host) : TChildForm(host), host_(
     delayEdit_ = new QSpinBox(diallingGroup_);
     delayEdit_->setObjectName(QStringLiteral("DelayEdit"));
     delayEdit_->setSuffix(QStringLiteral(" (secs)"));
-    for (QSpinBox* box : {attemptsEdit_, delayEdit_}) box->setRange(1, 99);
+    for (QSpinBox* box : {attemptsEdit_, delayEdit_})
+        box->setRange(1, 99);
     auto* diallingForm = new QFormLayout(diallingGroup_);
     diallingForm->addRow(QStringLiteral("&Number of attempts"), attemptsEdit_);
     diallingForm->addRow(QStringLiteral("&Delay between attempts"), delayEdit_);

@@ -46,7 +46,8 @@ TOptionsMiscDown::TOptionsMiscDown(TOptDownDlg* host) : TChildForm(host), host_(
     updateRow->addWidget(upCodeBtn_);
 
     auto* askGroup = new QGroupBox(QStringLiteral(" Ask to do download "), this);
-    askProgBtn_ = Named(new QCheckBox(QStringLiteral("On starting &program"), askGroup), "AskProgBtn");
+    askProgBtn_ =
+        Named(new QCheckBox(QStringLiteral("On starting &program"), askGroup), "AskProgBtn");
     askDownBtn_ =
         Named(new QCheckBox(QStringLiteral("On opening &download list"), askGroup), "AskDownBtn");
     auto* askRow = new QVBoxLayout(askGroup);

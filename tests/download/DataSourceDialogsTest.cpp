@@ -66,8 +66,8 @@ TEST(ExternalSourceDlgTest, DefaultPositionsFollowLayoutAndFeed) {
         TMasterDetails d;
         d.Layout = c.layout;
         TExternalSourceDlg::DefaultPricePositions(d, c.feed);
-        const std::array<int, 12> got{d.NameFrom, d.NameTo, d.OpenFrom,   d.OpenTo,
-                                      d.PriceFrom, d.PriceTo, d.HighFrom,  d.HighTo,
+        const std::array<int, 12> got{d.NameFrom,  d.NameTo,  d.OpenFrom,   d.OpenTo,
+                                      d.PriceFrom, d.PriceTo, d.HighFrom,   d.HighTo,
                                       d.LowFrom,   d.LowTo,   d.VolumeFrom, d.VolumeTo};
         EXPECT_EQ(got, c.expected) << c.layout << " " << c.feed;
     }

@@ -59,9 +59,10 @@ void AddServiceRoutes(httplib::Server& s) {
     s.Get("/downdata/close", [authorized](const httplib::Request& q, httplib::Response& r) {
         if (authorized(q, r)) r.set_content("welcome", "text/plain");
     });
-    s.Get("/downdata/close/namelist.csv", [authorized](const httplib::Request& q, httplib::Response& r) {
-        if (authorized(q, r)) r.set_content("ACM,Acme\r\nBOL,Bolt\r\n", "text/plain");
-    });
+    s.Get("/downdata/close/namelist.csv",
+          [authorized](const httplib::Request& q, httplib::Response& r) {
+              if (authorized(q, r)) r.set_content("ACM,Acme\r\nBOL,Bolt\r\n", "text/plain");
+          });
     s.Get(R"(/downdata/close/\d\d\d\d(\d\d)\.c)",
           [authorized](const httplib::Request& q, httplib::Response& r) {
               if (!authorized(q, r)) return;
@@ -141,7 +142,8 @@ TEST_F(NewUserWalkTest, WizardThenNamesAndPricesIntoACompaniesFileAndItsChart) {
         w->findChild<QLineEdit*>(QStringLiteral("CorvantaPasswordEdit"))->setText(SitePassword);
         w->NextBtnClick();
         w->findChild<QRadioButton*>(QStringLiteral("AccessYesBtn"))->setChecked(true);
-        for (int page = WizAccess; page <= WizFinished; ++page) w->NextBtnClick();
+        for (int page = WizAccess; page <= WizFinished; ++page)
+            w->NextBtnClick();
     });
     TScriptedMessageBox box({mrYes, mrYes, mrYes, mrYes});
     TDownSwitch::Instance().RunCorvantaWizard(1);
@@ -154,7 +156,8 @@ TEST_F(NewUserWalkTest, WizardThenNamesAndPricesIntoACompaniesFileAndItsChart) {
     // The names file from the service, every name taken into the list.
     CloseDownloadWindowWhenEnded();
     window->Edit_LoadNamesClick();
-    ASSERT_TRUE(fs::exists(source.Folder + "/namelist.csv")) << ::testing::PrintToString(box.Headings());
+    ASSERT_TRUE(fs::exists(source.Folder + "/namelist.csv"))
+        << ::testing::PrintToString(box.Headings());
     WhenModal<TDownloadNameDlg>(
         [](TDownloadNameDlg* d) { d->findChild<QPushButton*>(QStringLiteral("OKBtn"))->click(); });
     window->Edit_AddEntryClick();
@@ -163,7 +166,8 @@ TEST_F(NewUserWalkTest, WizardThenNamesAndPricesIntoACompaniesFileAndItsChart) {
     // The prices: fetched day by day, read into the list and passed into the companies file.
     CloseDownloadWindowWhenEnded();
     window->Edit_UpdateAllClick();
-    EXPECT_TRUE(fs::exists(source.Folder + "/240110.c")) << ::testing::PrintToString(box.Headings());
+    EXPECT_TRUE(fs::exists(source.Folder + "/240110.c"))
+        << ::testing::PrintToString(box.Headings());
     EXPECT_EQ(window->List().GetListDate(), "10Jan24");
     Open("shares");
     EXPECT_EQ(Close("Acme", "10Jan24"), 110);
