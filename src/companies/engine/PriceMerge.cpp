@@ -28,18 +28,17 @@ double DayOf(int dateIndex) {
     return TDatePrices::DateInBlock(Prices().Dates, dateIndex);
 }
 
-// The value of a series of another file's record on one of its dates.
-double RecordValue(const TCompanyRec& record, int series, int dateIndex) {
-    const double number = CodeToNumber(TDatePrices::GetCodeFromRecord(series, record, dateIndex));
-    return number / (series == SeriesVolume ? record.VolumeScale : record.PriceScale);
-}
-
 // Buffer values are open, close, high, low, volume: series n is value n - 1.
 double& Value(TCopyDatePrice& row, int series) {
     return row.Values[static_cast<size_t>(series - 1)];
 }
 
 } // namespace
+
+double RecordSeriesValue(const TCompanyRec& record, int series, int dateIndex) {
+    const double number = CodeToNumber(TDatePrices::GetCodeFromRecord(series, record, dateIndex));
+    return number / (series == SeriesVolume ? record.VolumeScale : record.PriceScale);
+}
 
 // ---- The source ----
 
@@ -55,12 +54,12 @@ void TPriceMerge::LoadSourceFromFile(const std::string& fileName, const std::str
         TCopyDatePrice row;
         row.Day = TDatePrices::DateInBlock(dates, i);
         row.Date = DayToText(row.Day);
-        Value(row, SeriesClose) = RecordValue(Source, SeriesClose, i);
+        Value(row, SeriesClose) = RecordSeriesValue(Source, SeriesClose, i);
         if (SeriesKind != MergeClose)
-            Value(row, SeriesVolume) = RecordValue(Source, SeriesVolume, i);
+            Value(row, SeriesVolume) = RecordSeriesValue(Source, SeriesVolume, i);
         if (SeriesKind == MergeOCHLV)
             for (int series : {SeriesOpen, SeriesHigh, SeriesLow})
-                Value(row, series) = RecordValue(Source, series, i);
+                Value(row, series) = RecordSeriesValue(Source, series, i);
         if (std::all_of(row.Values.begin(), row.Values.end(),
                         [](double v) { return v <= NoValue; }))
             continue;

@@ -18,6 +18,9 @@ constexpr int MergeClose = 0;
 constexpr int MergeCloseVolume = 2;
 constexpr int MergeOCHLV = 5;
 
+// The value of a series of a record on one of its file's dates.
+double RecordSeriesValue(const TCompanyRec& record, int series, int dateIndex);
+
 struct TMergeCounts {
     int Replacing = 0;      // the target's prices the source would replace
     int ForEmptyDates = 0;  // the file's dates without a price of the target that the source has

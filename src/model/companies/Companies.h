@@ -77,8 +77,9 @@ public:
     // ---- Other companies files ----
 
     // Fills the choice list from another file: kind 0 name, code and file; 1 code, name and
-    // file (record order); 2 names; 3 codes (the file's alphabetical order).
-    void ListFileNames(const std::string& fileName, int kind);
+    // file (record order); 2 names; 3 codes (the file's alphabetical order). False, with an
+    // empty list, when the file cannot be read.
+    bool ListFileNames(const std::string& fileName, int kind);
     // Copies the named entry, or every one for "All Entries"; false when a single named entry
     // was refused as a duplicate.
     bool CopyFromFile(const std::string& fileName, int kind, const std::string& choice);
@@ -141,6 +142,8 @@ private:
     std::unique_ptr<TCompaniesImage> other_;
     std::unique_ptr<TCompaniesImage> load_;
     bool otherIsText_ = false;
+    // The file the other-file image holds, as it was when read; empty for none.
+    std::string otherKey_;
 };
 
 extern TCompanies Companies;

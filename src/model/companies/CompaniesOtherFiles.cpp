@@ -1,4 +1,5 @@
 #include <cstring>
+#include <filesystem>
 
 #include "Companies.h"
 #include "CompaniesFile.h"
@@ -58,26 +59,50 @@ bool TCompanies::IsOpenFile(const std::string& fileName) const {
            SameTextNoCase(FileNameNoExt(fileName), FileShortName[KindCompanies]);
 }
 
-bool TCompanies::ReadOtherFile(const std::string& fileName) {
-    TCompaniesImage& image = OtherFile();
-    otherIsText_ = !IsCompaniesFile(fileName);
-    if (otherIsText_) return ReadOldCompaniesText(fileName, image);
-    return ReadCompaniesFile(fileName, image.Header, image.Results, image.Prices);
+namespace {
+
+// What tells one state of a file from another: its path, size and time of last change.
+std::string FileStateKey(const std::string& fileName) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const auto size = fs::file_size(fileName, ec);
+    if (ec) return "";
+    const auto time = fs::last_write_time(fileName, ec);
+    if (ec) return "";
+    return fileName + "|" + std::to_string(size) + "|" +
+           std::to_string(time.time_since_epoch().count());
 }
 
-void TCompanies::ListFileNames(const std::string& fileName, int kind) {
+} // namespace
+
+// A file read for each of its names in turn is read once while it stays as it was.
+bool TCompanies::ReadOtherFile(const std::string& fileName) {
+    TCompaniesImage& image = OtherFile();
+    const std::string key = FileStateKey(fileName);
+    if (!key.empty() && key == otherKey_) return true;
+    otherKey_.clear();
+    otherIsText_ = !IsCompaniesFile(fileName);
+    const bool read = otherIsText_
+                          ? ReadOldCompaniesText(fileName, image)
+                          : ReadCompaniesFile(fileName, image.Header, image.Results, image.Prices);
+    if (read) otherKey_ = key;
+    return read;
+}
+
+bool TCompanies::ListFileNames(const std::string& fileName, int kind) {
     ChoiceList.clear();
     if (!IsCompaniesFile(fileName)) {
         TOldTextHead head;
         if (ReadOldTextHead(fileName, head) && head.Version <= 3) {
             ShowStandardMessage(4);
+            otherKey_.clear();
             OtherFile().Prices.Clear();
-            return;
+            return false;
         }
     }
     if (!ReadOtherFile(fileName)) {
         OtherFile().Prices.Clear();
-        return;
+        return false;
     }
     const TDatePrices& p = OtherFile().Prices;
     const std::string shortName = FileNameNoExt(fileName);
@@ -101,6 +126,7 @@ void TCompanies::ListFileNames(const std::string& fileName, int kind) {
             break;
         }
     }
+    return true;
 }
 
 bool TCompanies::CopyFromFile(const std::string& fileName, int kind, const std::string& choice) {

@@ -1,0 +1,372 @@
+#include "SeriesMerge.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cmath>
+#include <functional>
+#include <filesystem>
+#include <map>
+#include <sstream>
+
+#include "Companies.h"
+#include "CompaniesSeries.h"
+#include "FileKinds.h"
+#include "FileUtil.h"
+#include "Folders.h"
+#include "Globals.h"
+#include "InputFile.h"
+#include "PriceMerge.h"
+#include "SafeFile.h"
+#include "TextCompare.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int HashFilesChecked = 5;
+constexpr int LastTempNumber = 99;
+// Merged files are written under the name they take, with this before the extension: the
+// companies file writer keeps the extension.
+constexpr const char* TempMark = ".merging";
+constexpr const char* BackupEnding = ".premerge";
+constexpr const char* JournalEnding = ".merge";
+constexpr std::uint64_t MaxJournalBytes = 1 << 20;
+
+bool Exists(const std::string& path) {
+    std::error_code ec;
+    return fs::exists(path, ec);
+}
+
+bool Remove(const std::string& path) {
+    std::error_code ec;
+    fs::remove(path, ec);
+    return !ec;
+}
+
+bool Rename(const std::string& from, const std::string& to) {
+    std::error_code ec;
+    fs::rename(from, to, ec);
+    return !ec;
+}
+
+int Percent(double part, double whole) {
+    return whole <= 0 ? 0 : std::min(100, static_cast<int>(std::lround(part / whole * 100)));
+}
+
+std::string TempPathOf(const std::string& path) {
+    const size_t dot = path.rfind('.');
+    return path.substr(0, dot) + TempMark + path.substr(dot);
+}
+
+std::string TempEnding() {
+    return std::string(TempMark) + "." + KindsTable.Extension[KindCompanies];
+}
+
+std::string LetterCaption(int letter) {
+    return std::string(1, static_cast<char>(std::toupper(SeriesLetter(letter))));
+}
+
+// The description of a merged file.
+std::string MergedDescription(int letter) {
+    if (letter == 0) return "Names starting: 0-9";
+    return "Names starting:  " + LetterCaption(letter);
+}
+
+// The companies document becomes an empty file of that path, not yet saved.
+void StartDocument(const std::string& path, const std::string& description) {
+    Companies.NewFile();
+    FileOpen[KindCompanies] = true;
+    FileSaved[KindCompanies] = true;
+    FilePath[KindCompanies] = path;
+    FileShortName[KindCompanies] = FileNameNoExt(path);
+    FileDescription[KindCompanies] = description;
+}
+
+void ForgetDocument() {
+    Companies.NewFile();
+    FileOpen[KindCompanies] = false;
+    FileSaved[KindCompanies] = true;
+    FilePath[KindCompanies].clear();
+    FileShortName[KindCompanies].clear();
+    FileDescription[KindCompanies].clear();
+}
+
+// What a file holds of a name: its code and a digest of its dated values (day, then open,
+// close, high, low and volume), enough to tell whether two files hold the same prices.
+struct TNamePrices {
+    bool Found = false;
+    std::string Code;
+    size_t Rows = 0;
+    size_t Digest = 0;
+    bool operator==(const TNamePrices&) const = default;
+};
+
+TNamePrices ReadNamePrices(const std::string& file, const std::string& name) {
+    TNamePrices prices;
+    TCompanyRec record;
+    TCodeRows dates{};
+    int count = 0;
+    Companies.ReadEntryFromFile(file, name, "", record, dates, count);
+    if (!SameTextNoCase(record.Name, name)) return prices;
+    prices.Found = true;
+    prices.Code = record.Code;
+    std::string values;
+    for (int i = 1; i <= count; ++i) {
+        std::array<double, 6> row{TDatePrices::DateInBlock(dates, i)};
+        bool any = false;
+        int n = 1;
+        for (int series : {SeriesOpen, SeriesClose, SeriesHigh, SeriesLow, SeriesVolume}) {
+            row[static_cast<size_t>(n)] = RecordSeriesValue(record, series, i);
+            any = any || row[static_cast<size_t>(n++)] != 0;
+        }
+        if (!any) continue;
+        ++prices.Rows;
+        values.append(reinterpret_cast<const char*>(row.data()), sizeof row);
+    }
+    prices.Digest = std::hash<std::string>{}(values);
+    return prices;
+}
+
+std::string NameKey(const std::string& name) {
+    std::string key = name;
+    for (char& c : key)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return key;
+}
+
+} // namespace
+
+std::vector<std::string> SeriesFilesOfLetter(const std::string& prefix, int letter) {
+    std::vector<std::string> files;
+    int missing = 0;
+    for (int nn = 1; nn <= LastSeriesNumber && missing < MissingSeriesFilesAllowed; ++nn) {
+        const std::string path = SeriesFilePath(prefix, letter, nn);
+        if (Exists(path))
+            files.push_back(path);
+        else
+            ++missing;
+    }
+    return files;
+}
+
+bool TSeriesMerge::Step() {
+    if (died_) return false;
+    if (DieAfterFileSteps >= 0 && steps_ >= DieAfterFileSteps) {
+        died_ = true;
+        return false;
+    }
+    ++steps_;
+    return true;
+}
+
+std::string TSeriesMerge::JournalPath(int letter) const {
+    return AddBackslash(DataPaths[KindCompanies]) + Prefix + SeriesLetter(letter) + JournalEnding;
+}
+
+void TSeriesMerge::Run(int letter, TSeriesMergeView& view) {
+    Merged = Stopped = died_ = false;
+    steps_ = 0;
+    if (!Recover()) {
+        if (!died_) view.LetterLeft("", "A merge cut short before could not be finished.");
+        return;
+    }
+    bool hashFiles = false;
+    for (int nn = 1; nn <= HashFilesChecked; ++nn)
+        hashFiles = hashFiles || Exists(SeriesFilePath(Prefix, 0, nn));
+    for (int l = 0; l < SeriesLetters && !Stopped && !died_; ++l) {
+        if (letter != l && !(letter == MergeAllLetters && (l > 0 || hashFiles))) continue;
+        view.ShowLetter(letter == MergeAllLetters ? Percent(l, SeriesLetters) : 100,
+                        LetterCaption(l));
+        const bool split = l == 1 && !hashFiles && SeriesFilesOfLetter(Prefix, 0).empty();
+        MergeLetter(l, split, view);
+    }
+    if (!died_) ForgetDocument();
+}
+
+void TSeriesMerge::MergeLetter(int letter, bool splitHash, TSeriesMergeView& view) {
+    TLetterFiles files;
+    files.Old = SeriesFilesOfLetter(Prefix, letter);
+    if (files.Old.empty()) return;
+    std::string reason;
+    if (!WriteMergedFiles(letter, splitHash, files, view, reason)) {
+        if (died_) return;
+        ForgetDocument();
+        for (const TTarget& target : files.New)
+            Remove(target.Temp);
+        if (!Stopped || !reason.empty()) view.LetterLeft(LetterCaption(letter), reason);
+        return;
+    }
+    if (Commit(letter, files))
+        Merged = true;
+    else if (!died_)
+        view.LetterLeft(LetterCaption(letter),
+                        "The merged files could not take the places of the old ones. The merge "
+                        "is finished the next time files are merged.");
+}
+
+bool TSeriesMerge::WriteMergedFiles(int letter, bool splitHash, TLetterFiles& files,
+                                    TSeriesMergeView& view, std::string& reason) {
+    // Where each name went, for the check of every price afterwards.
+    std::map<std::string, std::string> mergedInto;
+    std::vector<std::vector<std::string>> names(files.Old.size());
+    for (size_t i = 0; i < files.Old.size(); ++i) {
+        if (!Companies.ListFileNames(files.Old[i], 2)) {
+            reason = "The file " + fs::path(files.Old[i]).filename().string() + " cannot be read.";
+            return false;
+        }
+        names[i] = Companies.ChoiceList;
+    }
+    // The letter's own names, then (splitting 'a') the names not beginning with a letter.
+    const std::vector<int> groups =
+        splitHash ? std::vector<int>{letter, 0} : std::vector<int>{letter};
+    for (int group : groups) {
+        int number = 0;
+        const auto save = [&]() {
+            if (number == 0 || Companies.Prices.CompanyCount == 0) return true;
+            if (!Step()) return false;
+            const std::string temp = FilePath[KindCompanies];
+            files.New.push_back({temp, SeriesFilePath(Prefix, group, number)});
+            if (Companies.SaveToFile(temp) != 0) {
+                reason =
+                    "The merged file " + fs::path(temp).filename().string() + " cannot be saved.";
+                return false;
+            }
+            return true;
+        };
+        const auto start = [&]() {
+            if (!save()) return false;
+            if (++number > LastTempNumber) {
+                Stopped = true;
+                reason = "More than 99 merged files would be needed.";
+                return false;
+            }
+            StartDocument(TempPathOf(SeriesFilePath(Prefix, group, number)),
+                          MergedDescription(group));
+            return true;
+        };
+        if (!start()) return false;
+        for (size_t i = 0; i < files.Old.size(); ++i) {
+            const std::string& old = files.Old[i];
+            view.ShowFile(Percent(static_cast<double>(i + 1), 10),
+                          fs::path(old).filename().string());
+            const int n = static_cast<int>(names[i].size());
+            for (int j = 0; j < n; ++j) {
+                const std::string& name = names[i][static_cast<size_t>(j)];
+                if (splitHash && (group == 0) == NameStartsWithLetter(name, letter)) continue;
+                view.ShowName(Percent(j + 1, n), name);
+                if (Companies.Prices.CompanyCount > NamesPerFile && !start()) return false;
+                TPriceMerge merge;
+                merge.SeriesKind = MergeOCHLV;
+                merge.SetTarget(name);
+                merge.LoadSourceFromFile(old, name, "");
+                merge.Overwrite = merge.AddDates = true;
+                merge.AskAdd = false;
+                if (merge.Merge() != TMergeResult::Merged) {
+                    reason = "The prices of " + name + " cannot be copied.";
+                    return false;
+                }
+                mergedInto[NameKey(name)] = FilePath[KindCompanies];
+                view.ProcessMessages();
+                if (view.StopRequested()) {
+                    Stopped = true;
+                    return false;
+                }
+            }
+        }
+        if (!save()) return false;
+    }
+    ForgetDocument();
+    // Nothing is replaced unless the merged files hold every name with every price. Each file
+    // is read once: the old files first, then the merged ones.
+    std::map<std::string, TNamePrices> expected;
+    std::map<std::string, std::vector<std::string>> byMergedFile;
+    for (size_t i = 0; i < files.Old.size(); ++i)
+        for (const std::string& name : names[i]) {
+            const std::string key = NameKey(name);
+            expected[key] = ReadNamePrices(files.Old[i], name);
+            const auto into = mergedInto.find(key);
+            if (into == mergedInto.end() || !expected[key].Found) {
+                reason = "The merged files do not hold " + name + ".";
+                return false;
+            }
+            byMergedFile[into->second].push_back(name);
+        }
+    for (const auto& [merged, held] : byMergedFile)
+        for (const std::string& name : held)
+            if (ReadNamePrices(merged, name) != expected[NameKey(name)]) {
+                reason = "The merged files do not hold every price of " + name + ".";
+                return false;
+            }
+    return true;
+}
+
+bool TSeriesMerge::Commit(int letter, const TLetterFiles& files) {
+    std::ostringstream journal;
+    for (const std::string& old : files.Old)
+        journal << "old\t" << old << "\n";
+    for (const TTarget& target : files.New)
+        journal << "new\t" << target.Temp << "\t" << target.Path << "\n";
+    const std::string path = JournalPath(letter);
+    if (!Step() || !WriteFileSafely(path, journal.str())) return false;
+    return FinishJournal(path);
+}
+
+// From the journal on the merge is finished, never undone: the merged files are complete.
+bool TSeriesMerge::FinishJournal(const std::string& journal) {
+    std::string text;
+    if (!ReadWholeFile(journal, text, MaxJournalBytes)) return false;
+    std::vector<std::string> olds;
+    std::vector<TTarget> targets;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream fields(line);
+        std::string kind, a, b;
+        std::getline(fields, kind, '\t');
+        std::getline(fields, a, '\t');
+        std::getline(fields, b, '\t');
+        if (kind == "old") olds.push_back(a);
+        if (kind == "new") targets.push_back({a, b});
+    }
+    const auto remaining = std::count_if(targets.begin(), targets.end(),
+                                         [](const TTarget& t) { return Exists(t.Temp); });
+    // No merged file has taken its place yet: the old files may still stand under their names.
+    if (remaining == static_cast<long>(targets.size()))
+        for (const std::string& old : olds)
+            if (Exists(old) && !Exists(old + BackupEnding))
+                if (!Step() || !Rename(old, old + BackupEnding)) return false;
+    for (const TTarget& target : targets)
+        if (Exists(target.Temp))
+            if (!Step() || !Rename(target.Temp, target.Path)) return false;
+    for (const std::string& old : olds)
+        if (Exists(old + BackupEnding))
+            if (!Step() || !Remove(old + BackupEnding)) return false;
+    return Step() && Remove(journal);
+}
+
+bool TSeriesMerge::Recover() {
+    std::vector<std::string> journals;
+    std::vector<std::string> strays;
+    std::error_code ec;
+    for (fs::directory_iterator it(DataPaths[KindCompanies], ec), end; !ec && it != end;
+         it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() <= Prefix.size() || !SameTextNoCase(name.substr(0, Prefix.size()), Prefix))
+            continue;
+        const auto endsWith = [&name](const std::string& ending) {
+            return name.size() > ending.size() &&
+                   name.compare(name.size() - ending.size(), ending.size(), ending) == 0;
+        };
+        if (endsWith(JournalEnding) &&
+            name.size() == Prefix.size() + 1 + std::string(JournalEnding).size())
+            journals.push_back(it->path().string());
+        else if (endsWith(TempEnding()))
+            strays.push_back(it->path().string());
+    }
+    for (const std::string& journal : journals)
+        if (!FinishJournal(journal)) return false;
+    // Merged files written by a run cut short before its journal: the old files stand.
+    for (const std::string& stray : strays)
+        if (Exists(stray) && (!Step() || !Remove(stray))) return false;
+    return true;
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+// "Merge files": the companies files of one letter of a source's series (or of every letter)
+// rewritten into as few files as hold their names, up to 491 names a file. The merged files are
+// written and read back beside the old ones first; only when every name and price of the old
+// files is found in them do they take the series' names, in three steps that a run killed at
+// any point can finish or undo: the old files are kept as backups, the merged files take their
+// places, the backups go. A journal beside them marks the point from which the merge is
+// finished rather than undone. Any failure before it leaves the letter's files as they were.
+// A series that kept names not beginning with a letter in its 'a' files has them moved into
+// new '#' files on the way.
+
+#include <string>
+#include <vector>
+
+// Every letter.
+constexpr int MergeAllLetters = -1;
+// A merged file is closed once it holds more names than this.
+constexpr int MergedFileNames = 490;
+
+// What the run shows while it works, and asks.
+class TSeriesMergeView {
+public:
+    virtual ~TSeriesMergeView() = default;
+    virtual void ProcessMessages() {}
+    virtual void ShowLetter(int percent, const std::string& letter) { (void)percent, (void)letter; }
+    virtual void ShowFile(int percent, const std::string& fileName) {
+        (void)percent, (void)fileName;
+    }
+    virtual void ShowName(int percent, const std::string& name) { (void)percent, (void)name; }
+    // True when the user asked to stop and confirmed it.
+    virtual bool StopRequested() { return false; }
+    // The letter was left as it was, for the reason given.
+    virtual void LetterLeft(const std::string& letter, const std::string& reason) {
+        (void)letter, (void)reason;
+    }
+};
+
+class TSeriesMerge {
+public:
+    // The series prefix with its "_".
+    std::string Prefix;
+    // A merged file is closed once it holds more names than this.
+    int NamesPerFile = MergedFileNames;
+    // At least one letter was merged.
+    bool Merged = false;
+    bool Stopped = false;
+    // For tests of a run killed part way: after this many steps on files the run ends where it
+    // stands, cleaning nothing up. -1 runs to the end.
+    int DieAfterFileSteps = -1;
+
+    // Merges the letter (0 '#', 1 to 26 'a' to 'z') or every letter. A run cut short before is
+    // first finished or undone. The open companies document is emptied.
+    void Run(int letter, TSeriesMergeView& view);
+    // Finishes or undoes a run of the series cut short; true when nothing was left to do or it
+    // was done.
+    bool Recover();
+
+private:
+    struct TTarget {
+        std::string Temp;
+        std::string Path;
+    };
+    struct TLetterFiles {
+        std::vector<std::string> Old;
+        std::vector<TTarget> New;
+    };
+
+    void MergeLetter(int letter, bool splitHash, TSeriesMergeView& view);
+    bool WriteMergedFiles(int letter, bool splitHash, TLetterFiles& files, TSeriesMergeView& view,
+                          std::string& reason);
+    bool Commit(int letter, const TLetterFiles& files);
+    bool Step();
+    std::string JournalPath(int letter) const;
+    bool FinishJournal(const std::string& journal);
+
+    int steps_ = 0;
+    bool died_ = false;
+};
+
+// The old files of a letter: its series files found from number 1 on, a scan stopping after
+// five missing numbers.
+std::vector<std::string> SeriesFilesOfLetter(const std::string& prefix, int letter);

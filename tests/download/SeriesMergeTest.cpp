@@ -1,0 +1,228 @@
+// Merging the companies files of a letter of a data source's series: every name keeps every
+// price, failures leave the letter as it was, and a run killed at any step is finished or undone
+// by the next run, never losing the old files and the merged files both.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+
+#include "Companies.h"
+#include "CompaniesSeries.h"
+#include "CompaniesTestKit.h"
+#include "Dates.h"
+#include "FileKinds.h"
+#include "Fixtures.h"
+#include "Folders.h"
+#include "Globals.h"
+#include "PriceMerge.h"
+#include "SeriesMerge.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string Prefix = "cmp_";
+
+// Each name's code and its dated values, as read back from the series files.
+using TSnapshot = std::map<std::string, std::vector<std::string>>;
+
+class TRecordingView : public TSeriesMergeView {
+public:
+    std::vector<std::string> Left;
+    int StopAfterNames = -1;
+    void ShowName(int, const std::string&) override { ++names_; }
+    bool StopRequested() override { return StopAfterNames >= 0 && names_ >= StopAfterNames; }
+    void LetterLeft(const std::string& letter, const std::string& reason) override {
+        Left.push_back(letter + ": " + reason);
+    }
+
+private:
+    int names_ = 0;
+};
+
+class SeriesMergeTest : public TCompaniesTest {
+protected:
+    // A series file of the letter and number holding the names, each with its own open, close,
+    // high, low and volume on three dates.
+    void MakeSeriesFile(char letter, int number, const std::vector<std::string>& names) {
+        Companies.NewFile();
+        TDatePrices& p = Companies.Prices;
+        for (const char* date : {"08Jan24", "09Jan24", "10Jan24"})
+            p.AddDate(date);
+        int c = 0;
+        for (const std::string& name : names) {
+            p.InsertCompany(++c);
+            p.Company[static_cast<size_t>(c)].Name = name;
+            p.Company[static_cast<size_t>(c)].Code = "C" + std::to_string(number * 1000 + c);
+            for (int d = 1; d <= 3; ++d) {
+                for (int series : {SeriesOpen, SeriesClose, SeriesHigh, SeriesLow}) {
+                    double value = 10 + number + c * 0.5 + d + series * 0.1;
+                    p.SetPrice(series, c, value, d);
+                }
+                double volume = 1000 * c + d * 100;
+                p.SetPrice(SeriesVolume, c, volume, d);
+            }
+        }
+        FileDescription[KindCompanies] = "old";
+        const int letterIndex = letter == '#' ? 0 : letter - 'a' + 1;
+        ASSERT_EQ(0, Companies.SaveToFile(SeriesFilePath(Prefix, letterIndex, number)));
+        Companies.NewFile();
+    }
+    static std::vector<std::string> Names(const std::string& stem, int count) {
+        std::vector<std::string> names;
+        for (int i = 1; i <= count; ++i)
+            names.push_back(stem + " " + std::to_string(i));
+        return names;
+    }
+    // Every name of the letters' series files with its code and prices.
+    TSnapshot Snapshot(std::initializer_list<int> letters) {
+        TSnapshot snapshot;
+        for (int letter : letters)
+            for (const std::string& file : SeriesFilesOfLetter(Prefix, letter)) {
+                EXPECT_TRUE(Companies.ListFileNames(file, 2));
+                const std::vector<std::string> names = Companies.ChoiceList;
+                for (const std::string& name : names) {
+                    TCompanyRec rec;
+                    TCodeRows dates{};
+                    int count = 0;
+                    Companies.ReadEntryFromFile(file, name, "", rec, dates, count);
+                    std::vector<std::string>& rows = snapshot[name];
+                    rows.push_back(rec.Code);
+                    for (int i = 1; i <= count; ++i) {
+                        std::string row = DayToText(TDatePrices::DateInBlock(dates, i));
+                        for (int s = 1; s <= 5; ++s)
+                            row += " " + std::to_string(RecordSeriesValue(rec, s, i));
+                        rows.push_back(row);
+                    }
+                }
+            }
+        return snapshot;
+    }
+    // The files of the companies folder, by name.
+    std::vector<std::string> Files() const {
+        std::vector<std::string> files;
+        for (const auto& entry : fs::directory_iterator(DataPaths[KindCompanies]))
+            files.push_back(entry.path().filename().string());
+        std::sort(files.begin(), files.end());
+        return files;
+    }
+    void Merge(int letter, TRecordingView& view, int dieAfter = -1, int namesPerFile = -1) {
+        TSeriesMerge merge;
+        merge.Prefix = Prefix;
+        if (namesPerFile > 0) merge.NamesPerFile = namesPerFile;
+        merge.DieAfterFileSteps = dieAfter;
+        merge.Run(letter, view);
+        merged = merge.Merged;
+    }
+    bool merged = false;
+};
+
+} // namespace
+
+// Four files of 200 names become two of 491 and 309 names; every name keeps its code and every
+// price of every series; the merged files are described by their letter.
+TEST_F(SeriesMergeTest, ALetterIsMergedIntoAsFewFilesAsHoldItsNames) {
+    for (int n = 1; n <= 4; ++n)
+        MakeSeriesFile('b', n, Names("Bolt " + std::to_string(n), 200));
+    MakeSeriesFile('c', 1, Names("Crane", 3));
+    const TSnapshot before = Snapshot({2});
+    const std::vector<std::string> otherLetter = Files();
+    TRecordingView view;
+    Merge(2, view);
+    EXPECT_TRUE(merged);
+    EXPECT_TRUE(view.Left.empty());
+    EXPECT_EQ(Files(), (std::vector<std::string>{"cmp_b01.oc1", "cmp_b02.oc1", "cmp_c01.oc1"}));
+    EXPECT_EQ(Snapshot({2}), before);
+    EXPECT_EQ(before.size(), 800u);
+    Open("cmp_b01");
+    EXPECT_EQ(Companies.Prices.CompanyCount, 491);
+    EXPECT_EQ(FileDescription[KindCompanies], "Names starting:  B");
+    Open("cmp_b02");
+    EXPECT_EQ(Companies.Prices.CompanyCount, 309);
+    EXPECT_FALSE(FileOpen[KindCompanies] && Companies.IsOpenFile("cmp_c01"));
+}
+
+// A run killed after any step on the files leaves the old files or the merged ones: the next
+// run finishes or undoes it, and nothing of the run is left behind.
+TEST_F(SeriesMergeTest, ARunKilledAtAnyStepIsFinishedOrUndoneByTheNext) {
+    for (int step = 0;; ++step) {
+        ASSERT_LT(step, 50);
+        fs::remove_all(DataPaths[KindCompanies]);
+        fs::create_directories(DataPaths[KindCompanies]);
+        for (int n = 1; n <= 3; ++n)
+            MakeSeriesFile('c', n, Names("Crane " + std::to_string(n), 3));
+        const TSnapshot before = Snapshot({3});
+        TRecordingView view;
+        // Small files: three of three names become two of five and four.
+        Merge(3, view, step, 4);
+        const bool finished = merged;
+        // The killed run's document goes with it.
+        Companies.NewFile();
+        FileOpen[KindCompanies] = false;
+        TSeriesMerge next;
+        next.Prefix = Prefix;
+        ASSERT_TRUE(next.Recover()) << "step " << step;
+        EXPECT_EQ(Snapshot({3}), before) << "step " << step;
+        const std::vector<std::string> files = Files();
+        const bool old =
+            files == std::vector<std::string>{"cmp_c01.oc1", "cmp_c02.oc1", "cmp_c03.oc1"};
+        const bool merged2 = files == std::vector<std::string>{"cmp_c01.oc1", "cmp_c02.oc1"};
+        std::string listed;
+        for (const std::string& f : files)
+            listed += f + " ";
+        EXPECT_TRUE(old || merged2) << "step " << step << ": " << listed;
+        if (finished) break;
+    }
+}
+
+// A series file that cannot be read, a stop confirmed by the user: the letter's files stay as
+// they were, byte for byte, with no merged file left, and the user's own files of any name
+// beside them are not touched.
+TEST_F(SeriesMergeTest, AFailureOrAStopLeavesTheLetterAsItWas) {
+    for (int n = 1; n <= 2; ++n)
+        MakeSeriesFile('d', n, Names("Delta " + std::to_string(n), 10));
+    WriteFixture(SeriesFilePath(Prefix, 4, 3), "not a companies file");
+    WriteFixture(CompaniesPath("temp01"), "the user's own");
+    const std::vector<std::string> files = Files();
+    std::vector<std::string> bytes;
+    for (const std::string& f : files)
+        bytes.push_back(ReadFixture(DataPaths[KindCompanies] + "/" + f));
+    TRecordingView view;
+    Merge(4, view);
+    EXPECT_FALSE(merged);
+    ASSERT_EQ(view.Left.size(), 1u);
+    EXPECT_EQ(view.Left[0], "D: The file cmp_d03.oc1 cannot be read.");
+    EXPECT_EQ(Files(), files);
+    for (size_t i = 0; i < files.size(); ++i)
+        EXPECT_EQ(ReadFixture(DataPaths[KindCompanies] + "/" + files[i]), bytes[i]);
+
+    fs::remove(SeriesFilePath(Prefix, 4, 3));
+    const TSnapshot before = Snapshot({4});
+    TRecordingView stopping;
+    stopping.StopAfterNames = 12;
+    Merge(4, stopping);
+    EXPECT_FALSE(merged);
+    EXPECT_TRUE(stopping.Left.empty());
+    EXPECT_EQ(Snapshot({4}), before);
+    EXPECT_EQ(Files(), (std::vector<std::string>{"cmp_d01.oc1", "cmp_d02.oc1", "temp01.oc1"}));
+}
+
+// "All" on a series without '#' files skips that letter and moves the names of the 'a' files that
+// do not begin with A into new '#' files.
+TEST_F(SeriesMergeTest, MergingAllSplitsTheNamesOfTheAFilesThatDoNotBeginWithA) {
+    MakeSeriesFile('a', 1, {"Acme", "3i Group", "Alpha", "&Co"});
+    MakeSeriesFile('a', 2, {"Avon", "1st Trust"});
+    MakeSeriesFile('b', 1, {"Bolt"});
+    const TSnapshot before = Snapshot({0, 1, 2});
+    TRecordingView view;
+    Merge(MergeAllLetters, view);
+    EXPECT_TRUE(merged);
+    EXPECT_EQ(Snapshot({0, 1, 2}), before);
+    EXPECT_EQ(Files(), (std::vector<std::string>{"cmp_#01.oc1", "cmp_a01.oc1", "cmp_b01.oc1"}));
+    Open("cmp_#01");
+    EXPECT_EQ(Companies.Prices.CompanyCount, 3);
+    EXPECT_EQ(FileDescription[KindCompanies], "Names starting: 0-9");
+    Open("cmp_a01");
+    EXPECT_EQ(Companies.Prices.CompanyCount, 3);
+}
