@@ -48,6 +48,6 @@ int NearestBaseDate(const TCompanies& companies, std::string& dateText);
 std::vector<int> PerformanceOrder(const TCompanies& companies, int baseIndex, int period,
                                   int nameOrder);
 
-// Fills the cleared report with the view the specification asks for.
+// Fills the cleared report with the view its Specify choices ask for.
 void BuildPerformanceList(TMyReport& report, const TCompanies& companies,
                           const TPerfReportSpec& spec);

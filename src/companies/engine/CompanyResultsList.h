@@ -36,9 +36,9 @@ std::array<TResultRatio, ResultRatioCount> ResultRatios(const TResultRec& result
 // stored order; 0 when it has no such set.
 int FindResultOfCompany(const TResults& results, int company, int resultNo);
 
-// The report's title for the view the specification asks for.
+// The report's title for the view its Specify choices ask for.
 std::string ResultsReportTitle(const TResultsReportSpec& spec);
 
-// Fills the cleared report with the view the specification asks for.
+// Fills the cleared report with the view its Specify choices ask for.
 void BuildResultsList(TMyReport& report, const TCompanies& companies,
                       const TResultsReportSpec& spec);
