@@ -52,6 +52,7 @@ void ResortNameOrder() {
 TEnterCompNames::TEnterCompNames(QWidget* parent)
     : TListWindow("TEnterCompNames", KindCompanies, "Enter Company Names",
                   QStringLiteral("Company Names:"), parent) {
+    setProperty("helpContext", 3230);
     kindPopup_ = new TCompPopupMenu(this);
     CreateCommands();
     DefineColumns();

@@ -47,6 +47,7 @@ bool IsIndexFile() {
 TEnterResults::TEnterResults(QWidget* parent)
     : TListWindow("TEnterResults", KindCompanies, "Enter Company Results",
                   QStringLiteral("Company Results:"), parent) {
+    setProperty("helpContext", 3240);
     kindPopup_ = new TCompPopupMenu(this);
     CreateCommands();
     DefineColumns();
