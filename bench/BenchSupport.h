@@ -16,6 +16,22 @@ public:
     bool AutomaticMode() override { return Automatic; }
 };
 
+// The host of an update engine in a batch run: the engine works without its windows, its files
+// are read without their after-load steps and nothing is asked.
+template <class THost>
+class TBatchHostOf : public THost {
+public:
+    explicit TBatchHostOf(TAutomaticSwitch& gen) : gen_(gen) {}
+    bool SetAutomaticMode(bool on) override {
+        const bool was = gen_.Automatic;
+        gen_.Automatic = on;
+        return was;
+    }
+
+private:
+    TAutomaticSwitch& gen_;
+};
+
 void EnsureApplication();
 // 500 securities, 2500 transactions and 2500 dividends.
 void FillFullPortfolio(TPortfolio& p);

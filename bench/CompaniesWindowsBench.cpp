@@ -68,18 +68,7 @@ void BM_PageThroughPricesWindow(benchmark::State& state) {
 }
 BENCHMARK(BM_PageThroughPricesWindow)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-class TBatchHost : public TCompaniesUpdateHost {
-public:
-    explicit TBatchHost(TAutomaticSwitch& gen) : gen_(gen) {}
-    bool SetAutomaticMode(bool on) override {
-        const bool was = gen_.Automatic;
-        gen_.Automatic = on;
-        return was;
-    }
-
-private:
-    TAutomaticSwitch& gen_;
-};
+using TBatchHost = TBatchHostOf<TCompaniesUpdateHost>;
 
 // Full companies files and a download list pricing all their 500 names, made once.
 class TUpdateFolder {

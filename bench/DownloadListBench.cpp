@@ -37,18 +37,7 @@ std::string Code(int i) {
 }
 
 // A run without a person: the engines work without their windows and ask nothing.
-class TBatchHost : public TPriceUpdateHost {
-public:
-    explicit TBatchHost(TAutomaticSwitch& gen) : gen_(gen) {}
-    bool SetAutomaticMode(bool on) override {
-        const bool was = gen_.Automatic;
-        gen_.Automatic = on;
-        return was;
-    }
-
-private:
-    TAutomaticSwitch& gen_;
-};
+using TBatchHost = TBatchHostOf<TPriceUpdateHost>;
 
 // Data source 1 in a temporary folder: a download list of 6000 codes in code order and a day's
 // price file of 500 of them, spread over the list; with the files, the companies folder of 200

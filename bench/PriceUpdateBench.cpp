@@ -21,18 +21,7 @@ constexpr int PortfolioFiles = 50;
 
 // A batch runs in the automatic mode, as the program runs it: the files are read without their
 // after-load steps and nothing is asked.
-class TBatchHost : public TPriceUpdateHost {
-public:
-    explicit TBatchHost(TAutomaticSwitch& gen) : gen_(gen) {}
-    bool SetAutomaticMode(bool on) override {
-        const bool was = gen_.Automatic;
-        gen_.Automatic = on;
-        return was;
-    }
-
-private:
-    TAutomaticSwitch& gen_;
-};
+using TBatchHost = TBatchHostOf<TPriceUpdateHost>;
 
 // Data source 1 with a download list that prices every security of the full portfolio.
 void MakeDownloadList(const fs::path& folder) {
