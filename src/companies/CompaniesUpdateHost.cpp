@@ -29,7 +29,7 @@ public:
     void RefreshCompaniesWindows() override { TCompSwitch::Instance().RefreshAll(); }
     void ShowSourceWindow(int source) override {
         if (source > 0)
-            TDownSwitch::Instance().OpenDownloadList(source);
+            TDownSwitch::Instance().ShowDownloadList(source, false, false);
         else
             PortSwitch().ShowPortfolioUpdate();
     }

@@ -116,8 +116,6 @@ public:
     int PrintOrSaveActive(int separatorKind, const std::string& fileName, int copies);
 
     // ---- A company's price history given from outside ----
-    // Whether the prices of a file can be copied into a name ("Copy company prices to").
-    bool CanMergePriceFiles() const { return true; }
     // Copies the dates and closes of a price file (its lines read with the layout that keeps
     // most of them) into the name of the open companies file, new when the file lacks it.
     void RunMergeToName(const std::string& fileName, const std::string& security);

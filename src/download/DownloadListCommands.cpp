@@ -62,9 +62,6 @@ void TEnterMaster::BuildMenus() {
     editMenu_ = new QMenu(QStringLiteral("&Edit"), this);
     editMenu_->setObjectName(QStringLiteral("EditMenu"));
     SetMenuGroup(editMenu_, 1);
-    const auto notReady = [this](const char* caption) {
-        return [this, caption] { NotReady(caption); };
-    };
     struct TItem {
         const char* Name;
         const char* Caption;
@@ -110,17 +107,18 @@ void TEnterMaster::BuildMenus() {
     add(maintenanceMenu_,
         {{"Edit_AddToList", "&Add to list...", [this] { Edit_AddEntryClick(); }, "", 3421},
          {"Edit_LoadNames", "&Load names", [this] { Edit_LoadNamesClick(); }, "", 3431},
-         {"Edit_PurgeList", "&Purge list...", notReady("Purge list"), "", 3432},
-         {"Edit_BuildFiles", "&Build files", notReady("Build files"), "", 3433},
-         {"Edit_CreateListFiles", "Cr&eate list and files...", notReady("Create list and files"),
-          "", 3434},
-         {"Edit_CompleteRebuild", "&Complete rebuild", notReady("Complete rebuild"), "", 0},
+         {"Edit_PurgeList", "&Purge list...", [this] { Edit_PurgeListClick(); }, "", 3432},
+         {"Edit_BuildFiles", "&Build files", [this] { Edit_BuildFilesClick(); }, "", 3433},
+         {"Edit_CreateListFiles", "Cr&eate list and files...",
+          [this] { Edit_CreateListFilesClick(); }, "", 3434},
+         {"Edit_CompleteRebuild", "&Complete rebuild", [this] { Edit_CompleteRebuildClick(); }, "",
+          0},
          {nullptr, "MergeSeparator", {}, "", 0},
-         {"Edit_MergeFiles", "&Merge files...", notReady("Merge files"), "", 3441},
-         {"Edit_AddCodes", "Add c&ode names to files...", notReady("Add code names to files"), "",
+         {"Edit_MergeFiles", "&Merge files...", [this] { Edit_MergeFilesClick(); }, "", 3441},
+         {"Edit_AddCodes", "Add c&ode names to files...", [this] { Edit_AddCodesClick(); }, "",
           3442},
          {"Edit_EditNames", "E&dit names to match download list...",
-          notReady("Edit names to match download list"), "", 3443}});
+          [this] { Edit_EditNamesClick(); }, "", 3443}});
     add(editMenu_,
         {{nullptr, "ViewLogSeparator", {}, "", 0},
          {"Edit_ViewLog", "&View download log", [this] { Edit_ViewLogClick(); }, "", 3445},
@@ -264,11 +262,6 @@ void TEnterMaster::ShowRowStatus() {
 
 void TEnterMaster::MainGridNewlySelectedCell() {
     UpdateCommands();
-}
-
-void TEnterMaster::NotReady(const char* command) {
-    HideSortButtons();
-    ShowCommandNotReady(command);
 }
 
 // ---- Entries by hand ----

@@ -18,6 +18,7 @@
 #include "DaysToUpdateDialog.h"
 #include "DialupFacade.h"
 #include "DownloadNameDialog.h"
+#include "DownloadSettings.h"
 #include "DownloadSwitch.h"
 #include "FileKinds.h"
 #include "FileUtil.h"
@@ -331,7 +332,7 @@ bool TEnterMaster::DownloadPriceFiles(const std::vector<std::string>& files) {
 // Without a usable connection the user may enter its details.
 void TEnterMaster::OfferDownloadOptions() {
     if (TDownSwitch::Instance().ConnectionDetailsMissing())
-        ShowCommandNotReady("Options: Download");
+        GenSwitch().ShowDownloadOptions(MiscDown.UseSecondConnection ? 2 : 1);
 }
 
 void TEnterMaster::Edit_LoadPricesClick() {

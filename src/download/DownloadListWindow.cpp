@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include "DataGrid.h"
+#include "Gauges.h"
 #include "DataGridScrollBar.h"
 #include "DataSources.h"
 #include "Globals.h"
@@ -231,34 +232,27 @@ void TEnterMaster::BuildSidePanels() {
         const char* Name;
         const char* Caption;
         THandler Handler;
-        const char* NotReady;
     };
     const auto addButtons = [this](QToolBar* bar, std::initializer_list<TButton> buttons) {
         for (const TButton& b : buttons) {
-            const std::function<void()> run = [this, b] {
-                if (b.Handler != nullptr)
-                    (this->*b.Handler)();
-                else
-                    NotReady(b.NotReady);
-            };
+            const std::function<void()> run = [this, b] { (this->*b.Handler)(); };
             QAction* action = Command(b.Name, b.Caption, run);
             bar->addAction(action);
             RaisePanelButton(bar, action, ScaledPixels(*this, 108));
         }
     };
     const std::initializer_list<TButton> update = {
-        {"LoadPricesBtn", "Load prices  ", &TEnterMaster::Edit_LoadPricesClick, nullptr},
-        {"UpdateListBtn", "Update list   ", &TEnterMaster::Edit_UpdateListClick, nullptr},
-        {"UpdateFilesBtn", "Update files ", &TEnterMaster::Edit_UpdateFilesClick, nullptr},
-        {"UpdateListFilesBtn", "Update list/files", &TEnterMaster::Edit_UpdateListFilesClick,
-         nullptr},
-        {"UpdateAllBtn", "Complete update", &TEnterMaster::Edit_UpdateAllClick, nullptr}};
+        {"LoadPricesBtn", "Load prices  ", &TEnterMaster::Edit_LoadPricesClick},
+        {"UpdateListBtn", "Update list   ", &TEnterMaster::Edit_UpdateListClick},
+        {"UpdateFilesBtn", "Update files ", &TEnterMaster::Edit_UpdateFilesClick},
+        {"UpdateListFilesBtn", "Update list/files", &TEnterMaster::Edit_UpdateListFilesClick},
+        {"UpdateAllBtn", "Complete update", &TEnterMaster::Edit_UpdateAllClick}};
     const std::initializer_list<TButton> maintenance = {
-        {"LoadNamesBtn", "Load names ", &TEnterMaster::Edit_LoadNamesClick, nullptr},
-        {"PurgeBtn", "Purge list     ", nullptr, "Purge list"},
-        {"BuildFilesBtn", "Build files     ", nullptr, "Build files"},
-        {"CreateListFilesBtn", "Refresh list/files", nullptr, "Refresh list and files"},
-        {"CompleteBuildBtn", "Complete build", nullptr, "Complete build"}};
+        {"LoadNamesBtn", "Load names ", &TEnterMaster::Edit_LoadNamesClick},
+        {"PurgeBtn", "Purge list     ", &TEnterMaster::Edit_PurgeListClick},
+        {"BuildFilesBtn", "Build files     ", &TEnterMaster::Edit_BuildFilesClick},
+        {"CreateListFilesBtn", "Refresh list/files", &TEnterMaster::Edit_CreateListFilesClick},
+        {"CompleteBuildBtn", "Complete build", &TEnterMaster::Edit_CompleteRebuildClick}};
     addButtons(updateBar_, update);
     QAction* addToList =
         Command("AddToListBtn", "Add to list    ", [this] { Edit_AddEntryClick(); });
@@ -454,7 +448,7 @@ void TEnterMaster::AdaptToMethod() {
     Show({"Edit_LoadNames"}, Find("LoadNamesBtn")->isEnabled());
 }
 
-void TEnterMaster::ShowList() {
+void TEnterMaster::ShowList(bool offerBuild) {
     if (!list_.IsSorted()) ResortList();
     modestyPanel_->hide();
     toolbar_->show();
@@ -470,6 +464,7 @@ void TEnterMaster::ShowList() {
     }
     UpdateCommands();
     mainGrid_->setFocus();
+    if (offerBuild) OfferCompleteBuild();
 }
 
 void TEnterMaster::HideList() {
@@ -526,7 +521,7 @@ void TEnterMaster::Activated() {
 }
 
 void TEnterMaster::Deactivated() {
-    if (!bound_ || UpdateProgressShowing()) return;
+    if (!bound_ || UpdateProgressShowing() || MergeGaugeShowing || SortingGaugeShowing) return;
     HideSortButtons();
     LeaveEditing();
     confirmDelete_ = true;

@@ -45,12 +45,14 @@ public:
 
     // ---- What the download switch calls ----
     void SetSource(int source);
-    void ShowList();
+    // Shows the list; an empty one is offered its complete build unless a command that opened
+    // the window for its own work says not to.
+    void ShowList(bool offerBuild = true);
     void HideList();
     void RefreshAfterOptions();
     void CloseListFile();
     void ShowModestyPanel() override { HideList(); }
-    void HideModestyPanel() override { ShowList(); }
+    void HideModestyPanel() override { ShowList(false); }
     void RefreshWindow() override { RefreshAfterOptions(); }
 
     int Source() const { return source_; }
@@ -100,6 +102,22 @@ public:
     void UpdatePortfolioFiles(const std::string& folder, const std::string& file, bool showAlarms,
                               bool allFiles);
     void OfferSortByCode();
+
+    // ---- List and file maintenance (DownloadListMaintenance.cpp, DownloadListMerge.cpp) ----
+    void Edit_PurgeListClick();
+    void Edit_BuildFilesClick();
+    void Edit_CreateListFilesClick();
+    void Edit_CompleteRebuildClick();
+    void Edit_MergeFilesClick() { MergeFiles(); }
+    void Edit_AddCodesClick();
+    void Edit_EditNamesClick();
+    // When the list is shown: an empty list, or one opened by a set-up wizard, is offered its
+    // complete build from the names file.
+    void OfferCompleteBuild();
+    // The source's prefix of its series of companies files, with its "_".
+    std::string SeriesPrefix() const;
+    // Asks for a letter and merges its companies files (or every letter's).
+    void MergeFiles();
 
     // The current entry: the highlighted row's entry, count + 1 on the blank row.
     int CurrentEntry() const;
@@ -153,7 +171,6 @@ private:
     void ShowInternetConnections();
     void ShowCaptionsThatFollowTheList();
     void RefreshPortfolioWindows();
-    void NotReady(const char* command);
     void ShowRowStatus();
     static void PlotCurrentName();
     // One dialog serves every entry and update command for the whole run.
@@ -163,6 +180,13 @@ private:
     void AddAllNames(const TDownloadNameDlg& dialog);
     void AddNamesFromSourceFile(const std::string& path, bool namesFile, bool newList);
     bool AddNameOfLine(const std::string& line, bool namesFile, bool newList);
+
+    // DownloadListMaintenance.cpp
+    // Deletes the entries whose codes the file does not hold.
+    void PurgeAgainstFile(const std::string& path, bool namesFile);
+    // The list filled from the names file (fetched first when missing), purged of old names,
+    // then the companies files built.
+    void BuildFromNamesFile();
 
     // DownloadListUpdates.cpp: the update commands' steps
     // The progress box and the message loop of every long run of the program.
@@ -197,6 +221,8 @@ private:
     bool readAllFiles_ = false;
     // Names added in bulk are appended; the list is sorted once at the end.
     bool deferResort_ = false;
+    // A complete build started from an empty list.
+    bool newList_ = false;
     std::string dateText_;
 
     QLabel* titleLabel_;

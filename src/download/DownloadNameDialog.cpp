@@ -225,7 +225,7 @@ QGroupBox* TDownloadNameDlg::BuildKindGroup() {
 
 void TDownloadNameDlg::ComputeLayout() {
     const TMasterFile& source = MasterFiles.Source(Source);
-    NamesFile = (Mode == ModeAdd) && nameFileBtn_->isChecked();
+    NamesFile = ChoosesFileType() && nameFileBtn_->isChecked();
     layout_ = NamesFile ? source.NameFile : source.PriceFile;
     mask_ = "*." + layout_.Extension;
     listStyle_ = NamesFile ? 0 : source.DateStyle;
@@ -234,7 +234,7 @@ void TDownloadNameDlg::ComputeLayout() {
 void TDownloadNameDlg::Prepare() {
     const TMasterFile& source = MasterFiles.Source(Source);
     ResetGroups();
-    if (Mode == ModeAdd) nameFileBtn_->setChecked(true);
+    if (ChoosesFileType()) nameFileBtn_->setChecked(true);
     if (!nameFileBtn_->isChecked()) priceFileBtn_->setChecked(true);
     ComputeLayout();
     closeVolume_ = source.DataFeed == FeedCloseVolume;
@@ -263,7 +263,7 @@ void TDownloadNameDlg::Prepare() {
     if (QWidget* label =
             qobject_cast<QFormLayout*>(detailsGroup_->layout())->labelForField(volumeEdit_))
         label->setVisible(ochlv_ || closeVolume_);
-    fileTypeGroup_->setEnabled(Mode == ModeAdd);
+    fileTypeGroup_->setEnabled(ChoosesFileType());
     okBtn_->setText(QStringLiteral("OK"));
     fileBox_->setEnabled(true);
     codes_.clear();
@@ -292,6 +292,13 @@ void TDownloadNameDlg::Prepare() {
         codeBox_->addItem(ToQString(chosenCode_));
         codeBox_->setCurrentIndex(0);
         allFilesBox_->setText(QStringLiteral("All names in &list"));
+    } else if (Mode == ModePurge) {
+        setWindowTitle(QStringLiteral("Purge download list"));
+        setProperty("helpContext", 3432);
+        okBtn_->setText(QStringLiteral("Purge"));
+        detailsGroup_->hide();
+        LoadFiles(File);
+        if (fileBox_->currentIndex() < 0) File.clear();
     }
     if (Mode == ModeUpdateList) PrepareUpdateList();
     if (Mode == ModeUpdateFiles) PrepareUpdateFiles();
@@ -463,7 +470,7 @@ int TDownloadNameDlg::FindCode(const std::vector<std::string>& codes, const std:
 
 void TDownloadNameDlg::FileBoxChange() {
     File = fileBox_->currentIndex() >= 0 ? FromQString(fileBox_->currentData().toString()) : "";
-    if (!UpdatesFiles()) LoadCodes(chosenCode_);
+    if (Mode == ModeAdd) LoadCodes(chosenCode_);
     codeBox_->setCurrentIndex(-1);
     nameEdit_->clear();
     if (!FromQString(codeEdit_->text()).empty()) CodeEditChange();
@@ -556,7 +563,7 @@ void TDownloadNameDlg::BrowseBtnClick() {
     folderLabel_->setText(ToQString(Folder));
     LoadFiles(path.filename().string());
     File = path.filename().string();
-    if (!UpdatesFiles()) LoadCodes(chosenCode_);
+    if (Mode == ModeAdd) LoadCodes(chosenCode_);
     allFilesBox_->setChecked(false);
     UpdateControls();
 }
@@ -566,7 +573,7 @@ void TDownloadNameDlg::UpdateControls() {
     // Both sets of files are every file of two folders: there is nothing to choose.
     const bool both = Mode == ModeUpdateFiles && FileKind == 3;
     selectGroup_->setEnabled(select && !both);
-    const bool files = Mode == ModeAdd || UpdatesFiles();
+    const bool files = ChoosesFileType() || UpdatesFiles();
     fileBox_->setEnabled(files);
     browseBtn_->setEnabled(files && !both);
     viewBtn_->setEnabled((Mode == ModeAdd || Mode == ModeUpdateList) && !File.empty());
@@ -585,7 +592,7 @@ void TDownloadNameDlg::UpdateControls() {
 
 void TDownloadNameDlg::OKBtnClick() {
     okBtn_->setFocus();
-    if ((Mode == ModeAdd || UpdatesFiles()) && File.empty() && !allFilesBox_->isChecked()) {
+    if ((ChoosesFileType() || UpdatesFiles()) && File.empty() && !allFilesBox_->isChecked()) {
         fileBox_->setFocus();
         ShowStandardMessage(2);
         return;

@@ -31,6 +31,7 @@ public:
         ModeAdd = 0,
         ModeEdit = 1,
         ModeDelete = 2,
+        ModePurge = 4,
         ModeUpdateList = 5,
         ModeUpdateFiles = 6
     };
@@ -84,6 +85,8 @@ private:
     void PrepareUpdateList();
     void PrepareUpdateFiles();
     bool UpdatesFiles() const { return Mode == ModeUpdateList || Mode == ModeUpdateFiles; }
+    // The modes that choose between the names file and the price file.
+    bool ChoosesFileType() const { return Mode == ModeAdd || Mode == ModePurge; }
     void ComputeLayout();
     void LoadFiles(const std::string& selectFile);
     void LoadCodes(const std::string& selectCode);

@@ -52,7 +52,7 @@ bool TDownSwitch::ListWindowOpen(int source) const {
     return FindOpenWindow(DownloadListTagBase + source) != nullptr;
 }
 
-void TDownSwitch::ShowDownloadList(int source, bool afterWizard) {
+void TDownSwitch::ShowDownloadList(int source, bool afterWizard, bool offerBuild) {
     if (!MasterFiles.Holds(source) || !GenSwitch().CanOpenWindow()) return;
     TEnterMaster* window = ListWindow(source);
     if (window != nullptr) {
@@ -65,7 +65,7 @@ void TDownSwitch::ShowDownloadList(int source, bool afterWizard) {
         ShowMdiWindow(window, DownloadListTagBase + source);
     }
     window->AfterWizard = afterWizard;
-    window->ShowList();
+    window->ShowList(offerBuild);
 }
 
 void TDownSwitch::RefreshListWindows() {
@@ -73,13 +73,23 @@ void TDownSwitch::RefreshListWindows() {
         if (TEnterMaster* window = ListWindow(n)) window->RefreshAfterOptions();
 }
 
+void TDownSwitch::StartPricesDownload(int source) {
+    ShowDownloadList(source, false, false);
+    if (TEnterMaster* window = ListWindow(source)) window->Edit_UpdateAllClick();
+}
+
+void TDownSwitch::StartNamesDownload(int source) {
+    ShowDownloadList(source, false, false);
+    if (TEnterMaster* window = ListWindow(source)) window->Edit_CompleteRebuildClick();
+}
+
 void TDownSwitch::UpdateListFromPriceFile(int source, const std::string& fileName) {
-    ShowDownloadList(source, false);
+    ShowDownloadList(source, false, false);
     if (TEnterMaster* window = ListWindow(source)) window->UpdateFromPriceFile(fileName);
 }
 
 void TDownSwitch::RunAutomaticDownload(int source, int days) {
-    ShowDownloadList(source, false);
+    ShowDownloadList(source, false, false);
     TEnterMaster* window = ListWindow(source);
     if (window == nullptr) return;
     window->Automatic = true;

@@ -28,13 +28,18 @@ public:
 
     // The download-list window of data source n (1 to 5), opened or brought forward; the
     // opened-by-wizard flag goes to the window.
-    void ShowDownloadList(int source, bool afterWizard);
+    void ShowDownloadList(int source, bool afterWizard, bool offerBuild = true);
     void OpenDownloadList(int source) { ShowDownloadList(source, false); }
     // Every open download-list window takes the presentation options again.
     void RefreshListWindows();
+    // The download-list window of data source n opened and its fetch started: the complete
+    // update of its prices, or the complete build of its names.
+    void StartPricesDownload(int source);
+    void StartNamesDownload(int source);
     // The download list of data source n takes the prices of one downloaded price file.
     void UpdateListFromPriceFile(int source, const std::string& fileName);
-    // The set-up wizards of the data services: 1 closing prices, 5 OCHLV data.
+    // The set-up wizards of the data services: 1 closing prices, 5 OCHLV data. After Finish
+    // the new source's list opens and, being empty, is offered its complete build.
     void RunCorvantaWizard(int kind);
 
     // Whether a data source may be added: a name that exists asks before it is overwritten; a

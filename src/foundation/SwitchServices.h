@@ -81,6 +81,8 @@ public:
         return true;
     }
     virtual void ShowOperationOptions(int page) { (void)page; }
+    // "Options: Download" on a page (1 the internet connection).
+    virtual void ShowDownloadOptions(int page) { (void)page; }
     // "Options: Tax Rates" on its page 0 (tax rates) or 1 (dealing costs).
     virtual void ShowTaxRateOptions(int page) { (void)page; }
     virtual void SaveCommand(int kind) { (void)kind; }

@@ -224,7 +224,8 @@ void TGenSwitch::CloseWindowsOfKind(int kind) {
 
 void TGenSwitch::CloseDownloadLists() {
     if (Closing || AutoRun) return;
-    for (int n = 1; n <= MasterFiles.SourceCount; ++n)
+    // Every tag: a source deleted in the options leaves its window beyond the count.
+    for (int n = 1; n <= TMasterFiles::MaxSources; ++n)
         ReleaseMdiWindow(FindOpenWindow(2100 + n));
 }
 

@@ -240,7 +240,9 @@ public:
     bool CheckInstallationFiles();
     bool AskProgramPassword();
     void AskUpdateNamesList();
-    void AskDownloadPrices(bool onDownload);
+    void AskDownloadPrices(bool alwaysAsk);
+    // A dial-up connection is known, or the user entered it now; false to give up.
+    bool DialupConnectionReady();
     void ShowWelcomeWizard();
     // Carries out the action a button of the welcome wizard chose.
     void RunWelcomeAction(int code);
@@ -281,7 +283,7 @@ public:
     void ApplyPresentationOptions(bool options, bool display, bool background);
     // After the presentation options were dropped: bars and windows follow the settings again.
     void ReapplyPresentationOptions();
-    void ShowDownloadOptions(int page);
+    void ShowDownloadOptions(int page) override;
     void ShowTaxRateOptions(int page) override;
     void ShowPasswordOptions();
     void ShowWatchDog(int page);

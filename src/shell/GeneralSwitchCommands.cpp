@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QPoint>
 
+#include "AddCodesDialog.h"
 #include "BankSwitch.h"
 #include "ChartChooser.h"
 #include "ChartDesignPage.h"
@@ -85,9 +86,9 @@ void TGenSwitch::ShowDownloadOptions(int page) {
                         "      Edit | List / File maintenance | Add code names to files\r\r"
                         "Do you want to go straight there now?",
                         true, mbYesNo, mtConfirmation) == mrYes)
-        TDownSwitch::Instance().OpenDownloadList(
-            MasterFiles.Holds(MasterFiles.CurrentSource) ? MasterFiles.CurrentSource : 1);
+        ShowAddCodesDialog(MainWindow.data(), false);
 }
+
 void TGenSwitch::ShowWatchDog(int page) {
     if (!WatchDogHooks.Show) {
         ShowCommandNotReady("WatchDog");

@@ -6,8 +6,15 @@
 
 #include <QMainWindow>
 
+#include "ConfirmDownloadDialog.h"
+#include "DataSources.h"
+#include "Dates.h"
 #include "DialupFacade.h"
+#include "DownloadList.h"
+#include "DownloadPrompt.h"
 #include "DownloadSettings.h"
+#include "DownloadSwitch.h"
+#include "OperationSettings.h"
 #include "Folders.h"
 #include "MessageBox.h"
 #include "SetupFile.h"
@@ -101,11 +108,80 @@ void TGenSwitch::AskDisconnect() {
     ConnectedByProgram = false;
 }
 
-void TGenSwitch::AskUpdateNamesList() {}
+namespace {
 
-void TGenSwitch::AskDownloadPrices(bool onDownload) {
-    (void)onDownload;
-    if (!FirstIdleRunning) ShowCommandNotReady("Download prices");
+// Asks the start-up question; false for No. The box's tick is handed back in askAgain.
+bool AskConfirmDownload(QWidget* owner, const std::string& title, const std::string& text,
+                        const std::string& hint, bool& askAgain) {
+    TConfirmDownloadDlg dialog(owner);
+    dialog.Title = title;
+    dialog.Text = text;
+    dialog.AskHint = hint;
+    dialog.AskAgain = askAgain;
+    const bool yes = dialog.exec() == QDialog::Accepted;
+    askAgain = dialog.AskAgain;
+    return yes;
+}
+
+} // namespace
+
+// A dial-up connection must be known before anything is fetched: the user may enter it now.
+bool TGenSwitch::DialupConnectionReady() {
+    if (!UsesDialup()) return true;
+    TDownSwitch& down = TDownSwitch::Instance();
+    if (down.ConnectionExists()) return true;
+    if (!down.ConnectionDetailsMissing()) return false;
+    ShowDownloadOptions(1);
+    return down.ConnectionExists();
+}
+
+void TGenSwitch::AskUpdateNamesList() {
+    const int n = MasterFiles.CurrentSource;
+    if (!MasterFiles.Holds(n)) return;
+    const std::string storedDate = MiscDown.NamesDate;
+    if (MiscDown.NamesInterval > 8) MiscDown.NamesInterval = 8;
+    const TNamesQuestion question = NamesQuestion(MasterFiles.Source(n), MiscDown.NamesDate,
+                                                  MiscDown.NamesInterval, TextToDay(TodayText()));
+    if (!question.Due) return;
+    bool askAgain = true;
+    bool update = AskConfirmDownload(MainWindow.data(), "Download Names", question.Text,
+                                     question.Hint, askAgain);
+    if (!askAgain) MiscDown.NamesDate = TodayText();
+    if (update && DialupConnectionReady()) TDownSwitch::Instance().StartNamesDownload(n);
+    if (MiscDown.NamesDate != storedDate) SetupFile.Changed[SetupPartDown] = true;
+}
+
+void TGenSwitch::AskDownloadPrices(bool alwaysAsk) {
+    const int n = MasterFiles.CurrentSource;
+    if (!MasterFiles.Holds(n)) return;
+    const int storedCount = MiscOper.UpdateCount;
+    TDownloadList& list = DownloadList;
+    list.SelectList(n);
+    const std::string listDate = list.GetListDate();
+    list.CloseFile();
+    const TPricesQuestion question = PricesQuestion(
+        MasterFiles.Source(n), listDate, MiscOper.UpdateCount, MiscOper.UpdateDate, alwaysAsk);
+    MiscOper.UpdateCount = question.StoredCount;
+    bool download = false;
+    if (question.Ask) {
+        bool askAgain = question.OfferDontAsk;
+        download = AskConfirmDownload(MainWindow.data(), "Download Prices", question.Text,
+                                      "Do not ask on start-up until the next set of prices is "
+                                      "available",
+                                      askAgain);
+        if (!askAgain) {
+            MiscOper.UpdateCount = question.FileCount;
+            MiscOper.UpdateDate = question.LatestDate;
+        }
+        if (download) download = DialupConnectionReady();
+    }
+    if (download) {
+        MiscOper.UpdateCount = 0;
+        TDownSwitch::Instance().StartPricesDownload(n);
+    } else if (!FirstIdleRunning) {
+        TDownSwitch::Instance().OpenDownloadList(n);
+    }
+    if (MiscOper.UpdateCount != storedCount) SetupFile.Changed[SetupPartOper] = true;
 }
 
 void TGenSwitch::NameScreenMenuItems() {

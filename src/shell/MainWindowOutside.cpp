@@ -107,11 +107,6 @@ void TMainForm::WMDropFiles(const std::string& fileName) {
 
 void TMainForm::OpenPriceHistoryFile(const std::string& fileName) {
     TCompSwitch& comp = Comp();
-    // The copy of a file's prices into a name comes with the companies windows.
-    if (!comp.CanMergePriceFiles()) {
-        ShowCommandNotReady("Copy company prices to");
-        return;
-    }
     const std::string code = FileNameNoExt(fileName);
     std::string security;
     if (MasterFiles.CurrentSource > 0) {
@@ -149,7 +144,6 @@ void TMainForm::OpenDownloadedPriceFile(const std::string& fileName, bool closeA
     // A program started for the file runs without questions and ends once the list is
     // updated; a running copy that was handed or dropped the file goes on as it was.
     if (closeAfterwards) gen.AutoRun = true;
-    down.OpenDownloadList(source);
     down.UpdateListFromPriceFile(source, fileName);
     if (!closeAfterwards) return;
     ReleaseMdiWindow(FindOpenWindow(DownloadListTagBase + source));

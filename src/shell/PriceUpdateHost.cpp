@@ -65,7 +65,7 @@ public:
     void RefreshPortfolioWindows() override { TPortSwitch::Instance().RefreshAll(); }
     void ShowSourceWindow(int source) override {
         if (source > 0)
-            TDownSwitch::Instance().OpenDownloadList(source);
+            TDownSwitch::Instance().ShowDownloadList(source, false, false);
         else
             TCompSwitch::Instance().OpenCompanyPrices();
     }

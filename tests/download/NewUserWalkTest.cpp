@@ -1,6 +1,7 @@
 // A new user's first download, end to end: the set-up wizard enters the data service, and its
-// download list fetches the names and the prices from a real local server and passes them into
-// a companies file, of which a chart is drawn.
+// download list fetches the names from a real local server, builds the source's companies files
+// for them, takes the prices day by day into those files and the user's own, and one name is
+// charted.
 
 #include <gtest/gtest.h>
 
@@ -131,7 +132,7 @@ private:
 
 } // namespace
 
-TEST_F(NewUserWalkTest, WizardThenNamesAndPricesIntoACompaniesFileAndItsChart) {
+TEST_F(NewUserWalkTest, WizardThenCompleteBuildThenPricesThenAChart) {
     MakeFile("shares", {"Acme", "Bolt"}, {"08Jan24"});
 
     // The wizard: subscribed, the details, broadband, daily.
@@ -145,7 +146,7 @@ TEST_F(NewUserWalkTest, WizardThenNamesAndPricesIntoACompaniesFileAndItsChart) {
         for (int page = WizAccess; page <= WizFinished; ++page)
             w->NextBtnClick();
     });
-    TScriptedMessageBox box({mrYes, mrYes, mrYes, mrYes});
+    TScriptedMessageBox box;
     TDownSwitch::Instance().RunCorvantaWizard(1);
     ASSERT_EQ(MasterFiles.SourceCount, 1);
     const TMasterFile& source = MasterFiles.Source(1);
@@ -153,17 +154,20 @@ TEST_F(NewUserWalkTest, WizardThenNamesAndPricesIntoACompaniesFileAndItsChart) {
     auto* window = qobject_cast<TEnterMaster*>(FindOpenWindow(DownloadListTagBase + 1));
     ASSERT_NE(window, nullptr) << "the new source's download list opens";
 
-    // The names file from the service, every name taken into the list.
+    // The complete build: the names file from the service, every name taken into the list and
+    // the source's series of companies files made for them.
     CloseDownloadWindowWhenEnded();
-    window->Edit_LoadNamesClick();
+    box.Answer({mrOk});
+    window->Edit_CompleteRebuildClick();
     ASSERT_TRUE(fs::exists(source.Folder + "/namelist.csv"))
         << ::testing::PrintToString(box.Headings());
-    WhenModal<TDownloadNameDlg>(
-        [](TDownloadNameDlg* d) { d->findChild<QPushButton*>(QStringLiteral("OKBtn"))->click(); });
-    window->Edit_AddEntryClick();
-    ASSERT_EQ(window->List().EntryCount(), 2);
+    ASSERT_EQ(window->List().EntryCount(), 2) << ::testing::PrintToString(box.Headings());
+    EXPECT_EQ(MiscDown.NamesDate, "10Jan24");
+    for (const char* series : {"cmp_a01", "cmp_b01"})
+        EXPECT_TRUE(fs::exists(CompaniesPath(series))) << series;
 
-    // The prices: fetched day by day, read into the list and passed into the companies file.
+    // The prices: fetched day by day, read into the list and passed into the companies files,
+    // the user's own and the series.
     CloseDownloadWindowWhenEnded();
     window->Edit_UpdateAllClick();
     EXPECT_TRUE(fs::exists(source.Folder + "/240110.c"))
@@ -172,6 +176,10 @@ TEST_F(NewUserWalkTest, WizardThenNamesAndPricesIntoACompaniesFileAndItsChart) {
     Open("shares");
     EXPECT_EQ(Close("Acme", "10Jan24"), 110);
     EXPECT_EQ(Close("Bolt", "10Jan24"), 510);
+    Open("cmp_b01");
+    EXPECT_EQ(FileDescription[KindCompanies], "Names starting: B");
+    EXPECT_EQ(Close("Bolt", "10Jan24"), 510);
+    EXPECT_EQ(Close("Bolt", "09Jan24"), 509);
 
     // A chart of one of them.
     PresetChartDefaults(ChartDefaults);

@@ -657,28 +657,34 @@ void RefuseUnsafeNames(TPortfolio& p) {
 }
 
 // Codes that a file lacks, and names that the user asked to update, from the download list of
-// the data source in use.
-void ApplyDownloadList(TSecurities& s, int version) {
+// the data source in use; true when a code or a name changed.
+bool ApplyDownloadList(TSecurities& s, int version) {
     TDownloadListServices& list = DownloadListServices();
+    bool changed = false;
     if (AddCodesRequest) {
         AddCodesRequest = false;
         if (list.SelectCurrentSourceList()) {
             for (int i = 1; i <= s.Count; ++i) {
                 TSecurityRec& rec = s.Records[static_cast<size_t>(i)];
-                if (rec.Code.empty()) rec.Code = list.CodeOfName(rec.Name.Str()).substr(0, 16);
+                if (!rec.Code.empty()) continue;
+                rec.Code = list.CodeOfName(rec.Name.Str()).substr(0, 16);
+                changed = changed || !rec.Code.empty();
             }
         }
     }
     if (version >= 5 && UpdateNamesRequest) {
         UpdateNamesRequest = false;
-        if (!list.SelectCurrentSourceList()) return;
+        if (!list.SelectCurrentSourceList()) return changed;
         for (int i = 1; i <= s.Count; ++i) {
             TSecurityRec& rec = s.Records[static_cast<size_t>(i)];
             if (rec.Code.empty()) continue;
-            const std::string name = list.NameOfCode(rec.Code.Str());
-            if (!name.empty()) rec.Name = name.substr(0, 24);
+            const std::string name = list.NameOfCode(rec.Code.Str()).substr(0, 24);
+            if (name.empty() || name == rec.Name.Str()) continue;
+            rec.Name = name;
+            changed = true;
         }
     }
+    return changed;
 }
 
 void AfterLoad(TPortfolio& p, const TLoadState& state, int version) {
@@ -691,7 +697,7 @@ void AfterLoad(TPortfolio& p, const TLoadState& state, int version) {
         if (rec.GeoSector < 0 || rec.GeoSector > p.GeoSectors->Count) rec.GeoSector = 0;
         if (!p.Currencies->Valid(rec.Currency)) rec.Currency = 0;
     }
-    ApplyDownloadList(s, version);
+    if (ApplyDownloadList(s, version)) p.FileState().Saved = false;
     const auto fixSecurity = [&](int32_t& n) {
         if (n < 0 || n > s.Count) n = 0;
     };

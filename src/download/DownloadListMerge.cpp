@@ -1,0 +1,82 @@
+// "Merge files" of the download list window: the letter chosen, the merge run behind its gauge
+// with the other windows disabled, and the companies document let go afterwards.
+
+#include "DownloadListWindow.h"
+
+#include <QApplication>
+#include <QPointer>
+
+#include "CompanySwitch.h"
+#include "Companies.h"
+#include "FileKinds.h"
+#include "Gauges.h"
+#include "Globals.h"
+#include "MergeFilesDialog.h"
+#include "MessageBox.h"
+#include "PriceUpdate.h"
+#include "SeriesMerge.h"
+#include "SwitchServices.h"
+
+namespace {
+
+// The merge's progress on its gauge; Cancel on the gauge asks before the run stops.
+class TMergeView : public TSeriesMergeView {
+public:
+    explicit TMergeView(TMergeGauge& gauge) : gauge_(gauge) {}
+    void ProcessMessages() override { QCoreApplication::processEvents(); }
+    void ShowLetter(int percent, const std::string& letter) override {
+        gauge_.SetLetterPosition(percent);
+        gauge_.SetLetter(letter);
+    }
+    void ShowFile(int percent, const std::string& fileName) override {
+        gauge_.SetFilePosition(percent);
+        gauge_.SetFileName(fileName);
+    }
+    void ShowName(int percent, const std::string& name) override {
+        gauge_.SetNamePosition(percent);
+        gauge_.SetCompanyName(name);
+    }
+    bool StopRequested() override {
+        if (gauge_.ModalResult() != mrCancel) return false;
+        if (ShowTaskMessage("Cancel Merge",
+                            "Are you sure that you want to stop merging the Companies files?", true,
+                            mbYesNo, mtConfirmation) == mrYes)
+            return true;
+        gauge_.SetModalResult(0);
+        gauge_.show();
+        return false;
+    }
+    void LetterLeft(const std::string& letter, const std::string& reason) override {
+        ShowTaskMessage("Merge Files",
+                        (letter.empty() ? std::string("The Companies files")
+                                        : "The Companies files of the letter " + letter) +
+                            " were left as they were.\r\r" + reason,
+                        true, mbOK, mtWarning);
+    }
+
+private:
+    TMergeGauge& gauge_;
+};
+
+} // namespace
+
+void TEnterMaster::MergeFiles() {
+    HideSortButtons();
+    TMergeFilesDlg dialog(this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    const int letter = dialog.Letter();
+    if (!GenSwitch().AskSaveModified(KindCompanies)) return;
+    Progress().DisableTaskWindows(true);
+    TMergeGauge gauge(window());
+    gauge.show();
+    TMergeView view(gauge);
+    TSeriesMerge merge;
+    merge.Prefix = SeriesPrefix();
+    merge.Run(letter, view);
+    gauge.hide();
+    // The merge worked on the companies document: it is let go with every window over it.
+    GenSwitch().UpdateFileBar(KindCompanies);
+    GenSwitch().CloseWindowsOfKind(KindCompanies);
+    if (merge.Merged) TCompSwitch::Instance().IndexCompanyNames("");
+    Progress().DisableTaskWindows(false);
+}
