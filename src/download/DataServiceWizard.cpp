@@ -13,8 +13,10 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include "DialCredentials.h"
 #include "DialMachine.h"
 #include "DownloadSwitch.h"
+#include "EditKeys.h"
 #include "Folders.h"
 #include "HelpTopic.h"
 #include "Numbers.h"
@@ -70,6 +72,16 @@ void Note(QWidget* body, const char* text) {
     auto* label = new QLabel(QString::fromLatin1(text), body);
     label->setWordWrap(true);
     body->layout()->addWidget(label);
+}
+
+// Enter in a filled box moves the focus on, and the Next button does not take it as a click.
+void EnterMovesOn(QWidget* box, QWidget* next) {
+    OnEnter(box, [box, next] {
+        const auto* edit = qobject_cast<QLineEdit*>(box);
+        const auto* list = qobject_cast<QComboBox*>(box);
+        const bool filled = edit ? !edit->text().isEmpty() : list && list->currentIndex() >= 0;
+        if (filled) SetFocusSafe(next);
+    });
 }
 
 } // namespace
@@ -156,9 +168,8 @@ QWidget* TWizCorvanta::MakePage(int page) {
         Note(body, "The password may be left empty: You will be asked for the password each "
                    "time that you log in.");
         connect(userNameEdit_, &QLineEdit::textChanged, this, changed);
-        connect(userNameEdit_, &QLineEdit::returnPressed, this,
-                [this] { passwordEdit_->setFocus(); });
-        connect(passwordEdit_, &QLineEdit::returnPressed, this, [this] { nextBtn_->setFocus(); });
+        EnterMovesOn(userNameEdit_, passwordEdit_);
+        EnterMovesOn(passwordEdit_, nextBtn_);
         break;
     }
     case WizAccess:
@@ -191,13 +202,15 @@ QWidget* TWizCorvanta::MakePage(int page) {
         body->layout()->addWidget(noConnections_);
         connect(connectBox_, &QComboBox::activated, this, [this] {
             const std::string name = FromQString(connectBox_->currentText());
-            if (name != connection_.DialupName) Changed = true;
+            if (name == connection_.DialupName) return;
+            Changed = true;
             connection_.DialupName = name;
-            // A chosen entry dials with its own credentials.
-            connection_.UserName.clear();
+            // Another entry dials with the user name kept for it, and asks for its password.
+            connection_.UserName = EntryUserName(name);
             connection_.Password = {};
             EnableNext();
         });
+        EnterMovesOn(connectBox_, nextBtn_);
         break;
     }
     case WizProxy: {
@@ -210,9 +223,8 @@ QWidget* TWizCorvanta::MakePage(int page) {
         static_cast<QVBoxLayout*>(body->layout())->addLayout(form);
         for (QLineEdit* e : {proxyAddressEdit_, proxyPortEdit_})
             connect(e, &QLineEdit::textChanged, this, changed);
-        connect(proxyAddressEdit_, &QLineEdit::returnPressed, this,
-                [this] { proxyPortEdit_->setFocus(); });
-        connect(proxyPortEdit_, &QLineEdit::returnPressed, this, [this] { nextBtn_->setFocus(); });
+        EnterMovesOn(proxyAddressEdit_, proxyPortEdit_);
+        EnterMovesOn(proxyPortEdit_, nextBtn_);
         break;
     }
     case WizDownload:

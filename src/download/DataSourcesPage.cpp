@@ -20,6 +20,7 @@
 #include "DataSources.h"
 #include "DownloadOptionsDialog.h"
 #include "DownloadSwitch.h"
+#include "EditKeys.h"
 #include "ExternalSourceDialog.h"
 #include "Folders.h"
 #include "MessageBox.h"
@@ -139,16 +140,32 @@ TOptionsSources::TOptionsSources(TOptDownDlg* host) : TChildForm(host), host_(ho
     connect(grid_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
         if (column == 0) SortByFirstColumn();
     });
-    connect(grid_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
-        if (MasterFiles.Holds(row + 1))
-            EditBtnClick();
-        else
-            AddBtnClick();
-    });
+    connect(grid_, &QTableWidget::cellDoubleClicked, this, &TOptionsSources::SourcesGridDblClick);
+    grid_->installEventFilter(this);
     connect(grid_, &QTableWidget::currentCellChanged, this, [this] { EnableCommands(); });
     connect(grid_, &QWidget::customContextMenuRequested, this, &TOptionsSources::ShowPopup);
     LoadRows();
     SelectEntry(MasterFiles.Holds(MasterFiles.CurrentSource) ? MasterFiles.CurrentSource : 1);
+}
+
+void TOptionsSources::SourcesGridDblClick() {
+    if (MasterFiles.Holds(Entry()))
+        EditBtnClick();
+    else
+        AddBtnClick();
+}
+
+bool TOptionsSources::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == grid_ && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        // Taken here, so that Enter does not reach the dialog's OK button.
+        if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier)
+            if (IsEnterKey(key) || key->key() == Qt::Key_Space) {
+                SourcesGridDblClick();
+                return true;
+            }
+    }
+    return TChildForm::eventFilter(watched, event);
 }
 
 int TOptionsSources::Entry() const {

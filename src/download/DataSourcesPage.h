@@ -37,6 +37,11 @@ public:
     void AddPreset(int kind);
     void PresetClick(int kind);
     void EnableCommands();
+    // A double click, Enter or Space on a row: Add on the empty row, Edit on a source's.
+    void SourcesGridDblClick();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void LoadRows();

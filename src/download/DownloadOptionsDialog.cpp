@@ -13,6 +13,7 @@
 #include "MiscDownPage.h"
 #include "OperationSettings.h"
 #include "PriceDataList.h"
+#include "SwitchServices.h"
 #include "WindowPlace.h"
 
 namespace {
@@ -128,6 +129,8 @@ void TOptDownDlg::OKBtnClick() {
         ApplyInternetConnection();
         SetupFile.SaveSetupPartShown(SetupPartDown);
         TDownSwitch::Instance().CloseListWindows();
+        // The operation options' window limit holds here too; 0 means no limit.
+        if (MiscOper.MaxWindows > 0) GenSwitch().CloseOldestWindows(MiscOper.MaxWindows);
         if (ResortIndex) {
             if (MiscDown.UpdateByCode)
                 PriceIndex.SortByCode();

@@ -125,6 +125,8 @@ TExternalSourceDlg::TExternalSourceDlg(QWidget* parent) : QDialog(parent) {
     const TDialogButtons buttons = MakeDialogButtons(this, QStringLiteral("&OK"));
     okBtn_ = buttons.OK;
     connect(okBtn_, &QPushButton::clicked, this, &TExternalSourceDlg::OKBtnClick);
+    connect(buttons.Help, &QPushButton::clicked, this,
+            [this] { ShowHelpTopic(property("helpContext").toInt()); });
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(pages_);
     layout->addLayout(buttons.Layout);
@@ -173,7 +175,8 @@ QWidget* TExternalSourceDlg::MakeGeneralPage() {
     layout->addStretch();
 
     connect(refNameEdit_, &QLineEdit::editingFinished, this, &TExternalSourceDlg::RefNameDone);
-    connect(refNameEdit_, &QLineEdit::returnPressed, this, [this] {
+    OnEnter(refNameEdit_, [this] {
+        RefNameDone();
         if (Source.Prefix.empty() && !Source.Name.empty()) {
             Source.Prefix = Source.Name.substr(0, 4);
             filePrefixEdit_->setText(ToQString(Source.Prefix));
@@ -217,9 +220,10 @@ void TExternalSourceDlg::MakePosRow(QWidget* page, int row, const char* name, co
         box->setRange(0, 999);
     pos.Label = new QLabel(QString::fromLatin1(caption), page);
     pos.Label->setBuddy(pos.From);
-    grid->addWidget(pos.Label, row, 0);
-    grid->addWidget(pos.From, row, 1);
-    grid->addWidget(pos.To, row, 2);
+    // Row 0 holds the "From" and "To" headings of fixed columns.
+    grid->addWidget(pos.Label, row + 1, 0);
+    grid->addWidget(pos.From, row + 1, 1);
+    grid->addWidget(pos.To, row + 1, 2);
     // A first position past the last pulls the last up to it, and the other way round.
     connect(pos.From, &QSpinBox::valueChanged, this, [this, &pos, prices](int value) {
         if (loading_) return;
@@ -250,7 +254,11 @@ QWidget* TExternalSourceDlg::MakeFilePage(bool prices) {
     form->addRow(QStringLiteral("Data &layout"), layoutBox);
     auto* group = new QGroupBox(page);
     group->setObjectName(ToQString(named("PosGroup")));
-    group->setLayout(new QGridLayout);
+    auto* positions = new QGridLayout(group);
+    std::array<QLabel*, 2>& headings = prices ? dHeadings_ : nHeadings_;
+    headings = {new QLabel(QStringLiteral("From"), group), new QLabel(QStringLiteral("To"), group)};
+    positions->addWidget(headings[0], 0, 1);
+    positions->addWidget(headings[1], 0, 2);
     if (prices) {
         dFileNameEdit_ = fileName;
         dFileExtEdit_ = fileExt;
@@ -303,6 +311,14 @@ QWidget* TExternalSourceDlg::MakeDownloadPage() {
     daysAvailEdit_->setObjectName(QStringLiteral("DaysAvailEdit"));
     daysAvailEdit_->setRange(1, 999);
     daysAvailEdit_->setSuffix(QStringLiteral(" day(s)"));
+    auto* relevance = new QLabel(QStringLiteral("This is only relevant if the Download method "
+                                                "(see General) is set to ") +
+                                     QString::fromLatin1(InternetText) +
+                                     QStringLiteral(" and the program downloads the data file "
+                                                    "itself."),
+                                 page);
+    relevance->setObjectName(QStringLiteral("DownInfoLabel"));
+    relevance->setWordWrap(true);
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Data &file is available"), sameDayBox_);
     form->addRow(QStringLiteral("a&t"), timeEdit_);
@@ -325,6 +341,7 @@ QWidget* TExternalSourceDlg::MakeDownloadPage() {
     (new QVBoxLayout(infoGroup_))->addWidget(infoText);
 
     auto* layout = new QVBoxLayout(page);
+    layout->addWidget(relevance);
     layout->addLayout(form);
     layout->addWidget(freqGroup_);
     layout->addWidget(infoGroup_);
@@ -479,9 +496,8 @@ void TExternalSourceDlg::SetPageStates() {
     const bool deleting = Mode == SourceModeDelete;
     for (int n = 0; n < pages_->count(); ++n)
         pages_->widget(n)->setEnabled(!deleting);
-    for (QWidget* w : {static_cast<QWidget*>(sameDayBox_), static_cast<QWidget*>(timeEdit_),
-                       static_cast<QWidget*>(freqGroup_)})
-        w->setEnabled(!independent && !deleting);
+    // The whole page, labels and all, greys for a source downloaded separately.
+    pages_->widget(3)->setEnabled(!independent && !deleting);
     freqGroup_->setVisible(!independent);
     infoGroup_->setVisible(independent);
     if (Source.DateStyle == 0) Source.DaysAvailable = 1;
@@ -508,6 +524,8 @@ void TExternalSourceDlg::LoadPositions(bool prices) {
     group->setTitle(fixed ? QStringLiteral("Column positions")
                           : QStringLiteral("Position on line"));
     group->setEnabled(chosen && Mode != SourceModeDelete);
+    for (QLabel* heading : prices ? dHeadings_ : nHeadings_)
+        heading->setVisible(fixed);
     const bool ochlv = Source.DataFeed == FeedOCHLV;
     const char* what[] = {"code name", "open", ochlv ? "close" : "price", "high", "low", "volume"};
     loading_ = true;

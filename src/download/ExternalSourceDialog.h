@@ -89,6 +89,8 @@ private:
     QComboBox* nDataLayoutBox_;
     QGroupBox* nPosGroup_;
     std::array<TPosRow, 2> nPos_; // code, long name
+    // "From" and "To" over the columns of fixed layouts.
+    std::array<QLabel*, 2> dHeadings_{}, nHeadings_{};
     QComboBox* sameDayBox_;
     QLineEdit* timeEdit_;
     QSpinBox* daysAvailEdit_;

@@ -12,6 +12,7 @@
 
 #include "DialMachine.h"
 #include "DownloadOptionsDialog.h"
+#include "EditKeys.h"
 #include "OptionPage.h"
 #include "Phonebook.h"
 #include "QtText.h"
@@ -106,8 +107,12 @@ TOptionsInternet::TOptionsInternet(TOptDownDlg* host) : TChildForm(host), host_(
         working_.ProxyAddress = text;
         Changed();
     });
-    connect(proxyAddressEdit_, &QLineEdit::returnPressed, proxyPortEdit_,
-            [this] { proxyPortEdit_->setFocus(); });
+    // Enter moves on within the page rather than closing the dialog.
+    OnEnter(connectBox_, [this] { SetFocusSafe(dialNeverBtn_); });
+    OnEnter(proxyAddressEdit_, [this] {
+        emit proxyAddressEdit_->editingFinished();
+        SetFocusSafe(proxyPortEdit_);
+    });
     connect(proxyPortEdit_, &QLineEdit::editingFinished, this, [this] {
         const std::string text = FromQString(proxyPortEdit_->text());
         if (text == working_.ProxyPort) return;

@@ -93,6 +93,8 @@ public:
     virtual bool CanOpenWindow() { return true; }
     // Releases the windows of the kind (tags kind x 100 to kind x 100 + 99).
     virtual void CloseWindowsOfKind(int kind) { (void)kind; }
+    // Releases the least recently activated windows until at most n remain.
+    virtual void CloseOldestWindows(int n) { (void)n; }
     // The status bar: row read-outs of the active grid, a status text, the balance text.
     virtual void ShowRowStatus(int row, int count, int maximum) {
         (void)row, (void)count, (void)maximum;

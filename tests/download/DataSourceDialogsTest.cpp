@@ -24,12 +24,17 @@
 #include "DownloadOptionsDialog.h"
 #include "DownloadSettings.h"
 #include "ConfirmDownloadDialog.h"
+#include "DialCredentials.h"
+#include "DialupScripted.h"
 #include "DataServiceWizard.h"
 #include "ExternalSourceDialog.h"
 #include "Folders.h"
+#include "OperationSettings.h"
 #include "MdiWindows.h"
 #include "ModalDialogs.h"
 #include "ScriptedMessageBox.h"
+#include "SecretStoreMemory.h"
+#include "SwitchServices.h"
 #include "TempHome.h"
 
 namespace {
@@ -89,8 +94,8 @@ TEST(ExternalSourceDlgTest, FieldsWriteTheirRulesIntoTheRecord) {
 
     QLineEdit* ref = Child<QLineEdit>(dlg, "RefNameEdit");
     ref->setText(QStringLiteral("CitiFeed"));
-    emit ref->editingFinished();
-    emit ref->returnPressed();
+    QTest::keyClick(ref, Qt::Key_Return);
+    EXPECT_EQ(dlg.Source.Name, "CitiFeed");
     EXPECT_EQ(dlg.Source.Prefix, "Citi") << "no letter filter on a copied prefix";
 
     Type(Child<QLineEdit>(dlg, "SourcePathEdit"), QStringLiteral("prices/corv"));
@@ -212,6 +217,61 @@ TEST_F(DownloadOptionsTest, APresetIsAddedOnceAndCancelPutsTheSourcesBack) {
     EXPECT_EQ(MasterFiles.Source(3).Name, "");
 }
 
+TEST_F(DownloadOptionsTest, EnterAndSpaceOnARowEditOrAddWithoutClosingTheDialog) {
+    TOptDownDlg dlg;
+    dlg.show();
+    auto* grid = dlg.findChild<QWidget*>(QStringLiteral("SourcesGrid"));
+    ASSERT_NE(grid, nullptr);
+    struct Case {
+        int entry;
+        Qt::Key key;
+        int mode;
+    } cases[] = {{1, Qt::Key_Return, SourceModeEdit},
+                 {2, Qt::Key_Space, SourceModeEdit},
+                 {3, Qt::Key_Enter, SourceModeAdd},
+                 {3, Qt::Key_Space, SourceModeAdd}};
+    for (const Case& c : cases) {
+        int shownIn = -1;
+        WhenModal<TExternalSourceDlg>([&shownIn](TExternalSourceDlg* d) {
+            shownIn = d->Mode;
+            d->reject();
+        });
+        Page(dlg).SelectEntry(c.entry);
+        QTest::keyClick(grid, c.key);
+        EXPECT_EQ(shownIn, c.mode) << c.entry << " " << c.key;
+        EXPECT_TRUE(dlg.isVisible()) << "the key does not reach OK";
+    }
+    EXPECT_EQ(MasterFiles.SourceCount, 2);
+    dlg.CancelBtnClick();
+}
+
+// What the download options ask of the general switch when they close.
+class TWindowLimitSwitch : public TGenSwitchServices {
+public:
+    std::vector<int> Trims;
+    void CloseOldestWindows(int n) override { Trims.push_back(n); }
+};
+
+TEST_F(DownloadOptionsTest, OkAfterAChangeTrimsTheWindowsToTheLimit) {
+    TWindowLimitSwitch gen;
+    SetGenSwitch(&gen);
+    const int savedLimit = MiscOper.MaxWindows;
+    for (int limit : {3, 0}) {
+        MiscOper.MaxWindows = limit;
+        TOptDownDlg unchanged;
+        unchanged.show();
+        unchanged.OKBtnClick();
+        TOptDownDlg dlg;
+        dlg.show();
+        dlg.SettingsChanged = true;
+        dlg.OKBtnClick();
+        EXPECT_FALSE(dlg.isVisible());
+    }
+    EXPECT_EQ(gen.Trims, std::vector<int>{3}) << "only after a change, and 0 is no limit";
+    MiscOper.MaxWindows = savedLimit;
+    SetGenSwitch(nullptr);
+}
+
 TEST_F(DownloadOptionsTest, DeletingAsksAboutTheListFile) {
     const std::string file1 = MasterFiles.Source(1).Folder + "/list.ms3";
     const std::string file2 = MasterFiles.Source(2).Folder + "/list.ms3";
@@ -312,7 +372,8 @@ TEST_F(DownloadOptionsTest, TheInternetPageKeepsDialModeAndLimits) {
     auto* address = dlg.findChild<QLineEdit*>(QStringLiteral("ProxyAddressEdit"));
     EXPECT_TRUE(address->isEnabled());
     address->setText(QStringLiteral("proxy.local"));
-    emit address->editingFinished();
+    QTest::keyClick(address, Qt::Key_Return);
+    EXPECT_TRUE(dlg.isVisible()) << "Enter moves on to the port";
     dlg.OptPages()->setCurrentIndex(DownPageMiscell);
     EXPECT_EQ(InternetConnection1.ProxyAddress, "proxy.local") << "stored as the page goes";
     EXPECT_EQ(InternetConnection1.Attempts, 99);
@@ -386,6 +447,8 @@ TEST_F(DataServiceWizardTest, BroadbandSkipsTheDialUpAndProxyPagesBothWays) {
     EXPECT_EQ(w.Page, WizDetails);
     EXPECT_FALSE(next->isEnabled()) << "no user name";
     Edit(w, "CorvantaUserNameEdit")->setText(QStringLiteral("me"));
+    QTest::keyClick(Edit(w, "CorvantaUserNameEdit"), Qt::Key_Return);
+    EXPECT_EQ(w.Page, WizDetails) << "Enter goes on to the password, not to the next page";
     w.NextBtnClick();
     Radio(w, "AccessYesBtn")->setChecked(true);
     w.NextBtnClick();
@@ -471,6 +534,37 @@ TEST_F(DataServiceWizardTest, FinishEntersTheSourceAndReplacesOneOfTheSameName) 
     EXPECT_EQ(ActiveConnection.DialupName, "-");
     EXPECT_EQ(ActiveConnection.ProxyAddress, "proxy.local");
     EXPECT_EQ(InternetConnection1, ActiveConnection);
+}
+
+TEST_F(DataServiceWizardTest, AnotherDialUpEntryTakesTheUserNameKeptForIt) {
+    TMemorySecretStore secrets;
+    TScriptedDialup dialup;
+    dialup.EntryNames = {"Home", "Mobile"};
+    StoreDialCredentials("Mobile", "bob", "", false);
+    ActiveConnection.DialupName = "Home";
+    ActiveConnection.UserName = "ann";
+    ActiveConnection.NeverDial = false;
+    TWizCorvanta w;
+    w.show();
+    Radio(w, "SubscribeYesBtn")->setChecked(true);
+    w.NextBtnClick();
+    Edit(w, "CorvantaUserNameEdit")->setText(QStringLiteral("me"));
+    w.NextBtnClick();
+    w.NextBtnClick();
+    Radio(w, "ModemBtn")->setChecked(true);
+    w.NextBtnClick();
+    ASSERT_EQ(w.Page, WizInternet);
+    auto* entries = w.findChild<QComboBox*>(QStringLiteral("ConnectBox"));
+    EXPECT_EQ(entries->currentText(), QStringLiteral("Home"));
+    Choose(entries, 1);
+    w.NextBtnClick();
+    w.NextBtnClick();
+    w.NextBtnClick();
+    EXPECT_EQ(w.result(), QDialog::Accepted);
+    EXPECT_EQ(ActiveConnection.DialupName, "Mobile");
+    EXPECT_EQ(ActiveConnection.UserName, "bob");
+    EXPECT_TRUE(ActiveConnection.Password.Text.empty());
+    EXPECT_FALSE(ActiveConnection.NeverDial);
 }
 
 } // namespace
