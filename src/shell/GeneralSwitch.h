@@ -157,7 +157,7 @@ public:
     void UpdateWindowList();
     void PruneWindowList();
     // Releases the least recently activated windows until at most n remain.
-    void CloseOldestWindows(int n);
+    void CloseOldestWindows(int n) override;
 
     // ---- Captions and file change ----
     std::string MakeCaption(int kind, const std::string& title) const;

@@ -59,7 +59,8 @@ void TOptOperDlg::OKBtnClick() {
     for (int part = SetupPartOper; part <= SetupPartCost; ++part)
         if (SetupFile.Changed[size_t(part)]) SetupFile.SaveSetupPartShown(part);
     ApplyLinkedFiles();
-    gen.CloseOldestWindows(MiscOper.MaxWindows);
+    // A limit of 0 is no limit: it must not close every window.
+    if (MiscOper.MaxWindows > 0) gen.CloseOldestWindows(MiscOper.MaxWindows);
     if (FileOpen[KindPortfolio]) CurrentPortfolio.Dividends->CountOlder();
     if (FileOpen[KindBank]) BankAccount.Transactions->CountOlder();
     RefreshWindows();

@@ -143,6 +143,19 @@ TEST_F(OperationOptionsTest, OkWithoutAChangeSavesNothing) {
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
 }
 
+// OK trims the open windows to the window limit; a limit of 0 is no limit and closes none.
+TEST_F(OperationOptionsTest, OkTrimsTheWindowsToTheLimitAndZeroIsNoLimit) {
+    QWidget first, second, third;
+    for (const auto& [limit, left] : {std::pair{"0", 3}, std::pair{"2", 2}}) {
+        TGenSwitch::Instance().OpenedWindows = {&first, &second, &third};
+        Open(OperPageMiscell);
+        Type(Get<TNumberEdit>("MaxWindowsEdit"), limit);
+        Ok();
+        EXPECT_EQ(TGenSwitch::Instance().OpenedWindows.size(), left) << limit;
+    }
+    TGenSwitch::Instance().OpenedWindows.clear();
+}
+
 TEST_F(OperationOptionsTest, TheMiscellaneousFolderIsAlsoTheFolderOfScreensWatchIndexAndWeb) {
     const std::string misc = home.Sub("misc");
     fs::create_directories(misc);
