@@ -171,8 +171,9 @@ public:
 
     // The action of a command by its name; nullptr when there is none.
     QAction* Command(const QString& name) const;
-    // Gives a command its work; a command without one says it is not available yet.
+    // Gives a command its work; every command of the window has one.
     void SetCommandHandler(const QString& name, std::function<void()> handler);
+    bool HasCommandHandler(const QString& name) const;
     // Runs a command as its menu item or button would.
     void RunCommand(const QString& name);
     bool CtrlHeld = false;

@@ -282,15 +282,6 @@ const TCommandKey CommandKeys[] = {{"Popup_ReplaceName", "Ctrl+N"},
                                    {"Popup_SaveScreen", "Ctrl+S"},
                                    {"Popup_Close", "Ctrl+F4"}};
 
-// The caption without its accelerator mark and key text, for messages.
-std::string PlainCaption(const QAction* item) {
-    QString text = item->text();
-    text = text.left(text.indexOf('\t') >= 0 ? text.indexOf('\t') : text.size());
-    text.remove('&');
-    if (text.endsWith(QStringLiteral("..."))) text.chop(3);
-    return FromQString(text);
-}
-
 } // namespace
 
 QAction* TPlotChart4::AddCommand(const char* name, const QString& caption, const QString& hint,
@@ -315,17 +306,21 @@ void TPlotChart4::SetCommandHandler(const QString& name, std::function<void()> h
     handlers_[name] = std::move(handler);
 }
 
+bool TPlotChart4::HasCommandHandler(const QString& name) const {
+    const auto found = handlers_.find(name);
+    return found != handlers_.end() && found->second;
+}
+
 void TPlotChart4::RunCommand(const QString& name) {
     if (closing_) return;
-    QAction* item = Command(name);
     const auto found = handlers_.find(name);
     if (found != handlers_.end() && found->second) {
         found->second();
         return;
     }
     // A tick follows only what a command really did.
+    QAction* item = Command(name);
     if (item && item->isCheckable()) item->setChecked(!item->isChecked());
-    ShowCommandNotReady(item ? PlainCaption(item) : FromQString(name));
 }
 
 void TPlotChart4::CreateCommands() {

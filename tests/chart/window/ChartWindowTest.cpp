@@ -349,18 +349,14 @@ TEST_F(ChartWindowTest, TheToolBarsFollowTheirLayoutsAndTheirOwnFlags) {
     EXPECT_FALSE(Command("Bars_Basic")->isChecked());
 }
 
-TEST_F(ChartWindowTest, ACommandWithoutWorkSaysSoAndKeepsItsTick) {
+TEST_F(ChartWindowTest, ACommandWithoutWorkDoesNothingAndKeepsItsTick) {
     Name();
     window->PlotBasicChart(1);
-    window->SetCommandHandler("Plot_DeleteScreen", nullptr);
     window->SetCommandHandler("TrendBtn", nullptr);
-    TScriptedMessageBox box({1, 1});
-    Command("Plot_DeleteScreen")->trigger();
-    ASSERT_EQ(box.Count(), 1u);
-    EXPECT_EQ(box.Last().Message,
-              "\"Delete screen\" is not available in this version of the program yet.");
+    EXPECT_FALSE(window->HasCommandHandler("TrendBtn"));
+    TScriptedMessageBox box({});
     Command("TrendBtn")->trigger();
-    EXPECT_EQ(box.Count(), 2u);
+    EXPECT_EQ(box.Count(), 0u);
     EXPECT_FALSE(Command("TrendBtn")->isChecked());
 }
 
