@@ -369,6 +369,11 @@ void TEnterCompPrices::ReportBtnClick() {
     TCompSwitch::Instance().ShowPricesReport();
 }
 
+// The highlighted name is the program's active name while this window is active.
+void TEnterCompPrices::ChartBtnClick() {
+    TCompSwitch::Instance().PlotActiveName();
+}
+
 void TEnterCompPrices::PopupFileLockedClick() {
     GenSwitch().SetFileLocked(KindCompanies, !FileLocked[KindCompanies]);
     UpdateCaption();

@@ -143,13 +143,6 @@ void TEnterCompPrices::Enable(std::initializer_list<const char*> names, bool on)
         if (QAction* a = Find(name)) a->setEnabled(on);
 }
 
-// A command whose dialog comes with a later part of the companies area.
-void TEnterCompPrices::NotReady(const char* name, const char* command) {
-    QAction* action = Find(name);
-    const QString text = QString::fromLatin1(command);
-    connect(action, &QAction::triggered, this, [text] { ShowCommandNotReady(FromQString(text)); });
-}
-
 void TEnterCompPrices::CreateCommands() {
     const TButton buttons[] = {
         {"CloseBtn", "Close", &T::Edit_ShowCloseClick, nullptr},
@@ -166,7 +159,7 @@ void TEnterCompPrices::CreateCommands() {
         {"DownloadBtn", "Download", &T::Edit_UpdatePortfolioFilesClick,
          "Copy these prices into Portfolio files"},
         {"ReportBtn", "Report", &T::ReportBtnClick, "Prices report of the highlighted name"},
-        {"ChartBtn", "Chart", nullptr, "Plot chart for highlighted name"},
+        {"ChartBtn", "Chart", &T::ChartBtnClick, "Plot chart for highlighted name"},
     };
     const int minimum = ScaledPixels(*this, 57);
     for (const TButton& b : buttons) {
@@ -247,7 +240,6 @@ void TEnterCompPrices::CreateCommands() {
     addItems(std::begin(moreItems), std::end(moreItems));
     for (const char* name : {"Edit_ShowClose", "Edit_ConfirmDelete", "Edit_MoveDown"})
         Find(name)->setCheckable(true);
-    NotReady("ChartBtn", "Active name chart");
 
     popupMenu_->addSeparator();
     QAction* adjust =

@@ -75,6 +75,7 @@ public:
     void Edit_DownloadDataClick();
     void Edit_UpdatePortfolioFilesClick();
     void ReportBtnClick();
+    void ChartBtnClick();
     void PopupFileLockedClick();
     // Offered when prices are entered down a date column past the last name: saves this file,
     // opens the next one chosen and adds the same date to it.
@@ -117,7 +118,6 @@ private:
                      const char* keys = "");
     QAction* Find(const char* name) const;
     void Enable(std::initializer_list<const char*> names, bool on) const;
-    void NotReady(const char* name, const char* command);
     void Activated();
     void Deactivated();
 

@@ -2,8 +2,7 @@
 
 // The command switch of the companies area: the name index over all companies files, the
 // companies windows and reports, and the charts. The main window and the other switches reach
-// them only through it. Commands whose window this version does not have yet say so in one
-// message (ShowCommandNotReady).
+// them only through it.
 
 #include <array>
 #include <functional>

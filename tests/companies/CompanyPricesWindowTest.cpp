@@ -5,14 +5,24 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiArea>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 
+#include "ChartNameChoice.h"
+#include "ChartScreen.h"
+#include "ChartServices.h"
+#include "ChartSlots.h"
+#include "ChartWindow.h"
+#include "ChartWindowTestSupport.h"
 #include "Companies.h"
+#include "CompanySwitch.h"
 #include "CompaniesTestKit.h"
 #include "DataGrid.h"
 #include "DataSources.h"
@@ -24,9 +34,11 @@
 #include "Fixtures.h"
 #include "Globals.h"
 #include "MessageBox.h"
+#include "MdiWindows.h"
 #include "ModalDialogs.h"
 #include "NextFileDialog.h"
 #include "OperationSettings.h"
+#include "PresentationSettings.h"
 #include "ScriptedMessageBox.h"
 #include "UpdateDialog.h"
 
@@ -45,6 +57,15 @@ std::vector<std::string> Weeks(const std::string& first, int n) {
         dates.push_back(TDatePrices::ShiftDate(first, 7 * i));
     return dates;
 }
+
+// Makes the highlighted name the program's active name, as the main window's status bar does.
+class TActiveNameGenSwitch : public TCompaniesGenSwitch {
+public:
+    void SetActiveName(const std::string& name, const std::string& code, int) override {
+        CurrentSecurity.Name = name;
+        CurrentSecurity.Code = code;
+    }
+};
 
 class CompanyPricesWindowTest : public TCompaniesTest {
 protected:
@@ -366,4 +387,47 @@ TEST_F(CompanyPricesWindowTest, UpdateThesePricesTakesTheDownloadListAfterAnEarl
     EXPECT_EQ(Shown(Grid().Col(), 0), "20Apr98");
     DownloadList.CloseFile();
     MasterFiles = saved;
+}
+
+// "Chart" plots the price chart of the highlighted name at once, without asking for a name.
+TEST_F(CompanyPricesWindowTest, ChartPlotsThePriceChartOfTheHighlightedName) {
+    PresetChartDefaults(ChartDefaults);
+    DefaultChartDesign(ChartDesign);
+    MakeFile("prices", {"Alpha Mining", "Bravo Oil", "Charlie Gas"}, Weeks("04Jan21", 30));
+    Open("prices");
+    IndexTestNames({{"Alpha Mining", "ALP"}, {"Bravo Oil", "BRA"}, {"Charlie Gas", "CHA"}},
+                   "prices");
+    TActiveNameGenSwitch activeName;
+    SetGenSwitch(&activeName);
+    auto main = std::make_unique<QMainWindow>();
+    auto* area = new QMdiArea(main.get());
+    main->setCentralWidget(area);
+    main->resize(1000, 700);
+    main->show();
+    TCompSwitch& comp = TCompSwitch::Instance();
+    comp.MainWindow = main.get();
+    SetChartServices(&comp.ChartServicesOf());
+
+    MiscOper.AllCloseOnly = true;
+    comp.OpenCompanyPrices();
+    auto* prices = qobject_cast<TEnterCompPrices*>(FindOpenWindow(CompanyPricesTag));
+    ASSERT_NE(prices, nullptr);
+    QAction* chart = prices->findChild<QAction*>(QStringLiteral("ChartBtn"));
+    prices->GoTo(0, 30);
+    EXPECT_FALSE(chart->isEnabled()) << "no name on the heading row";
+    prices->GoTo(2, 30);
+    ASSERT_TRUE(chart->isEnabled());
+    EXPECT_EQ(CurrentSecurity.Name, "Bravo Oil");
+    chart->trigger();
+    auto* plot = qobject_cast<TPlotChart4*>(FindOpenWindow(ChartWindowTagBase + 1));
+    ASSERT_NE(plot, nullptr);
+    EXPECT_EQ(plot->Screen().ScreenName(1).Record().Name, "Bravo Oil");
+    EXPECT_EQ(plot->Screen().ScreenName(1).Record().Count, 30);
+
+    area->closeAllSubWindows();
+    QApplication::processEvents();
+    main.reset();
+    comp.MainWindow = nullptr;
+    SetChartServices(nullptr);
+    ChartNameChoice() = TChartNameChoice();
 }
