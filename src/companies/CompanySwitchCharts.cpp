@@ -329,8 +329,11 @@ void TCompSwitch::PlotScreenFile(int screen, const std::string& fileName) {
                             "Either plot a chart and save it as a " + "Screen file named " + file +
                             "\r" + "or delete the screen menu entry itself." + "\r\r" +
                             "Do you want to delete the menu entry now?",
-                        true, mbYes | mbNo, mtConfirmation) == mrYes)
+                        true, mbYes | mbNo, mtConfirmation) == mrYes) {
         DeleteScreenMenuEntry(screen);
+        // The entry stays deleted after a restart.
+        SetupFile.Changed[SetupPartPres] = true;
+    }
 }
 
 void TCompSwitch::OpenScreenWindow(int i, int screen, const std::string& path,

@@ -27,6 +27,7 @@
 #include "PresentationSettings.h"
 #include "PriceDataList.h"
 #include "ScriptedMessageBox.h"
+#include "SetupFile.h"
 #include "TempHome.h"
 
 namespace {
@@ -242,12 +243,15 @@ TEST_F(CompanySwitchChartsTest, ScreenMenuEntriesMoveUpOrSwapAndAMissingFileIsAs
     EXPECT_EQ(ScreenSave.ScreenFile[2], "s1");
 
     // An entry naming the AutoPlot screen counts as a missing screen file.
+    SetupFile.Changed[SetupPartPres] = false;
     ScreenSave.ScreenFile[0] = "auto01";
     TScriptedMessageBox box({mrYes});
     comp.PlotScreen(1);
     ASSERT_EQ(box.Count(), 1u);
     EXPECT_EQ(box.Last().Heading, "Cannot Find Screen File");
     EXPECT_EQ(ScreenSave.ScreenFile[0], "s3") << "Yes deleted the entry";
+    EXPECT_TRUE(SetupFile.Changed[SetupPartPres]) << "and kept it deleted";
+    SetupFile.Changed[SetupPartPres] = false;
 }
 
 } // namespace

@@ -299,6 +299,7 @@ private:
     void AllScalesCommand();
     void EraseAll();
     void QuickChartCommand();
+    void CustomScreenCommand(int entry);
     void PrintLandscapeCommand();
     void PrintColourCommand();
 

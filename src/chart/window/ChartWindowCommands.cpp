@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPointer>
 
 #include "ChartScreen.h"
 #include "ChartServices.h"
@@ -456,7 +457,7 @@ void TPlotChart4::SetDefaultHandlers() {
     }
     for (int n = 1; n <= 4; ++n)
         SetCommandHandler(QStringLiteral("Plot_Screen%1").arg(n),
-                          [n] { ChartServices().PlotScreen(n); });
+                          [this, n] { CustomScreenCommand(n); });
     SetCommandHandler(QStringLiteral("Plot_ActiveName"), [&charts] { charts.PlotActiveName(); });
     SetCommandHandler(QStringLiteral("Plot_MiniChart"), [this] { QuickChartCommand(); });
     SetCommandHandler(QStringLiteral("Plot_PortfolioTotal"),
@@ -504,6 +505,15 @@ void TPlotChart4::SetDefaultHandlers() {
     for (int layout = 1; layout <= 4; ++layout)
         SetCommandHandler(QStringLiteral("Bars_Layout%1").arg(layout),
                           [this, layout] { ApplyDefaultLayout(layout); });
+}
+
+// An entry whose screen file has gone may be deleted on the way: the captions follow.
+void TPlotChart4::CustomScreenCommand(int entry) {
+    const QPointer<TPlotChart4> self(this);
+    ChartServices().PlotScreen(entry);
+    if (!self) return;
+    RefreshCustomCaptions();
+    ChartServices().NotifyScreenMenu();
 }
 
 void TPlotChart4::QuickChartCommand() {

@@ -208,4 +208,31 @@ TEST_F(ChartWindowNamesTest, SaveScreenAsksForANameOnceAndThenOffersTheSameFile)
     ScreenSave = TOptScreenSave();
 }
 
+// A custom entry whose screen file has gone may be deleted as it is plotted: the entry's item
+// and the main window's screen items follow.
+TEST_F(ChartWindowNamesTest, ACustomEntryDeletedWhileItIsPlottedIsCaptionedEmpty) {
+    class TDeletingServices : public TChartServices {
+    public:
+        void PlotScreen(int entry) override {
+            Plotted = entry;
+            ScreenSave = TOptScreenSave();
+        }
+        void NotifyScreenMenu() override { ++Renamed; }
+        int Plotted = 0;
+        int Renamed = 0;
+    } services;
+    ScreenSave = TOptScreenSave();
+    ScreenSave.ScreenFile[0] = "gone";
+    ScreenSave.Description[0] = "Gone screen";
+    window->RefreshCustomCaptions();
+    EXPECT_EQ(window->Command("Plot_Screen1")->text(), "Gone screen");
+    SetChartServices(&services);
+    Run("Plot_Screen1");
+    SetChartServices(nullptr);
+    EXPECT_EQ(services.Plotted, 1);
+    EXPECT_EQ(window->Command("Plot_Screen1")->text(), "1: <Empty>");
+    EXPECT_FALSE(window->Command("Plot_Screen1")->isEnabled());
+    EXPECT_EQ(services.Renamed, 1);
+}
+
 } // namespace
