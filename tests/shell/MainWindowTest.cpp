@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 
 #include <filesystem>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,10 @@
 #include <QTest>
 #include <QTimer>
 
+#include "BankSwitch.h"
 #include "CGTReportWindow.h"
+#include "CompanySwitch.h"
+#include "DownloadSwitch.h"
 #include "FileKinds.h"
 #include "Fixtures.h"
 #include "Folders.h"
@@ -310,6 +314,25 @@ TEST_F(MainWindowTest, AutomaticRunWithAnUnknownSourceEndsWithoutQuestions) {
     EXPECT_TRUE(TGenSwitch::Instance().AutoRun);
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(box.Count(), 0u);
+}
+
+// The switches live on after the window: a dialog one of them shows later must not take the
+// window that is gone as its owner.
+TEST_F(MainWindowTest, NoCommandSwitchKeepsTheMainWindowOnceItIsGone) {
+    const auto held = [] {
+        return std::vector<const QWidget*>{
+            TGenSwitch::Instance().MainWindow.data(), TPortSwitch::Instance().MainWindow,
+            TCompSwitch::Instance().MainWindow, TBankSwitch::Instance().MainWindow,
+            TDownSwitch::Instance().MainWindow};
+    };
+    Start();
+    for (const QWidget* window : held())
+        EXPECT_EQ(window, form);
+    TGenSwitch::Instance().Closing = true;
+    delete form;
+    form = nullptr;
+    for (const QWidget* window : held())
+        EXPECT_EQ(window, nullptr);
 }
 
 TEST_F(MainWindowTest, ClosingAsksAboutAModifiedPortfolio) {
