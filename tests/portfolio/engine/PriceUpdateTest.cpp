@@ -102,6 +102,9 @@ protected:
         PortStop = savedStop;
         MasterFiles = savedSources;
         CompanyNameIndex.Clear();
+        // The list a test selected, and the names it loaded, must not reach the next test.
+        DownloadList.Deselect();
+        PriceIndex.Clear();
         LatestPriceDate.clear();
         FileLocked[KindPortfolio] = false;
     }
