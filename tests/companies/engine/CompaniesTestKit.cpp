@@ -14,6 +14,8 @@
 #include "PriceDataList.h"
 #include "Report.h"
 #include "ReportExport.h"
+#include "WatchFile.h"
+#include "WebPageList.h"
 
 namespace {
 
@@ -73,8 +75,13 @@ bool TCompaniesGenSwitch::AskSaveModified(int kind) {
 TCompaniesTest::TCompaniesTest() {
     DataPaths[KindCompanies] = home.Sub("Companies");
     DataPaths[KindWatch] = home.Sub("Watch");
-    for (const std::string& folder : {DataPaths[KindCompanies], DataPaths[KindWatch]})
+    DataPaths[KindWeb] = home.Sub("Web");
+    for (const std::string& folder :
+         {DataPaths[KindCompanies], DataPaths[KindWatch], DataPaths[KindWeb]})
         std::filesystem::create_directories(folder);
+    // Lists left in memory would be saved into the new, empty folders on their first load.
+    WatchList = TWatchFile();
+    WebPageList = TWebPageList();
     Companies.NewFile();
     FileOpen[KindCompanies] = false;
     FileShortName[KindCompanies].clear();
