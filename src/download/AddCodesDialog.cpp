@@ -34,6 +34,8 @@
 namespace {
 
 constexpr int OldestPortfolioVersionChanged = 5;
+// The folder line shows about this many characters.
+constexpr int FolderChars = 40;
 
 QGroupBox* Group(QWidget* parent, const char* caption) {
     return new QGroupBox(QString::fromLatin1(caption), parent);
@@ -119,6 +121,9 @@ TAddCodesDlg::TAddCodesDlg(QWidget* parent) : QDialog(parent) {
                        static_cast<QWidget*>(selectGroup), static_cast<QWidget*>(noteGroup),
                        static_cast<QWidget*>(buttons)})
         layout->addWidget(w);
+    // The dialog takes the size its content needs: the notes of the two modes differ in
+    // length.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void TAddCodesDlg::showEvent(QShowEvent* event) {
@@ -162,7 +167,11 @@ void TAddCodesDlg::hideEvent(QHideEvent* event) {
 void TAddCodesDlg::ListFiles(int kind) {
     kind_ = kind;
     folder_ = DataPaths[kind];
-    folderLabel_->setText(ToQString(folder_));
+    // A deep folder is shortened in its middle rather than widening the dialog; the hint
+    // holds the whole path.
+    folderLabel_->setText(folderLabel_->fontMetrics().elidedText(
+        ToQString(folder_), Qt::ElideMiddle,
+        folderLabel_->fontMetrics().averageCharWidth() * FolderChars));
     folderLabel_->setToolTip(ToQString(folder_));
     fileBox_->clear();
     const std::string extension = KindsTable.Extension[kind];

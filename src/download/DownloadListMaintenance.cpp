@@ -24,6 +24,7 @@
 #include "Folders.h"
 #include "Globals.h"
 #include "MessageBox.h"
+#include "Numbers.h"
 #include "PriceUpdate.h"
 #include "SeriesBuild.h"
 #include "SetupFile.h"
@@ -33,6 +34,7 @@
 namespace {
 
 constexpr int PurgeStep = 10;
+constexpr size_t MaxCodeLength = 16;
 
 bool LessNoCase(const std::string& a, const std::string& b) {
     return CompareTextNoCase(a, b) < 0;
@@ -47,6 +49,20 @@ bool Exists(const std::string& path) {
 std::string LayoutFile(const TMasterDetails& layout) {
     if (layout.FileName.empty() || layout.Extension.empty()) return "";
     return layout.FileName + "." + layout.Extension;
+}
+
+// The closes of the source file read last ("code", tab, close), by code.
+std::map<std::string, double> ClosesOfParsedLines() {
+    std::map<std::string, double> closes;
+    for (const std::string& line : MasterFiles.ParsedLines) {
+        const size_t tab = line.find('\t');
+        if (tab == std::string::npos) continue;
+        bool ok = false;
+        const double close =
+            TextToNumber(line.substr(tab + 1, line.find('\t', tab + 1) - tab - 1), ok);
+        if (ok) closes[line.substr(0, std::min<size_t>(tab, MaxCodeLength))] = close;
+    }
+    return closes;
 }
 
 } // namespace
@@ -87,7 +103,9 @@ void TEnterMaster::PurgeAgainstFile(const std::string& path, bool namesFile) {
 
 void TEnterMaster::Edit_PurgeListClick() {
     UpdateCancelled = false;
-    if (list_.EntryCount() == 0 || CurrentEntry() > list_.EntryCount()) return;
+    // The purge works on the whole list, whichever row is selected: the blank row the window
+    // opens on must not turn the command into one that silently does nothing.
+    if (list_.EntryCount() == 0) return;
     HideSortButtons();
     LeaveEditing();
     UpdateCommands();
@@ -151,6 +169,10 @@ private:
 } // namespace
 
 void TEnterMaster::Edit_BuildFilesClick() {
+    BuildFiles({});
+}
+
+void TEnterMaster::BuildFiles(const std::map<std::string, double>& fileCloses) {
     UpdateCancelled = false;
     if (FileOpen[KindCompanies] && !GenSwitch().AskSaveModified(KindCompanies)) return;
     if (list_.EntryCount() == 0) return;
@@ -165,6 +187,7 @@ void TEnterMaster::Edit_BuildFilesClick() {
     TSeriesBuild build;
     build.Prefix = SeriesPrefix();
     build.ByCode = MiscDown.UpdateByCode;
+    build.FileCloses = fileCloses;
     TBuildView view(Progress(), [this](int entry) {
         ArrangeLayout(entry);
         ShowRowStatus();
@@ -216,13 +239,17 @@ void TEnterMaster::BuildFromNamesFile() {
     };
     step("Enter names", [&] { AddNamesFromSourceFile(path, namesFile, newList_); });
     indexStale_ = true;
+    // A file of closes gives no entry its close, but its closes still tell each new name's
+    // decimals: without them every name would show prices to one decimal.
+    const std::map<std::string, double> closes =
+        namesFile ? std::map<std::string, double>{} : ClosesOfParsedLines();
     if (!newList_ && !UpdateCancelled)
         step("Purge names", [&] { PurgeAgainstFile(path, namesFile); });
     list_.SetOrder('M');
     ArrangeLayout(CurrentEntry());
     RefreshPortfolioWindows();
     UpdateCommands();
-    if (!UpdateCancelled) Edit_BuildFilesClick();
+    if (!UpdateCancelled) BuildFiles(closes);
 }
 
 void TEnterMaster::Edit_CreateListFilesClick() {

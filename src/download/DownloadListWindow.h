@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -187,6 +188,9 @@ private:
     // The list filled from the names file (fetched first when missing), purged of old names,
     // then the companies files built.
     void BuildFromNamesFile();
+    // Build files; a new name the list holds no price for takes its decimals from the closes
+    // given by code (those of the file of closes its name came from).
+    void BuildFiles(const std::map<std::string, double>& fileCloses);
 
     // DownloadListUpdates.cpp: the update commands' steps
     // The progress box and the message loop of every long run of the program.

@@ -84,6 +84,7 @@ TMergeFilesDlg::TMergeFilesDlg(QWidget* parent) : QDialog(parent) {
     layout->addWidget(select);
     layout->addWidget(about);
     layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 int TMergeFilesDlg::Letter() const {

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstring>
-
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -19,6 +17,7 @@
 #include "DownloadNameDialog.h"
 #include "DownloadSettings.h"
 #include "Fixtures.h"
+#include "DownloadTestKit.h"
 #include "ModalDialogs.h"
 #include "QtText.h"
 #include "PriceDataList.h"
@@ -28,17 +27,6 @@
 #include "TempHome.h"
 
 namespace {
-
-// A record of the list file: code, name and close; the other values 0.
-std::string Record(const std::string& code, const std::string& name, double close) {
-    std::string r(DownloadRecordSize, '\0');
-    r[0] = static_cast<char>(code.size());
-    r.replace(1, code.size(), code);
-    r[17] = static_cast<char>(name.size());
-    r.replace(18, name.size(), name);
-    std::memcpy(&r[42], &close, sizeof close);
-    return r;
-}
 
 class TRecordingSwitch : public TGenSwitchServices {
 public:
@@ -75,33 +63,22 @@ protected:
 
     // The list of source 1 in the given order (not sorted yet when sorted is false).
     void WriteList(const std::vector<std::string>& codes, char order = 'F', bool sorted = true) {
-        std::string bytes = Record("06Apr98", std::string(1, order), sorted ? 1.0 : 0.0);
+        std::string bytes = ListRecord("06Apr98", std::string(1, order), sorted ? 1.0 : 0.0);
         for (size_t i = 0; i < codes.size(); ++i)
-            bytes += Record(codes[i], "Name of " + codes[i], 100.0 + static_cast<double>(i));
+            bytes += ListRecord(codes[i], "Name of " + codes[i], 100.0 + static_cast<double>(i));
         WriteFixture(home_.Sub("down1/list.ms3"), bytes);
     }
     TEnterMaster& Open(int feed = FeedClose, int method = MethodInternet) {
         MasterFiles.Source(1).DataFeed = feed;
         MasterFiles.Source(1).Method = method;
-        window_ = std::make_unique<TEnterMaster>();
-        window_->resize(1000, 600);
-        window_->SetSource(1);
-        window_->show();
-        window_->ShowList();
+        window_ = ShowListWindow(1);
         return *window_;
     }
     QAction* Item(const char* name) const {
         return window_->findChild<QAction*>(QString::fromLatin1(name));
     }
     TDataGrid& Grid() const { return *window_->MainGrid(); }
-    std::vector<std::string> ListCodes() {
-        TDownloadList list;
-        list.SelectList(1);
-        std::vector<std::string> codes;
-        for (int n = 1; n <= list.EntryCount(); ++n)
-            codes.push_back(list.GetCode(n));
-        return codes;
-    }
+    std::vector<std::string> ListCodes() { return SavedListCodes(1); }
     void Deactivate() {
         QEvent event(QEvent::WindowDeactivate);
         QApplication::sendEvent(window_.get(), &event);

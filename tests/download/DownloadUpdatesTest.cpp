@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 
 #include <QCheckBox>
@@ -30,6 +29,7 @@
 #include "DownloadSettings.h"
 #include "DownloadSwitch.h"
 #include "Fixtures.h"
+#include "DownloadTestKit.h"
 #include "Folders.h"
 #include "Globals.h"
 #include "MdiWindows.h"
@@ -44,34 +44,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Record(const std::string& code, const std::string& name, double close) {
-    std::string r(DownloadRecordSize, '\0');
-    r[0] = static_cast<char>(code.size());
-    r.replace(1, code.size(), code);
-    r[17] = static_cast<char>(name.size());
-    r.replace(18, name.size(), name);
-    std::memcpy(&r[42], &close, sizeof close);
-    return r;
-}
-
 // Wednesday 10 January 2024 at 20:00: the day's file is out, so the newest is 240110.c.
 TDateTime Evening() {
     return DMYToDay(10, 1, 124) + 2 + 20.0 / 24;
-}
-
-// No document, file or engine state of one test reaches the next.
-void ResetDocuments() {
-    CurrentPortfolio.InitEmpty();
-    for (int kind : {KindPortfolio, KindCompanies}) {
-        const size_t k = static_cast<size_t>(kind);
-        FileOpen[k] = false;
-        FileSaved[k] = true;
-        FileShortName[k].clear();
-        FilePath[k].clear();
-    }
-    UpdatePortPrices().OnWindow = false;
-    UpdateCompPrices().UseWindow = false;
-    UpdateCancelled = false;
 }
 
 // A window the switch opened goes as the user's closing would take it.
@@ -125,8 +100,9 @@ protected:
     }
 
     void WriteList(const std::string& date) {
-        WriteFixture(home.Sub("down/list.ms3"),
-                     Record(date, "F", 1) + Record("ACM", "Acme", 100) + Record("BOL", "Bolt", 50));
+        WriteFixture(home.Sub("down/list.ms3"), ListRecord(date, "F", 1) +
+                                                    ListRecord("ACM", "Acme", 100) +
+                                                    ListRecord("BOL", "Bolt", 50));
     }
     // A portfolio file holding ten Acme at 100 on 08Jan24.
     void MakePortfolio(const std::string& name) {
@@ -149,11 +125,7 @@ protected:
     }
     TEnterMaster& OpenList(int method = MethodInternet) {
         MasterFiles.Source(1).Method = method;
-        window_ = std::make_unique<TEnterMaster>();
-        window_->resize(1000, 600);
-        window_->SetSource(1);
-        window_->show();
-        window_->ShowList();
+        window_ = ShowListWindow(1);
         return *window_;
     }
     // Code, close of the list of source 1 and its date.

@@ -27,15 +27,18 @@ bool Exists(const std::string& path) {
     return std::filesystem::exists(path, ec);
 }
 
-// The open price the price index holds for the name, else its close: lists of closes only
-// never set the open.
-double SamplePrice(const std::string& name, const std::string& code) {
+} // namespace
+
+// The open price the price index holds for the name, else its close (lists of closes only never
+// set the open), else the close of the file the name came from.
+double TSeriesBuild::SamplePrice(const std::string& name, const std::string& code) const {
     const double open = PriceIndex.PriceOfSecurity(ValueOpen, name, code);
     if (open > 0) return open;
-    return PriceIndex.PriceOfSecurity(ValueClose, name, code);
+    const double close = PriceIndex.PriceOfSecurity(ValueClose, name, code);
+    if (close > 0) return close;
+    const auto fromFile = FileCloses.find(code);
+    return fromFile == FileCloses.end() ? close : fromFile->second;
 }
-
-} // namespace
 
 bool TSeriesBuild::Run(TDownloadList& list, TSeriesBuildView& view) {
     Added = 0;

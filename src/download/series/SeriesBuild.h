@@ -5,6 +5,7 @@
 // starting the next file of the letter when one is full. The list must be in name order, so
 // that the walk of a letter stops at the first name of the next.
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,9 @@ public:
     std::string Prefix;
     // Names are matched by code (else by name) against the series' files.
     bool ByCode = false;
+    // The closes, by code, of the file of closes the list's names were taken from: a new name
+    // whose price the list does not hold takes its decimals from here.
+    std::map<std::string, double> FileCloses;
     // The names added.
     int Added = 0;
 
@@ -48,4 +52,5 @@ private:
     // file is full, -1 when the run must end.
     int FileWithRoom(int letter, int number, TSeriesBuildView& view);
     bool BuildLetter(int letter, TDownloadList& list, TSeriesBuildView& view);
+    double SamplePrice(const std::string& name, const std::string& code) const;
 };

@@ -242,10 +242,11 @@ void TCompanies::FillCodesFromList() {
     if (!list.SelectCurrentSourceList()) return;
     for (int c = 1; c <= Prices.CompanyCount; ++c) {
         TCompanyRec& rec = Prices.Company[c];
-        if (!IsTotalName(rec.Name) && rec.Code.empty())
-            rec.Code = list.CodeOfName(rec.Name).substr(0, 16);
+        if (IsTotalName(rec.Name) || !rec.Code.empty()) continue;
+        rec.Code = list.CodeOfName(rec.Name).substr(0, 16);
+        // Only a file that gained a code is saved again.
+        if (!rec.Code.empty()) MarkOrderChanged();
     }
-    FileSaved[KindCompanies] = false;
 }
 
 void TCompanies::FillNamesFromList() {
@@ -259,9 +260,16 @@ void TCompanies::FillNamesFromList() {
         const std::string name = list.NameOfCode(rec.Code).substr(0, 24);
         if (!name.empty() && name != rec.Name) {
             rec.Name = name;
-            FileSaved[KindCompanies] = false;
+            MarkOrderChanged();
         }
     }
+}
+
+// A name or code changed on loading: the file is saved again, and its name and code orders are
+// sorted once the repairs are done.
+void TCompanies::MarkOrderChanged() {
+    FileSaved[KindCompanies] = false;
+    Resort = true;
 }
 
 void TCompanies::CheckResultLinks() {

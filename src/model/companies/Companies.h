@@ -104,6 +104,8 @@ public:
 
     void FillCodesFromList();
     void FillNamesFromList();
+    // A name or code was changed by a repair.
+    void MarkOrderChanged();
     void CheckResultLinks();
     void ResortIfNeeded();
     void RunRepairs();

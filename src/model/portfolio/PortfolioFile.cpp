@@ -697,7 +697,9 @@ void AfterLoad(TPortfolio& p, const TLoadState& state, int version) {
         if (rec.GeoSector < 0 || rec.GeoSector > p.GeoSectors->Count) rec.GeoSector = 0;
         if (!p.Currencies->Valid(rec.Currency)) rec.Currency = 0;
     }
-    if (ApplyDownloadList(s, version)) p.FileState().Saved = false;
+    // Codes and names taken from the list are saved, and the lists sorted by them follow.
+    const bool fromList = ApplyDownloadList(s, version);
+    if (fromList) p.FileState().Saved = false;
     const auto fixSecurity = [&](int32_t& n) {
         if (n < 0 || n > s.Count) n = 0;
     };
@@ -710,8 +712,9 @@ void AfterLoad(TPortfolio& p, const TLoadState& state, int version) {
     for (int i = 1; i <= p.Dividends->Count; ++i)
         fixSecurity(p.Dividends->At(i).SecurityNo);
     int position = 1;
-    if (state.ResortList1) s.SortOrder(1, position);
-    if (state.ResortList2) s.SortOrder(2, position);
+    if (state.ResortList1 || fromList) s.SortOrder(1, position);
+    if (state.ResortList2 || fromList) s.SortOrder(2, position);
+    if (fromList) s.SortOrder(3, position);
     if (state.ResortDisplay) p.SortTransactionOrder(p.Transactions->DisplayOrder, position);
     p.SortTransactions();
     ShareTotals().RecalcAll(99999, 0);

@@ -1,0 +1,23 @@
+#pragma once
+
+// What the tests of the download list window share: list files written by the test, the window
+// shown over a source's list, the list read back, and documents reset between tests.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class TEnterMaster;
+
+// A record of the list file: code, name and close; the other values 0. The header record
+// holds the list date as its code and the order letter as its name.
+std::string ListRecord(const std::string& code, const std::string& name, double close);
+
+// The list window of the source, bound, shown and its list shown, as the download switch does.
+std::unique_ptr<TEnterMaster> ShowListWindow(int source);
+
+// The codes of the source's list file as saved, in its order.
+std::vector<std::string> SavedListCodes(int source);
+
+// No document, file or engine state of one test reaches the next.
+void ResetDocuments();
