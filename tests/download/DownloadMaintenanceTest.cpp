@@ -127,8 +127,8 @@ protected:
     void WriteNames(const std::vector<std::string>& lines) {
         WriteLinesCrLf(home.Sub("down/namelist.csv"), lines);
     }
-    TEnterMaster& OpenList() {
-        window_ = ShowListWindow(1);
+    TEnterMaster& OpenList(bool afterWizard = false) {
+        window_ = ShowListWindow(1, afterWizard);
         return *window_;
     }
     // The codes of the list of source 1 as saved, in its order.
@@ -276,6 +276,18 @@ TEST_F(DownloadMaintenanceTest, AFullSeriesFileSendsNewNamesToTheNextFile) {
     EXPECT_EQ(FileDescription[KindCompanies], "Names starting: B");
 }
 
+// A file of the series that cannot be opened ends the build; what was added before stays.
+TEST_F(DownloadMaintenanceTest, ASeriesFileThatCannotBeOpenedEndsTheBuild) {
+    WriteFixture(CompaniesPath("cmp_a01"), "not a companies file\r\n");
+    WriteList({{"TRI", "3i Group"}, {"ACM", "Acme"}, {"BOL", "Bolt"}});
+    TScriptedMessageBox box({mrOk});
+    OpenList().Edit_BuildFilesClick();
+    EXPECT_EQ(box.Headings(), (Names{"Cannot Open File"}));
+    EXPECT_EQ(FileNames("cmp_#01"), (Names{"3i Group"}));
+    EXPECT_FALSE(fs::exists(CompaniesPath("cmp_b01")));
+    EXPECT_EQ(ReadFixture(CompaniesPath("cmp_a01")), "not a companies file\r\n");
+}
+
 // New names take their decimals from the list's prices; a list of closes has no opens.
 TEST_F(DownloadMaintenanceTest, NewNamesTakeTheirDecimalsFromTheListsCloses) {
     WriteList({{"AAA", "Aaa"}, {"ABB", "Abb"}, {"ACC", "Acc"}, {"ADD", "Add"}}, 'F',
@@ -395,7 +407,7 @@ TEST_F(DownloadMaintenanceTest, CompleteBuildFetchesTheNamesFileFirst) {
         unsetenv(name);
     TFixedClock clock(DMYToDay(10, 1, 124) + 2 + 20.0 / 24);
     SetClock(&clock);
-    WriteLinesCrLf(home.Sub("served/namelist.csv"), {"ACM,Acme", "BOL,Bolt"});
+    fs::create_directories(home.Sub("served"));
     TDownloadServers servers(home.Sub("served"));
     TMasterFile& source = MasterFiles.Source(1);
     source.Method = MethodInternet;
@@ -408,8 +420,19 @@ TEST_F(DownloadMaintenanceTest, CompleteBuildFetchesTheNamesFileFirst) {
     SetupFile.Changed[SetupPartDown] = false;
 
     TEnterMaster& window = OpenList();
+    TScriptedMessageBox box;
+    // The service does not have the file yet: nothing is built and the date stays.
     CloseDownloadWindowWhenEnded();
-    TScriptedMessageBox box({mrOk});
+    window.Edit_CompleteRebuildClick();
+    EXPECT_TRUE(box.Headings().empty()) << ::testing::PrintToString(box.Headings());
+    EXPECT_TRUE(ListCodes().empty());
+    EXPECT_TRUE(CompaniesFiles().empty());
+    EXPECT_EQ(MiscDown.NamesDate, "01Jan24");
+    EXPECT_FALSE(fs::exists(home.Sub("down/namelist.csv"))) << "no failed download is kept";
+
+    WriteLinesCrLf(home.Sub("served/namelist.csv"), {"ACM,Acme", "BOL,Bolt"});
+    CloseDownloadWindowWhenEnded();
+    box.Answer({mrOk});
     window.Edit_CompleteRebuildClick();
     EXPECT_TRUE(fs::exists(home.Sub("down/namelist.csv")));
     EXPECT_EQ(box.Headings(), (Names{"Create Download List"}));
@@ -422,32 +445,51 @@ TEST_F(DownloadMaintenanceTest, CompleteBuildFetchesTheNamesFileFirst) {
     SetClock(nullptr);
 }
 
-// An empty list shown to the user is offered its complete build; Yes builds from the names file
-// in the folder.
-TEST_F(DownloadMaintenanceTest, AnEmptyListIsOfferedItsCompleteBuild) {
-    WriteNames({"ACM,Acme"});
+// A list shown to the user is offered its complete build when it is empty, and after a set-up
+// wizard, which asks only about a list with names; the build runs from the names file in the
+// folder.
+TEST_F(DownloadMaintenanceTest, TheCompleteBuildIsOfferedWhenTheListIsShown) {
+    WriteNames({"ACM,Acme", "BOL,Bolt"});
     switch_.Automatic = false;
-    TScriptedMessageBox box({mrYes});
-    OpenList();
-    EXPECT_EQ(box.Headings(), (Names{"Complete Build"}));
-    EXPECT_EQ(ListCodes(), (Names{"ACM"}));
-    EXPECT_EQ(FileNames("cmp_a01"), (Names{"Acme"}));
+    struct TCase {
+        bool AfterWizard;
+        std::vector<std::pair<std::string, std::string>> List;
+        Names Headings;
+        Names Codes;
+    };
+    for (const TCase& c :
+         {TCase{false, {}, {"Complete Build"}, {"ACM", "BOL"}},
+          TCase{false, {{"ACM", "Acme"}}, {}, {"ACM"}}, TCase{true, {}, {}, {"ACM", "BOL"}},
+          TCase{true, {{"ACM", "Acme"}}, {"Refresh List / Files"}, {"ACM", "BOL"}}}) {
+        WriteList(c.List);
+        TScriptedMessageBox box({mrYes});
+        OpenList(c.AfterWizard);
+        EXPECT_EQ(box.Headings(), c.Headings) << c.AfterWizard;
+        EXPECT_EQ(ListCodes(), c.Codes) << c.AfterWizard;
+        window_.reset();
+    }
+    EXPECT_EQ(FileNames("cmp_b01"), (Names{"Bolt"}));
 }
 
 // ---- Merge files ----
 
 namespace {
 
-// Presses Cancel on the merge's gauge as soon as it shows.
-class TCancelMergeGauge : public QObject {
+// Presses Cancel on a progress window of the class as soon as it shows.
+class TCancelGauge : public QObject {
 public:
-    TCancelMergeGauge() { qApp->installEventFilter(this); }
-    ~TCancelMergeGauge() override { qApp->removeEventFilter(this); }
+    explicit TCancelGauge(const char* className) : className_(className) {
+        qApp->installEventFilter(this);
+    }
+    ~TCancelGauge() override { qApp->removeEventFilter(this); }
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show && watched->inherits("TMergeGauge"))
+        if (event->type() == QEvent::Show && watched->inherits(className_))
             static_cast<QDialog*>(watched)->reject();
         return false;
     }
+
+private:
+    const char* className_;
 };
 
 } // namespace
@@ -509,7 +551,7 @@ TEST_F(DownloadMergeTest, TheChosenLetterIsMerged) {
 
 // Cancel on the gauge asks; Yes leaves the letter's files as they were, No merges on.
 TEST_F(DownloadMergeTest, CancelOnTheGaugeAsksBeforeStopping) {
-    TCancelMergeGauge cancel;
+    TCancelGauge cancel("TMergeGauge");
     {
         OpenList();
         TScriptedMessageBox box({mrYes});
@@ -660,6 +702,19 @@ TEST_F(DownloadAddCodesTest, EditNamesRenamesToTheListsNames) {
     EXPECT_EQ(box.Headings(), (Names{"Code names", "Code names"}));
     EXPECT_EQ(Securities("fund"), (Pairs{{"Acme", "ACM"}, {"Bolt", "BOL"}, {"Nocode", ""}}));
     EXPECT_EQ(CompaniesOf("shares"), (Pairs{{"Acme", "ACM"}, {"Bolt", "BOL"}, {"Nocode", ""}}));
+}
+
+// Cancel on the progress window asks; Yes ends the run after the file in hand, which keeps its
+// codes, and no success is reported.
+TEST_F(DownloadAddCodesTest, CancelEndsTheRunAfterTheFileInHand) {
+    MakePortfolio("afund", {{"Acme", ""}});
+    MakePortfolio("bfund", {{"Acme", ""}});
+    TCancelGauge cancel("TCheckGauge");
+    TScriptedMessageBox box({mrYes});
+    RunOverAll(false, false);
+    EXPECT_EQ(box.Headings(), (Names{"Cancel Adding Code Names"}));
+    EXPECT_EQ(Securities("afund"), (Pairs{{"Acme", "ACM"}}));
+    EXPECT_EQ(Securities("bfund"), (Pairs{{"Acme", ""}}));
 }
 
 // The open portfolio is chosen when the dialog opens; without a data source nothing runs.

@@ -21,10 +21,11 @@ std::string ListRecord(const std::string& code, const std::string& name, double 
     return r;
 }
 
-std::unique_ptr<TEnterMaster> ShowListWindow(int source) {
+std::unique_ptr<TEnterMaster> ShowListWindow(int source, bool afterWizard) {
     auto window = std::make_unique<TEnterMaster>();
     window->resize(1000, 600);
     window->SetSource(source);
+    window->AfterWizard = afterWizard;
     window->show();
     window->ShowList();
     return window;

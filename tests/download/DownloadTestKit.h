@@ -13,8 +13,9 @@ class TEnterMaster;
 // holds the list date as its code and the order letter as its name.
 std::string ListRecord(const std::string& code, const std::string& name, double close);
 
-// The list window of the source, bound, shown and its list shown, as the download switch does.
-std::unique_ptr<TEnterMaster> ShowListWindow(int source);
+// The list window of the source, bound, shown and its list shown, as the download switch does
+// (after a set-up wizard when asked).
+std::unique_ptr<TEnterMaster> ShowListWindow(int source, bool afterWizard = false);
 
 // The codes of the source's list file as saved, in its order.
 std::vector<std::string> SavedListCodes(int source);
