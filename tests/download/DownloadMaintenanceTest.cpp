@@ -692,16 +692,24 @@ TEST_F(DownloadAddCodesTest, CompaniesFilesGetTheListsCodes) {
               (Pairs{{"Acme", "ACM"}, {"Bolt", "BOL"}, {"Total: Fund", ""}}));
 }
 
-// Names with codes take the list's names of those codes, and stay in name order.
+// Names with codes take the list's names of those codes, and stay in name order; a name that
+// another entry of the file holds is not given twice.
 TEST_F(DownloadAddCodesTest, EditNamesRenamesToTheListsNames) {
-    MakePortfolio("fund", {{"Zenith Acme", "ACM"}, {"Bolt", "BOL"}, {"Nocode", ""}});
-    MakeCompanies("shares", {{"Zenith Acme", "ACM"}, {"Bolt", "BOL"}, {"Nocode", ""}});
+    const Pairs before = {{"Zenith Acme", "ACM"}, {"Bolt", "BOL"}, {"Nocode", ""}};
+    const Pairs after = {{"Acme", "ACM"}, {"Bolt", "BOL"}, {"Nocode", ""}};
+    const Pairs taken = {{"Acme", ""}, {"Bolt", "BOL"}, {"Zenith Acme", "ACM"}};
+    MakePortfolio("fund", before);
+    MakePortfolio("taken", taken);
+    MakeCompanies("shares", before);
+    MakeCompanies("taken", taken);
     TScriptedMessageBox box({mrOk, mrOk});
     RunOverAll(true, false);
     RunOverAll(true, true);
     EXPECT_EQ(box.Headings(), (Names{"Code names", "Code names"}));
-    EXPECT_EQ(Securities("fund"), (Pairs{{"Acme", "ACM"}, {"Bolt", "BOL"}, {"Nocode", ""}}));
-    EXPECT_EQ(CompaniesOf("shares"), (Pairs{{"Acme", "ACM"}, {"Bolt", "BOL"}, {"Nocode", ""}}));
+    EXPECT_EQ(Securities("fund"), after);
+    EXPECT_EQ(CompaniesOf("shares"), after);
+    EXPECT_EQ(Securities("taken"), taken);
+    EXPECT_EQ(CompaniesOf("taken"), taken);
 }
 
 // Cancel on the progress window asks; Yes ends the run after the file in hand, which keeps its

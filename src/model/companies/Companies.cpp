@@ -258,10 +258,10 @@ void TCompanies::FillNamesFromList() {
         TCompanyRec& rec = Prices.Company[c];
         if (IsTotalName(rec.Name) || rec.Code.empty()) continue;
         const std::string name = list.NameOfCode(rec.Code).substr(0, 24);
-        if (!name.empty() && name != rec.Name) {
-            rec.Name = name;
-            MarkOrderChanged();
-        }
+        // Names tell the companies of a file apart: one held by another company stays put.
+        if (name.empty() || name == rec.Name || NameInUse(name, rec.Name)) continue;
+        rec.Name = name;
+        MarkOrderChanged();
     }
 }
 

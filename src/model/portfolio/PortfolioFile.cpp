@@ -679,7 +679,9 @@ bool ApplyDownloadList(TSecurities& s, int version) {
             TSecurityRec& rec = s.Records[static_cast<size_t>(i)];
             if (rec.Code.empty()) continue;
             const std::string name = list.NameOfCode(rec.Code.Str()).substr(0, 24);
-            if (name.empty() || name == rec.Name.Str()) continue;
+            // Names tell securities apart: one held by another security stays put.
+            if (name.empty() || name == rec.Name.Str() || s.IndexOfName(name, rec.Name.Str()) > 0)
+                continue;
             rec.Name = name;
             changed = true;
         }
