@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -260,6 +261,23 @@ TEST_F(DownloadMaintenanceTest, BuildFilesPutsEveryNameOfTheListIntoTheSeriesOnc
     EXPECT_EQ(FileNames("cmp_a01"), (Names{"Acme", "apex"}));
     EXPECT_EQ(CompaniesFiles().size(), 3u);
     EXPECT_EQ(switch_.Count("save"), 0) << ::testing::PrintToString(switch_.Calls);
+}
+
+// A name of the list is held already when a series file holds its code (updating by code) or
+// its name (otherwise).
+TEST_F(DownloadMaintenanceTest, BuildFilesMatchesByCodeWhenUpdatingByCode) {
+    for (const bool byCode : {true, false}) {
+        MakeFile("cmp_a01", {"Acme Holdings"}, {});
+        WriteList({{"ACM", "Acme"}});
+        MiscDown.UpdateByCode = byCode;
+        OpenList().Edit_BuildFilesClick();
+        const Names held = byCode ? Names{"Acme Holdings"} : Names{"Acme", "Acme Holdings"};
+        // A file that gained names is sorted the next time it is read.
+        Names names = FileNames("cmp_a01");
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(names, held) << byCode;
+        window_.reset();
+    }
 }
 
 // A file of the series holds 495 names at most: a full one sends new names to the next.
