@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -435,6 +436,7 @@ TEST_F(DownloadMaintenanceTest, CompleteBuildFetchesTheNamesFileFirst) {
     const TOptInternet savedConnection = ActiveConnection;
     ActiveConnection = TOptInternet{};
     MiscDown.NamesDate = "01Jan24";
+    const bool downChanged = SetupFile.Changed[SetupPartDown];
     SetupFile.Changed[SetupPartDown] = false;
 
     TEnterMaster& window = OpenList();
@@ -460,6 +462,7 @@ TEST_F(DownloadMaintenanceTest, CompleteBuildFetchesTheNamesFileFirst) {
     EXPECT_EQ(MiscDown.NamesDate, "10Jan24");
     EXPECT_TRUE(SetupFile.Changed[SetupPartDown]);
     ActiveConnection = savedConnection;
+    SetupFile.Changed[SetupPartDown] = downChanged;
     SetClock(nullptr);
 }
 
@@ -584,6 +587,18 @@ TEST_F(DownloadMergeTest, CancelOnTheGaugeAsksBeforeStopping) {
         EXPECT_EQ(box.Headings(), (Names{"Cancel Merge"}));
         EXPECT_EQ(FileNames("cmp_b01"), (Names{"Bolt", "Bread", "Brick", "Brush"}));
     }
+}
+
+// A file of the letter that cannot be read leaves the letter as it was, and the user is told.
+TEST_F(DownloadMergeTest, AFileThatCannotBeReadLeavesTheLetterAsItWas) {
+    WriteFixture(CompaniesPath("cmp_b02"), "not a companies file\r\n");
+    OpenList();
+    TScriptedMessageBox box({mrOk});
+    Merge("LetterB");
+    EXPECT_EQ(box.Headings(), (Names{"Merge Files"}));
+    EXPECT_EQ(CompaniesFiles(), before_);
+    EXPECT_EQ(FileNames("cmp_b01"), (Names{"Bolt", "Bread"}));
+    EXPECT_EQ(ReadFixture(CompaniesPath("cmp_b02")), "not a companies file\r\n");
 }
 
 // Cancel in the dialog, or to the question about a changed companies file, changes nothing.
