@@ -2,8 +2,7 @@
 
 // The command switch of the bank area: the one place that opens, brings forward, retitles,
 // refreshes and closes the bank windows and reports. The main window and the other switches
-// reach them only through it. Commands whose window this version does not have yet say so in
-// one message (ShowCommandNotReady).
+// reach them only through it.
 
 #include <string>
 

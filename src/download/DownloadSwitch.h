@@ -1,8 +1,7 @@
 #pragma once
 
 // The command switch of the download area: the download-list windows of the data sources, the
-// download options and wizards. The main window reaches them only through it. Commands whose
-// window this version does not have yet say so in one message (ShowCommandNotReady).
+// download options and wizards. The main window reaches them only through it.
 
 #include <functional>
 #include <string>

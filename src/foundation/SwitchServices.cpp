@@ -6,7 +6,6 @@
 #include "FileKinds.h"
 #include "Folders.h"
 #include "Globals.h"
-#include "MessageBox.h"
 #include "SafeFile.h"
 
 namespace {
@@ -83,9 +82,3 @@ std::string MakeCaption(int kind, const std::string& title) {
     return title;
 }
 
-void ShowCommandNotReady(const std::string& command) {
-    if (GenSwitch().AutomaticMode()) return;
-    ShowTaskMessage("Not Available Yet",
-                    "\"" + command + "\" is not available in this version of the program yet.",
-                    true, mbOK, mtInformation);
-}

@@ -179,10 +179,6 @@ bool EnsureFirstDateFile();
 // again. Asked before a file is rewritten in place of another through renames in that folder.
 bool FolderWritable(const std::string& folder);
 
-// A command whose window or dialog this version of the program does not have yet says so in one
-// message and does nothing else; in an automatic run it says nothing.
-void ShowCommandNotReady(const std::string& command);
-
 // The installed switches; nullptr restores the defaults.
 void SetGenSwitch(TGenSwitchServices* services);
 TGenSwitchServices& GenSwitch();

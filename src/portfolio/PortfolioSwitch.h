@@ -2,8 +2,7 @@
 
 // The command switch of the portfolio area: the one place that opens, brings forward, retitles,
 // refreshes and closes the portfolio windows and reports. Windows of other areas reach the
-// portfolio windows only through it. Commands whose window this version does not have yet say
-// so in one message (ShowCommandNotReady).
+// portfolio windows only through it.
 
 #include <functional>
 #include <memory>

@@ -98,10 +98,8 @@ bool TPortSwitch::ShowImportDialog(int mode) {
 // box whatever it holds.
 void TPortSwitch::ShowStopLossAlarms(const std::string& fileName, bool forced) {
     if (GenSwitch().AutomaticMode() || (!forced && PortStop.Cancel)) return;
-    if (!StopLossBoxMaker) {
-        if (forced) ShowCommandNotReady("Stop loss alarms");
-        return;
-    }
+    // The box comes with the WatchDog's area, which installs its maker.
+    if (!StopLossBoxMaker) return;
     std::unique_ptr<TStopLossAlarmsBox> box = StopLossBoxMaker(MainWindow);
     box->LoadPortfolio(fileName);
     const int all = box->SecondAlarmCount();

@@ -1,5 +1,4 @@
-// The general switch's commands of the menus, tool bars and popup menus. Those whose dialog or
-// window this version does not have yet say so in one message.
+// The general switch's commands of the menus, tool bars and popup menus.
 
 #include "GeneralSwitch.h"
 
@@ -90,11 +89,8 @@ void TGenSwitch::ShowDownloadOptions(int page) {
 }
 
 void TGenSwitch::ShowWatchDog(int page) {
-    if (!WatchDogHooks.Show) {
-        ShowCommandNotReady("WatchDog");
-        return;
-    }
-    WatchDogHooks.Show(page, page == 4 ? ActiveName : std::string());
+    // The WatchDog's own area installs it; a program built without it has no WatchDog.
+    if (WatchDogHooks.Show) WatchDogHooks.Show(page, page == 4 ? ActiveName : std::string());
 }
 
 int TGenSwitch::WatchDogOutput() const {
@@ -134,10 +130,7 @@ void TGenSwitch::ShowAskPlotChart(const QPoint& at) {
     chooser->ShowAt(at);
 }
 void TGenSwitch::ShowAskWatchDog(const QPoint& at) {
-    if (WatchDogHooks.ShowChooser)
-        WatchDogHooks.ShowChooser(at);
-    else
-        ShowCommandNotReady("WatchDog");
+    if (WatchDogHooks.ShowChooser) WatchDogHooks.ShowChooser(at);
 }
 
 void TGenSwitch::LinkRecentFiles() {

@@ -1,9 +1,7 @@
 #include "OperationOptionsDialog.h"
 
-#include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QVBoxLayout>
 
 #include "BankAccount.h"
 #include "ChildForm.h"
@@ -193,13 +191,7 @@ void TOptOperDlg::OptPagesChange(int index) {
     default:
         break;
     }
-    if (Page()) {
-        Page()->ShowIn(sheet);
-    } else if (index == OperPageStopLoss && !sheet->findChild<QLabel*>()) {
-        auto* note =
-            new QLabel(QStringLiteral("This page is not available in this version yet."), sheet);
-        note->setObjectName(QStringLiteral("PageNotReady"));
-        (new QVBoxLayout(sheet))->addWidget(note, 0, Qt::AlignCenter);
-    }
+    // The stop-loss page comes with the WatchDog's area, which installs its maker.
+    if (Page()) Page()->ShowIn(sheet);
     setProperty("helpContext", Tabs.at(size_t(index)).HelpContext);
 }

@@ -265,11 +265,12 @@ TEST_F(MainWindowCommandsTest, ClosingFileCommandsCloseOnlyPortfolioCompaniesAnd
     EXPECT_TRUE(Item("Left_Close")->isEnabled());
 }
 
-TEST_F(MainWindowCommandsTest, CommandsWithoutTheirWindowYetSaySoOnce) {
-    TScriptedMessageBox box({mrOk, mrOk, mrOk});
+// The WatchDog comes with its own area, which the program installs: without it its command
+// does nothing. Single bank without a bank file asks for one first.
+TEST_F(MainWindowCommandsTest, AnAreaNotInstalledDoesNothingAndSingleBankAsksForAFile) {
+    TScriptedMessageBox box;
     Open(KindPortfolio, "holdings");
     Item("Tools_Movers")->trigger();
-    // No bank file: the open dialog is asked for first, and cancelled.
     QString title;
     WhenModal<QDialog>([&title](QDialog* dialog) {
         title = dialog->windowTitle();
@@ -277,8 +278,7 @@ TEST_F(MainWindowCommandsTest, CommandsWithoutTheirWindowYetSaySoOnce) {
     });
     Item("Single_Bank")->trigger();
     EXPECT_EQ(title, "Open Bank File");
-    EXPECT_EQ(box.Headings(), (std::vector<std::string>{"Not Available Yet"}));
-    EXPECT_NE(box.Messages()[0].Message.find("\"WatchDog\""), std::string::npos);
+    EXPECT_EQ(box.Count(), 0u);
 }
 
 TEST_F(MainWindowCommandsTest, TheEntryWindowsOpenOnceAndComeForward) {
