@@ -18,6 +18,9 @@ void PeekAtCompaniesFile(const std::string& path) {
     std::vector<TFilePrice> prices;
     Companies.ReadPricesFromFile(path, 10, 99999, date, prices);
     Companies.ReadPricesFromFile(path, 10, 40000, date, prices);
+    std::vector<std::string> dateTexts;
+    std::vector<std::vector<TFilePrice>> lists;
+    Companies.ReadPricesFromFile(path, 10, {40000, 99999}, dateTexts, lists);
     for (int kind = 0; kind <= 3; ++kind)
         Companies.ListFileNames(path, kind);
 }

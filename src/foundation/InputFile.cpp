@@ -115,6 +115,18 @@ bool ReadFileHead(const std::string& path, std::string& bytes, int lines, std::s
     return ok;
 }
 
+bool ReadAtOffset(int fd, std::uint64_t offset, char* bytes, std::size_t size) {
+    while (size > 0) {
+        const ssize_t n = ::pread(fd, bytes, size, static_cast<off_t>(offset));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        bytes += n;
+        size -= static_cast<std::size_t>(n);
+        offset += static_cast<std::uint64_t>(n);
+    }
+    return true;
+}
+
 // ---- A file as a stream ----
 
 class TInputFile::TBuffer : public std::streambuf {
@@ -174,4 +186,20 @@ TInputFile::TInputFile(const std::string& path, std::uint64_t maxBytes, std::uin
 TInputFile::~TInputFile() {
     stream_.rdbuf(nullptr);
     if (fd_ >= 0) ::close(fd_);
+}
+
+// ---- A file read at chosen places ----
+
+TRandomAccessFile::TRandomAccessFile(const std::string& path, std::uint64_t maxBytes)
+    : fd_(OpenInputFile(path, maxBytes)) {
+    struct stat st;
+    if (fd_ >= 0 && ::fstat(fd_, &st) == 0) size_ = static_cast<std::uint64_t>(st.st_size);
+}
+
+TRandomAccessFile::~TRandomAccessFile() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+bool TRandomAccessFile::ReadAt(std::uint64_t offset, char* bytes, std::size_t size) const {
+    return fd_ >= 0 && ReadAtOffset(fd_, offset, bytes, size);
 }

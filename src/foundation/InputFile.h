@@ -68,3 +68,28 @@ private:
     std::unique_ptr<TBuffer> buffer_;
     std::istream stream_;
 };
+
+// Reads all `size` bytes at the offset of an open file; false at its end or on an error.
+bool ReadAtOffset(int fd, std::uint64_t offset, char* bytes, std::size_t size);
+
+// A regular file read at chosen places, opened by OpenInputFile with the bound maxBytes: a
+// reader that needs a few scattered bytes of a large file reads only those, one call to the
+// system for each run of bytes, and a file cut short meanwhile gives a failed read, never a
+// fault.
+class TRandomAccessFile {
+public:
+    TRandomAccessFile(const std::string& path, std::uint64_t maxBytes);
+    ~TRandomAccessFile();
+    TRandomAccessFile(const TRandomAccessFile&) = delete;
+    TRandomAccessFile& operator=(const TRandomAccessFile&) = delete;
+
+    bool IsOpen() const { return fd_ >= 0; }
+    // The size of the file when it was opened.
+    std::uint64_t Size() const { return size_; }
+    // True when all `size` bytes from the offset were read.
+    bool ReadAt(std::uint64_t offset, char* bytes, std::size_t size) const;
+
+private:
+    int fd_ = -1;
+    std::uint64_t size_ = 0;
+};

@@ -11,6 +11,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "InputFile.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -471,15 +473,8 @@ long long TRecordFile::Size() const {
 }
 
 bool TRecordFile::ReadAt(long long offset, char* bytes, std::size_t size) {
-    while (fd_ >= 0 && size > 0) {
-        const ssize_t n = ::pread(fd_, bytes, size, offset);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        bytes += n;
-        size -= static_cast<std::size_t>(n);
-        offset += n;
-    }
-    return fd_ >= 0;
+    return fd_ >= 0 && offset >= 0 &&
+           ReadAtOffset(fd_, static_cast<std::uint64_t>(offset), bytes, size);
 }
 
 bool TRecordFile::WriteAt(long long offset, const char* bytes, std::size_t size) {

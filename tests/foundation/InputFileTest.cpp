@@ -20,6 +20,7 @@ struct TTaken {
     bool Head = false;
     bool Stream = false;
     bool Mapped = false;
+    bool AtOffsets = false;
 };
 
 TTaken ReadEveryWay(const std::string& path) {
@@ -29,6 +30,7 @@ TTaken ReadEveryWay(const std::string& path) {
     taken.Head = ReadFileHead(path, bytes, 2);
     taken.Stream = TInputFile(path, Bound).IsOpen();
     taken.Mapped = TMappedFile(path, Bound).IsOpen();
+    taken.AtOffsets = TRandomAccessFile(path, Bound).IsOpen();
     return taken;
 }
 
@@ -57,6 +59,7 @@ TEST(InputFile, WhatIsNoRegularFileIsRefusedUnreadAndAFileBeyondItsBoundIsReadOn
         EXPECT_EQ(taken.Head, c.Head) << c.What;
         EXPECT_FALSE(taken.Stream) << c.What;
         EXPECT_FALSE(taken.Mapped) << c.What;
+        EXPECT_FALSE(taken.AtOffsets) << c.What;
         errno = 0;
         EXPECT_EQ(OpenInputFile(path, Bound), -1) << c.What;
         EXPECT_EQ(errno, c.Error) << c.What;
@@ -90,6 +93,28 @@ TEST(InputFile, AFileWithinItsBoundIsReadWholeAndAsAStream) {
         read += line + "|";
     EXPECT_EQ(read, "one\r|two|three|");
     EXPECT_EQ(TMappedFile(path, text.size()).Size(), text.size());
+}
+
+// Bytes are read where they are asked for; a read that would run past the end gives false.
+TEST(InputFile, ARandomAccessFileReadsTheBytesAtAnOffsetAndNothingPastItsEnd) {
+    TTempHome home;
+    const std::string path = home.Sub("f.bin");
+    WriteFixture(path, "0123456789");
+    const TRandomAccessFile file(path, Bound);
+    ASSERT_TRUE(file.IsOpen());
+    EXPECT_EQ(file.Size(), 10u);
+    char bytes[4] = {};
+    ASSERT_TRUE(file.ReadAt(6, bytes, 4));
+    EXPECT_EQ(std::string(bytes, 4), "6789");
+    ASSERT_TRUE(file.ReadAt(2, bytes, 3));
+    EXPECT_EQ(std::string(bytes, 3), "234");
+    EXPECT_TRUE(file.ReadAt(10, bytes, 0));
+    EXPECT_FALSE(file.ReadAt(7, bytes, 4));
+    EXPECT_FALSE(file.ReadAt(10, bytes, 1));
+
+    const TRandomAccessFile missing(home.Sub("missing"), Bound);
+    EXPECT_FALSE(missing.IsOpen());
+    EXPECT_FALSE(missing.ReadAt(0, bytes, 1));
 }
 
 TEST(InputFile, LargeReadsGetEveryByteInOrderAndStopAtTheReadBound) {

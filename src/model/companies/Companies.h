@@ -97,6 +97,12 @@ public:
     // entry per name; the number of names.
     int ReadPricesFromFile(const std::string& fileName, int toleranceDays, double targetDay,
                            std::string& dateText, std::vector<TFilePrice>& prices);
+    // The same on several days, the file read once: one date text and one list per day, the
+    // names in the same order in each.
+    int ReadPricesFromFile(const std::string& fileName, int toleranceDays,
+                           const std::vector<double>& targetDays,
+                           std::vector<std::string>& dateTexts,
+                           std::vector<std::vector<TFilePrice>>& prices);
     // True when the file is the one open as the document (same short name).
     bool IsOpenFile(const std::string& fileName) const;
 

@@ -10,7 +10,7 @@
 #include "FileKinds.h"
 #include "FileUtil.h"
 #include "Globals.h"
-#include "MappedFile.h"
+#include "InputFile.h"
 #include "Numbers.h"
 #include "PresentationSettings.h"
 #include "PriceCodes.h"
@@ -315,10 +315,10 @@ bool IsCompaniesFile(const std::string& fileName) {
 
 namespace {
 
-// The parts of a mapped file that opening it would refuse, beyond its records: the order
-// arrays and the results' dates.
-bool OrdersAndResultsRead(const char* body, const TCompaniesFileHeader& h) {
-    const char* p = body + AxisSize + static_cast<size_t>(h.NameCount) * CompanyRecordSize;
+// The parts of a file that opening it would refuse, beyond its records: the results' dates and
+// the order arrays, which follow the records.
+bool OrdersAndResultsRead(const char* tail, const TCompaniesFileHeader& h) {
+    const char* p = tail;
     for (int r = 1; r <= h.ResultCount; ++r, p += ResultRecordSize)
         if (static_cast<unsigned char>(p[4]) > 7) return false;
     if (!HasOrderArrays(h.Version)) return true;
@@ -327,6 +327,21 @@ bool OrdersAndResultsRead(const char* body, const TCompaniesFileHeader& h) {
         if (record < 1 || record > h.NameCount) return false;
     }
     return true;
+}
+
+// The header and date axis of a file that is not locked and that opening it as the document
+// would accept, beyond its records; head holds the header and the axis as read.
+bool PeekableHead(const TRandomAccessFile& file, const char* head, TCompaniesFileHeader& h,
+                  TCodeRows& dates) {
+    if (file.Size() < CompaniesHeaderSize || !ParseHeader(head, h) || h.Locked || !ValidCounts(h) ||
+        file.Size() < CompaniesHeaderSize + BodySize(h) ||
+        !GetRows(head + CompaniesHeaderSize, dates))
+        return false;
+    const size_t recordsEnd =
+        CompaniesHeaderSize + AxisSize + static_cast<size_t>(h.NameCount) * CompanyRecordSize;
+    std::vector<char> tail(CompaniesHeaderSize + BodySize(h) - recordsEnd);
+    return file.ReadAt(recordsEnd, tail.data(), tail.size()) &&
+           OrdersAndResultsRead(tail.data(), h);
 }
 
 // The number of the code at date index p (1..2600) of a series of rows; 0 beyond a short
@@ -340,44 +355,86 @@ bool NumberInRows(const char* rows, int p, int& number) {
     return true;
 }
 
-bool PeekRecord(const char* rec, int p, TFilePrice& price) {
+constexpr size_t RecordHeadSize = 72; // code, name, decimals and scales: the series follow
+
+// The bytes of a record a peek reads, in one read: its head and the rows of closes up to the
+// latest date chosen (a second read for the rows alone costs more than the bytes it skips).
+size_t PeekedRecordSize(const std::vector<int>& dateIndexes) {
+    const int latest = dateIndexes.empty() ? 0 : *std::ranges::max_element(dateIndexes);
+    const size_t rows = latest > 0 ? static_cast<size_t>((latest - 1) / CodesPerRow + 1) : 0;
+    return RecordHeadSize + rows * (RowChars + 1);
+}
+
+bool PeekRecordHead(const char* rec, TFilePrice& price) {
     if (!GetShort(rec, 16, price.Code) || !GetShort(rec + 17, 24, price.Name)) return false;
     price.PriceDecimals = GetInt(rec + 44);
     price.PriceScale = GetDouble(rec + 56);
+    return true;
+}
+
+bool PeekClose(const char* rec, int p, TFilePrice& price) {
     int number = 0;
-    if (p > 0 && !NumberInRows(rec + 72, p, number)) return false;
+    if (p > 0 && !NumberInRows(rec + RecordHeadSize, p, number)) return false;
     price.Close = number == 0 ? 0 : number / price.PriceScale;
+    return true;
+}
+
+// The names of the file with their closes at each date index; false for a damaged record or
+// a failed read.
+bool PeekRecords(const TRandomAccessFile& file, int nameCount, const std::vector<int>& at,
+                 std::vector<std::vector<TFilePrice>>& read) {
+    read.assign(at.size(), std::vector<TFilePrice>(static_cast<size_t>(nameCount)));
+    std::vector<char> rec(PeekedRecordSize(at));
+    TFilePrice price;
+    for (size_t c = 0; c < static_cast<size_t>(nameCount); ++c) {
+        const std::uint64_t offset = CompaniesHeaderSize + AxisSize + c * CompanyRecordSize;
+        if (!file.ReadAt(offset, rec.data(), rec.size()) || !PeekRecordHead(rec.data(), price))
+            return false;
+        for (size_t k = 0; k < at.size(); ++k) {
+            if (!PeekClose(rec.data(), at[k], price)) return false;
+            read[k][c] = price;
+        }
+    }
     return true;
 }
 
 } // namespace
 
-bool PeekCompaniesPrices(
-    const std::string& fileName,
-    const std::function<int(const TCodeRows& dates, int dateCount)>& chooseDate,
-    std::string& dateText, std::vector<TFilePrice>& prices) {
-    prices.clear();
-    dateText.assign(1, '-');
-    // Files are replaced by a rename when saved, never rewritten in place, so a mapped file
-    // keeps its length while it is read.
-    const TMappedFile file(fileName, MaxCompaniesFileBytes);
-    if (!file.IsOpen() || file.Size() < 3 || !HasCompaniesTag(file.Data())) return false;
+bool PeekCompaniesPrices(const std::string& fileName, const std::vector<TChooseDate>& chooseDates,
+                         std::vector<std::string>& dateTexts,
+                         std::vector<std::vector<TFilePrice>>& prices) {
+    dateTexts.assign(chooseDates.size(), "-");
+    prices.assign(chooseDates.size(), {});
+    // Files are replaced by a rename when saved, never rewritten in place; a file cut short
+    // while it is read gives a failed read, so no names.
+    const TRandomAccessFile file(fileName, MaxCompaniesFileBytes);
+    std::vector<char> head(CompaniesHeaderSize + AxisSize);
+    const size_t headSize = static_cast<size_t>(std::min<std::uint64_t>(file.Size(), head.size()));
+    if (!file.IsOpen() || headSize < 3 || !file.ReadAt(0, head.data(), headSize) ||
+        !HasCompaniesTag(head.data()))
+        return false;
     TCompaniesFileHeader h;
-    if (file.Size() < CompaniesHeaderSize || !ParseHeader(file.Data(), h) || h.Locked ||
-        !ValidCounts(h) || file.Size() < CompaniesHeaderSize + BodySize(h))
-        return true;
-    const char* body = file.Data() + CompaniesHeaderSize;
     TCodeRows dates;
-    if (!GetRows(body, dates) || !OrdersAndResultsRead(body, h)) return true;
-    const int p = chooseDate(dates, h.DateCount);
-    std::vector<TFilePrice> read(static_cast<size_t>(h.NameCount));
-    for (int c = 1; c <= h.NameCount; ++c) {
-        const char* rec = body + AxisSize + static_cast<size_t>(c - 1) * CompanyRecordSize;
-        if (!PeekRecord(rec, p, read[static_cast<size_t>(c - 1)])) return true;
-    }
-    if (p > 0) dateText = DayToText(TDatePrices::DateInBlock(dates, p));
+    if (!PeekableHead(file, head.data(), h, dates)) return true;
+    std::vector<int> at;
+    for (const TChooseDate& choose : chooseDates)
+        at.push_back(choose(dates, h.DateCount));
+    std::vector<std::vector<TFilePrice>> read;
+    if (!PeekRecords(file, h.NameCount, at, read)) return true;
+    for (size_t k = 0; k < at.size(); ++k)
+        if (at[k] > 0) dateTexts[k] = DayToText(TDatePrices::DateInBlock(dates, at[k]));
     prices = std::move(read);
     return true;
+}
+
+bool PeekCompaniesPrices(const std::string& fileName, const TChooseDate& chooseDate,
+                         std::string& dateText, std::vector<TFilePrice>& prices) {
+    std::vector<std::string> dateTexts;
+    std::vector<std::vector<TFilePrice>> lists;
+    const bool peeked = PeekCompaniesPrices(fileName, {chooseDate}, dateTexts, lists);
+    dateText = dateTexts.front();
+    prices = std::move(lists.front());
+    return peeked;
 }
 
 std::string SafeLinkName(const std::string& name) {

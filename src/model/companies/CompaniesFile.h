@@ -62,18 +62,23 @@ bool IsCompaniesFile(const std::string& fileName);
 
 struct TFilePrice;
 
-// The closes of a binary companies file at one date, read only as far as they need: the header,
-// the date axis, the order arrays and the results' dates (checked, as opening the file checks
-// them), and of each record its code, name, price decimals and scale and the one close. The
-// file is mapped (TMappedFile), so that indexing a folder of files does not read them whole.
-// chooseDate gives the date index, 0 for none, from the axis and the number of dates. False when
-// the file is not a binary companies file (no "oc" tag) or cannot be mapped: the caller reads
-// it another way. A locked file, or one that could not be opened as the document (counts,
-// length, texts or order arrays damaged), gives no names and the date "-".
-bool PeekCompaniesPrices(
-    const std::string& fileName,
-    const std::function<int(const TCodeRows& dates, int dateCount)>& chooseDate,
-    std::string& dateText, std::vector<TFilePrice>& prices);
+// Chooses a date index, 0 for none, from a file's date axis and number of dates.
+using TChooseDate = std::function<int(const TCodeRows& dates, int dateCount)>;
+
+// The closes of a binary companies file at several dates, the file read once and only as far
+// as they need: the header, the date axis, the order arrays and the results' dates (checked, as
+// opening the file checks them), and of each record its code, name, price decimals and scale
+// and the rows of closes up to the latest date chosen. One date text ("-" for none) and one list
+// of closes per chosen date, the names in file order in each. False when the file is not a
+// binary companies file (no "oc" tag) or cannot be opened: the caller reads it another way. A
+// locked file, or one that could not be opened as the document (counts, length, texts or order
+// arrays damaged), gives no names and the dates "-".
+bool PeekCompaniesPrices(const std::string& fileName, const std::vector<TChooseDate>& chooseDates,
+                         std::vector<std::string>& dateTexts,
+                         std::vector<std::vector<TFilePrice>>& prices);
+// The same at one date.
+bool PeekCompaniesPrices(const std::string& fileName, const TChooseDate& chooseDate,
+                         std::string& dateText, std::vector<TFilePrice>& prices);
 
 // Writes the open document (Companies) beside the name, with the extension "oc1" whatever
 // extension was given: 0 when written, 1 when it could not be created or written, 2 when the

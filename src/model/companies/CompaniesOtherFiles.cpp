@@ -287,31 +287,46 @@ void TCompanies::ReadEntryFromFile(const std::string& fileName, const std::strin
 
 int TCompanies::ReadPricesFromFile(const std::string& fileName, int toleranceDays, double targetDay,
                                    std::string& dateText, std::vector<TFilePrice>& prices) {
-    prices.clear();
-    dateText.assign(1, '-');
-    const auto chooseDate = [&](const TCodeRows& dates, int dateCount) {
-        return PriceDateIndex(dates, dateCount, toleranceDays, targetDay);
-    };
+    std::vector<std::string> dateTexts;
+    std::vector<std::vector<TFilePrice>> lists;
+    const int count = ReadPricesFromFile(fileName, toleranceDays, {targetDay}, dateTexts, lists);
+    dateText = dateTexts.front();
+    prices = std::move(lists.front());
+    return count;
+}
+
+int TCompanies::ReadPricesFromFile(const std::string& fileName, int toleranceDays,
+                                   const std::vector<double>& targetDays,
+                                   std::vector<std::string>& dateTexts,
+                                   std::vector<std::vector<TFilePrice>>& prices) {
+    dateTexts.assign(targetDays.size(), "-");
+    prices.assign(targetDays.size(), {});
+    std::vector<TChooseDate> chooseDates;
+    for (const double targetDay : targetDays)
+        chooseDates.emplace_back([toleranceDays, targetDay](const TCodeRows& dates, int count) {
+            return PriceDateIndex(dates, count, toleranceDays, targetDay);
+        });
     const bool open = IsOpenFile(fileName);
     // A binary file that is not open needs only a few bytes of each record.
-    if (!open && PeekCompaniesPrices(fileName, chooseDate, dateText, prices))
-        return static_cast<int>(prices.size());
+    if (!open && PeekCompaniesPrices(fileName, chooseDates, dateTexts, prices))
+        return prices.empty() ? 0 : static_cast<int>(prices.front().size());
     if (open ? FileLocked[KindCompanies] : IsFileLocked(fileName)) return 0;
     if (!open && !ReadOtherFile(fileName)) return 0;
     const TDatePrices& source = open ? Prices : OtherFile().Prices;
 
-    const int p = chooseDate(source.Dates, source.DateCount);
-    if (p > 0) dateText = source.GetDateText(p);
-
-    for (int c = 1; c <= source.CompanyCount; ++c) {
-        const TCompanyRec& rec = source.Company[c];
-        TFilePrice entry;
-        entry.Name = rec.Name;
-        entry.Code = rec.Code;
-        entry.Close = p > 0 ? source.GetPrice(SeriesClose, c, p) : 0;
-        entry.PriceDecimals = rec.PriceDecimals;
-        entry.PriceScale = rec.PriceScale;
-        prices.push_back(entry);
+    for (size_t k = 0; k < chooseDates.size(); ++k) {
+        const int p = chooseDates[k](source.Dates, source.DateCount);
+        if (p > 0) dateTexts[k] = source.GetDateText(p);
+        for (int c = 1; c <= source.CompanyCount; ++c) {
+            const TCompanyRec& rec = source.Company[c];
+            TFilePrice entry;
+            entry.Name = rec.Name;
+            entry.Code = rec.Code;
+            entry.Close = p > 0 ? source.GetPrice(SeriesClose, c, p) : 0;
+            entry.PriceDecimals = rec.PriceDecimals;
+            entry.PriceScale = rec.PriceScale;
+            prices[k].push_back(entry);
+        }
     }
     return source.CompanyCount;
 }

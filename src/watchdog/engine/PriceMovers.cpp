@@ -120,16 +120,16 @@ void ComputeMovers(const std::string& folder, const std::string& baseDate,
     result.Clear();
     result.BaseDate = baseDate;
     result.FromDate = fromDate;
-    const double baseDay = TextToDay(baseDate);
-    const double fromDay = TextToDay(fromDate);
-    std::vector<TFilePrice> base;
-    std::vector<TFilePrice> from;
-    std::string dateText;
+    const std::vector<double> days = {TextToDay(baseDate), TextToDay(fromDate)};
+    std::vector<std::string> dateTexts;
+    std::vector<std::vector<TFilePrice>> closes;
     for (const std::string& name :
          FilesWithExtension(folder, KindsTable.Extension[KindCompanies])) {
-        const std::string path = AddBackslash(folder) + name;
-        Companies.ReadPricesFromFile(path, MoversToleranceDays, baseDay, dateText, base);
-        Companies.ReadPricesFromFile(path, MoversToleranceDays, fromDay, dateText, from);
+        // Both dates from one read, so the two lists hold the same names in the same order.
+        Companies.ReadPricesFromFile(AddBackslash(folder) + name, MoversToleranceDays, days,
+                                     dateTexts, closes);
+        const std::vector<TFilePrice>& base = closes[0];
+        const std::vector<TFilePrice>& from = closes[1];
         const std::string file = TidyPathCase(FileNameNoExt(name)).substr(0, 16);
         for (size_t i = 0; i < base.size(); ++i) {
             const double fromPrice = i < from.size() ? from[i].Close : 0;

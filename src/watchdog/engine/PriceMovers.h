@@ -60,8 +60,8 @@ struct TMoversResult {
     void Assign(const TMoversResult& other);
 };
 
-// Reads every companies file of the folder (in folder order) at the two dates into the result;
-// a file that cannot be read gives no rows.
+// Reads every companies file of the folder (in folder order), each once for both dates, into
+// the result; a file that cannot be read gives no rows.
 void ComputeMovers(const std::string& folder, const std::string& baseDate,
                    const std::string& fromDate, TMoversResult& result);
 // The row of one name: its gain and gain per cent from the two prices.

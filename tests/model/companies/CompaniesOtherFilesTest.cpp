@@ -253,6 +253,45 @@ TEST_F(CompaniesOtherFilesTest, PricesOnADateComeFromTheLastDateWithinTheToleran
     }
 }
 
+// Several dates are read at once, from a file that is not open (whose rows of closes are read
+// only up to the latest date) or from the open document, each as a read of its date alone.
+TEST_F(CompaniesOtherFilesTest, PricesOnSeveralDatesAgreeWithReadsOfOneDateAtATime) {
+    const std::string path = MakeOtherFile(home.Sub("other.oc1"), 3, 60); // 1 Mar to 29 Apr
+    const std::vector<std::vector<double>> dayLists = {
+        {Day1 + 59, Day1 + 2}, {Day1 + 2, Day1 + 59}, {Day1 - 1, 99999, Day1 + 52}, {Day1 - 5}};
+    const auto check = [&](const std::string& file, int names, const char* what) {
+        for (const std::vector<double>& days : dayLists) {
+            std::vector<std::string> dates;
+            std::vector<std::vector<TFilePrice>> lists;
+            EXPECT_EQ(Companies.ReadPricesFromFile(file, 10, days, dates, lists), names) << what;
+            ASSERT_EQ(dates.size(), days.size()) << what;
+            ASSERT_EQ(lists.size(), days.size()) << what;
+            for (size_t k = 0; k < days.size(); ++k) {
+                std::string date;
+                std::vector<TFilePrice> alone;
+                Companies.ReadPricesFromFile(file, 10, days[k], date, alone);
+                EXPECT_EQ(dates[k], date) << what << " " << days[k];
+                ASSERT_EQ(lists[k].size(), alone.size()) << what << " " << days[k];
+                for (size_t i = 0; i < alone.size(); ++i) {
+                    EXPECT_EQ(lists[k][i].Name, alone[i].Name) << what;
+                    EXPECT_EQ(lists[k][i].Code, alone[i].Code) << what;
+                    EXPECT_DOUBLE_EQ(lists[k][i].Close, alone[i].Close) << what << " " << days[k];
+                }
+            }
+        }
+    };
+    check(path, 3, "a file not open");
+    std::vector<std::string> dates;
+    std::vector<std::vector<TFilePrice>> lists;
+    Companies.ReadPricesFromFile(path, 10, {Day1 + 59, Day1 + 2}, dates, lists);
+    EXPECT_EQ(dates, (std::vector<std::string>{"29Apr21", "03Mar21"}));
+    EXPECT_DOUBLE_EQ(lists[0][2].Close, 90);
+    EXPECT_DOUBLE_EQ(lists[1][2].Close, 33);
+
+    MakeOpenDocument(2, 60);
+    check(CompPath("shares.oc1"), 2, "the open document");
+}
+
 // A file that is not open is read only as far as its closes need; one that could not be opened
 // as the document gives no names either, and a short row gives the closes it gives there.
 TEST_F(CompaniesOtherFilesTest, ADamagedFileGivesNoPricesAsItCouldNotBeOpened) {
