@@ -136,15 +136,7 @@ TColorComboBox* TAskDefaultDlg::AddColour(QGridLayout* grid, const char* name, c
                                           TGet<int> get, TSet<int> set) {
     TColorComboBox* box = TPlotDialog::ColourBox(this, name);
     AddCaptioned(grid, caption, box, box);
-    connect(box, &QComboBox::activated, this, [this, set](int index) {
-        if (filling_ || index < 0) return;
-        set(Defaults, index);
-        Stored();
-    });
-    AddFill([this, box, get] {
-        const int number = get(Defaults);
-        box->setCurrentIndex(number >= 0 && number < box->count() ? number : -1);
-    });
+    BindIndex(box, std::move(get), std::move(set));
     return box;
 }
 
@@ -152,6 +144,11 @@ QComboBox* TAskDefaultDlg::AddChoice(QGridLayout* grid, const char* name, const 
                                      const QStringList& items, TGet<int> get, TSet<int> set) {
     QComboBox* box = TPlotDialog::Box(this, name, items);
     AddCaptioned(grid, caption, box, box);
+    BindIndex(box, std::move(get), std::move(set));
+    return box;
+}
+
+void TAskDefaultDlg::BindIndex(QComboBox* box, TGet<int> get, TSet<int> set) {
     connect(box, &QComboBox::activated, this, [this, set](int index) {
         if (filling_ || index < 0) return;
         set(Defaults, index);
@@ -161,7 +158,6 @@ QComboBox* TAskDefaultDlg::AddChoice(QGridLayout* grid, const char* name, const 
         const int index = get(Defaults);
         box->setCurrentIndex(index >= 0 && index < box->count() ? index : -1);
     });
-    return box;
 }
 
 QComboBox* TAskDefaultDlg::AddStyle(QGridLayout* grid, const char* name, const char* caption,

@@ -100,6 +100,8 @@ protected:
 
 private:
     void OKBtnClick();
+    // A box whose chosen index is the stored number, out-of-range numbers showing none.
+    void BindIndex(QComboBox* box, TGet<int> get, TSet<int> set);
 
     QStackedWidget* specPanel_;
     std::map<std::string, QWidget*> pages_;
