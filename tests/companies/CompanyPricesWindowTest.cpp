@@ -22,6 +22,7 @@
 #include "ChartWindow.h"
 #include "ChartWindowTestSupport.h"
 #include "Companies.h"
+#include "CompanyNamesWindow.h"
 #include "CompanySwitch.h"
 #include "CompaniesTestKit.h"
 #include "DataGrid.h"
@@ -430,4 +431,52 @@ TEST_F(CompanyPricesWindowTest, ChartPlotsThePriceChartOfTheHighlightedName) {
     comp.MainWindow = nullptr;
     SetChartServices(nullptr);
     ChartNameChoice() = TChartNameChoice();
+}
+
+// Picked from the Window menu from behind another maximised window, the prices window shows its
+// dates across the whole table, as it does when opened from Entries: it was resized, or the file
+// reopened, while it was covered.
+TEST_F(CompanyPricesWindowTest, BroughtBackFromBehindAnotherWindowItShowsItsDates) {
+    MakeFile("prices", Names(3), Weeks("04Jan21", 30));
+    Open("prices");
+    auto main = std::make_unique<QMainWindow>();
+    auto* area = new QMdiArea(main.get());
+    main->setCentralWidget(area);
+    main->resize(1366, 700);
+    main->show();
+    TCompSwitch& comp = TCompSwitch::Instance();
+    comp.MainWindow = main.get();
+    MiscOper.AllCloseOnly = true;
+    FilesReloaded = true;
+    comp.OpenCompanyPrices();
+    FilesReloaded = false;
+    auto* prices = qobject_cast<TEnterCompPrices*>(FindOpenWindow(CompanyPricesTag));
+    ASSERT_NE(prices, nullptr);
+    const int shownDates = prices->VisibleDates();
+    ASSERT_GT(shownDates, 5);
+
+    for (const bool reopened : {false, true}) {
+        SCOPED_TRACE(reopened ? "file reopened while covered" : "covered");
+        comp.OpenCompanyNames();
+        ASSERT_NE(FindOpenWindow(CompanyNamesTag), nullptr);
+        if (reopened) {
+            FilesReloaded = true;
+            prices->Reload();
+            FilesReloaded = false;
+        }
+        area->setActiveSubWindow(MdiFrameOf(prices));
+        QApplication::processEvents();
+        TDataGrid& grid = *prices->MainGrid();
+        const int fixed = 2;
+        EXPECT_EQ(prices->VisibleDates(), shownDates);
+        EXPECT_EQ(grid.LeftCol(), fixed) << "the grid starts at its first date column";
+        EXPECT_EQ(prices->DateOffset(), 31 - shownDates);
+        const std::string first = grid.Cell(fixed, 0);
+        EXPECT_EQ(first.substr(first.find_first_not_of(' ')), Date(31 - shownDates + 1));
+    }
+
+    area->closeAllSubWindows();
+    QApplication::processEvents();
+    main.reset();
+    comp.MainWindow = nullptr;
 }
