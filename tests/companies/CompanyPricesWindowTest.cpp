@@ -1,6 +1,7 @@
 #include "CompanyPricesWindow.h"
 
 #include <cstring>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -84,7 +85,24 @@ protected:
         FilesReloaded = false;
         genSwitch.Calls.clear();
     }
-    ~CompanyPricesWindowTest() override { delete window; }
+    ~CompanyPricesWindowTest() override {
+        delete window;
+        if (!main) return;
+        mainArea->closeAllSubWindows();
+        QApplication::processEvents();
+        main.reset();
+        TCompSwitch::Instance().MainWindow = nullptr;
+    }
+    // The program's main window with its area of child windows, where the company switch opens
+    // its windows.
+    void ShowMainWindow() {
+        main = std::make_unique<QMainWindow>();
+        mainArea = new QMdiArea(main.get());
+        main->setCentralWidget(mainArea);
+        main->resize(1366, 700);
+        main->show();
+        TCompSwitch::Instance().MainWindow = main.get();
+    }
 
     TDataGrid& Grid() { return *window->MainGrid(); }
     QLineEdit* Editor() { return Grid().findChild<QLineEdit*>(QStringLiteral("InplaceEdit")); }
@@ -112,6 +130,8 @@ protected:
     std::string Date(int index) { return Companies.Prices.GetDateText(index); }
 
     TEnterCompPrices* window = nullptr;
+    std::unique_ptr<QMainWindow> main;
+    QMdiArea* mainArea = nullptr;
 };
 
 } // namespace
@@ -400,13 +420,8 @@ TEST_F(CompanyPricesWindowTest, ChartPlotsThePriceChartOfTheHighlightedName) {
                    "prices");
     TActiveNameGenSwitch activeName;
     SetGenSwitch(&activeName);
-    auto main = std::make_unique<QMainWindow>();
-    auto* area = new QMdiArea(main.get());
-    main->setCentralWidget(area);
-    main->resize(1000, 700);
-    main->show();
+    ShowMainWindow();
     TCompSwitch& comp = TCompSwitch::Instance();
-    comp.MainWindow = main.get();
     SetChartServices(&comp.ChartServicesOf());
 
     MiscOper.AllCloseOnly = true;
@@ -425,10 +440,8 @@ TEST_F(CompanyPricesWindowTest, ChartPlotsThePriceChartOfTheHighlightedName) {
     EXPECT_EQ(plot->Screen().ScreenName(1).Record().Name, "Bravo Oil");
     EXPECT_EQ(plot->Screen().ScreenName(1).Record().Count, 30);
 
-    area->closeAllSubWindows();
+    mainArea->closeAllSubWindows();
     QApplication::processEvents();
-    main.reset();
-    comp.MainWindow = nullptr;
     SetChartServices(nullptr);
     ChartNameChoice() = TChartNameChoice();
 }
@@ -439,13 +452,8 @@ TEST_F(CompanyPricesWindowTest, ChartPlotsThePriceChartOfTheHighlightedName) {
 TEST_F(CompanyPricesWindowTest, BroughtBackFromBehindAnotherWindowItShowsItsDates) {
     MakeFile("prices", Names(3), Weeks("04Jan21", 30));
     Open("prices");
-    auto main = std::make_unique<QMainWindow>();
-    auto* area = new QMdiArea(main.get());
-    main->setCentralWidget(area);
-    main->resize(1366, 700);
-    main->show();
+    ShowMainWindow();
     TCompSwitch& comp = TCompSwitch::Instance();
-    comp.MainWindow = main.get();
     MiscOper.AllCloseOnly = true;
     FilesReloaded = true;
     comp.OpenCompanyPrices();
@@ -464,7 +472,7 @@ TEST_F(CompanyPricesWindowTest, BroughtBackFromBehindAnotherWindowItShowsItsDate
             prices->Reload();
             FilesReloaded = false;
         }
-        area->setActiveSubWindow(MdiFrameOf(prices));
+        mainArea->setActiveSubWindow(MdiFrameOf(prices));
         QApplication::processEvents();
         TDataGrid& grid = *prices->MainGrid();
         const int fixed = 2;
@@ -474,9 +482,4 @@ TEST_F(CompanyPricesWindowTest, BroughtBackFromBehindAnotherWindowItShowsItsDate
         const std::string first = grid.Cell(fixed, 0);
         EXPECT_EQ(first.substr(first.find_first_not_of(' ')), Date(31 - shownDates + 1));
     }
-
-    area->closeAllSubWindows();
-    QApplication::processEvents();
-    main.reset();
-    comp.MainWindow = nullptr;
 }
