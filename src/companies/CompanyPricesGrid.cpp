@@ -101,6 +101,7 @@ void TEnterCompPrices::LayOutGrid(bool fullRebuild) {
     if (closing_) return;
     UpdateCaption();
     TDataGrid& g = *grid_;
+    layoutPending_ = !g.isVisible();
     const int keepRow = fullRebuild ? 0 : CurrentRow();
     const int keepDate = fullRebuild ? Prices().DateCount + 1 : CurrentDate();
     const int rowHeight = QFontMetrics(g.font()).height() + 4;

@@ -301,7 +301,16 @@ void TEnterCompPrices::Deactivated() {
 
 void TEnterCompPrices::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    if (contentsShown_ && !closing_) LayOutGrid(false);
+    if (!contentsShown_ || closing_) return;
+    if (grid_->isVisible())
+        LayOutGrid(false);
+    else
+        layoutPending_ = true;
+}
+
+void TEnterCompPrices::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (contentsShown_ && !closing_ && layoutPending_) LayOutGrid(false);
 }
 
 void TEnterCompPrices::closeEvent(QCloseEvent* event) {

@@ -107,6 +107,7 @@ public:
 protected:
     bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -198,6 +199,9 @@ private:
     int insertColumn_ = 0; // the grid column opened by Insert
     bool moving_ = false;  // the window moves the selection itself
     bool contentsShown_ = false;
+    // The grid was laid out, or the window resized, while it was covered: a covered grid has no
+    // size of its own to fit, so it is laid out again when it is shown.
+    bool layoutPending_ = false;
     bool closing_ = false;
     int rowOffset_ = 0;
     int dateOffset_ = 0;

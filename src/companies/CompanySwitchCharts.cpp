@@ -16,6 +16,7 @@
 
 #include "ChartNameChoice.h"
 #include "ChartNameDialog.h"
+#include "ChartPane.h"
 #include "ChartScreen.h"
 #include "ChartServices.h"
 #include "ChartSlots.h"
@@ -64,6 +65,49 @@ void ReleaseChart(int slot) {
         window->close();
         ReleaseMdiWindow(window);
     }
+}
+
+// What the user drew on a pane: lines, the Fibonacci, Gann and speed-line drawings, trend
+// lines, and texts placed by hand (the chart labels its buy/sell and trigger lines itself).
+bool PaneHoldsDrawnWork(TChartData& pane) {
+    const auto anyShown = [](int count, const auto& slot) {
+        for (int n = 1; n <= count; ++n)
+            if (slot(n).Shown) return true;
+        return false;
+    };
+    if (anyShown(LineSlots, [&](int n) -> const TLineData& { return pane.Line(n); }) ||
+        anyShown(FibSlots, [&](int n) -> const TLineData& { return pane.Fib(n); }) ||
+        anyShown(GannSlots, [&](int n) -> const TLineData& { return pane.Gann(n); }) ||
+        anyShown(SpeedSlots, [&](int n) -> const TLineData& { return pane.Speed(n); }))
+        return true;
+    for (int name = 1; name <= PaneNames; ++name) {
+        const auto& plot = pane.PlotName(name);
+        if (anyShown(
+                TrendsPerName, [&](int n) -> const auto& { return plot.Trend(n); }))
+            return true;
+    }
+    for (int n = 1; n <= TextSlots; ++n) {
+        const TTextData& text = pane.Text(n);
+        if (text.Placed && text.OwnerTag == 0 && !text.Caption.empty()) return true;
+    }
+    return false;
+}
+
+// A new chart of slot 1 takes the place of the open one, and what the user drew on that one
+// goes with it: the user says first whether it may go.
+bool MayReplaceChartOne() {
+    TPlotChart4* window = OpenChart(1);
+    if (!window) return true;
+    TScreenData& screen = window->Screen();
+    bool drawn = false;
+    for (int pane = 1; pane <= screen.ChartCount() && !drawn; ++pane)
+        drawn = PaneHoldsDrawnWork(screen.Pane(pane));
+    return !drawn || ShowTaskMessage("Replace Chart",
+                                     "The open price chart holds lines or texts you have drawn, "
+                                     "which a new chart in its place does not keep.\r\r"
+                                     "Replace it now? To keep them, answer No and save the chart "
+                                     "as a screen first.",
+                                     true, mbYes | mbNo, mtConfirmation) == mrYes;
 }
 
 bool FileExists(const std::string& path) {
@@ -264,15 +308,19 @@ void TCompSwitch::PlotChosenInSlotOne() {
 }
 
 void TCompSwitch::PlotActiveName() {
+    // Closing the open chart clears the active name: the security is taken before.
+    const std::string name = CurrentSecurity.Name;
+    const std::string code = CurrentSecurity.Code;
     CloseQuickChart();
-    if (ActiveChartSlot() == 1) return;
+    if (ActiveChartSlot() == 1 || !MayReplaceChartOne()) return;
     ReleaseChart(1);
-    SetChartName(CurrentSecurity.Name, CurrentSecurity.Code, "", "");
+    SetChartName(name, code, "", "");
     PlotChosenInSlotOne();
 }
 
 void TCompSwitch::PlotPortfolioTotal() {
     CloseQuickChart();
+    if (!MayReplaceChartOne()) return;
     ReleaseChart(1);
     // The total is kept in the companies file the portfolio names for it, which the index of
     // names leaves out: that file is given, not looked up.

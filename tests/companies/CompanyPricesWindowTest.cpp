@@ -1,6 +1,7 @@
 #include "CompanyPricesWindow.h"
 
 #include <cstring>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,7 @@
 #include "ChartWindow.h"
 #include "ChartWindowTestSupport.h"
 #include "Companies.h"
+#include "CompanyNamesWindow.h"
 #include "CompanySwitch.h"
 #include "CompaniesTestKit.h"
 #include "DataGrid.h"
@@ -83,7 +85,24 @@ protected:
         FilesReloaded = false;
         genSwitch.Calls.clear();
     }
-    ~CompanyPricesWindowTest() override { delete window; }
+    ~CompanyPricesWindowTest() override {
+        delete window;
+        if (!main) return;
+        mainArea->closeAllSubWindows();
+        QApplication::processEvents();
+        main.reset();
+        TCompSwitch::Instance().MainWindow = nullptr;
+    }
+    // The program's main window with its area of child windows, where the company switch opens
+    // its windows.
+    void ShowMainWindow() {
+        main = std::make_unique<QMainWindow>();
+        mainArea = new QMdiArea(main.get());
+        main->setCentralWidget(mainArea);
+        main->resize(1366, 700);
+        main->show();
+        TCompSwitch::Instance().MainWindow = main.get();
+    }
 
     TDataGrid& Grid() { return *window->MainGrid(); }
     QLineEdit* Editor() { return Grid().findChild<QLineEdit*>(QStringLiteral("InplaceEdit")); }
@@ -111,6 +130,8 @@ protected:
     std::string Date(int index) { return Companies.Prices.GetDateText(index); }
 
     TEnterCompPrices* window = nullptr;
+    std::unique_ptr<QMainWindow> main;
+    QMdiArea* mainArea = nullptr;
 };
 
 } // namespace
@@ -399,13 +420,8 @@ TEST_F(CompanyPricesWindowTest, ChartPlotsThePriceChartOfTheHighlightedName) {
                    "prices");
     TActiveNameGenSwitch activeName;
     SetGenSwitch(&activeName);
-    auto main = std::make_unique<QMainWindow>();
-    auto* area = new QMdiArea(main.get());
-    main->setCentralWidget(area);
-    main->resize(1000, 700);
-    main->show();
+    ShowMainWindow();
     TCompSwitch& comp = TCompSwitch::Instance();
-    comp.MainWindow = main.get();
     SetChartServices(&comp.ChartServicesOf());
 
     MiscOper.AllCloseOnly = true;
@@ -424,10 +440,46 @@ TEST_F(CompanyPricesWindowTest, ChartPlotsThePriceChartOfTheHighlightedName) {
     EXPECT_EQ(plot->Screen().ScreenName(1).Record().Name, "Bravo Oil");
     EXPECT_EQ(plot->Screen().ScreenName(1).Record().Count, 30);
 
-    area->closeAllSubWindows();
+    mainArea->closeAllSubWindows();
     QApplication::processEvents();
-    main.reset();
-    comp.MainWindow = nullptr;
     SetChartServices(nullptr);
     ChartNameChoice() = TChartNameChoice();
+}
+
+// Picked from the Window menu from behind another maximised window, the prices window shows its
+// dates across the whole table, as it does when opened from Entries: it was resized, or the file
+// reopened, while it was covered.
+TEST_F(CompanyPricesWindowTest, BroughtBackFromBehindAnotherWindowItShowsItsDates) {
+    MakeFile("prices", Names(3), Weeks("04Jan21", 30));
+    Open("prices");
+    ShowMainWindow();
+    TCompSwitch& comp = TCompSwitch::Instance();
+    MiscOper.AllCloseOnly = true;
+    FilesReloaded = true;
+    comp.OpenCompanyPrices();
+    FilesReloaded = false;
+    auto* prices = qobject_cast<TEnterCompPrices*>(FindOpenWindow(CompanyPricesTag));
+    ASSERT_NE(prices, nullptr);
+    const int shownDates = prices->VisibleDates();
+    ASSERT_GT(shownDates, 5);
+
+    for (const bool reopened : {false, true}) {
+        SCOPED_TRACE(reopened ? "file reopened while covered" : "covered");
+        comp.OpenCompanyNames();
+        ASSERT_NE(FindOpenWindow(CompanyNamesTag), nullptr);
+        if (reopened) {
+            FilesReloaded = true;
+            prices->Reload();
+            FilesReloaded = false;
+        }
+        mainArea->setActiveSubWindow(MdiFrameOf(prices));
+        QApplication::processEvents();
+        TDataGrid& grid = *prices->MainGrid();
+        const int fixed = 2;
+        EXPECT_EQ(prices->VisibleDates(), shownDates);
+        EXPECT_EQ(grid.LeftCol(), fixed) << "the grid starts at its first date column";
+        EXPECT_EQ(prices->DateOffset(), 31 - shownDates);
+        const std::string first = grid.Cell(fixed, 0);
+        EXPECT_EQ(first.substr(first.find_first_not_of(' ')), Date(31 - shownDates + 1));
+    }
 }

@@ -1,4 +1,6 @@
 #include <filesystem>
+#include <functional>
+#include <iterator>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -7,11 +9,13 @@
 #include <QDockWidget>
 #include <QMainWindow>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTreeView>
 
 #include "ChartNameChoice.h"
 #include "ChartNameDialog.h"
+#include "ChartPane.h"
 #include "ChartScreen.h"
 #include "ChartServices.h"
 #include "ChartSlots.h"
@@ -28,9 +32,16 @@
 #include "PriceDataList.h"
 #include "ScriptedMessageBox.h"
 #include "SetupFile.h"
+#include "SwitchServices.h"
 #include "TempHome.h"
 
 namespace {
+
+// The main window's active name: closing a chart window clears it.
+class TActiveNameSwitch : public TGenSwitchServices {
+public:
+    void ClearActiveName() override { ClearSecurityID(CurrentSecurity); }
+};
 
 class CompanySwitchChartsTest : public ::testing::Test {
 protected:
@@ -55,6 +66,7 @@ protected:
         SetChartServices(&comp.ChartServicesOf());
     }
     ~CompanySwitchChartsTest() override {
+        SetGenSwitch(nullptr);
         comp.CloseQuickChart();
         area->closeAllSubWindows();
         QApplication::processEvents();
@@ -90,6 +102,7 @@ protected:
     TCompSwitch& comp = TCompSwitch::Instance();
     std::unique_ptr<QMainWindow> main;
     QMdiArea* area = nullptr;
+    TActiveNameSwitch activeName;
 };
 
 TEST_F(CompanySwitchChartsTest, AChartCodeOpensItsSlotsWindowWithTheChosenName) {
@@ -188,6 +201,70 @@ TEST_F(CompanySwitchChartsTest, TheActiveNameChartIsPlottedWithoutAskingOrSaysWh
     EXPECT_EQ(box.Last().Heading, "Cannot Plot Chart");
     EXPECT_EQ(box.Last().Message,
               "Cannot plot chart for Unknown.\r\rPrice data not found in any Companies file.");
+}
+
+// Chart pressed again in an entry window replaces the price chart with one of the name now
+// highlighted there; a chart holding lines or texts the user drew is replaced only when the user
+// agrees.
+TEST_F(CompanySwitchChartsTest, ChartPressedAgainReplacesThePriceChartAskingBeforeDrawnWorkGoes) {
+    SetGenSwitch(&activeName);
+    auto* entries = new QWidget;
+    area->addSubWindow(entries)->showMaximized();
+    // The entry window comes forward with its highlighted security as the active name.
+    const auto pressChart = [&](const std::string& name, const std::string& code) {
+        area->setActiveSubWindow(MdiFrameOf(entries));
+        CurrentSecurity.Name = name;
+        CurrentSecurity.Code = code;
+        comp.PlotCurrentSecurity();
+        // A replaced chart goes when the program's event loop next runs.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    const auto charted = [] { return Chart(1)->Screen().ScreenName(1).Record().Name; };
+
+    TScriptedMessageBox box;
+    pressChart("Bravo Oil", "BOL");
+    ASSERT_NE(Chart(1), nullptr);
+    pressChart("Alpha Mining", "ALM");
+    ASSERT_NE(Chart(1), nullptr);
+    EXPECT_EQ(charted(), "Alpha Mining");
+    EXPECT_EQ(Chart(1)->Screen().ScreenName(1).Record().Count, 80);
+    EXPECT_EQ(box.Count(), 0u) << "nothing drawn: replaced without a question";
+
+    Chart(1)->Screen().Pane(1).Line(1).Shown = true;
+    box.Answer({mrNo});
+    pressChart("Bravo Oil", "BOL");
+    ASSERT_EQ(box.Count(), 1u);
+    EXPECT_EQ(box.Last().Heading, "Replace Chart");
+    ASSERT_NE(Chart(1), nullptr);
+    EXPECT_EQ(charted(), "Alpha Mining");
+    EXPECT_TRUE(Chart(1)->Screen().Pane(1).Line(1).Shown);
+
+    // Each kind of drawn work is asked about; Yes replaces the chart.
+    const std::function<void(TChartData&)> draws[] = {
+        [](TChartData&) {}, // the line above
+        [](TChartData& pane) { pane.Gann(2).Shown = true; },
+        [](TChartData& pane) { pane.PlotName(1).Trend(3).Shown = true; },
+        [](TChartData& pane) {
+            pane.Text(1).Caption = "Support";
+            pane.Text(1).Placed = true;
+        },
+    };
+    const std::string names[] = {"Bravo Oil", "Alpha Mining"};
+    for (size_t i = 0; i < std::size(draws); ++i) {
+        draws[i](Chart(1)->Screen().Pane(1));
+        box.Answer({mrYes});
+        pressChart(names[i % 2], "");
+        EXPECT_EQ(box.Count(), i + 2);
+        EXPECT_EQ(charted(), names[i % 2]);
+    }
+    // The label the chart puts at a buy or sell line is its own.
+    TTextData& label = Chart(1)->Screen().Pane(1).Text(1);
+    label.Caption = "Buy";
+    label.Placed = true;
+    label.OwnerTag = BuySellLabelTag + 1;
+    pressChart("Bravo Oil", "BOL");
+    EXPECT_EQ(box.Count(), std::size(draws) + 1);
+    EXPECT_EQ(charted(), "Bravo Oil");
 }
 
 TEST_F(CompanySwitchChartsTest, TheMiniChartOpensOnceBesideAWindowAndCloses) {

@@ -272,22 +272,27 @@ void TCompanies::MarkOrderChanged() {
     Resort = true;
 }
 
+// A result without a company (0) is kept as it stands: only a link past the names is mended,
+// and only a mended file is saved again.
 void TCompanies::CheckResultLinks() {
     for (int p = 1; p <= Results.Count; ++p) {
         TResultRec& r = Results.Result[p];
-        if (!Prices.ValidCompany(r.Company)) {
+        if (r.Company != 0 && !Prices.ValidCompany(r.Company)) {
             r.Company = 0;
             FileSaved[KindCompanies] = false;
         }
     }
 }
 
+// A file the program kept sorted reads back in order: it is saved again only when sorting
+// moved a name.
 void TCompanies::ResortIfNeeded() {
     if (!Resort || Building) return;
+    const auto orders = Prices.Order;
     int position = 0;
     Prices.SortOrder(1, position);
     Prices.SortOrder(2, position);
-    FileSaved[KindCompanies] = false;
+    if (Prices.Order != orders) FileSaved[KindCompanies] = false;
     Resort = false;
 }
 

@@ -8,6 +8,7 @@
 #include "Companies.h"
 #include "CompaniesFile.h"
 #include "CompaniesTestSupport.h"
+#include "Dates.h"
 #include "FileKinds.h"
 #include "Fixtures.h"
 #include "Globals.h"
@@ -334,4 +335,50 @@ TEST_F(CompaniesFileTest, AChainLinkThatIsNotAPlainFileNameIsRefused) {
     ASSERT_TRUE(Companies.LoadFromFile(path));
     EXPECT_EQ(NextFile[KindCompanies], "");
     EXPECT_EQ(PrevFile[KindCompanies], "prior");
+}
+
+// Opening a file the program wrote marks it changed only when reading it repaired something:
+// otherwise Open and New would ask to save a file nobody touched.
+TEST_F(CompaniesFileTest, OnlyAFileThatReadingRepairsOpensMarkedChanged) {
+    const struct {
+        const char* what;
+        void (*shape)();
+        bool marked;
+    } cases[] = {
+        {"dates from 1950 to 2049 and a result without a company",
+         [] {
+             Companies.Prices.AddDate(LastDateText());
+             Companies.Results.Result[1].Company = 0;
+         },
+         false},
+        {"names kept sorted, in order",
+         [] {
+             int position = 0;
+             Companies.Prices.SortOrder(1, position);
+             Companies.Prices.SortOrder(2, position);
+             Companies.Resort = true;
+         },
+         false},
+        {"a result of a name past the last", [] { Companies.Results.Result[2].Company = 7; }, true},
+        {"names kept sorted, out of order",
+         [] {
+             std::swap(Companies.Prices.Order[1][1], Companies.Prices.Order[1][3]);
+             Companies.Resort = true;
+         },
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Companies.NewFile();
+        FillDocument(3, 4, 2);
+        Companies.Resort = false;
+        c.shape();
+        const std::string path = CompPath("reread.oc1");
+        SaveDocumentAs(path);
+        ASSERT_TRUE(Companies.LoadFromFile(path));
+        EXPECT_EQ(!FileSaved[KindCompanies], c.marked);
+        EXPECT_EQ(Companies.Prices.Order[1][1], 1) << "Name 1 first";
+        for (int r = 1; r <= Companies.Results.Count; ++r)
+            EXPECT_LE(Companies.Results.Result[static_cast<size_t>(r)].Company, 3);
+    }
 }
