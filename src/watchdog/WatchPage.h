@@ -113,7 +113,6 @@ protected:
     QAction* notesBtn_ = nullptr;
     QAction* reportBtn_ = nullptr;
     TDataGrid* totalGrid_ = nullptr;
-    QWidget* totalsSpacer_ = nullptr;
     // Extra rows under the grid (the totals grid of some pages).
     QVBoxLayout* underGrid_;
 };
