@@ -267,11 +267,15 @@ void TWatchPage::FillRows() {
     grid.viewport()->update();
 }
 
-void TWatchPage::ShowRows() {
+void TWatchPage::SetColumns() {
     DefineColumns();
     FitGridWidth();
     FitTotalGrid();
     if (TWatchDog* window = WatchDog()) window->FitPageWidth(*this);
+}
+
+void TWatchPage::ShowRows() {
+    SetColumns();
     LayOutGrid();
     mainGrid_->GotoEntry(1);
     FillRows();

@@ -87,6 +87,8 @@ protected:
     void FitTotalGrid();
     // The grid as wide as its columns.
     void FitGridWidth();
+    // The columns defined and the grids fitted to them; the window widens for them if it can.
+    void SetColumns();
     void LayOutGrid();
     // The entry count on the grid; with the number panel and sort button following it.
     void UpdateNumberPanel();

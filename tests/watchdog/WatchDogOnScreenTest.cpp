@@ -1,14 +1,18 @@
 // The WatchDog shown as the program shows it, under the program's dialog frames, on a laptop's
-// screen: pages with more rows than their grids hold.
+// screen: pages with more rows than their grids hold, and the window's sizes.
 
 #include <cstdio>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QToolBar>
+#include <QToolButton>
 
 #include "DataGrid.h"
 #include "DialogFrames.h"
@@ -16,6 +20,7 @@
 #include "Globals.h"
 #include "NameIndex.h"
 #include "PresentationSettings.h"
+#include "SmallScreen.h"
 #include "WatchDogTestKit.h"
 #include "WatchDogWindow.h"
 #include "WatchFile.h"
@@ -152,5 +157,72 @@ INSTANTIATE_TEST_SUITE_P(EveryPagedGrid, PagedGridOnScreenTest,
                                            TPagedCase{"Valuations", TabValuations},
                                            TPagedCase{"PortfolioSearch", TabSearch}),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+class WatchDogSizesTest : public WatchDogOnScreenTest {
+protected:
+    WatchDogSizesTest() {
+        CompaniesFile("alpha", {{"Acme", "ACM", {{"24Mar05", 88}, {"31Mar05", 110}}},
+                                {"Cogs", "CG", {{"24Mar05", 50}, {"31Mar05", 40}}}});
+    }
+};
+
+TEST_F(WatchDogSizesTest, TheUserResizesAndMaximisesTheWindowAndItsSizeButtonTogglesItsSize) {
+    TWatchDog window(nullptr);
+    window.show();
+    Settle();
+    EXPECT_NE(window.minimumSize(), window.maximumSize());
+    EXPECT_TRUE(window.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(window.size(), QSize(680, 466));
+    auto* sizeBtn = window.findChild<QPushButton*>(QStringLiteral("SizeBtn"));
+    sizeBtn->click();
+    Settle();
+    EXPECT_EQ(window.size(), QSize(780, 468)); // the test screen is 768 high
+    window.resize(1100, 650);
+    Settle();
+    EXPECT_EQ(window.size(), QSize(1100, 650));
+    EXPECT_TRUE(FitsSmallScreen(window, "resized by the user"));
+    sizeBtn->click();
+    Settle();
+    EXPECT_EQ(window.size(), QSize(680, 466));
+    EXPECT_TRUE(FitsSmallScreen(window, "small again"));
+}
+
+TEST_F(WatchDogSizesTest, TheFileColumnWidensTheWindowSoThatTheWholePageShows) {
+    TWatchDog window(nullptr);
+    window.show();
+    Settle();
+    TWatchPage& page = *window.CurrentPage();
+    page.findChild<QAction*>(QStringLiteral("FileBtn"))->trigger();
+    Settle();
+    TDataGrid& grid = *page.MainGrid();
+    ASSERT_EQ(grid.ColCount(), 7);
+    EXPECT_TRUE(ViewRect(window).contains(InView(window, grid)));
+    auto* upDown = page.findChild<QLabel*>(QStringLiteral("UpDnPanel"));
+    EXPECT_TRUE(ViewRect(window).contains(InView(window, *upDown)));
+    EXPECT_TRUE(FitsSmallScreen(window, "with the file column"));
+    ASSERT_TRUE(window.grab().save(
+        QString::fromStdString(ArtifactPath("watchdog_movers_file_column.png"))));
+}
+
+TEST_F(WatchDogSizesTest, TheChartsToolBarShowsEveryCaptionWhole) {
+    TWatchDog window(nullptr);
+    window.show();
+    Settle();
+    window.ShowChart(TabMovers);
+    Settle();
+    auto& bar = *window.findChild<QToolBar*>(QStringLiteral("ChartToolbar"));
+    for (QAction* action : bar.actions()) {
+        auto* button = qobject_cast<QToolButton*>(bar.widgetForAction(action));
+        if (button == nullptr) continue;
+        SCOPED_TRACE(action->objectName().toStdString());
+        // The window widened for the bar: nothing went to the bar's extension menu.
+        EXPECT_TRUE(button->isVisible());
+        EXPECT_GE(button->width(), button->sizeHint().width());
+        EXPECT_TRUE(window.rect().contains({button->mapTo(&window, QPoint()), button->size()}));
+    }
+    EXPECT_TRUE(FitsSmallScreen(window, "with the chart"));
+    ASSERT_TRUE(
+        window.grab().save(QString::fromStdString(ArtifactPath("watchdog_chart_toolbar.png"))));
+}
 
 } // namespace
