@@ -247,8 +247,7 @@ void TMoversPage::FileBtnClick() {
     fileColumn_ = !fileColumn_;
     fileBtn_->setChecked(fileColumn_);
     const int entry = mainGrid_->CurrentEntry();
-    DefineColumns();
-    FitGridWidth();
+    SetColumns();
     LayOutGrid();
     mainGrid_->GotoEntry(entry);
     FillRows();

@@ -97,6 +97,7 @@ void TWatchDog::ShowChart(int originTab) {
     CoverPage(originTab, chartPanel_);
     SetHelpContext(WatchChartHelp);
     CreateChartScreen();
+    FitShownWidth();
 }
 
 // Each opening draws on a screen of its own; the one before is freed, so that opening charts
@@ -214,6 +215,7 @@ void TWatchDog::ShowBasisHint() {
     const int b = screen_ ? screen_->Pane(1).Settings.PriceBasis : 0;
     static const char* const captions[] = {"Basis [A]", "Basis [%]", "Basis [1]"};
     basis->setText(QString::fromLatin1(captions[b >= 0 && b <= 2 ? b : 0]));
+    FitToolWidth(chartToolbar_, basis);
 }
 
 void TWatchDog::PriceBasisBtnClick() {

@@ -21,6 +21,7 @@
 #include "CompanySwitch.h"
 #include "DataGrid.h"
 #include "DesktopFonts.h"
+#include "DialogFrames.h"
 #include "GeneralSwitch.h"
 #include "HelpTopic.h"
 #include "MessageBox.h"
@@ -55,6 +56,8 @@ constexpr std::array<TTab, WatchTabCount> Tabs = {{
 TWatchDog::TWatchDog(QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("TWatchDog"));
     setWindowTitle(QStringLiteral("WatchDog"));
+    // Unlike the program's dialogs, the WatchDog is a window the user sizes to what it shows.
+    TDialogFrames::MakeResizable(*this);
     ApplyClassicFont(*this);
     BuildTabs();
     sizeBtn_ = new QPushButton(this);
@@ -112,9 +115,15 @@ QAction* TWatchDog::AddTool(QToolBar* bar, const char* name, const char* caption
     QAction* action = bar->addAction(QString::fromLatin1(caption));
     action->setObjectName(QString::fromLatin1(name));
     action->setToolTip(QString::fromLatin1(hint));
-    if (QWidget* button = bar->widgetForAction(action))
-        button->setMinimumWidth(ScaledPixels(*this, 60));
+    FitToolWidth(bar, action);
     return action;
+}
+
+void TWatchDog::FitToolWidth(QToolBar* bar, QAction* action) {
+    // Never narrower than its caption: a bar without room for all its items hands the last
+    // ones to its extension menu rather than cutting captions.
+    if (QWidget* button = bar->widgetForAction(action))
+        button->setMinimumWidth(std::max(ScaledPixels(*this, 60), button->sizeHint().width()));
 }
 
 // The Email, Print and Close items sit at the right end of a tab's tool bar.
@@ -210,7 +219,16 @@ void TWatchDog::ShowPage(int index) {
 }
 
 void TWatchDog::FitPageWidth(const TWatchPage& page) {
-    const int needed = page.NeededWidth() + width() - pages_->width() + 12;
+    GrowToShow(page.NeededWidth());
+}
+
+void TWatchDog::FitShownWidth() {
+    if (page_) FitPageWidth(*page_);
+    if (ChartShown()) GrowToShow(chartToolbar_->sizeHint().width());
+}
+
+void TWatchDog::GrowToShow(int contentWidth) {
+    const int needed = contentWidth + width() - pages_->width() + 12;
     if (needed <= width()) return;
     const QRect screenArea = screen() ? screen()->availableGeometry() : QRect(0, 0, 1024, 768);
     const int target = std::min(needed, screenArea.width());
@@ -338,5 +356,5 @@ void TWatchDog::SetLargeSize(bool large) {
 
 void TWatchDog::SizeBtnClick() {
     SetLargeSize(!large_);
-    if (page_) FitPageWidth(*page_);
+    FitShownWidth();
 }

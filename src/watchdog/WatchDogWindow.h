@@ -117,6 +117,8 @@ public:
     // Columns measured in the desktop's font may be wider than the window's design width: the
     // window then grows, as far as the screen allows, so that the page shows whole.
     void FitPageWidth(const TWatchPage& page);
+    // The page, and the chart's tool bar while the chart shows, fitted in the same way.
+    void FitShownWidth();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -130,6 +132,8 @@ private:
     QWidget* BuildReportPanel();
     QWidget* BuildChartPanel();
     QAction* AddTool(QToolBar* bar, const char* name, const char* caption, const char* hint);
+    // A tab tool bar's button at least 60 pixels wide at 96 dots per inch, and its caption's.
+    void FitToolWidth(QToolBar* bar, QAction* action);
     void PageTabChanged(int index);
     void SetHelpContext(int context);
     // Puts a report or chart panel over the page in the origin tab, or takes it away.
@@ -142,6 +146,8 @@ private:
     void RepaintChartPanel();
     void EnableChartSteps();
     void ShowBasisHint();
+    // The window grows, as far as the screen allows, for a tab's content of this width.
+    void GrowToShow(int contentWidth);
 
     QTabWidget* pages_;
     std::array<QStackedWidget*, WatchTabCount> stacks_{};

@@ -63,13 +63,19 @@ TWatchPage::TWatchPage(QWidget* host, int tab, const char* formName, const char*
     mainGrid_->SetRowHeight(0, rowHeight + 2);
     vertScrollBar_ = new QScrollBar(Qt::Vertical, this);
     vertScrollBar_->setObjectName(QStringLiteral("VertScrollBar"));
+    // The bar spans the grid's row, so it is as high as the grid without asking for a height:
+    // were its height a minimum of the page, every grid resize would feed the size the grid is
+    // laid out from. Its room stays while it hides, so that showing it changes no width either.
+    QSizePolicy barPolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
+    barPolicy.setRetainSizeWhenHidden(true);
+    vertScrollBar_->setSizePolicy(barPolicy);
     numberPanel_ = MakePanel("NumberPanel");
 
     gridRow_ = new QHBoxLayout;
     gridRow_->setSpacing(0);
     gridRow_->addStretch(1);
     gridRow_->addWidget(mainGrid_);
-    gridRow_->addWidget(vertScrollBar_, 0, Qt::AlignTop);
+    gridRow_->addWidget(vertScrollBar_);
     gridRow_->addStretch(1);
     underGrid_ = new QVBoxLayout;
     underGrid_->setSpacing(0);
@@ -134,10 +140,10 @@ TDataGrid* TWatchPage::AddTotalGrid() {
     row->setSpacing(0);
     row->addStretch(1);
     row->addWidget(totalGrid_);
-    // Room for the main grid's scroll bar while it shows, so that the columns line up.
-    totalsSpacer_ = new QWidget(this);
-    totalsSpacer_->setFixedWidth(vertScrollBar_->sizeHint().width());
-    row->addWidget(totalsSpacer_);
+    // The room the main grid's scroll bar keeps, so that the columns line up.
+    auto* barRoom = new QWidget(this);
+    barRoom->setFixedWidth(vertScrollBar_->sizeHint().width());
+    row->addWidget(barRoom);
     row->addStretch(1);
     underGrid_->addLayout(row);
     return totalGrid_;
@@ -242,9 +248,7 @@ void TWatchPage::LayOutGrid() {
     grid.SetRowCount(rows + grid.HeaderRows);
     grid.SetEntryCount(count);
     grid.EntriesInUse = count;
-    vertScrollBar_->setFixedHeight(grid.height());
     SetupScrollBar(vertScrollBar_, rows, true, count);
-    if (totalsSpacer_) totalsSpacer_->setVisible(!vertScrollBar_->isHidden());
 }
 
 void TWatchPage::FillRows() {
@@ -263,11 +267,15 @@ void TWatchPage::FillRows() {
     grid.viewport()->update();
 }
 
-void TWatchPage::ShowRows() {
+void TWatchPage::SetColumns() {
     DefineColumns();
     FitGridWidth();
     FitTotalGrid();
     if (TWatchDog* window = WatchDog()) window->FitPageWidth(*this);
+}
+
+void TWatchPage::ShowRows() {
+    SetColumns();
     LayOutGrid();
     mainGrid_->GotoEntry(1);
     FillRows();

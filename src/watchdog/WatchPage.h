@@ -87,6 +87,8 @@ protected:
     void FitTotalGrid();
     // The grid as wide as its columns.
     void FitGridWidth();
+    // The columns defined and the grids fitted to them; the window widens for them if it can.
+    void SetColumns();
     void LayOutGrid();
     // The entry count on the grid; with the number panel and sort button following it.
     void UpdateNumberPanel();
@@ -113,7 +115,6 @@ protected:
     QAction* notesBtn_ = nullptr;
     QAction* reportBtn_ = nullptr;
     TDataGrid* totalGrid_ = nullptr;
-    QWidget* totalsSpacer_ = nullptr;
     // Extra rows under the grid (the totals grid of some pages).
     QVBoxLayout* underGrid_;
 };

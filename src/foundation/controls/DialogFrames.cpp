@@ -8,6 +8,7 @@
 namespace {
 
 constexpr char FixedProperty[] = "q4FixedFrame";
+constexpr char ResizableProperty[] = "q4Resizable";
 
 } // namespace
 
@@ -16,7 +17,12 @@ TDialogFrames::TDialogFrames(QObject* parent) : QObject(parent) {}
 bool TDialogFrames::IsProgramDialog(const QDialog* dialog) {
     const QString className = QString::fromLatin1(dialog->metaObject()->className());
     return className.startsWith('T') && dialog->objectName() == className &&
-           !dialog->isSizeGripEnabled();
+           !dialog->isSizeGripEnabled() && !dialog->property(ResizableProperty).toBool();
+}
+
+void TDialogFrames::MakeResizable(QDialog& dialog) {
+    dialog.setProperty(ResizableProperty, true);
+    dialog.setWindowFlag(Qt::WindowMaximizeButtonHint);
 }
 
 bool TDialogFrames::SizedByLayout(const QDialog* dialog) {

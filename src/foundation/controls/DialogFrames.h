@@ -6,7 +6,8 @@
 // is chosen) grows to fit them; it never cuts them.
 //
 // Only the program's own forms are concerned (their objectName is their class name, "T..."),
-// not the desktop's file, print or message dialogs, and not a dialog that shows a size grip.
+// not the desktop's file, print or message dialogs, not a dialog that shows a size grip, and not
+// a window the user is meant to size (the WatchDog), which says so with MakeResizable.
 
 #include <QObject>
 #include <QSet>
@@ -19,6 +20,8 @@ public:
 
     // True for a dialog whose size this keeps.
     static bool IsProgramDialog(const QDialog* dialog);
+    // A dialog the user may resize and maximise: its size is left free.
+    static void MakeResizable(QDialog& dialog);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

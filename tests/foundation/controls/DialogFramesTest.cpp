@@ -84,4 +84,15 @@ TEST_F(DialogFramesTest, DesktopDialogsAndDialogsWithASizeGripStayResizable) {
     EXPECT_TRUE(Resizable(&gripped));
 }
 
+TEST_F(DialogFramesTest, AWindowTheUserSizesStaysResizableAndOffersMaximise) {
+    TSampleDlg window;
+    TDialogFrames::MakeResizable(window);
+    window.resize(300, 120);
+    window.show();
+    EXPECT_TRUE(Resizable(&window));
+    EXPECT_TRUE(window.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    window.resize(500, 400);
+    EXPECT_EQ(window.size(), QSize(500, 400));
+}
+
 #include "DialogFramesTest.moc"
