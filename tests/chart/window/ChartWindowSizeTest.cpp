@@ -8,6 +8,8 @@
 #include <QMdiSubWindow>
 #include <QToolBar>
 
+#include "ChartNameChoice.h"
+#include "ChartPane.h"
 #include "ChartWindowFixture.h"
 #include "MdiWindows.h"
 
@@ -42,6 +44,34 @@ TEST_F(ChartWindowSizeTest, AtItsLeastSizeTheWindowShowsItsToolBarsAndAChartWith
         EXPECT_LE(place.bottom(), screen.mapTo(chart, QPoint(0, 0)).y())
             << bar->objectName().toStdString();
     }
+}
+
+TEST_F(ChartWindowSizeTest, ANameChangedInASmallWindowLeavesTheUsersTextAndShowsEveryLabelAgain) {
+    TChartData& pane = Screen().Pane(1);
+    const TPaneSettings& s = pane.Settings;
+    // Low in the chart, where a chart a few pixels high has no room for it.
+    pane.AddTextAtPoint("My own note", (s.Left + s.Right) / 2, clRed, s.Bottom - 20);
+    const TTextRecord kept = pane.Text(pane.FindTextByCaption("My own note"));
+
+    window->resize(window->minimumSizeHint());
+    QCoreApplication::processEvents();
+    ChartNameChoice().Chosen = TestChartName("Beta Oil", "BETO", 300);
+    window->ReplaceActiveName();
+    window->resize(1000, 700);
+    window->grab(); // shown again at full size
+
+    const int note = pane.FindTextByCaption("My own note");
+    ASSERT_NE(note, 0);
+    EXPECT_EQ(pane.Text(note).Date, kept.Date);
+    EXPECT_EQ(pane.Text(note).Price, kept.Price);
+    EXPECT_TRUE(pane.Text(note).Drawn);
+    EXPECT_EQ(pane.Text(note).ShowX, pane.DateToX(kept.Date));
+    EXPECT_EQ(pane.Text(note).ShowY, pane.PriceToY(kept.Price));
+    EXPECT_NE(pane.Header().Legend.find("Beta Oil"), std::string::npos);
+    const int label = pane.FindTextByCaption("Beta Oil");
+    ASSERT_NE(label, 0);
+    EXPECT_TRUE(pane.Text(label).Drawn);
+    EXPECT_EQ(pane.Text(label).ShowY, s.Top + 2);
 }
 
 } // namespace
