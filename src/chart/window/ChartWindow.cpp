@@ -397,8 +397,11 @@ void TPlotChart4::FormResize() {
 }
 
 void TPlotChart4::EnforceMinimumSize() {
-    const int height = screen_->ChartCount() > 1 ? 120 : 100;
-    setMinimumSize(ScaledPixels(*this, 100), ScaledPixels(*this, height));
+    // The window's layout adds the tool bars to the chart area's least size, and the MDI frame
+    // keeps the window no smaller: a small window still shows a chart with its scales, with
+    // 20 pixels more when it holds several.
+    const int more = screen_->ChartCount() > 1 ? ScaledPixels(*this, 20) : 0;
+    screen_->setMinimumHeight(screen_->ScalesShowingHeight() + more);
 }
 
 void TPlotChart4::paintEvent(QPaintEvent* event) {

@@ -1,5 +1,7 @@
 #include "MdiWindows.h"
 
+#include <algorithm>
+
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -12,6 +14,52 @@ namespace {
 
 const char* const TagProperty = "windowTag";
 const char* const GroupProperty = "menuGroup";
+
+// A child's first normal size is this share of the client area, cascaded a title bar (at 96
+// dots per inch) below and right of the child opened before it.
+constexpr int DefaultShareOf4 = 3;
+constexpr int CascadeStep = 24;
+constexpr int CascadeSteps = 8;
+
+QRect ClientRect(const QMdiSubWindow& frame) {
+    const QMdiArea* area = frame.mdiArea();
+    return area ? area->viewport()->rect() : QRect();
+}
+
+// What a frame needs to show its content: its title bar and border around the least size the
+// window inside asks for (a report's 100 by 100, a chart's tool bars and scales).
+QSize LeastFrameSize(const QMdiSubWindow& frame) {
+    return frame.minimumSizeHint().expandedTo(frame.minimumSize());
+}
+
+// The frame no larger than the client area, unless its content needs more, and moved inside it.
+QRect FittedFrame(const QRect& frame, const QSize& least, const QRect& client) {
+    const QSize size = frame.size().boundedTo(client.size()).expandedTo(least);
+    const int x = std::max(client.left(), std::min(frame.x(), client.right() + 1 - size.width()));
+    const int y = std::max(client.top(), std::min(frame.y(), client.bottom() + 1 - size.height()));
+    return {QPoint(x, y), size};
+}
+
+void FitFrame(QMdiSubWindow& frame) {
+    const QRect client = ClientRect(frame);
+    if (client.isEmpty()) return;
+    frame.setGeometry(FittedFrame(frame.geometry(), LeastFrameSize(frame), client));
+}
+
+// The normal place a child is restored to until the user gives it another; without it a child
+// shown maximised at once would restore to the size of its bare frame.
+void PlaceNormalFrame(QMdiSubWindow& frame, qsizetype index) {
+    const QRect client = ClientRect(frame);
+    if (client.isEmpty()) return;
+    const int step = ScaledPixels(frame, CascadeStep) * static_cast<int>(index % CascadeSteps);
+    const QRect wanted(client.topLeft() + QPoint(step, step), client.size() * DefaultShareOf4 / 4);
+    frame.setGeometry(FittedFrame(wanted, LeastFrameSize(frame), client));
+}
+
+bool LeftMaximisedOrMinimised(Qt::WindowStates was, Qt::WindowStates now) {
+    const Qt::WindowStates fills = Qt::WindowMaximized | Qt::WindowMinimized;
+    return (was & fills) && !(now & fills);
+}
 
 } // namespace
 
@@ -74,6 +122,12 @@ void ShowMdiWindow(QWidget* form, int tag) {
     frame->setAttribute(Qt::WA_DeleteOnClose);
     // A form that closes itself takes its frame along.
     QObject::connect(form, &QObject::destroyed, frame, &QObject::deleteLater);
+    // The content may have grown, or the client area shrunk, since the child was last normal.
+    QObject::connect(frame, &QMdiSubWindow::windowStateChanged, frame,
+                     [frame](Qt::WindowStates was, Qt::WindowStates now) {
+                         if (LeftMaximisedOrMinimised(was, now)) FitFrame(*frame);
+                     });
+    PlaceNormalFrame(*frame, area->subWindowList().size() - 1);
     frame->showMaximized();
     area->setActiveSubWindow(frame);
 }

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <ostream>
+
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
@@ -10,6 +13,12 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QTest>
+#include <QVBoxLayout>
+
+// A rectangle reads "x,y wxh" in a failure.
+void PrintTo(const QRect& rect, std::ostream* out) {
+    *out << rect.x() << "," << rect.y() << " " << rect.width() << "x" << rect.height();
+}
 
 namespace {
 
@@ -34,8 +43,10 @@ protected:
 
     void SetUp() override {
         main.setCentralWidget(area);
+        main.resize(1000, 700);
         main.show();
     }
+    QRect Client() const { return area->viewport()->rect(); }
     static void Settle() {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -82,6 +93,78 @@ TEST_F(MdiWindowsTest, ReleasingNothingOrAWindowWithoutFrameIsSafe) {
     ReleaseMdiWindow(loose);
     Settle();
     EXPECT_TRUE(loose.isNull());
+}
+
+// A window whose content needs room, as a chart's tool bars and scales do.
+QWidget* FormNeeding(QSize room, QWidget** content = nullptr) {
+    auto* form = new QWidget();
+    auto* inside = new QWidget(form);
+    inside->setMinimumSize(room);
+    (new QVBoxLayout(form))->addWidget(inside);
+    if (content) *content = inside;
+    return form;
+}
+
+TEST_F(MdiWindowsTest, AWindowShownMaximisedRestoresToThreeQuartersOfTheClientAreaCascaded) {
+    QWidget* first = FormNeeding({50, 20});
+    ShowMdiWindow(first, 101);
+    QWidget* second = FormNeeding({50, 20});
+    ShowMdiWindow(second, 102);
+    const QSize share = Client().size() * 3 / 4;
+    MdiFrameOf(first)->showNormal();
+    EXPECT_EQ(MdiFrameOf(first)->geometry(), QRect(QPoint(0, 0), share));
+    MdiFrameOf(second)->showNormal();
+    EXPECT_EQ(MdiFrameOf(second)->geometry(), QRect(QPoint(24, 24), share));
+}
+
+TEST_F(MdiWindowsTest, ARestoredWindowTakesItsLastNormalPlace) {
+    QWidget* form = FormNeeding({50, 20});
+    ShowMdiWindow(form, 101);
+    QMdiSubWindow* frame = MdiFrameOf(form);
+    frame->showNormal();
+    frame->setGeometry(50, 60, 500, 400);
+    frame->showMaximized();
+    frame->showNormal();
+    EXPECT_EQ(frame->geometry(), QRect(50, 60, 500, 400));
+}
+
+struct TWhileAway {
+    const char* Name;
+    std::function<void(QMdiSubWindow&)> Away; // maximises or minimises the frame
+    std::function<void(QMainWindow&, QWidget& content)> Change;
+};
+
+TEST_F(MdiWindowsTest, ARestoredWindowShowsItsContentInsideTheClientArea) {
+    const auto maximise = [](QMdiSubWindow& frame) { frame.showMaximized(); };
+    const auto minimise = [](QMdiSubWindow& frame) { frame.showMinimized(); };
+    const auto grow = [](QMainWindow&, QWidget& content) { content.setMinimumSize(900, 640); };
+    const auto shrink = [](QMainWindow& main, QWidget&) { main.resize(700, 500); };
+    const TWhileAway cases[] = {{"content grows while maximised", maximise, grow},
+                                {"content grows while minimised", minimise, grow},
+                                {"client area shrinks while maximised", maximise, shrink}};
+    for (const TWhileAway& c : cases) {
+        SCOPED_TRACE(c.Name);
+        main.resize(1000, 700);
+        QWidget* content = nullptr;
+        QWidget* form = FormNeeding({50, 20}, &content);
+        ShowMdiWindow(form, 101);
+        QMdiSubWindow* frame = MdiFrameOf(form);
+        frame->showNormal();
+        frame->setGeometry(400, 300, 550, 380);
+        c.Away(*frame);
+        c.Change(main, *content);
+        QCoreApplication::processEvents();
+        frame->showNormal();
+        const QSize least = frame->minimumSizeHint();
+        EXPECT_GE(frame->width(), least.width());
+        EXPECT_GE(frame->height(), least.height());
+        if (least.width() <= Client().width() && least.height() <= Client().height()) {
+            EXPECT_TRUE(Client().contains(frame->geometry()))
+                << ::testing::PrintToString(frame->geometry());
+        }
+        ReleaseMdiWindow(form);
+        Settle();
+    }
 }
 
 } // namespace

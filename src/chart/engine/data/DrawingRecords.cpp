@@ -50,6 +50,7 @@ void TSpeedData::Clear() {
 
 void TTextData::Clear() {
     static_cast<TTextRecord&>(*this) = TTextRecord();
+    Showing = false;
     Colour = ChartColor(ChartDefaults.TextColor);
     Boxed = ChartDefaults.TextStyle == 0;
 }

@@ -99,8 +99,18 @@ public:
     void Clear();
     void Assign(const TTextData& other) { *this = other; }
     void GetRecord(TTextRecord& record) const { record = *this; }
-    void SetRecord(const TTextRecord& record) { static_cast<TTextRecord&>(*this) = record; }
+    void SetRecord(const TTextRecord& record) {
+        static_cast<TTextRecord&>(*this) = record;
+        Showing = false;
+    }
     void SetText(const std::string& caption) { Caption = TidyCaption(caption); }
+
+    // Where the pane shows the text, worked out as it draws: the top-left pixel, inside the plot
+    // area and clear of the other texts. Never stored, and never written back into the text's
+    // own date and price, so a chart too small to show a text does not move it.
+    bool Showing = false;
+    int ShowX = 0;
+    int ShowY = 0;
 };
 
 // A vertical line at the date of a purchase or sale.

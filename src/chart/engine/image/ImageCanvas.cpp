@@ -161,9 +161,13 @@ int TImageCanvas::TextWidth(const std::string& text) const {
 
 int TImageCanvas::TextHeight(const std::string& text) const {
     (void)text;
+    return LineHeight(painter_.font(), &image_);
+}
+
+int TImageCanvas::LineHeight(const QFont& font, const QPaintDevice* device) {
     // A line with one clear row under it, as the height of a text on Windows includes its
     // leading: texts stacked one height apart keep their descenders.
-    const QFontMetrics metrics(painter_.font(), &image_);
+    const QFontMetrics metrics(font, device);
     return std::max(metrics.lineSpacing(), metrics.height() + 1);
 }
 

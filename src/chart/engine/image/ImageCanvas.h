@@ -33,6 +33,8 @@ public:
     int TextWidth(const std::string& text) const override;
     int TextHeight(const std::string& text) const override;
     void TextOut(int x, int y, const std::string& text, int colour) override;
+    // The height of a text in that font on that device.
+    static int LineHeight(const QFont& font, const QPaintDevice* device);
     void SetClipRect(int left, int top, int right, int bottom) override;
     void ClearClip() override;
 

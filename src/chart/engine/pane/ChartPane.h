@@ -260,7 +260,10 @@ public:
     void AddItemLabel(const std::string& text, int colour);
     // A label at a pixel point, placed there.
     void AddTextAtPoint(const std::string& text, int x, int colour, int y);
+    // Where text n shows: at its date and price (a label at the top left), moved inside the
+    // plot area and clear of the texts already showing. The text's own date and price stay.
     void KeepTextInside(int n);
+    // Where every text shows, the user's own first, then the labels below them.
     void KeepTextsInside();
     void RemoveText();
 
@@ -268,7 +271,7 @@ public:
     int FindTextByCaption(const std::string& caption) const;
     int FindTextByCaptionAndTag(const std::string& caption, int tag) const;
     void SetCurrentText(int n) { Settings.CurrentText = n; }
-    // Draws the current text when it lies below the maximum price.
+    // Draws the current text where it shows.
     void DrawText();
     // Clears the current text's drawn flag and writes it in the back colour.
     void EraseText();
@@ -339,6 +342,8 @@ private:
     void UpdateDateLabels();
     int ActiveNameOrZero() const;
     bool Overlaps(int n, int x, int y, int w, int h) const;
+    // Writes text n where it shows, in its colour or all in the back colour.
+    void PaintText(int n, bool erase);
     int TextWidthOf(const std::string& caption);
     int TextHeightOf(const std::string& caption);
     void DrawLineSlot(TPlotLine& item, TLineData& slot, bool draw);

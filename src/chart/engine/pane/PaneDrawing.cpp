@@ -47,6 +47,9 @@ void TChartData::RedisplayChart() {
 void TChartData::DrawItems() {
     UpdateHeader();
     if (!Settings.ScalesValid) return;
+    // The texts show where this drawing's size and ranges put them; the labels the items add
+    // again find their places among them.
+    KeepTextsInside();
     TPaneSettings& s = Settings;
     const int remembered = s.ActiveName;
     for (int n = 1; n <= PaneNames; ++n) {
@@ -107,11 +110,7 @@ void TChartData::DrawItems() {
     if (DateMarker) DrawMarker(clRed);
 
     for (int n = 1; n <= TextSlots; ++n)
-        if (Text(n).Drawn) {
-            s.CurrentText = n;
-            DrawText();
-        }
-    s.CurrentText = keep.CurrentText;
+        if (Text(n).Drawn) PaintText(n, false);
     for (int n = 1; n <= TriggerSlots; ++n) {
         s.CurrentTrigger = n;
         if (Trigger(n).Shown) DrawTrigger();

@@ -23,28 +23,32 @@ int TChartData::FindTextByCaptionAndTag(const std::string& caption, int tag) con
 
 void TChartData::DrawText() {
     const int n = Settings.CurrentText;
-    if (n < 1 || n > TextSlots) return;
-    TTextData& t = Text(n);
-    if (t.Date * t.Price == 0 || !(t.Price < Settings.MaxPrice)) return;
-    t.Drawn = true;
-    text_.Text = t.Caption;
-    text_.Date = t.Date;
-    text_.Price = t.Price;
-    text_.TextColour = t.Colour;
-    text_.Boxed = t.Boxed;
-    text_.Draw();
+    if (n < 1 || n > TextSlots || Text(n).Caption.empty()) return;
+    // The text may have been given a new date, price or caption since it last showed.
+    KeepTextInside(n);
+    Text(n).Drawn = true;
+    PaintText(n, false);
 }
 
 void TChartData::EraseText() {
     const int n = Settings.CurrentText;
     if (n < 1 || n > TextSlots) return;
+    Text(n).Drawn = false;
+    PaintText(n, true);
+}
+
+void TChartData::PaintText(int n, bool erase) {
     TTextData& t = Text(n);
-    t.Drawn = false;
+    if (!t.Showing) KeepTextInside(n);
     text_.Text = t.Caption;
     text_.Date = t.Date;
     text_.Price = t.Price;
+    text_.TextColour = t.Colour;
     text_.Boxed = t.Boxed;
-    text_.Erase();
+    if (erase)
+        text_.EraseAt(t.ShowX, t.ShowY);
+    else
+        text_.DrawAt(t.ShowX, t.ShowY);
 }
 
 void TChartData::DeleteText(int n) {
@@ -118,9 +122,9 @@ void TChartData::AddTextAtPoint(const std::string& text, int x, int colour, int 
 bool TChartData::Overlaps(int n, int x, int y, int w, int h) const {
     for (int i = 1; i <= TextSlots; ++i) {
         const TTextData& t = Text(i);
-        if (i == n || t.Caption.empty()) continue;
-        const int xi = DateToX(t.Date);
-        const int yi = PriceToY(t.Price);
+        if (i == n || t.Caption.empty() || !t.Showing) continue;
+        const int xi = t.ShowX;
+        const int yi = t.ShowY;
         const int wi = canvas_ ? canvas_->TextWidth(t.Caption) : 0;
         if (y - h + 2 < yi && yi < y + h - 2 && x - wi < xi && xi < x + w) return true;
     }
@@ -134,8 +138,9 @@ void TChartData::KeepTextInside(int n) {
     const TPaneSettings& s = Settings;
     const int h = TextHeightOf(t.Caption);
     const int w = TextWidthOf(t.Caption);
-    int x = std::min(std::max(DateToX(t.Date), s.Left + 2), s.Right - w);
-    int y = PriceToY(t.Price);
+    // A label has no place of its own: it goes to the top left, below the texts there.
+    int x = std::min(std::max(DateToX(t.Placed ? t.Date : 0), s.Left + 2), s.Right - w);
+    int y = PriceToY(t.Placed ? t.Price : 0);
     if (y < s.Top + 2 || Overlaps(n, x, y, w, h)) {
         y = s.Top + 2;
         for (int k = 1; Overlaps(n, x, y, w, h) && y <= s.Bottom - h; ++k)
@@ -147,16 +152,20 @@ void TChartData::KeepTextInside(int n) {
             y = s.Bottom - h - h * k;
     }
     y = std::max(std::min(y, s.Bottom - h), s.Top + 2);
-    t.Date = XToDate(x);
-    t.Price = YToPrice(y);
+    t.Showing = true;
+    t.ShowX = x;
+    t.ShowY = y;
+    // A label's date and price say only where it last showed, as screen files keep them.
+    if (!t.Placed) {
+        t.Date = XToDate(x);
+        t.Price = YToPrice(y);
+    }
 }
 
 void TChartData::KeepTextsInside() {
     for (int n = 1; n <= TextSlots; ++n)
-        if (!Text(n).Placed) {
-            Text(n).Date = 0;
-            Text(n).Price = 0;
-        }
-    for (int n = 1; n <= TextSlots; ++n)
-        KeepTextInside(n);
+        Text(n).Showing = false;
+    for (const bool placed : {true, false})
+        for (int n = 1; n <= TextSlots; ++n)
+            if (Text(n).Placed == placed) KeepTextInside(n);
 }

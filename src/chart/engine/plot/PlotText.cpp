@@ -45,7 +45,11 @@ bool TPlotText::Position(int& x, int& y) const {
 void TPlotText::Paint() {
     int x = 0;
     int y = 0;
-    if (!Position(x, y)) return;
+    if (Position(x, y)) PaintAt(x, y);
+}
+
+void TPlotText::PaintAt(int x, int y) {
+    if (!RangesUsable(Area)) return;
     X = x;
     Y = y;
     const TPlotArea& a = Area;
@@ -62,16 +66,29 @@ void TPlotText::Paint() {
     canvas.ClearClip();
 }
 
-void TPlotText::Draw() {
+void TPlotText::UseInk(int colour) {
     boxColour_ = Area.BackColour;
-    inkColour_ = TextColour;
+    inkColour_ = colour;
+}
+
+void TPlotText::Draw() {
+    UseInk(TextColour);
     Paint();
 }
 
 void TPlotText::Erase() {
-    boxColour_ = Area.BackColour;
-    inkColour_ = Area.BackColour;
+    UseInk(Area.BackColour);
     Paint();
+}
+
+void TPlotText::DrawAt(int x, int y) {
+    UseInk(TextColour);
+    PaintAt(x, y);
+}
+
+void TPlotText::EraseAt(int x, int y) {
+    UseInk(Area.BackColour);
+    PaintAt(x, y);
 }
 
 // ---- TPlotLogo ----

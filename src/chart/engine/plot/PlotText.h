@@ -20,6 +20,9 @@ public:
     // In the text colour, or all in the back colour.
     void Draw();
     void Erase();
+    // The same with the text's top-left corner at a pixel the pane chose.
+    void DrawAt(int x, int y);
+    void EraseAt(int x, int y);
     int TextWidth() const;
     int TextHeight() const;
     // The pixel of the text's top-left corner; false when the ranges are empty.
@@ -35,6 +38,10 @@ public:
     int32_t Y = 0;
 
 protected:
+    // Written on a box of the back colour, in that ink.
+    void UseInk(int colour);
+    void PaintAt(int x, int y);
+
     int inkColour_ = clBlack;
     int boxColour_ = clRed;
 };

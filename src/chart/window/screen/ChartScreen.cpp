@@ -19,6 +19,8 @@ TScreenData::TScreenData(QWidget* parent) : QWidget(parent) {
     // The panel shows only the image: nothing of the widget's own background is painted.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
+    // The least room the panes are laid out in; the owner's layout keeps the panel no smaller.
+    setMinimumSize(Px(150), Px(80));
     for (auto& pane : panes_)
         pane = std::make_unique<TChartData>();
     MakeCanvas(std::max(width(), 1), std::max(height(), 1));

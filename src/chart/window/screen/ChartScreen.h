@@ -180,6 +180,9 @@ public:
     int DrawCount() const { return drawCount_; }
     // The scales' font size in points at the last layout.
     int FontSize() const { return fontSize_; }
+    // The least height of a chart that shows its header, two price figures of its scale and
+    // its two rows of dates, in the largest scale font.
+    int ScalesShowingHeight() const;
 
     // The chart window's chart type (slot); 30 the AutoPlot screen, 31 the mini-chart.
     int ChartType = 0;

@@ -15,11 +15,22 @@
 
 namespace {
 
-constexpr int MinimumWidth = 150;
-constexpr int MinimumHeight = 80;
-
 int Round(double value) {
     return static_cast<int>(std::lround(value));
+}
+
+// The largest scale font in points: thick lines take larger figures.
+int ScaleFontLimit(int lineWidth) {
+    return lineWidth == 2 ? 14 : 8;
+}
+
+QFont ScaleFont(int points) {
+    // The desktop's font stands in for the faces the scales were designed in.
+    QFont font = QApplication::font();
+    font.setPointSize(points);
+    font.setWeight(QFont::Normal);
+    font.setItalic(false);
+    return font;
 }
 
 } // namespace
@@ -38,22 +49,22 @@ void TScreenData::MakeCanvas(int width, int height) {
     image_.setDotsPerMeterX(dotsPerMetre);
     image_.setDotsPerMeterY(dotsPerMetre);
     image_.fill(ToQColor(BackValue()));
-    // The desktop's font stands in for the faces the scales were designed in.
-    QFont font = QApplication::font();
-    font.setPointSize(fontSize_);
-    font.setWeight(QFont::Normal);
-    font.setItalic(false);
-    canvas_ = std::make_unique<TImageCanvas>(image_, font);
+    canvas_ = std::make_unique<TImageCanvas>(image_, ScaleFont(fontSize_));
     for (auto& pane : panes_)
         pane->SetCanvas(canvas_.get());
 }
 
+int TScreenData::ScalesShowingHeight() const {
+    const int th =
+        TImageCanvas::LineHeight(ScaleFont(ScaleFontLimit(settings_.LineWidth)), &image_);
+    const int header = th + 4;
+    const int priceLabels = 2 * th;
+    const int twoRowDates = 2 * th + Px(7);
+    return header + (th + 3) / 2 + priceLabels + twoRowDates;
+}
+
 void TScreenData::LayoutPanes() {
-    QWidget* owner = parentWidget();
-    if (!owner) return;
-    if (owner->width() < Px(MinimumWidth) || owner->height() < Px(MinimumHeight))
-        owner->resize(std::max(owner->width(), Px(MinimumWidth)),
-                      std::max(owner->height(), Px(MinimumHeight)));
+    if (!parentWidget()) return;
     const int w = std::max(width(), 1);
     const int h = std::max(height(), 1);
 
@@ -65,7 +76,7 @@ void TScreenData::LayoutPanes() {
         pane->SetLineWidth(lineWidth);
 
     // The scale font grows with the width the panes have at 96 dots per inch.
-    const int limit = lineWidth == 2 ? 14 : 8;
+    const int limit = ScaleFontLimit(lineWidth);
     const int width96 = Round(w * 96.0 / logicalDpiX());
     const int size = std::clamp(width96 / 96 + 4, 5, limit);
     if (!canvas_ || size != fontSize_ || image_.width() != w || image_.height() != h) {

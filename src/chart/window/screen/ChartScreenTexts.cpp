@@ -105,8 +105,9 @@ QRect TScreenData::TextBox(int n) {
     const TTextData& t = pane.Text(n);
     TChartCanvas* canvas = pane.Canvas();
     if (!canvas || t.Caption.empty()) return {};
-    return QRect(pane.DateToX(t.Date), pane.PriceToY(t.Price), canvas->TextWidth(t.Caption),
-                 canvas->TextHeight("ABC"));
+    const QPoint at =
+        t.Showing ? QPoint(t.ShowX, t.ShowY) : QPoint(pane.DateToX(t.Date), pane.PriceToY(t.Price));
+    return QRect(at, QSize(canvas->TextWidth(t.Caption), canvas->TextHeight("ABC")));
 }
 
 int TScreenData::PlacedTextAt(QPoint p) {
@@ -130,6 +131,12 @@ void TScreenData::DropText(QPoint p) {
     const double width = std::max(s.Right - s.Left, 1);
     const double height = std::max(s.Bottom - s.Top, 1);
     TTextData& t = pane.Text(mouse_.Text);
+    // A text kept inside the chart away from its own date and price moves from where it shows.
+    if (t.Showing &&
+        QPoint(t.ShowX, t.ShowY) != QPoint(pane.DateToX(t.Date), pane.PriceToY(t.Price))) {
+        t.Date = pane.XToDate(t.ShowX);
+        if (t.Price != 0) t.Price = pane.YToPrice(t.ShowY);
+    }
     t.Date += dx / width * (s.LastDate - s.FirstDate);
     if (t.Price != 0) {
         if (s.LogScale && s.MinPrice > 0 && t.Price > 0)

@@ -1,4 +1,6 @@
+#include <map>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -83,19 +85,59 @@ TEST_F(PaneSlotsTest, ALabelTakesTheTextColourUnlessItsOwnIsAsked) {
     EXPECT_EQ(pane_.Text(2).Colour, clBlue);
 }
 
-TEST_F(PaneSlotsTest, ATextAtOrAboveTheMaximumIsNotDrawn) {
-    TTextData& t = pane_.Text(1);
-    t.SetText("High");
-    t.Date = 1200;
-    t.Price = 200;
-    pane_.SetCurrentText(1);
-    pane_.DrawText();
-    EXPECT_FALSE(t.Drawn);
-    EXPECT_TRUE(canvas_.Texts.empty());
-    pane_.KeepTextInside(1);
-    pane_.DrawText();
-    EXPECT_TRUE(t.Drawn);
-    EXPECT_EQ(pane_.PriceToY(t.Price), 22);
+struct TTextCase {
+    const char* Name;
+    double Date;
+    double Price;
+    int X; // where the text shows
+    int Y;
+};
+
+TEST_F(PaneSlotsTest, AUserTextShowsInsideTheChartAndKeepsItsDateAndPrice) {
+    const TTextCase cases[] = {{"where it stands", 1200, 150, 240, 170},
+                               {"at the maximum", 1200, 200, 240, 22},
+                               {"above and after the chart", 1600, 250, 540 - 4 * 6, 22},
+                               {"below the chart", 1200, 90, 240, 320 - 12}};
+    for (const TTextCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TTextData& t = pane_.Text(1);
+        t.SetText("Note");
+        t.Date = c.Date;
+        t.Price = c.Price;
+        t.Placed = true;
+        pane_.SetCurrentText(1);
+        pane_.DrawText();
+        EXPECT_TRUE(t.Drawn);
+        ASSERT_FALSE(canvas_.Texts.empty());
+        EXPECT_EQ(canvas_.Texts.back().X, c.X);
+        EXPECT_EQ(canvas_.Texts.back().Y, c.Y);
+        EXPECT_EQ(t.Date, c.Date);
+        EXPECT_EQ(t.Price, c.Price);
+    }
+}
+
+TEST_F(PaneSlotsTest, AChartTooSmallToShowTheTextsMovesNoneForGood) {
+    pane_.AddTextAtPoint("Note", 240, clBlack, 80);
+    const TTextData note = pane_.Text(1);
+    for (const char* caption : {"One", "Two"})
+        pane_.AddItemLabel(caption, clBlue);
+
+    // A chart squeezed to a few pixels, as a window is made small.
+    pane_.SetBottomEdge(24);
+    pane_.KeepTextsInside();
+    pane_.RedisplayChart();
+    EXPECT_EQ(pane_.Text(1).Date, note.Date);
+    EXPECT_EQ(pane_.Text(1).Price, note.Price);
+
+    pane_.SetBottomEdge(320);
+    canvas_.Texts.clear();
+    pane_.RedisplayChart();
+    std::map<std::string, std::pair<int, int>> shown;
+    for (const TRecordedText& text : canvas_.Texts)
+        shown[text.Text] = {text.X, text.Y};
+    EXPECT_EQ(shown["Note"], std::make_pair(240, 80));
+    EXPECT_EQ(shown["One"], std::make_pair(42, 22));
+    EXPECT_EQ(shown["Two"], std::make_pair(42, 34));
 }
 
 TEST_F(PaneSlotsTest, ErasingALineRemovesItsGrowthLabelOnlyWhileItMatches) {

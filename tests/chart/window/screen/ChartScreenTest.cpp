@@ -7,6 +7,7 @@
 #include <QImageReader>
 #include <QPrinter>
 #include <QScreen>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include "ChartNameChoice.h"
@@ -65,9 +66,10 @@ TEST_F(ChartScreenTest, TheLayoutFollowsTheWidth) {
     EXPECT_EQ(screen->Pane(1).Settings.LineWidth, 1);
     const int expected = std::clamp(200 * 96 / screen->logicalDpiX() / 96 + 4, 5, 14);
     EXPECT_EQ(screen->FontSize(), expected);
-    // An owner too small is made big enough for a chart.
+    // The owner's layout keeps room for a chart; the panel never resizes what sizes it.
+    (new QVBoxLayout(owner.get()))->addWidget(screen);
+    owner->layout()->activate();
     owner->resize(60, 40);
-    screen->LayoutPanes();
     EXPECT_GE(owner->width(), 150);
     EXPECT_GE(owner->height(), 80);
 }

@@ -193,6 +193,23 @@ TEST_F(ChartScreenToolsTest, TextsAreTypedMovedEditedAndEmptiedAway) {
     EXPECT_FALSE(screen->Modes.Text);
 }
 
+TEST_F(ChartScreenToolsTest, ATextShownAtTheChartsEdgeIsDraggedFromWhereItShows) {
+    ShowPrices(1);
+    TChartData& pane = Pane();
+    const QRect plot = screen->PlotRect();
+    pane.AddTextAtPoint("High note", plot.center().x(), clRed, plot.center().y());
+    const int n = pane.FindTextByCaption("High note");
+    pane.Text(n).Price = pane.Settings.MaxPrice * 2; // far above the chart
+    screen->RefreshScreen();
+    const QPoint shown(pane.Text(n).ShowX, pane.Text(n).ShowY);
+    ASSERT_EQ(shown.y(), pane.Settings.Top + 2);
+
+    Drag(shown + QPoint(2, 2), shown + QPoint(2, 102), Qt::ControlModifier);
+    screen->RefreshScreen();
+    EXPECT_EQ(pane.Text(n).ShowY, shown.y() + 100);
+    EXPECT_LT(pane.Text(n).Price, pane.Settings.MaxPrice);
+}
+
 TEST_F(ChartScreenToolsTest, AChartDroppedOnAnotherChangesPlaces) {
     ShowPrices(2);
     screen->Pane(2).PlotName(1).Block(pkPrice).SetShown(false);
