@@ -309,7 +309,7 @@ void TOpenWebPageDlg::OpenBtnClick() {
     LastPageName = WebPageList.GetName(entry);
     LastSecurityName = name_;
     LastSecurityCode = code_;
-    GenSwitch().OpenBrowser(WebAddressToOpen(WebPageList.GetURL(entry), code_));
+    GenSwitch().OpenBrowser(ResolveWebAddress(WebPageList.GetURL(entry), code_));
 }
 
 void TOpenWebPageDlg::reject() {

@@ -1,10 +1,12 @@
 #include "Folders.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "Globals.h"
@@ -102,7 +104,30 @@ std::string Created(const std::string& path) {
     return path;
 }
 
+// A folder the user owns, closed to everyone else; made when missing.
+bool PrivateFolder(const std::string& path) {
+    if (path.empty() || (mkdir(path.c_str(), 0700) != 0 && errno != EEXIST)) return false;
+    struct stat info {};
+    if (lstat(path.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != getuid())
+        return false;
+    return (info.st_mode & 077) == 0 || chmod(path.c_str(), 0700) == 0;
+}
+
 } // namespace
+
+std::string RuntimeFolder() {
+    const std::string runtime = Join(AbsoluteEnv("XDG_RUNTIME_DIR"), "Corvanta");
+    if (PrivateFolder(runtime)) return runtime;
+    const std::string temp = AbsoluteEnv("TMPDIR");
+    const std::string shared =
+        (temp.empty() ? "/tmp" : temp) + "/corvanta-" + std::to_string(getuid());
+    if (PrivateFolder(shared)) return shared;
+    // Another user made that name first: the user's own folders are out of their reach.
+    const std::string cache = XdgFolder("XDG_CACHE_HOME", ".cache");
+    if (cache.empty() || (mkdir(cache.c_str(), 0700) != 0 && errno != EEXIST)) return "";
+    const std::string own = cache + "/Corvanta";
+    return PrivateFolder(own) ? own : "";
+}
 
 std::string ProgPath() {
     if (progPath.empty()) progPath = FolderOfProgram("");

@@ -41,6 +41,11 @@ std::string MiscDataPath();      // created
 std::string HelpPath();          // created
 std::string ManualsPath();       // created
 std::string IniFilePathBeta();
+// The folder of the program's sockets and passing files (a dial-up password): "Corvanta" in the
+// user's runtime folder, else "corvanta-" + the user's number in the temporary folder, else
+// (when another user made that first) "Corvanta" in the user's own cache folder; made with mode
+// 0700. Empty when none can be made, or none is a folder owned by the user and closed to others.
+std::string RuntimeFolder();
 std::string WindowsDocumentsPath();
 std::string WindowsAppDataLocalPath();
 

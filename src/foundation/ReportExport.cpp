@@ -90,10 +90,10 @@ std::string CsvField(const std::string& field) {
     return quoted + '"';
 }
 
-// A spreadsheet opening the file takes a field that begins with "=", "+", "-" or "@" for a
-// formula, which a name from a data file must never become: such a text is given a leading
-// "'", which keeps it plain text. A signed figure or a dash in a text cell keeps its sign, and
-// number cells are never touched.
+// A spreadsheet opening the file, comma- or tab-separated alike, takes a field that begins with
+// "=", "+", "-" or "@" for a formula, which a name from a data file must never become: such a
+// text is given a leading "'", which keeps it plain text. A signed figure or a dash in a text
+// cell keeps its sign, and number cells are never touched.
 std::string PlainSpreadsheetText(const std::string& text) {
     const size_t first = text.find_first_not_of(' ');
     if (first == std::string::npos) return text;
@@ -105,20 +105,27 @@ std::string PlainSpreadsheetText(const std::string& text) {
     return signedFigure ? text : "'" + text;
 }
 
+// Every text of a delimited file goes through here: a tab or a line break would start another
+// field or row (whose text the checks below never saw), so it becomes a blank first.
+std::string DelimitedTextField(std::string text, int separatorKind) {
+    for (char& c : text)
+        if (c == '\t' || c == '\r' || c == '\n') c = ' ';
+    text = PlainSpreadsheetText(text);
+    return separatorKind == SeparatorComma ? CsvField(text) : text;
+}
+
 std::string DelimitedLine(const std::string& line, const TColumnWidths& widths, int separatorKind) {
     const std::vector<TReportCell> cells = ReadReportLine(line);
     std::string out;
     for (size_t i = 0; i < cells.size(); ++i) {
         const TReportCell& cell = cells[i];
         const int width = widths.Width(static_cast<int>(i) + 1);
-        std::string field;
         if (width > 0 && IsRuleKind(cell.Kind))
-            field = RepeatChar(IsDoubleRule(cell.Kind) ? '=' : '-', width);
-        else if (width > 0 && separatorKind == SeparatorComma && cell.Kind != 'n')
-            field = PlainSpreadsheetText(cell.Text);
+            out += RepeatChar(IsDoubleRule(cell.Kind) ? '=' : '-', width);
+        else if (width > 0 && cell.Kind == 'n')
+            out += separatorKind == SeparatorComma ? CsvField(cell.Text) : cell.Text;
         else if (width > 0)
-            field = cell.Text;
-        out += separatorKind == SeparatorComma ? CsvField(field) : field;
+            out += DelimitedTextField(cell.Text, separatorKind);
         if (i + 1 < cells.size()) out += separatorKind == SeparatorComma ? ',' : '\t';
     }
     return out;
@@ -531,11 +538,15 @@ std::string ReportText(const TMyReport& report, int separatorKind) {
             report, [&](TReportSection, const std::string& line) { AddLine(out, RawLine(line)); });
         return Win1252ToUtf8(out);
     }
+    // The lines above the table are one field each in a delimited file.
+    const auto lead = [separatorKind](const std::string& text) {
+        return separatorKind == SeparatorFixed ? text : DelimitedTextField(text, separatorKind);
+    };
     if (report.ShowDateToday) AddLine(out, TodayText());
-    if (report.ShowIdentifier) AddLine(out, report.Identifier);
+    if (report.ShowIdentifier) AddLine(out, lead(report.Identifier));
     if (report.ShowDateToday || report.ShowIdentifier) AddLine(out, "");
     if (!report.NoHeading) {
-        AddLine(out, report.Title);
+        AddLine(out, lead(report.Title));
         AddLine(out, "");
     }
     ForEachReportLine(report, [&](TReportSection section, const std::string& line) {

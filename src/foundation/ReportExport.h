@@ -2,8 +2,9 @@
 
 // Writing a report to a file: text in fixed columns, tab- or comma-separated text, RTF or HTML.
 // Every line ends with CR LF. Text for other programs is UTF-8; RTF stays 7-bit with its own
-// escapes. Comma-separated fields that hold a comma or a quote are quoted, and HTML escapes its
-// markup characters, so names from downloads and imports cannot break the file.
+// escapes. Comma-separated fields that hold a comma or a quote are quoted, no text field of a
+// tab- or comma-separated file begins a spreadsheet formula, and HTML escapes its markup
+// characters, so names from downloads and imports cannot break the file or run in a spreadsheet.
 
 #include <string>
 

@@ -70,7 +70,8 @@ public:
     // The notes editor on a text file.
     virtual void OpenInNotepad(const std::string& path) { (void)path; }
     // The web page in the desktop's browser, after connecting where the program dials; an
-    // address without a scheme of its own is a "http://" address. The default opens nothing.
+    // address without a scheme of its own is a "http://" address, and one of any scheme but
+    // http or https is refused with a message (BrowserAddress). The default opens nothing.
     virtual void OpenBrowser(const std::string& address) { (void)address; }
     // Offers to hang up the internet connection the program made.
     virtual void AskDisconnect() {}

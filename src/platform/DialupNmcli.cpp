@@ -7,14 +7,20 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <filesystem>
+#include <optional>
 #include <sstream>
+#include <system_error>
 
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "Folders.h"
 #include "TextCompare.h"
 #include "Win1252.h"
 
@@ -159,25 +165,74 @@ std::string UserProperty(const std::string& type) {
     return "";
 }
 
-// A file only this user can read, in the user's runtime folder when there is one; empty when
-// it cannot be made.
-std::string WritePasswordFile(const std::string& property, const std::string& password) {
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    std::string path =
-        std::string(runtime != nullptr && *runtime ? runtime : "/tmp") + "/quintrel-dial-XXXXXX";
-    const int fd = mkstemp(path.data());
-    if (fd < 0) return "";
-    const std::string line = property + ":" + Win1252ToUtf8(password) + "\n";
-    const bool written = write(fd, line.data(), line.size()) == static_cast<ssize_t>(line.size());
+constexpr const char* PasswordFilePrefix = "quintrel-dial-";
+
+// A dial's password, for nmcli to read: a file only this user can read, in the program's own
+// folder (never straight in the shared temporary folder), locked for as long as the dial runs
+// so that a start beside it never takes it for a leftover, and removed when the dial ends.
+class TPasswordFile {
+public:
+    TPasswordFile(const std::string& property, const std::string& password) {
+        const std::string folder = RuntimeFolder();
+        if (folder.empty()) return;
+        std::string path = folder + "/" + PasswordFilePrefix + "XXXXXX";
+        fd_ = mkostemp(path.data(), O_CLOEXEC);
+        if (fd_ < 0) return;
+        flock(fd_, LOCK_EX);
+        path_ = path;
+        const std::string line = property + ":" + Win1252ToUtf8(password) + "\n";
+        if (write(fd_, line.data(), line.size()) != static_cast<ssize_t>(line.size())) Remove();
+    }
+    ~TPasswordFile() { Remove(); }
+    TPasswordFile(const TPasswordFile&) = delete;
+    TPasswordFile& operator=(const TPasswordFile&) = delete;
+
+    // Empty when the file could not be made.
+    const std::string& Path() const { return path_; }
+
+private:
+    void Remove() {
+        if (!path_.empty()) unlink(path_.c_str());
+        if (fd_ >= 0) close(fd_);
+        path_.clear();
+        fd_ = -1;
+    }
+
+    std::string path_;
+    int fd_ = -1;
+};
+
+// A password file of this user that no dial holds: what a copy killed during a dial left.
+void RemoveIfLeftover(const std::string& path) {
+    const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return;
+    struct stat info {};
+    if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == getuid() &&
+        flock(fd, LOCK_EX | LOCK_NB) == 0)
+        unlink(path.c_str());
     close(fd);
-    if (written) return path;
-    unlink(path.c_str());
-    return "";
+}
+
+// The program's folder, and the places earlier versions put the files: the user's runtime
+// folder itself and the temporary folder.
+void RemoveLeftoverPasswordFiles() {
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    const char* temp = std::getenv("TMPDIR");
+    for (const std::string& folder : {RuntimeFolder(), std::string(runtime ? runtime : ""),
+                                      std::string(temp ? temp : ""), std::string("/tmp")}) {
+        std::error_code ec;
+        if (folder.empty()) continue;
+        for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
+            if (entry.path().filename().string().rfind(PasswordFilePrefix, 0) == 0)
+                RemoveIfLeftover(entry.path().string());
+    }
 }
 
 } // namespace
 
-TNmcliDialup::TNmcliDialup(std::string program) : program_(std::move(program)) {}
+TNmcliDialup::TNmcliDialup(std::string program) : program_(std::move(program)) {
+    RemoveLeftoverPasswordFiles();
+}
 
 TNmcliDialup::~TNmcliDialup() {
     {
@@ -309,17 +364,17 @@ void TNmcliDialup::RunDial(TDialJob* job, TProfile profile, std::string user, st
     std::vector<std::string> args{
         "--wait", DialWaitSeconds, "connection", "up", "id", Win1252ToUtf8(profile.Name)};
     const std::string property = SecretProperty(profile.Type);
-    const std::string passwordFile =
-        password.empty() || property.empty() ? "" : WritePasswordFile(property, password);
-    if (!passwordFile.empty()) {
+    std::optional<TPasswordFile> passwordFile;
+    if (!password.empty() && !property.empty()) passwordFile.emplace(property, password);
+    if (passwordFile && !passwordFile->Path().empty()) {
         args.push_back("passwd-file");
-        args.push_back(passwordFile);
+        args.push_back(passwordFile->Path());
     }
     const TCommandResult result = RunCommand(program_, args, DialTimeoutMs, [&](int pid) {
         std::lock_guard lock(mutex_);
         job->Pid = pid;
     });
-    if (!passwordFile.empty()) unlink(passwordFile.c_str());
+    passwordFile.reset();
     {
         std::lock_guard lock(mutex_);
         job->Running = false;

@@ -5,7 +5,8 @@
 // through its command-line client "nmcli". Dialling brings a profile up and hanging up takes it
 // down. Where NetworkManager is missing the phonebook is empty and the existing connection is
 // used. Commands run with an argument vector (no shell); a password travels in a file only this
-// user can read, removed as soon as the command ends.
+// user can read, in the program's own folder (RuntimeFolder), removed as soon as the command
+// ends; one that a copy killed during a dial left is removed when the layer is made (at start).
 
 #include <list>
 #include <mutex>
@@ -17,6 +18,7 @@
 
 class TNmcliDialup : public TDialupPhonebook {
 public:
+    // Removes the password files of dials that a killed copy left.
     explicit TNmcliDialup(std::string program = "nmcli");
     // Stops dials still under way and waits for their threads.
     ~TNmcliDialup() override;

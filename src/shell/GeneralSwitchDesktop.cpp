@@ -64,9 +64,11 @@ std::string OlderNotesPath(const std::string& codeOrName) {
 void TGenSwitch::OpenBrowser(const std::string& address) {
     // Links come from files that travel between computers: only a web page is handed to the
     // desktop to open, never a local file or another program's scheme.
-    const QUrl url(ToQString(AddHttpPrefix(address)), QUrl::TolerantMode);
+    const std::string web = BrowserAddress(address);
+    const QUrl url(ToQString(web), QUrl::TolerantMode);
     const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
+    if (web.empty() || !url.isValid() || url.host().isEmpty() ||
+        (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
         ShowTaskMessage("Browser",
                         "This is not a web address (http:// or https://), so it is not opened:"
                         "\r\r" +

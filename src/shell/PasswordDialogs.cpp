@@ -95,8 +95,11 @@ void TEnterPasswordDlg::FirstPaint() {
         break;
     case TPasswordState::Unreadable:
         ShowTaskMessage("Cannot Find Password",
-                        "Cannot find existing password.\r\rCannot run program.\r\r"
-                        "See program manual for help.",
+                        "Cannot find existing password.\r\rThe password record [" +
+                            PasswordRecordPath() +
+                            "] is damaged or cannot be read.\r\rCannot run program.\r\r"
+                            "Deleting that file removes the password: see program manual for "
+                            "help.",
                         true, mbOK, mtWarning);
         reject();
         break;

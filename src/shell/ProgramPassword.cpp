@@ -20,8 +20,9 @@ namespace {
 const char* const RecordTag = "PBKDF2-HMAC-SHA256";
 constexpr int SaltBytes = 16;
 constexpr int HashBytes = 32;
-// A record asking for more rounds than this is not one of ours: checking it would hang.
-constexpr long long MaxRounds = 20000000;
+// A record asking for far more rounds than the program writes is not one of ours: checking it
+// would hold up every start for as long as its maker chose.
+constexpr long long MaxRounds = 2LL * PasswordHashRounds;
 // A record is four short lines.
 constexpr std::uint64_t MaxRecordBytes = 4096;
 

@@ -22,7 +22,8 @@ std::string PasswordRecordPath();
 enum class TPasswordState {
     None,      // no record: no password is set
     Set,       // a record that can be checked
-    Unreadable // a record that cannot be read or is not a record of this program
+    Unreadable // a record that cannot be read or is not a record of this program (one asking
+               // for far more rounds than the program writes counts as damaged)
 };
 TPasswordState ReadPasswordState();
 // A password is set, or a record stands that cannot be checked.

@@ -1,8 +1,6 @@
 #include "SingleInstance.h"
 
 #include <cctype>
-#include <cerrno>
-#include <cstdlib>
 #include <cstring>
 
 #include <fcntl.h>
@@ -17,6 +15,7 @@
 #include <QPointer>
 #include <QtEndian>
 
+#include "Folders.h"
 #include "Globals.h"
 #include "MessageBox.h"
 
@@ -45,16 +44,6 @@ QByteArray Message(uint32_t message, uint32_t word, const QByteArray& data) {
     return bytes + data;
 }
 
-// A folder the user owns, closed to everyone else; made when missing.
-bool PrivateFolder(const std::string& path) {
-    if (mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) return false;
-    struct stat info {};
-    if (lstat(path.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != getuid())
-        return false;
-    if ((info.st_mode & 077) != 0 && chmod(path.c_str(), 0700) != 0) return false;
-    return true;
-}
-
 bool PeerIsThisUser(const QLocalSocket* socket) {
     ucred peer{};
     socklen_t size = sizeof peer;
@@ -62,19 +51,6 @@ bool PeerIsThisUser(const QLocalSocket* socket) {
                    &size) != 0)
         return false;
     return peer.uid == getuid();
-}
-
-// The user's own cache folder, made when missing; empty without a home.
-std::string CacheFolder() {
-    const char* cache = std::getenv("XDG_CACHE_HOME");
-    const char* home = std::getenv("HOME");
-    std::string folder;
-    if (cache && *cache == '/')
-        folder = cache;
-    else if (home && *home == '/')
-        folder = std::string(home) + "/.cache";
-    if (folder.empty() || (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)) return "";
-    return folder;
 }
 
 // Holds the lock of a socket name while it is looked at and taken, so that two copies starting
@@ -144,23 +120,6 @@ std::optional<std::vector<std::string>> ParseHandOverBlock(const QByteArray& blo
     return params;
 }
 
-std::string SocketFolder() {
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    if (runtime && *runtime == '/') {
-        const std::string folder = std::string(runtime) + "/Corvanta";
-        if (PrivateFolder(folder)) return folder;
-    }
-    const char* temp = std::getenv("TMPDIR");
-    const std::string base = temp && *temp == '/' ? temp : "/tmp";
-    const std::string folder = base + "/corvanta-" + std::to_string(getuid());
-    if (PrivateFolder(folder)) return folder;
-    // Another user made that name first: the user's own folders are out of their reach.
-    const std::string cache = CacheFolder();
-    if (cache.empty()) return "";
-    const std::string own = cache + "/Corvanta";
-    return PrivateFolder(own) ? own : "";
-}
-
 std::string GuardWindowClassName() {
     return ("Cannot run " + EditionTitle + " twice").substr(0, MaxClassName);
 }
@@ -186,7 +145,7 @@ std::string TRunThisOnlyOnce::WindowClassName() const {
 }
 
 std::string TRunOnlyOnce::SocketPath() const {
-    const std::string folder = SocketFolder();
+    const std::string folder = RuntimeFolder();
     if (folder.empty()) return "";
     return folder + "/" + SocketFileName(WindowClassName().substr(0, MaxClassName));
 }

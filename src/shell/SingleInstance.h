@@ -46,12 +46,6 @@ QByteArray MakeHandOverBlock(const std::vector<std::string>& params);
 // block's end without its NUL.
 std::optional<std::vector<std::string>> ParseHandOverBlock(const QByteArray& block);
 
-// The folder of the program's sockets: "Corvanta" in the user's runtime folder, else
-// "corvanta-" + the user's number in the temporary folder, else (when another user made that
-// first) "Corvanta" in the user's own cache folder; made with mode 0700. Empty when none can be
-// made, or none is a folder owned by the user and closed to others.
-std::string SocketFolder();
-
 class TRunOnlyOnce : public QObject {
     Q_OBJECT
 public:

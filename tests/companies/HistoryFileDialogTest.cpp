@@ -166,3 +166,19 @@ TEST(HistoryFileName, OnlyCodesThatStayOneFileAndOnePartOfTheAddressArePlain) {
     for (const auto& c : cases)
         EXPECT_EQ(IsPlainHistoryCode(c.code), c.plain) << c.code;
 }
+
+TEST(HistoryFileName, TheCodeIsOnePartOfTheAddressWhateverItHolds) {
+    TMasterFile source;
+    source.Method = MethodInternet;
+    source.HistsLocation = "[URL]/hist?s=";
+    source.PriceFile.Extension = "csv";
+    const struct {
+        const char* code;
+        const char* file;
+    } cases[] = {
+        {"ACM.", "ACM_.csv"},       {"BT.A", "BT.A.csv"},       {"RDS-A", "RDS-A.csv"},
+        {"A&x=1", "A%26x%3D1.csv"}, {"BT A+", "BT%20A%2B.csv"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(HistoryFileName(c.code, source), c.file) << c.code;
+}

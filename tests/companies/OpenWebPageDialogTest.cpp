@@ -89,12 +89,20 @@ TEST_F(OpenWebPageDialogTest, TheCodeFillsTheMarkersOfTheSelectedLinkAndOpensIt)
     EXPECT_TRUE(dialog.isVisible());
     Pages(dialog).setCurrentRow(1);
     Open(dialog);
-    EXPECT_EQ(browser.Opened,
-              (std::vector<std::string>{"http://a/KLMNOPQR/b/K", "http://plain.com/page"}));
+    EXPECT_EQ(browser.Opened, (std::vector<std::string>{"a/KLMNOPQR/b/K", "plain.com/page"}));
     EXPECT_EQ(TOpenWebPageDlg::LastPageName, "Plain");
     EXPECT_EQ(TOpenWebPageDlg::LastSecurityCode, "KLMNOPQR");
     dialog.findChild<QPushButton*>("CancelBtn")->click();
     EXPECT_EQ(browser.Disconnects, 1);
+}
+
+TEST_F(OpenWebPageDialogTest, ALinkIsHandedToTheBrowserCommandAsItStandsForItsSchemeCheck) {
+    // Made "http://file:/etc/passwd" here, the link would pass for a web page.
+    WriteLinesCrLf(WebPagesFilePath(), {"FALSE", "FALSE", "Local\tfile:/etc/passwd"});
+    TOpenWebPageDlg dialog;
+    dialog.show();
+    Open(dialog);
+    EXPECT_EQ(browser.Opened, (std::vector<std::string>{"file:/etc/passwd"}));
 }
 
 TEST_F(OpenWebPageDialogTest, ALinkThatNeedsACodeIsNotOpenedWithout) {

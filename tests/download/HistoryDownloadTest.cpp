@@ -142,3 +142,17 @@ TEST_F(HistoryDownloadTest, ACodeThatReachesOutOfTheFolderIsNeverAskedFor) {
     EXPECT_TRUE(servers_->Site.Seen().empty());
     EXPECT_TRUE(FileSaved[KindCompanies]);
 }
+
+TEST_F(HistoryDownloadTest, ACodeStaysOneValueOfAQueryStyleHistoryAddress) {
+    MasterFiles.Source(1).HistsLocation = "[URL]/hist?s=";
+    Companies.Prices.Company[1].Code = "AB&x=1+2 C";
+    ChooseAndOK("Acme");
+    CloseDownloadWindowWhenEnded();
+    TScriptedMessageBox box({mrOk, mrOk, mrOk});
+    TDownHistoryDlg download;
+    download.CompaniesFile = "prices";
+    download.DownloadHistory({"Acme"}, "Acme");
+    const std::vector<TTestHttpServer::TSeen> seen = servers_->Site.Seen();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].Target, "/hist?s=/AB%26x%3D1%2B2%20C.csv");
+}

@@ -1,7 +1,9 @@
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -266,4 +268,39 @@ TEST(Globals, SetCurrentYearSetsTheTaxYearGlobals) {
     EXPECT_EQ(ProgramYear, 2021);
     EXPECT_EQ(FirstTaxYear, 115);
     EXPECT_EQ(BuildCode, "2104");
+}
+
+TEST(RuntimeFolder, IsClosedToOthers) {
+    TTempHome home;
+    const std::string folder = RuntimeFolder();
+    ASSERT_FALSE(folder.empty());
+    // A folder left open to others is closed again before it is used.
+    chmod(folder.c_str(), 0755);
+    EXPECT_EQ(RuntimeFolder(), folder);
+    struct stat info {};
+    ASSERT_EQ(stat(folder.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+}
+
+TEST(RuntimeFolder, WithoutARuntimeFolderAFolderAnotherUserTookIsNotTheEnd) {
+    TTempHome home;
+    unsetenv("XDG_RUNTIME_DIR");
+    const std::string temp = home.Sub("tmp");
+    fs::create_directories(temp);
+    const char* oldTemp = std::getenv("TMPDIR");
+    const std::optional<std::string> savedTemp =
+        oldTemp ? std::optional<std::string>(oldTemp) : std::nullopt;
+    setenv("TMPDIR", temp.c_str(), 1);
+    // What another user put under the name first.
+    WriteFixture(temp + "/corvanta-" + std::to_string(getuid()), "");
+    const std::string folder = RuntimeFolder();
+    if (savedTemp)
+        setenv("TMPDIR", savedTemp->c_str(), 1);
+    else
+        unsetenv("TMPDIR");
+    ASSERT_FALSE(folder.empty());
+    EXPECT_EQ(folder.rfind(home.Path(), 0), 0u) << folder;
+    struct stat info {};
+    ASSERT_EQ(stat(folder.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
 }

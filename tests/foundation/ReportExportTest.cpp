@@ -400,8 +400,8 @@ TEST_F(ReportExportTest, ACellStaysOneCellWhateverItsTextHolds) {
     report.EndLine();
 
     EXPECT_EQ(ReportText(report, SeparatorTab),
-              Crlf({"Acme |L|= plc\t=HYPERLINK(\"http://x\")\tTab here\tLine  break\t-12.50\t"
-                    "+cmd\t @SUM(A1)\t-\t  -12.50"}));
+              Crlf({"Acme |L|= plc\t'=HYPERLINK(\"http://x\")\tTab here\tLine  break\t-12.50\t"
+                    "'+cmd\t' @SUM(A1)\t-\t  -12.50"}));
     EXPECT_EQ(ReportText(report, SeparatorComma),
               Crlf({"Acme |L|= plc,\"'=HYPERLINK(\"\"http://x\"\")\",Tab here,Line  break,-12.50,"
                     "'+cmd,' @SUM(A1),-,  -12.50"}));
@@ -413,6 +413,22 @@ TEST_F(ReportExportTest, ACellStaysOneCellWhateverItsTextHolds) {
         EXPECT_NE(rich.find("Acme |L|= plc"), std::string::npos);
         EXPECT_EQ(rich.find("Tab\t"), std::string::npos);
     }
+}
+
+TEST_F(ReportExportTest, TheLinesAboveTheTableAreFieldsASpreadsheetKeepsAsText) {
+    TMyReport report;
+    report.ShowDateToday = false;
+    report.Identifier = "=1+1";
+    report.Title = "@SUM(A1)\t=cmd|' /C calc'!A0";
+    report.AddText("x", 3);
+    report.EndLine();
+
+    EXPECT_EQ(ReportText(report, SeparatorTab),
+              Crlf({"'=1+1", "", "'@SUM(A1) =cmd|' /C calc'!A0", "", "x"}));
+    EXPECT_EQ(ReportText(report, SeparatorComma),
+              Crlf({"'=1+1", "", "'@SUM(A1) =cmd|' /C calc'!A0", "", "x"}));
+    EXPECT_EQ(ReportText(report, SeparatorFixed),
+              Crlf({"=1+1", "", "@SUM(A1)\t=cmd|' /C calc'!A0", "", "x  "}));
 }
 
 TEST_F(ReportExportTest, TheExtensionChoosesTheKindOfFile) {

@@ -1,14 +1,22 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <condition_variable>
 #include <filesystem>
 #include <mutex>
+#include <optional>
+#include <string>
 #include <tuple>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include "DialupNmcli.h"
 #include "Fixtures.h"
+#include "Folders.h"
 #include "TempHome.h"
 
 namespace {
@@ -28,7 +36,8 @@ case "$*" in
 "-g gsm.username connection show id My:Mobile") echo old ;;
 "--wait 90 connection up id My:Mobile passwd-file "*)
     for last; do :; done
-    cp "$last" "@DIR@/passwd.copy" ;;
+    cp "$last" "@DIR@/passwd.copy"
+    echo "$last" > "@DIR@/passwd.path" ;;
 "--wait 90 connection up id Office VPN")
     echo "Error: Connection activation failed: Secrets were required, but not provided." >&2
     exit 4 ;;
@@ -106,12 +115,75 @@ TEST_F(DialupNmcliTest, ADialBringsTheProfileUpWithThePasswordInAPrivateFile) {
     EXPECT_NE(
         std::find(calls.begin(), calls.end(), "connection modify id My:Mobile gsm.username ann"),
         calls.end());
-    for (const auto& entry : fs::directory_iterator(folder_))
-        EXPECT_NE(entry.path().filename().string().rfind("quintrel-dial-", 0), 0u)
-            << "the password file is removed";
+    const std::string path = ReadLines(folder_ + "/passwd.path").at(0);
+    EXPECT_EQ(fs::path(path).parent_path(), RuntimeFolder());
+    EXPECT_FALSE(fs::exists(path)) << "the password file is removed";
 
     nm.HangUp(handle);
     EXPECT_EQ(Calls().back(), "connection down id My:Mobile");
+}
+
+// Sets an environment variable for a test and puts back what it was.
+class TEnvironmentValue {
+public:
+    TEnvironmentValue(const char* name, const char* value) : name_(name) {
+        const char* old = std::getenv(name);
+        if (old != nullptr) old_ = old;
+        if (value != nullptr)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
+    }
+    ~TEnvironmentValue() {
+        if (old_)
+            setenv(name_, old_->c_str(), 1);
+        else
+            unsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+TEST_F(DialupNmcliTest, WithoutARuntimeFolderThePasswordFileIsNotInTheSharedTemporaryFolder) {
+    const std::string temp = home_.Sub("tmp");
+    fs::create_directories(temp);
+    TEnvironmentValue noRuntime("XDG_RUNTIME_DIR", nullptr);
+    TEnvironmentValue sharedTemp("TMPDIR", temp.c_str());
+    TNmcliDialup nm(folder_ + "/nmcli");
+    TProgressLog progress;
+    std::string handle, text;
+    ASSERT_EQ(nm.Dial("My:Mobile", "", "pw", progress.Sink(), handle, text), 0) << text;
+    progress.WaitForEnd();
+    const fs::path path = ReadLines(folder_ + "/passwd.path").at(0);
+    EXPECT_EQ(path.parent_path(), temp + "/corvanta-" + std::to_string(getuid()));
+    EXPECT_EQ(fs::status(path.parent_path()).permissions(), fs::perms::owner_all);
+}
+
+TEST_F(DialupNmcliTest, PasswordFilesAKilledCopyLeftGoAtTheNextStartAndThoseOfARunningDialStay) {
+    const std::string temp = home_.Sub("tmp");
+    fs::create_directories(temp);
+    TEnvironmentValue sharedTemp("TMPDIR", temp.c_str());
+    const std::vector<std::string> leftovers = {RuntimeFolder() + "/quintrel-dial-Ab12Cd",
+                                                folder_ + "/quintrel-dial-Ef34Gh",
+                                                temp + "/quintrel-dial-Ij56Kl"};
+    for (const std::string& path : leftovers)
+        WriteFixture(path, "gsm.password:secret\n");
+    const std::string running = RuntimeFolder() + "/quintrel-dial-Mn78Op";
+    const std::string other = RuntimeFolder() + "/notes.txt";
+    WriteFixture(running, "gsm.password:secret\n");
+    WriteFixture(other, "");
+    const int held = open(running.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(flock(held, LOCK_EX), 0);
+
+    TNmcliDialup nm(folder_ + "/nmcli");
+    close(held);
+    for (const std::string& path : leftovers)
+        EXPECT_FALSE(fs::exists(path)) << path;
+    EXPECT_TRUE(fs::exists(running));
+    EXPECT_TRUE(fs::exists(other));
 }
 
 TEST_F(DialupNmcliTest, ARefusedActivationIsAnAccessDeniedAndOtherFailuresSayWhy) {

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include <sys/stat.h>
 
@@ -79,12 +80,21 @@ TEST_F(PasswordTest, TheRecordIsNeverReadableByOthersNotEvenWhileItIsWritten) {
     EXPECT_EQ(fs::status(PasswordRecordPath()).permissions(), fs::perms(0600));
 }
 
+// A record of the program's layout asking for that many rounds.
+std::string RecordWithRounds(long long rounds) {
+    return "PBKDF2-HMAC-SHA256\r\n" + std::to_string(rounds) +
+           "\r\n00112233445566778899aabbccddeeff\r\n"
+           "00112233445566778899aabbccddeeff00112233445566778899aabbccddeeff\r\n";
+}
+
 TEST_F(PasswordTest, ARecordThatCannotBeCheckedCountsAsInUse) {
-    for (const char* text :
-         {"", "PBKDF2-HMAC-SHA256\r\n1000\r\n00\r\n00\r\n", "not a record",
-          "PBKDF2-HMAC-SHA256\r\n999999999999\r\n"
-          "00112233445566778899aabbccddeeff\r\n"
-          "00112233445566778899aabbccddeeff00112233445566778899aabbccddeeff\r\n"}) {
+    WriteFixture(PasswordRecordPath(), RecordWithRounds(PasswordHashRounds));
+    EXPECT_EQ(ReadPasswordState(), TPasswordState::Set);
+    // Far more rounds than the program writes would hold up every start: damaged.
+    for (const std::string& text :
+         {std::string(), std::string("PBKDF2-HMAC-SHA256\r\n1000\r\n00\r\n00\r\n"),
+          std::string("not a record"), RecordWithRounds(999999999999), RecordWithRounds(20000000),
+          RecordWithRounds(PasswordHashRounds * 3LL)}) {
         WriteFixture(PasswordRecordPath(), text);
         EXPECT_EQ(ReadPasswordState(), TPasswordState::Unreadable) << text;
         EXPECT_TRUE(PasswordInUse());
@@ -150,12 +160,20 @@ TEST_F(EnterPasswordTest, FiveWrongEntriesOrANoEndTheStart) {
     EXPECT_EQ(dialog->result(), QDialog::Rejected);
 }
 
-TEST_F(EnterPasswordTest, ARecordThatCannotBeCheckedStopsTheStart) {
-    WriteFixture(PasswordRecordPath(), "damaged");
-    box.Answer({mrOk});
-    OpenClosing();
-    EXPECT_EQ(box.Headings(), std::vector<std::string>({"Cannot Find Password"}));
-    EXPECT_EQ(dialog->result(), QDialog::Rejected);
+TEST_F(EnterPasswordTest, ARecordThatCannotBeCheckedStopsTheStartAndIsNamed) {
+    for (const std::string& record : {std::string("damaged"), RecordWithRounds(20000000)}) {
+        WriteFixture(PasswordRecordPath(), record);
+        box.Answer({mrOk});
+        OpenClosing();
+        EXPECT_EQ(box.Last().Heading, "Cannot Find Password");
+        EXPECT_EQ(box.Last().Message, "Cannot find existing password.\r\rThe password record [" +
+                                          PasswordRecordPath() +
+                                          "] is damaged or cannot be read.\r\rCannot run "
+                                          "program.\r\rDeleting that file removes the password: "
+                                          "see program manual for help.");
+        EXPECT_EQ(dialog->result(), QDialog::Rejected);
+    }
+    EXPECT_EQ(box.Count(), 2u);
 }
 
 class SetPasswordTest : public PasswordTest {

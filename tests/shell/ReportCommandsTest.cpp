@@ -39,7 +39,6 @@
 #include "ScriptedMessageBox.h"
 #include "SetupFile.h"
 #include "SwitchServices.h"
-#include "WebAddress.h"
 
 namespace fs = std::filesystem;
 
@@ -278,25 +277,6 @@ TEST_F(ReportCommandsTest, ADataFileForTheMakerIsSentOnlyAfterTheWarningWithTheS
               std::string::npos);
 }
 
-TEST_F(ReportCommandsTest, AddressesKeepTheirSchemeAndOthersAreWebAddresses) {
-    const struct {
-        const char* given;
-        const char* withPrefix;
-    } cases[] = {
-        {"www.corvanta.co.uk", "http://www.corvanta.co.uk"},
-        {"https://www.corvanta.co.uk", "https://www.corvanta.co.uk"},
-        {"HTTP://x.com", "HTTP://x.com"},
-        {"ftp://files.example.com/a", "ftp://files.example.com/a"},
-        {"x.com:8080/prices?a=b", "http://x.com:8080/prices?a=b"},
-        {"", "http://"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(AddHttpPrefix(c.given), c.withPrefix) << c.given;
-    EXPECT_EQ(StripHttpPrefix("http://x.com/a"), "x.com/a");
-    EXPECT_EQ(StripHttpPrefix("https://x.com"), "https://x.com");
-    EXPECT_EQ(StripHttpPrefix("HTTP://x.com"), "HTTP://x.com");
-}
-
 // Records the addresses handed to the desktop instead of starting a browser.
 class TUrlRecorder : public QObject {
     Q_OBJECT
@@ -320,7 +300,9 @@ TEST_F(ReportCommandsTest, OnlyWebAddressesAreHandedToTheBrowser) {
     Gen().OpenBrowser("HTTPS://example.com");
     EXPECT_EQ(browser.Opened,
               (std::vector<QString>{"http://www.example.com/q?s=AB", "https://example.com"}));
-    for (const char* other : {"file:///etc/passwd", "ftp://files.example.com/a", "mailto://x"}) {
+    for (const char* other :
+         {"file:///etc/passwd", "file:/etc/passwd", " FILE:/etc/passwd", "javascript:alert(1)",
+          "data:text/html,<b>x</b>", "ftp://files.example.com/a", "mailto://x", "http:x.com"}) {
         TScriptedMessageBox box({mrOk});
         Gen().OpenBrowser(other);
         EXPECT_EQ(box.Last().Message,

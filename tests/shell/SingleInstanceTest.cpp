@@ -137,17 +137,6 @@ TEST(SingleInstanceTest, GuardNameCarriesTheEditionTitleCutTo63) {
     EXPECT_EQ(TRunOnlyOnce().DataTag(), 0u);
 }
 
-TEST(SingleInstanceTest, SocketFolderIsClosedToOthers) {
-    const std::string folder = SocketFolder();
-    ASSERT_FALSE(folder.empty());
-    // A folder left open to others is closed again before it is used.
-    chmod(folder.c_str(), 0755);
-    EXPECT_EQ(SocketFolder(), folder);
-    struct stat info {};
-    ASSERT_EQ(stat(folder.c_str(), &info), 0);
-    EXPECT_EQ(info.st_mode & 0777, 0700u);
-}
-
 TEST(SingleInstanceTest, SecondCopyHandsOverItsParametersAndBringsTheFirstForward) {
     TTestGuard running;
     ASSERT_TRUE(running.CreateParams());
@@ -277,27 +266,4 @@ TEST(SingleInstanceTest, HeldWorkWaitsInOrderUntilReleased) {
     running.HoldWork(false);
     QCoreApplication::processEvents();
     EXPECT_EQ(received, (std::vector<TParams>{{"a.ac7"}, {"b.ac7"}}));
-}
-
-TEST(SingleInstanceTest, WithoutARuntimeFolderAFolderAnotherUserTookIsNotTheEnd) {
-    TTempHome home;
-    unsetenv("XDG_RUNTIME_DIR");
-    const std::string temp = home.Sub("tmp");
-    fs::create_directories(temp);
-    const char* oldTemp = std::getenv("TMPDIR");
-    const std::optional<std::string> savedTemp =
-        oldTemp ? std::optional<std::string>(oldTemp) : std::nullopt;
-    setenv("TMPDIR", temp.c_str(), 1);
-    // What another user put under the name first.
-    WriteFixture(temp + "/corvanta-" + std::to_string(getuid()), "");
-    const std::string folder = SocketFolder();
-    if (savedTemp)
-        setenv("TMPDIR", savedTemp->c_str(), 1);
-    else
-        unsetenv("TMPDIR");
-    ASSERT_FALSE(folder.empty());
-    EXPECT_EQ(folder.rfind(home.Path(), 0), 0u) << folder;
-    struct stat info {};
-    ASSERT_EQ(stat(folder.c_str(), &info), 0);
-    EXPECT_EQ(info.st_mode & 0777, 0700u);
 }

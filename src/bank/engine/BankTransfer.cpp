@@ -92,7 +92,24 @@ bool ReadRecord(TTransferRecord& r) {
     r.OtherHeld = in.Int();
     ReadEntry(in, r.Here);
     ReadEntry(in, r.There);
-    return in.Ok() && IsPlainFileName(r.OtherName);
+    return in.Ok();
+}
+
+// The path is the bank file of that name in the Bank data folder (spelt otherwise, perhaps),
+// and that file is there.
+bool IsBankFileOf(const std::string& path, const std::string& name) {
+    const std::string bankFile = BankFilePath(name);
+    std::error_code ec;
+    return !bankFile.empty() && fs::is_regular_file(bankFile, ec) && IsSameFile(path, bankFile);
+}
+
+// A record is acted on only when it is one the program writes: a transfer between two bank
+// files of the Bank data folder. One put there by anybody else must not make the program
+// change, or even read, any other file or take out any other entry.
+bool IsSoundRecord(const TTransferRecord& r) {
+    return IsBankFileOf(r.OpenPath, r.OpenName) && IsBankFileOf(r.OtherPath, r.OtherName) &&
+           !IsSameFile(r.OpenPath, r.OtherPath) && r.OtherHeld >= 0 &&
+           TBankTransactions::SameEntry(r.There, OppositeEntry(r.Here, r.OpenName));
 }
 
 void RemoveRecord() {
@@ -107,6 +124,18 @@ std::string Describe(const TBankEntry& entry) {
 
 void Tell(const std::string& heading, const std::string& text) {
     ShowTaskMessage(heading, text, false, mbOK, mtWarning);
+}
+
+void RefuseRecord(const TTransferRecord& r) {
+    Tell("Bank Transfer Record Refused",
+         "The record of a transfer cut short [" + TransferRecordPath() +
+             "] is not one this program writes: it names [" + r.OpenPath + "] and [" + r.OtherPath +
+             "], not a transfer between two Bank files of the Bank data folder [" +
+             DataPaths[KindBank] +
+             "].\r\rNo file has been changed on its word, and the record "
+             "has been removed. If the program stopped while you made a transfer, check that "
+             "both Bank files hold it.");
+    RemoveRecord();
 }
 
 // The other file's half is taken out again; when that fails the user is told where it lies.
@@ -197,6 +226,10 @@ void RecoverBankTransfer() {
     TTransferRecord r;
     if (!ReadRecord(r)) {
         RemoveRecord();
+        return;
+    }
+    if (!IsSoundRecord(r)) {
+        RefuseRecord(r);
         return;
     }
     // The other file is counted, not compared: a stop while its half was taken out again

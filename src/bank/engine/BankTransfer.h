@@ -41,5 +41,6 @@ int MakeBankTransfer(int position, const TBankEntry& entry, const std::string& o
 // The record of a transfer under way.
 std::string TransferRecordPath();
 // At the program's start: finishes with a transfer that a stop cut short, as above. Nothing
-// happens when no record is there.
+// happens when no record is there. A record that is not a transfer between two bank files of
+// the Bank data folder is refused: nothing is done on its word, the user is told, and it goes.
 void RecoverBankTransfer();

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "DataSources.h"
+#include "WebAddress.h"
 
 bool IsPlainHistoryCode(const std::string& code) {
     for (const char c : code)
@@ -18,5 +19,7 @@ std::string HistoryFileName(const std::string& code, const TMasterFile& source) 
         return "";
     std::string name = code;
     if (name.back() == '.') name.back() = '_';
-    return name + "." + source.PriceFile.Extension;
+    // The name ends the history address, which may be a query ("...?s=/"): encoded, a code
+    // holding "&", "=", "+" or a blank stays one value and adds no parameter.
+    return PercentEncodeUrlPart(name) + "." + source.PriceFile.Extension;
 }

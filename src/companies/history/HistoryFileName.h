@@ -1,7 +1,8 @@
 #pragma once
 
 // The name of a company's price-history file on a data source's web site: the company's code
-// (a final "." turned into "_"), "." and the extension of the source's price files.
+// (a final "." turned into "_", then percent-encoded as a part of an address), "." and the
+// extension of the source's price files. The file is saved under the same name.
 
 #include <string>
 

@@ -36,8 +36,3 @@ std::string ResolveWebAddress(const std::string& url, const std::string& code) {
     const std::string resolved = ReplaceMarker(url, "<code>", PercentEncodeUrlPart(code));
     return ReplaceMarker(resolved, "<i>", PercentEncodeUrlPart(code.substr(0, 1)));
 }
-
-std::string WebAddressToOpen(const std::string& url, const std::string& code) {
-    const std::string resolved = ResolveWebAddress(url, code);
-    return HasUrlScheme(url) ? resolved : "http://" + resolved;
-}

@@ -14,7 +14,3 @@ bool TemplateUsesCode(const std::string& url);
 // are found from the left in the text as the replacements before them left it; the text put
 // in is never a marker. Without a code the markers stay.
 std::string ResolveWebAddress(const std::string& url, const std::string& code);
-
-// The address opened in the browser: the resolved address under the template's own scheme,
-// or "http://" when the template names none.
-std::string WebAddressToOpen(const std::string& url, const std::string& code);

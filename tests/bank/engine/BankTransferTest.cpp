@@ -20,6 +20,7 @@
 #include "BankTransfer.h"
 #include "Dates.h"
 #include "FileKinds.h"
+#include "Fixtures.h"
 #include "Folders.h"
 #include "Globals.h"
 #include "MessageBox.h"
@@ -246,6 +247,56 @@ TEST_F(BankTransferTest, AStopAtAnyStepIsFinishedWithAtTheNextStart) {
         EXPECT_EQ(box.Shown.size(), recorded && !made ? 1u : 0u) << k;
     }
     EXPECT_GT(loneHalves, 0);
+}
+
+TEST_F(BankTransferTest, ARecordThatIsNotATransferBetweenTwoBankFilesOfTheFolderIsRefused) {
+    // Stopped dead once the other file holds its half: the record stands as the program wrote it.
+    const auto stopped = [this] {
+        Fresh();
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            TRecordingBox quiet;
+            SetSaveFault([this](TSaveStep, const std::string& path) {
+                if (path.rfind(PathOf("Current"), 0) == 0) ::raise(SIGKILL);
+                return 0;
+            });
+            Transfer();
+            ::raise(SIGKILL);
+        }
+        EXPECT_EQ(Wait(pid), -SIGKILL);
+        FileOpen[KindBank] = false;
+        return ReadLines(TransferRecordPath());
+    };
+    TBankEntry opening = Entry("Savings opening", "01Jan20", 500);
+    opening.Category = 8;
+    // The record's lines: 1 open path, 2 open name, 4 other path, 5 what the open file held,
+    // 6 how many of the half the other file held, 12 to 16 the other file's half.
+    const std::string elsewhere = home.Sub("elsewhere/Current.ba3");
+    const std::vector<std::vector<std::pair<size_t, std::string>>> crafted = {
+        {{1, elsewhere}, {5, "-"}},
+        {{1, PathOf("Ghost")}, {2, "Ghost"}, {5, "-"}},
+        {{4, "/etc/hosts"}},
+        {{6, "0"}, {12, "8"}, {13, "Savings opening"}, {14, ""}, {15, "01Jan20"}, {16, "500.00"}},
+    };
+    for (size_t i = 0; i < crafted.size(); ++i) {
+        std::vector<std::string> record = stopped();
+        ASSERT_EQ(record.size(), 17u);
+        for (const auto& [line, text] : crafted[i])
+            record[line] = text;
+        WriteLinesCrLf(TransferRecordPath(), record);
+        TRecordingBox box;
+        RecoverBankTransfer();
+        ASSERT_EQ(box.Shown.size(), 1u) << i;
+        EXPECT_EQ(box.Shown[0].Heading, "Bank Transfer Record Refused") << i;
+        EXPECT_EQ(Holds("Savings", there).first, 1) << i << ": nothing is taken out";
+        EXPECT_EQ(Holds("Savings", opening).first, 1) << i;
+        EXPECT_FALSE(fs::exists(TransferRecordPath())) << i;
+    }
+    // As written, the same record is acted on.
+    stopped();
+    TRecordingBox box;
+    RecoverBankTransfer();
+    ExpectWholeOrNone("as written");
 }
 
 } // namespace

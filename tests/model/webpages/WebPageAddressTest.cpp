@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "WebAddress.h"
+
 TEST(WebPageAddress, MarkersTakeTheCodeAndItsFirstCharacterInAnyCase) {
     const struct {
         const char* url;
@@ -28,12 +30,11 @@ TEST(WebPageAddress, TheTemplateUsesTheCodeOnlyWithTheCodeMarker) {
     EXPECT_FALSE(TemplateUsesCode("x/<i>/<cod>"));
 }
 
-TEST(WebPageAddress, TheOpenedAddressKeepsTheTemplatesScheme) {
-    EXPECT_EQ(WebAddressToOpen("https://x.com/<code>", "AB"), "https://x.com/AB");
-    EXPECT_EQ(WebAddressToOpen("x.com/<code>", "AB"), "http://x.com/AB");
-    EXPECT_EQ(WebAddressToOpen("HTTP://x.com", ""), "HTTP://x.com");
-    // A code cannot lend the address a scheme of its own.
-    EXPECT_EQ(WebAddressToOpen("<code>://x.com", "file"), "http://file://x.com");
-    EXPECT_EQ(WebAddressToOpen("<code>", "javascript:alert(1)"),
+TEST(WebPageAddress, ACodeCannotLendTheAddressASchemeOfItsOwn) {
+    EXPECT_EQ(BrowserAddress(ResolveWebAddress("https://x.com/<code>", "AB")), "https://x.com/AB");
+    EXPECT_EQ(BrowserAddress(ResolveWebAddress("x.com/<code>", "AB")), "http://x.com/AB");
+    EXPECT_EQ(BrowserAddress(ResolveWebAddress("<code>", "javascript:alert(1)")),
               "http://javascript%3Aalert%281%29");
+    EXPECT_EQ(BrowserAddress(ResolveWebAddress("<code>", "file:/etc/passwd")),
+              "http://file%3A%2Fetc%2Fpasswd");
 }
