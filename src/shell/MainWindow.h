@@ -179,8 +179,8 @@ private:
     void SetPageHelpContext();
     void HelpBtnTClick();
     void FillWindowList();
-    // Help on the active window's topic, else on the command's.
-    void ShowHelp(int context);
+    // The contents (or index) page, then the page of the window in front.
+    void ShowHelpContents(int page);
     void PlotCustomScreen(int n, QAction* item);
     void CreateStatusBar();
     QToolBar* CreateChartButtons(QWidget* parent);
