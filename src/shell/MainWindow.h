@@ -6,6 +6,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,7 @@ class QAction;
 class QKeySequence;
 class TIdleHook;
 class TLastFilesPopupMenu;
+class TUnattendedMessages;
 
 class TMainForm : public QMainWindow {
     Q_OBJECT
@@ -43,6 +45,8 @@ public:
     // ---- Start-up ----
     // One pass of the application's idle event; the first pass finishes the start-up.
     void AppIdle(bool& done);
+    // The command line's automatic run ("/a", a data source, a number of files), once the
+    // start-up steps are done; the program then ends.
     void RunAutomaticDownload();
     // Opens command-line parameter 1 as the program's own start would.
     void OpenParameterFile(bool closeAfterwards);
@@ -128,7 +132,13 @@ protected:
 
 private:
     void FormCreate();
+    // Known from the command line before anything can ask: the automatic run asks nothing.
+    void BeginAutomaticRun();
     void FormShow();
+    bool AskProgramPassword();
+    // The start-up steps after the password: the names question, the automatic run, or the
+    // file of the command line, the prices question, the last files and the stop-loss alarms.
+    void FinishStartUp();
     bool FormCloseQuery();
     void FormClose();
     void FormDestroy();
@@ -228,6 +238,7 @@ private:
     QMenu* recentPopup_ = nullptr;
     QPointer<QAction> rightClickedItem_;
     bool shown_ = false;
+    std::unique_ptr<TUnattendedMessages> unattended_;
     bool themed_ = false;
     int fileBarPosition_ = -1;
 };
