@@ -5,6 +5,7 @@
 
 #include "ChartServices.h"
 #include "CompanySwitch.h"
+#include "DesktopOpener.h"
 #include "DialogFrames.h"
 #include "DialupNmcli.h"
 #include "DownloadSwitch.h"
@@ -66,6 +67,9 @@ int main(int argc, char** argv) {
     // Dial-up connections are NetworkManager's; the settings check their names against them.
     TNmcliDialup dialup;
     SetDialupPhonebook(&dialup);
+    // Pages, manuals and web addresses go to xdg-open, which says when no program took them.
+    TXdgOpener opener;
+    SetDesktopOpener(&opener);
     ModelStartUp();
 
     int result = 0;
@@ -74,6 +78,7 @@ int main(int argc, char** argv) {
         mainForm.show();
         result = QApplication::exec();
     }
+    SetDesktopOpener(nullptr);
     SetDialupPhonebook(nullptr);
     SetSecretStore(nullptr);
     SetOldFileServices(nullptr);

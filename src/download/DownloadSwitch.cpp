@@ -1,15 +1,24 @@
 #include "DownloadSwitch.h"
 
 #include <algorithm>
+#include <cmath>
+#include <fstream>
 
+#include <QApplication>
+#include <QDialog>
 #include <QMdiSubWindow>
+#include <QTimer>
 
+#include "Clock.h"
 #include "DataServiceWizard.h"
 #include "DataSources.h"
+#include "Dates.h"
 #include "DialMachine.h"
 #include "DownloadListWindow.h"
 #include "DownloadList.h"
 #include "DownloadSettings.h"
+#include "Folders.h"
+#include "Globals.h"
 #include "MdiWindows.h"
 #include "MessageBox.h"
 #include "SwitchServices.h"
@@ -88,10 +97,32 @@ void TDownSwitch::UpdateListFromPriceFile(int source, const std::string& fileNam
     if (TEnterMaster* window = ListWindow(source)) window->UpdateFromPriceFile(fileName);
 }
 
-void TDownSwitch::RunAutomaticDownload(int source, int days) {
+namespace {
+
+// The list window's update stops before its next step, and every dialog it waits on (the
+// download window, a prompt over it) is cancelled.
+void StopAutomaticRun() {
+    UpdateCancelled = true;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<QDialog*>(widget);
+            dialog != nullptr && dialog->isVisible() && dialog->isModal())
+            dialog->reject();
+}
+
+} // namespace
+
+bool TDownSwitch::RunAutomaticDownload(int source, int days) {
     ShowDownloadList(source, false, false);
     TEnterMaster* window = ListWindow(source);
-    if (window == nullptr) return;
+    if (window == nullptr) return true;
+    bool overrun = false;
+    QTimer limit;
+    limit.setSingleShot(true);
+    QObject::connect(&limit, &QTimer::timeout, [&overrun] {
+        overrun = true;
+        StopAutomaticRun();
+    });
+    limit.start(AutomaticRunLimitMs);
     window->Automatic = true;
     window->AutomaticDays = days;
     // A source the user fetches for himself has its files already: they are only read.
@@ -100,6 +131,18 @@ void TDownSwitch::RunAutomaticDownload(int source, int days) {
     else
         window->Edit_UpdateListFilesClick();
     window->Automatic = false;
+    return !overrun;
+}
+
+void TDownSwitch::NoteInDownloadLog(int source, const std::vector<std::string>& lines) {
+    if (!MasterFiles.Holds(source)) return;
+    std::ofstream log(AddBackslash(MasterFiles.Source(source).Folder) + "download.log",
+                      std::ios::binary | std::ios::app);
+    const TDateTime now = NowDateTime();
+    log << "\r\nAutomatic run: " << TodayText() << "  Time: " << TimeToText(now - std::floor(now))
+        << "\r\n";
+    for (const std::string& line : lines)
+        log << line << "\r\n";
 }
 
 void TDownSwitch::RunCorvantaWizard(int kind) {

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "SwitchServices.h"
 
@@ -56,8 +57,12 @@ public:
 
     // The automatic run of the command line for data source n: its download list runs its
     // complete update (or, for a source whose files the user fetches, its update of list and
-    // files over the newest given number of files) without questions.
-    void RunAutomaticDownload(int source, int days);
+    // files over the newest given number of files) without questions. Nobody watches it: what
+    // it still waits on after AutomaticRunLimitMs is cancelled, and it returns false.
+    bool RunAutomaticDownload(int source, int days);
+    int AutomaticRunLimitMs = 30 * 60 * 1000;
+    // Adds the lines, under the date and time, at the end of data source n's download log.
+    void NoteInDownloadLog(int source, const std::vector<std::string>& lines);
     // No download-list file stays open between user actions: each open list window closes its
     // file, then the download list itself.
     void CloseListFiles();

@@ -267,11 +267,7 @@ void TDividendDlg::EqualBuyTimeBoxChange() {
 
 void TDividendDlg::FillBankList() {
     std::string name = Dividend.BankFile.Str();
-    if (Mode == 0) {
-        const TAssocFiles& banks = *CurrentPortfolio.BankFiles;
-        name = FileOpen[KindBank] ? FileShortName[KindBank]
-                                  : (banks.Count > 0 ? banks.Entries[1].FileName : "");
-    }
+    if (Mode == 0) name = DefaultBankFile();
     name = name.substr(0, 16);
     if (name.empty()) name = "-";
     Dividend.BankFile = name;

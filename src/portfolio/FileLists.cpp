@@ -66,6 +66,14 @@ int ItemOfFile(const QComboBox* list, const std::string& name, int kind) {
     return 0;
 }
 
+std::string DefaultBankFile() {
+    const TAssocFiles& banks = *CurrentPortfolio.BankFiles;
+    // A bank file left open from other work is not the portfolio's account.
+    if (FileOpen[KindBank] && (banks.Count == 0 || banks.FileInUse(FileShortName[KindBank], "")))
+        return FileShortName[KindBank];
+    return banks.Count > 0 ? banks.Entries[1].FileName : "";
+}
+
 void ShowAssocFilesButton(QToolButton* button, bool assocOnly, const char* kind) {
     button->setIcon(
         button->style()->standardIcon(assocOnly ? QStyle::SP_DirHomeIcon : QStyle::SP_DirIcon));

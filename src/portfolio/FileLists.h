@@ -24,6 +24,10 @@ void FillFileList(QComboBox* list, const char* first, const TAssocFiles& assoc, 
 // The item of the file (its name without extension, compared without regard to case); 0 (the
 // first item) when it is not listed.
 int ItemOfFile(const QComboBox* list, const std::string& name, int kind);
+// The bank file a new entry of the open portfolio is paid from or into, offered first: the open
+// bank file when it is one of the portfolio's associated bank files (or none is associated),
+// else the portfolio's first associated one; empty when there is neither.
+std::string DefaultBankFile();
 // The button that switches a list between the associated files and all files of the kind
 // ("Bank" or "Portfolio").
 void ShowAssocFilesButton(QToolButton* button, bool assocOnly, const char* kind);

@@ -204,11 +204,7 @@ void TTransactionDlg::ApplyOptionLayout() {
 void TTransactionDlg::FillBankList() {
     ShowDataFolder(lBankPath_, KindBank, transBank_->sizeHint().width());
     std::string file = Transaction.BankFile.Str();
-    if (Mode == 0) {
-        const TAssocFiles& banks = *CurrentPortfolio.BankFiles;
-        file = FileOpen[KindBank] ? FileShortName[KindBank]
-                                  : (banks.Count > 0 ? banks.Entries[1].FileName : "");
-    }
+    if (Mode == 0) file = DefaultBankFile();
     if (file.empty()) file = "-";
     Transaction.BankFile = file;
     const TAssocFiles& banks = *CurrentPortfolio.BankFiles;

@@ -72,6 +72,10 @@ public:
     bool ConnectionFresh = true;
     // An automatic download run: no questions, no closing of windows by kind, no recent files.
     bool AutoRun = false;
+    // The command line's automatic run, from the start to the end of the program: nobody is at
+    // it, so what would be asked is noted instead (NotAsked), for the download log.
+    bool Unattended = false;
+    std::vector<std::string> NotAsked;
     bool Emailing = false;
     bool SavingToFile = false;
 
@@ -248,6 +252,9 @@ public:
     void RunWelcomeAction(int code);
     void NameScreenMenuItems();
     bool EnsureFirstDateFile();
+    // Notes a question an unattended run did not ask, with the answer taken for it: the heading
+    // and the first paragraph of its text.
+    void NoteNotAsked(const std::string& heading, const std::string& text, int answer);
 
     // ---- New, rename and description of files; the choosers ----
     // File, New: the question, the "New File" dialog and the follow-ups; false when cancelled.

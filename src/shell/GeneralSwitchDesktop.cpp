@@ -6,13 +6,13 @@
 #include <cctype>
 #include <filesystem>
 
-#include <QDesktopServices>
 #include <QMainWindow>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QUrl>
 
 #include "DataSources.h"
+#include "DesktopOpener.h"
 #include "DownloadList.h"
 #include "FileKinds.h"
 #include "FileUtil.h"
@@ -79,17 +79,16 @@ void TGenSwitch::OpenBrowser(const std::string& address) {
     ConnectFailed = false;
     ConnectInternet();
     if (ConnectFailed) return;
-    if (!QDesktopServices::openUrl(url))
-        ShowTaskMessage("Browser", "Cannot open browser", true, mbOK, mtError);
+    // The desktop may say only later that no browser took the page.
+    DesktopOpener().Open(
+        url, [] { ShowTaskMessage("Browser", "Cannot open browser", true, mbOK, mtError); });
 }
 
 // ---- Manuals ----
 
-void TGenSwitch::OpenManual(const std::string& fileName) {
-    const std::string folder = ManualsPath();
-    const std::string path = AddBackslash(folder) + fileName;
-    const bool found = Exists(path);
-    if (found && QDesktopServices::openUrl(QUrl::fromLocalFile(ToQString(path)))) return;
+namespace {
+
+void ReportManualNotOpened(const std::string& fileName, const std::string& folder, bool found) {
     const std::string blanks(12, ' ');
     std::string text = "Cannot find this manual: \r" + blanks + fileName + "\r\r" +
                        "The file should be in this folder:" + "\r" + blanks + folder;
@@ -98,6 +97,16 @@ void TGenSwitch::OpenManual(const std::string& fileName) {
                 "manual cannot be opened. A PDF reader can be installed from the desktop's "
                 "software centre or package manager.";
     ShowTaskMessage("Cannot Open Manual", text, true, mbOK, mtWarning);
+}
+
+} // namespace
+
+void TGenSwitch::OpenManual(const std::string& fileName) {
+    const std::string folder = ManualsPath();
+    const std::string path = AddBackslash(folder) + fileName;
+    if (!Exists(path)) return ReportManualNotOpened(fileName, folder, false);
+    DesktopOpener().Open(QUrl::fromLocalFile(ToQString(path)),
+                         [fileName, folder] { ReportManualNotOpened(fileName, folder, true); });
 }
 
 // ---- Calculator ----

@@ -153,11 +153,15 @@ bool TGenSwitch::AskSaveModified(int kind) {
     DeclinedSave = false;
     if (!IsDocumentKind(kind) || FileSaved[At(kind)]) return true;
     const std::string name = KindName(kind);
-    const int answer = ShowTaskMessage("Save Current " + name + " File",
-                                       "Current " + name + " file [" + FileShortName[At(kind)] +
-                                           "." + Extension(kind) + "] has been modified." + "\r\r" +
-                                           "Save that file first?",
-                                       true, mbYesNoCancel, mtConfirmation);
+    const std::string heading = "Save Current " + name + " File";
+    const std::string text = "Current " + name + " file [" + FileShortName[At(kind)] + "." +
+                             Extension(kind) + "] has been modified." + "\r\r" +
+                             "Save that file first?";
+    // An automatic run saves what it changes as it goes; what is left unsaved stays so, and the
+    // run goes on (or ends) without anyone to cancel it.
+    if (Unattended) NoteNotAsked(heading, text, mrNo);
+    const int answer =
+        Unattended ? mrNo : ShowTaskMessage(heading, text, true, mbYesNoCancel, mtConfirmation);
     if (answer == mrYes) return SaveFile(kind);
     if (answer == mrNo) {
         DeclinedSave = true;

@@ -143,6 +143,8 @@ void TGenSwitch::AskUpdateNamesList() {
     const TNamesQuestion question = NamesQuestion(MasterFiles.Source(n), MiscDown.NamesDate,
                                                   MiscDown.NamesInterval, TextToDay(TodayText()));
     if (!question.Due) return;
+    // An automatic run takes its names as they are.
+    if (AutoRun) return NoteNotAsked("Download Names", question.Text, mrNo);
     bool askAgain = true;
     bool update = AskConfirmDownload(MainWindow.data(), "Download Names", question.Text,
                                      question.Hint, askAgain);
@@ -190,4 +192,26 @@ void TGenSwitch::NameScreenMenuItems() {
 
 bool TGenSwitch::EnsureFirstDateFile() {
     return ::EnsureFirstDateFile();
+}
+
+namespace {
+
+// The caption of the button that gives the answer, without its accelerator mark.
+std::string AnswerCaption(int answer) {
+    for (const TTaskButton& button : TaskDialogButtons(mbOK | mbYesNoCancel | mbRetry | mbAbort)) {
+        if (button.Result != answer) continue;
+        std::string caption = button.Caption;
+        std::erase(caption, '&');
+        return caption;
+    }
+    return "no answer";
+}
+
+} // namespace
+
+void TGenSwitch::NoteNotAsked(const std::string& heading, const std::string& text, int answer) {
+    // A message with only OK tells; anything else asks.
+    const std::string what =
+        answer == mrOk ? "Not shown" : "Not asked (taken as " + AnswerCaption(answer) + ")";
+    NotAsked.push_back(what + ": " + heading + ": " + text.substr(0, text.find('\r')));
 }

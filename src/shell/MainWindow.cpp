@@ -34,7 +34,9 @@
 #include "PresentationSettings.h"
 #include "QtText.h"
 #include "SetupFile.h"
+#include "OpenWithFile.h"
 #include "SingleInstance.h"
+#include "UnattendedMessages.h"
 
 namespace {
 
@@ -120,6 +122,8 @@ void TMainForm::FormCreate() {
     gen.Closing = false;
     gen.InIdlePass = false;
     gen.AutoRun = false;
+    gen.Unattended = false;
+    gen.NotAsked.clear();
     gen.MainWindow = this;
     TPortSwitch::Instance().MainWindow = this;
     TPortSwitch::Instance().ShowPracticeWizard = [this] {
@@ -195,7 +199,16 @@ void TMainForm::showEvent(QShowEvent* event) {
     FormShow();
 }
 
+void TMainForm::BeginAutomaticRun() {
+    if (!IsAutomaticRun(CmdParams)) return;
+    TGenSwitch& gen = Gen();
+    gen.AutoRun = true;
+    gen.Unattended = true;
+    unattended_ = std::make_unique<TUnattendedMessages>();
+}
+
 void TMainForm::FormShow() {
+    BeginAutomaticRun();
     SetupFile.LoadAllSetupParts();
     Gen().RestoreMainWindowPlacement();
     Gen().NameScreenMenuItems();
@@ -310,10 +323,17 @@ void TMainForm::closeEvent(QCloseEvent* event) {
 bool TMainForm::SaveSetupBeforeClosing() {
     for (;;) {
         if (SetupFile.SaveChangedSetupParts() && Gen().EnsureFirstDateFile()) return true;
+        const std::string folder = IniFilePath();
+        // Nobody is at an automatic run to put a card back: it ends without its settings.
+        if (Gen().Unattended) {
+            Gen().NoteNotAsked("Save Setup File",
+                               "Cannot save the Setup files (*.ini) in the folder " + folder + ".",
+                               mrAbort);
+            return true;
+        }
         // A settings folder on a fixed drive that cannot be written is not asked about again
         // and again: the user is told and may try once more, close without the settings, or
         // stay. A folder that can never be written must not keep the program from closing.
-        const std::string folder = IniFilePath();
         const bool replaceable = IsMissingDrive(folder) || IsRemovableDrive(folder);
         if (replaceable) {
             const int answer = ShowTaskMessage(

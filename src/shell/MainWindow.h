@@ -6,6 +6,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,7 @@ class QAction;
 class QKeySequence;
 class TIdleHook;
 class TLastFilesPopupMenu;
+class TUnattendedMessages;
 
 class TMainForm : public QMainWindow {
     Q_OBJECT
@@ -43,6 +45,8 @@ public:
     // ---- Start-up ----
     // One pass of the application's idle event; the first pass finishes the start-up.
     void AppIdle(bool& done);
+    // The command line's automatic run ("/a", a data source, a number of files), once the
+    // start-up steps are done; the program then ends.
     void RunAutomaticDownload();
     // Opens command-line parameter 1 as the program's own start would.
     void OpenParameterFile(bool closeAfterwards);
@@ -128,7 +132,13 @@ protected:
 
 private:
     void FormCreate();
+    // Known from the command line before anything can ask: the automatic run asks nothing.
+    void BeginAutomaticRun();
     void FormShow();
+    bool AskProgramPassword();
+    // The start-up steps after the password: the names question, the automatic run, or the
+    // file of the command line, the prices question, the last files and the stop-loss alarms.
+    void FinishStartUp();
     bool FormCloseQuery();
     void FormClose();
     void FormDestroy();
@@ -179,8 +189,8 @@ private:
     void SetPageHelpContext();
     void HelpBtnTClick();
     void FillWindowList();
-    // Help on the active window's topic, else on the command's.
-    void ShowHelp(int context);
+    // The contents (or index) page, then the page of the window in front.
+    void ShowHelpContents(int page);
     void PlotCustomScreen(int n, QAction* item);
     void CreateStatusBar();
     QToolBar* CreateChartButtons(QWidget* parent);
@@ -228,6 +238,7 @@ private:
     QMenu* recentPopup_ = nullptr;
     QPointer<QAction> rightClickedItem_;
     bool shown_ = false;
+    std::unique_ptr<TUnattendedMessages> unattended_;
     bool themed_ = false;
     int fileBarPosition_ = -1;
 };

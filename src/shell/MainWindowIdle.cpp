@@ -17,6 +17,7 @@
 #include "OperationSettings.h"
 #include "PortfolioSwitch.h"
 #include "SingleInstance.h"
+#include "UnattendedMessages.h"
 
 void TMainForm::AppIdle(bool& done) {
     TGenSwitch& gen = Gen();
@@ -28,21 +29,15 @@ void TMainForm::AppIdle(bool& done) {
         gen.FirstIdleRunning = true;
         if (!gen.AutoRun) TCompSwitch::Instance().IndexCompanyNames("");
         gen.FreeLogoWindow();
-        if (!gen.CheckInstallationFiles() || !gen.AskProgramPassword())
+        const bool allowed = gen.CheckInstallationFiles() && AskProgramPassword();
+        if (!allowed)
             close();
         else
             TRunOnlyOnce::Instance().HoldWork(false);
         setEnabled(true);
-        gen.AskUpdateNamesList();
-        RunAutomaticDownload();
-        if (!gen.AutoRun) {
-            Bank().RecoverInterruptedTransfer();
-            OpenParameterFile(true);
-            if (MiscDown.PromptOnStart) gen.AskDownloadPrices(false);
-            gen.ReopenLastFiles();
-            if (MiscOper.ShowStopAlarm && FolderWritable(DataPaths[KindPortfolio]))
-                TPortSwitch::Instance().ShowStopLossAlarms("", false);
-        }
+        // A refused password or a missing file ends the program: nothing more may start, the
+        // automatic run least of all.
+        if (allowed) FinishStartUp();
         gen.FirstIdleRunning = false;
     }
     TDownSwitch::Instance().CloseListFiles();
@@ -61,10 +56,34 @@ void TMainForm::AppIdle(bool& done) {
     gen.InIdlePass = false;
 }
 
+bool TMainForm::AskProgramPassword() {
+    // The password is asked of a person, also in an automatic run.
+    const TUnattendedMessages::TInPerson inPerson(unattended_.get());
+    return Gen().AskProgramPassword();
+}
+
+void TMainForm::FinishStartUp() {
+    TGenSwitch& gen = Gen();
+    gen.AskUpdateNamesList();
+    RunAutomaticDownload();
+    if (gen.AutoRun) return;
+    Bank().RecoverInterruptedTransfer();
+    OpenParameterFile(true);
+    if (MiscDown.PromptOnStart) gen.AskDownloadPrices(false);
+    gen.ReopenLastFiles();
+    if (MiscOper.ShowStopAlarm && FolderWritable(DataPaths[KindPortfolio]))
+        TPortSwitch::Instance().ShowStopLossAlarms("", false);
+}
+
 void TMainForm::RunAutomaticDownload() {
-    if (!IsAutomaticRun(CmdParams)) return;
-    Gen().AutoRun = true;
-    if (const int source = AutomaticRunSource(CmdParams); source > 0)
-        TDownSwitch::Instance().RunAutomaticDownload(source, AutomaticRunDays(CmdParams));
+    TGenSwitch& gen = Gen();
+    if (!gen.Unattended) return;
+    TDownSwitch& down = TDownSwitch::Instance();
+    const int source = AutomaticRunSource(CmdParams);
+    if (source > 0 && !down.RunAutomaticDownload(source, AutomaticRunDays(CmdParams)))
+        gen.NotAsked.push_back("Stopped: the automatic run took longer than " +
+                               std::to_string(down.AutomaticRunLimitMs / 60000) + " minutes");
     close();
+    // What the run did not ask is told where its user looks for how it went.
+    if (source > 0 && !gen.NotAsked.empty()) down.NoteInDownloadLog(source, gen.NotAsked);
 }

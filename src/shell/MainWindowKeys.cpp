@@ -94,8 +94,7 @@ bool TMainForm::DialogHelpKeyPressed(QObject* watched, QEvent* event) {
             button->click();
             return true;
         }
-    int context = dialog->property("helpContext").toInt();
-    if (context <= 0) context = dialog->property("HelpContext").toInt();
+    const int context = WindowHelpContext(dialog);
     if (context <= 0) return false;
     ShowHelpTopic(context);
     return true;

@@ -557,9 +557,9 @@ void TMainForm::CreateWindowMenu(QMenuBar* bar) {
 void TMainForm::CreateHelpMenu(QMenuBar* bar) {
     QMenu* help = AddMenu(bar, "Help", "&Help", 200);
     AddItem(
-        help, "Help_Contents", "&Contents", 9110, [this](QObject*) { ShowHelp(9110); },
+        help, "Help_Contents", "&Contents", 9110, [this](QObject*) { ShowHelpContents(9110); },
         QKeySequence("F1"));
-    AddItem(help, "Help_Index", "&Index", 9120, [this](QObject*) { ShowHelp(9120); });
+    AddItem(help, "Help_Index", "&Index", 9120, [this](QObject*) { ShowHelpContents(9120); });
     AddItem(help, "Help_Welcome", "&Welcome...", 8100, [](QObject*) { Gen().ShowWelcomeWizard(); });
     QMenu* manuals = AddMenu(help, "Help_Manuals", "&Manuals", 0);
     AddItem(manuals, "Help_GettingStarted", "&Getting Started", 0,
@@ -609,15 +609,12 @@ void TMainForm::FillWindowList() {
     windowListStart_->setVisible(n > 0);
 }
 
-void TMainForm::ShowHelp(int context) {
-    // The window in front has its own page; some windows name it "HelpContext".
-    QWidget* active = ActiveMdiForm();
-    int windowContext = 0;
-    if (active) {
-        windowContext = active->property("helpContext").toInt();
-        if (windowContext <= 0) windowContext = active->property("HelpContext").toInt();
-    }
-    ShowHelpTopic(windowContext > 0 ? windowContext : context);
+void TMainForm::ShowHelpContents(int page) {
+    // The contents (or the index) first; then the page of the window in front, when one is open.
+    std::vector<int> pages{page};
+    if (const int context = WindowHelpContext(ActiveMdiForm()); context > 0)
+        pages.push_back(context);
+    ShowHelpTopics(pages);
 }
 
 void TMainForm::PlotCustomScreen(int n, QAction* item) {

@@ -21,6 +21,8 @@
 #include "DownloadSwitch.h"
 #include "FileKinds.h"
 #include "GeneralSwitch.h"
+#include "HelpTopic.h"
+#include "MdiWindows.h"
 #include "Switches.h"
 #include "Globals.h"
 #include "PortfolioSwitch.h"
@@ -472,7 +474,8 @@ void TMainForm::CreateSingleToolBar() {
               [](QObject*) { Comp().OpenWebPage(); });
     AddButton(bar, "Single_Calculator", "Calculator", "Show calculator", 8700,
               [](QObject*) { Gen().ShowCalculator(); });
-    AddButton(bar, "Single_Help", "Help", "Show Help", 1, [this](QObject*) { ShowHelp(9110); });
+    AddButton(bar, "Single_Help", "Help", "Show Help", 1,
+              [this](QObject*) { ShowHelpContents(9110); });
 }
 
 void TMainForm::CreateClientPopup() {
@@ -579,7 +582,9 @@ void TMainForm::SetPageHelpContext() {
 }
 
 void TMainForm::HelpBtnTClick() {
-    ShowHelp(pageHelpContext_);
+    // The window in front has its own page; without one, the tool-bar page shown has.
+    const int context = WindowHelpContext(ActiveMdiForm());
+    ShowHelpTopic(context > 0 ? context : pageHelpContext_);
 }
 
 void TMainForm::SetMenuHelpContexts(int kind) {

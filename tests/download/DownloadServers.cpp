@@ -1,5 +1,8 @@
 #include "DownloadServers.h"
 
+#include <chrono>
+#include <thread>
+
 #include <httplib.h>
 
 #include "Fixtures.h"
@@ -99,6 +102,18 @@ void TDownloadServers::AddSiteRoutes() {
                                    sink.write("partial", 7);
                                    return true;
                                });
+    });
+    // The answer comes a byte at a time: it never stalls, and takes longer than a run waits for
+    // it (ten seconds, so that a run that waits still ends).
+    s.Get("/drip/(.*)", [](const httplib::Request&, httplib::Response& r) {
+        r.set_chunked_content_provider("text/plain", [](size_t offset, httplib::DataSink& sink) {
+            if (offset >= 100) {
+                sink.done();
+                return true;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            return sink.write("1", 1);
+        });
     });
     const std::string other = Other.Url();
     s.Get("/moved/(.*)", [other](const httplib::Request& q, httplib::Response& r) {

@@ -216,6 +216,27 @@ TEST_F(DownloadUpdatesTest, TheAutomaticRunUpdatesListAndFilesWithoutAQuestion) 
     EXPECT_EQ(box.Count(), 0u);
 }
 
+// Nobody watches an automatic run: a site that answers a byte at a time is given up at the run's
+// time limit, and nothing of it is read.
+TEST_F(DownloadUpdatesTest, AnAutomaticRunStopsAtItsTimeLimit) {
+    QMainWindow main;
+    main.setCentralWidget(new QMdiArea);
+    main.show();
+    MasterFiles.Source(1).PricesLocation = "[URL]/drip";
+    TDownSwitch& down = TDownSwitch::Instance();
+    const int limit = down.AutomaticRunLimitMs;
+    down.AutomaticRunLimitMs = 1000;
+    TScriptedMessageBox box;
+    const bool finished = down.RunAutomaticDownload(1, 1);
+    down.AutomaticRunLimitMs = limit;
+    EXPECT_FALSE(finished);
+    EXPECT_TRUE(UpdateCancelled);
+    EXPECT_FALSE(fs::exists(home.Sub("down/240109.c")));
+    EXPECT_EQ(List().front(), "08Jan24");
+    EXPECT_EQ(box.Count(), 0u);
+    Release(DownloadListTagBase + 1);
+}
+
 // "Update list and files" offers the files after the list's date; OK reads them into the list
 // and the files.
 TEST_F(DownloadUpdatesTest, UpdateListAndFilesReadsTheChosenDays) {

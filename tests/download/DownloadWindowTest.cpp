@@ -11,6 +11,7 @@
 #include "DownloadServers.h"
 #include "Fixtures.h"
 #include "InternetDownloadDialog.h"
+#include "ModalDialogs.h"
 #include "SafeFile.h"
 #include "ScriptedMessageBox.h"
 #include "TempHome.h"
@@ -265,17 +266,35 @@ TEST_F(DownloadWindowTest, AFileThatCannotBeWrittenFailsAndTheOldOneStays) {
     EXPECT_EQ(Saved(Names[0]), "old");
 }
 
-TEST_F(DownloadWindowTest, AnAutomaticRunClosesAfterAFailureWithTheReportInTheLog) {
-    TDownloadJob job = Job("broken", {"bad.c"});
-    job.Dial.Automatic = true;
-    TScriptedMessageBox box;
-    const TDownloadOutcome outcome = Run(job);
-    EXPECT_TRUE(closedItself_);
-    EXPECT_FALSE(outcome.AllDownloaded);
-    EXPECT_EQ(box.Count(), 0u);
-    const std::vector<std::string> log = Log();
-    EXPECT_TRUE(Has(log, "Download Unsuccessful"));
-    EXPECT_TRUE(Has(log, "Error:   500 Internal Server Error"));
+// Nobody is at an automatic run: whatever the server does, the run shows nothing, asks nothing,
+// closes its window by itself and leaves the reason in the log.
+TEST_F(DownloadWindowTest, AnAutomaticRunEndsByItselfWhateverTheServerDoes) {
+    const struct {
+        const char* location;
+        const char* login;
+        const char* password;
+        const char* logged;
+    } cases[] = {
+        {"broken", "", "", "Error:   500 Internal Server Error"},
+        {"missing", "", "", "Error:   404 Not Found"},
+        {"secure", "[URL]/secure/login", "", "Web: Name/password not asked: automatic run"},
+        {"secure", "[URL]/secure/login", "wrong", "Web: Login failed: 401 Unauthorized"},
+    };
+    for (const auto& c : cases) {
+        TDownloadJob job = Job(c.location, {"bad.c"});
+        job.Dial.Automatic = true;
+        job.LoginLocation = c.login;
+        job.SourceUser = *c.password != '\0' ? SiteUser : "";
+        job.SourcePassword = c.password;
+        TScriptedMessageBox box;
+        TModalWatch watch;
+        const TDownloadOutcome outcome = Run(job);
+        EXPECT_TRUE(closedItself_) << c.logged;
+        EXPECT_FALSE(outcome.AllDownloaded);
+        EXPECT_EQ(box.Count(), 0u);
+        EXPECT_EQ(watch.Seen, std::vector<std::string>{}) << c.logged;
+        EXPECT_TRUE(Has(Log(), c.logged)) << c.logged;
+    }
 }
 
 } // namespace

@@ -215,6 +215,19 @@ TEST_F(DividendDialogTest, TheBankFileFollowsTheKind) {
     EXPECT_EQ("Current", CurrentPortfolio.BankFiles->Entries[1].FileName);
 }
 
+// A dividend goes to the portfolio's own account, not to a bank file left open from other work.
+TEST_F(DividendDialogTest, ADividendGoesToThePortfoliosOwnBankFileFirst) {
+    BankFile("virt01", false);
+    BankFile("other", true);
+    TAssocFiles& banks = *CurrentPortfolio.BankFiles;
+    banks.InsertEntry(1);
+    banks.Entries[1].FileName = "virt01";
+    TDividendDlg& dlg = Open(0);
+    Start(dlg, "Ordinary");
+    EXPECT_EQ(Find<QComboBox>(dlg, "DiviBank")->currentText().toStdString(), "virt01.ba3");
+    FileOpen[KindBank] = false;
+}
+
 TEST_F(DividendDialogTest, OKWantsKindSecurityAndDate) {
     TDividendDlg& dlg = Open(0);
     Choose(Find<QComboBox>(dlg, "DiviType"), "Ordinary");

@@ -1,5 +1,8 @@
 #include "TransactionDialog.h"
 
+#include <string>
+#include <vector>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -15,6 +18,8 @@
 #include "DateTimeEdits.h"
 #include "Dates.h"
 #include "DialogTestKit.h"
+#include "FileKinds.h"
+#include "Globals.h"
 #include "MessageBox.h"
 #include "NumberEdits.h"
 #include "OperationSettings.h"
@@ -336,4 +341,37 @@ TEST_F(TransactionDialogTest, GrownByTheTypeTheDialogStaysOnTheWorkArea) {
     ASSERT_GT(grown.height(), shortHeight);
     EXPECT_GE(grown.top(), area.top());
     EXPECT_LE(grown.bottom(), area.bottom());
+}
+
+// A purchase is paid from the portfolio's own account: a bank file left open from other work
+// (the one made last, say) is offered only when it is one of the portfolio's associated bank
+// files, or when the portfolio has none.
+TEST_F(TransactionDialogTest, APurchaseOffersThePortfoliosOwnBankFileFirst) {
+    const struct {
+        const char* open; // "" for none
+        std::vector<std::string> associated;
+        const char* offered;
+    } cases[] = {
+        {"other", {"virt01"}, "virt01.ba3"},
+        {"virt02", {"virt01", "virt02"}, "virt02.ba3"},
+        {"other", {}, "other.ba3"},
+        {"", {"virt01", "virt02"}, "virt01.ba3"},
+    };
+    for (const auto& c : cases) {
+        for (const char* name : {"other", "virt01", "virt02"})
+            BankFile(name, std::string(name) == c.open);
+        FileOpen[KindBank] = *c.open != '\0';
+        TAssocFiles& banks = *CurrentPortfolio.BankFiles;
+        banks.InitEmpty();
+        for (const std::string& name : c.associated) {
+            banks.InsertEntry(banks.Count + 1);
+            banks.Entries[static_cast<size_t>(banks.Count)].FileName = name;
+        }
+        TTransactionDlg& dlg = Open(0);
+        Start(dlg, "Buy", "Acme", "01Jun10");
+        EXPECT_EQ(Find<QComboBox>(dlg, "TransBank")->currentText().toStdString(), c.offered)
+            << "open " << c.open;
+        dlg.hide();
+    }
+    FileOpen[KindBank] = false;
 }

@@ -26,6 +26,7 @@
 #include "ChartNameDialog.h"
 #include "CompanySwitch.h"
 #include "DataSources.h"
+#include "DesktopOpener.h"
 #include "DownloadSwitch.h"
 #include "FileKinds.h"
 #include "Fixtures.h"
@@ -629,11 +630,23 @@ public:
     TBuiltProgram& operator=(const TBuiltProgram&) = delete;
 };
 
-// The page the one opened context page leads the browser on to, without its section.
-std::string PageOpened(TOpenedPages& opened) {
-    if (opened.Pages.size() != 1) return "(" + std::to_string(opened.Pages.size()) + " pages)";
-    const fs::path page = opened.Pages[0].toLocalFile().toStdString();
-    opened.Pages.clear();
+// A desktop with no browser: every address is refused a moment later, as xdg-open refuses it.
+class TNoBrowser : public TDesktopOpener {
+public:
+    TNoBrowser() { SetDesktopOpener(this); }
+    ~TNoBrowser() override { SetDesktopOpener(nullptr); }
+    TNoBrowser(const TNoBrowser&) = delete;
+    TNoBrowser& operator=(const TNoBrowser&) = delete;
+    void Open(const QUrl&, std::function<void()> failed) override {
+        ++Asked;
+        QTimer::singleShot(0, qApp, failed);
+    }
+    size_t Asked = 0;
+};
+
+// The page an opened context page leads the browser on to, without its section.
+std::string LeadsTo(const QUrl& opened) {
+    const fs::path page = opened.toLocalFile().toStdString();
     EXPECT_EQ(page.parent_path(), fs::path(HelpPath()));
     static const std::regex refresh("url=([a-z0-9-]+\\.htm)");
     const std::string html = ReadFixture(page.string());
@@ -641,16 +654,34 @@ std::string PageOpened(TOpenedPages& opened) {
     return std::regex_search(html, found, refresh) ? found[1].str() : html;
 }
 
+// The pages the opened context pages lead on to, in order; the record is emptied.
+std::vector<std::string> PagesOpened(TOpenedPages& opened) {
+    std::vector<std::string> pages;
+    for (const QUrl& url : opened.Pages)
+        pages.push_back(LeadsTo(url));
+    opened.Pages.clear();
+    return pages;
+}
+
+// The page the one opened context page leads on to.
+std::string PageOpened(TOpenedPages& opened) {
+    if (opened.Pages.size() != 1) return "(" + std::to_string(opened.Pages.size()) + " pages)";
+    return PagesOpened(opened).front();
+}
+
 } // namespace
 
-TEST_F(MainWindowCommandsTest, F1OpensThePageOfTheWindowInFrontOrTheContents) {
+// Help Contents (F1) and Help Index open their own page, and then the page of the window in
+// front when one is open.
+TEST_F(MainWindowCommandsTest, HelpContentsAndIndexOpenTheirPageThenTheWindowsPage) {
     TBuiltProgram built;
     TOpenedPages opened;
     TScriptedMessageBox box({});
     QAction* contents = Item("Help_Contents");
+    QAction* index = Item("Help_Index");
     EXPECT_EQ(contents->shortcut(), QKeySequence(Qt::Key_F1));
     contents->trigger();
-    EXPECT_EQ(PageOpened(opened), "index.htm");
+    EXPECT_EQ(PagesOpened(opened), std::vector<std::string>{"index.htm"});
     Open(KindPortfolio, "holdings");
     const struct {
         std::function<void()> open;
@@ -663,10 +694,32 @@ TEST_F(MainWindowCommandsTest, F1OpensThePageOfTheWindowInFrontOrTheContents) {
     };
     for (const auto& window : windows) {
         window.open();
-        contents->trigger();
-        EXPECT_EQ(PageOpened(opened), window.page);
+        for (QAction* command : {contents, index}) {
+            command->trigger();
+            EXPECT_EQ(PagesOpened(opened), (std::vector<std::string>{"index.htm", window.page}));
+        }
     }
+    // The index leads to its part of the contents page through a context page of its own.
+    index->trigger();
+    ASSERT_EQ(opened.Pages.size(), 2u);
+    EXPECT_EQ(fs::path(opened.Pages[0].toLocalFile().toStdString()).filename(), "9120.htm");
     EXPECT_EQ(box.Count(), 0u) << box.Last().Message;
+}
+
+// On a desktop without a browser, F1 says so once, naming the page that could not be shown.
+TEST_F(MainWindowCommandsTest, F1WithoutABrowserSaysSoOnceAndNamesThePage) {
+    TBuiltProgram built;
+    TNoBrowser desktop;
+    TScriptedMessageBox box({mrOk});
+    Open(KindPortfolio, "holdings");
+    TPortSwitch::Instance().OpenTransactions();
+    QApplication::setActiveWindow(form);
+    QTest::keyClick(form, Qt::Key_F1);
+    for (int round = 0; round < 10; ++round)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(desktop.Asked, 2u);
+    ASSERT_EQ(box.Headings(), std::vector<std::string>{"Cannot Open Help"});
+    EXPECT_NE(box.Last().Message.find(AddBackslash(HelpPath()) + "9110.htm"), std::string::npos);
 }
 
 TEST_F(MainWindowCommandsTest, F1InADialogOpensThePageOfItsHelpButtonOrContext) {

@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <vector>
 
@@ -21,6 +22,9 @@
 #include "BankSwitch.h"
 #include "CGTReportWindow.h"
 #include "CompanySwitch.h"
+#include "DataSources.h"
+#include "DownloadList.h"
+#include "DownloadSettings.h"
 #include "DownloadSwitch.h"
 #include "FileKinds.h"
 #include "Fixtures.h"
@@ -71,6 +75,11 @@ protected:
         }
         TGenSwitch::Instance().Closing = false;
         TGenSwitch::Instance().AutoRun = false;
+        TGenSwitch::Instance().Unattended = false;
+        DownloadList.Deselect();
+        MasterFiles = savedSources_;
+        MiscDown = savedMiscDown_;
+        ActiveConnection = savedConnection_;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         SetGenSwitch(nullptr);
     }
@@ -102,6 +111,11 @@ protected:
     }
 
     TMainForm* form = nullptr;
+
+private:
+    TMasterFiles savedSources_ = MasterFiles;
+    TOptMiscDown savedMiscDown_ = MiscDown;
+    TOptInternet savedConnection_ = ActiveConnection;
 };
 
 } // namespace
@@ -305,6 +319,78 @@ TEST_F(MainWindowTest, TheClientMenusShortCutsWorkWhileNoWindowIsOpen) {
     });
     QTest::keyClick(form, Qt::Key_T, Qt::ControlModifier);
     EXPECT_TRUE(asked);
+}
+
+namespace {
+
+// The only data source, as the new user set it up, with the download options at their
+// defaults: its names list is due for refreshing. Its site does not answer.
+std::string SetUpSourceWithNamesDue() {
+    MasterFiles = TMasterFiles{};
+    MasterFiles.SourceCount = 1;
+    MasterFiles.CurrentSource = 1;
+    TMasterFile& source = MasterFiles.Source(1);
+    TMasterFiles::PresetCorvantaClose(source);
+    source.Name = "Local";
+    source.Folder = AddBackslash(PortfolioDataPath()) + "local";
+    source.ListFile = "local";
+    source.WebSite = "http://127.0.0.1:1";
+    source.LoginLocation.clear();
+    source.PricesLocation = "[URL]/files";
+    fs::create_directories(source.Folder);
+    MiscDown = TOptMiscDown{};
+    ActiveConnection = TOptInternet{};
+    return source.Folder;
+}
+
+} // namespace
+
+// The automatic run asks nothing, not even the start-up question whose answer it used to wait
+// for, nor about settings it cannot save: it ends, and its log says what it did not ask.
+TEST_F(MainWindowTest, AnAutomaticRunAsksNothingEndsAndLogsWhatItDidNotAsk) {
+    Start({"/a", "local", "1"});
+    const std::string folder = SetUpSourceWithNamesDue();
+    SetupFile.Changed[SetupPartOper] = true;
+    const std::string settings = IniFilePath();
+    fs::remove_all(settings);
+    WriteFixture(settings, "not a folder");
+    TModalWatch watch({"TRasDownDlg"});
+    FirstIdlePass();
+    fs::remove(settings);
+    EXPECT_EQ(watch.Seen, std::vector<std::string>{});
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(TGenSwitch::Instance().Closing);
+    const std::vector<std::string> log = ReadLines(folder + "/download.log");
+    const auto has = [&log](const std::string& line) {
+        return std::find(log.begin(), log.end(), line) != log.end();
+    };
+    EXPECT_TRUE(has("Not asked (taken as No): Download Names: The names in the Local download "
+                    "list were last updated on installation."));
+    EXPECT_TRUE(has("Not asked (taken as Close): Save Setup File: Cannot save the Setup files "
+                    "(*.ini) in the folder " +
+                    settings + "."));
+    EXPECT_TRUE(has("Download Unsuccessful")) << "the site that does not answer ends the run";
+}
+
+// A refused password ends the program before the automatic run can change anything.
+TEST_F(MainWindowTest, ARefusedPasswordStopsTheAutomaticRun) {
+    SetPasswordHashRoundsForTests(1000);
+    ASSERT_EQ(SetPassword("Secret"), "");
+    Start({"/a", "local"});
+    SetUpSourceWithNamesDue();
+    bool asked = false;
+    WhenModal<TEnterPasswordDlg>([&asked](TEnterPasswordDlg* dialog) {
+        asked = true;
+        dialog->reject();
+    });
+    TModalWatch others({"TEnterPasswordDlg"});
+    FirstIdlePass();
+    ClearPassword();
+    SetPasswordHashRoundsForTests(0);
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(others.Seen, std::vector<std::string>{});
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_FALSE(TDownSwitch::Instance().ListWindowOpen(1));
 }
 
 TEST_F(MainWindowTest, AutomaticRunWithAnUnknownSourceEndsWithoutQuestions) {

@@ -1,5 +1,7 @@
 #include "ModalDialogs.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -29,3 +31,18 @@ void Poll(const char* className, std::function<void(QWidget*)> step, int polls) 
 void WhenModalShows(const char* className, std::function<void(QWidget* modal)> step) {
     Poll(className, std::move(step), 0);
 }
+
+TModalWatch::TModalWatch(std::vector<std::string> letBe) : timer_(std::make_unique<QTimer>()) {
+    timer_->setInterval(PollMs);
+    QObject::connect(timer_.get(), &QTimer::timeout, [this, letBe] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr || !modal->isVisible()) return;
+        const std::string name = modal->metaObject()->className();
+        if (std::find(letBe.begin(), letBe.end(), name) != letBe.end()) return;
+        Seen.push_back(name);
+        modal->close();
+    });
+    timer_->start();
+}
+
+TModalWatch::~TModalWatch() = default;

@@ -14,8 +14,6 @@ namespace {
 constexpr size_t MaxPhonebookEntries = 150;
 constexpr int RedialIntervalMs = 1000;
 constexpr int CheckIntervalMs = 5000;
-// Without a person the prompt for a dial-up name and password gives up after this long.
-constexpr int AutomaticPromptMinutes = 2;
 
 } // namespace
 
@@ -144,13 +142,17 @@ void TDialMachine::Connect() {
 bool TDialMachine::AskDialCredentials() {
     fromPhonebook_ = false;
     dialPassword_.clear();
+    // Nobody is at an automatic run to type them.
+    if (settings_.Automatic) {
+        log_.Line("Name / password not asked: automatic run");
+        return false;
+    }
     log_.Line("Asking for name / password");
     TCredentialPrompt prompt;
     prompt.PlaceLabel = "Connection:";
     prompt.Place = settings_.ConnectionName;
     prompt.NameLabel = "User name:";
     prompt.Name = dialUser_;
-    prompt.TimeOutMinutes = settings_.Automatic ? AutomaticPromptMinutes : 0;
     prompt.Left = 140;
     prompt.Top = 80;
     const TCredentialAnswer answer = view_.AskCredentials(prompt);

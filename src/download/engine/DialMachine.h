@@ -25,8 +25,8 @@ struct TDialSettings {
     std::string ProxyPort;
     int Attempts = 5; // below 1 counts as 1
     int Delay = 4;    // seconds between attempts
-    // Nobody is there to answer (the automatic run): no message waits for a person, and a
-    // prompt for a name and password gives up after two minutes.
+    // Nobody is there to answer (the automatic run): no message waits for a person, and no name
+    // or password is asked for.
     bool Automatic = false;
 };
 

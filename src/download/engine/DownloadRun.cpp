@@ -216,6 +216,13 @@ THttpRequest TDownloadRun::Request(const std::string& url) const {
 void TDownloadRun::LoginRound() {
     if (job_.SourceUser.empty() || job_.SourcePassword.empty()) {
         job_.SourcePassword.clear();
+        // Nobody is at an automatic run to type them.
+        if (job_.Dial.Automatic) {
+            log_.Web("Name/password not asked: automatic run");
+            machine_.EndConnection();
+            GaveUp();
+            return;
+        }
         log_.Web("Asking for name/password");
         TCredentialPrompt prompt;
         prompt.PlaceLabel = "WebSite:";

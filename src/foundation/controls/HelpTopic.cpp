@@ -1,25 +1,70 @@
 #include "HelpTopic.h"
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
-#include <QDesktopServices>
 #include <QUrl>
+#include <QWidget>
 
+#include "DesktopOpener.h"
 #include "Folders.h"
 #include "MessageBox.h"
 #include "QtText.h"
 
-void ShowHelpTopic(int context) {
-    // A window or command without a topic of its own opens the contents.
-    const std::string page = context > 0 ? std::to_string(context) + ".htm" : "index.htm";
-    const std::string topic = AddBackslash(HelpPath()) + page;
-    std::error_code ec;
-    if (std::filesystem::exists(topic, ec)) {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(ToQString(topic)));
-        return;
-    }
+namespace {
+
+// A window or command without a topic of its own opens the contents.
+std::string TopicFile(int context) {
+    return AddBackslash(HelpPath()) +
+           (context > 0 ? std::to_string(context) + ".htm" : "index.htm");
+}
+
+void ReportNotInstalled() {
     ShowTaskMessage("Help Not Installed",
                     "The help pages are not installed in the folder [" + HelpPath() + "].", true,
                     mbOK, mtInformation);
+}
+
+// The pages are there but nothing on the desktop opens them: a minimal desktop has no browser.
+void ReportNoBrowser(const std::string& topic) {
+    const std::string blanks(12, ' ');
+    ShowTaskMessage("Cannot Open Help",
+                    "Cannot show this help page:\r" + blanks + topic + "\r\r" +
+                        "A web browser is needed to view the help pages, and the desktop has "
+                        "none set up to open them. A web browser can be installed from the "
+                        "desktop's software centre or package manager.",
+                    true, mbOK, mtWarning);
+}
+
+} // namespace
+
+void ShowHelpTopic(int context) {
+    ShowHelpTopics({context});
+}
+
+void ShowHelpTopics(const std::vector<int>& contexts) {
+    // The desktop may answer later; the first failure speaks for the command.
+    auto told = std::make_shared<bool>(false);
+    for (int context : contexts) {
+        if (*told) return;
+        const std::string topic = TopicFile(context);
+        std::error_code ec;
+        if (!std::filesystem::exists(topic, ec)) {
+            *told = true;
+            ReportNotInstalled();
+            return;
+        }
+        DesktopOpener().Open(QUrl::fromLocalFile(ToQString(topic)), [told, topic] {
+            if (*told) return;
+            *told = true;
+            ReportNoBrowser(topic);
+        });
+    }
+}
+
+int WindowHelpContext(const QWidget* widget) {
+    if (widget == nullptr) return 0;
+    const int context = widget->property("helpContext").toInt();
+    return context > 0 ? context : widget->property("HelpContext").toInt();
 }

@@ -284,4 +284,33 @@ TEST_F(DialMachineTest, ARunWithoutAWebSiteLogsReportsAndCloses) {
     }
 }
 
+// Nobody is at an automatic run to type a name and password: none is asked for, neither to dial
+// nor to log in to the site, and the run ends with the reason in its log.
+TEST_F(DialMachineTest, AnAutomaticRunAsksForNoNameOrPassword) {
+    TDialSettings online;
+    const struct {
+        TDialSettings dial;
+        const char* login;
+        const char* logged;
+    } cases[] = {
+        {DialUp(), "", "Name / password not asked: automatic run"},
+        {online, "[URL]/login", "Web: Name/password not asked: automatic run"},
+    };
+    for (const auto& c : cases) {
+        TFakeRunView view;
+        TDownloadJob job = Job(c.dial);
+        job.Dial.Automatic = true;
+        job.LoginLocation = c.login;
+        TDownloadRun run(job, view, http_, dialup_);
+        Start(run, view);
+        EXPECT_TRUE(view.Prompts.empty()) << c.logged;
+        EXPECT_TRUE(view.Logged(c.logged));
+        EXPECT_EQ(view.Closed, 0);
+        EXPECT_TRUE(dialup_.DialCalls.empty());
+        EXPECT_TRUE(http_.Requests.empty());
+        EXPECT_FALSE(run.Outcome().AllDownloaded);
+        run.Hide();
+    }
+}
+
 } // namespace

@@ -1,13 +1,19 @@
 #include "HelpTopic.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QProcess>
+#include <QTest>
 #include <QUrl>
 
+#include "DesktopOpener.h"
 #include "Fixtures.h"
 #include "Folders.h"
 #include "OpenedPages.h"
@@ -24,6 +30,46 @@ public:
     ~TInstalledProgram() { SetProgramFolder(""); }
     TInstalledProgram(const TInstalledProgram&) = delete;
     TInstalledProgram& operator=(const TInstalledProgram&) = delete;
+};
+
+// A desktop whose xdg-open ends with the given status, as xdg-open ends with 3 when no program
+// is set up to open a page; the program's own xdg opener is in use while it lives.
+class TDesktopWithXdgOpen {
+public:
+    explicit TDesktopWithXdgOpen(int status) : path_(std::getenv("PATH")) {
+        const std::string bin = std::string(std::getenv("HOME")) + "/bin";
+        opened_ = bin + "/opened";
+        fs::remove(opened_);
+        WriteFixture(bin + "/xdg-open", "#!/bin/sh\necho \"$1\" >> \"" + opened_ + "\"\nexit " +
+                                            std::to_string(status) + "\n");
+        fs::permissions(bin + "/xdg-open", fs::perms::owner_all);
+        setenv("PATH", (bin + ":" + path_).c_str(), 1);
+        SetDesktopOpener(&opener_);
+    }
+    ~TDesktopWithXdgOpen() {
+        SetDesktopOpener(nullptr);
+        setenv("PATH", path_.c_str(), 1);
+    }
+    TDesktopWithXdgOpen(const TDesktopWithXdgOpen&) = delete;
+    TDesktopWithXdgOpen& operator=(const TDesktopWithXdgOpen&) = delete;
+
+    // What xdg-open was asked to open, once every xdg-open started has ended and been heard.
+    std::vector<std::string> Opened() {
+        const auto running = [this] {
+            for (const QProcess* process : opener_.findChildren<QProcess*>())
+                if (process->state() != QProcess::NotRunning) return true;
+            return false;
+        };
+        for (int round = 0; round < 1000 && running(); ++round)
+            QTest::qWait(10);
+        QCoreApplication::processEvents();
+        return ReadLines(opened_);
+    }
+
+private:
+    std::string path_;
+    std::string opened_;
+    TXdgOpener opener_;
 };
 
 } // namespace
@@ -51,4 +97,41 @@ TEST(HelpTopic, OpensTheProgramsOwnPageOfTheContextAndSaysWhenItIsMissing) {
     EXPECT_EQ(opened.Pages.size(), 2u);
     EXPECT_EQ(box.Headings(), std::vector<std::string>{"Help Not Installed"});
     EXPECT_NE(box.Last().Message.find(HelpPath()), std::string::npos);
+}
+
+// Where the desktop has no browser, xdg-open fails after looking: the user is told what is
+// missing and which page could not be shown, once for a command that opens two pages.
+TEST(HelpTopic, APageNoProgramCanShowIsNamedOnceWithTheMissingBrowser) {
+    TInstalledProgram installed;
+    const std::string contents = AddBackslash(HelpPath()) + "9110.htm";
+    const std::string topic = AddBackslash(HelpPath()) + "3121.htm";
+    WriteFixture(contents, "<html></html>");
+    WriteFixture(topic, "<html></html>");
+    TDesktopWithXdgOpen desktop(3);
+    TScriptedMessageBox box({mrOk});
+
+    ShowHelpTopics({9110, 3121});
+    // Both are tried at once; the one that fails first is named.
+    std::vector<std::string> opened = desktop.Opened();
+    std::sort(opened.begin(), opened.end());
+    EXPECT_EQ(opened, (std::vector<std::string>{topic, contents}));
+    ASSERT_EQ(box.Headings(), std::vector<std::string>{"Cannot Open Help"});
+    const std::string& message = box.Last().Message;
+    EXPECT_TRUE(message.find("\r            " + contents + "\r") != std::string::npos ||
+                message.find("\r            " + topic + "\r") != std::string::npos)
+        << message;
+    EXPECT_NE(message.find("web browser"), std::string::npos);
+}
+
+// A page the desktop's program took says nothing.
+TEST(HelpTopic, APageXdgOpenTookSaysNothing) {
+    TInstalledProgram installed;
+    const std::string topic = AddBackslash(HelpPath()) + "3121.htm";
+    WriteFixture(topic, "<html></html>");
+    TDesktopWithXdgOpen desktop(0);
+    TScriptedMessageBox box({mrOk});
+
+    ShowHelpTopic(3121);
+    EXPECT_EQ(desktop.Opened(), std::vector<std::string>{topic});
+    EXPECT_EQ(box.Count(), 0u);
 }

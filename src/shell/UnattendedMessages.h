@@ -1,0 +1,33 @@
+#pragma once
+
+// The message box of the command line's automatic run. Nobody is at the program, so no message
+// is shown and no question asked: each is answered as a box closed without a choice would be,
+// and noted for the download log. Only the program password is still asked of a person.
+
+#include "MessageBox.h"
+
+class TUnattendedMessages : public TMessageBoxService {
+public:
+    // Takes the place of the message box in use until it ends.
+    TUnattendedMessages();
+    ~TUnattendedMessages() override;
+    TUnattendedMessages(const TUnattendedMessages&) = delete;
+    TUnattendedMessages& operator=(const TUnattendedMessages&) = delete;
+
+    int Show(const TTaskMessage& message) override;
+
+    // While one lives, messages go to the box the run found (the password's own questions).
+    class TInPerson {
+    public:
+        explicit TInPerson(TUnattendedMessages* messages);
+        ~TInPerson();
+        TInPerson(const TInPerson&) = delete;
+        TInPerson& operator=(const TInPerson&) = delete;
+
+    private:
+        TUnattendedMessages* messages_;
+    };
+
+private:
+    TMessageBoxService* previous_;
+};
