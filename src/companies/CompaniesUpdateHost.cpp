@@ -3,6 +3,7 @@
 #include "CompaniesUpdate.h"
 #include "CompanySwitch.h"
 #include "DownloadSwitch.h"
+#include "PriceDigitsQuestion.h"
 #include "PriceUpdate.h"
 #include "SwitchServices.h"
 
@@ -33,6 +34,7 @@ public:
         else
             PortSwitch().ShowPortfolioUpdate();
     }
+    TDigitsChoice AskDigits(const TDigitsReport& report) override { return AskWidenRanges(report); }
 };
 
 } // namespace

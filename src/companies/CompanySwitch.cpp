@@ -28,6 +28,7 @@
 #include "MdiWindows.h"
 #include "NameIndex.h"
 #include "PieBarChart.h"
+#include "PriceDigitsQuestion.h"
 #include "PriceMerge.h"
 #include "SwitchServices.h"
 
@@ -268,7 +269,7 @@ void TCompSwitch::RunMergeToName(const std::string& fileName, const std::string&
     int rows = 0;
     Companies.DetectImportLayout(fileName, rows);
     TPriceMerge merge;
-    merge.RunMergeToName(security);
+    merge.RunMergeToName(security, AskWidenRanges);
 }
 
 void TCompSwitch::PlotNameOfFile(const std::string& security) {

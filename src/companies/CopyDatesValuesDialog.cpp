@@ -15,6 +15,7 @@
 #include "HelpTopic.h"
 #include "MessageBox.h"
 #include "Numbers.h"
+#include "PriceDigitsQuestion.h"
 #include "QtText.h"
 #include "WindowPlace.h"
 
@@ -207,6 +208,8 @@ void TCopyDatesValuesDlg::OKBtnClick() {
     merge_.Overwrite = overwriteBox_->isChecked();
     merge_.AddDates = addDatesBox_->isChecked();
     merge_.AskAdd = askAddBox_->isChecked();
+    // Stopped rather than lose digits: the dialog stays for another choice or Cancel.
+    if (!merge_.SettleDigits(AskWidenRanges)) return;
     const TMergeResult result = merge_.Merge([](const std::string& date) {
         return ShowTaskMessage("Add New Date", "Add this new date to file: " + date + "?", true,
                                mbYesNoCancel, mtConfirmation);

@@ -23,6 +23,7 @@
 #include "HelpTopic.h"
 #include "MessageBox.h"
 #include "Portfolio.h"
+#include "PriceDigitsQuestion.h"
 #include "PriceMerge.h"
 #include "QtText.h"
 #include "ReportChoices.h"
@@ -420,7 +421,7 @@ bool TCopyNamesDlg::CopyCompanyPricesFrom(const std::string& path) {
         true, mbYesNo, mtConfirmation);
     if (answer != mrYes) return false;
     TPriceMerge merge;
-    merge.RunMergeList(path, names_);
+    merge.RunMergeList(path, names_, AskWidenRanges);
     return true;
 }
 

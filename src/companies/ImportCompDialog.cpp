@@ -18,6 +18,7 @@
 #include "FileUtil.h"
 #include "Globals.h"
 #include "HelpTopic.h"
+#include "LineNumbers.h"
 #include "MessageBox.h"
 #include "QtText.h"
 #include "SwitchServices.h"
@@ -357,6 +358,13 @@ void TImportCompDlg::OKBtnClick() {
     copy.SourceName = typed.empty() ? FileNameNoExt(fileGroup_->FileName) : typed;
     copy.NewPriceDecimals = rangeBox_->currentIndex() + LowestRangeCode;
     copy.NewVolumeDecimals = raVolBox_->currentIndex() + LowestRangeCode;
-    copy.exec();
+    // The lines that gave nothing to copy are named, as the portfolio import names its lines.
+    const std::vector<int> leftOut = Companies.Import.LinesWithoutClose();
+    if (copy.exec() == QDialog::Accepted && !leftOut.empty())
+        ShowTaskMessage("Import Incomplete",
+                        "Lines of the file not copied because they do not read as a date with a "
+                        "close: " +
+                            LineNumbersText(leftOut) + ".",
+                        true, mbOK, mtWarning);
     accept();
 }

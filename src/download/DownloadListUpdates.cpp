@@ -28,6 +28,7 @@
 #include "MessageBox.h"
 #include "PriceFilesDialog.h"
 #include "PriceUpdate.h"
+#include "RunLog.h"
 #include "SetupFile.h"
 #include "SwitchServices.h"
 
@@ -247,6 +248,10 @@ void TEnterMaster::UpdateCompaniesFiles(const std::string& folder, const std::st
     }
     engine.UseWindow = active;
     engine.UpdateFiles(source_, folder, allFiles, file);
+    // Nobody was asked about prices that would have lost digits: the log says what was done.
+    if (!engine.RangeNotes.empty())
+        AppendLogLines(AddBackslash(MasterFiles.Source(source_).Folder) + "download.log",
+                       engine.RangeNotes);
     if (!FileOpen[KindCompanies]) GenSwitch().CloseWindowsOfKind(KindCompanies);
     RepaintWindow(CompanyPricesTag);
 }

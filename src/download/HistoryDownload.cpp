@@ -7,6 +7,7 @@
 #include "Folders.h"
 #include "HistoryFileDialog.h"
 #include "MessageBox.h"
+#include "PriceDigitsQuestion.h"
 #include "PriceMerge.h"
 
 TDownHistoryDlg::TDownHistoryDlg(QWidget* owner) : owner_(owner) {}
@@ -33,7 +34,7 @@ void TDownHistoryDlg::DownloadHistory(const std::vector<std::string>& names,
 }
 
 void TDownHistoryDlg::MergeDownloaded(const std::string& path, const std::string& name) {
-    if (RunMergeFromFile(CompaniesFile, path, name)) return;
+    if (RunMergeFromFile(CompaniesFile, path, name, AskWidenRanges)) return;
     ShowTaskMessage("Download Price History",
                     "No prices of " + name + " were merged from the downloaded file " + path + ".",
                     true, mbOK, mtWarning);

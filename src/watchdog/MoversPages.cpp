@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QLabel>
 
+#include "AlarmMarkGlyphs.h"
 #include "DataGrid.h"
 #include "Dates.h"
 #include "DownloadSettings.h"
@@ -342,6 +343,7 @@ TWatchPortPrices::TWatchPortPrices(QWidget* host)
                   "Include/exclude securities in P'folios with a shareholding of zero", current_);
     connect(currentBtn_, &QAction::triggered, this, &TWatchPortPrices::CurrentBtnClick);
     AddCommonTools();
+    UseAlarmMarkGlyphs(*MainGrid());
 }
 
 void TWatchPortPrices::LoadStates(const TWatchPageStates& states) {

@@ -75,3 +75,30 @@ TEST_F(CopyDatesValuesDialogTest, ATypedNewNameIsCountedAsNewAndAnEmptyNameRefus
     EXPECT_EQ(Companies.Prices.Company[3].Code, "BOL");
     EXPECT_DOUBLE_EQ(Close("Newco", "13Apr98"), 21);
 }
+
+// A price that the target's range would round is asked about before anything is stored: Cancel
+// leaves the dialog open with nothing stored, Yes widens the range and keeps every digit.
+TEST_F(CopyDatesValuesDialogTest, PricesTheTargetsRangeWouldRoundAreAskedAboutFirst) {
+    Open("other");
+    TCompanyRec& bolt = Companies.Prices.Company[1];
+    bolt.PriceDecimals = 2;
+    bolt.PriceScale = 100;
+    double price = 21.05;
+    Companies.Prices.SetPrice(SeriesClose, 1, price, 2);
+    ASSERT_EQ(Companies.SaveToFile(other), 0);
+    Open("mine");
+    dialog.show();
+    Box("OverwriteBox")->click();
+    TScriptedMessageBox box({mrCancel, mrYes});
+    dialog.findChild<QPushButton*>("OKBtn")->click();
+    EXPECT_EQ(box.Last().Heading, "Prices Would Lose Digits");
+    EXPECT_EQ(box.Last().Message.substr(0, 38), "1 price for Bolt would lose digits: it");
+    EXPECT_EQ(box.Last().Buttons, mbYesNoCancel);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_DOUBLE_EQ(Close("Bolt", "13Apr98"), 22);
+    dialog.findChild<QPushButton*>("OKBtn")->click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(Companies.Prices.Company[2].PriceDecimals, 2);
+    EXPECT_DOUBLE_EQ(Close("Bolt", "13Apr98"), 21.05);
+    EXPECT_DOUBLE_EQ(Close("Bolt", "06Apr98"), 12);
+}

@@ -114,6 +114,23 @@ TEST_F(ImportCompDialogTest, OKHandsTheRowsToTheCopyDialogWhichAloneWritesThem) 
     EXPECT_DOUBLE_EQ(Close("zinc", "03Jan24"), 252);
 }
 
+// The lines that give nothing to copy are named when the copy is done, as the portfolio import
+// names its lines; a blank line holds nothing.
+TEST_F(ImportCompDialogTest, LinesThatGiveNoCloseAreNamedWhenTheCopyIsDone) {
+    Write("zinc.csv", "02Jan24,240,250,255,238,120000\n03Jan24,251,x,260,249,90000\n03Jan24\n"
+                      "not a date,1,2\n\n04Jan24,249,245.5,252,244,80000\n");
+    WhenModal<TCopyDatesValuesDlg>(
+        [](TCopyDatesValuesDlg* copy) { copy->findChild<QPushButton*>("OKBtn")->click(); });
+    TScriptedMessageBox box({mrOk});
+    dialog.show();
+    Choose("zinc.csv");
+    Find<QPushButton>("OKBtn")->click();
+    EXPECT_EQ(box.Last().Heading, "Import Incomplete");
+    EXPECT_EQ(box.Last().Message, "Lines of the file not copied because they do not read as a "
+                                  "date with a close: lines 2, 3 and 4.");
+    EXPECT_DOUBLE_EQ(Close("zinc", "02Jan24"), 250);
+}
+
 TEST_F(ImportCompDialogTest, PositionsChosenByHandAreAcceptedWithADateAndAClose) {
     Write("hand.csv", "x,02Jan24,7,9\nx,03Jan24,8,10\n");
     TScriptedMessageBox box({mrOk});

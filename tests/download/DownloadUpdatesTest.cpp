@@ -32,6 +32,7 @@
 #include "DownloadTestKit.h"
 #include "Folders.h"
 #include "Globals.h"
+#include "InputFile.h"
 #include "MdiWindows.h"
 #include "ModalDialogs.h"
 #include "Portfolio.h"
@@ -235,6 +236,28 @@ TEST_F(DownloadUpdatesTest, AnAutomaticRunStopsAtItsTimeLimit) {
     EXPECT_EQ(List().front(), "08Jan24");
     EXPECT_EQ(box.Count(), 0u);
     Release(DownloadListTagBase + 1);
+}
+
+// Nor does it ask about a price that a name's range would round: the range is widened, which
+// loses nothing, and the download log says so.
+TEST_F(DownloadUpdatesTest, TheAutomaticRunWidensARangeRatherThanRoundAPriceAndLogsIt) {
+    WriteFixture(home.Sub("served/240110.c"), "ACM,102.55\r\nZZZ,7\r\n");
+    QMainWindow main;
+    main.setCentralWidget(new QMdiArea);
+    main.show();
+    TScriptedMessageBox box;
+    TDownSwitch::Instance().RunAutomaticDownload(1, 1);
+    Release(DownloadListTagBase + 1);
+    EXPECT_EQ(box.Count(), 0u);
+    Open("shares");
+    EXPECT_DOUBLE_EQ(Close("Acme", "10Jan24"), 102.55);
+    EXPECT_DOUBLE_EQ(Close("Acme", "09Jan24"), 101);
+    std::string log;
+    ASSERT_TRUE(ReadWholeFile(home.Sub("down/download.log"), log, 1 << 20));
+    EXPECT_NE(log.find("END LOG:\r\nshares: Acme: price range widened to keep prices to the "
+                       "nearest 0.01, up to 640, rather than round 1 price\r\n"),
+              std::string::npos)
+        << log;
 }
 
 // "Update list and files" offers the files after the list's date; OK reads them into the list

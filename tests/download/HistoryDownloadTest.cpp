@@ -156,3 +156,17 @@ TEST_F(HistoryDownloadTest, ACodeStaysOneValueOfAQueryStyleHistoryAddress) {
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].Target, "/hist?s=/AB%26x%3D1%2B2%20C.csv");
 }
+
+// A history whose prices the name's range would round is asked about before it is merged: Yes
+// widens the range and keeps every digit.
+TEST_F(HistoryDownloadTest, AHistoryThatTheRangeWouldRoundIsAskedAboutFirst) {
+    WriteFixture(home.Sub("served/ACM_.csv"), "04/13/98,15.25\r\n04/27/98,17\r\n");
+    TDownHistoryDlg download;
+    download.CompaniesFile = "prices";
+    ChooseAndOK("Acme");
+    TScriptedMessageBox box({mrYes});
+    download.DownloadHistory({"Acme", "Bolt", "Cedar"}, "Acme");
+    EXPECT_EQ(box.Headings(), std::vector<std::string>{"Prices Would Lose Digits"});
+    EXPECT_DOUBLE_EQ(Close("Acme", "13Apr98"), 15.25);
+    EXPECT_DOUBLE_EQ(Close("Acme", "06Apr98"), 11);
+}

@@ -156,6 +156,44 @@ TEST_F(WatchDogWindowTest, TheShareWatchShowsTheWatchListWithItsAlarmMarks) {
     EXPECT_FALSE(Tool(&watch, "CurrentBtn").isEnabled());
 }
 
+// A price above its high alarm shows "H" in green, one below its low alarm "L" in red: neither
+// is drawn with the stop-loss triangles, so a rise never looks like a fall.
+TEST_F(WatchDogWindowTest, AlarmMarksShowTheirLettersAndARiseIsNeverRed) {
+    AddWatch("Acme", 100, 0, "01Mar05");
+    AddWatch("cogs", 0, 45, "01Mar05");
+    TWatchDog window(nullptr);
+    window.show();
+    TDataGrid& grid = *Page<TWatchPortPrices>(window).MainGrid();
+    const TDataGrid stopLoss;
+    const QImage high = grid.GlyphStop1().toImage();
+    const QImage low = grid.GlyphStop2().toImage();
+    EXPECT_NE(high, stopLoss.GlyphStop1().toImage());
+    EXPECT_NE(low, stopLoss.GlyphStop2().toImage());
+    EXPECT_NE(high, low);
+
+    const QImage shown = grid.viewport()->grab().toImage();
+    const auto colours = [&shown, &grid](const std::string& name) {
+        int row = grid.FixedRows();
+        while (row < grid.RowCount() && grid.Cell(0, row).find(name) == std::string::npos)
+            ++row;
+        const QRect cell = grid.CellRect(0, row);
+        int red = 0, green = 0;
+        for (int x = cell.right() - cell.height() * 2; x <= cell.right(); ++x)
+            for (int y = cell.top(); y <= cell.bottom(); ++y) {
+                const QColor c = shown.pixelColor(x, y);
+                red += c.red() > 150 && c.green() < 100 && c.blue() < 100 ? 1 : 0;
+                green += c.green() > 100 && c.red() < 80 && c.blue() < 80 ? 1 : 0;
+            }
+        return std::pair{red, green};
+    };
+    const auto [acmeRed, acmeGreen] = colours("Acme");
+    EXPECT_EQ(acmeRed, 0);
+    EXPECT_GT(acmeGreen, 0);
+    const auto [cogsRed, cogsGreen] = colours("Cogs");
+    EXPECT_GT(cogsRed, 0);
+    EXPECT_EQ(cogsGreen, 0);
+}
+
 TEST_F(WatchDogWindowTest, APortfolioChoiceWatchesItsHoldingsWithoutMarks) {
     AddWatch("Acme", 100, 0, "01Mar05");
     PortfolioFile("mine", "Mine", {{"Acme", 10, 110}, {"Cogs", 0, 40}});

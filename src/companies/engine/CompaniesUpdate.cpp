@@ -62,9 +62,8 @@ void SaveInPlace() {
     GenSwitch().UpdateFileBar(KindCompanies);
 }
 
-// Stores the values of a download list's entry that the source's layout has and that are
-// above 0; the number stored.
-int StoreListValues(int record, int dateIndex, const TPriceValues& v, int layout) {
+// The values of a download list's entry that the source's layout has and that are above 0.
+std::vector<std::pair<int, double>> ListValues(const TPriceValues& v, int layout) {
     std::vector<std::pair<int, double>> values{{SeriesClose, v.Close}};
     if (layout == FeedCloseVolume) values.emplace_back(SeriesVolume, v.Volume);
     if (layout == FeedOCHLV)
@@ -72,13 +71,8 @@ int StoreListValues(int record, int dateIndex, const TPriceValues& v, int layout
                                      {SeriesHigh, v.High},
                                      {SeriesLow, v.Low},
                                      {SeriesVolume, v.Volume}});
-    int stored = 0;
-    for (auto [series, value] : values) {
-        if (value <= 0) continue;
-        Prices().SetPrice(series, record, value, dateIndex);
-        ++stored;
-    }
-    return stored;
+    std::erase_if(values, [](const auto& value) { return value.second <= 0; });
+    return values;
 }
 
 // Restores the automatic mode and the other windows, and hides the progress box, however a
@@ -155,22 +149,20 @@ int TUpdateCompPrices::UpdateFromDownloadList() {
         UpdateCancelled = true;
     }
     if (UpdateCancelled) return 0;
-    const int dateIndex = DateColumn(listDate);
-    if (dateIndex == 0) return 0;
-    const int count = Prices().CompanyCount;
-    const bool showNames = UseWindow && window_ != nullptr && !window_->Typed();
-    int stored = 0;
-    for (int position = 1; position <= count; ++position) {
-        Host().ProcessMessages();
-        if (UpdateCancelled) break;
-        if (showNames && ShowsProgressOf(position, count, ListProgressStep))
-            Host().ShowNameProgress(Counter(position, count));
-        const int record = Prices().Order[2][static_cast<size_t>(position)];
-        const TCompanyRec& rec = Prices().Company[static_cast<size_t>(record)];
+    std::vector<TNameValues> names;
+    for (int position = 1; position <= Prices().CompanyCount; ++position) {
+        TNameValues& name = names.emplace_back();
+        name.Record = Prices().Order[2][static_cast<size_t>(position)];
+        const TCompanyRec& rec = Prices().Company[static_cast<size_t>(name.Record)];
         TPriceValues values;
         if (PriceIndex.FindPrices(rec.Name, rec.Code, values))
-            stored += StoreListValues(record, dateIndex, values, layout);
+            name.Values = ListValues(values, layout);
     }
+    if (!SettleDigits(names)) return 0;
+    const int dateIndex = DateColumn(listDate);
+    if (dateIndex == 0) return 0;
+    const int stored = StoreValues(names, dateIndex, ListProgressStep, false);
+    const int count = Prices().CompanyCount;
     if (UseWindow && window_ != nullptr) window_->FollowName(count, false);
     GenSwitch().ShowRowStatus(count, count, MaxCompanies);
     return stored;
@@ -178,27 +170,63 @@ int TUpdateCompPrices::UpdateFromDownloadList() {
 
 int TUpdateCompPrices::UpdateFromPortfolio() {
     if (RefusedAsLocked("This Companies file is locked to prevent automatic updating")) return 0;
+    std::vector<TNameValues> names;
+    for (int position = 1; position <= Prices().CompanyCount; ++position) {
+        TNameValues& name = names.emplace_back();
+        name.Record = Prices().Order[2][static_cast<size_t>(position)];
+        const TCompanyRec& rec = Prices().Company[static_cast<size_t>(name.Record)];
+        const double price = PortfolioPrice(CurrentPortfolio, rec.Name);
+        if (price > 0) name.Values.emplace_back(SeriesClose, price);
+    }
+    if (!SettleDigits(names)) return 0;
     const int dateIndex = DateColumn(CurrentPortfolio.PriceDate.Str());
     if (dateIndex == 0) return 0;
+    const int stored = StoreValues(names, dateIndex, PortfolioProgressStep, true);
     const int count = Prices().CompanyCount;
+    GenSwitch().ShowRowStatus(count, count, MaxCompanies);
+    return stored;
+}
+
+bool TUpdateCompPrices::SettleDigits(const std::vector<TNameValues>& names) {
+    TDigitsReport report;
+    for (const TNameValues& name : names) {
+        std::vector<double> prices;
+        for (const auto& [series, value] : name.Values)
+            if (series != SeriesVolume) prices.push_back(value);
+        report.Add(NameDigitsOf(Prices(), name.Record, std::move(prices)));
+    }
+    if (report.Empty()) return true;
+    const bool attended = UseWindow && window_ != nullptr;
+    const TDigitsChoice choice = attended ? Host().AskDigits(report) : TDigitsChoice::Widen;
+    if (choice == TDigitsChoice::Stop) {
+        UpdateCancelled = true;
+        return false;
+    }
+    if (choice == TDigitsChoice::Widen) WidenPriceRanges(Prices(), report);
+    if (!attended)
+        for (const std::string& line : WidenedLogLines(report))
+            RangeNotes.push_back(FileShortName[KindCompanies] + ": " + line);
+    return true;
+}
+
+int TUpdateCompPrices::StoreValues(const std::vector<TNameValues>& names, int dateIndex,
+                                   int progressStep, bool followEach) {
+    const int count = static_cast<int>(names.size());
     const bool follow = UseWindow && window_ != nullptr;
     const bool showNames = follow && !window_->Typed();
     int stored = 0;
     for (int position = 1; position <= count; ++position) {
         Host().ProcessMessages();
         if (UpdateCancelled) break;
-        const bool shown = ShowsProgressOf(position, count, PortfolioProgressStep);
+        const bool shown = ShowsProgressOf(position, count, progressStep);
         if (showNames && shown) Host().ShowNameProgress(Counter(position, count));
-        const int record = Prices().Order[2][static_cast<size_t>(position)];
-        const TCompanyRec& rec = Prices().Company[static_cast<size_t>(record)];
-        double price = PortfolioPrice(CurrentPortfolio, rec.Name);
-        if (price > 0) {
-            Prices().SetPrice(SeriesClose, record, price, dateIndex);
+        const TNameValues& name = names[static_cast<size_t>(position - 1)];
+        for (auto [series, value] : name.Values) {
+            Prices().SetPrice(series, name.Record, value, dateIndex);
             ++stored;
         }
-        if (follow && shown) window_->FollowName(position, true);
+        if (follow && followEach && shown) window_->FollowName(position, true);
     }
-    GenSwitch().ShowRowStatus(count, count, MaxCompanies);
     return stored;
 }
 
@@ -221,6 +249,7 @@ bool TUpdateCompPrices::OfferToSaveOpenFile() const {
 void TUpdateCompPrices::UpdateFiles(int source, const std::string& folder, bool allFiles,
                                     const std::string& fileName) {
     FilesUpdated = 0;
+    RangeNotes.clear();
     const bool offered = SaveOffered;
     SaveOffered = false;
     if (UseWindow && window_ == nullptr) return;

@@ -8,7 +8,10 @@
 // and its Cancel stops it after the current name or file.
 
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "PriceDigits.h"
 
 // The source of a run besides the data sources 1 to 5.
 constexpr int SourceOpenPortfolio = -1;
@@ -51,6 +54,13 @@ public:
     // The window a run over files came from, brought forward at its end: the download list of
     // a data source, or the portfolio update window.
     virtual void ShowSourceWindow(int source) { (void)source; }
+    // Prices of the run that the names' price ranges would not keep: widen the ranges, keep
+    // them, or store nothing. Without a user interface the ranges are widened: that loses
+    // nothing.
+    virtual TDigitsChoice AskDigits(const TDigitsReport& report) {
+        (void)report;
+        return TDigitsChoice::Widen;
+    }
 };
 
 class TUpdateCompPrices {
@@ -65,6 +75,9 @@ public:
     bool SaveOffered = false;
     // Files saved, or changed in memory, by the last run.
     int FilesUpdated = 0;
+    // What the last run over files did without asking, for the log of a run without a person:
+    // the price ranges it widened so that no price lost digits.
+    std::vector<std::string> RangeNotes;
 
     void SetHost(TCompaniesUpdateHost* host) { host_ = host; }
     TCompaniesUpdateHost& Host() const;
@@ -84,6 +97,19 @@ public:
     int UpdateFromPortfolio();
 
 private:
+    // One name's values of the run: the record and, per series, a value above 0.
+    struct TNameValues {
+        int Record = 0;
+        std::vector<std::pair<int, double>> Values;
+    };
+    // Prices that the names' ranges would not keep: the user is asked while the window follows
+    // the run; without it the ranges are widened and noted. False when nothing is to be stored.
+    bool SettleDigits(const std::vector<TNameValues>& names);
+    // Stores the values of each name, in display order, at the date, showing every
+    // progressStep-th name; the window follows each name shown when followEach is set. The
+    // number stored.
+    int StoreValues(const std::vector<TNameValues>& names, int dateIndex, int progressStep,
+                    bool followEach);
     // The index of the run's date in the open document: the window's new column, or the date
     // added (or found) without it.
     int DateColumn(const std::string& dateText);

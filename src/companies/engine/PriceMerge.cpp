@@ -113,25 +113,75 @@ bool TPriceMerge::TargetEmptyOn(int record, int dateIndex) const {
            none(SeriesVolume);
 }
 
-TMergeCounts TPriceMerge::Count() const {
+std::vector<std::pair<int, TPriceMerge::TPlace>> TPriceMerge::PlacedRows() const {
     const TDatePrices& p = Prices();
-    TMergeCounts counts;
-    counts.ExistingDates = p.DateCount;
+    std::vector<std::pair<int, TPlace>> placed;
     int f = 1;
     for (int r : SourceRows()) {
         const double day = Buffer().Row[static_cast<size_t>(r)].Day;
         while (f <= p.DateCount && DayOf(f) < day)
             ++f;
         if (f > p.DateCount || DayOf(f) != day)
-            ++counts.NewDates;
+            placed.emplace_back(r, TPlace::NewDate);
         else if (Target > 0 && !TargetEmptyOn(Target, f))
-            ++counts.Replacing;
+            placed.emplace_back(r, TPlace::OnPrice);
         else
-            ++counts.ForEmptyDates;
+            placed.emplace_back(r, TPlace::OnEmpty);
+    }
+    return placed;
+}
+
+TMergeCounts TPriceMerge::Count() const {
+    const TDatePrices& p = Prices();
+    TMergeCounts counts;
+    counts.ExistingDates = p.DateCount;
+    for (const auto& [row, place] : PlacedRows()) {
+        counts.NewDates += place == TPlace::NewDate ? 1 : 0;
+        counts.Replacing += place == TPlace::OnPrice ? 1 : 0;
+        counts.ForEmptyDates += place == TPlace::OnEmpty ? 1 : 0;
     }
     for (int d = 1; Target > 0 && d <= p.DateCount; ++d)
         if (!TargetEmptyOn(Target, d)) ++counts.ExistingPrices;
     return counts;
+}
+
+// ---- Digits ----
+
+TNameDigits TPriceMerge::CheckDigits() const {
+    std::vector<double> prices;
+    const std::vector<int> series = StoredSeries();
+    for (const auto& [row, place] : PlacedRows()) {
+        if ((place == TPlace::NewDate && !AddDates) || (place == TPlace::OnPrice && !Overwrite))
+            continue;
+        TCopyDatePrice& values = Buffer().Row[static_cast<size_t>(row)];
+        for (int s : series)
+            if (s != SeriesVolume && Value(values, s) > 0) prices.push_back(Value(values, s));
+    }
+    if (Target > 0) return NameDigitsOf(Prices(), Target, std::move(prices));
+    // A new name holds no price yet, and takes the source's range.
+    TNameDigits digits;
+    digits.Name = TargetName;
+    digits.Decimals = Source.PriceDecimals;
+    digits.Prices = std::move(prices);
+    return digits;
+}
+
+bool TPriceMerge::SettleDigits(const TAskDigits& ask) {
+    TDigitsReport report;
+    report.Add(CheckDigits());
+    if (report.Empty()) return true;
+    const TDigitsChoice choice = ask ? ask(report) : TDigitsChoice::Widen;
+    if (choice == TDigitsChoice::Stop) return false;
+    if (choice == TDigitsChoice::Keep) return true;
+    const int wider = report.Names.front().WiderDecimals();
+    if (Target > 0) {
+        WidenPriceRanges(Prices(), report);
+    } else {
+        // A new name is made with the source's ranges.
+        Source.PriceDecimals = wider;
+        Source.PriceScale = PowerOfTen(wider);
+    }
+    return true;
 }
 
 // ---- Merging ----
@@ -154,12 +204,16 @@ bool TPriceMerge::AddTargetName() {
     return true;
 }
 
-void TPriceMerge::StoreRow(int record, int row, int dateIndex) {
-    TCopyDatePrice& values = Buffer().Row[static_cast<size_t>(row)];
+std::vector<int> TPriceMerge::StoredSeries() const {
     std::vector<int> series{SeriesClose};
     if (SeriesKind != MergeClose) series.push_back(SeriesVolume);
     if (SeriesKind == MergeOCHLV) series.insert(series.end(), {SeriesOpen, SeriesHigh, SeriesLow});
-    for (int s : series) {
+    return series;
+}
+
+void TPriceMerge::StoreRow(int record, int row, int dateIndex) {
+    TCopyDatePrice& values = Buffer().Row[static_cast<size_t>(row)];
+    for (int s : StoredSeries()) {
         double value = std::max(Value(values, s), 0.0);
         Prices().SetPrice(s, record, value, dateIndex);
     }
@@ -197,33 +251,50 @@ TMergeResult TPriceMerge::Merge(const TAskAddDate& ask) {
 
 // ---- Runs without the dialog ----
 
-TMergeResult TPriceMerge::RunMerge(const std::string& fileName, const std::string& name,
-                                   const std::string& code) {
+void TPriceMerge::PrepareRunMerge(const std::string& fileName, const std::string& name,
+                                  const std::string& code) {
     SeriesKind = MergeClose;
     SetTarget(name);
     LoadSourceFromFile(fileName, name, code);
     Overwrite = AddDates = true;
     AskAdd = false;
+}
+
+TMergeResult TPriceMerge::RunMerge(const std::string& fileName, const std::string& name,
+                                   const std::string& code, const TAskDigits& ask) {
+    PrepareRunMerge(fileName, name, code);
+    if (!SettleDigits(ask)) return TMergeResult::Declined;
     return Merge();
 }
 
-void TPriceMerge::RunMergeList(const std::string& fileName, const std::vector<std::string>& names) {
+void TPriceMerge::RunMergeList(const std::string& fileName, const std::vector<std::string>& names,
+                               const TAskDigits& ask) {
+    // One question for every name: the closes of all of them are counted first.
+    TDigitsReport report;
+    for (const std::string& name : names) {
+        PrepareRunMerge(fileName, name, "");
+        report.Add(CheckDigits());
+    }
+    const TDigitsChoice choice = ask && !report.Empty() ? ask(report) : TDigitsChoice::Widen;
+    if (choice == TDigitsChoice::Stop) return;
+    const TAskDigits answered = [choice](const TDigitsReport&) { return choice; };
     for (const std::string& name : names)
-        if (RunMerge(fileName, name, "") == TMergeResult::FileFull) return;
+        if (RunMerge(fileName, name, "", answered) == TMergeResult::FileFull) return;
 }
 
-TMergeResult TPriceMerge::RunMergeToName(const std::string& name) {
+TMergeResult TPriceMerge::RunMergeToName(const std::string& name, const TAskDigits& ask) {
     SeriesKind = MergeClose;
     TakeRangesFromBuffer();
     LoadSourceFromBuffer(name);
     SetTarget(name);
     Overwrite = AddDates = true;
     AskAdd = false;
+    if (!SettleDigits(ask)) return TMergeResult::Declined;
     return Merge();
 }
 
 bool RunMergeFromFile(const std::string& companiesFile, const std::string& historyFile,
-                      const std::string& name) {
+                      const std::string& name, const TAskDigits& ask) {
     const std::string path = CompaniesFilePath(companiesFile);
     if (!Companies.IsOpenFile(path)) {
         if (FileOpen[KindCompanies] && !FileSaved[KindCompanies] &&
@@ -243,5 +314,5 @@ bool RunMergeFromFile(const std::string& companiesFile, const std::string& histo
     merge.LoadSourceFromBuffer(historyFile);
     merge.SetTarget(name);
     merge.Overwrite = merge.AddDates = true;
-    return merge.Merge() == TMergeResult::Merged;
+    return merge.SettleDigits(ask) && merge.Merge() == TMergeResult::Merged;
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "DatePrices.h"
+#include "PriceDigits.h"
 
 // The values a merge copies: 0 the close, 2 the close and the volume, 5 every series.
 constexpr int MergeClose = 0;
@@ -36,6 +37,8 @@ enum class TMergeResult {
     Cancelled,
     // A new name could not be added: the file holds 500 names ("Companies File Full" shown).
     FileFull,
+    // The user chose to store nothing rather than prices that would lose digits.
+    Declined,
 };
 
 // The answer to "Add New Date": Yes, No or Cancel (mrYes, mrNo, mrCancel).
@@ -69,6 +72,12 @@ public:
     // The target of that name: the file's name of it, whatever its case, else a new name.
     void SetTarget(const std::string& name);
     TMergeCounts Count() const;
+    // The prices the merge would store, as the boxes are ticked, with the target's range.
+    TNameDigits CheckDigits() const;
+    // When the target's price range would not keep every price the merge stores: asks (without
+    // ask the range is widened, which loses nothing) and widens the range when so chosen. False
+    // when the answer is to store nothing.
+    bool SettleDigits(const TAskDigits& ask);
 
     // Merges the import buffer's rows into the target; the file is marked changed and the
     // companies windows refreshed afterwards (also after Cancel). The question "Add New Date"
@@ -76,15 +85,28 @@ public:
     TMergeResult Merge(const TAskAddDate& ask = {});
 
     // Without the dialog: the close of a name of another file into the name of the same name
-    // (new when the open file does not have it), overwriting and adding dates.
+    // (new when the open file does not have it), overwriting and adding dates. Closes that the
+    // name's range would not keep are settled first (SettleDigits).
     TMergeResult RunMerge(const std::string& fileName, const std::string& name,
-                          const std::string& code);
-    // RunMerge for each name.
-    void RunMergeList(const std::string& fileName, const std::vector<std::string>& names);
-    // Without the dialog: the import buffer's closes into the named name (new when absent).
-    TMergeResult RunMergeToName(const std::string& name);
+                          const std::string& code, const TAskDigits& ask = {});
+    // RunMerge for each name, with one question for the closes of all of them.
+    void RunMergeList(const std::string& fileName, const std::vector<std::string>& names,
+                      const TAskDigits& ask = {});
+    // Without the dialog: the import buffer's closes into the named name (new when absent),
+    // settled first as RunMerge does.
+    TMergeResult RunMergeToName(const std::string& name, const TAskDigits& ask = {});
 
 private:
+    // Where a source row falls: on a date the file does not have, on a date where the target
+    // has a price, or on a date where it has none.
+    enum class TPlace { NewDate, OnPrice, OnEmpty };
+    // The source rows with a close, in date order, each with its place.
+    std::vector<std::pair<int, TPlace>> PlacedRows() const;
+    // The source of RunMerge read, the target named, overwriting and adding dates.
+    void PrepareRunMerge(const std::string& fileName, const std::string& name,
+                         const std::string& code);
+    // The series a row puts into the file.
+    std::vector<int> StoredSeries() const;
     // The rows of the import buffer with a close, in date order: indexes into the buffer.
     std::vector<int> SourceRows() const;
     bool TargetEmptyOn(int record, int dateIndex) const;
@@ -95,6 +117,7 @@ private:
 // Every dated line of a price history file read into the import buffer with the layout that
 // keeps most of them, then merged into the name of the companies file `companiesFile` (its short
 // name in the Companies data folder), which becomes the open file first. Nothing happens when
-// that file does not hold the name. False when nothing was merged.
+// that file does not hold the name. Closes that the name's range would not keep are settled
+// first (TPriceMerge::SettleDigits). False when nothing was merged.
 bool RunMergeFromFile(const std::string& companiesFile, const std::string& historyFile,
-                      const std::string& name);
+                      const std::string& name, const TAskDigits& ask = {});

@@ -1,7 +1,17 @@
 #include "RunLog.h"
 
+#include <filesystem>
+
 #include "Folders.h"
+#include "InputFile.h"
 #include "SafeFile.h"
+
+namespace {
+
+// A log holds a few hundred lines a run; one far larger is no log of ours.
+constexpr std::uint64_t MaxLogBytes = std::uint64_t{16} << 20;
+
+} // namespace
 
 TRunLog::TRunLog(TRunView& view) : view_(view) {}
 
@@ -42,4 +52,13 @@ void TRunLog::Con(const std::string& text) {
 void TRunLog::Web(const std::string& text) {
     view_.ShowField(TRunField::WebStatus, text);
     Line(text.empty() ? "" : "Web: " + text);
+}
+
+bool AppendLogLines(const std::string& path, const std::vector<std::string>& lines) {
+    std::string bytes;
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec) && !ReadWholeFile(path, bytes, MaxLogBytes)) return false;
+    for (const std::string& line : lines)
+        bytes += line + "\r\n";
+    return WriteFileSafely(path, bytes);
 }

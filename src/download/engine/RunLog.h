@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "RunView.h"
 
@@ -33,3 +34,8 @@ private:
     TRunView& view_;
     std::unique_ptr<TSafeFileWriter> file_;
 };
+
+// Adds lines at the end of the log file at the path (a new file when there is none), for what a
+// later step of a run without a person did once its log was closed. False when the file could
+// not be read or written; it is then left as it was.
+bool AppendLogLines(const std::string& path, const std::vector<std::string>& lines);

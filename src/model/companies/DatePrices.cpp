@@ -106,6 +106,13 @@ std::string MaxValueText(int decimals) {
     return texts[decimals + 4];
 }
 
+std::string SmallestValueText(int decimals) {
+    static const char* const texts[] = {"10,000", "1,000", "100", "10",
+                                        "1",      "0.1",   "0.01", "0.001"};
+    if (decimals < -4 || decimals > 3) return "";
+    return texts[decimals + 4];
+}
+
 int PriceDecimalsForValue(double value, int decimalsWhenNone) {
     if (!(value > 0)) return decimalsWhenNone;
     const double decimals = 3 - std::trunc(std::log10(value));
@@ -125,6 +132,10 @@ int ValueRangeCode(double value, int codeWhenNone) {
 
 double PowerOfTen(int exponent) {
     return std::pow(10.0, exponent);
+}
+
+bool ValueFitsDecimals(double value, int decimals) {
+    return value < LargestCode / PowerOfTen(decimals) + 0.0001;
 }
 
 TDatePrices::TDatePrices() : Company(MaxCompanies + 1) {

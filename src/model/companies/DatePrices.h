@@ -56,6 +56,9 @@ int SeriesBlock(int series);
 
 // The largest value that decimals -4..3 allow, as shown in messages ("6,400"); empty otherwise.
 std::string MaxValueText(int decimals);
+// The smallest step of a price under decimals -4..3, as shown in messages ("0.1", "1,000");
+// empty otherwise.
+std::string SmallestValueText(int decimals);
 
 // Price decimals for a new name whose typical price is the value: 3 less the whole part of its
 // tenth logarithm, limited to -4..3, so that the value fits with room to grow (1234.5 gives 0,
@@ -69,6 +72,10 @@ int PriceDecimalsForValue(double value, int decimalsWhenNone = 1);
 int ValueRangeCode(double value, int codeWhenNone);
 
 double PowerOfTen(int exponent);
+
+// True when the value fits a series stored under the decimals: below 64,000 divided by 10 to
+// the decimals, as a stored value is tested.
+bool ValueFitsDecimals(double value, int decimals);
 
 class TDatePrices {
 public:

@@ -115,6 +115,7 @@ void TPriceImport::Clear() {
     RowsStored = 0;
     ImportRowCount = 0;
     ImportMaxValues = 0;
+    LinesLeftOut.clear();
 }
 
 void TPriceImport::ImportDelimitedFile(const std::string& fileName, int separator, int textColumn,
@@ -131,7 +132,7 @@ void TPriceImport::ImportDelimitedFile(const std::string& fileName, int separato
     while (ReadImportLine(in, line)) {
         TCopyDatePrice& row = Row[0];
         row = TCopyDatePrice();
-        ++LinesRead;
+        const int lineNumber = ++LinesRead;
         std::vector<std::string> items;
         for (size_t start = 0;;) {
             const size_t at = line.find(sep, start);
@@ -152,7 +153,16 @@ void TPriceImport::ImportDelimitedFile(const std::string& fileName, int separato
             std::remove_if(date.begin(), date.end(), [](char c) { return c == '"' || c == '\''; }),
             date.end());
         ParseDateText(date);
-        if (date.empty()) continue;
+        // A line left out is named, unless it holds nothing but blanks and separators.
+        const auto leaveOut = [&] {
+            if (line.find_first_not_of(std::string(" \t") + sep) != std::string::npos)
+                LinesLeftOut.push_back(lineNumber);
+        };
+        if (date.empty()) {
+            leaveOut();
+            continue;
+        }
+        row.Line = lineNumber;
         row.Date = date.substr(0, 7);
         row.Day = TextToDay(row.Date);
 
@@ -165,7 +175,10 @@ void TPriceImport::ImportDelimitedFile(const std::string& fileName, int separato
             if (row.Values[v] != 0) ++nonZero;
             if (row.Values[v] > 0.000001) anyValue = true;
         }
-        if (!anyValue || ImportRowCount >= MaxPriceImportRows) continue;
+        if (!anyValue || ImportRowCount >= MaxPriceImportRows) {
+            leaveOut();
+            continue;
+        }
         Row[static_cast<size_t>(++ImportRowCount)] = row;
         ++RowsStored;
         ImportMaxValues = std::max(ImportMaxValues, nonZero);
@@ -180,6 +193,7 @@ void TPriceImport::ImportTextFile(const std::string& fileName, int layout) {
     ImportRowCount = 0;
     RowsStored = 0;
     LinesRead = 0;
+    LinesLeftOut.clear();
     if (layout < 1 || layout > 9) return;
     TInputFile file(fileName, MaxImportFileBytes);
     if (!file) return;
@@ -265,4 +279,13 @@ int TPriceImport::ImportColumnDecimals(int column) const {
         for (int r = 1; r <= ImportRowCount; ++r)
             m = std::max(m, Row[static_cast<size_t>(r)].Values[static_cast<size_t>(column - 1)]);
     return ValueRangeCode(m, 3);
+}
+
+std::vector<int> TPriceImport::LinesWithoutClose() const {
+    std::vector<int> lines = LinesLeftOut;
+    for (int r = 1; r <= ImportRowCount; ++r)
+        if (Row[static_cast<size_t>(r)].Values[1] <= 0 && Row[static_cast<size_t>(r)].Line > 0)
+            lines.push_back(Row[static_cast<size_t>(r)].Line);
+    std::sort(lines.begin(), lines.end());
+    return lines;
 }

@@ -15,6 +15,7 @@ struct TCopyDatePrice {
     std::string Date; // date text; set by the delimited parser only
     double Day = 0;
     std::array<double, 5> Values{}; // open, close, high, low, volume; 0 when absent
+    int Line = 0;                   // the line of a delimited file it was read from
 };
 
 class TPriceImport {
@@ -36,12 +37,18 @@ public:
     std::string ImportRowText(int kind, int row) const;
     // Suggested price decimals for a value column 1 to 5, from its largest value.
     int ImportColumnDecimals(int column) const;
+    // The lines of a delimited file that give no close to copy, in file order: the lines left
+    // out, and those read without a close.
+    std::vector<int> LinesWithoutClose() const;
 
     std::vector<TCopyDatePrice> Row; // 0 the current row, 1..2600 the rows, 2601 spare
     int LinesRead = 0;
     int RowsStored = 0;
     int ImportRowCount = 0;
     int ImportMaxValues = 0; // the most non-zero values found in one row
+    // The lines of a delimited file (from 1) that hold something but no row: a date that does
+    // not read, no price above 0, or no room left. Blank lines are none of them.
+    std::vector<int> LinesLeftOut;
 
 private:
     void StoreInDateOrder(const TCopyDatePrice& row);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "LineNumbers.h"
 #include "Portfolio.h"
 #include "PortfolioLimits.h"
 #include "ShareTotals.h"
@@ -114,16 +115,6 @@ int SecurityFor(TPortfolio& portfolio, const std::string& name, bool& added,
 int LineOfRow(const TImportBuffers& buffers, int row) {
     const auto index = static_cast<size_t>(row - 1);
     return row >= 1 && index < buffers.RowLines.size() ? buffers.RowLines[index] : 0;
-}
-
-// Line numbers as a reader finds them: "line 3", "lines 3, 7 and 12".
-std::string LineList(const std::vector<int>& lines) {
-    std::string text = lines.size() == 1 ? "line " : "lines ";
-    for (size_t i = 0; i < lines.size(); ++i) {
-        if (i > 0) text += i + 1 == lines.size() ? " and " : ", ";
-        text += std::to_string(lines[i]);
-    }
-    return text;
 }
 
 // After rows are filed and sorted: the holdings recomputed and the portfolio changed.
@@ -310,11 +301,11 @@ std::string ImportShortfallText(const TImportResult& result, int mode) {
     if (!result.Unread.empty())
         text += "Lines of the file not copied because they do not read as an entry (a date or "
                 "a number that is not one, or no amount): " +
-                LineList(result.Unread) + ".";
+                LineNumbersText(result.Unread) + ".";
     if (!result.NoType.empty()) {
         if (!text.empty()) text += "\r\r";
         text += "Transactions not copied because their type is not known: " +
-                std::to_string(result.NoType.size()) + " (" + LineList(result.NoType) + ").";
+                std::to_string(result.NoType.size()) + " (" + LineNumbersText(result.NoType) + ").";
     }
     if (result.NoRoom > 0) {
         if (!text.empty()) text += "\r\r";

@@ -1,5 +1,6 @@
 #include "CompaniesUpdate.h"
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 
@@ -60,6 +61,11 @@ public:
     }
     void FollowName(int, bool) override {}
     bool Typed() const override { return TypedFlag; }
+    TDigitsChoice AskDigits(const TDigitsReport& report) override {
+        Calls.push_back("asked " + std::to_string(report.Lost()));
+        return Answer;
+    }
+    TDigitsChoice Answer = TDigitsChoice::Widen;
 };
 
 class CompaniesUpdateTest : public TCompaniesTest {
@@ -208,4 +214,40 @@ TEST_F(CompaniesUpdateTest, ThePortfoliosPricesGoIntoTheOpenFileUnsaved) {
     EXPECT_EQ(genSwitch.Calls, std::vector<std::string>{"changed"});
     EXPECT_FALSE(FileSaved[KindCompanies]);
     EXPECT_EQ(run.Calls.back(), "source -1");
+}
+
+// A list's price that a name's range would round is asked about while the prices window follows
+// the run; a run without a person widens the range, which loses nothing, and notes it for its
+// log.
+TEST_F(CompaniesUpdateTest, ListPricesFinerThanANamesRangeAreAskedAboutOrWidened) {
+    const struct {
+        bool window;
+        TDigitsChoice answer;
+        bool asked;
+        double acme;
+        size_t notes;
+    } cases[] = {{false, TDigitsChoice::Keep, false, 245.35, 1},
+                 {true, TDigitsChoice::Widen, true, 245.35, 0},
+                 {true, TDigitsChoice::Keep, true, 245.4, 0},
+                 {true, TDigitsChoice::Stop, true, 21, 0}};
+    for (const auto& c : cases) {
+        MakeFile("mine", {"Acme", "Bolt"}, {"06Apr98", "13Apr98"});
+        Open("mine");
+        MakeList(FeedClose, "13Apr98",
+                 ListRecord("ACM", "Acme", 245.35) + ListRecord("BOL", "Bolt", 30));
+        run.Calls.clear();
+        run.Answer = c.answer;
+        engine.UseWindow = c.window;
+        engine.UpdateFiles(1, DataPaths[KindCompanies], false, "mine.oc1");
+        const bool asked =
+            std::find(run.Calls.begin(), run.Calls.end(), "asked 1") != run.Calls.end();
+        EXPECT_EQ(asked, c.asked) << c.window;
+        EXPECT_DOUBLE_EQ(Close("Acme", "13Apr98"), c.acme) << c.window;
+        EXPECT_DOUBLE_EQ(Close("Bolt", "13Apr98"), c.answer == TDigitsChoice::Stop ? 22 : 30);
+        ASSERT_EQ(engine.RangeNotes.size(), c.notes);
+        if (c.notes > 0)
+            EXPECT_EQ(engine.RangeNotes.front(),
+                      "mine: Acme: price range widened to keep prices to the nearest 0.01, up to "
+                      "640, rather than round 1 price");
+    }
 }

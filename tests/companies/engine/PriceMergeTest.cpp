@@ -160,3 +160,68 @@ TEST_F(PriceMergeTest, AHistoryFileIsMergedWithTheLayoutThatReadsItsDates) {
     EXPECT_TRUE(FileSaved[KindCompanies]);
     EXPECT_DOUBLE_EQ(Close("Acme", "27Apr98"), 17);
 }
+
+// Prices that the name's range would round are never lost unasked: Yes widens the range first
+// (the prices it holds are kept), No stores them as the range keeps them, Cancel stores nothing.
+TEST_F(PriceMergeTest, PricesFinerThanTheNamesRangeAreSettledBeforeTheyAreStored) {
+    const struct {
+        TDigitsChoice answer;
+        bool stored;
+        int decimals;
+        double on6th;
+        double on20th;
+    } cases[] = {{TDigitsChoice::Widen, true, 2, 60.95, 0.01},
+                 {TDigitsChoice::Keep, true, 1, 61.0, 0},
+                 {TDigitsChoice::Stop, false, 1, 11, 31}};
+    for (const auto& c : cases) {
+        Open("mine");
+        BufferRows({{"06Apr98", 0, 60.95}, {"13Apr98", 0, 21.5}, {"20Apr98", 0, 0.01}});
+        merge.SetTarget("Acme");
+        merge.Overwrite = true;
+        int asked = 0;
+        const bool stored = merge.SettleDigits([&](const TDigitsReport& report) {
+            ++asked;
+            EXPECT_EQ(report.Lost(), 2); // 21.5 keeps its digits
+            EXPECT_EQ(report.Names.front().WiderDecimals(), 2);
+            return c.answer;
+        });
+        ASSERT_EQ(stored, c.stored);
+        if (stored) merge.Merge();
+        EXPECT_EQ(asked, 1);
+        EXPECT_EQ(Companies.Prices.Company[1].PriceDecimals, c.decimals);
+        EXPECT_DOUBLE_EQ(Close("Acme", "06Apr98"), c.on6th);
+        EXPECT_DOUBLE_EQ(Close("Acme", "20Apr98"), c.on20th);
+    }
+}
+
+// The runs without the dialog ask once for all their names; without a question they widen the
+// ranges, which loses nothing, also the one an import suggests for a new name.
+TEST_F(PriceMergeTest, RunsWithoutTheDialogAskOnceAndOtherwiseWiden) {
+    const std::string other = MakeFile("other", {"Acme", "Bolt"}, {"06Apr98"});
+    Open("other");
+    for (int record : {1, 2}) {
+        TCompanyRec& rec = Companies.Prices.Company[static_cast<size_t>(record)];
+        rec.PriceDecimals = 2;
+        rec.PriceScale = 100;
+        double price = 12.34 * record;
+        Companies.Prices.SetPrice(SeriesClose, record, price, 1);
+    }
+    ASSERT_EQ(Companies.SaveToFile(other), 0);
+    Open("mine");
+    std::vector<size_t> asked;
+    TPriceMerge run;
+    run.RunMergeList(other, {"Acme", "Bolt"}, [&asked](const TDigitsReport& report) {
+        asked.push_back(report.Names.size());
+        return TDigitsChoice::Widen;
+    });
+    EXPECT_EQ(asked, std::vector<size_t>{2});
+    EXPECT_DOUBLE_EQ(Close("Acme", "06Apr98"), 12.34);
+    EXPECT_DOUBLE_EQ(Close("Bolt", "06Apr98"), 24.68);
+    EXPECT_DOUBLE_EQ(Close("Bolt", "13Apr98"), 22);
+
+    // An import suggests one decimal for closes above 10.
+    BufferRows({{"06Apr98", 0, 60.95}, {"13Apr98", 0, 0.5}});
+    EXPECT_EQ(run.RunMergeToName("Newco"), TMergeResult::Merged);
+    EXPECT_DOUBLE_EQ(Close("Newco", "06Apr98"), 60.95);
+    EXPECT_DOUBLE_EQ(Close("Newco", "13Apr98"), 0.5);
+}

@@ -57,6 +57,16 @@ TEST_F(PriceImport, DelimitedLinesNeedADateAndAValue) {
     EXPECT_EQ(buffer.ImportRowCount, 1); // no date column: nothing happens
 }
 
+// Every line that gives no close to copy is named by its line; a blank line holds nothing.
+TEST_F(PriceImport, DelimitedLinesThatGiveNoCloseAreNamedByTheirLines) {
+    buffer.ImportDelimitedFile(File({"Date,Open,Close", "02Jan24,240,250", "", "03Jan24,251,x",
+                                     "xx/01/2024,1,2", ",,", "04Jan24,,", "05Jan24,1,3"}),
+                               1, 0, 1, {2, 3, 0, 0, 0});
+    EXPECT_EQ(buffer.ImportRowCount, 3);
+    EXPECT_EQ(buffer.LinesLeftOut, (std::vector<int>{1, 5, 7}));
+    EXPECT_EQ(buffer.LinesWithoutClose(), (std::vector<int>{1, 4, 5, 7}));
+}
+
 TEST_F(PriceImport, NeitherAFifoNorAFileBeyondAnyExportIsRead) {
     MakeFifoFixture(home.Sub("fifo.txt"));
     GrowFixture(home.Sub("large.txt"), "ABC,12.5,15/03/2012\r\n", MaxImportFileBytes + 1);

@@ -1,0 +1,8 @@
+#pragma once
+
+// The question asked before prices go into names whose price ranges would not keep every digit
+// of them: widen the ranges first, store the prices as the ranges keep them, or store nothing.
+
+#include "PriceDigits.h"
+
+TDigitsChoice AskWidenRanges(const TDigitsReport& report);
