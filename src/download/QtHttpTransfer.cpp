@@ -146,7 +146,8 @@ void TQtHttpTransfer::CheckLength() {
 }
 
 void TQtHttpTransfer::ReadBody() {
-    if (!reply_ || receiver_ == nullptr || writeFailed_ || tooLarge_ || !reply_->isReadable())
+    if (!reply_ || receiver_ == nullptr || writeFailed_ || tooLarge_ || noMemory_ ||
+        !reply_->isReadable())
         return;
     const QByteArray block = reply_->readAll();
     if (block.isEmpty()) return;
@@ -201,10 +202,11 @@ THttpOutcome TQtHttpTransfer::Outcome() const {
 }
 
 void TQtHttpTransfer::Finish() {
-    if (!reply_) return;
+    QNetworkReply* reply = reply_.data();
+    if (reply == nullptr) return;
     ReadBody();
-    // The last of the body may have ended the request already.
-    if (!reply_) return;
+    // The last of the body may have ended the request already (and the next one begun).
+    if (reply_.data() != reply) return;
     const THttpOutcome outcome = Outcome();
     reply_->deleteLater();
     reply_ = nullptr;

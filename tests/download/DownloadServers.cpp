@@ -141,6 +141,14 @@ void TDownloadServers::AddSiteRoutes() {
         if (!IsBad(q.matches[1])) return Serve(folder, q.matches[1], r);
         r.set_redirect(q.path);
     });
+    // A chain of distinct addresses, each redirecting to the next: five hops for a good name,
+    // one more than a request follows for a bad one.
+    s.Get("/hops/(\\d+)/(.*)", [folder](const httplib::Request& q, httplib::Response& r) {
+        const std::string name = q.matches[2];
+        const int hop = std::stoi(q.matches[1]);
+        if (hop == (IsBad(name) ? 6 : 5)) return Serve(folder, name, r);
+        r.set_redirect("/hops/" + std::to_string(hop + 1) + "/" + name);
+    });
     // A redirect to a file of the computer itself.
     s.Get("/local/(.*)", [folder](const httplib::Request& q, httplib::Response& r) {
         if (!IsBad(q.matches[1])) return Serve(folder, q.matches[1], r);

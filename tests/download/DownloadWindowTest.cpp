@@ -137,6 +137,7 @@ TEST_F(DownloadWindowTest, AFailedFileLeavesTheEarlierCopyAndTheReportSaysWhy) {
         {"silent", "The server stopped answering"},
         {"chunks", "The transfer broke off after 400 bytes"},
         {"loop", "Too many redirects"},
+        {"hops/0", "Too many redirects"}, // the good files come through five redirects
         {"local", "Unknown protocol specified"}, // a redirect to a file of this computer
     };
     for (const auto& c : cases) {

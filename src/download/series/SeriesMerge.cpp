@@ -7,7 +7,6 @@
 #include <functional>
 #include <filesystem>
 #include <map>
-#include <sstream>
 
 #include "Companies.h"
 #include "CompaniesSeries.h"
