@@ -163,13 +163,13 @@ bool LabelsFit(const TPieGeometry& g, const QRectF& plot, const QSizeF& label, b
 }
 
 // The size the widest of the slices' labels takes in the painter's font.
-QSizeF LabelSize(const QFontMetrics& metrics, const TPieItems& items,
+QSizeF LabelSize(const QFontMetricsF& metrics, const TPieItems& items,
                  const std::vector<TPieSlice>& slices, bool namesMode) {
-    int widest = 0;
+    double widest = 0;
     for (const TPieSlice& slice : slices)
         widest =
             std::max(widest, metrics.horizontalAdvance(ItemLabel(items, slice.Item, namesMode)));
-    return {static_cast<double>(widest), static_cast<double>(metrics.height())};
+    return {widest, metrics.height()};
 }
 
 void DrawRim(QPainter& painter, const TPieGeometry& g, const TPieSlice& slice, const QBrush& brush,
@@ -216,12 +216,12 @@ void DrawPieLabel(QPainter& painter, const TPieGeometry& g, const QRect& plot,
         static_cast<unsigned char>(ItemLetter(items.FullPosition(slice.Item)).front()));
     const double push = 1.05 * (!style.NamesMode && lower ? 1.03 : 1.0);
     const QString label = ItemLabel(items, slice.Item, style.NamesMode);
-    const QFontMetrics metrics(painter.font());
+    // Measured to the fraction: a width rounded down would cut a label that has its room.
+    const QFontMetricsF metrics(painter.font());
     const QRectF box = FitPieLabel(PieLabelBox(g, middle, push, metrics.horizontalAdvance(label),
                                                metrics.ascent(), metrics.descent(), style.ThreeD),
                                    plot, middle);
-    const QString shown =
-        metrics.elidedText(label, Qt::ElideRight, static_cast<int>(std::floor(box.width())));
+    const QString shown = metrics.elidedText(label, Qt::ElideRight, box.width());
     // A label left of the pie ends at its rim point, whatever is cut from it.
     const bool endsAtPoint = middle > 90 && middle < 270 && !NearVertical(middle);
     const double x = endsAtPoint ? box.right() - metrics.horizontalAdvance(shown) : box.left();
@@ -380,7 +380,7 @@ void DrawPieChart(QPainter& painter, const QRect& plot, const TPieItems& items,
     const std::vector<TPieSlice> slices = PieSlices(items);
     const TPieGeometry g =
         PieGeometryOf(plot, style.ThreeD,
-                      LabelSize(QFontMetrics(painter.font()), items, slices, style.NamesMode));
+                      LabelSize(QFontMetricsF(painter.font()), items, slices, style.NamesMode));
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(Qt::black, 0));
     const QRectF ellipse = g.Ellipse();

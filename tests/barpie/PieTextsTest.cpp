@@ -144,6 +144,25 @@ TEST_F(PieTextsTest, PieLabelsStayInsideTheChartAtTheLeastSize) {
     }
 }
 
+// A name beside the pie that has the room is never cut: the one below the pie has the whole
+// width, and the pie leaves those beside it the room they need.
+TEST_F(PieTextsTest, PieNamesWithRoomReadWhole) {
+    const std::vector<std::pair<std::string, double>> entries = {
+        {"Tavistock Estate", 1}, {"Bolt Finance plc", 2}, {"Acme", 3}};
+    for (const bool threeD : {true, false}) {
+        const TPicture picture(330, 230, true);
+        TPieDrawStyle style;
+        style.ThreeD = threeD;
+        style.NamesMode = true;
+        const auto texts = TextsOf(
+            picture, [&](QPainter& p) { DrawPieChart(p, picture.Plot, Named(entries), style); });
+        EXPECT_TRUE(TextsReadWhole(texts, picture.Plot)) << threeD;
+        for (const auto& [name, value] : entries)
+            EXPECT_TRUE(TextStrings(texts).contains(QString::fromStdString(name)))
+                << name << " among " << TextStrings(texts).join(" | ").toStdString();
+    }
+}
+
 TEST_F(PieTextsTest, ALongTitleEndsInACueAtTheLeastSize) {
     const TPicture picture(LeastWidth, LeastWidth);
     const std::string title = "Chart of historic proceeds for each type of security";
