@@ -440,7 +440,7 @@ std::string TCompSwitch::ReadScreenDescription(const std::string& path) {
     const TMappedFile file(path, MaxDataFileBytes);
     if (!file.IsOpen()) return {};
     TScreenReader in(std::string_view(file.Data(), file.Size()));
-    return in.Text(24);
+    return in.Line();
 }
 
 void TCompSwitch::DeleteScreenFile() {

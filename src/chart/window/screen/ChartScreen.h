@@ -150,6 +150,8 @@ public:
     // SaveFailed for an empty path, a screen without name 1 or a failed write; SaveDiscFull.
     // A file that is not written is left as it was.
     int SaveToFile(const std::string& path, bool withoutFirstName);
+    // The description the screen is saved with (at most 24 characters are kept); a load takes
+    // the file's own.
     std::string Description;
 
     // ---- Printing and pictures ----
