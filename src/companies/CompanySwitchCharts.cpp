@@ -564,6 +564,11 @@ void TCompSwitch::RefreshCharts() {
         if (WindowTag(window) > ChartWindowTagBase) window->RefreshNamePrices();
 }
 
+void TCompSwitch::MarkChartDates(double day) {
+    for (TPlotChart4* window : OpenChartWindows())
+        if (WindowTag(window) > ChartWindowTagBase && !window->IsClosing()) window->MarkDate(day);
+}
+
 // ---- The mini-chart of the active name ----
 
 void TCompSwitch::ShowQuickChart() {
