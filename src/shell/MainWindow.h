@@ -186,6 +186,9 @@ private:
     QToolBar* CreateChartButtons(QWidget* parent);
     QToolButton* CreateActiveNameButton(QWidget* parent);
     void SetStatusBarMode(int panel1, int panel2, bool chart);
+    // Status panel 1 or 2 shows the read-out whole.
+    void ShowReadOut(int n, const std::string& text, const std::string& hint);
+    void FitReadOut(int n);
     // "Notes for active name" and its buttons, and the mini-chart item, follow the active name.
     void EnableNotesAndMiniChart();
     void CreateRecentFileMenus();
