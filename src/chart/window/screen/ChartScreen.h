@@ -185,6 +185,8 @@ public:
     // The least height of a chart that shows its header, two price figures of its scale and
     // its two rows of dates, in the largest scale font.
     int ScalesShowingHeight() const;
+    // The share of the screen's height, in per cent, that holds a chart of that height.
+    int LeastChartPercent() const;
 
     // The chart window's chart type (slot); 30 the AutoPlot screen, 31 the mini-chart.
     int ChartType = 0;
