@@ -230,6 +230,8 @@ private:
     TLastFilesPopupMenu* lastFiles_ = nullptr;
     QMenu* recentPopup_ = nullptr;
     QPointer<QAction> rightClickedItem_;
+    // Keeps the status bar's hint in step with the hint of the button it was shown for.
+    QMetaObject::Connection hintFollow_;
     bool shown_ = false;
     bool themed_ = false;
     int fileBarPosition_ = -1;

@@ -395,7 +395,17 @@ void TMainForm::SetStopGoLight(bool on) {
 void TMainForm::AppHint(const QWidget* pointedAt) {
     if (!pointedAt) return;
     QString hint = pointedAt->toolTip();
+    disconnect(hintFollow_);
     if (const auto* button = qobject_cast<const QToolButton*>(pointedAt))
-        if (button->defaultAction()) hint = button->defaultAction()->toolTip();
+        if (QAction* action = button->defaultAction()) {
+            hint = action->toolTip();
+            // A command whose hint tells its state (Invert, Log/Lin) changes it when it is used:
+            // the hint shown follows, as long as the panel still shows it.
+            hintFollow_ = connect(action, &QAction::changed, this, [this, action, hint]() mutable {
+                if (StatusPanel(0)->text() != hint) return;
+                hint = action->toolTip();
+                StatusPanel(0)->setText(hint);
+            });
+        }
     StatusPanel(0)->setText(hint);
 }
