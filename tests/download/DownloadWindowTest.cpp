@@ -188,11 +188,40 @@ TEST_F(DownloadWindowTest, ARefusedLoginFetchesNothingAndAsksToTryAgain) {
     EXPECT_FALSE(outcome.AllDownloaded);
     ASSERT_EQ(box.Count(), 1u);
     EXPECT_EQ(box.Last().Heading, "Login Failed");
+    EXPECT_EQ(box.Last().Message, "Login to " + job.WebSite +
+                                      " failed.\r\rCheck your user name and/or password.\r\r"
+                                      "Check that your subscription has not expired.\r\r"
+                                      "Do you want to try again?");
     EXPECT_FALSE(servers_->Site.SawTarget(std::string("/secure/") + Names[0]));
     EXPECT_EQ(Saved(Names[0]), "earlier");
     const std::vector<std::string> log = Log();
     EXPECT_TRUE(Has(log, "Web: Login failed: 401 Unauthorized"));
     EXPECT_EQ(outcome.SourcePassword, "") << "a refused password is forgotten";
+}
+
+TEST_F(DownloadWindowTest, ALoginThatReachesNoHostSaysSoAndBlamesNoPassword) {
+    std::string closed;
+    {
+        TTestHttpServer gone;
+        gone.Start();
+        closed = gone.Url();
+    }
+    TDownloadJob job = Job("secure", {Names[0]});
+    job.WebSite = closed;
+    job.LoginLocation = "[URL]/secure/login";
+    job.SourceUser = SiteUser;
+    job.SourcePassword = SitePassword;
+    TScriptedMessageBox box({mrNo});
+    const TDownloadOutcome outcome = Run(job);
+    EXPECT_FALSE(outcome.AllDownloaded);
+    ASSERT_EQ(box.Count(), 1u);
+    EXPECT_EQ(box.Last().Heading, "Login Failed");
+    const std::string& message = box.Last().Message;
+    EXPECT_EQ(
+        message.rfind("Login to " + closed + " failed.\r\rThe host could not be reached (", 0), 0u)
+        << message;
+    EXPECT_EQ(message.find("password"), std::string::npos) << message;
+    EXPECT_TRUE(HasPrefix(Log(), "Web: Login failed: The host could not be reached ("));
 }
 
 TEST_F(DownloadWindowTest, NamesThatWouldLeaveTheFolderAreRefusedWithoutARequest) {
