@@ -212,11 +212,12 @@ TEST_F(DownloadWindowTest, ARefusedLoginFetchesNothingAndAsksToTryAgain) {
         EXPECT_FALSE(outcome.AllDownloaded);
         ASSERT_EQ(box.Count(), 1u);
         EXPECT_EQ(box.Last().Heading, "Login Failed");
-        if (std::string(c.Reason) == "401 Unauthorized")
+        if (std::string(c.Reason) == "401 Unauthorized") {
             EXPECT_EQ(box.Last().Message, "Login to " + job.WebSite +
                                               " failed.\r\rCheck your user name and/or password.\r\r"
                                               "Check that your subscription has not expired.\r\r"
                                               "Do you want to try again?");
+        }
         EXPECT_FALSE(servers_->Site.SawTarget(std::string("/secure/") + Names[0]));
         EXPECT_EQ(Saved(Names[0]), "earlier");
         const std::vector<std::string> log = Log();
