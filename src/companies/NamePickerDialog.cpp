@@ -193,12 +193,7 @@ TGetNameDlg::TGetNameDlg(QWidget* owner) : QDialog(owner) {
 
     const TDialogButtons kit = MakeDialogButtons(this);
     okBtn_ = kit.OK;
-    QPushButton* cancelBtn = kit.Cancel;
-    QPushButton* helpBtn = kit.Help;
-    auto* buttons = new QVBoxLayout;
-    for (QPushButton* b : {okBtn_, cancelBtn, helpBtn})
-        buttons->addWidget(b);
-    buttons->addStretch();
+    QVBoxLayout* buttons = ButtonColumn(kit);
     buttons->addWidget(codeGroup);
 
     auto* layout = new QGridLayout(this);
@@ -216,7 +211,7 @@ TGetNameDlg::TGetNameDlg(QWidget* owner) : QDialog(owner) {
     connect(nameBox_, &QListWidget::currentRowChanged, this, [this] { ShowStatus(); });
     connect(codeEdit_, &QLineEdit::textEdited, this, &TGetNameDlg::CodeEdited);
     connect(okBtn_, &QPushButton::clicked, this, &TGetNameDlg::OKBtnClick);
-    connect(helpBtn, &QPushButton::clicked, this, [] { ShowHelpTopic(HelpContext); });
+    connect(kit.Help, &QPushButton::clicked, this, [] { ShowHelpTopic(HelpContext); });
     nameBox_->installEventFilter(this);
     codeEdit_->installEventFilter(this);
 }
