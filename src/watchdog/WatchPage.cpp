@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include <QAction>
-#include <QApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QHBoxLayout>
@@ -18,8 +17,6 @@
 #include "GeneralSwitch.h"
 #include "GridPageParts.h"
 #include "Numbers.h"
-#include "OptionPage.h"
-#include "PresentationSettings.h"
 #include "QtText.h"
 #include "Report.h"
 #include "ReportView.h"

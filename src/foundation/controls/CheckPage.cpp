@@ -1,7 +1,5 @@
 #include "CheckPage.h"
 
-#include <algorithm>
-
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
@@ -19,11 +17,9 @@
 #include "DataGridScrollBar.h"
 #include "DesktopFonts.h"
 #include "DialogFields.h"
-#include "GridPageParts.h"
 #include "Gauges.h"
+#include "GridPageParts.h"
 #include "MessageBox.h"
-#include "OptionPage.h"
-#include "PresentationSettings.h"
 #include "QtText.h"
 
 namespace {
