@@ -1,7 +1,9 @@
 #include "CompaniesDialogKit.h"
 
 #include <QDialog>
+#include <QHBoxLayout>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 QPushButton* MakeDialogButton(QWidget* parent, const char* name, const QString& caption) {
     auto* button = new QPushButton(caption, parent);
@@ -17,4 +19,28 @@ TDialogButtons MakeDialogButtons(QDialog* dialog) {
                            nullptr};
     QObject::connect(buttons.Cancel, &QPushButton::clicked, dialog, &QDialog::reject);
     return buttons;
+}
+
+QHBoxLayout* ButtonRow(const TDialogButtons& buttons) {
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    for (QPushButton* b : {buttons.OK, buttons.Cancel, buttons.Help})
+        row->addWidget(b);
+    return row;
+}
+
+QVBoxLayout* ButtonColumn(const TDialogButtons& buttons) {
+    auto* column = new QVBoxLayout;
+    for (QPushButton* b : {buttons.OK, buttons.Cancel, buttons.Help})
+        column->addWidget(b);
+    column->addStretch();
+    return column;
+}
+
+void PlaceOverButtons(QDialog* dialog, QWidget* group, const TDialogButtons& buttons) {
+    QHBoxLayout* row = ButtonRow(buttons);
+    auto* layout = new QVBoxLayout(dialog);
+    layout->addWidget(group);
+    layout->addLayout(row);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 }

@@ -7,7 +7,9 @@
 #include "DialogFields.h"
 
 class QDialog;
+class QHBoxLayout;
 class QPushButton;
+class QVBoxLayout;
 class QWidget;
 
 // A push button with its object name that Enter does not press unless it has the focus.
@@ -16,3 +18,9 @@ QPushButton* MakeDialogButton(QWidget* parent, const char* name, const QString& 
 // The OK, Cancel and Help buttons of a dialog; Cancel closes it. The caller places them, so the
 // buttons come without a row of their own (Layout is null).
 TDialogButtons MakeDialogButtons(QDialog* dialog);
+// The buttons in a row at the right, to go under the dialog's content.
+QHBoxLayout* ButtonRow(const TDialogButtons& buttons);
+// The buttons in a column from the top, to go beside the dialog's content.
+QVBoxLayout* ButtonColumn(const TDialogButtons& buttons);
+// A dialog of one group over its row of buttons, sized to them.
+void PlaceOverButtons(QDialog* dialog, QWidget* group, const TDialogButtons& buttons);

@@ -99,12 +99,7 @@ TCopyDatesValuesDlg::TCopyDatesValuesDlg(QWidget* owner) : QDialog(owner) {
 
     const TDialogButtons kit = MakeDialogButtons(this);
     okBtn_ = kit.OK;
-    QPushButton* cancelBtn = kit.Cancel;
-    QPushButton* helpBtn = kit.Help;
-    auto* buttons = new QVBoxLayout;
-    for (QPushButton* b : {okBtn_, cancelBtn, helpBtn})
-        buttons->addWidget(b);
-    buttons->addStretch();
+    QVBoxLayout* buttons = ButtonColumn(kit);
     auto* layout = new QGridLayout(this);
     layout->addWidget(from, 0, 0);
     layout->addWidget(to, 1, 0);
@@ -114,7 +109,7 @@ TCopyDatesValuesDlg::TCopyDatesValuesDlg(QWidget* owner) : QDialog(owner) {
     connect(copyToName_, &QComboBox::editTextChanged, this, &TCopyDatesValuesDlg::TargetEdited);
     connect(addDatesBox_, &QCheckBox::clicked, this, &TCopyDatesValuesDlg::AddDatesClicked);
     connect(okBtn_, &QPushButton::clicked, this, &TCopyDatesValuesDlg::OKBtnClick);
-    connect(helpBtn, &QPushButton::clicked, this, [] { ShowHelpTopic(HelpContext); });
+    connect(kit.Help, &QPushButton::clicked, this, [] { ShowHelpTopic(HelpContext); });
     copyToName_->installEventFilter(this);
     copyToName_->lineEdit()->installEventFilter(this);
 }

@@ -150,10 +150,7 @@ TCopyNamesDlg::TCopyNamesDlg(QWidget* owner) : QDialog(owner) {
     const TDialogButtons kit = MakeDialogButtons(this);
     okBtn_ = kit.OK;
     helpBtn_ = kit.Help;
-    auto* buttons = new QVBoxLayout;
-    for (QPushButton* b : {kit.OK, kit.Cancel, kit.Help})
-        buttons->addWidget(b);
-    buttons->addStretch();
+    QVBoxLayout* buttons = ButtonColumn(kit);
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(fileGroup, 0, Qt::AlignTop);
     layout->addWidget(nameGroup_, 0, Qt::AlignTop);

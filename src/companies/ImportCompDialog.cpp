@@ -17,7 +17,6 @@
 #include "DesktopFonts.h"
 #include "FileUtil.h"
 #include "Globals.h"
-#include "HelpTopic.h"
 #include "LineNumbers.h"
 #include "MessageBox.h"
 #include "QtText.h"
@@ -104,12 +103,7 @@ TImportCompDlg::TImportCompDlg(QWidget* parent) : QDialog(parent) {
     nameBox_->setInsertPolicy(QComboBox::NoInsert);
     (new QVBoxLayout(copyTo))->addWidget(nameBox_);
 
-    inputBox_ = MakePreviewBox("InputBox");
-    outputBox_ = MakePreviewBox("OutputBox");
-    importFileLines_ = new QLabel;
-    importFileLines_->setObjectName("LImportFileLines");
-    entriesToCopy_ = new QLabel;
-    entriesToCopy_->setObjectName("LEntriesToCopy");
+    previews_ = MakeImportPreviews("InputBox");
 
     const TDialogButtons buttons = MakeDialogButtons(this);
     okBtn_ = buttons.OK;
@@ -120,23 +114,9 @@ TImportCompDlg::TImportCompDlg(QWidget* parent) : QDialog(parent) {
     auto* top = new QHBoxLayout;
     top->addLayout(left);
     top->addWidget(positionGroup);
-    auto* previews = new QGridLayout;
-    previews->addWidget(importFileLines_, 0, 0);
-    previews->addWidget(inputBox_, 1, 0);
-    previews->addWidget(entriesToCopy_, 0, 1);
-    previews->addWidget(outputBox_, 1, 1);
-    auto* buttonRow = new QHBoxLayout;
-    buttonRow->addStretch();
-    for (QPushButton* b : {buttons.OK, buttons.Cancel, buttons.Help})
-        buttonRow->addWidget(b);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    layout->addLayout(previews, 1);
-    layout->addLayout(buttonRow);
+    PlaceImportDialog(this, top, previews_, buttons);
 
     connect(okBtn_, &QPushButton::clicked, this, &TImportCompDlg::OKBtnClick);
-    connect(buttons.Help, &QPushButton::clicked, this,
-            [this] { ShowHelpTopic(property("HelpContext").toInt()); });
     connect(fileGroup_->BrowseBtn(), &QPushButton::clicked, this, &TImportCompDlg::BrowseBtnClick);
     connect(viewBtn_, &QPushButton::clicked, this, &TImportCompDlg::ViewBtnClick);
     connect(fileGroup_, &TImportFileGroup::FileChosen, this, &TImportCompDlg::ChooseFile);
@@ -161,7 +141,7 @@ void TImportCompDlg::hideEvent(QHideEvent* event) {
     raVolBox_->clear();
     for (int p = 1; p <= Positions; ++p)
         itemBoxes_[static_cast<size_t>(p)]->clear();
-    inputBox_->clear();
+    previews_.Input->clear();
 }
 
 void TImportCompDlg::FormActivate() {
@@ -193,8 +173,8 @@ void TImportCompDlg::FormActivate() {
     nameBox_->setEditText(QString());
     ApplyLayout(LayoutClose);
     ReadFile();
-    inputBox_->clear();
-    outputBox_->clear();
+    previews_.Input->clear();
+    previews_.Output->clear();
     CheckFields();
 }
 
@@ -230,16 +210,16 @@ void TImportCompDlg::ReadFile() {
     const TPriceImport& buffer = Companies.Import;
     // Without a date position nothing is read.
     const bool read = !path.empty() && PositionOf(ItemDate) > 0;
-    importFileLines_->setText(
+    previews_.ImportFileLines->setText(
         ToQString("Import file: (" + std::to_string(read ? buffer.LinesRead : 0) + " lines)"));
-    entriesToCopy_->setText(ToQString("Entries to copy: (" +
-                                      std::to_string(read ? buffer.ImportRowCount : 0) + " days)"));
+    previews_.EntriesToCopy->setText(ToQString(
+        "Entries to copy: (" + std::to_string(read ? buffer.ImportRowCount : 0) + " days)"));
     rangeBox_->setCurrentIndex(Companies.ImportColumnDecimals(SeriesClose) - LowestRangeCode);
     raVolBox_->setCurrentIndex(Companies.ImportColumnDecimals(SeriesVolume) - LowestRangeCode);
 }
 
 void TImportCompDlg::ShowRows() {
-    outputBox_->clear();
+    previews_.Output->clear();
     const TPriceImport& buffer = Companies.Import;
     if (buffer.ImportRowCount == 0) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -247,14 +227,14 @@ void TImportCompDlg::ShowRows() {
     QStringList lines;
     for (int row = 0; row <= buffer.ImportRowCount; ++row)
         lines << ToQString(Companies.ImportRowText(kind, row));
-    outputBox_->setPlainText(lines.join(QLatin1Char('\n')));
-    outputBox_->moveCursor(QTextCursor::Start);
+    previews_.Output->setPlainText(lines.join(QLatin1Char('\n')));
+    previews_.Output->moveCursor(QTextCursor::Start);
     QApplication::restoreOverrideCursor();
 }
 
 void TImportCompDlg::ShowInputLines() {
     const std::string path = ImportPath();
-    inputBox_->setPlainText(path.empty() ? QString() : ImportFilePreview(path));
+    previews_.Input->setPlainText(path.empty() ? QString() : ImportFilePreview(path));
 }
 
 void TImportCompDlg::DetectLayout() {

@@ -11,11 +11,10 @@
 
 #include <QDialog>
 
+#include "ImportFileGroup.h"
+
 class QComboBox;
-class QLabel;
-class QPlainTextEdit;
 class QPushButton;
-class TImportFileGroup;
 
 class TImportCompDlg : public QDialog {
     Q_OBJECT
@@ -67,10 +66,7 @@ private:
     QComboBox* rangeBox_;
     QComboBox* raVolBox_;
     QComboBox* nameBox_;
-    QPlainTextEdit* inputBox_;
-    QPlainTextEdit* outputBox_;
-    QLabel* importFileLines_;
-    QLabel* entriesToCopy_;
+    TImportPreviews previews_{};
     QPushButton* okBtn_;
     bool applyingLayout_ = false;
 };

@@ -15,7 +15,6 @@
 #include "CopyDatesValuesDialog.h"
 #include "Dates.h"
 #include "DesktopFonts.h"
-#include "HelpTopic.h"
 #include "ImportFileGroup.h"
 #include "MessageBox.h"
 #include "Numbers.h"
@@ -55,35 +54,16 @@ TImportDataDlg::TImportDataDlg(QWidget* parent) : QDialog(parent) {
         box->installEventFilter(this);
     }
 
-    viewFileBox_ = MakePreviewBox("ViewFileBox");
-    outputBox_ = MakePreviewBox("OutputBox");
-    importFileLines_ = new QLabel;
-    importFileLines_->setObjectName("LImportFileLines");
-    entriesToCopy_ = new QLabel;
-    entriesToCopy_->setObjectName("LEntriesToCopy");
+    previews_ = MakeImportPreviews("ViewFileBox");
 
     const TDialogButtons buttons = MakeDialogButtons(this);
     okBtn_ = buttons.OK;
     auto* top = new QHBoxLayout;
     top->addWidget(fileGroup_, 1);
     top->addWidget(details);
-    auto* previews = new QGridLayout;
-    previews->addWidget(importFileLines_, 0, 0);
-    previews->addWidget(viewFileBox_, 1, 0);
-    previews->addWidget(entriesToCopy_, 0, 1);
-    previews->addWidget(outputBox_, 1, 1);
-    auto* buttonRow = new QHBoxLayout;
-    buttonRow->addStretch();
-    for (QPushButton* b : {buttons.OK, buttons.Cancel, buttons.Help})
-        buttonRow->addWidget(b);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    layout->addLayout(previews, 1);
-    layout->addLayout(buttonRow);
+    PlaceImportDialog(this, top, previews_, buttons);
 
     connect(okBtn_, &QPushButton::clicked, this, &TImportDataDlg::OKBtnClick);
-    connect(buttons.Help, &QPushButton::clicked, this,
-            [this] { ShowHelpTopic(property("HelpContext").toInt()); });
     connect(fileGroup_->BrowseBtn(), &QPushButton::clicked, this, &TImportDataDlg::BrowseBtnClick);
     connect(fileGroup_, &TImportFileGroup::FileChosen, this, &TImportDataDlg::ChooseFile);
     connect(fileGroup_->FileBox(), &QListWidget::itemActivated, this, [this] { CheckFields(); });
@@ -98,7 +78,7 @@ void TImportDataDlg::hideEvent(QHideEvent* event) {
     QDialog::hideEvent(event);
     fileGroup_->FileBox()->clear();
     formatBox_->clear();
-    viewFileBox_->clear();
+    previews_.Input->clear();
 }
 
 bool TImportDataDlg::eventFilter(QObject* watched, QEvent* event) {
@@ -124,15 +104,15 @@ void TImportDataDlg::FormActivate() {
     FillRangeList(rangeBox_);
     rangeBox_->setCurrentIndex(-1);
     Companies.ClearImportBuffer();
-    importFileLines_->setText("Import file: (0 lines)");
-    entriesToCopy_->setText("Entries to copy: (0 prices)");
-    outputBox_->clear();
+    previews_.ImportFileLines->setText("Import file: (0 lines)");
+    previews_.EntriesToCopy->setText("Entries to copy: (0 prices)");
+    previews_.Output->clear();
     CheckFields();
 }
 
 void TImportDataDlg::ChooseFile() {
     const std::string path = fileGroup_->Path();
-    viewFileBox_->setPlainText(ImportFilePreview(path));
+    previews_.Input->setPlainText(ImportFilePreview(path));
     int rows = 0;
     const int format = Companies.DetectImportLayout(path, rows);
     formatBox_->setCurrentIndex(format - 1);
@@ -151,14 +131,14 @@ void TImportDataDlg::ReadFile() {
     if (format == 0 || fileGroup_->FileName.empty()) {
         // What an earlier format read is not what the user now sees chosen.
         Companies.ClearImportBuffer();
-        outputBox_->clear();
+        previews_.Output->clear();
         return;
     }
     Companies.ImportTextFile(fileGroup_->Path(), format);
     const TPriceImport& buffer = Companies.Import;
-    importFileLines_->setText(
+    previews_.ImportFileLines->setText(
         ToQString("Import file: (" + std::to_string(buffer.LinesRead) + " lines)"));
-    entriesToCopy_->setText(
+    previews_.EntriesToCopy->setText(
         ToQString("Entries to copy: (" + std::to_string(buffer.ImportRowCount) + " prices)"));
     QStringList lines;
     for (int r = 1; r <= buffer.ImportRowCount; ++r) {
@@ -166,7 +146,7 @@ void TImportDataDlg::ReadFile() {
         lines << ToQString(DayToText(row.Day) + " " +
                            FormatAmount(row.Values[1], 14, 3, true, 0, false));
     }
-    outputBox_->setPlainText(lines.join(QLatin1Char('\n')));
+    previews_.Output->setPlainText(lines.join(QLatin1Char('\n')));
 }
 
 void TImportDataDlg::CheckFields() {

@@ -6,11 +6,10 @@
 
 #include <QDialog>
 
+#include "ImportFileGroup.h"
+
 class QComboBox;
-class QLabel;
-class QPlainTextEdit;
 class QPushButton;
-class TImportFileGroup;
 
 class TImportDataDlg : public QDialog {
     Q_OBJECT
@@ -36,9 +35,6 @@ private:
     TImportFileGroup* fileGroup_;
     QComboBox* formatBox_;
     QComboBox* rangeBox_;
-    QPlainTextEdit* viewFileBox_;
-    QPlainTextEdit* outputBox_;
-    QLabel* importFileLines_;
-    QLabel* entriesToCopy_;
+    TImportPreviews previews_{};
     QPushButton* okBtn_;
 };

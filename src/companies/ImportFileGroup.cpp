@@ -3,12 +3,15 @@
 #include <filesystem>
 
 #include <QComboBox>
+#include <QDialog>
 #include <QFontDatabase>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include "BrowseFolder.h"
 #include "CompaniesDialogKit.h"
@@ -16,6 +19,7 @@
 #include "FileUtil.h"
 #include "Folders.h"
 #include "Globals.h"
+#include "HelpTopic.h"
 #include "InputFile.h"
 #include "Numbers.h"
 #include "QtText.h"
@@ -102,6 +106,30 @@ QPlainTextEdit* MakePreviewBox(const char* name) {
     box->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     box->setMinimumHeight(box->fontMetrics().lineSpacing() * 6);
     return box;
+}
+
+TImportPreviews MakeImportPreviews(const char* inputName) {
+    TImportPreviews previews{MakePreviewBox(inputName), MakePreviewBox("OutputBox"), new QLabel,
+                             new QLabel};
+    previews.ImportFileLines->setObjectName("LImportFileLines");
+    previews.EntriesToCopy->setObjectName("LEntriesToCopy");
+    return previews;
+}
+
+void PlaceImportDialog(QDialog* dialog, QLayout* top, const TImportPreviews& previews,
+                       const TDialogButtons& buttons) {
+    auto* grid = new QGridLayout;
+    grid->addWidget(previews.ImportFileLines, 0, 0);
+    grid->addWidget(previews.Input, 1, 0);
+    grid->addWidget(previews.EntriesToCopy, 0, 1);
+    grid->addWidget(previews.Output, 1, 1);
+    QHBoxLayout* buttonRow = ButtonRow(buttons);
+    auto* layout = new QVBoxLayout(dialog);
+    layout->addLayout(top);
+    layout->addLayout(grid, 1);
+    layout->addLayout(buttonRow);
+    QObject::connect(buttons.Help, &QPushButton::clicked, dialog,
+                     [dialog] { ShowHelpTopic(dialog->property("HelpContext").toInt()); });
 }
 
 QString ImportFilePreview(const std::string& path) {

@@ -7,8 +7,12 @@
 
 #include <QGroupBox>
 
+#include "DialogFields.h"
+
 class QComboBox;
+class QDialog;
 class QLabel;
+class QLayout;
 class QListWidget;
 class QPushButton;
 
@@ -55,6 +59,20 @@ class QPlainTextEdit;
 // A read-only, unwrapped box in the fixed font, six lines tall at least: the file's lines and
 // the rows read, column for column.
 QPlainTextEdit* MakePreviewBox(const char* name);
+
+// The two previews side by side: the file's lines under the count of them, and the rows read
+// ("OutputBox") under the count of entries to copy.
+struct TImportPreviews {
+    QPlainTextEdit* Input;
+    QPlainTextEdit* Output;
+    QLabel* ImportFileLines;
+    QLabel* EntriesToCopy;
+};
+TImportPreviews MakeImportPreviews(const char* inputName);
+// An import dialog's layout: its top part, the previews under it taking the room left, and the
+// OK, Cancel and Help row; Help shows the dialog's help topic.
+void PlaceImportDialog(QDialog* dialog, QLayout* top, const TImportPreviews& previews,
+                       const TDialogButtons& buttons);
 
 // The eight range captions, codes -4..3 (item index = code + 4).
 constexpr int LowestRangeCode = -4;

@@ -1,7 +1,6 @@
 #include "NamePickerDialog.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -12,10 +11,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
-#include <QStyledItemDelegate>
 #include <QToolButton>
 
 #include "CompaniesDialogKit.h"
@@ -30,6 +27,7 @@
 #include "PriceDataList.h"
 #include "QtText.h"
 #include "TextCompare.h"
+#include "TitledList.h"
 #include "WindowPlace.h"
 
 namespace {
@@ -54,36 +52,17 @@ std::vector<std::string> Fields(const std::string& item) {
 
 // Draws the first two fields of an item, each from the left of its title column; an empty
 // field shows "-".
-class TNameItemDelegate : public QStyledItemDelegate {
+class TNameItemDelegate : public TTitledItemDelegate {
 public:
-    TNameItemDelegate(QObject* parent, const TDataGrid& titles)
-        : QStyledItemDelegate(parent), titles_(titles) {}
+    using TTitledItemDelegate::TTitledItemDelegate;
 
-    void paint(QPainter* painter, const QStyleOptionViewItem& option,
-               const QModelIndex& index) const override {
-        QStyleOptionViewItem plain = option;
-        initStyleOption(&plain, index);
-        plain.text.clear();
-        const QWidget* widget = option.widget;
-        QStyle* style = widget ? widget->style() : QApplication::style();
-        style->drawControl(QStyle::CE_ItemViewItem, &plain, painter, widget);
-        const std::vector<std::string> fields = Fields(FromQString(index.data().toString()));
-        const bool selected = option.state & QStyle::State_Selected;
-        painter->save();
-        painter->setPen(
-            option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
-        const QRect r = option.rect;
-        const int second = titles_.ColWidth(0) + 4;
+protected:
+    void DrawTexts(QPainter& painter, const QRect& r, const QString& item) const override {
+        const std::vector<std::string> fields = Fields(FromQString(item));
         const auto text = [](const std::string& s) { return ToQString(s.empty() ? "-" : s); };
-        painter->drawText(r.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                          text(fields[0]));
-        painter->drawText(r.adjusted(second, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                          text(fields[1]));
-        painter->restore();
+        DrawText(painter, r, 2, text(fields[0]));
+        DrawText(painter, r, titles_.ColWidth(0) + 4, text(fields[1]));
     }
-
-private:
-    const TDataGrid& titles_;
 };
 
 bool IsLetter(char c) {
@@ -138,13 +117,8 @@ TGetNameDlg::TGetNameDlg(QWidget* owner) : QDialog(owner) {
                   n <= 13 ? n : n + 1);
     }
 
-    titleGrid_ = new TDataGrid(nameGroup);
-    titleGrid_->setObjectName(QStringLiteral("TitleGrid"));
-    titleGrid_->setFocusPolicy(Qt::NoFocus);
+    titleGrid_ = MakeTitleGrid(nameGroup);
     TDataGrid& g = *titleGrid_;
-    g.SetColCount(2);
-    g.SetFixedCols(0);
-    g.SetRowCount(1);
     g.SetDefaultRowHeight(QFontMetrics(g.font()).height() + 6);
     g.setFixedHeight(g.DefaultRowHeight() + 2 * g.frameWidth());
 
@@ -193,12 +167,7 @@ TGetNameDlg::TGetNameDlg(QWidget* owner) : QDialog(owner) {
 
     const TDialogButtons kit = MakeDialogButtons(this);
     okBtn_ = kit.OK;
-    QPushButton* cancelBtn = kit.Cancel;
-    QPushButton* helpBtn = kit.Help;
-    auto* buttons = new QVBoxLayout;
-    for (QPushButton* b : {okBtn_, cancelBtn, helpBtn})
-        buttons->addWidget(b);
-    buttons->addStretch();
+    QVBoxLayout* buttons = ButtonColumn(kit);
     buttons->addWidget(codeGroup);
 
     auto* layout = new QGridLayout(this);
@@ -216,7 +185,7 @@ TGetNameDlg::TGetNameDlg(QWidget* owner) : QDialog(owner) {
     connect(nameBox_, &QListWidget::currentRowChanged, this, [this] { ShowStatus(); });
     connect(codeEdit_, &QLineEdit::textEdited, this, &TGetNameDlg::CodeEdited);
     connect(okBtn_, &QPushButton::clicked, this, &TGetNameDlg::OKBtnClick);
-    connect(helpBtn, &QPushButton::clicked, this, [] { ShowHelpTopic(HelpContext); });
+    connect(kit.Help, &QPushButton::clicked, this, [] { ShowHelpTopic(HelpContext); });
     nameBox_->installEventFilter(this);
     codeEdit_->installEventFilter(this);
 }
@@ -273,13 +242,9 @@ void TGetNameDlg::SelectSource() {
 
 void TGetNameDlg::SetTitles() {
     TDataGrid& g = *titleGrid_;
-    const int dpi = logicalDpiX();
     g.setFixedWidth(nameBox_->width());
-    const int first = static_cast<int>(std::lround(dpi * (ByCode ? 60 : 180) / 96.0));
-    g.SetStringColumn(0, 8, ByCode ? "Code" : "Name", 'L');
-    g.SetStringColumn(1, 8, ByCode ? "Name" : "Code", 'L');
-    g.SetColWidth(0, first);
-    g.SetColWidth(1, std::max(nameBox_->width() - first - 5, 10));
+    SetTitleColumns(g, ByCode ? "Code" : "Name", ByCode ? "Name" : "Code", ByCode ? 60 : 180,
+                    nameBox_->width());
     g.ShowSortButtons(true);
     nameBox_->viewport()->update();
 }

@@ -55,21 +55,12 @@ TNextPrevFileDlg::TNextPrevFileDlg(QWidget* owner) : QDialog(owner) {
 
     const TDialogButtons kit = MakeDialogButtons(this);
     okBtn_ = kit.OK;
-    QPushButton* cancelBtn = kit.Cancel;
-    QPushButton* helpBtn = kit.Help;
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    for (QPushButton* b : {okBtn_, cancelBtn, helpBtn})
-        buttons->addWidget(b);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(group);
-    layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    PlaceOverButtons(this, group, kit);
 
     connect(fileBox_, &QComboBox::currentTextChanged, this,
             [this](const QString& text) { ChosenFile = FromQString(text); });
     connect(okBtn_, &QPushButton::clicked, this, &TNextPrevFileDlg::OKBtnClick);
-    connect(helpBtn, &QPushButton::clicked, this, [] { ShowHelpTopic(HelpContext); });
+    connect(kit.Help, &QPushButton::clicked, this, [] { ShowHelpTopic(HelpContext); });
     connect(browseBtn, &QPushButton::clicked, this, &TNextPrevFileDlg::BrowseBtnClick);
     fileBox_->installEventFilter(this);
     UpdateCaption();

@@ -1,8 +1,5 @@
 #include "OpenWebPageDialog.h"
 
-#include <cmath>
-
-#include <QApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -11,9 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPainter>
 #include <QPushButton>
-#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 #include "CompaniesDialogKit.h"
@@ -28,6 +23,7 @@
 #include "PriceDataList.h"
 #include "QtText.h"
 #include "SwitchServices.h"
+#include "TitledList.h"
 #include "WebPageAddress.h"
 #include "WebPageList.h"
 #include "WindowPlace.h"
@@ -44,42 +40,16 @@ QPushButton* Button(QWidget* parent, const char* name, const char* caption, cons
 }
 
 // A link's name, and after a TAB its code in brackets under the "Code" title.
-class TPageItemDelegate : public QStyledItemDelegate {
+class TPageItemDelegate : public TTitledItemDelegate {
 public:
-    TPageItemDelegate(QObject* parent, const TDataGrid& titles, int itemHeight)
-        : QStyledItemDelegate(parent), titles_(titles), itemHeight_(itemHeight) {}
+    using TTitledItemDelegate::TTitledItemDelegate;
 
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        QSize size = QStyledItemDelegate::sizeHint(option, index);
-        size.setHeight(itemHeight_);
-        return size;
+protected:
+    void DrawTexts(QPainter& painter, const QRect& r, const QString& item) const override {
+        const qsizetype tab = item.indexOf(QLatin1Char('\t'));
+        DrawText(painter, r, 2, item.left(tab));
+        if (tab >= 0) DrawText(painter, r, titles_.ColWidth(0) + 3, item.mid(tab + 1));
     }
-
-    void paint(QPainter* painter, const QStyleOptionViewItem& option,
-               const QModelIndex& index) const override {
-        QStyleOptionViewItem plain = option;
-        initStyleOption(&plain, index);
-        plain.text.clear();
-        const QWidget* widget = option.widget;
-        QStyle* style = widget ? widget->style() : QApplication::style();
-        style->drawControl(QStyle::CE_ItemViewItem, &plain, painter, widget);
-        const QString text = index.data().toString();
-        const qsizetype tab = text.indexOf(QLatin1Char('\t'));
-        painter->save();
-        painter->setPen(option.palette.color(
-            option.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
-        const QRect r = option.rect;
-        const int flags = Qt::AlignLeft | Qt::AlignVCenter;
-        painter->drawText(r.adjusted(2, 0, 0, 0), flags, text.left(tab));
-        if (tab >= 0)
-            painter->drawText(r.adjusted(titles_.ColWidth(0) + 3, 0, 0, 0), flags,
-                              text.mid(tab + 1));
-        painter->restore();
-    }
-
-private:
-    const TDataGrid& titles_;
-    int itemHeight_;
 };
 
 } // namespace
@@ -92,13 +62,8 @@ TOpenWebPageDlg::TOpenWebPageDlg(QWidget* parent) : QDialog(parent) {
     const int textHeight = metrics.boundingRect(QStringLiteral("Ay")).height();
 
     auto* pageGroup = new QGroupBox(QStringLiteral(" Select Page "), this);
-    titleGrid_ = new TDataGrid(pageGroup);
-    titleGrid_->setObjectName(QStringLiteral("TitleGrid"));
-    titleGrid_->setFocusPolicy(Qt::NoFocus);
+    titleGrid_ = MakeTitleGrid(pageGroup);
     TDataGrid& g = *titleGrid_;
-    g.SetColCount(2);
-    g.SetFixedCols(0);
-    g.SetRowCount(1);
     g.SetDefaultRowHeight(textHeight + 4);
     g.setFixedHeight(g.DefaultRowHeight() + 2 * g.frameWidth() + 2);
     pageBox_ = new QListWidget(pageGroup);
@@ -186,12 +151,7 @@ TOpenWebPageDlg::TOpenWebPageDlg(QWidget* parent) : QDialog(parent) {
 void TOpenWebPageDlg::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     CentreDialog(*this);
-    TDataGrid& g = *titleGrid_;
-    const int first = static_cast<int>(std::lround(logicalDpiX() * 180 / 96.0));
-    g.SetStringColumn(0, 8, "Name", 'L');
-    g.SetStringColumn(1, 8, "Code", 'L');
-    g.SetColWidth(0, first);
-    g.SetColWidth(1, std::max(g.width() - first - 5, 10));
+    SetTitleColumns(*titleGrid_, "Name", "Code", 180, titleGrid_->width());
     FillList();
 }
 

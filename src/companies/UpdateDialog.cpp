@@ -5,7 +5,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "CompaniesDialogKit.h"
 #include "DataSources.h"
@@ -29,18 +28,9 @@ TUpdateDialog::TUpdateDialog(QWidget* owner) : QDialog(owner) {
     groupLayout->addWidget(sourceBox_, 1);
     const TDialogButtons kit = MakeDialogButtons(this);
     okBtn_ = kit.OK;
-    QPushButton* cancelBtn = kit.Cancel;
-    QPushButton* helpBtn = kit.Help;
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    for (QPushButton* b : {okBtn_, cancelBtn, helpBtn})
-        buttons->addWidget(b);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(group);
-    layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    PlaceOverButtons(this, group, kit);
     connect(okBtn_, &QPushButton::clicked, this, &TUpdateDialog::OKBtnClick);
-    connect(helpBtn, &QPushButton::clicked, this, [this] { ShowHelpTopic(HelpContext); });
+    connect(kit.Help, &QPushButton::clicked, this, [this] { ShowHelpTopic(HelpContext); });
 }
 
 void TUpdateDialog::showEvent(QShowEvent* event) {

@@ -34,7 +34,6 @@
 
 namespace {
 
-constexpr int MaxCodeLength = 16;
 constexpr int MaxNameLength = 24;
 
 QMenu* SubMenu(QMenu* parent, const char* name, const char* caption) {
@@ -429,7 +428,7 @@ void TEnterMaster::MainGridEditOver(int col, int row) {
         const std::string text = TrimBlanks(mainGrid_->GetCellString(col, row));
         const std::string old = col == 0 ? e.Code.Str() : e.Name.Str();
         if (col == 0)
-            e.Code = text.substr(0, MaxCodeLength);
+            e.Code = text.substr(0, DownloadCodeLength);
         else
             e.Name = text.substr(0, MaxNameLength);
         list_.SetSorted(false);

@@ -34,7 +34,6 @@
 namespace {
 
 constexpr int PurgeStep = 10;
-constexpr size_t MaxCodeLength = 16;
 
 bool LessNoCase(const std::string& a, const std::string& b) {
     return CompareTextNoCase(a, b) < 0;
@@ -60,7 +59,7 @@ std::map<std::string, double> ClosesOfParsedLines() {
         bool ok = false;
         const double close =
             TextToNumber(line.substr(tab + 1, line.find('\t', tab + 1) - tab - 1), ok);
-        if (ok) closes[line.substr(0, std::min<size_t>(tab, MaxCodeLength))] = close;
+        if (ok) closes[line.substr(0, std::min<size_t>(tab, DownloadCodeLength))] = close;
     }
     return closes;
 }

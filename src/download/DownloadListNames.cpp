@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr size_t MaxCodeLength = 16;
 constexpr int NamesPerStep = 100;
 // A file of more names than this is appended whole and sorted once.
 constexpr size_t DeferAbove = 100;
@@ -91,7 +90,7 @@ bool TEnterMaster::AddNameOfLine(const std::string& line, bool namesFile, bool n
     TDownloadEntry entry;
     TDownloadList::ClearEntry(entry);
     const size_t tab = line.find('\t');
-    const std::string code = line.substr(0, tab).substr(0, MaxCodeLength);
+    const std::string code = line.substr(0, tab).substr(0, DownloadCodeLength);
     std::string name = code;
     if (namesFile && tab != std::string::npos) {
         name = line.substr(tab + 1);

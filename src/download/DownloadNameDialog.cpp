@@ -37,7 +37,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int MaxCode = 16;
 constexpr int MaxChosenCode = 24;
 
 std::string Upper(std::string text) {
@@ -125,7 +124,7 @@ void TDownloadNameDlg::BuildControls() {
     codeBox_->setObjectName(QStringLiteral("CodeBox"));
     codeTyped_ = new QLineEdit(detailsGroup_);
     codeTyped_->setObjectName(QStringLiteral("CodeTyped"));
-    codeTyped_->setMaxLength(MaxCode);
+    codeTyped_->setMaxLength(static_cast<int>(DownloadCodeLength));
     nameEdit_ = new QLineEdit(detailsGroup_);
     nameEdit_->setObjectName(QStringLiteral("NameEdit"));
     nameEdit_->setMaxLength(static_cast<int>(ShortNameLength));
@@ -606,7 +605,7 @@ void TDownloadNameDlg::OKBtnClick() {
     if (Mode == ModeEdit && !FromQString(codeTyped_->text()).empty())
         chosenCode_ = FromQString(codeTyped_->text());
     StoreValues();
-    Entry.Code = chosenCode_.substr(0, MaxCode);
+    Entry.Code = chosenCode_.substr(0, DownloadCodeLength);
     Entry.Name = FromQString(nameEdit_->text()).substr(0, ShortNameLength);
     if (Mode == ModeDelete && allFilesBox_->isChecked() &&
         ShowTaskMessage("Delete All Entries", "This will delete ALL entries in the download list.",

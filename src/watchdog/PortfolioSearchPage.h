@@ -15,7 +15,6 @@ class TWatchPortSearch : public TWatchPage {
 public:
     explicit TWatchPortSearch(QWidget* host);
 
-    TAllData& Rows() override { return rows_; }
     void LoadStates(const TWatchPageStates& states) override;
     void SaveStates(TWatchPageStates& states) const override;
     const TSearchTotals& Totals() const { return totals_; }
@@ -39,7 +38,6 @@ private:
 
     std::string searchName_;
     bool zero_ = false;
-    TAllData rows_;
     TSearchTotals totals_;
     QComboBox* securityBox_;
     QAction* zeroBtn_;

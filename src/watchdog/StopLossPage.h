@@ -16,7 +16,6 @@ class TWatchStopLoss : public TWatchPage {
 public:
     explicit TWatchStopLoss(QWidget* host);
 
-    TAllData& Rows() override { return rows_; }
     void RowSelected() override;
     void LoadStates(const TWatchPageStates& states) override;
     void SaveStates(TWatchPageStates& states) const override;
@@ -51,7 +50,6 @@ private:
 
     std::string fileChoice_;
     bool none_ = false;
-    TAllData rows_;
     TStopCounts counts_;
     std::string selectedName_;
     QComboBox* fileBox_;

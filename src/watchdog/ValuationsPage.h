@@ -11,7 +11,6 @@ class TWatchValuations : public TWatchPage {
 public:
     explicit TWatchValuations(QWidget* host);
 
-    TAllData& Rows() override { return rows_; }
     void LoadStates(const TWatchPageStates& states) override;
     void SaveStates(TWatchPageStates& states) const override;
     const TValuationTotal& Total() const { return total_; }
@@ -36,7 +35,6 @@ private:
 
     int files_ = ValuePortfolios;
     bool zero_ = false;
-    TAllData rows_;
     TValuationTotal total_;
     QAction* portBtn_;
     QAction* bankBtn_;

@@ -19,6 +19,7 @@
 #include "DesktopFonts.h"
 #include "DialogFields.h"
 #include "EditWatchDialog.h"
+#include "GridPageParts.h"
 #include "HelpTopic.h"
 #include "WatchFile.h"
 #include "WatchPage.h"
@@ -70,10 +71,7 @@ TWatchListDlg::TWatchListDlg(QWidget* owner) : QDialog(owner) {
     groupLayout->addWidget(toolbar_, 0, Qt::AlignHCenter);
     groupLayout->addLayout(gridRow);
 
-    numberPanel_ = new QLabel(this);
-    numberPanel_->setObjectName(QStringLiteral("NumberPanel"));
-    numberPanel_->setFrameShape(QFrame::Panel);
-    numberPanel_->setFrameShadow(QFrame::Sunken);
+    numberPanel_ = MakeSunkenPanel(this, "NumberPanel");
     auto* closeBtn = MakeButton(this, "CloseBtn", QStringLiteral("Close"));
     auto* helpBtn = MakeButton(this, "HelpBtn", QStringLiteral("&Help"));
     connect(closeBtn, &QPushButton::clicked, this, &QDialog::reject);

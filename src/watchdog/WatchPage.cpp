@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include <QAction>
-#include <QApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QHBoxLayout>
@@ -16,9 +15,8 @@
 #include "DataGridScrollBar.h"
 #include "DesktopFonts.h"
 #include "GeneralSwitch.h"
+#include "GridPageParts.h"
 #include "Numbers.h"
-#include "OptionPage.h"
-#include "PresentationSettings.h"
 #include "QtText.h"
 #include "Report.h"
 #include "ReportView.h"
@@ -45,18 +43,11 @@ TWatchPage::TWatchPage(QWidget* host, int tab, const char* formName, const char*
     setFont(uiFont);
     titleLabel_ = new QLabel(QString::fromLatin1(title), this);
     titleLabel_->setObjectName(QStringLiteral("TitleLabel"));
-    buttonPanel_ = new QWidget(this);
-    buttonPanel_->setObjectName(QStringLiteral("ButtonPanel"));
-    toolbar_ = new QToolBar(buttonPanel_);
-    toolbar_->setObjectName(QStringLiteral("Toolbar"));
-    toolbar_->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    auto* buttonRow = new QHBoxLayout(buttonPanel_);
-    buttonRow->setContentsMargins(0, 0, 0, 0);
-    buttonRow->addWidget(toolbar_);
+    const TPageToolBar tools = MakePageToolBar(this);
+    buttonPanel_ = tools.Panel;
+    toolbar_ = tools.Bar;
 
-    mainGrid_ = new TDataGrid(this);
-    mainGrid_->setObjectName(QStringLiteral("MainGrid"));
-    mainGrid_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    mainGrid_ = MakePageGrid(this);
     mainGrid_->SetFixedCols(0);
     const int rowHeight = QFontMetrics(mainGrid_->font()).height() + 4;
     mainGrid_->SetDefaultRowHeight(rowHeight);
@@ -118,11 +109,7 @@ TWatchDog* TWatchPage::WatchDog() const {
 }
 
 QLabel* TWatchPage::MakePanel(const char* name) {
-    auto* panel = new QLabel(this);
-    panel->setObjectName(QString::fromLatin1(name));
-    panel->setFrameShape(QFrame::Panel);
-    panel->setFrameShadow(QFrame::Sunken);
-    return panel;
+    return MakeSunkenPanel(this, name);
 }
 
 TDataGrid* TWatchPage::AddTotalGrid() {
@@ -216,21 +203,12 @@ QAction* TWatchPage::AddReportBtn() {
 
 void TWatchPage::showEvent(QShowEvent* event) {
     TChildForm::showEvent(event);
-    QPalette palette = mainGrid_->palette();
-    palette.setColor(QPalette::Base, MiscPres.SystemColors
-                                         ? QApplication::palette().color(QPalette::Base)
-                                         : QColor(255, 255, 223));
-    mainGrid_->setPalette(palette);
-    ApplyPresentationFont(*titleLabel_);
+    ApplyPageLooks(*mainGrid_, *titleLabel_);
     ShowPage();
 }
 
 void TWatchPage::FitGridWidth() {
-    TDataGrid& grid = *mainGrid_;
-    int width = 2 * grid.frameWidth();
-    for (int col = 0; col < grid.ColCount(); ++col)
-        width += grid.ColWidth(col) + grid.GridLineWidth();
-    grid.setFixedWidth(width);
+    FitGridToColumns(*mainGrid_);
 }
 
 int TWatchPage::NeededWidth() const {
@@ -241,9 +219,7 @@ int TWatchPage::NeededWidth() const {
 
 void TWatchPage::LayOutGrid() {
     TDataGrid& grid = *mainGrid_;
-    const int line = grid.GridLineWidth();
-    const int room = grid.height() - 2 * grid.frameWidth() - line - grid.RowHeight(0);
-    const int rows = std::clamp(room / (grid.DefaultRowHeight() + line), 2, MaxShownRows);
+    const int rows = RowsThatFit(grid, MaxShownRows);
     const int count = Rows().Count();
     grid.SetRowCount(rows + grid.HeaderRows);
     grid.SetEntryCount(count);
@@ -283,14 +259,6 @@ void TWatchPage::ShowRows() {
     RowSelected();
     EnableCommands();
     mainGrid_->setFocus();
-}
-
-void ShowEntryNumber(QLabel& panel, int entry, int count) {
-    const QString text = QStringLiteral("%1:%2").arg(entry).arg(count);
-    if (panel.text() == text) return;
-    panel.setText(text);
-    panel.setToolTip(
-        QStringLiteral("Highlighted row is %1; number of entries is %2").arg(entry).arg(count));
 }
 
 void TWatchPage::UpdateNumberPanel() {

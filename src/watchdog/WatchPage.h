@@ -38,8 +38,8 @@ public:
     virtual void SaveStates(TWatchPageStates& states) const { (void)states; }
 
     TDataGrid* MainGrid() const { return mainGrid_; }
-    // The rows the grid shows.
-    virtual TAllData& Rows() = 0;
+    // The rows the grid shows: the page's own, or a list the page keeps elsewhere.
+    virtual TAllData& Rows() { return rows_; }
     // The row of the highlighted entry became the window's selection (the pages that chart).
     virtual void RowSelected() {}
 
@@ -102,6 +102,7 @@ protected:
     void ReportHeadings(TMyReport& report, int leftColumns) const;
 
     int tab_;
+    TAllData rows_;
     QLabel* titleLabel_;
     QWidget* buttonPanel_;
     QToolBar* toolbar_;
@@ -121,5 +122,3 @@ protected:
 
 // Pixels at 96 dots per inch on the widget's screen.
 int ScaledPixels(const QWidget& widget, int pixels);
-// The number panel under a grid: "entry:count" with its hint, changed only when it differs.
-void ShowEntryNumber(QLabel& panel, int entry, int count);

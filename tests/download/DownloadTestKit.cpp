@@ -1,7 +1,5 @@
 #include "DownloadTestKit.h"
 
-#include <cstring>
-
 #include "Companies.h"
 #include "CompaniesUpdate.h"
 #include "DownloadList.h"
@@ -10,16 +8,6 @@
 #include "Globals.h"
 #include "Portfolio.h"
 #include "PriceUpdate.h"
-
-std::string ListRecord(const std::string& code, const std::string& name, double close) {
-    std::string r(DownloadRecordSize, '\0');
-    r[0] = static_cast<char>(code.size());
-    r.replace(1, code.size(), code);
-    r[17] = static_cast<char>(name.size());
-    r.replace(18, name.size(), name);
-    std::memcpy(&r[42], &close, sizeof close);
-    return r;
-}
 
 std::unique_ptr<TEnterMaster> ShowListWindow(int source, bool afterWizard) {
     auto window = std::make_unique<TEnterMaster>();

@@ -9,10 +9,6 @@
 
 class TEnterMaster;
 
-// A record of the list file: code, name and close; the other values 0. The header record
-// holds the list date as its code and the order letter as its name.
-std::string ListRecord(const std::string& code, const std::string& name, double close);
-
 // The list window of the source, bound, shown and its list shown, as the download switch does
 // (after a set-up wizard when asked).
 std::unique_ptr<TEnterMaster> ShowListWindow(int source, bool afterWizard = false);

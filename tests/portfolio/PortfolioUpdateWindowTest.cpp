@@ -1,6 +1,5 @@
 #include "PortfolioUpdateWindow.h"
 
-#include <cstring>
 #include <functional>
 
 #include <QAction>
@@ -34,16 +33,6 @@
 #include "ScriptedMessageBox.h"
 
 namespace {
-
-std::string ListRecord(const std::string& code, const std::string& name, double close) {
-    std::string r(83, '\0');
-    r[0] = static_cast<char>(code.size());
-    r.replace(1, code.size(), code);
-    r[17] = static_cast<char>(name.size());
-    r.replace(18, name.size(), name);
-    std::memcpy(r.data() + 42, &close, 8);
-    return r;
-}
 
 class PortfolioUpdateWindowTest : public TPortfolioTest {
 protected:

@@ -1,5 +1,6 @@
 #include "Fixtures.h"
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -63,4 +64,18 @@ void MakeEndlessDeviceFixture(const std::string& path) {
 void GrowFixture(const std::string& path, const std::string& head, unsigned long long size) {
     WriteFixture(path, head);
     fs::resize_file(path, size);
+}
+
+std::string ListRecord(const std::string& code, const std::string& name, double close, double open,
+                       double high, double low, double volume) {
+    // Length-prefixed code at 0 and name at 17, then the five values as doubles from 42.
+    std::string r(83, '\0');
+    r[0] = static_cast<char>(code.size());
+    r.replace(1, code.size(), code);
+    r[17] = static_cast<char>(name.size());
+    r.replace(18, name.size(), name);
+    const double values[] = {close, open, high, low, volume};
+    for (size_t i = 0; i < 5; ++i)
+        std::memcpy(r.data() + 42 + 8 * i, &values[i], 8);
+    return r;
 }

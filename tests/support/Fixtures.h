@@ -15,6 +15,11 @@ std::string ReadFixture(const std::string& path);
 std::vector<std::string> ReadLines(const std::string& path);
 bool FixtureExists(const std::string& path);
 
+// A record of a download list file (83 bytes): code, name, close, open, high, low and volume.
+// The header record holds the list date as its code and the order letter as its name.
+std::string ListRecord(const std::string& code, const std::string& name, double close,
+                       double open = 0, double high = 0, double low = 0, double volume = 0);
+
 // Files that only look like data files, as someone else may leave them under a data file's
 // name: a FIFO (reading it would wait for ever), a link to a device that never ends, and a
 // file that begins with the given bytes and is then made the given size without taking room on

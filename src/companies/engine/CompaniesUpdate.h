@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "PriceDigits.h"
+#include "UpdateRunHost.h"
 
 // The source of a run besides the data sources 1 to 5.
 constexpr int SourceOpenPortfolio = -1;
@@ -32,28 +33,12 @@ public:
     virtual bool Typed() const = 0;
 };
 
-// What a run asks of the rest of the program; by default nothing happens, so that a run without a
-// user interface (and a test) answers only what it cares about.
-class TCompaniesUpdateHost {
+// What a run asks of the rest of the program besides what every update run asks. The window a
+// run from the open portfolio came from is the portfolio update window.
+class TCompaniesUpdateHost : public TUpdateRunHost {
 public:
-    virtual ~TCompaniesUpdateHost() = default;
-    // Runs the message loop once, so that the progress box's buttons work.
-    virtual void ProcessMessages() {}
-    // Sets the automatic mode (no questions); the previous state.
-    virtual bool SetAutomaticMode(bool on) { return !on; }
-    // Disables (or enables again) every window of the program but the progress box.
-    virtual void DisableTaskWindows(bool disabled) { (void)disabled; }
-    virtual void ShowProgress(const std::string& caption) { (void)caption; }
-    virtual void ShowFileProgress(const std::string& counter, const std::string& fileName) {
-        (void)counter, (void)fileName;
-    }
-    virtual void ShowNameProgress(const std::string& counter) { (void)counter; }
-    virtual void HideProgress() {}
     // The companies windows show the document again.
     virtual void RefreshCompaniesWindows() {}
-    // The window a run over files came from, brought forward at its end: the download list of
-    // a data source, or the portfolio update window.
-    virtual void ShowSourceWindow(int source) { (void)source; }
     // Prices of the run that the names' price ranges would not keep: widen the ranges, keep
     // them, or store nothing. Without a user interface the ranges are widened: that loses
     // nothing.

@@ -1,7 +1,5 @@
 #include "CheckPage.h"
 
-#include <algorithm>
-
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
@@ -20,22 +18,13 @@
 #include "DesktopFonts.h"
 #include "DialogFields.h"
 #include "Gauges.h"
+#include "GridPageParts.h"
 #include "MessageBox.h"
-#include "OptionPage.h"
-#include "PresentationSettings.h"
 #include "QtText.h"
 
 namespace {
 
 constexpr int MaxShownRows = 100;
-
-QLabel* Panel(QWidget* parent, const char* name) {
-    auto* panel = new QLabel(parent);
-    panel->setObjectName(QString::fromLatin1(name));
-    panel->setFrameShape(QFrame::Panel);
-    panel->setFrameShadow(QFrame::Sunken);
-    return panel;
-}
 
 } // namespace
 
@@ -46,23 +35,16 @@ TCheckPage::TCheckPage(QWidget* host, const char* formName, const QString& capti
     setWindowTitle(caption);
     titleLabel_ = new QLabel(title, this);
     titleLabel_->setObjectName(QStringLiteral("TitleLabel"));
-    auto* buttonPanel = new QWidget(this);
-    buttonPanel->setObjectName(QStringLiteral("ButtonPanel"));
-    toolbar_ = new QToolBar(buttonPanel);
-    toolbar_->setObjectName(QStringLiteral("Toolbar"));
-    toolbar_->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    auto* buttonRow = new QHBoxLayout(buttonPanel);
-    buttonRow->setContentsMargins(0, 0, 0, 0);
-    buttonRow->addWidget(toolbar_);
+    const TPageToolBar tools = MakePageToolBar(this);
+    QWidget* buttonPanel = tools.Panel;
+    toolbar_ = tools.Bar;
 
-    mainGrid_ = new TDataGrid(this);
-    mainGrid_->setObjectName(QStringLiteral("MainGrid"));
-    mainGrid_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    mainGrid_ = MakePageGrid(this);
     vertScrollBar_ = new QScrollBar(Qt::Vertical, this);
     vertScrollBar_->setObjectName(QStringLiteral("VertScrollBar"));
-    numberPanel_ = Panel(this, "NumberPanel");
-    methodPanel_ = Panel(this, "MethodPanel");
-    prefixPanel_ = Panel(this, "PrefixPanel");
+    numberPanel_ = MakeSunkenPanel(this, "NumberPanel");
+    methodPanel_ = MakeSunkenPanel(this, "MethodPanel");
+    prefixPanel_ = MakeSunkenPanel(this, "PrefixPanel");
 
     auto* gridRow = new QHBoxLayout;
     gridRow->setSpacing(0);
@@ -105,11 +87,7 @@ QAction* TCheckPage::AddTool(const char* name, const char* caption, const char* 
 }
 
 void TCheckPage::FitGridWidth() {
-    TDataGrid& grid = *mainGrid_;
-    int width = 2 * grid.frameWidth();
-    for (int col = 0; col < grid.ColCount(); ++col)
-        width += grid.ColWidth(col) + grid.GridLineWidth();
-    grid.setFixedWidth(width);
+    FitGridToColumns(*mainGrid_);
 }
 
 void TCheckPage::ApplyLooks(const std::string& sourceName, const std::string& secondLabel,
@@ -121,12 +99,7 @@ void TCheckPage::ApplyLooks(const std::string& sourceName, const std::string& se
         methodPanel_->setText(QStringLiteral("  Download method: -"));
         prefixPanel_->setText(ToQString(secondLabel + "-"));
     }
-    QPalette palette = mainGrid_->palette();
-    palette.setColor(QPalette::Base, MiscPres.SystemColors
-                                         ? QApplication::palette().color(QPalette::Base)
-                                         : QColor(255, 255, 223));
-    mainGrid_->setPalette(palette);
-    ApplyPresentationFont(*titleLabel_);
+    ApplyPageLooks(*mainGrid_, *titleLabel_);
 }
 
 void TCheckPage::resizeEvent(QResizeEvent* event) {
@@ -136,9 +109,7 @@ void TCheckPage::resizeEvent(QResizeEvent* event) {
 
 void TCheckPage::LayOutGrid() {
     TDataGrid& grid = *mainGrid_;
-    const int line = grid.GridLineWidth();
-    const int room = grid.height() - 2 * grid.frameWidth() - line - grid.RowHeight(0);
-    const int rows = std::clamp(room / (grid.DefaultRowHeight() + line), 2, MaxShownRows);
+    const int rows = RowsThatFit(grid, MaxShownRows);
     grid.SetRowCount(rows + grid.HeaderRows);
     grid.SetEntryCount(RowCount());
     grid.EntriesInUse = RowCount();
@@ -172,12 +143,7 @@ void TCheckPage::MainGridLoadCells() {
 void TCheckPage::EnableCommands() {
     const int count = RowCount();
     if (sortBtn_) sortBtn_->setEnabled(count > 1);
-    const int entry = count > 0 ? mainGrid_->CurrentEntry() : 0;
-    const QString text = QStringLiteral("%1:%2").arg(entry).arg(count);
-    if (numberPanel_->text() == text) return;
-    numberPanel_->setText(text);
-    numberPanel_->setToolTip(
-        QStringLiteral("Highlighted row is %1; number of entries is %2").arg(entry).arg(count));
+    ShowEntryNumber(*numberPanel_, count > 0 ? mainGrid_->CurrentEntry() : 0, count);
 }
 
 void TCheckPage::SortBtnClick() {

@@ -30,9 +30,11 @@ constexpr int MaxDownloadEntries = 6000;
 constexpr std::uint64_t MaxDownloadListBytes =
     2 * std::uint64_t{DownloadRecordSize} * (MaxDownloadEntries + 1);
 constexpr std::string_view NoListDate = "???????";
+// The longest code an entry holds; a longer one is cut to it.
+constexpr std::size_t DownloadCodeLength = 16;
 
 struct TDownloadEntry {
-    TFixedText<16> Code;
+    TFixedText<DownloadCodeLength> Code;
     TFixedText<24> Name;
     double Close = 0;
     double Open = 0;

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "UpdateRunHost.h"
+
 struct TSecurityRec;
 
 // Sources of an update besides the data sources 1 to 5.
@@ -39,30 +41,14 @@ public:
     virtual void RepaintWindow() = 0;
 };
 
-// What the engine asks of the rest of the program. Every operation does nothing by default, so
-// that a run without a user interface (and a test) answers only what it cares about.
-class TPriceUpdateHost {
+// What the engine asks of the rest of the program besides what every update run asks (the
+// automatic mode of a portfolio run also keeps the alarm lists shut). The window a batch from
+// the companies sources came from is the companies prices window.
+class TPriceUpdateHost : public TUpdateRunHost {
 public:
-    virtual ~TPriceUpdateHost() = default;
-    // Runs the message loop once, so that the progress box's buttons work.
-    virtual void ProcessMessages() {}
-    // Sets the automatic mode (no questions, no alarm lists); the previous state.
-    virtual bool SetAutomaticMode(bool on) { return !on; }
-    // Disables (or enables again) every window of the program but the progress box.
-    virtual void DisableTaskWindows(bool disabled) { (void)disabled; }
-    // The update progress box: its caption, its file line and counter, its name counter.
-    virtual void ShowProgress(const std::string& caption) { (void)caption; }
-    virtual void ShowFileProgress(const std::string& counter, const std::string& fileName) {
-        (void)counter, (void)fileName;
-    }
-    virtual void ShowNameProgress(const std::string& counter) { (void)counter; }
-    virtual void HideProgress() {}
     // Asks whether to save the open portfolio when it has unsaved changes; false to stop.
     virtual bool AskSaveOpenPortfolio() { return true; }
     virtual void RefreshPortfolioWindows() {}
-    // The window a batch came from, brought forward at its end: the companies prices window
-    // for the companies sources, the download list of a data source.
-    virtual void ShowSourceWindow(int source) { (void)source; }
 };
 
 // The new price of a security: the PE ratio and the yield follow it (a result above 999999.9

@@ -1,7 +1,6 @@
 #include "CompaniesUpdate.h"
 
 #include <algorithm>
-#include <cstring>
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -18,20 +17,6 @@
 #include "ScriptedMessageBox.h"
 
 namespace {
-
-// A download-list record: code, name, close, open, high, low and volume.
-std::string ListRecord(const std::string& code, const std::string& name, double close,
-                       double open = 0, double high = 0, double low = 0, double volume = 0) {
-    std::string r(83, '\0');
-    r[0] = static_cast<char>(code.size());
-    r.replace(1, code.size(), code);
-    r[17] = static_cast<char>(name.size());
-    r.replace(18, name.size(), name);
-    const double values[] = {close, open, high, low, volume};
-    for (size_t i = 0; i < 5; ++i)
-        std::memcpy(r.data() + 42 + 8 * i, &values[i], 8);
-    return r;
-}
 
 // The run's window and host in one, recording what they are asked.
 class TRecordingRun : public TCompaniesUpdateHost, public TCompaniesUpdateWindow {

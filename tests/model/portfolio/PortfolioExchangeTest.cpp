@@ -1,4 +1,3 @@
-#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -521,16 +520,6 @@ TEST_F(TotalTest, NothingIsStoredWhereItCannotBe) {
     p->CheckPortfolioTotal(true);
     EXPECT_EQ(box.Count(), 2u);
     FileLocked[KindCompanies] = false;
-}
-
-std::string ListRecord(const std::string& code, const std::string& name, double close) {
-    std::string r(DownloadRecordSize, '\0');
-    r[0] = static_cast<char>(code.size());
-    r.replace(1, code.size(), code);
-    r[17] = static_cast<char>(name.size());
-    r.replace(18, name.size(), name);
-    std::memcpy(r.data() + 42, &close, 8);
-    return r;
 }
 
 class ListPricesTest : public ExchangeTest {

@@ -1,7 +1,6 @@
 #include "PriceUpdate.h"
 #include "PriceEntry.h"
 
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -66,16 +65,6 @@ public:
 private:
     int messages_ = 0;
 };
-
-std::string ListRecord(const std::string& code, const std::string& name, double close) {
-    std::string r(83, '\0');
-    r[0] = static_cast<char>(code.size());
-    r.replace(1, code.size(), code);
-    r[17] = static_cast<char>(name.size());
-    r.replace(18, name.size(), name);
-    std::memcpy(r.data() + 42, &close, 8);
-    return r;
-}
 
 class PriceUpdateTest : public TPortfolioTest {
 protected:

@@ -23,8 +23,12 @@ constexpr int KagiRow = 1;
 constexpr int GridRow = 2;
 constexpr int LogoRow = 3;
 
-constexpr std::array<const char*, 4> Codes{"PAF", "KAG", "GRD", "LGO"};
-constexpr std::array<const char*, 4> Pages{"PAFPage", "KagiPage", "GridPage", "LogoPage"};
+constexpr std::array<TPlotEntry, 4> Entries{{
+    {"PAF", "Point and Figure", "PAFPage"},
+    {"KAG", "Kagi", "KagiPage"},
+    {"GRD", "Grid", "GridPage"},
+    {"LGO", "Logo", "LogoPage"},
+}};
 
 // Rising and falling colours of the schemes; entry 0 of each box is "-".
 struct TScheme {
@@ -44,7 +48,7 @@ constexpr uint8_t PAFSymbols[] = {0, 2};
 TAskPlotDiagsDlg::TAskPlotDiagsDlg(QWidget* owner)
     : TPlotItemsDialog(owner, "TAskPlotDiagsDlg", QStringLiteral("Select Diagram"), HelpContext,
                        "DiagsListBox", ListHeight) {
-    AddEntries({"Point and Figure", "Kagi", "Grid", "Logo"});
+    AddEntries(Entries);
     pages_->setObjectName(QStringLiteral("DiagsSpecControl"));
     CreateDiagramPage(paf_, "PAF", "PAFPage");
     CreateDiagramPage(kagi_, "Kagi", "KagiPage");
@@ -189,17 +193,9 @@ void TAskPlotDiagsDlg::ReadTicks() {
     GridLogo.LogoShown = EntryTicked(LogoRow);
 }
 
-void TAskPlotDiagsDlg::ShowPageOfRow(int row) {
-    if (row >= 0 && row < static_cast<int>(Pages.size())) ShowPage(Pages[static_cast<size_t>(row)]);
-}
-
 void TAskPlotDiagsDlg::SelectItem(const std::string& code) {
-    if (code.size() < 3) return;
-    for (int row = 0; row < static_cast<int>(Codes.size()); ++row)
-        if (code.substr(0, 3) == Codes[static_cast<size_t>(row)]) {
-            SelectRow(row);
-            return;
-        }
+    const int row = RowOfItem(code);
+    if (row >= 0) SelectRow(row);
 }
 
 void TAskPlotDiagsDlg::TickClicked(int row) {

@@ -46,7 +46,6 @@ private:
 
     void SetTicks() override;
     void ReadTicks() override;
-    void ShowPageOfRow(int row) override;
     void FillPages() override;
     void TickClicked(int row) override;
     void ApplyBtnClick() override;

@@ -20,27 +20,23 @@ namespace {
 constexpr int HelpContext = 5230;
 constexpr int ListHeight = 167;
 
-struct TIndicEntry {
-    const char* Code;
-    const char* Label;
-    const char* Page;
-    TPlotKind Kind;
-};
-
 // The list in order; grid and logo close it.
-constexpr std::array<TIndicEntry, 8> Entries{{
-    {"ROC", "Rate of change", "ROCPage", pkRateOfChange},
-    {"MOM", "Momentum", "MomPage", pkMomentum},
-    {"MAC", "MACD", "MACDPage", pkMACD},
-    {"MFI", "Money flow", "MFIPage", pkMoneyFlow},
-    {"FOR", "Force index", "ForceIndexPage", pkForceIndex},
-    {"VOL", "Volume", "VolumePage", pkVolume},
-    {"GRD", "Grid", "GridPage", pkPrice},
-    {"LGO", "Logo", "LogoPage", pkPrice},
+constexpr std::array<TPlotEntry, 8> Entries{{
+    {"ROC", "Rate of change", "ROCPage"},
+    {"MOM", "Momentum", "MomPage"},
+    {"MAC", "MACD", "MACDPage"},
+    {"MFI", "Money flow", "MFIPage"},
+    {"FOR", "Force index", "ForceIndexPage"},
+    {"VOL", "Volume", "VolumePage"},
+    {"GRD", "Grid", "GridPage"},
+    {"LGO", "Logo", "LogoPage"},
 }};
 constexpr int IndicatorCount = 6;
 constexpr int GridRow = 6;
 constexpr int LogoRow = 7;
+// The indicator of each of the first rows.
+constexpr std::array<TPlotKind, IndicatorCount> Kinds{pkRateOfChange, pkMomentum,   pkMACD,
+                                                      pkMoneyFlow,    pkForceIndex, pkVolume};
 
 std::string Number(int n) {
     return std::to_string(n);
@@ -51,10 +47,7 @@ std::string Number(int n) {
 TAskPlotIndicDlg::TAskPlotIndicDlg(QWidget* owner)
     : TPlotItemsDialog(owner, "TAskPlotIndicDlg", QStringLiteral("Select Indicator"), HelpContext,
                        "IndicListBox", ListHeight) {
-    QStringList labels;
-    for (const TIndicEntry& entry : Entries)
-        labels << QString::fromLatin1(entry.Label);
-    AddEntries(labels);
+    AddEntries(Entries);
     addBtn_->setText(QStringLiteral("Active"));
     pages_->setObjectName(QStringLiteral("IndicSpecControl"));
     CreateLevelPage("ROCPage", "ROC", pkRateOfChange, 2, 0);
@@ -237,7 +230,7 @@ void TAskPlotIndicDlg::CreateVolumePage() {
 
 void TAskPlotIndicDlg::FillPages() {
     for (int row = 0; row < IndicatorCount; ++row)
-        FillPage(Entries[static_cast<size_t>(row)].Kind);
+        FillPage(Kinds[static_cast<size_t>(row)]);
     FillGridLogo();
 }
 
@@ -294,7 +287,7 @@ void TAskPlotIndicDlg::RefreshEntryTexts() {
 
 void TAskPlotIndicDlg::SetTicks() {
     for (int row = 0; row < IndicatorCount; ++row)
-        SetTick(row, Settings.Shows(Entries[static_cast<size_t>(row)].Kind));
+        SetTick(row, Settings.Shows(Kinds[static_cast<size_t>(row)]));
     SetTick(GridRow, GridLogo.GridShown);
     SetTick(LogoRow, GridLogo.LogoShown);
 }
@@ -303,25 +296,16 @@ void TAskPlotIndicDlg::ReadTicks() {
     // Indicators without an entry here (RSI, Meisels, Trix ... drawn from a screen file) keep
     // what the pane holds.
     for (int row = 0; row < IndicatorCount; ++row)
-        Settings.Block(Entries[static_cast<size_t>(row)].Kind).SetShown(EntryTicked(row));
+        Settings.Block(Kinds[static_cast<size_t>(row)]).SetShown(EntryTicked(row));
     GridLogo.GridShown = EntryTicked(GridRow);
     GridLogo.LogoShown = EntryTicked(LogoRow);
 }
 
-void TAskPlotIndicDlg::ShowPageOfRow(int row) {
-    if (row < 0 || row >= static_cast<int>(Entries.size())) return;
-    ShowPage(Entries[static_cast<size_t>(row)].Page);
-}
-
 void TAskPlotIndicDlg::SelectItem(const std::string& code) {
-    if (code.size() < 3) return;
-    const std::string item = code.substr(0, 3);
-    for (int row = 0; row < static_cast<int>(Entries.size()); ++row) {
-        if (item != Entries[static_cast<size_t>(row)].Code) continue;
-        SelectRow(row);
-        UpdateOK();
-        return;
-    }
+    const int row = RowOfItem(code);
+    if (row < 0) return;
+    SelectRow(row);
+    UpdateOK();
 }
 
 // ---- Placement and the rule for a new chart ----

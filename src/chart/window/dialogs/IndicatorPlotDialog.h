@@ -49,7 +49,6 @@ private:
     void SetTicks() override;
     void ReadTicks() override;
     void RefreshEntryTexts() override;
-    void ShowPageOfRow(int row) override;
     void FillPages() override;
     void FillPage(TPlotKind kind);
     void TickClicked(int row) override;

@@ -11,36 +11,30 @@ namespace {
 constexpr int HelpContext = 5270;
 constexpr int ListHeight = 154;
 
-struct TLinesEntry {
-    const char* Code;
-    const char* Label;
-    const char* Page;
-    bool Heading;
-};
-
-constexpr std::array<TLinesEntry, 5> Entries{{
-    {"TXT", "     Text", "TextPage", true},
-    {"LNE", "     Line", "LinesPage", true},
-    {"TRE", "     Trend line", "TrendPage", true},
-    {"BS_", "Buy / Sell lines", "BuySellPage", false},
-    {"GRD", "Grid", "GridPage", false},
+constexpr std::array<TPlotEntry, 5> Entries{{
+    {"TXT", "     Text", "TextPage"},
+    {"LNE", "     Line", "LinesPage"},
+    {"TRE", "     Trend line", "TrendPage"},
+    {"BS_", "Buy / Sell lines", "BuySellPage"},
+    {"GRD", "Grid", "GridPage"},
 }};
+// The first rows are headings: choosing one opens its page; it has no tick of its own.
+constexpr int HeadingCount = 3;
 constexpr int BuySellRow = 3;
 constexpr int GridRow = 4;
+
+bool IsHeading(int row) {
+    return row >= 0 && row < HeadingCount;
+}
 
 } // namespace
 
 TAskPlotLinesDlg::TAskPlotLinesDlg(QWidget* owner)
     : TPlotDialog(owner, "TAskPlotLinesDlg", QStringLiteral("Draw Lines and Text"), HelpContext,
                   "LinesListBox", ListHeight, false) {
-    QStringList labels;
-    for (const TLinesEntry& entry : Entries)
-        labels << QString::fromLatin1(entry.Label);
-    AddEntries(labels);
-    // Headings open their page without a tick of their own.
-    for (int row = 0; row < static_cast<int>(Entries.size()); ++row)
-        if (Entries[static_cast<size_t>(row)].Heading)
-            list_->item(row)->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    AddEntries(Entries);
+    for (int row = 0; row < HeadingCount; ++row)
+        list_->item(row)->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     pages_->setObjectName(QStringLiteral("LinesSpecControl"));
     CreateTextPage();
     CreateLinesPage();
@@ -53,21 +47,16 @@ TAskPlotLinesDlg::~TAskPlotLinesDlg() = default;
 
 void TAskPlotLinesDlg::FormActivate() {
     TPlotDialog::FormActivate();
-    if (CurrentRow() >= 0 && Entries[static_cast<size_t>(CurrentRow())].Heading) SetExpanded(true);
+    if (IsHeading(CurrentRow())) SetExpanded(true);
 }
 
 void TAskPlotLinesDlg::SelectItem(const std::string& code) {
-    if (code.size() < 3) return;
-    for (int row = 0; row < static_cast<int>(Entries.size()); ++row) {
-        const TLinesEntry& entry = Entries[static_cast<size_t>(row)];
-        if (code.substr(0, 3) != entry.Code) continue;
-        if (entry.Heading) {
-            list_->setCurrentRow(row);
-            return;
-        }
+    const int row = RowOfItem(code);
+    if (row < 0) return;
+    if (IsHeading(row))
+        list_->setCurrentRow(row);
+    else
         SelectRow(row);
-        return;
-    }
 }
 
 // ---- The list ----
@@ -86,11 +75,9 @@ void TAskPlotLinesDlg::ReadTicks() {
 }
 
 void TAskPlotLinesDlg::ShowPageOfRow(int row) {
-    if (row < 0 || row >= static_cast<int>(Entries.size())) return;
-    const TLinesEntry& entry = Entries[static_cast<size_t>(row)];
-    ShowPage(entry.Page);
+    TPlotDialog::ShowPageOfRow(row);
     // A heading has nothing to tick: choosing it opens its page.
-    if (entry.Heading && !Expanded) SetExpanded(true);
+    if (IsHeading(row) && !Expanded) SetExpanded(true);
 }
 
 void TAskPlotLinesDlg::FillPages() {

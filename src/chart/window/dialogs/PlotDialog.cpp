@@ -134,6 +134,27 @@ void TPlotDialog::AddEntries(const QStringList& labels) {
     filling_ = false;
 }
 
+void TPlotDialog::AddEntries(std::span<const TPlotEntry> entries) {
+    entries_ = entries;
+    QStringList labels;
+    for (const TPlotEntry& entry : entries)
+        labels << QString::fromLatin1(entry.Label);
+    AddEntries(labels);
+}
+
+int TPlotDialog::RowOfItem(const std::string& code) const {
+    if (code.size() < 3) return -1;
+    const std::string item = code.substr(0, 3);
+    for (size_t row = 0; row < entries_.size(); ++row)
+        if (item == entries_[row].Code) return static_cast<int>(row);
+    return -1;
+}
+
+void TPlotDialog::ShowPageOfRow(int row) {
+    if (row < 0 || row >= static_cast<int>(entries_.size())) return;
+    ShowPage(entries_[static_cast<size_t>(row)].Page);
+}
+
 QWidget* TPlotDialog::NewPage(const char* name) {
     auto* page = new QWidget(pages_);
     page->setObjectName(QString::fromLatin1(name));

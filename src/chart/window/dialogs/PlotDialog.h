@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 
 #include <QDialog>
@@ -32,6 +33,14 @@ class QStackedWidget;
 class TColorComboBox;
 class TLineLabel;
 class TNumberEdit;
+
+// An entry of a plot dialog's list: the item code it stands for ("ROC", "TXT"), its label and
+// the page below the list that tunes it.
+struct TPlotEntry {
+    const char* Code;
+    const char* Label;
+    const char* Page;
+};
 
 // Where the items go.
 constexpr int PlacementAdd = 0;
@@ -81,7 +90,8 @@ protected:
     virtual void SetTicks() = 0;
     virtual void ReadTicks() = 0;
     virtual void RefreshEntryTexts() {}
-    virtual void ShowPageOfRow(int row) = 0;
+    // By default the page of the row's entry.
+    virtual void ShowPageOfRow(int row);
     // A tick changed with the mouse (not while filling).
     virtual void TickClicked(int row);
     virtual void PlacementClick();
@@ -90,6 +100,11 @@ protected:
 
     // ---- Building ----
     void AddEntries(const QStringList& labels);
+    // The list from a table of entries that lasts as long as the dialog: a row shows its
+    // entry's page, and an item code finds its row.
+    void AddEntries(std::span<const TPlotEntry> entries);
+    // The row of the entry of an item code (its first three letters); -1 for none.
+    int RowOfItem(const std::string& code) const;
     // A page of a grid layout, added to the page area.
     QWidget* NewPage(const char* name);
     TLineLabel* AddLineRow(QWidget* page, const char* button, const QString& caption,
@@ -139,6 +154,7 @@ private:
     void FitHeight();
 
     QGroupBox* selectBox_ = nullptr;
+    std::span<const TPlotEntry> entries_;
 };
 
 // A dialog of one group of plot items (indicators, diagrams): it edits a working copy of the
