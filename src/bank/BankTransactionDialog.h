@@ -10,16 +10,7 @@
 #include <QDialog>
 
 #include "BankAccount.h"
-
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QToolButton;
-class TDateEdit;
-class TNumberEdit;
-class TUpDownEdit2;
+#include "ControlDeclarations.h"
 
 class TBankTransactionDlg : public QDialog {
     Q_OBJECT

@@ -11,15 +11,8 @@
 #include <QDialog>
 
 #include "CompanyResults.h"
+#include "ControlDeclarations.h"
 #include "ProfitChain.h"
-
-class QComboBox;
-class QGroupBox;
-class QPushButton;
-class QToolButton;
-class TDateEdit;
-class TNumberEdit;
-class TUpDownEdit2;
 
 class TResultsDlg : public QDialog {
     Q_OBJECT

@@ -8,13 +8,7 @@
 #include <QDialog>
 
 #include "BrokerRates.h"
-
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class TNumberEdit;
+#include "ControlDeclarations.h"
 
 class TDealCostRatesDlg : public QDialog {
     Q_OBJECT

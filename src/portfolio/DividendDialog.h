@@ -9,20 +9,10 @@
 
 #include <QDialog>
 
+#include "ControlDeclarations.h"
 #include "DividendEntry.h"
 #include "DividendStore.h"
 #include "Dividends.h"
-
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QToolButton;
-class TDateEdit;
-class TNumberEdit;
-class TUpDownEdit2;
 
 class TDividendDlg : public QDialog {
     Q_OBJECT

@@ -8,13 +8,8 @@
 
 #include <QDialog>
 
+#include "ControlDeclarations.h"
 #include "PortfolioLists.h"
-
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLineEdit;
-class QPushButton;
 
 class TInstrumentDlg : public QDialog {
     Q_OBJECT

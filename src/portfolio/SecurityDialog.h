@@ -9,13 +9,8 @@
 
 #include <QDialog>
 
+#include "ControlDeclarations.h"
 #include "Securities.h"
-
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 
 class TSecurityDlg : public QDialog {
     Q_OBJECT

@@ -12,18 +12,10 @@
 
 #include <QDialog>
 
+#include "ControlDeclarations.h"
 #include "TakeoverRecords.h"
 
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QToolButton;
-class TDateEdit;
-class TNumberEdit;
 class TSecurityDlg;
-class TUpDownEdit2;
 
 class TMergeTakeDlg : public QDialog {
     Q_OBJECT

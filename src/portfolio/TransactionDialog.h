@@ -14,22 +14,13 @@
 #include <QDialog>
 #include <QPointer>
 
+#include "ControlDeclarations.h"
 #include "DealCostsDialog.h"
 #include "Securities.h"
 #include "Transactions.h"
 
-class QComboBox;
-class QGroupBox;
 class QHBoxLayout;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QToolButton;
-class TDateEdit;
-class TNumberEdit;
 class TSecurityDlg;
-class TTimeEdit;
-class TUpDownEdit2;
 
 class TTransactionDlg : public QDialog, public TDealCostsOwner {
     Q_OBJECT

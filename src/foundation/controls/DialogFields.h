@@ -9,22 +9,15 @@
 
 #include <QString>
 
+#include "ControlDeclarations.h"
 #include "EditKeys.h"
 #include "HelpTopic.h"
 #include "WindowPlace.h"
 
-class QComboBox;
 class QHBoxLayout;
-class QToolButton;
-class TDateEdit;
-class TUpDownEdit2;
 class QDialog;
-class QLabel;
-class QLineEdit;
 class QObject;
-class QPushButton;
 class QWidget;
-class TNumberEdit;
 
 // The first control of the list that can take the focus and is missing takes it, and the
 // standard "Incomplete Information" message is shown; true when there was one.
