@@ -7,18 +7,16 @@
 
 #include <string>
 
-#include <QDialog>
-
 #include "BankAccount.h"
 #include "ControlDeclarations.h"
+#include "EntryDialog.h"
 
-class TBankTransactionDlg : public QDialog {
+class TBankTransactionDlg : public TEntryDialog {
     Q_OBJECT
 public:
     explicit TBankTransactionDlg(QWidget* parent = nullptr);
     ~TBankTransactionDlg() override;
 
-    int Mode = 0; // 0 add, 1 edit, 2 delete
     TBankEntry Entry;
     // The bank file chosen to transfer to or from (its short name); empty when none.
     std::string TransferFile;

@@ -8,19 +8,17 @@
 
 #include <array>
 
-#include <QDialog>
-
 #include "CompanyResults.h"
 #include "ControlDeclarations.h"
+#include "EntryDialog.h"
 #include "ProfitChain.h"
 
-class TResultsDlg : public QDialog {
+class TResultsDlg : public TEntryDialog {
     Q_OBJECT
 public:
     explicit TResultsDlg(QWidget* parent = nullptr);
     ~TResultsDlg() override;
 
-    int Mode = 0; // 0 add, 1 edit, 2 delete
     TResultRec Record;
 
     // Fills the lists and the fields from Record, the deductions worked out; run before each

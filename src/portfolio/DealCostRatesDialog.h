@@ -5,17 +5,15 @@
 
 #include <array>
 
-#include <QDialog>
-
 #include "BrokerRates.h"
 #include "ControlDeclarations.h"
+#include "EntryDialog.h"
 
-class TDealCostRatesDlg : public QDialog {
+class TDealCostRatesDlg : public TEntryDialog {
     Q_OBJECT
 public:
     explicit TDealCostRatesDlg(QWidget* parent = nullptr);
 
-    int Mode = 0; // 0 add, 1 edit, 2 delete
     TBrokerRates Rates;
 
     // Shows Rates in the fields; the caller runs it before showing the dialog.

@@ -45,7 +45,7 @@ void AddAmountRow(QGridLayout* grid, int row, QLabel* label, TNumberEdit* edit, 
 
 } // namespace
 
-TDividendDlg::TDividendDlg(QWidget* parent) : QDialog(parent) {
+TDividendDlg::TDividendDlg(QWidget* parent) : TEntryDialog(parent) {
     setObjectName(QStringLiteral("TDividendDlg"));
     setWindowTitle(QStringLiteral("Dividend"));
     BuildDividendBox();
@@ -441,9 +441,7 @@ void TDividendDlg::FormShow() {
         group->setEnabled(true);
     EnableHolding();
     okBtn_->setText(QStringLiteral("OK"));
-    static const char* const words[] = {"Add", "Edit", "Delete"};
-    const int mode = std::clamp(Mode, 0, 2);
-    setWindowTitle(QString::fromLatin1(words[mode]) + QStringLiteral(" dividend"));
+    const int mode = ShowModeTitle(QStringLiteral(" dividend"));
     helpContext_ = 3131 + mode;
     if (mode == 0) diviType_->setFocus();
     if (mode == 1) okBtn_->setFocus();

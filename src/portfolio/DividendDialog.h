@@ -7,21 +7,19 @@
 // to, and the bank file to credit. The dividends window sets Mode, Dividend and Links, calls
 // SetupDialog and shows it; on OK it stores them. One instance lives for the run.
 
-#include <QDialog>
-
 #include "ControlDeclarations.h"
 #include "DividendEntry.h"
 #include "DividendStore.h"
 #include "Dividends.h"
+#include "EntryDialog.h"
 
-class TDividendDlg : public QDialog {
+class TDividendDlg : public TEntryDialog {
     Q_OBJECT
 public:
     explicit TDividendDlg(QWidget* parent = nullptr);
     ~TDividendDlg() override;
 
     // ---- The caller's side ----
-    int Mode = 0; // 0 add, 1 edit, 2 delete
     TDividendRec Dividend;
     // The linked transactions found before an edit or delete, with a scrip dividend's new
     // shares and the price of each (which the dialog edits).

@@ -6,18 +6,16 @@
 // window sets Mode and Instrument and shows it; on OK it stores Instrument. One instance lives
 // for the run.
 
-#include <QDialog>
-
 #include "ControlDeclarations.h"
+#include "EntryDialog.h"
 #include "PortfolioLists.h"
 
-class TInstrumentDlg : public QDialog {
+class TInstrumentDlg : public TEntryDialog {
     Q_OBJECT
 public:
     explicit TInstrumentDlg(QWidget* parent = nullptr);
     ~TInstrumentDlg() override;
 
-    int Mode = 0; // 0 add, 1 edit, 2 delete
     TInstrumentRec Instrument;
 
     void FormShow();

@@ -6,19 +6,18 @@
 
 #include <string>
 
-#include <QDialog>
+#include "EntryDialog.h"
 
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
 
-class TSectorDlg : public QDialog {
+class TSectorDlg : public TEntryDialog {
     Q_OBJECT
 public:
     explicit TSectorDlg(QWidget* parent = nullptr);
     ~TSectorDlg() override;
 
-    int Mode = 0; // 0 add, 1 edit, 2 delete
     int List = 1;
     std::string Name;
 

@@ -7,17 +7,15 @@
 
 #include <string>
 
-#include <QDialog>
-
 #include "ControlDeclarations.h"
+#include "EntryDialog.h"
 #include "Securities.h"
 
-class TSecurityDlg : public QDialog {
+class TSecurityDlg : public TEntryDialog {
     Q_OBJECT
 public:
     explicit TSecurityDlg(QWidget* parent = nullptr);
 
-    int Mode = 0; // 0 add, 1 edit, 2 delete
     // The security being edited; read back after OK.
     TSecurityRec Security;
 

@@ -61,7 +61,7 @@ QLabel* Text(QWidget* parent, const QString& text, const char* name = "") {
 
 } // namespace
 
-TMergeTakeDlg::TMergeTakeDlg(QWidget* parent) : QDialog(parent) {
+TMergeTakeDlg::TMergeTakeDlg(QWidget* parent) : TEntryDialog(parent) {
     setObjectName(QStringLiteral("TMergeTakeDlg"));
     setWindowTitle(QStringLiteral("Takeover"));
     BuildTransactionBox();
@@ -478,10 +478,8 @@ void TMergeTakeDlg::FormShow() {
                                                         demergeBox_, bankBox_})
         box->setEnabled(Mode != 2);
     okBtn_->setText(Mode == 2 ? QStringLiteral("Delete") : QStringLiteral("OK"));
-    static const char* const words[] = {"Add", "Edit", "Delete"};
-    const int mode = std::clamp(Mode, 0, 2);
-    setWindowTitle(QString::fromLatin1(words[mode]) +
-                   (IsTakeover() ? QStringLiteral(" takeover") : QStringLiteral(" demerger")));
+    const int mode =
+        ShowModeTitle(IsTakeover() ? QStringLiteral(" takeover") : QStringLiteral(" demerger"));
     helpContext_ = (IsTakeover() ? 3521 : 3511) + mode;
     if (mode != 0) RefreshFigures();
     okBtn_->setFocus();

@@ -10,20 +10,18 @@
 #include <array>
 #include <string>
 
-#include <QDialog>
-
 #include "ControlDeclarations.h"
+#include "EntryDialog.h"
 #include "TakeoverRecords.h"
 
 class TSecurityDlg;
 
-class TMergeTakeDlg : public QDialog {
+class TMergeTakeDlg : public TEntryDialog {
     Q_OBJECT
 public:
     explicit TMergeTakeDlg(QWidget* parent = nullptr);
     ~TMergeTakeDlg() override;
 
-    int Mode = 0; // 0 add, 1 edit, 2 delete
     // WorkRec, EditPosition, the securities, NewRecs and the figures.
     TMergeTakeRecords Records;
     bool OldIsNew = false;

@@ -46,7 +46,7 @@ QToolButton* ToolButton(QWidget* parent, const char* name, const QString& text) 
 
 } // namespace
 
-TTransactionDlg::TTransactionDlg(QWidget* parent) : QDialog(parent) {
+TTransactionDlg::TTransactionDlg(QWidget* parent) : TEntryDialog(parent) {
     setObjectName(QStringLiteral("TTransactionDlg"));
     setWindowTitle(QStringLiteral("Transaction"));
     BuildTransactionBox();
@@ -498,9 +498,7 @@ void TTransactionDlg::FormShow() {
     demergerBtn_->setVisible(Mode == 0);
     takeoverBtn_->setVisible(Mode == 0);
     okBtn_->setText(QStringLiteral("OK"));
-    static const char* const words[] = {"Add", "Edit", "Delete"};
-    const int mode = std::clamp(Mode, 0, 2);
-    setWindowTitle(QString::fromLatin1(words[mode]) + QStringLiteral(" transaction"));
+    const int mode = ShowModeTitle(QStringLiteral(" transaction"));
     helpContext_ = 3121 + mode;
     if (mode == 0) transType_->setFocus();
     if (mode == 1) {

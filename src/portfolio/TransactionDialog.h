@@ -11,25 +11,24 @@
 #include <array>
 #include <string>
 
-#include <QDialog>
 #include <QPointer>
 
 #include "ControlDeclarations.h"
 #include "DealCostsDialog.h"
+#include "EntryDialog.h"
 #include "Securities.h"
 #include "Transactions.h"
 
 class QHBoxLayout;
 class TSecurityDlg;
 
-class TTransactionDlg : public QDialog, public TDealCostsOwner {
+class TTransactionDlg : public TEntryDialog, public TDealCostsOwner {
     Q_OBJECT
 public:
     explicit TTransactionDlg(QWidget* parent = nullptr);
     ~TTransactionDlg() override;
 
     // ---- The caller's side ----
-    int Mode = 0; // 0 add, 1 edit, 2 delete
     TTransactionRec Transaction;
     // Position in the table of the transaction being edited; 0 when adding.
     int EditPosition = 0;

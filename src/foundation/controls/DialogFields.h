@@ -36,6 +36,10 @@ struct TDialogButtons {
     QHBoxLayout* Layout;
 };
 TDialogButtons MakeDialogButtons(QDialog* dialog, const QString& okCaption);
+// The groups one under the other over the row of buttons; the dialog keeps to its contents'
+// size.
+void StackOverButtons(QDialog* dialog, std::initializer_list<QWidget*> groups,
+                      const TDialogButtons& buttons);
 // A dialog being destroyed takes no more signals from its fields: a field that loses the focus
 // as it goes would otherwise call into the half-destroyed dialog.
 void DisconnectFields(QObject* dialog);
