@@ -46,7 +46,7 @@ protected:
 private:
     void BuildLayout();
     void ConnectFields();
-    void FormActivate();
+    void FormActivate() override;
     // The other bank files of the Bank data folder, the open one left out.
     void FillTransferList();
     // The transfer row and the description it sets, as the category and amount ask.

@@ -38,7 +38,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    void FormShow();
+    void FormShow() override;
     // Asks about the dates whose values the new range cannot hold; false when the user stops
     // the change (the list is back at its start item).
     bool RangeChangeAccepted(bool volume);

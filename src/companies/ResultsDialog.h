@@ -46,7 +46,7 @@ protected:
 private:
     void BuildLayout();
     void ConnectFields();
-    void FormActivate();
+    void FormActivate() override;
     void ShowFigures();
 
     QGroupBox* resultsBox_;

@@ -103,11 +103,6 @@ TWebPageDlg::~TWebPageDlg() {
         disconnect(edit, nullptr, this, nullptr);
 }
 
-void TWebPageDlg::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    FormShow();
-}
-
 void TWebPageDlg::FormShow() {
     CentreDialog(*this);
     const int mode = ShowModeTitle(QStringLiteral(" web page"));

@@ -21,13 +21,10 @@ public:
     // Set when a box is left with text in it.
     bool FieldFilled = false;
 
-    void FormShow();
+    void FormShow() override;
     void NameEditExit();
     void URLEditExit();
     void OKBtnClick();
-
-protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     QGroupBox* siteBox_;

@@ -126,11 +126,6 @@ TDealCostRatesDlg::TDealCostRatesDlg(QWidget* parent) : TEntryDialog(parent) {
     OnEnter(minCommEdit_, [this] { SetFocusSafe(rateEdits_[0]); });
 }
 
-void TDealCostRatesDlg::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    FormShow();
-}
-
 void TDealCostRatesDlg::hideEvent(QHideEvent* event) {
     FormHide();
     QDialog::hideEvent(event);

@@ -20,7 +20,7 @@ public:
     void ShowRates();
     void ApplyBasis();
 
-    void FormShow();
+    void FormShow() override;
     void FormHide();
     void OKBtnClick();
     void HelpBtnClick();
@@ -32,7 +32,6 @@ public:
     void ChangeEditExit(int i);
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:

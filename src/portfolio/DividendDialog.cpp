@@ -413,21 +413,11 @@ void TDividendDlg::EnableHolding() {
     holdingBox_->setEnabled(shows);
 }
 
-void TDividendDlg::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    FormShow();
-}
-
 void TDividendDlg::hideEvent(QHideEvent* event) {
     QDialog::hideEvent(event);
     diviSecurityName_->clear();
     diviType_->clear();
     diviBank_->clear();
-}
-
-void TDividendDlg::changeEvent(QEvent* event) {
-    QDialog::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
 }
 
 void TDividendDlg::FormShow() {

@@ -36,8 +36,8 @@ public:
     bool EntryOK = false;
 
     // ---- Handlers ----
-    void FormShow();
-    void FormActivate();
+    void FormShow() override;
+    void FormActivate() override;
     void OKBtnClick();
     void HelpBtnClick();
     void DiviTypeChange();
@@ -65,9 +65,7 @@ public:
     void SelectBankItemClick();
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
     void BuildDividendBox();

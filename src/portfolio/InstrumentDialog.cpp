@@ -122,11 +122,6 @@ TInstrumentDlg::~TInstrumentDlg() {
     DisconnectFields(this);
 }
 
-void TInstrumentDlg::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    FormShow();
-}
-
 void TInstrumentDlg::hideEvent(QHideEvent* event) {
     QDialog::hideEvent(event);
     diviTaxRateBox_->clear();

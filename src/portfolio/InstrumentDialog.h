@@ -18,7 +18,7 @@ public:
 
     TInstrumentRec Instrument;
 
-    void FormShow();
+    void FormShow() override;
     void OKBtnClick();
     void HelpBtnClick();
     void InstrumentNameExit();
@@ -26,7 +26,6 @@ public:
     void DiviTaxRateBoxExit();
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:

@@ -50,11 +50,6 @@ TSectorDlg::~TSectorDlg() {
     DisconnectFields(this);
 }
 
-void TSectorDlg::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    FormShow();
-}
-
 void TSectorDlg::FormShow() {
     CentreDialog(*this);
     sectorBox_->setEnabled(true);

@@ -21,13 +21,10 @@ public:
     int List = 1;
     std::string Name;
 
-    void FormShow();
+    void FormShow() override;
     void OKBtnClick();
     void HelpBtnClick();
     void SectorNameExit();
-
-protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     QGroupBox* sectorBox_;

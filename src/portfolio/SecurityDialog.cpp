@@ -154,11 +154,6 @@ void TSecurityDlg::SetupDialog() {
     selectBtn_->setToolTip(QStringLiteral("Select name from current download list"));
 }
 
-void TSecurityDlg::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    FormShow();
-}
-
 void TSecurityDlg::hideEvent(QHideEvent* event) {
     FormHide();
     QDialog::hideEvent(event);

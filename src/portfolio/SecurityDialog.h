@@ -22,7 +22,7 @@ public:
     // Fills the fields from Security; the caller sets Mode and Security first.
     void SetupDialog();
 
-    void FormShow();
+    void FormShow() override;
     void FormHide();
     void OKBtnClick();
     void HelpBtnClick();
@@ -35,7 +35,6 @@ public:
     void PenceOrPoundsExit();
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:

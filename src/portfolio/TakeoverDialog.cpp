@@ -437,16 +437,6 @@ void TMergeTakeDlg::Arrange() {
         w->setVisible(MiscOper.ShowBankDate);
 }
 
-void TMergeTakeDlg::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    FormShow();
-}
-
-void TMergeTakeDlg::changeEvent(QEvent* event) {
-    QDialog::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
-}
-
 void TMergeTakeDlg::hideEvent(QHideEvent* event) {
     QDialog::hideEvent(event);
 }

@@ -41,8 +41,8 @@ public:
     void BuildDemergerRecords() { Records.BuildDemergerRecords(); }
     void BuildTakeoverRecords() { Records.BuildTakeoverRecords(); }
 
-    void FormShow();
-    void FormActivate();
+    void FormShow() override;
+    void FormActivate() override;
     void OKBtnClick();
     void HelpBtnClick();
     // i = 0 the original security's name box, 1..3 a new security's.
@@ -65,8 +65,6 @@ public:
     void SelectBankItemClick();
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void changeEvent(QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 

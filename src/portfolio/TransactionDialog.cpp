@@ -452,16 +452,6 @@ void TTransactionDlg::Prepare() {
     Prepared = true;
 }
 
-void TTransactionDlg::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    FormShow();
-}
-
-void TTransactionDlg::changeEvent(QEvent* event) {
-    QDialog::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
-}
-
 // Each type lays out its own details, so the dialog grows and shrinks while it is open; grown,
 // it must still fit the work area, or its buttons could fall below the screen.
 void TTransactionDlg::resizeEvent(QResizeEvent* event) {

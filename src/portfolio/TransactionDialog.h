@@ -70,8 +70,8 @@ public:
     void TakeDealingCosts(double costs) override;
 
     // ---- Handlers ----
-    void FormShow();
-    void FormActivate();
+    void FormShow() override;
+    void FormActivate() override;
     void OKBtnClick();
     void HelpBtnClick();
     void TransTypeChange();
@@ -129,8 +129,6 @@ public:
     void ShowPurchaseCost();
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void done(int result) override;
