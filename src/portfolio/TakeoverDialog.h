@@ -11,6 +11,7 @@
 #include <string>
 
 #include "ControlDeclarations.h"
+#include "DialogFields.h"
 #include "EntryDialog.h"
 #include "TakeoverRecords.h"
 
@@ -159,9 +160,7 @@ private:
     QToolButton* selectBankItem_;
     QLabel* lBankPath_;
     QLabel* lBankDate_;
-    TDateEdit* bankDateEdit_;
-    TUpDownEdit2* bankDateUpDown_;
-    QToolButton* bankCalendarItem_;
+    TDateRow bankDate_{};
     QPushButton* okBtn_;
     QPushButton* cancelBtn_;
     int helpContext_ = 3521;

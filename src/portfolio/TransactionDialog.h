@@ -15,6 +15,7 @@
 
 #include "ControlDeclarations.h"
 #include "DealCostsDialog.h"
+#include "DialogFields.h"
 #include "EntryDialog.h"
 #include "Securities.h"
 #include "Transactions.h"
@@ -212,9 +213,7 @@ private:
     QToolButton* selectBankItem_;
     QLabel* lBankPath_;
     QLabel* lBankDate_;
-    TDateEdit* bankDateEdit_;
-    TUpDownEdit2* bankDateUpDown_;
-    QToolButton* bankCalendarItem_;
+    TDateRow bankDate_{};
     QGroupBox* transferBox_;
     QComboBox* transPort_;
     QToolButton* selectPortsItem_;
