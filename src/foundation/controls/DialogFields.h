@@ -23,6 +23,13 @@ class QWidget;
 // standard "Incomplete Information" message is shown; true when there was one.
 bool RefuseIncomplete(std::initializer_list<std::pair<QWidget*, bool>> missing);
 
+// The control, named for the tests to find it, with its hint when one is given.
+template <typename T> T* Named(T* control, const char* name, const char* hint = nullptr) {
+    control->setObjectName(QString::fromLatin1(name));
+    if (hint) control->setToolTip(QString::fromLatin1(hint));
+    return control;
+}
+
 // A number field: up to digits digits before the point and that many decimals.
 TNumberEdit* MakeNumberEdit(QWidget* parent, const char* name, int digits, int decimals);
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption);
@@ -43,7 +50,7 @@ void StackOverButtons(QDialog* dialog, std::initializer_list<QWidget*> groups,
 // A dialog being destroyed takes no more signals from its fields: a field that loses the focus
 // as it goes would otherwise call into the half-destroyed dialog.
 void DisconnectFields(QObject* dialog);
-// A drop-down list that only chooses.
+// A drop-down list that only chooses, as wide as its longest entry.
 QComboBox* MakeList(QWidget* parent, const char* name);
 // A text field of at most that many characters, wide enough to show them.
 QLineEdit* MakeTextEdit(QWidget* parent, const char* name, int characters, const QString& hint);

@@ -236,6 +236,12 @@ void TListWindow::Enable(std::initializer_list<const char*> names, bool on) cons
         if (QAction* a = Find(name)) a->setEnabled(on);
 }
 
+void TListWindow::SetItemHelp(std::initializer_list<TItemHelp> items) const {
+    for (const TItemHelp& item : items)
+        if (QObject* found = findChild<QObject*>(QString::fromLatin1(item.Name)))
+            found->setProperty("helpContext", item.Context);
+}
+
 // ---- Contents ----
 
 void TListWindow::HideContents() {

@@ -150,6 +150,12 @@ protected:
     void FinishPopup(int reportItem);
     QAction* Find(const char* name) const;
     void Enable(std::initializer_list<const char*> names, bool on) const;
+    // The help page of each named menu item, as its help context number.
+    struct TItemHelp {
+        const char* Name;
+        int Context;
+    };
+    void SetItemHelp(std::initializer_list<TItemHelp> items) const;
 
     void LayOutGrid(int keepEntry);
     void LayOutAgain();
