@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "DialogFields.h"
 #include "MessageBox.h"
@@ -39,7 +38,7 @@ template <std::size_t N> void TakeText(QLineEdit* edit, TFixedText<N>& stored, b
 
 } // namespace
 
-TBankCategoryDlg::TBankCategoryDlg(QWidget* parent) : QDialog(parent) {
+TBankCategoryDlg::TBankCategoryDlg(QWidget* parent) : TEntryDialog(parent) {
     setObjectName(QStringLiteral("TBankCategoryDlg"));
     setWindowTitle(QStringLiteral("Category"));
     box_ = new QGroupBox(QStringLiteral(" Category "), this);
@@ -70,10 +69,7 @@ TBankCategoryDlg::TBankCategoryDlg(QWidget* parent) : QDialog(parent) {
         DescriptionEditExit();
         if (!descriptionEdit_->text().isEmpty()) okBtn_->setFocus();
     });
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(box_);
-    layout->addLayout(buttons.Layout);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    StackOverButtons(this, {box_}, buttons);
 }
 
 TBankCategoryDlg::~TBankCategoryDlg() {
@@ -83,9 +79,7 @@ TBankCategoryDlg::~TBankCategoryDlg() {
 void TBankCategoryDlg::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     CentreDialog(*this);
-    static const char* const words[] = {"Add", "Edit", "Delete"};
-    const int mode = std::clamp(Mode, 0, 2);
-    setWindowTitle(QString::fromLatin1(words[mode]) + QStringLiteral(" Category"));
+    const int mode = ShowModeTitle(QStringLiteral(" Category"));
     setProperty("HelpContext", 3321 + mode);
     ownName_ = Category.ShortName.Str();
     ownDescription_ = Category.Description.Str();

@@ -6,21 +6,19 @@
 
 #include <string>
 
-#include <QDialog>
-
 #include "BankAccount.h"
+#include "EntryDialog.h"
 
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
 
-class TBankCategoryDlg : public QDialog {
+class TBankCategoryDlg : public TEntryDialog {
     Q_OBJECT
 public:
     explicit TBankCategoryDlg(QWidget* parent = nullptr);
     ~TBankCategoryDlg() override;
 
-    int Mode = 0; // 0 add, 1 edit, 2 delete
     TBankCategoryRec Category;
 
     void NameEditExit();

@@ -12,7 +12,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 #include "BankFigures.h"
 #include "BankTransfer.h"
@@ -47,7 +46,7 @@ bool IsTransferCategory(int n) {
 
 } // namespace
 
-TBankTransactionDlg::TBankTransactionDlg(QWidget* parent) : QDialog(parent) {
+TBankTransactionDlg::TBankTransactionDlg(QWidget* parent) : TEntryDialog(parent) {
     setObjectName(QStringLiteral("TBankTransactionDlg"));
     setWindowTitle(QStringLiteral("Bank Transaction"));
     BuildLayout();
@@ -110,11 +109,7 @@ void TBankTransactionDlg::BuildLayout() {
     okBtn_ = buttons.OK;
     connect(okBtn_, &QPushButton::clicked, this, &TBankTransactionDlg::OKBtnClick);
     connect(buttons.Help, &QPushButton::clicked, this, &TBankTransactionDlg::HelpBtnClick);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(entryBox_);
-    layout->addWidget(amountBox_);
-    layout->addLayout(buttons.Layout);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    StackOverButtons(this, {entryBox_, amountBox_}, buttons);
 }
 
 void TBankTransactionDlg::ConnectFields() {
@@ -194,9 +189,7 @@ void TBankTransactionDlg::showEvent(QShowEvent* event) {
 
 void TBankTransactionDlg::FormActivate() {
     CentreDialog(*this);
-    static const char* const words[] = {"Add", "Edit", "Delete"};
-    const int mode = std::clamp(Mode, 0, 2);
-    setWindowTitle(QString::fromLatin1(words[mode]) + QStringLiteral(" bank transaction"));
+    const int mode = ShowModeTitle(QStringLiteral(" bank transaction"));
     setProperty("HelpContext", 3311 + mode);
     const bool deleting = Mode == 2;
     entryBox_->setEnabled(!deleting);

@@ -7,27 +7,16 @@
 
 #include <string>
 
-#include <QDialog>
-
 #include "BankAccount.h"
+#include "ControlDeclarations.h"
+#include "EntryDialog.h"
 
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QToolButton;
-class TDateEdit;
-class TNumberEdit;
-class TUpDownEdit2;
-
-class TBankTransactionDlg : public QDialog {
+class TBankTransactionDlg : public TEntryDialog {
     Q_OBJECT
 public:
     explicit TBankTransactionDlg(QWidget* parent = nullptr);
     ~TBankTransactionDlg() override;
 
-    int Mode = 0; // 0 add, 1 edit, 2 delete
     TBankEntry Entry;
     // The bank file chosen to transfer to or from (its short name); empty when none.
     std::string TransferFile;
@@ -57,7 +46,7 @@ protected:
 private:
     void BuildLayout();
     void ConnectFields();
-    void FormActivate();
+    void FormActivate() override;
     // The other bank files of the Bank data folder, the open one left out.
     void FillTransferList();
     // The transfer row and the description it sets, as the category and amount ask.

@@ -26,10 +26,7 @@ TSpecifyBarDlg::TSpecifyBarDlg(const QComboBox& from, const QString& caption, in
     const TDialogButtons buttons = MakeDialogButtons(this, QStringLiteral("&OK"));
     connect(buttons.OK, &QPushButton::clicked, this, &QDialog::accept);
     connect(buttons.Help, &QPushButton::clicked, this, [this] { ShowHelpTopic(helpContext_); });
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(box_);
-    layout->addLayout(buttons.Layout);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    StackOverButtons(this, {box_}, buttons);
 }
 
 int TSpecifyBarDlg::Chosen() const {

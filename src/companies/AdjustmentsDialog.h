@@ -8,14 +8,7 @@
 
 #include <QDialog>
 
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class TDateEdit;
-class TNumberEdit;
+#include "ControlDeclarations.h"
 
 class TAdjustmentsDlg : public QDialog {
     Q_OBJECT

@@ -46,7 +46,7 @@ TChartEntryDlg& ChartEntryDlg() {
     return *dialog;
 }
 
-TChartEntryDlg::TChartEntryDlg(QWidget* parent) : QDialog(parent) {
+TChartEntryDlg::TChartEntryDlg(QWidget* parent) : TEntryDialog(parent) {
     setObjectName(QStringLiteral("TChartEntryDlg"));
     companyBox_ = new QGroupBox(QStringLiteral(" Company "), this);
     companyBox_->setObjectName(QStringLiteral("CompanyBox"));
@@ -89,12 +89,7 @@ TChartEntryDlg::TChartEntryDlg(QWidget* parent) : QDialog(parent) {
     const TDialogButtons buttons = MakeDialogButtons(this, QStringLiteral("&OK"));
     okBtn_ = buttons.OK;
     cancelBtn_ = buttons.Cancel;
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(companyBox_);
-    layout->addWidget(detailsBox_);
-    layout->addWidget(warningBox_);
-    layout->addLayout(buttons.Layout);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    StackOverButtons(this, {companyBox_, detailsBox_, warningBox_}, buttons);
 
     connect(okBtn_, &QPushButton::clicked, this, &TChartEntryDlg::OKBtnClick);
     connect(buttons.Help, &QPushButton::clicked, this, [this] { ShowHelpTopic(helpContext_); });
@@ -159,8 +154,7 @@ void TChartEntryDlg::FormShow() {
     detailsBox_->setEnabled(true);
     warningBox_->setVisible(deleting);
     okBtn_->setText(deleting ? QStringLiteral("Delete") : QStringLiteral("&OK"));
-    static const char* const words[] = {"Add", "Edit", "Delete"};
-    setWindowTitle(QString::fromLatin1(words[mode]) + QStringLiteral(" company name"));
+    ShowModeTitle(QStringLiteral(" company name"));
     helpContext_ = 3231 + mode;
     QWidget* focus[] = {nameEdit_, okBtn_, cancelBtn_};
     focus[mode]->setFocus();

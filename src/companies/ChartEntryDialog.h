@@ -7,21 +7,19 @@
 
 #include <string>
 
-#include <QDialog>
-
 #include "DatePrices.h"
+#include "EntryDialog.h"
 
 class QComboBox;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
 
-class TChartEntryDlg : public QDialog {
+class TChartEntryDlg : public TEntryDialog {
     Q_OBJECT
 public:
     explicit TChartEntryDlg(QWidget* parent = nullptr);
 
-    int Mode = 0; // 0 add, 1 edit, 2 delete
     // The name being edited, with its prices; read back after OK.
     TCompanyRec Record;
 
@@ -40,7 +38,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    void FormShow();
+    void FormShow() override;
     // Asks about the dates whose values the new range cannot hold; false when the user stops
     // the change (the list is back at its start item).
     bool RangeChangeAccepted(bool volume);

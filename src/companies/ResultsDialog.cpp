@@ -64,7 +64,7 @@ TNumberEdit* MakeAmountEdit(QWidget* parent, const char* name, int digits, int d
 
 } // namespace
 
-TResultsDlg::TResultsDlg(QWidget* parent) : QDialog(parent) {
+TResultsDlg::TResultsDlg(QWidget* parent) : TEntryDialog(parent) {
     setObjectName(QStringLiteral("TResultsDlg"));
     setWindowTitle(QStringLiteral("Results"));
     BuildLayout();
@@ -200,9 +200,7 @@ void TResultsDlg::showEvent(QShowEvent* event) {
 void TResultsDlg::FormActivate() {
     CentreDialog(*this);
     ApplyClassicFont(*this);
-    static const char* const words[] = {"Add", "Edit", "Delete"};
-    const int mode = std::clamp(Mode, 0, 2);
-    setWindowTitle(QString::fromLatin1(words[mode]) + QStringLiteral(" results"));
+    const int mode = ShowModeTitle(QStringLiteral(" results"));
     setProperty("HelpContext", 3241 + mode);
     const bool deleting = mode == 2;
     for (QGroupBox* box : {resultsBox_, profitBox_, earningsBox_})

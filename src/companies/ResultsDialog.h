@@ -8,26 +8,17 @@
 
 #include <array>
 
-#include <QDialog>
-
 #include "CompanyResults.h"
+#include "ControlDeclarations.h"
+#include "EntryDialog.h"
 #include "ProfitChain.h"
 
-class QComboBox;
-class QGroupBox;
-class QPushButton;
-class QToolButton;
-class TDateEdit;
-class TNumberEdit;
-class TUpDownEdit2;
-
-class TResultsDlg : public QDialog {
+class TResultsDlg : public TEntryDialog {
     Q_OBJECT
 public:
     explicit TResultsDlg(QWidget* parent = nullptr);
     ~TResultsDlg() override;
 
-    int Mode = 0; // 0 add, 1 edit, 2 delete
     TResultRec Record;
 
     // Fills the lists and the fields from Record, the deductions worked out; run before each
@@ -55,7 +46,7 @@ protected:
 private:
     void BuildLayout();
     void ConnectFields();
-    void FormActivate();
+    void FormActivate() override;
     void ShowFigures();
 
     QGroupBox* resultsBox_;

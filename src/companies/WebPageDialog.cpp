@@ -45,7 +45,7 @@ TWebPageDlg& WebPageDlg() {
     return *dialog;
 }
 
-TWebPageDlg::TWebPageDlg(QWidget* parent) : QDialog(parent) {
+TWebPageDlg::TWebPageDlg(QWidget* parent) : TEntryDialog(parent) {
     setObjectName(QStringLiteral("TWebPageDlg"));
     ApplyClassicFont(*this);
     siteBox_ = new QGroupBox(QStringLiteral(" Web site "), this);
@@ -103,16 +103,9 @@ TWebPageDlg::~TWebPageDlg() {
         disconnect(edit, nullptr, this, nullptr);
 }
 
-void TWebPageDlg::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    FormShow();
-}
-
 void TWebPageDlg::FormShow() {
     CentreDialog(*this);
-    const int mode = std::clamp(Mode, 0, 2);
-    static const char* const words[] = {"Add", "Edit", "Delete"};
-    setWindowTitle(QString::fromLatin1(words[mode]) + QStringLiteral(" web page"));
+    const int mode = ShowModeTitle(QStringLiteral(" web page"));
     helpContext_ = 8421 + mode;
     nameEdit_->setText(ToQString(Entry.Name));
     urlEdit_->setText(ToQString(Entry.URL));

@@ -4,32 +4,27 @@
 // the web-page list: its name and its address. The list window sets Mode and Entry and shows
 // it; on OK Entry holds the link. One instance lives for the run.
 
-#include <QDialog>
-
+#include "EntryDialog.h"
 #include "WebPageList.h"
 
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
 
-class TWebPageDlg : public QDialog {
+class TWebPageDlg : public TEntryDialog {
     Q_OBJECT
 public:
     explicit TWebPageDlg(QWidget* parent = nullptr);
     ~TWebPageDlg() override;
 
-    int Mode = 0;
     TWebPageRec Entry;
     // Set when a box is left with text in it.
     bool FieldFilled = false;
 
-    void FormShow();
+    void FormShow() override;
     void NameEditExit();
     void URLEditExit();
     void OKBtnClick();
-
-protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     QGroupBox* siteBox_;

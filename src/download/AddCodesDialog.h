@@ -10,11 +10,7 @@
 
 #include <QDialog>
 
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QPushButton;
-class QRadioButton;
+#include "ControlDeclarations.h"
 
 // The marker for every file of the folder.
 constexpr const char* AllFilesMarker = "All Entries";

@@ -12,17 +12,9 @@
 
 #include <QDialog>
 
+#include "ControlDeclarations.h"
 #include "DataSources.h"
 #include "DownloadList.h"
-
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class TNumberEdit;
 
 class TDownloadNameDlg : public QDialog {
     Q_OBJECT

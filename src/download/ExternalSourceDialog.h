@@ -10,15 +10,8 @@
 
 #include <QDialog>
 
+#include "ControlDeclarations.h"
 #include "DataSources.h"
-
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QSpinBox;
-class QTabWidget;
 
 constexpr int SourceModeAdd = 0;
 constexpr int SourceModeEdit = 1;

@@ -37,20 +37,27 @@ bool IsDiscFull(int error) {
     return error == ENOSPC || error == EDQUOT;
 }
 
-// Writes every byte; a write that stores nothing counts as a full drive.
+// Writes every byte through `write`, which stores some of them and says how many; an
+// interrupted call is made again, and one that stores nothing counts as a full drive.
+template <typename Write> bool WriteEvery(const char* bytes, std::size_t size, Write write) {
+    while (size > 0) {
+        const ssize_t n = write(bytes, size);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            if (n == 0) errno = ENOSPC;
+            return false;
+        }
+        bytes += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// Writes every byte.
 bool WriteAll(int fd, const std::string& path, const char* bytes, std::size_t size) {
     return Step(TSaveStep::Write, path, [&] {
-        while (size > 0) {
-            const ssize_t n = ::write(fd, bytes, size);
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) {
-                if (n == 0) errno = ENOSPC;
-                return false;
-            }
-            bytes += n;
-            size -= static_cast<std::size_t>(n);
-        }
-        return true;
+        return WriteEvery(bytes, size,
+                          [fd](const char* at, std::size_t left) { return ::write(fd, at, left); });
     });
 }
 
@@ -481,18 +488,11 @@ bool TRecordFile::WriteAt(long long offset, const char* bytes, std::size_t size)
     if (fd_ < 0) return false;
     const long long before = Size();
     const bool ok = Step(TSaveStep::Write, path_, [&] {
-        while (size > 0) {
-            const ssize_t n = ::pwrite(fd_, bytes, size, offset);
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) {
-                if (n == 0) errno = ENOSPC;
-                return false;
-            }
-            bytes += n;
-            size -= static_cast<std::size_t>(n);
-            offset += n;
-        }
-        return true;
+        return WriteEvery(bytes, size, [&](const char* at, std::size_t left) {
+            const ssize_t n = ::pwrite(fd_, at, left, offset);
+            if (n > 0) offset += n;
+            return n;
+        });
     });
     if (ok) return true;
     error_ = errno;

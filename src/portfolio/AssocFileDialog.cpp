@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "DialogKit.h"
 #include "FileKinds.h"
@@ -57,10 +56,7 @@ TAssocFileDlg::TAssocFileDlg(QWidget* parent) : QDialog(parent) {
     OnEnter(nameBox_, [this] {
         if (NameChosen) okBtn_->setFocus();
     });
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(fileBox_);
-    layout->addLayout(buttons.Layout);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    StackOverButtons(this, {fileBox_}, buttons);
 }
 
 TAssocFileDlg::~TAssocFileDlg() {

@@ -9,13 +9,8 @@
 
 #include <QDialog>
 
+#include "ControlDeclarations.h"
 #include "PortfolioLists.h"
-
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 
 class TAssocFileDlg : public QDialog {
     Q_OBJECT

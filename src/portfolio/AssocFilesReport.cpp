@@ -53,10 +53,7 @@ TAssocFilesReportDlg::TAssocFilesReportDlg(QWidget* parent) : QDialog(parent) {
     const TDialogButtons buttons = MakeDialogButtons(this, QStringLiteral("OK"));
     connect(buttons.OK, &QPushButton::clicked, this, &TAssocFilesReportDlg::OKBtnClick);
     connect(buttons.Help, &QPushButton::clicked, this, [] { ShowHelpTopic(4600); });
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(group);
-    layout->addLayout(buttons.Layout);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    StackOverButtons(this, {group}, buttons);
     buttons.OK->setDefault(true);
 }
 

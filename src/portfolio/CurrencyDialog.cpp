@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "DialogKit.h"
 #include "QtText.h"
@@ -88,10 +87,7 @@ TCurrencyDlg::TCurrencyDlg(QWidget* parent) : QDialog(parent) {
         CurrencySymbol2Exit();
         if (!currencySymbol2_->text().isEmpty()) okBtn_->setFocus();
     });
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(box);
-    layout->addLayout(buttons.Layout);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    StackOverButtons(this, {box}, buttons);
 }
 
 TCurrencyDlg::~TCurrencyDlg() {

@@ -38,7 +38,7 @@ TDealCostRatesDlg& DealCostRatesDlg() {
     return *dialog;
 }
 
-TDealCostRatesDlg::TDealCostRatesDlg(QWidget* parent) : QDialog(parent) {
+TDealCostRatesDlg::TDealCostRatesDlg(QWidget* parent) : TEntryDialog(parent) {
     setObjectName(QStringLiteral("TDealCostRatesDlg"));
     brokerBox_ = new QGroupBox(QStringLiteral("Broker"), this);
     brokerBox_->setObjectName(QStringLiteral("BrokerBox"));
@@ -126,11 +126,6 @@ TDealCostRatesDlg::TDealCostRatesDlg(QWidget* parent) : QDialog(parent) {
     OnEnter(minCommEdit_, [this] { SetFocusSafe(rateEdits_[0]); });
 }
 
-void TDealCostRatesDlg::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    FormShow();
-}
-
 void TDealCostRatesDlg::hideEvent(QHideEvent* event) {
     FormHide();
     QDialog::hideEvent(event);
@@ -141,9 +136,7 @@ void TDealCostRatesDlg::FormShow() {
     for (QGroupBox* box : {brokerBox_, basicBox_, ratesBox_})
         box->setEnabled(Mode != 2);
     okBtn_->setText(Mode == 2 ? QStringLiteral("&Delete") : QStringLiteral("&OK"));
-    static const char* const words[] = {"Add", "Edit", "Delete"};
-    const int mode = std::clamp(Mode, 0, 2);
-    setWindowTitle(QString::fromLatin1(words[mode]) + QStringLiteral(" dealing cost rates"));
+    const int mode = ShowModeTitle(QStringLiteral(" dealing cost rates"));
     helpContext_ = 7081 + mode;
     QWidget* focus[] = {brokerName_, okBtn_, cancelBtn_};
     focus[mode]->setFocus();

@@ -5,30 +5,22 @@
 
 #include <array>
 
-#include <QDialog>
-
 #include "BrokerRates.h"
+#include "ControlDeclarations.h"
+#include "EntryDialog.h"
 
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class TNumberEdit;
-
-class TDealCostRatesDlg : public QDialog {
+class TDealCostRatesDlg : public TEntryDialog {
     Q_OBJECT
 public:
     explicit TDealCostRatesDlg(QWidget* parent = nullptr);
 
-    int Mode = 0; // 0 add, 1 edit, 2 delete
     TBrokerRates Rates;
 
     // Shows Rates in the fields; the caller runs it before showing the dialog.
     void ShowRates();
     void ApplyBasis();
 
-    void FormShow();
+    void FormShow() override;
     void FormHide();
     void OKBtnClick();
     void HelpBtnClick();
@@ -40,7 +32,6 @@ public:
     void ChangeEditExit(int i);
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:

@@ -83,14 +83,8 @@ TShowDealCostsDlg::TShowDealCostsDlg(QWidget* parent) : QDialog(parent) {
 }
 
 double TShowDealCostsDlg::CalculateCosts(double netValue) {
-    const TDealCostItems items =
+    static_cast<TDealCostItems&>(*this) =
         CalculateDealCosts(Rates, PortfolioTaxRates(), TransactionSign, netValue);
-    NetValue = items.NetValue;
-    Commission = items.Commission;
-    VAT = items.VAT;
-    StampDuty = items.StampDuty;
-    FlatFee = items.FlatFee;
-    TotalCosts = items.TotalCosts;
     return TotalCosts;
 }
 

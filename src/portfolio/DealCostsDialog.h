@@ -11,6 +11,7 @@
 #include <QPointer>
 
 #include "BrokerRates.h"
+#include "DealingCosts.h"
 
 class QGroupBox;
 class QLabel;
@@ -28,17 +29,12 @@ public:
     virtual void TakeDealingCosts(double costs) = 0;
 };
 
-class TShowDealCostsDlg : public QDialog {
+// The items and their total are the dialog's own: it shows them and the user may change them.
+class TShowDealCostsDlg : public QDialog, public TDealCostItems {
     Q_OBJECT
 public:
     explicit TShowDealCostsDlg(QWidget* parent = nullptr);
 
-    double NetValue = 0;
-    double Commission = 0;
-    double VAT = 0;
-    double StampDuty = 0;
-    double FlatFee = 0;
-    double TotalCosts = 0;
     double CostsToUse = 0;
     // The form that showed the dialog last.
     QPointer<QWidget> OwnerForm;

@@ -45,7 +45,7 @@ void AddAmountRow(QGridLayout* grid, int row, QLabel* label, TNumberEdit* edit, 
 
 } // namespace
 
-TDividendDlg::TDividendDlg(QWidget* parent) : QDialog(parent) {
+TDividendDlg::TDividendDlg(QWidget* parent) : TEntryDialog(parent) {
     setObjectName(QStringLiteral("TDividendDlg"));
     setWindowTitle(QStringLiteral("Dividend"));
     BuildDividendBox();
@@ -413,21 +413,11 @@ void TDividendDlg::EnableHolding() {
     holdingBox_->setEnabled(shows);
 }
 
-void TDividendDlg::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    FormShow();
-}
-
 void TDividendDlg::hideEvent(QHideEvent* event) {
     QDialog::hideEvent(event);
     diviSecurityName_->clear();
     diviType_->clear();
     diviBank_->clear();
-}
-
-void TDividendDlg::changeEvent(QEvent* event) {
-    QDialog::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
 }
 
 void TDividendDlg::FormShow() {
@@ -441,9 +431,7 @@ void TDividendDlg::FormShow() {
         group->setEnabled(true);
     EnableHolding();
     okBtn_->setText(QStringLiteral("OK"));
-    static const char* const words[] = {"Add", "Edit", "Delete"};
-    const int mode = std::clamp(Mode, 0, 2);
-    setWindowTitle(QString::fromLatin1(words[mode]) + QStringLiteral(" dividend"));
+    const int mode = ShowModeTitle(QStringLiteral(" dividend"));
     helpContext_ = 3131 + mode;
     if (mode == 0) diviType_->setFocus();
     if (mode == 1) okBtn_->setFocus();

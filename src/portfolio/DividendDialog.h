@@ -7,31 +7,19 @@
 // to, and the bank file to credit. The dividends window sets Mode, Dividend and Links, calls
 // SetupDialog and shows it; on OK it stores them. One instance lives for the run.
 
-#include <QDialog>
-
+#include "ControlDeclarations.h"
 #include "DividendEntry.h"
 #include "DividendStore.h"
 #include "Dividends.h"
+#include "EntryDialog.h"
 
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QToolButton;
-class TDateEdit;
-class TNumberEdit;
-class TUpDownEdit2;
-
-class TDividendDlg : public QDialog {
+class TDividendDlg : public TEntryDialog {
     Q_OBJECT
 public:
     explicit TDividendDlg(QWidget* parent = nullptr);
     ~TDividendDlg() override;
 
     // ---- The caller's side ----
-    int Mode = 0; // 0 add, 1 edit, 2 delete
     TDividendRec Dividend;
     // The linked transactions found before an edit or delete, with a scrip dividend's new
     // shares and the price of each (which the dialog edits).
@@ -48,8 +36,8 @@ public:
     bool EntryOK = false;
 
     // ---- Handlers ----
-    void FormShow();
-    void FormActivate();
+    void FormShow() override;
+    void FormActivate() override;
     void OKBtnClick();
     void HelpBtnClick();
     void DiviTypeChange();
@@ -77,9 +65,7 @@ public:
     void SelectBankItemClick();
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
     void BuildDividendBox();

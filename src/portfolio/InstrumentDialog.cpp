@@ -46,7 +46,7 @@ QCheckBox* CheckBox(QWidget* parent, const char* name, const QString& caption,
 
 } // namespace
 
-TInstrumentDlg::TInstrumentDlg(QWidget* parent) : QDialog(parent) {
+TInstrumentDlg::TInstrumentDlg(QWidget* parent) : TEntryDialog(parent) {
     setObjectName(QStringLiteral("TInstrumentDlg"));
     setWindowTitle(QStringLiteral("Type of Security"));
     nameBox_ = Group(this, "NameBox", QStringLiteral("Security Type"));
@@ -122,11 +122,6 @@ TInstrumentDlg::~TInstrumentDlg() {
     DisconnectFields(this);
 }
 
-void TInstrumentDlg::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    FormShow();
-}
-
 void TInstrumentDlg::hideEvent(QHideEvent* event) {
     QDialog::hideEvent(event);
     diviTaxRateBox_->clear();
@@ -155,9 +150,7 @@ void TInstrumentDlg::FormShow() {
     }
     diviTaxRateBox_->setCurrentIndex(std::clamp(Instrument.TaxRate, 1, 5) - 1);
     okBtn_->setText(QStringLiteral("&OK"));
-    static const char* const words[] = {"Add", "Edit", "Delete"};
-    const int mode = std::clamp(Mode, 0, 2);
-    setWindowTitle(QString::fromLatin1(words[mode]) + QStringLiteral(" type of security"));
+    const int mode = ShowModeTitle(QStringLiteral(" type of security"));
     helpContext_ = 3151 + mode;
     if (mode == 0) instrumentName_->setFocus();
     if (mode == 1) okBtn_->setFocus();

@@ -6,26 +6,19 @@
 // window sets Mode and Instrument and shows it; on OK it stores Instrument. One instance lives
 // for the run.
 
-#include <QDialog>
-
+#include "ControlDeclarations.h"
+#include "EntryDialog.h"
 #include "PortfolioLists.h"
 
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLineEdit;
-class QPushButton;
-
-class TInstrumentDlg : public QDialog {
+class TInstrumentDlg : public TEntryDialog {
     Q_OBJECT
 public:
     explicit TInstrumentDlg(QWidget* parent = nullptr);
     ~TInstrumentDlg() override;
 
-    int Mode = 0; // 0 add, 1 edit, 2 delete
     TInstrumentRec Instrument;
 
-    void FormShow();
+    void FormShow() override;
     void OKBtnClick();
     void HelpBtnClick();
     void InstrumentNameExit();
@@ -33,7 +26,6 @@ public:
     void DiviTaxRateBoxExit();
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:

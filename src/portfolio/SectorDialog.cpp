@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "DialogKit.h"
 #include "MessageBox.h"
@@ -21,7 +20,7 @@ TSectorDlg& SectorDlg() {
     return *dialog;
 }
 
-TSectorDlg::TSectorDlg(QWidget* parent) : QDialog(parent) {
+TSectorDlg::TSectorDlg(QWidget* parent) : TEntryDialog(parent) {
     setObjectName(QStringLiteral("TSectorDlg"));
     setWindowTitle(QStringLiteral("Sector Name"));
     sectorBox_ = new QGroupBox(QStringLiteral("Sector"), this);
@@ -44,19 +43,11 @@ TSectorDlg::TSectorDlg(QWidget* parent) : QDialog(parent) {
         SectorNameExit();
         if (!sectorName_->text().isEmpty()) okBtn_->setFocus();
     });
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(sectorBox_);
-    layout->addLayout(buttons.Layout);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    StackOverButtons(this, {sectorBox_}, buttons);
 }
 
 TSectorDlg::~TSectorDlg() {
     DisconnectFields(this);
-}
-
-void TSectorDlg::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    FormShow();
 }
 
 void TSectorDlg::FormShow() {
@@ -64,9 +55,7 @@ void TSectorDlg::FormShow() {
     sectorBox_->setEnabled(true);
     sectorName_->setText(ToQString(Name));
     okBtn_->setText(QStringLiteral("&OK"));
-    static const char* const words[] = {"Add", "Edit", "Delete"};
-    const int mode = std::clamp(Mode, 0, 2);
-    setWindowTitle(QString::fromLatin1(words[mode]) + QStringLiteral(" sector"));
+    const int mode = ShowModeTitle(QStringLiteral(" sector"));
     helpContext_ = (List < 2 ? 3161 : 3171) + mode;
     if (mode == 0) sectorName_->setFocus();
     if (mode == 1) okBtn_->setFocus();

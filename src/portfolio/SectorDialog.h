@@ -6,29 +6,25 @@
 
 #include <string>
 
-#include <QDialog>
+#include "EntryDialog.h"
 
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
 
-class TSectorDlg : public QDialog {
+class TSectorDlg : public TEntryDialog {
     Q_OBJECT
 public:
     explicit TSectorDlg(QWidget* parent = nullptr);
     ~TSectorDlg() override;
 
-    int Mode = 0; // 0 add, 1 edit, 2 delete
     int List = 1;
     std::string Name;
 
-    void FormShow();
+    void FormShow() override;
     void OKBtnClick();
     void HelpBtnClick();
     void SectorNameExit();
-
-protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     QGroupBox* sectorBox_;

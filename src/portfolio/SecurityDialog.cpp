@@ -26,7 +26,7 @@ TSecurityDlg& SecurityDlg() {
     return *dialog;
 }
 
-TSecurityDlg::TSecurityDlg(QWidget* parent) : QDialog(parent) {
+TSecurityDlg::TSecurityDlg(QWidget* parent) : TEntryDialog(parent) {
     setObjectName(QStringLiteral("TSecurityDlg"));
     securityBox_ = new QGroupBox(QStringLiteral(" Security "), this);
     securityBox_->setObjectName(QStringLiteral("SecurityBox"));
@@ -75,12 +75,7 @@ TSecurityDlg::TSecurityDlg(QWidget* parent) : QDialog(parent) {
     okBtn_ = buttons.OK;
     cancelBtn_ = buttons.Cancel;
     QPushButton* helpBtn = buttons.Help;
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(securityBox_);
-    layout->addWidget(detailsBox_);
-    layout->addWidget(warningBox_);
-    layout->addLayout(buttons.Layout);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    StackOverButtons(this, {securityBox_, detailsBox_, warningBox_}, buttons);
 
     connect(okBtn_, &QPushButton::clicked, this, &TSecurityDlg::OKBtnClick);
     connect(helpBtn, &QPushButton::clicked, this, &TSecurityDlg::HelpBtnClick);
@@ -159,11 +154,6 @@ void TSecurityDlg::SetupDialog() {
     selectBtn_->setToolTip(QStringLiteral("Select name from current download list"));
 }
 
-void TSecurityDlg::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    FormShow();
-}
-
 void TSecurityDlg::hideEvent(QHideEvent* event) {
     FormHide();
     QDialog::hideEvent(event);
@@ -174,9 +164,7 @@ void TSecurityDlg::FormShow() {
     detailsBox_->setEnabled(Mode != 2);
     warningBox_->setVisible(Mode == 2);
     okBtn_->setText(Mode == 2 ? QStringLiteral("Delete") : QStringLiteral("&OK"));
-    static const char* const words[] = {"Add", "Edit", "Delete"};
-    const int mode = std::clamp(Mode, 0, 2);
-    setWindowTitle(QString::fromLatin1(words[mode]) + QStringLiteral(" security"));
+    const int mode = ShowModeTitle(QStringLiteral(" security"));
     helpContext_ = 3141 + mode;
     QWidget* focus[] = {nameEdit_, okBtn_, cancelBtn_};
     focus[mode]->setFocus();

@@ -7,29 +7,22 @@
 
 #include <string>
 
-#include <QDialog>
-
+#include "ControlDeclarations.h"
+#include "EntryDialog.h"
 #include "Securities.h"
 
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-
-class TSecurityDlg : public QDialog {
+class TSecurityDlg : public TEntryDialog {
     Q_OBJECT
 public:
     explicit TSecurityDlg(QWidget* parent = nullptr);
 
-    int Mode = 0; // 0 add, 1 edit, 2 delete
     // The security being edited; read back after OK.
     TSecurityRec Security;
 
     // Fills the fields from Security; the caller sets Mode and Security first.
     void SetupDialog();
 
-    void FormShow();
+    void FormShow() override;
     void FormHide();
     void OKBtnClick();
     void HelpBtnClick();
@@ -42,7 +35,6 @@ public:
     void PenceOrPoundsExit();
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:

@@ -92,12 +92,7 @@ TBW2AssocFileDlg::TBW2AssocFileDlg(QWidget* parent) : QDialog(parent) {
     });
     OnEnter(descEdit_, [this] { okBtn_->setFocus(); });
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(panel);
-    layout->addWidget(details);
-    layout->addWidget(existing);
-    layout->addLayout(buttons.Layout);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    StackOverButtons(this, {panel, details, existing}, buttons);
 }
 
 TBW2AssocFileDlg::~TBW2AssocFileDlg() {

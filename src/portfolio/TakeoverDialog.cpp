@@ -61,7 +61,7 @@ QLabel* Text(QWidget* parent, const QString& text, const char* name = "") {
 
 } // namespace
 
-TMergeTakeDlg::TMergeTakeDlg(QWidget* parent) : QDialog(parent) {
+TMergeTakeDlg::TMergeTakeDlg(QWidget* parent) : TEntryDialog(parent) {
     setObjectName(QStringLiteral("TMergeTakeDlg"));
     setWindowTitle(QStringLiteral("Takeover"));
     BuildTransactionBox();
@@ -301,20 +301,16 @@ void TMergeTakeDlg::BuildBankBox() {
     selectBankItem_->setText(QStringLiteral("Bank"));
     lBankPath_ = Text(box, QString(), "LBankPath");
     lBankPath_->setToolTip(QStringLiteral("Normal Bank files path"));
-    const TDateRow date =
-        MakeDateRow(box, "BankDateEdit", "BankDateUpDown", "BankCalendarItem", 1920);
-    bankDateEdit_ = date.Field;
-    bankDateEdit_->setToolTip(QStringLiteral("Date transaction is recorded in bank account"));
-    bankDateUpDown_ = date.UpDown;
-    bankCalendarItem_ = date.Calendar;
-    lBankDate_ = MakeLabel(box, "LBankDate", QStringLiteral("E&ntry date"), bankDateEdit_);
+    bankDate_ = MakeDateRow(box, "BankDateEdit", "BankDateUpDown", "BankCalendarItem", 1920);
+    bankDate_.Field->setToolTip(QStringLiteral("Date transaction is recorded in bank account"));
+    lBankDate_ = MakeLabel(box, "LBankDate", QStringLiteral("E&ntry date"), bankDate_.Field);
     auto* grid = new QGridLayout(box);
     grid->addWidget(MakeLabel(box, "LBank", QStringLiteral("Credi&t"), transBank_), 0, 0);
     grid->addWidget(transBank_, 0, 1);
     grid->addWidget(selectBankItem_, 0, 2);
     grid->addWidget(lBankPath_, 1, 1, 1, 2);
     grid->addWidget(lBankDate_, 2, 0);
-    grid->addLayout(date.Layout, 2, 1, 1, 2);
+    grid->addLayout(bankDate_.Layout, 2, 1, 1, 2);
 }
 
 void TMergeTakeDlg::ConnectHandlers() {
@@ -351,9 +347,9 @@ void TMergeTakeDlg::ConnectHandlers() {
     connect(dateEdit_, &TDateEdit::OnExit, this, &TMergeTakeDlg::DateEditExit);
     connect(dateUpDown_, &TUpDownEdit2::Stepped, this, &TMergeTakeDlg::DateUpDownClick);
     connect(calendarItem_, &QToolButton::clicked, this, &TMergeTakeDlg::CalendarItemClick);
-    connect(bankDateEdit_, &TDateEdit::OnExit, this, &TMergeTakeDlg::BankDateEditExit);
-    connect(bankDateUpDown_, &TUpDownEdit2::Stepped, this, &TMergeTakeDlg::BankDateUpDownClick);
-    connect(bankCalendarItem_, &QToolButton::clicked, this, &TMergeTakeDlg::BankCalendarItemClick);
+    connect(bankDate_.Field, &TDateEdit::OnExit, this, &TMergeTakeDlg::BankDateEditExit);
+    connect(bankDate_.UpDown, &TUpDownEdit2::Stepped, this, &TMergeTakeDlg::BankDateUpDownClick);
+    connect(bankDate_.Calendar, &QToolButton::clicked, this, &TMergeTakeDlg::BankCalendarItemClick);
     connect(transBank_, &QComboBox::activated, this, &TMergeTakeDlg::TransBankChange);
     connect(selectBankItem_, &QToolButton::clicked, this, &TMergeTakeDlg::SelectBankItemClick);
 }
@@ -402,7 +398,7 @@ void TMergeTakeDlg::PrepareDialog() {
     ApplyPriceDivisor(PriceDivisor);
     dateEdit_->SetDateNow(Records.WorkRec.DateText.Str());
     refEdit_->setText(ToQString(Records.WorkRec.Reference.Str()));
-    bankDateEdit_->SetDateNow(Records.WorkRec.BankDateText.Str());
+    bankDate_.Field->SetDateNow(Records.WorkRec.BankDateText.Str());
     const auto& r = Records.WorkRec.Ratios;
     oldShareEdit_->SetAmount(r[0]);
     for (int i = 1; i <= 3; ++i) {
@@ -432,19 +428,9 @@ void TMergeTakeDlg::Arrange() {
     takeOverBox_->setVisible(takeover);
     bankBox_->setVisible(takeover);
     demergeBox_->setVisible(!takeover);
-    for (QWidget* w : std::initializer_list<QWidget*>{lBankDate_, bankDateEdit_, bankDateUpDown_,
-                                                      bankCalendarItem_})
+    for (QWidget* w : std::initializer_list<QWidget*>{lBankDate_, bankDate_.Field, bankDate_.UpDown,
+                                                      bankDate_.Calendar})
         w->setVisible(MiscOper.ShowBankDate);
-}
-
-void TMergeTakeDlg::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    FormShow();
-}
-
-void TMergeTakeDlg::changeEvent(QEvent* event) {
-    QDialog::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
 }
 
 void TMergeTakeDlg::hideEvent(QHideEvent* event) {
@@ -478,10 +464,8 @@ void TMergeTakeDlg::FormShow() {
                                                         demergeBox_, bankBox_})
         box->setEnabled(Mode != 2);
     okBtn_->setText(Mode == 2 ? QStringLiteral("Delete") : QStringLiteral("OK"));
-    static const char* const words[] = {"Add", "Edit", "Delete"};
-    const int mode = std::clamp(Mode, 0, 2);
-    setWindowTitle(QString::fromLatin1(words[mode]) +
-                   (IsTakeover() ? QStringLiteral(" takeover") : QStringLiteral(" demerger")));
+    const int mode =
+        ShowModeTitle(IsTakeover() ? QStringLiteral(" takeover") : QStringLiteral(" demerger"));
     helpContext_ = (IsTakeover() ? 3521 : 3511) + mode;
     if (mode != 0) RefreshFigures();
     okBtn_->setFocus();
@@ -490,7 +474,7 @@ void TMergeTakeDlg::FormShow() {
 
 void TMergeTakeDlg::FormActivate() {
     if (Calendar == nullptr || CalendarTarget.empty()) return;
-    TDateEdit* field = CalendarTarget == "Bank" ? bankDateEdit_ : dateEdit_;
+    TDateEdit* field = CalendarTarget == "Bank" ? bankDate_.Field : dateEdit_;
     CalendarTarget.clear();
     Calendar->TakeDateInto(*field);
 }

@@ -10,28 +10,19 @@
 #include <array>
 #include <string>
 
-#include <QDialog>
-
+#include "ControlDeclarations.h"
+#include "DialogFields.h"
+#include "EntryDialog.h"
 #include "TakeoverRecords.h"
 
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QToolButton;
-class TDateEdit;
-class TNumberEdit;
 class TSecurityDlg;
-class TUpDownEdit2;
 
-class TMergeTakeDlg : public QDialog {
+class TMergeTakeDlg : public TEntryDialog {
     Q_OBJECT
 public:
     explicit TMergeTakeDlg(QWidget* parent = nullptr);
     ~TMergeTakeDlg() override;
 
-    int Mode = 0; // 0 add, 1 edit, 2 delete
     // WorkRec, EditPosition, the securities, NewRecs and the figures.
     TMergeTakeRecords Records;
     bool OldIsNew = false;
@@ -51,8 +42,8 @@ public:
     void BuildDemergerRecords() { Records.BuildDemergerRecords(); }
     void BuildTakeoverRecords() { Records.BuildTakeoverRecords(); }
 
-    void FormShow();
-    void FormActivate();
+    void FormShow() override;
+    void FormActivate() override;
     void OKBtnClick();
     void HelpBtnClick();
     // i = 0 the original security's name box, 1..3 a new security's.
@@ -75,8 +66,6 @@ public:
     void SelectBankItemClick();
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void changeEvent(QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -171,9 +160,7 @@ private:
     QToolButton* selectBankItem_;
     QLabel* lBankPath_;
     QLabel* lBankDate_;
-    TDateEdit* bankDateEdit_;
-    TUpDownEdit2* bankDateUpDown_;
-    QToolButton* bankCalendarItem_;
+    TDateRow bankDate_{};
     QPushButton* okBtn_;
     QPushButton* cancelBtn_;
     int helpContext_ = 3521;

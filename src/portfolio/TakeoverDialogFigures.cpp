@@ -302,7 +302,7 @@ void TMergeTakeDlg::DateUpDownClick(bool up) {
 }
 
 void TMergeTakeDlg::BankDateUpDownClick(bool up) {
-    StepDate(bankDateEdit_, bankDateUpDown_, up);
+    StepDate(bankDate_.Field, bankDate_.UpDown, up);
     BankDateEditExit();
 }
 
@@ -315,11 +315,11 @@ void TMergeTakeDlg::CalendarItemClick() {
 void TMergeTakeDlg::BankCalendarItemClick() {
     if (Calendar == nullptr) return;
     CalendarTarget = "Bank";
-    Calendar->PopUpBeside(*bankCalendarItem_, *bankDateEdit_);
+    Calendar->PopUpBeside(*bankDate_.Calendar, *bankDate_.Field);
 }
 
 void TMergeTakeDlg::BankDateEditExit() {
-    Records.WorkRec.BankDateText = bankDateEdit_->DateNow();
+    Records.WorkRec.BankDateText = bankDate_.Field->DateNow();
     Records.WorkRec.BankDateValue = TextToDay(Records.WorkRec.BankDateText.View());
 }
 
@@ -329,7 +329,7 @@ void TMergeTakeDlg::SetBankEntryDate() {
     const std::string bankDate = BankEntryDate(date, BankDelay, CountWeekends);
     Records.WorkRec.BankDateText = bankDate;
     Records.WorkRec.BankDateValue = TextToDay(bankDate);
-    bankDateEdit_->SetDateNow(bankDate);
+    bankDate_.Field->SetDateNow(bankDate);
 }
 
 // ---- Bank list ----
@@ -434,9 +434,9 @@ void TMergeTakeDlg::SetEnterOrder() {
         });
     OnEnter(transBank_, [this, next] {
         TransBankChange();
-        next({bankDateEdit_, okBtn_});
+        next({bankDate_.Field, okBtn_});
     });
-    OnEnter(bankDateEdit_, [this, next] {
+    OnEnter(bankDate_.Field, [this, next] {
         BankDateEditExit();
         next({okBtn_});
     });

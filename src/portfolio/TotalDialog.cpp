@@ -4,7 +4,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "DialogKit.h"
 #include "NumberEdits.h"
@@ -26,10 +25,7 @@ TTotalDlg::TTotalDlg(QWidget* parent) : QDialog(parent) {
     const TDialogButtons buttons = MakeDialogButtons(this, QStringLiteral("OK"));
     okBtn_ = buttons.OK;
     QPushButton* helpBtn = buttons.Help;
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(box);
-    layout->addLayout(buttons.Layout);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    StackOverButtons(this, {box}, buttons);
     connect(okBtn_, &QPushButton::clicked, this, &TTotalDlg::OKBtnClick);
     connect(helpBtn, &QPushButton::clicked, this, &TTotalDlg::HelpBtnClick);
     connect(amountEdit_, &TNumberEdit::OnExit, this, &TTotalDlg::AmountEditExit);

@@ -46,7 +46,7 @@ QToolButton* ToolButton(QWidget* parent, const char* name, const QString& text) 
 
 } // namespace
 
-TTransactionDlg::TTransactionDlg(QWidget* parent) : QDialog(parent) {
+TTransactionDlg::TTransactionDlg(QWidget* parent) : TEntryDialog(parent) {
     setObjectName(QStringLiteral("TTransactionDlg"));
     setWindowTitle(QStringLiteral("Transaction"));
     BuildTransactionBox();
@@ -221,19 +221,15 @@ void TTransactionDlg::BuildBankBox() {
     lBankPath_ = new QLabel(box);
     lBankPath_->setObjectName(QStringLiteral("LBankPath"));
     lBankPath_->setToolTip(QStringLiteral("Normal Bank files path"));
-    const TDateRow date =
-        MakeDateRow(box, "BankDateEdit", "BankDateUpDown", "BankCalendarItem", 1920);
-    bankDateEdit_ = date.Field;
-    bankDateUpDown_ = date.UpDown;
-    bankCalendarItem_ = date.Calendar;
-    lBankDate_ = MakeLabel(box, "LBankDate", QStringLiteral("E&ntry date"), bankDateEdit_);
+    bankDate_ = MakeDateRow(box, "BankDateEdit", "BankDateUpDown", "BankCalendarItem", 1920);
+    lBankDate_ = MakeLabel(box, "LBankDate", QStringLiteral("E&ntry date"), bankDate_.Field);
     auto* grid = new QGridLayout(box);
     grid->addWidget(lBank_, 0, 0);
     grid->addWidget(transBank_, 0, 1);
     grid->addWidget(selectBankItem_, 0, 2);
     grid->addWidget(lBankPath_, 1, 1, 1, 2);
     grid->addWidget(lBankDate_, 2, 0);
-    grid->addLayout(date.Layout, 2, 1, 1, 2);
+    grid->addLayout(bankDate_.Layout, 2, 1, 1, 2);
 }
 
 void TTransactionDlg::BuildTransferBox() {
@@ -337,9 +333,9 @@ void TTransactionDlg::ConnectHandlers() {
     connect(totalCostEdit_, &TNumberEdit::OnExit, this, &TTransactionDlg::TotalCostEditExit);
     connect(transBank_, &QComboBox::activated, this, &TTransactionDlg::TransBankChange);
     connect(selectBankItem_, &QToolButton::clicked, this, &TTransactionDlg::SelectBankItemClick);
-    connect(bankDateEdit_, &TDateEdit::OnExit, this, &TTransactionDlg::BankDateEditExit);
-    connect(bankDateUpDown_, &TUpDownEdit2::Stepped, this, &TTransactionDlg::BankDateUpDownClick);
-    connect(bankCalendarItem_, &QToolButton::clicked, this,
+    connect(bankDate_.Field, &TDateEdit::OnExit, this, &TTransactionDlg::BankDateEditExit);
+    connect(bankDate_.UpDown, &TUpDownEdit2::Stepped, this, &TTransactionDlg::BankDateUpDownClick);
+    connect(bankDate_.Calendar, &QToolButton::clicked, this,
             &TTransactionDlg::BankCalendarItemClick);
     connect(transPort_, &QComboBox::activated, this, &TTransactionDlg::TransPortChange);
     connect(selectPortsItem_, &QToolButton::clicked, this, &TTransactionDlg::SelectPortsItemClick);
@@ -431,7 +427,7 @@ void TTransactionDlg::Prepare() {
     StartDay = Transaction.DateValue;
     StartTime = Transaction.TimeCode;
     dateEdit_->SetDateNow(Transaction.DateText.Str());
-    bankDateEdit_->SetDateNow(Transaction.BankDateText.Str());
+    bankDate_.Field->SetDateNow(Transaction.BankDateText.Str());
     timeEdit_->SetTimeNow(TimeCodeToText(Transaction.TimeCode));
     refEdit_->setText(ToQString(Transaction.Reference.Str()));
     newNameEdit_->setText(ToQString(Transaction.OldName.Str()));
@@ -450,16 +446,6 @@ void TTransactionDlg::Prepare() {
     equalEdit_->SetAmount(Transaction.Cost);
     ShowPurchaseCost();
     Prepared = true;
-}
-
-void TTransactionDlg::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    FormShow();
-}
-
-void TTransactionDlg::changeEvent(QEvent* event) {
-    QDialog::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
 }
 
 // Each type lays out its own details, so the dialog grows and shrinks while it is open; grown,
@@ -498,9 +484,7 @@ void TTransactionDlg::FormShow() {
     demergerBtn_->setVisible(Mode == 0);
     takeoverBtn_->setVisible(Mode == 0);
     okBtn_->setText(QStringLiteral("OK"));
-    static const char* const words[] = {"Add", "Edit", "Delete"};
-    const int mode = std::clamp(Mode, 0, 2);
-    setWindowTitle(QString::fromLatin1(words[mode]) + QStringLiteral(" transaction"));
+    const int mode = ShowModeTitle(QStringLiteral(" transaction"));
     helpContext_ = 3121 + mode;
     if (mode == 0) transType_->setFocus();
     if (mode == 1) {
@@ -527,7 +511,7 @@ void TTransactionDlg::FormShow() {
 
 void TTransactionDlg::FormActivate() {
     if (Calendar == nullptr || CalendarTarget.empty()) return;
-    TDateEdit* field = CalendarTarget == "Bank" ? bankDateEdit_ : dateEdit_;
+    TDateEdit* field = CalendarTarget == "Bank" ? bankDate_.Field : dateEdit_;
     CalendarTarget.clear();
     Calendar->TakeDateInto(*field);
 }

@@ -11,34 +11,25 @@
 #include <array>
 #include <string>
 
-#include <QDialog>
 #include <QPointer>
 
+#include "ControlDeclarations.h"
 #include "DealCostsDialog.h"
+#include "DialogFields.h"
+#include "EntryDialog.h"
 #include "Securities.h"
 #include "Transactions.h"
 
-class QComboBox;
-class QGroupBox;
 class QHBoxLayout;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QToolButton;
-class TDateEdit;
-class TNumberEdit;
 class TSecurityDlg;
-class TTimeEdit;
-class TUpDownEdit2;
 
-class TTransactionDlg : public QDialog, public TDealCostsOwner {
+class TTransactionDlg : public TEntryDialog, public TDealCostsOwner {
     Q_OBJECT
 public:
     explicit TTransactionDlg(QWidget* parent = nullptr);
     ~TTransactionDlg() override;
 
     // ---- The caller's side ----
-    int Mode = 0; // 0 add, 1 edit, 2 delete
     TTransactionRec Transaction;
     // Position in the table of the transaction being edited; 0 when adding.
     int EditPosition = 0;
@@ -80,8 +71,8 @@ public:
     void TakeDealingCosts(double costs) override;
 
     // ---- Handlers ----
-    void FormShow();
-    void FormActivate();
+    void FormShow() override;
+    void FormActivate() override;
     void OKBtnClick();
     void HelpBtnClick();
     void TransTypeChange();
@@ -139,8 +130,6 @@ public:
     void ShowPurchaseCost();
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void done(int result) override;
@@ -224,9 +213,7 @@ private:
     QToolButton* selectBankItem_;
     QLabel* lBankPath_;
     QLabel* lBankDate_;
-    TDateEdit* bankDateEdit_;
-    TUpDownEdit2* bankDateUpDown_;
-    QToolButton* bankCalendarItem_;
+    TDateRow bankDate_{};
     QGroupBox* transferBox_;
     QComboBox* transPort_;
     QToolButton* selectPortsItem_;

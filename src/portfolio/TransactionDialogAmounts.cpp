@@ -282,7 +282,7 @@ void TTransactionDlg::DateUpDownClick(bool up) {
 }
 
 void TTransactionDlg::BankDateUpDownClick(bool up) {
-    StepDate(bankDateEdit_, bankDateUpDown_, up);
+    StepDate(bankDate_.Field, bankDate_.UpDown, up);
     BankDateEditExit();
 }
 
@@ -295,11 +295,11 @@ void TTransactionDlg::CalendarItemClick() {
 void TTransactionDlg::BankCalendarItemClick() {
     if (Calendar == nullptr) return;
     CalendarTarget = "Bank";
-    Calendar->PopUpBeside(*bankCalendarItem_, *bankDateEdit_);
+    Calendar->PopUpBeside(*bankDate_.Calendar, *bankDate_.Field);
 }
 
 void TTransactionDlg::BankDateEditExit() {
-    Transaction.BankDateText = bankDateEdit_->DateNow();
+    Transaction.BankDateText = bankDate_.Field->DateNow();
     Transaction.BankDateValue = TextToDay(Transaction.BankDateText.View());
 }
 

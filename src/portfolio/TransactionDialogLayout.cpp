@@ -194,8 +194,8 @@ void TTransactionDlg::ApplyOptionLayout() {
     timeEdit_->setVisible(MiscOper.ShowTransactionTime);
     lEqualBuyTime_->setVisible(MiscOper.ShowTransactionTime);
     equalBuyTimeBox_->setVisible(MiscOper.ShowTransactionTime);
-    for (QWidget* w : std::initializer_list<QWidget*>{lBankDate_, bankDateEdit_, bankDateUpDown_,
-                                                      bankCalendarItem_})
+    for (QWidget* w : std::initializer_list<QWidget*>{lBankDate_, bankDate_.Field, bankDate_.UpDown,
+                                                      bankDate_.Calendar})
         w->setVisible(MiscOper.ShowBankDate);
 }
 
@@ -264,7 +264,7 @@ void TTransactionDlg::SetBankEntryDate() {
     const std::string bankDate = BankEntryDate(date, EntryDelay, CountWeekends);
     Transaction.BankDateText = bankDate;
     Transaction.BankDateValue = TextToDay(bankDate);
-    bankDateEdit_->SetDateNow(bankDate);
+    bankDate_.Field->SetDateNow(bankDate);
 }
 
 // ---- The Enter order ----
@@ -327,7 +327,7 @@ void TTransactionDlg::SetEnterOrder() {
     });
     OnEnter(transBank_, [this] {
         TransBankChange();
-        FocusFirst({bankDateEdit_, okBtn_});
+        FocusFirst({bankDate_.Field, okBtn_});
     });
     OnEnter(transPort_, [this] {
         TransPortChange();

@@ -16,7 +16,6 @@
 #include <QVBoxLayout>
 
 #include "EditKeys.h"
-#include "HelpTopic.h"
 #include "Numbers.h"
 #include "Portfolio.h"
 #include "QtText.h"
@@ -101,25 +100,6 @@ QWidget* TCgtSummaryDialog::CreateSummaryColumn() {
     return lower;
 }
 
-QLayout* TCgtSummaryDialog::CreateButtonRow() {
-    resetBox_ = new QCheckBox("&Reset");
-    resetBox_->setObjectName("ResetBox");
-    okBtn_ = new QPushButton("OK");
-    okBtn_->setObjectName("OKBtn");
-    okBtn_->setDefault(true);
-    cancelBtn_ = new QPushButton("Cancel");
-    cancelBtn_->setObjectName("CancelBtn");
-    helpBtn_ = new QPushButton("&Help");
-    helpBtn_->setObjectName("HelpBtn");
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(resetBox_);
-    buttons->addStretch();
-    buttons->addWidget(okBtn_);
-    buttons->addWidget(cancelBtn_);
-    buttons->addWidget(helpBtn_);
-    return buttons;
-}
-
 void TCgtSummaryDialog::BuildLayout(QWidget* top, int notes, QWidget* middle) {
     auto* all = new QVBoxLayout(this);
     all->setSizeConstraint(QLayout::SetFixedSize);
@@ -145,27 +125,17 @@ void TCgtSummaryDialog::BuildLayout(QWidget* top, int notes, QWidget* middle) {
     if (middle) lower->addWidget(middle, 0, Qt::AlignTop);
     lower->addWidget(CreateSummaryColumn());
     all->addLayout(lower);
-    all->addLayout(CreateButtonRow());
+    const TResetButtonRow buttons = MakeResetButtonRow(this, [this] { OKBtnClick(); });
+    resetBox_ = buttons.Reset;
+    okBtn_ = buttons.OK;
+    all->addLayout(buttons.Row);
 
-    connect(okBtn_, &QPushButton::clicked, this, [this] {
-        OKBtnClick();
-        accept();
-    });
-    connect(cancelBtn_, &QPushButton::clicked, this, &QDialog::reject);
-    connect(helpBtn_, &QPushButton::clicked, this,
-            [this] { ShowHelpTopic(property("HelpContext").toInt()); });
     connect(summaryStyle_, &QComboBox::activated, this, [this] { SummaryStyleChange(); });
     connect(tax18Btn_, &QRadioButton::clicked, this, &TCgtSummaryDialog::Tax18BtnClick);
     connect(tax28Btn_, &QRadioButton::clicked, this, &TCgtSummaryDialog::Tax18BtnClick);
     connect(lossEdit_, &QLineEdit::editingFinished, this, &TCgtSummaryDialog::LossEditExit);
     lossEdit_->installEventFilter(this);
-    QComboBox* type = scope_.SecurityType();
-    QComboBox* business = scope_.BusinessSector();
-    QComboBox* geographic = scope_.GeographicSector();
-    MoveFocusOnEnter(summaryStyle_, [type] { return type; });
-    MoveFocusOnEnter(type, [business] { return business; });
-    MoveFocusOnEnter(business, [geographic] { return geographic; });
-    MoveFocusOnEnter(geographic, [this] { return okBtn_; });
+    scope_.MoveFocusThrough(summaryStyle_, [this] { return okBtn_; });
     PaintNotePanel();
 }
 

@@ -73,14 +73,11 @@ protected:
     QLabel* crossImage_ = nullptr;
     QCheckBox* resetBox_ = nullptr;
     QPushButton* okBtn_ = nullptr;
-    QPushButton* cancelBtn_ = nullptr;
-    QPushButton* helpBtn_ = nullptr;
     double loss_ = 0;
     int band_ = 1;
 
 private:
     QWidget* CreateSummaryColumn();
-    QLayout* CreateButtonRow();
     QFrame* notePanel_ = nullptr;
     QFrame* lowerSplit_ = nullptr;
     std::vector<QLabel*> notes_;

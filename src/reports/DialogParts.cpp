@@ -122,7 +122,19 @@ void TScopeLists::SelectFirst() {
         list->setCurrentIndex(0);
 }
 
-QPushButton* AddDialogButtons(QDialog* dialog, QVBoxLayout* layout, std::function<bool()> ok) {
+void TScopeLists::MoveFocusThrough(QWidget* before, std::function<QWidget*()> after) const {
+    QWidget* next = before;
+    for (QComboBox* list : lists_) {
+        MoveFocusOnEnter(next, [list] { return list; });
+        next = list;
+    }
+    MoveFocusOnEnter(next, std::move(after));
+}
+
+namespace {
+
+// OK, Cancel and Help, each connected, in a row that has room at its left.
+TResetButtonRow MakeButtonRow(QDialog* dialog, QCheckBox* reset, std::function<bool()> ok) {
     auto* okBtn = new QPushButton("OK");
     okBtn->setObjectName("OKBtn");
     okBtn->setDefault(true);
@@ -131,18 +143,53 @@ QPushButton* AddDialogButtons(QDialog* dialog, QVBoxLayout* layout, std::functio
     auto* helpBtn = new QPushButton("&Help");
     helpBtn->setObjectName("HelpBtn");
     auto* row = new QHBoxLayout;
+    if (reset) row->addWidget(reset);
     row->addStretch();
     for (QPushButton* button : {okBtn, cancelBtn, helpBtn})
         row->addWidget(button);
-    layout->addLayout(row);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
     QObject::connect(okBtn, &QPushButton::clicked, dialog, [dialog, ok = std::move(ok)] {
         if (ok()) dialog->accept();
     });
     QObject::connect(cancelBtn, &QPushButton::clicked, dialog, &QDialog::reject);
     QObject::connect(helpBtn, &QPushButton::clicked, dialog,
                      [dialog] { ShowHelpTopic(dialog->property("HelpContext").toInt()); });
-    return okBtn;
+    return {reset, okBtn, row};
+}
+
+} // namespace
+
+QPushButton* AddDialogButtons(QDialog* dialog, QVBoxLayout* layout, std::function<bool()> ok) {
+    const TResetButtonRow buttons = MakeButtonRow(dialog, nullptr, std::move(ok));
+    layout->addLayout(buttons.Row);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    return buttons.OK;
+}
+
+TResetButtonRow MakeResetButtonRow(QDialog* dialog, std::function<void()> ok) {
+    auto* reset = new QCheckBox("&Reset");
+    reset->setObjectName("ResetBox");
+    return MakeButtonRow(dialog, reset, [ok = std::move(ok)] {
+        ok();
+        return true;
+    });
+}
+
+void LayOutColumns(QDialog* dialog, std::initializer_list<QWidget*> left,
+                   std::initializer_list<QWidget*> right, QLayout* buttons) {
+    auto* leftColumn = new QVBoxLayout;
+    for (QWidget* group : left)
+        if (group) leftColumn->addWidget(group);
+    auto* rightColumn = new QVBoxLayout;
+    for (QWidget* group : right)
+        if (group) rightColumn->addWidget(group);
+    rightColumn->addStretch();
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(leftColumn);
+    columns->addLayout(rightColumn);
+    auto* all = new QVBoxLayout(dialog);
+    all->setSizeConstraint(QLayout::SetFixedSize);
+    all->addLayout(columns);
+    all->addLayout(buttons);
 }
 
 QRadioButton* AddRadio(QLayout* layout, const char* name, const char* caption, const char* hint) {

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@ class QRadioButton;
 class QVBoxLayout;
 class QGridLayout;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QWidget;
 class TPortfolio;
@@ -49,6 +51,8 @@ public:
     std::string Caption(int list) const;
     bool AllAtFirst() const;
     void SelectFirst();
+    // Enter moves the focus from `before` through the three lists, then to what `after` gives.
+    void MoveFocusThrough(QWidget* before, std::function<QWidget*()> after) const;
 
 private:
     int SectorNumber(int list) const;
@@ -77,5 +81,17 @@ void ConnectResetBox(QCheckBox* box, std::function<void()> reset);
 // Help (the topic of the dialog's "HelpContext" property) in a row at the end of the dialog's
 // layout, which then keeps the dialog at its contents' size. Returns OK.
 QPushButton* AddDialogButtons(QDialog* dialog, QVBoxLayout* layout, std::function<bool()> ok);
+// The Reset box at the left of a row that ends with OK (its handler runs, then the dialog closes
+// with OK), Cancel and Help, as AddDialogButtons makes them; the row is not yet laid out.
+struct TResetButtonRow {
+    QCheckBox* Reset;
+    QPushButton* OK;
+    QHBoxLayout* Row;
+};
+TResetButtonRow MakeResetButtonRow(QDialog* dialog, std::function<void()> ok);
+// The groups in two columns, the right one's pushed up, over the row of buttons; the dialog
+// keeps to its contents' size. A null group is left out.
+void LayOutColumns(QDialog* dialog, std::initializer_list<QWidget*> left,
+                   std::initializer_list<QWidget*> right, QLayout* buttons);
 // A radio button added to a group's layout.
 QRadioButton* AddRadio(QLayout* layout, const char* name, const char* caption, const char* hint);

@@ -6,29 +6,17 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
 #include "DateRangeBox.h"
 #include "Dates.h"
-#include "HelpTopic.h"
 #include "ListReports.h"
 #include "Portfolio.h"
 #include "PresentationSettings.h"
 #include "QtText.h"
 #include "WindowPlace.h"
-
-namespace {
-
-void Fill(QComboBox* list, const std::vector<std::string>& texts) {
-    list->clear();
-    for (const std::string& text : texts)
-        list->addItem(ToQString(text));
-}
-
-} // namespace
 
 TListReportDialog::TListReportDialog(QWidget* parent, TListReportSpec& spec,
                                      const TListDialogTexts& texts,
@@ -59,46 +47,13 @@ void TListReportDialog::BuildLayout() {
     dateBox_->ChooseDatesBtn()->setToolTip("Only include entries made between specified dates");
     dateBox_->TaxYearBox()->setToolTip("Select tax year (eg.2010/11, 2011/12)");
 
-    resetBox_ = new QCheckBox("&Reset");
-    resetBox_->setObjectName("ResetBox");
+    const TResetButtonRow buttons = MakeResetButtonRow(this, [this] { OKBtnClick(); });
+    resetBox_ = buttons.Reset;
+    okBtn_ = buttons.OK;
     resetBox_->setToolTip("Set all answers to preset values (usually <All Entries> )");
-    okBtn_ = new QPushButton("OK");
-    okBtn_->setObjectName("OKBtn");
-    okBtn_->setDefault(true);
-    auto* cancelBtn = new QPushButton("Cancel");
-    cancelBtn->setObjectName("CancelBtn");
-    auto* helpBtn = new QPushButton("&Help");
-    helpBtn->setObjectName("HelpBtn");
     dateBox_->SetFocusAfterDates(okBtn_);
+    LayOutColumns(this, {scope_.Box(), layoutBox}, {dateBox_, BuildIncludeBox()}, buttons.Row);
 
-    auto* left = new QVBoxLayout;
-    left->addWidget(scope_.Box());
-    left->addWidget(layoutBox);
-    auto* right = new QVBoxLayout;
-    right->addWidget(dateBox_);
-    right->addWidget(BuildIncludeBox());
-    right->addStretch();
-    auto* columns = new QHBoxLayout;
-    columns->addLayout(left);
-    columns->addLayout(right);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(resetBox_);
-    buttons->addStretch();
-    buttons->addWidget(okBtn_);
-    buttons->addWidget(cancelBtn);
-    buttons->addWidget(helpBtn);
-    auto* all = new QVBoxLayout(this);
-    all->setSizeConstraint(QLayout::SetFixedSize);
-    all->addLayout(columns);
-    all->addLayout(buttons);
-
-    connect(okBtn_, &QPushButton::clicked, this, [this] {
-        OKBtnClick();
-        accept();
-    });
-    connect(cancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-    connect(helpBtn, &QPushButton::clicked, this,
-            [this] { ShowHelpTopic(property("HelpContext").toInt()); });
     const std::vector<QComboBox*> order = {kindList_,
                                            scope_.SecurityType(),
                                            scope_.BusinessSector(),
@@ -169,14 +124,14 @@ void TListReportDialog::FillLists() {
     std::vector<std::string> kinds = {AllEntriesText};
     for (const std::string& name : KindNames())
         kinds.push_back(name);
-    Fill(kindList_, kinds);
+    FillList(kindList_, kinds);
     CurrentPortfolio.BuildChoiceListAll(5);
-    Fill(securityName_, CurrentPortfolio.Choices);
+    FillList(securityName_, CurrentPortfolio.Choices);
     CurrentPortfolio.BuildChoiceList(19);
     std::vector<std::string> divisions = CurrentPortfolio.Choices;
     divisions.insert(divisions.begin() + std::min<size_t>(1, divisions.size()),
                      texts_.KindDivision);
-    Fill(subdivide_, divisions);
+    FillList(subdivide_, divisions);
 }
 
 void TListReportDialog::SelectChoices() {

@@ -4,13 +4,10 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-#include <QVBoxLayout>
 
-#include "HelpTopic.h"
 #include "Portfolio.h"
 #include "QtText.h"
 #include "SummaryDialogRules.h"
@@ -38,57 +35,18 @@ void TSummaryDialog::BuildLayout(QWidget* dateGroup, QWidget* extraGroup) {
         AddList(layoutGrid, 1, "Subdivide2", historic_ ? "Subdivide by 2" : "Subdivide by &2", hint,
                 &subdivide2Label_);
 
-    resetBox_ = new QCheckBox("&Reset");
-    resetBox_->setObjectName("ResetBox");
+    const TResetButtonRow buttons = MakeResetButtonRow(this, [this] { OKBtnClick(); });
+    resetBox_ = buttons.Reset;
+    okBtn_ = buttons.OK;
     resetBox_->setChecked(true);
     resetBox_->setToolTip(historic_ ? "Set all answers to preset values (usually  All Entries)"
                                     : "Set all answers to preset values (usually <All Entries> )");
-    okBtn_ = new QPushButton("OK");
-    okBtn_->setObjectName("OKBtn");
-    okBtn_->setDefault(true);
-    cancelBtn_ = new QPushButton("Cancel");
-    cancelBtn_->setObjectName("CancelBtn");
-    helpBtn_ = new QPushButton("&Help");
-    helpBtn_->setObjectName("HelpBtn");
-    connect(okBtn_, &QPushButton::clicked, this, [this] {
-        OKBtnClick();
-        accept();
-    });
-    connect(cancelBtn_, &QPushButton::clicked, this, &QDialog::reject);
-    connect(helpBtn_, &QPushButton::clicked, this,
-            [this] { ShowHelpTopic(property("HelpContext").toInt()); });
-
-    auto* left = new QVBoxLayout;
-    left->addWidget(summaryBox);
-    left->addWidget(scope_.Box());
-    left->addWidget(layoutBox);
-    auto* right = new QVBoxLayout;
-    right->addWidget(dateGroup);
-    if (extraGroup) right->addWidget(extraGroup);
-    right->addStretch();
-    auto* columns = new QHBoxLayout;
-    columns->addLayout(left);
-    columns->addLayout(right);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(resetBox_);
-    buttons->addStretch();
-    buttons->addWidget(okBtn_);
-    buttons->addWidget(cancelBtn_);
-    buttons->addWidget(helpBtn_);
-    auto* all = new QVBoxLayout(this);
-    all->setSizeConstraint(QLayout::SetFixedSize);
-    all->addLayout(columns);
-    all->addLayout(buttons);
+    LayOutColumns(this, {summaryBox, scope_.Box(), layoutBox}, {dateGroup, extraGroup},
+                  buttons.Row);
 
     for (QComboBox* list : {summaryStyle_, subdivide1_, subdivide2_})
         connect(list, &QComboBox::activated, this, &TSummaryDialog::SummaryStyleChange);
-    QComboBox* type = scope_.SecurityType();
-    QComboBox* business = scope_.BusinessSector();
-    QComboBox* geographic = scope_.GeographicSector();
-    MoveFocusOnEnter(summaryStyle_, [type] { return type; });
-    MoveFocusOnEnter(type, [business] { return business; });
-    MoveFocusOnEnter(business, [geographic] { return geographic; });
-    MoveFocusOnEnter(geographic, [this] {
+    scope_.MoveFocusThrough(summaryStyle_, [this] {
         return subdivide1_->isEnabled() ? static_cast<QWidget*>(subdivide1_) : okBtn_;
     });
     MoveFocusOnEnter(subdivide1_, [this] { return subdivide2_; });

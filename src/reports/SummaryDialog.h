@@ -60,8 +60,6 @@ protected:
     QLabel* subdivide2Label_ = nullptr;
     QCheckBox* resetBox_ = nullptr;
     QPushButton* okBtn_ = nullptr;
-    QPushButton* cancelBtn_ = nullptr;
-    QPushButton* helpBtn_ = nullptr;
 
 private:
     bool historic_;

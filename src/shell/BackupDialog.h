@@ -12,15 +12,9 @@
 #include <QDialog>
 
 #include "BackupFiles.h"
+#include "ControlDeclarations.h"
 
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
 class QListWidget;
-class QPushButton;
-class QRadioButton;
 
 class TBackupDlg : public QDialog {
     Q_OBJECT

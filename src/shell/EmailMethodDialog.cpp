@@ -45,11 +45,7 @@ TEmailMethodDlg::TEmailMethodDlg(QWidget* owner) : QDialog(owner) {
 
     const TDialogButtons buttons = MakeDialogButtons(this, "OK");
     QPushButton* ok = buttons.OK;
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(method);
-    layout->addWidget(sendAs);
-    layout->addLayout(buttons.Layout);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    StackOverButtons(this, {method, sendAs}, buttons);
 
     for (QRadioButton* button : {withoutSaving_, saveThenSend_, alreadySaved_})
         connect(button, &QRadioButton::clicked, this, &TEmailMethodDlg::MethodChosen);

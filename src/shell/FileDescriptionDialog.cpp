@@ -46,10 +46,7 @@ TFileDescriptionDlg::TFileDescriptionDlg(QWidget* owner, int kind)
 
     const TDialogButtons buttons = MakeDialogButtons(this, "OK");
     QPushButton* ok = buttons.OK;
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(group);
-    layout->addLayout(buttons.Layout);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    StackOverButtons(this, {group}, buttons);
 
     connect(ok, &QPushButton::clicked, this, &TFileDescriptionDlg::OKBtnClick);
     connect(buttons.Help, &QPushButton::clicked, this,

@@ -53,10 +53,7 @@ TRenameFileDlg::TRenameFileDlg(QWidget* owner, int kind) : QDialog(owner), kind_
 
     const TDialogButtons buttons = MakeDialogButtons(this, "OK");
     QPushButton* ok = buttons.OK;
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(group);
-    layout->addLayout(buttons.Layout);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    StackOverButtons(this, {group}, buttons);
 
     fileNameEdit_->setText(ToQString(FileShortName[k]));
     connect(ok, &QPushButton::clicked, this, &TRenameFileDlg::OKBtnClick);

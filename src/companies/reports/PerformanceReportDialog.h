@@ -6,11 +6,7 @@
 
 #include <QDialog>
 
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLineEdit;
-class QPushButton;
+#include "ControlDeclarations.h"
 
 class TPerfReportDlg : public QDialog {
     Q_OBJECT

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include "DateTimeEdits.h"
 #include "Dates.h"
@@ -59,6 +60,15 @@ TDialogButtons MakeDialogButtons(QDialog* dialog, const QString& okCaption) {
     b.Layout->addWidget(b.Help);
     QObject::connect(b.Cancel, &QPushButton::clicked, dialog, &QDialog::reject);
     return b;
+}
+
+void StackOverButtons(QDialog* dialog, std::initializer_list<QWidget*> groups,
+                      const TDialogButtons& buttons) {
+    auto* layout = new QVBoxLayout(dialog);
+    for (QWidget* group : groups)
+        layout->addWidget(group);
+    layout->addLayout(buttons.Layout);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, QWidget* buddy) {

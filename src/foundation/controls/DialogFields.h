@@ -9,22 +9,15 @@
 
 #include <QString>
 
+#include "ControlDeclarations.h"
 #include "EditKeys.h"
 #include "HelpTopic.h"
 #include "WindowPlace.h"
 
-class QComboBox;
 class QHBoxLayout;
-class QToolButton;
-class TDateEdit;
-class TUpDownEdit2;
 class QDialog;
-class QLabel;
-class QLineEdit;
 class QObject;
-class QPushButton;
 class QWidget;
-class TNumberEdit;
 
 // The first control of the list that can take the focus and is missing takes it, and the
 // standard "Incomplete Information" message is shown; true when there was one.
@@ -50,6 +43,10 @@ struct TDialogButtons {
     QHBoxLayout* Layout;
 };
 TDialogButtons MakeDialogButtons(QDialog* dialog, const QString& okCaption);
+// The groups one under the other over the row of buttons; the dialog keeps to its contents'
+// size.
+void StackOverButtons(QDialog* dialog, std::initializer_list<QWidget*> groups,
+                      const TDialogButtons& buttons);
 // A dialog being destroyed takes no more signals from its fields: a field that loses the focus
 // as it goes would otherwise call into the half-destroyed dialog.
 void DisconnectFields(QObject* dialog);

@@ -158,6 +158,42 @@ std::string FieldDate(const std::string& field) {
     return !date.empty() && TextToDay(date) > 0 ? date : std::string();
 }
 
+// Every line of the file, with its number from 1 counted in LinesRead; none when the file does
+// not read.
+template <class TOnLine>
+void ForEachImportLine(const std::string& fileName, TImportBuffers& buffers, TOnLine onLine) {
+    std::vector<std::string> lines;
+    if (!ReadImportLines(fileName, lines)) return;
+    buffers.LinesRead = 0;
+    for (const std::string& line : lines)
+        onLine(line, ++buffers.LinesRead);
+}
+
+// A row that reads is kept while the table has room; any other line is left out and named.
+// True when it was kept.
+template <class TTable, class TRecord>
+bool KeepImportRow(TImportBuffers& buffers, TTable& table, int32_t& count, const TRecord& rec,
+                   bool reads, int lineNumber) {
+    if (!reads || count >= MaxImportRows) {
+        buffers.LinesLeftOut.push_back(lineNumber);
+        return false;
+    }
+    table[static_cast<size_t>(++count)] = rec;
+    buffers.RowLines.push_back(lineNumber);
+    return true;
+}
+
+// Every row of one table of the buffer cleared, with what the last reading counted and named.
+template <class TTable, class TRecord>
+void ClearImportRows(TImportBuffers& import, TTable& table, int32_t& count,
+                     const TRecord& cleared) {
+    table.fill(cleared);
+    count = 0;
+    import.Accepted = 0;
+    import.RowLines.clear();
+    import.LinesLeftOut.clear();
+}
+
 } // namespace
 
 void TPortfolio::ImportTransactions(const std::string& fileName, int separatorKind,
@@ -166,17 +202,13 @@ void TPortfolio::ImportTransactions(const std::string& fileName, int separatorKi
                                     int datePos, int namePos) {
     ClearImportTransactions();
     if (datePos < 1 || typePos < 1 || pricePos < 1 || numberPos < 1 || costPos < 1) return;
-    std::vector<std::string> lines;
-    if (!ReadImportLines(fileName, lines)) return;
     TImportBuffers& buffers = *Import;
-    buffers.LinesRead = 0;
     TNameTracker names(nameOnSeparateLines, namePos);
-    for (const std::string& line : lines) {
-        const int lineNumber = ++buffers.LinesRead;
+    ForEachImportLine(fileName, buffers, [&](const std::string& line, int lineNumber) {
         const TFields f(line, SeparatorOf(separatorKind), true);
         TTransactionRec rec;
         rec.OldName = names.NameOf(f);
-        if (f.Blank() || names.Heading(f)) continue;
+        if (f.Blank() || names.Heading(f)) return;
         const std::string date = FieldDate(f.At(datePos));
         rec.DateText = date;
         rec.DateValue = TextToDay(rec.DateText);
@@ -192,14 +224,11 @@ void TPortfolio::ImportTransactions(const std::string& fileName, int separatorKi
         // A row that does not read is no entry: it is left out and named, never stored as a
         // purchase of nothing.
         const bool reads = !date.empty() && priceOk && numberOk && costOk;
-        if (!reads || buffers.TransCount >= MaxImportRows) {
-            buffers.LinesLeftOut.push_back(lineNumber);
-            continue;
-        }
-        buffers.Transactions[static_cast<size_t>(++buffers.TransCount)] = rec;
-        buffers.RowLines.push_back(lineNumber);
-        if (rec.TypeLetter != '?') ++buffers.Accepted;
-    }
+        if (KeepImportRow(buffers, buffers.Transactions, buffers.TransCount, rec, reads,
+                          lineNumber) &&
+            rec.TypeLetter != '?')
+            ++buffers.Accepted;
+    });
 }
 
 void TPortfolio::ImportDividends(const std::string& fileName, int separatorKind,
@@ -207,17 +236,13 @@ void TPortfolio::ImportDividends(const std::string& fileName, int separatorKind,
                                  int taxPos, int netPos, int kindPos, int datePos, int namePos) {
     ClearImportDividends();
     if (datePos < 1 || netPos + taxPos + grossPos < 1) return;
-    std::vector<std::string> lines;
-    if (!ReadImportLines(fileName, lines)) return;
     TImportBuffers& buffers = *Import;
-    buffers.LinesRead = 0;
     TNameTracker names(nameOnSeparateLines, namePos);
-    for (const std::string& line : lines) {
-        const int lineNumber = ++buffers.LinesRead;
+    ForEachImportLine(fileName, buffers, [&](const std::string& line, int lineNumber) {
         const TFields f(WithoutCurrencySigns(line), SeparatorOf(separatorKind), false);
         TDividendRec rec;
         rec.ImportedName = names.NameOf(f);
-        if (f.Blank() || names.Heading(f)) continue;
+        if (f.Blank() || names.Heading(f)) return;
         // An amount left empty is none; one that is not a number makes the row unreadable.
         bool numbersRead = true, anyAmount = false;
         const auto numberAt = [&](int position, bool amount) {
@@ -251,14 +276,10 @@ void TPortfolio::ImportDividends(const std::string& fileName, int separatorKind,
         rec.NumberHeld = numberAt(heldPos, false);
         if (refPos > 0) rec.Reference = f.At(refPos);
         const bool reads = !date.empty() && numbersRead && anyAmount;
-        if (!reads || buffers.DivCount >= MaxImportRows) {
-            buffers.LinesLeftOut.push_back(lineNumber);
-            continue;
-        }
-        buffers.Dividends[static_cast<size_t>(++buffers.DivCount)] = rec;
-        buffers.RowLines.push_back(lineNumber);
-        if (rec.Net > Tiny || rec.FidNet > Tiny) ++buffers.Accepted;
-    }
+        if (KeepImportRow(buffers, buffers.Dividends, buffers.DivCount, rec, reads, lineNumber) &&
+            (rec.Net > Tiny || rec.FidNet > Tiny))
+            ++buffers.Accepted;
+    });
 }
 
 // ---- The import buffer ----
@@ -266,21 +287,13 @@ void TPortfolio::ImportDividends(const std::string& fileName, int separatorKind,
 void TPortfolio::ClearImportTransactions() {
     TTransactionRec cleared;
     TTransactions::ClearEntry(cleared);
-    Import->Transactions.fill(cleared);
-    Import->TransCount = 0;
-    Import->Accepted = 0;
-    Import->RowLines.clear();
-    Import->LinesLeftOut.clear();
+    ClearImportRows(*Import, Import->Transactions, Import->TransCount, cleared);
 }
 
 void TPortfolio::ClearImportDividends() {
     TDividendRec cleared;
     TDividends::ClearEntry(cleared);
-    Import->Dividends.fill(cleared);
-    Import->DivCount = 0;
-    Import->Accepted = 0;
-    Import->RowLines.clear();
-    Import->LinesLeftOut.clear();
+    ClearImportRows(*Import, Import->Dividends, Import->DivCount, cleared);
 }
 
 std::string TPortfolio::ImportTransactionText(bool withName, int row) const {

@@ -31,6 +31,21 @@ void ExchangePass(TTransOrder& list, int count, RecordAt recordAt, Test test) {
     }
 }
 
+// The orders by name, date and reference, which transactions and dividends share.
+template <typename Rec>
+int CompareEntryKeys(const TPortfolio& p, const Rec& a, const Rec& b, char key) {
+    switch (key) {
+    case KeySecurityName:
+        return CompareTextNoCase(p.SecurityName(a.SecurityNo), p.SecurityName(b.SecurityNo));
+    case KeyDate:
+        return CompareNumbers(a.DateValue, b.DateValue);
+    case KeyReference:
+        return CompareTextNoCase(a.Reference, b.Reference);
+    default:
+        return 0;
+    }
+}
+
 bool SaleBeforeSameMoment(const TTransactionRec& a, const TTransactionRec& b) {
     return a.SecurityNo == b.SecurityNo && SameDayAndTime(a, b) && a.TypeLetter == 'S';
 }
@@ -39,18 +54,8 @@ bool SaleBeforeSameMoment(const TTransactionRec& a, const TTransactionRec& b) {
 
 int TPortfolio::CompareTransactions(const TTransactionRec& a, const TTransactionRec& b,
                                     char key) const {
-    switch (key) {
-    case KeySecurityName:
-        return CompareTextNoCase(SecurityName(a.SecurityNo), SecurityName(b.SecurityNo));
-    case KeyDate:
-        return CompareNumbers(a.DateValue, b.DateValue);
-    case KeyTime:
-        return CompareNumbers(a.TimeCode, b.TimeCode);
-    case KeyReference:
-        return CompareTextNoCase(a.Reference, b.Reference);
-    default:
-        return 0;
-    }
+    if (key == KeyTime) return CompareNumbers(a.TimeCode, b.TimeCode);
+    return CompareEntryKeys(*this, a, b, key);
 }
 
 void TPortfolio::QuickSortTransactions(TTransOrder& list, int lo, int hi, bool descending,
@@ -131,20 +136,6 @@ void TPortfolio::SortTransactionOrder(TTransOrder& list, int& position) {
 
 namespace {
 
-int CompareDividendKeys(const TPortfolio& p, const TDividendRec& a, const TDividendRec& b,
-                        char key) {
-    switch (key) {
-    case KeySecurityName:
-        return CompareTextNoCase(p.SecurityName(a.SecurityNo), p.SecurityName(b.SecurityNo));
-    case KeyDate:
-        return CompareNumbers(a.DateValue, b.DateValue);
-    case KeyReference:
-        return CompareTextNoCase(a.Reference, b.Reference);
-    default:
-        return 0;
-    }
-}
-
 bool SameDividendKey(const TPortfolio& p, const TDividendRec& a, const TDividendRec& b, char key) {
     switch (key) {
     case KeySecurityName:
@@ -163,7 +154,7 @@ bool SameDividendKey(const TPortfolio& p, const TDividendRec& a, const TDividend
 void TPortfolio::QuickSortDividends(int lo, int hi, bool descending, char key) {
     const int sign = descending ? -1 : 1;
     QuickSortItems(Dividends->Records, lo, hi, [&](const TDividendRec& a, const TDividendRec& b) {
-        return sign * CompareDividendKeys(*this, a, b, key);
+        return sign * CompareEntryKeys(*this, a, b, key);
     });
 }
 

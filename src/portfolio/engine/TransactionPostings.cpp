@@ -163,6 +163,19 @@ const char* NoRoomText() {
            "Nothing has been changed.";
 }
 
+// The destination of a transfer out: another portfolio file that reads and has room for the
+// counterpart; false once the user has been told why not.
+bool OpenDestination(const TSecondPortfolioUse& use, const TTransactionRec& rec,
+                     std::string& path) {
+    if (use.RefuseOwnFile(rec.BankFile.Str())) return false;
+    if (!ReadDestination(rec.BankFile.Str(), path)) return false;
+    if (!HasRoomFor(rec)) {
+        ReportTransfer(path, NoRoomText());
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool IsTransferOut(const TTransactionRec& rec) {
@@ -217,13 +230,8 @@ bool TTransactionPostings::CheckTransferDestinations(const std::vector<TTransact
     }
     for (const TTransactionRec& rec : adding) {
         if (!IsTransferOut(rec)) continue;
-        if (use.RefuseOwnFile(rec.BankFile.Str())) return false;
         std::string path;
-        if (!ReadDestination(rec.BankFile.Str(), path)) return false;
-        if (!HasRoomFor(rec)) {
-            ReportTransfer(path, NoRoomText());
-            return false;
-        }
+        if (!OpenDestination(use, rec, path)) return false;
     }
     return true;
 }
@@ -231,13 +239,8 @@ bool TTransactionPostings::CheckTransferDestinations(const std::vector<TTransact
 bool TTransactionPostings::AddTransferCounterpart(const TTransactionRec& rec) {
     if (!IsTransferOut(rec) || !CurrentPortfolio.Securities->Valid(rec.SecurityNo)) return true;
     TSecondPortfolioUse use;
-    if (use.RefuseOwnFile(rec.BankFile.Str())) return false;
     std::string path;
-    if (!ReadDestination(rec.BankFile.Str(), path)) return false;
-    if (!HasRoomFor(rec)) {
-        ReportTransfer(path, NoRoomText());
-        return false;
-    }
+    if (!OpenDestination(use, rec, path)) return false;
     const int destination = DestinationSecurity(SecurityOf(rec.SecurityNo));
     if (!ShareTotals().RecalcSecurityToEvent(rec.SecurityNo, destination, rec.DateText.Str(),
                                              use.OwnName(), 0)) {

@@ -12,15 +12,10 @@
 #include <string>
 
 #include "ChartNames.h"
+#include "ControlDeclarations.h"
 #include "GridLogoSettings.h"
 #include "PlotDialog.h"
 #include "PlotSettings.h"
-
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
 
 class TAskPlotBasicDlg : public TPlotDialog {
     Q_OBJECT

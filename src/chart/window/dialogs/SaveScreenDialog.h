@@ -10,12 +10,7 @@
 
 #include <QDialog>
 
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
+#include "ControlDeclarations.h"
 
 class TSaveScreenDlg : public QDialog {
     Q_OBJECT

@@ -12,14 +12,9 @@
 
 #include <QDialog>
 
+#include "ControlDeclarations.h"
 #include "ScreenSettings.h"
 
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QPushButton;
-class QRadioButton;
-class QSpinBox;
 class TColorComboBox;
 class TScreenData;
 

@@ -11,13 +11,8 @@
 
 #include <QDialog>
 
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
+#include "ControlDeclarations.h"
+
 class QWidget;
 class TChartData;
 
