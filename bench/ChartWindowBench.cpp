@@ -161,26 +161,48 @@ void BM_ChartScrollDates(benchmark::State& state) {
 }
 BENCHMARK(BM_ChartScrollDates)->Arg(1)->Arg(100)->Unit(benchmark::kMillisecond);
 
-// A trend line dragged by a pixel a move on a full screen: each move fits the line to the prices
-// between its dates again and draws only the overlay, never a pane.
+// Counts the paints a widget is given.
+class TPaintCounter : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++Paints;
+        return QObject::eventFilter(watched, event);
+    }
+    int Paints = 0;
+};
+
+// A trend line dragged by a pixel a move on a full screen, each move painted as the event loop
+// paints it: the line is fitted to the prices between its dates again and the panel repainted,
+// which copies the image and draws the line over it, never drawing a pane again.
 void BM_ChartDragTrend(benchmark::State& state) {
     const auto window = FivePaneWindow();
     TScreenData& screen = window->Screen();
     screen.SetTrendMode(true);
+    screen.repaint();
     const QPoint start = screen.ToolLine().p1();
     const auto send = [&screen](QEvent::Type type, QPoint p, Qt::MouseButtons held) {
         QMouseEvent event(type, QPointF(p), screen.mapToGlobal(QPointF(p)), Qt::LeftButton, held,
                           Qt::NoModifier);
         QApplication::sendEvent(&screen, &event);
     };
+    TPaintCounter counter;
+    screen.installEventFilter(&counter);
     send(QEvent::MouseButtonPress, start, Qt::LeftButton);
+    const QLine before = screen.ToolLine();
+    send(QEvent::MouseMove, start + QPoint(1, 0), Qt::LeftButton);
+    if (screen.ToolLine() == before) state.SkipWithError("the trend line does not follow");
     const int draws = screen.DrawCount();
-    int dx = 0;
+    counter.Paints = 0;
+    int dx = 1;
     for (auto _ : state) {
         dx = (dx + 1) % 200;
         send(QEvent::MouseMove, start + QPoint(dx, 0), Qt::LeftButton);
+        screen.repaint();
     }
     send(QEvent::MouseButtonRelease, start + QPoint(dx, 0), Qt::NoButton);
+    screen.removeEventFilter(&counter);
+    state.counters["paints_per_move"] =
+        static_cast<double>(counter.Paints) / static_cast<double>(state.iterations());
     state.counters["pane_draws"] = screen.DrawCount() - draws;
 }
 BENCHMARK(BM_ChartDragTrend)->Unit(benchmark::kMicrosecond);

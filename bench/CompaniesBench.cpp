@@ -1,12 +1,16 @@
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include <benchmark/benchmark.h>
 
 #include "BenchSupport.h"
 #include "Companies.h"
 #include "Dates.h"
+#include "FileKinds.h"
+#include "Globals.h"
 
 namespace fs = std::filesystem;
 
@@ -103,3 +107,46 @@ static void BM_CompaniesSave(benchmark::State& state) {
                             static_cast<int64_t>(fs::file_size(file.Path)));
 }
 BENCHMARK(BM_CompaniesSave)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+namespace {
+
+// Every name of the full file read in turn from outside it, as a merge checks them.
+void ReadEveryName(const std::string& path, benchmark::State& state) {
+    TCompanyRec record;
+    TCodeRows dates{};
+    int count = 0;
+    for (int c = 1; c <= MaxCompanies; ++c) {
+        Companies.ReadEntryFromFile(path, "Name " + std::to_string(c), "", record, dates, count);
+        if (count == 0) state.SkipWithError("a name was not found");
+    }
+}
+
+} // namespace
+
+// What the read cache of another file is for: the file decoded once, then known to be as it
+// was by its state alone, its times lying further back than the file system's resolution.
+static void BM_EveryNameOfAnotherFile(benchmark::State& state) {
+    const std::string& path = FullFile().Path;
+    Companies.NewFile();
+    FileOpen[KindCompanies] = false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    for (auto _ : state)
+        ReadEveryName(path, state);
+}
+BENCHMARK(BM_EveryNameOfAnotherFile)->Unit(benchmark::kMillisecond);
+
+// The same just after the file was written: decoded once, then known by its bytes.
+static void BM_EveryNameOfAFileJustWritten(benchmark::State& state) {
+    const TFullFile& file = FullFile();
+    std::string bytes;
+    if (!RawRead(file.Path, bytes)) state.SkipWithError("cannot read the file");
+    Companies.NewFile();
+    FileOpen[KindCompanies] = false;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (!DurableRawWrite(file.SavePath, bytes)) state.SkipWithError("cannot write the bytes");
+        state.ResumeTiming();
+        ReadEveryName(file.SavePath, state);
+    }
+}
+BENCHMARK(BM_EveryNameOfAFileJustWritten)->Unit(benchmark::kMillisecond);

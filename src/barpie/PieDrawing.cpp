@@ -17,6 +17,13 @@
 namespace {
 
 constexpr double Pi = 3.14159265358979323846;
+// Lower-case letters stand a little further out.
+constexpr double MostPush = 1.05 * 1.03;
+
+// A label at the top or the bottom of the pie stands centred on its point.
+bool NearVertical(double middle) {
+    return std::fabs(middle - 90) < 1 || std::fabs(middle - 270) < 1;
+}
 
 int Item(const TPieItems& items, int position) {
     return items.Order[static_cast<size_t>(position)];
@@ -146,6 +153,25 @@ void DrawBarLabels(QPainter& painter, const TBarGeometry& g, const TPieItems& it
 
 // ---- Pie ----
 
+// Labels of that size beside the pie, above it and below it stay inside the plot.
+bool LabelsFit(const TPieGeometry& g, const QRectF& plot, const QSizeF& label, bool threeD) {
+    const auto box = [&](double angle) {
+        return PieLabelBox(g, angle, MostPush, label.width(), label.height(), 0, threeD);
+    };
+    return box(0).right() <= plot.right() && box(180).left() >= plot.left() &&
+           box(90).top() >= plot.top() && box(270).bottom() <= plot.bottom();
+}
+
+// The size the widest of the slices' labels takes in the painter's font.
+QSizeF LabelSize(const QFontMetricsF& metrics, const TPieItems& items,
+                 const std::vector<TPieSlice>& slices, bool namesMode) {
+    double widest = 0;
+    for (const TPieSlice& slice : slices)
+        widest =
+            std::max(widest, metrics.horizontalAdvance(ItemLabel(items, slice.Item, namesMode)));
+    return {widest, metrics.height()};
+}
+
 void DrawRim(QPainter& painter, const TPieGeometry& g, const TPieSlice& slice, const QBrush& brush,
              bool monochrome) {
     const double start = std::max(slice.Start, 180.0);
@@ -161,23 +187,50 @@ void DrawRim(QPainter& painter, const TPieGeometry& g, const TPieSlice& slice, c
     FillShape(painter, band, brush, monochrome);
 }
 
-void DrawPieLabel(QPainter& painter, const TPieGeometry& g, const TPieItems& items,
-                  const TPieSlice& slice, const TPieDrawStyle& style) {
+// Whether the point lies on the pie's top face.
+bool OnTopOfPie(const TPieGeometry& g, const QPointF& point) {
+    const QRectF e = g.Ellipse();
+    const double dx = (point.x() - e.center().x()) / (e.width() / 2);
+    const double dy = (point.y() - e.center().y()) / (e.height() / 2);
+    return dx * dx + dy * dy <= 1;
+}
+
+// A slice's share stands centred on its middle ray, at 0.8 of the way out, or further in
+// where a small pie leaves it no room there: on the pie, clear of the names around it.
+QRectF ShareBox(const TPieGeometry& g, double middle, double width, double height) {
+    QRectF box;
+    for (double factor = 0.8; factor > 0.25; factor -= 0.1) {
+        const QPointF at = g.RimPoint(middle, factor);
+        box = QRectF(at.x() - width / 2, at.y() - height / 2, width, height);
+        if (OnTopOfPie(g, box.topLeft()) && OnTopOfPie(g, box.topRight()) &&
+            OnTopOfPie(g, box.bottomLeft()) && OnTopOfPie(g, box.bottomRight()))
+            break;
+    }
+    return box;
+}
+
+void DrawPieLabel(QPainter& painter, const TPieGeometry& g, const QRect& plot,
+                  const TPieItems& items, const TPieSlice& slice, const TPieDrawStyle& style) {
     const double middle = (slice.Start + slice.End) / 2;
     const bool lower = std::islower(
         static_cast<unsigned char>(ItemLetter(items.FullPosition(slice.Item)).front()));
     const double push = 1.05 * (!style.NamesMode && lower ? 1.03 : 1.0);
     const QString label = ItemLabel(items, slice.Item, style.NamesMode);
-    const QFontMetrics metrics(painter.font());
-    const QRectF box = PieLabelBox(g, middle, push, metrics.horizontalAdvance(label),
-                                   metrics.ascent(), metrics.descent(), style.ThreeD);
-    const double x = box.left();
+    // Measured to the fraction: a width rounded down would cut a label that has its room.
+    const QFontMetricsF metrics(painter.font());
+    const QRectF box = FitPieLabel(PieLabelBox(g, middle, push, metrics.horizontalAdvance(label),
+                                               metrics.ascent(), metrics.descent(), style.ThreeD),
+                                   plot, middle);
+    const QString shown = metrics.elidedText(label, Qt::ElideRight, box.width());
+    // A label left of the pie ends at its rim point, whatever is cut from it.
+    const bool endsAtPoint = middle > 90 && middle < 270 && !NearVertical(middle);
+    const double x = endsAtPoint ? box.right() - metrics.horizontalAdvance(shown) : box.left();
     const double baseline = box.top() + metrics.ascent();
-    painter.drawText(QPointF(x, baseline), label);
+    painter.drawText(QPointF(x, baseline), shown);
     if (!style.NamesMode) return;
-    const QPointF inner = g.RimPoint(middle, 0.8);
     const QString share = QString::number(slice.Share, 'f', 1) + QLatin1Char('%');
-    painter.drawText(QPointF(inner.x() - 12, inner.y() - 3), share);
+    const QRectF shareBox = ShareBox(g, middle, metrics.horizontalAdvance(share), metrics.height());
+    painter.drawText(QPointF(shareBox.left(), shareBox.top() + metrics.ascent()), share);
 }
 
 } // namespace
@@ -226,17 +279,35 @@ QRectF PieLabelBox(const TPieGeometry& g, double middle, double push, double wid
     // the rim in 3D.
     double top = upper ? at.y() - ascent - descent : at.y();
     if (!upper && threeD) top += g.Depth;
-    if (std::fabs(middle - 90) < 1 || std::fabs(middle - 270) < 1) x = at.x() - width / 2;
+    if (NearVertical(middle)) x = at.x() - width / 2;
     return {x, top, width, ascent + descent};
 }
 
-TPieGeometry PieGeometryOf(const QRect& plot, bool threeD) {
+QRectF FitPieLabel(QRectF box, const QRectF& plot, double middle) {
+    if (NearVertical(middle)) {
+        box.setWidth(std::min(box.width(), plot.width()));
+        box.moveLeft(std::clamp(box.left(), plot.left(), plot.right() - box.width()));
+    } else if (middle > 90 && middle < 270) {
+        box.setLeft(std::max(box.left(), plot.left()));
+    } else {
+        box.setRight(std::min(box.right(), plot.right()));
+    }
+    box.moveTop(
+        std::clamp(box.top(), plot.top(), std::max(plot.bottom() - box.height(), plot.top())));
+    return box;
+}
+
+TPieGeometry PieGeometryOf(const QRect& plot, bool threeD, const QSizeF& label) {
     TPieGeometry g;
     g.CentreX = plot.left() + plot.width() / 2.0;
     g.CentreY = plot.top() + plot.height() / 2.0;
-    g.Diameter = static_cast<int>(std::lround(0.85 * std::min(plot.width(), plot.height())));
     g.Ratio = threeD ? 0.6 : 1.0;
-    g.Depth = threeD ? static_cast<int>(std::lround(g.Diameter / 10.0)) : 0;
+    const int full = static_cast<int>(std::lround(0.85 * std::min(plot.width(), plot.height())));
+    for (int diameter = full; diameter >= full * 3 / 4; --diameter) {
+        g.Diameter = diameter;
+        g.Depth = threeD ? static_cast<int>(std::lround(g.Diameter / 10.0)) : 0;
+        if (label.isEmpty() || LabelsFit(g, QRectF(plot), label, threeD)) break;
+    }
     return g;
 }
 
@@ -304,12 +375,15 @@ void DrawBarChart(QImage& image, const QRect& plot, const TPieItems& items,
 
 void DrawPieChart(QPainter& painter, const QRect& plot, const TPieItems& items,
                   const TPieDrawStyle& style) {
-    const TPieGeometry g = PieGeometryOf(plot, style.ThreeD);
     painter.save();
+    SmallerForLongLists(painter, items);
+    const std::vector<TPieSlice> slices = PieSlices(items);
+    const TPieGeometry g =
+        PieGeometryOf(plot, style.ThreeD,
+                      LabelSize(QFontMetricsF(painter.font()), items, slices, style.NamesMode));
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(Qt::black, 0));
     const QRectF ellipse = g.Ellipse();
-    const std::vector<TPieSlice> slices = PieSlices(items);
     if (style.ThreeD) {
         // The rim first: the slices' tops are drawn over its upper edge.
         QPainterPath rim;
@@ -330,9 +404,8 @@ void DrawPieChart(QPainter& painter, const QRect& plot, const TPieItems& items,
         path.closeSubpath();
         FillShape(painter, path, ItemBrush(items, slice.Item, style.Monochrome), style.Monochrome);
     }
-    SmallerForLongLists(painter, items);
     for (const TPieSlice& slice : slices)
-        DrawPieLabel(painter, g, items, slice, style);
+        DrawPieLabel(painter, g, plot, items, slice, style);
     painter.restore();
 }
 
@@ -342,7 +415,8 @@ void DrawTitleBand(QPainter& painter, int width, int height, const std::string& 
     painter.fillRect(0, 0, width, height, ToQColor(tint));
     painter.setPen(Qt::black);
     const QFontMetrics metrics(painter.font());
-    painter.drawText(QPoint(12, 2 + metrics.ascent()), ToQString(title));
+    painter.drawText(QPoint(12, 2 + metrics.ascent()),
+                     metrics.elidedText(ToQString(title), Qt::ElideRight, width - 13));
     painter.drawLine(0, 0, width, 0);
     painter.drawLine(0, height - 1, width, height - 1);
 }

@@ -41,12 +41,18 @@ struct TPieGeometry {
     // The rim point at an angle, pushed out by the factor.
     QPointF RimPoint(double angle, double factor = 1) const;
 };
-TPieGeometry PieGeometryOf(const QRect& plot, bool threeD);
+// With a label's size, the pie is made smaller (down to three quarters) until labels of that
+// size beside it and above and below it stay inside the plot.
+TPieGeometry PieGeometryOf(const QRect& plot, bool threeD, const QSizeF& label = {});
 // Where a slice's label stands: beside the rim point at the slice's middle angle pushed out by
 // the factor, away from the pie (left of the point on the left half, above it on the upper
 // half, below the rim on the lower half).
 QRectF PieLabelBox(const TPieGeometry& g, double middle, double push, double width, double ascent,
                    double descent, bool threeD);
+// The label's box kept inside the plot: a label beside the pie keeps its side of the rim point
+// and loses what lies beyond the plot's edge (its text is then cut with a cue), one above or
+// below the pie moves sideways.
+QRectF FitPieLabel(QRectF box, const QRectF& plot, double middle);
 
 // Where the bars stand: the value axis's rectangle, the first bar's left edge, one slot's
 // width and the zero line.

@@ -4,21 +4,18 @@
 #include <cmath>
 
 #include <QApplication>
-#include <QFileInfo>
-#include <QImageWriter>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPrinter>
 #include <QScreen>
 
+#include "PictureFile.h"
 #include "PieBarData.h"
 #include "PieDrawing.h"
 #include "PieTables.h"
 #include "PresentationSettings.h"
 #include "PrintBitmap.h"
 #include "PrintingDlg.h"
-#include "QtText.h"
-#include "ReportExport.h"
 #include "ReportPrint.h"
 
 namespace {
@@ -162,19 +159,7 @@ void TPieScreenData::resizeEvent(QResizeEvent* event) {
 }
 
 int TPieScreenData::PrintOrSave(const std::string& fileName, int copies) {
-    return fileName.empty() ? Print(copies) : SavePicture(fileName);
-}
-
-int TPieScreenData::SavePicture(const std::string& fileName) const {
-    const QString path = ToQString(fileName);
-    const QString extension = QFileInfo(path).suffix().toLower();
-    QByteArray format = "BMP";
-    if (extension == QLatin1String("png"))
-        format = "PNG";
-    else if (extension == QLatin1String("jpg") || extension == QLatin1String("jpeg"))
-        format = "JPEG";
-    QImageWriter writer(path, format);
-    return writer.write(DrawPicture(false)) ? ReportSaved : -2;
+    return fileName.empty() ? Print(copies) : SavePictureFile(DrawPicture(false), fileName);
 }
 
 int TPieScreenData::Print(int copies) {

@@ -48,8 +48,8 @@ public:
     // Draws the picture in colour or black and white into an image of the panel's size.
     QImage DrawPicture(bool monochrome) const;
 
-    // An empty name prints the copies, a name saves the picture in the format of its
-    // extension (PNG, JPEG, else BMP); 0 when done.
+    // An empty name prints the copies, a name saves the picture in the kind its extension
+    // names (PictureFileBytes); 0 when done.
     int PrintOrSave(const std::string& fileName, int copies);
 
 protected:
@@ -59,7 +59,6 @@ protected:
 private:
     int Print(int copies);
     void DrawTable(QPainter& painter) const;
-    int SavePicture(const std::string& fileName) const;
 
     const TPieBarData* data_ = nullptr;
     QImage image_;

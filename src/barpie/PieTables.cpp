@@ -57,15 +57,17 @@ public:
             if (column.Right)
                 RightText(Right(static_cast<int>(c)), HeadingY(), column.Heading);
             else
-                painter_.drawText(QPoint(lefts_[c], HeadingY()), column.Heading);
+                Cell(static_cast<int>(c), HeadingY(), column.Heading);
         }
     }
 
     void Cell(int column, int y, const QString& text, bool negative = false) {
         const TColumn& c = columns_[static_cast<size_t>(column)];
         if (!c.Right) {
-            painter_.drawText(QRect(Left(column), y - metrics_.ascent(), c.Width, Line()),
-                              Qt::AlignLeft | Qt::TextSingleLine, text);
+            // A text too long for a narrowed column ends in "…", a blank short of the next.
+            const int room = c.Width - metrics_.horizontalAdvance(QLatin1Char(' '));
+            painter_.drawText(QPoint(Left(column), y),
+                              metrics_.elidedText(text, Qt::ElideRight, std::max(room, 0)));
             return;
         }
         const int right = Right(column) - MinusWidth();
@@ -93,10 +95,21 @@ int LabelWidth(const QFontMetrics& m) {
     return Width(m, QStringLiteral("AAA:"));
 }
 
-// A name of the report's name width, with a letter to spare.
-int NameWidth(const QFontMetrics& m) {
-    const QString sample = QStringLiteral("AaaaaaaaaaaaAaaaaaaaaaaa").left(ReportMargins.NameChars);
-    return Width(m, sample) + Width(m, QStringLiteral("A"));
+// As wide as the sample or the widest name shown (cut to that many characters), with a letter
+// to spare.
+int NamesWidth(const QFontMetrics& m, const QString& sample, const TPieItems& items,
+               int chars = -1) {
+    int widest = Width(m, sample);
+    for (int item = 1; item <= items.Count; ++item)
+        widest = std::max(widest,
+                          Width(m, ToQString(items.Names[static_cast<size_t>(item)]).left(chars)));
+    return widest + Width(m, QStringLiteral("A"));
+}
+
+// A name of the report's name width, or wider for a name that needs it.
+int NameWidth(const QFontMetrics& m, const TPieItems& items, int chars = -1) {
+    return NamesWidth(m, QStringLiteral("AaaaaaaaaaaaAaaaaaaaaaaa").left(ReportMargins.NameChars),
+                      items, chars);
 }
 
 int DateWidth(const QFontMetrics& m) {
@@ -154,9 +167,10 @@ void DrawShareTable(QPainter& painter, const QRect& area, const TPieItems& items
     painter.save();
     painter.setClipRect(area);
     painter.setPen(Qt::black);
+    const int nameChars = namesWhole ? -1 : ReportMargins.NameChars;
     TTableGrid grid(painter, area,
                     {{QString(), LabelWidth(m)},
-                     {QStringLiteral("Name"), NameWidth(m)},
+                     {QStringLiteral("Name"), NameWidth(m, items, nameChars)},
                      {QStringLiteral("[%]"), Width(m, QStringLiteral("100.0-")), true}},
                     1);
     grid.DrawHeadings();
@@ -167,8 +181,7 @@ void DrawShareTable(QPainter& painter, const QRect& area, const TPieItems& items
         const int y = grid.RowY(r);
         if (p <= items.Count) {
             const int item = ItemAt(items, p);
-            QString name = NameOf(items, item);
-            if (!namesWhole) name = name.left(ReportMargins.NameChars);
+            const QString name = NameOf(items, item).left(nameChars);
             const double value = ValueOf(items, item);
             grid.Cell(0, y, LabelOf(items, item));
             grid.Cell(1, y, name);
@@ -194,7 +207,7 @@ void DrawPricesTable(QPainter& painter, const QRect& area, const TPieItems& item
     std::vector<TColumn> columns = {
         {QString(), LabelWidth(m)},
         {byName ? QStringLiteral("Date") : QStringLiteral("Name"),
-         byName ? DateWidth(m) : NameWidth(m)},
+         byName ? DateWidth(m) : NameWidth(m, items)},
         {PriceHeading(flags.ValueKind), AmountWidth(m, flags.Decimals), true}};
     if (withGain)
         columns.push_back(
@@ -235,12 +248,13 @@ void DrawResultsTable(QPainter& painter, const QRect& area, const TPieItems& ite
     painter.save();
     painter.setClipRect(area);
     painter.setPen(Qt::black);
-    TTableGrid grid(painter, area,
-                    {{QString(), LabelWidth(m)},
-                     {one ? QStringLiteral("Item") : QStringLiteral("Date"),
-                      one ? Width(m, QStringLiteral("Operating profit  A")) : DateWidth(m)},
-                     {QStringLiteral("Amount"), AmountWidth(m, flags.Decimals), true}},
-                    1);
+    TTableGrid grid(
+        painter, area,
+        {{QString(), LabelWidth(m)},
+         {one ? QStringLiteral("Item") : QStringLiteral("Date"),
+          one ? NamesWidth(m, QStringLiteral("Operating profit  "), items) : DateWidth(m)},
+         {QStringLiteral("Amount"), AmountWidth(m, flags.Decimals), true}},
+        1);
     grid.DrawHeadings();
     for (int r = 1; r <= grid.Rows(); ++r) {
         const int p = r + firstRow - 1;

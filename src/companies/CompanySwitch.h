@@ -157,6 +157,9 @@ public:
     void SetActiveAutoPlot(bool on);
     // Every open chart window takes fresh prices from the open companies file.
     void RefreshCharts();
+    // Every open chart window moves its date marker to the day (the entry highlighted in a
+    // portfolio window).
+    void MarkChartDates(double day);
     // One idle step of the charts in AutoPlot mode; true when a chart moved to its next name.
     bool StepAutoPlots();
     // The docked mini-chart of the active name, and the caption of the window it was shown for.

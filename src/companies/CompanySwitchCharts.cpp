@@ -440,7 +440,7 @@ std::string TCompSwitch::ReadScreenDescription(const std::string& path) {
     const TMappedFile file(path, MaxDataFileBytes);
     if (!file.IsOpen()) return {};
     TScreenReader in(std::string_view(file.Data(), file.Size()));
-    return in.Text(24);
+    return in.Line();
 }
 
 void TCompSwitch::DeleteScreenFile() {
@@ -562,6 +562,11 @@ void TCompSwitch::EnableTotalCommands() {
 void TCompSwitch::RefreshCharts() {
     for (TPlotChart4* window : OpenChartWindows())
         if (WindowTag(window) > ChartWindowTagBase) window->RefreshNamePrices();
+}
+
+void TCompSwitch::MarkChartDates(double day) {
+    for (TPlotChart4* window : OpenChartWindows())
+        if (WindowTag(window) > ChartWindowTagBase && !window->IsClosing()) window->MarkDate(day);
 }
 
 // ---- The mini-chart of the active name ----

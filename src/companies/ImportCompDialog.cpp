@@ -50,9 +50,7 @@ std::array<int, TImportCompDlg::Positions + 1> LayoutItems(int layout) {
 }
 
 QComboBox* List(const char* name) {
-    auto* box = new QComboBox;
-    box->setObjectName(name);
-    return box;
+    return MakeList(nullptr, name);
 }
 
 QLabel* Label(const char* caption, QWidget* buddy) {

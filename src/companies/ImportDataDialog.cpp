@@ -40,10 +40,8 @@ TImportDataDlg::TImportDataDlg(QWidget* parent) : QDialog(parent) {
 
     auto* details = new QGroupBox(" Details ");
     auto* grid = new QGridLayout(details);
-    formatBox_ = new QComboBox;
-    formatBox_->setObjectName("FormatBox");
-    rangeBox_ = new QComboBox;
-    rangeBox_->setObjectName("RangeBox");
+    formatBox_ = MakeList(nullptr, "FormatBox");
+    rangeBox_ = MakeList(nullptr, "RangeBox");
     const std::pair<const char*, QComboBox*> rows[] = {{"For&mat", formatBox_},
                                                        {"&Range:", rangeBox_}};
     int row = 0;

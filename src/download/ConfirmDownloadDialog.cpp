@@ -45,6 +45,8 @@ TConfirmDownloadDlg::TConfirmDownloadDlg(QWidget* parent) : QDialog(parent) {
     auto* text = new QVBoxLayout;
     text->addWidget(title_);
     text->addWidget(contents_);
+    // Room to spare goes below the text, never between the heading and the text.
+    text->addStretch(1);
     auto* top = new QHBoxLayout;
     top->addWidget(picture, 0, Qt::AlignTop);
     top->addLayout(text, 1);
@@ -77,6 +79,8 @@ void TConfirmDownloadDlg::showEvent(QShowEvent* event) {
     askAgainBox_->setToolTip(ToQString(AskHint));
     askAgainBox_->setVisible(AskAgain);
     askAgainBox_->setChecked(false);
+    // The size the box took as it began to show was that of an empty memo.
+    layout()->activate();
     adjustSize();
     if (QWidget* main = ApplicationMainForm()) CentreOnMainForm(*main, *this);
 }

@@ -70,7 +70,10 @@ TDaysToUpdateDlg::TDaysToUpdateDlg(QWidget* parent) : QDialog(parent) {
     days->addWidget(daysEdit_);
     days->addWidget(availableLabel_);
     days->addStretch(1);
-    form->addRow(QStringLiteral("Up&date"), days);
+    // A row of several fields gets no buddy from the form: its label takes the days box.
+    auto* daysLabel = new QLabel(QStringLiteral("Up&date"), this);
+    daysLabel->setBuddy(daysEdit_);
+    form->addRow(daysLabel, days);
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {viewBtn_, browse})
         buttons->addWidget(b);

@@ -16,8 +16,17 @@
 #include "PriceUpdate.h"
 #include "SeriesMerge.h"
 #include "SwitchServices.h"
+#include "TextCompare.h"
 
 namespace {
+
+void ShowLetterLeft(const std::string& letter, const std::string& reason) {
+    ShowTaskMessage("Merge Files",
+                    (letter.empty() ? std::string("The Companies files")
+                                    : "The Companies files of the letter " + letter) +
+                        " were left as they were.\r\r" + reason,
+                    true, mbOK, mtWarning);
+}
 
 // The merge's progress on its gauge; Cancel on the gauge asks before the run stops.
 class TMergeView : public TSeriesMergeView {
@@ -47,11 +56,7 @@ public:
         return false;
     }
     void LetterLeft(const std::string& letter, const std::string& reason) override {
-        ShowTaskMessage("Merge Files",
-                        (letter.empty() ? std::string("The Companies files")
-                                        : "The Companies files of the letter " + letter) +
-                            " were left as they were.\r\r" + reason,
-                        true, mbOK, mtWarning);
+        ShowLetterLeft(letter, reason);
     }
 
 private:
@@ -79,4 +84,19 @@ void TEnterMaster::MergeFiles() {
     GenSwitch().CloseWindowsOfKind(KindCompanies);
     if (merge.Merged) TCompSwitch::Instance().IndexCompanyNames("");
     Progress().DisableTaskWindows(false);
+}
+
+// A merge cut short (the program killed part way) would leave the old files' backups, or its
+// merged files, lying about until the next merge: the next showing of the list finishes or
+// undoes it. Not while a file of the series is the open companies document, whose window
+// would go on showing, and could save, a file that the recovery renamed or deleted.
+void TEnterMaster::FinishCutMerge() {
+    TSeriesMerge merge;
+    merge.Prefix = SeriesPrefix();
+    if (FileOpen[KindCompanies] &&
+        SameTextNoCase(FileShortName[KindCompanies].substr(0, merge.Prefix.size()), merge.Prefix))
+        return;
+    std::string problem;
+    if (!merge.Recover(problem) && !Automatic && !GenSwitch().AutomaticMode())
+        ShowLetterLeft("", problem);
 }

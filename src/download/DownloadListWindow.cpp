@@ -413,6 +413,7 @@ void TEnterMaster::ShowList(bool offerBuild) {
     }
     UpdateCommands();
     mainGrid_->setFocus();
+    FinishCutMerge();
     if (offerBuild) OfferCompleteBuild();
 }
 

@@ -113,6 +113,8 @@ public:
     std::string SeriesPrefix() const;
     // Asks for a letter and merges its companies files (or every letter's).
     void MergeFiles();
+    // When the list is shown: a merge of the source's files cut short is finished or undone.
+    void FinishCutMerge();
 
     // The current entry: the highlighted row's entry, count + 1 on the blank row.
     int CurrentEntry() const;

@@ -1,5 +1,7 @@
 #include "QtHttpTransfer.h"
 
+#include <new>
+
 #include <QAuthenticator>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
@@ -13,6 +15,8 @@
 namespace {
 
 constexpr int MaxRedirects = 5;
+// What Qt keeps of an answer before it is read: beyond it Qt stops reading from the server.
+constexpr qint64 ReadBufferBytes = 256 * 1024;
 const char* const UserAgent = "Mozilla/4.0 (compatible; ICS)";
 const char* const AcceptTypes = "image/gif, image/x-xbitmap, image/jpeg, image/pjpeg, */*";
 
@@ -77,7 +81,7 @@ void TQtHttpTransfer::UseProxy(const THttpRequest& request) {
 void TQtHttpTransfer::Get(const THttpRequest& request, THttpReceiver& receiver) {
     request_ = request;
     receiver_ = &receiver;
-    answered_ = writeFailed_ = false;
+    answered_ = writeFailed_ = tooLarge_ = noMemory_ = false;
     received_ = 0;
     UseProxy(request);
     QNetworkRequest get(QUrl(Text(request.Url), QUrl::TolerantMode));
@@ -88,22 +92,69 @@ void TQtHttpTransfer::Get(const THttpRequest& request, THttpReceiver& receiver) 
     get.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     QNetworkReply* reply = manager_->get(get);
     reply_ = reply;
-    QObject::connect(reply, &QNetworkReply::readyRead, manager_, [this] { ReadBody(); });
+    reply->setReadBufferSize(ReadBufferBytes);
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, manager_,
+                     [this] { Guarded([this] { CheckLength(); }); });
+    QObject::connect(reply, &QNetworkReply::readyRead, manager_,
+                     [this] { Guarded([this] { ReadBody(); }); });
     QObject::connect(reply, &QNetworkReply::downloadProgress, manager_,
                      [this](qint64 received, qint64 total) {
-                         if (receiver_ != nullptr) receiver_->ReceiveProgress(received, total);
+                         Guarded([&] {
+                             if (receiver_ != nullptr) receiver_->ReceiveProgress(received, total);
+                         });
                      });
-    QObject::connect(reply, &QNetworkReply::finished, manager_, [this] { Finish(); });
+    QObject::connect(reply, &QNetworkReply::finished, manager_,
+                     [this] { Guarded([this] { Finish(); }); });
+}
+
+// Nothing thrown while an answer is handled may reach the event loop, which would end the
+// program and the user's unsaved work with it: an allocation that fails ends the request.
+template <typename Step> void TQtHttpTransfer::Guarded(Step step) {
+    try {
+        step();
+    } catch (const std::bad_alloc&) {
+        GiveUp(noMemory_);
+    }
+}
+
+// Ends the request under way for the reason set; its end is reported as for any request.
+void TQtHttpTransfer::GiveUp(bool& reason) {
+    reason = true;
+    QNetworkReply* reply = reply_.data();
+    if (reply == nullptr) return;
+    // Aborting normally finishes the request at once, through Finish, and the receiver may
+    // have asked for the next one already.
+    reply->abort();
+    if (reply_.data() != reply) return;
+    reply_ = nullptr;
+    reply->disconnect();
+    reply->deleteLater();
+    THttpOutcome outcome;
+    outcome.TooLarge = tooLarge_;
+    outcome.NoMemory = noMemory_;
+    outcome.Received = received_;
+    Report(outcome);
+}
+
+// An answer that says it is longer than allowed is refused before its body comes.
+void TQtHttpTransfer::CheckLength() {
+    if (!reply_) return;
+    const QVariant length = reply_->header(QNetworkRequest::ContentLengthHeader);
+    if (length.isValid() && length.toLongLong() > 0 &&
+        static_cast<std::uint64_t>(length.toLongLong()) > request_.MaxBytes)
+        GiveUp(tooLarge_);
 }
 
 void TQtHttpTransfer::ReadBody() {
-    if (!reply_ || receiver_ == nullptr || writeFailed_ || !reply_->isReadable()) return;
+    if (!reply_ || receiver_ == nullptr || writeFailed_ || tooLarge_ || noMemory_ ||
+        !reply_->isReadable())
+        return;
     const QByteArray block = reply_->readAll();
     if (block.isEmpty()) return;
     received_ += block.size();
+    if (static_cast<std::uint64_t>(received_) > request_.MaxBytes) return GiveUp(tooLarge_);
     if (receiver_->ReceiveData(block.constData(), block.size())) return;
-    writeFailed_ = true;
-    reply_->abort();
+    GiveUp(writeFailed_);
 }
 
 // Only the site the credentials belong to gets them, and only once a request: a second ask
@@ -121,14 +172,22 @@ THttpOutcome TQtHttpTransfer::Outcome() const {
     QNetworkReply* reply = reply_.data();
     outcome.Received = received_;
     outcome.WriteFailed = writeFailed_;
+    outcome.TooLarge = tooLarge_;
+    outcome.NoMemory = noMemory_;
     outcome.Status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     outcome.Reason =
         ProgramText(reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString());
     const QNetworkReply::NetworkError error = reply->error();
+    // A redirect that is not followed is no answer: what went wrong is said by the error.
+    if (error == QNetworkReply::TooManyRedirectsError ||
+        error == QNetworkReply::InsecureRedirectError ||
+        error == QNetworkReply::ProtocolUnknownError)
+        outcome.Status = 0;
     // The transfer's own time-out ends a request as cancelled; this side never cancels one
     // without saying so (Abort reports itself).
-    outcome.TimedOut = !writeFailed_ && (error == QNetworkReply::OperationCanceledError ||
-                                         error == QNetworkReply::TimeoutError);
+    outcome.TimedOut =
+        !writeFailed_ && !tooLarge_ && !noMemory_ &&
+        (error == QNetworkReply::OperationCanceledError || error == QNetworkReply::TimeoutError);
     outcome.NetworkError = error != QNetworkReply::NoError && outcome.Status == 0;
     // A body cut short after a good answer line is a network error with a 2xx status.
     if (error != QNetworkReply::NoError && outcome.Status >= 200 && outcome.Status < 300)
@@ -143,8 +202,11 @@ THttpOutcome TQtHttpTransfer::Outcome() const {
 }
 
 void TQtHttpTransfer::Finish() {
-    if (!reply_) return;
+    QNetworkReply* reply = reply_.data();
+    if (reply == nullptr) return;
     ReadBody();
+    // The last of the body may have ended the request already (and the next one begun).
+    if (reply_.data() != reply) return;
     const THttpOutcome outcome = Outcome();
     reply_->deleteLater();
     reply_ = nullptr;

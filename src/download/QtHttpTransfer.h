@@ -4,7 +4,8 @@
 // while a file arrives), through the proxy of the options or else the desktop's, following up
 // to five redirects (never from https to http), TLS with the system's certificates. A site's
 // user name and password are given only when that site (its scheme, host and port) asks for
-// them, never to a host a redirect leads to.
+// them, never to a host a redirect leads to. What an answer may hold is bounded: Qt buffers
+// little of it at a time, and an answer longer than the request allows is cut off and refused.
 
 #include <QPointer>
 
@@ -27,6 +28,9 @@ public:
 
 private:
     void UseProxy(const THttpRequest& request);
+    template <typename Step> void Guarded(Step step);
+    void GiveUp(bool& reason);
+    void CheckLength();
     void ReadBody();
     void Answer(QNetworkReply* reply, QAuthenticator* authenticator);
     void Finish();
@@ -41,5 +45,7 @@ private:
     bool proxySet_ = false;
     bool answered_ = false;
     bool writeFailed_ = false;
+    bool tooLarge_ = false;
+    bool noMemory_ = false;
     long long received_ = 0;
 };

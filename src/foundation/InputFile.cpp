@@ -132,6 +132,7 @@ bool ReadAtOffset(int fd, std::uint64_t offset, char* bytes, std::size_t size) {
 class TInputFile::TBuffer : public std::streambuf {
 public:
     TBuffer(int fd, std::uint64_t maxBytes) : fd_(fd), left_(maxBytes) {}
+    void KeepCopy(std::string* copy) { copy_ = copy; }
 
 protected:
     int_type underflow() override {
@@ -141,6 +142,7 @@ protected:
             fd_, block_, static_cast<std::size_t>(std::min<std::uint64_t>(sizeof block_, left_)));
         if (n <= 0) return traits_type::eof();
         left_ -= static_cast<std::uint64_t>(n);
+        Copy(block_, n);
         setg(block_, block_, block_ + n);
         return traits_type::to_int_type(*gptr());
     }
@@ -159,14 +161,20 @@ protected:
                                            static_cast<std::uint64_t>(count - got), left_)));
             if (n <= 0) return got;
             left_ -= static_cast<std::uint64_t>(n);
+            Copy(bytes + got, n);
             got += n;
         }
         return got + std::streambuf::xsgetn(bytes + got, count - got);
     }
 
 private:
+    void Copy(const char* bytes, ssize_t n) {
+        if (copy_ != nullptr) copy_->append(bytes, static_cast<std::size_t>(n));
+    }
+
     int fd_;
     std::uint64_t left_;
+    std::string* copy_ = nullptr;
     char block_[64 * 1024];
 };
 
@@ -181,6 +189,10 @@ TInputFile::TInputFile(const std::string& path, std::uint64_t maxBytes, std::uin
     }
     buffer_ = std::make_unique<TBuffer>(fd_, readBytes);
     stream_.rdbuf(buffer_.get());
+}
+
+void TInputFile::KeepCopy(std::string* copy) {
+    if (buffer_) buffer_->KeepCopy(copy);
 }
 
 TInputFile::~TInputFile() {

@@ -61,6 +61,9 @@ public:
     bool IsOpen() const { return fd_ >= 0; }
     explicit operator bool() const { return IsOpen() && static_cast<bool>(stream_); }
     std::istream& Stream() { return stream_; }
+    // From now on every byte read from the file is also appended to the copy (which outlives
+    // the reading), so that a reader's caller can later tell whether the file still holds them.
+    void KeepCopy(std::string* copy);
 
 private:
     class TBuffer;

@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QToolBar>
 
+#include "CompanySwitch.h"
 #include "DataGrid.h"
 #include "FileKinds.h"
 #include "Numbers.h"
@@ -161,7 +162,8 @@ void TEnterDividends::RenewStatus(int entry) {
     const int row = mainGrid_->Row();
     const std::string code =
         row >= 0 && row < static_cast<int>(codes_.size()) ? codes_[static_cast<size_t>(row)] : "";
-    GenSwitch().SetActiveName(
-        std::string(CurrentPortfolio.SecurityName(Table().At(entry).SecurityNo)), code,
-        KindPortfolio);
+    const TDividendRec& rec = Table().At(entry);
+    GenSwitch().SetActiveName(std::string(CurrentPortfolio.SecurityName(rec.SecurityNo)), code,
+                              KindPortfolio);
+    TCompSwitch::Instance().MarkChartDates(rec.DateValue);
 }

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QToolBar>
 
+#include "CompanySwitch.h"
 #include "DataGrid.h"
 #include "Dates.h"
 #include "FileKinds.h"
@@ -178,9 +179,10 @@ void TEnterTransactions::RenewStatus(int entry) {
     const int row = mainGrid_->Row();
     const std::string code =
         row >= 0 && row < static_cast<int>(codes_.size()) ? codes_[static_cast<size_t>(row)] : "";
-    GenSwitch().SetActiveName(
-        std::string(CurrentPortfolio.SecurityName(Table().At(HighlightedPosition()).SecurityNo)),
-        code, KindPortfolio);
+    const TTransactionRec& rec = Table().At(HighlightedPosition());
+    GenSwitch().SetActiveName(std::string(CurrentPortfolio.SecurityName(rec.SecurityNo)), code,
+                              KindPortfolio);
+    TCompSwitch::Instance().MarkChartDates(rec.DateValue);
 }
 
 void TEnterTransactions::Deactivated() {

@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QToolBar>
+#include <QWindow>
 
 #include "Folders.h"
 #include "Globals.h"
@@ -263,6 +264,10 @@ void TGenSwitch::ShowTitleProgress(int n, int m) {
     const QString title = ToQString(TitleProgressText(n, m));
     QGuiApplication::setApplicationDisplayName(title);
     SetApplicationTitle(FromQString(title));
+    // The desktop adds the program's name to a title bar only as the window is titled: each
+    // window is titled again, so that the progress shows and goes when the run ends.
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (QWindow* window = widget->windowHandle()) window->setTitle(window->title());
 }
 
 void TGenSwitch::WakeIdle() {

@@ -196,6 +196,9 @@ private:
     QToolBar* CreateChartButtons(QWidget* parent);
     QToolButton* CreateActiveNameButton(QWidget* parent);
     void SetStatusBarMode(int panel1, int panel2, bool chart);
+    // Status panel 1 or 2 shows the read-out whole.
+    void ShowReadOut(int n, const std::string& text, const std::string& hint);
+    void FitReadOut(int n);
     // "Notes for active name" and its buttons, and the mini-chart item, follow the active name.
     void EnableNotesAndMiniChart();
     void CreateRecentFileMenus();
@@ -237,6 +240,8 @@ private:
     TLastFilesPopupMenu* lastFiles_ = nullptr;
     QMenu* recentPopup_ = nullptr;
     QPointer<QAction> rightClickedItem_;
+    // Keeps the status bar's hint in step with the hint of the button it was shown for.
+    QMetaObject::Connection hintFollow_;
     bool shown_ = false;
     std::unique_ptr<TUnattendedMessages> unattended_;
     bool themed_ = false;

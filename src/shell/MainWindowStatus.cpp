@@ -25,6 +25,7 @@ namespace {
 constexpr int PanelCount = 7;
 constexpr int ActiveNameMax = 24;
 constexpr int CodeMax = 16;
+constexpr int ReadOutPadding = 8; // pixels at 96 dots per inch around a read-out's text
 
 int Scaled(const QWidget* widget, int pixels) {
     return static_cast<int>(std::lround(pixels * widget->logicalDpiX() / 96.0));
@@ -178,6 +179,8 @@ void TMainForm::SetStatusBarMode(int panel1, int panel2, bool chart) {
     StatusPanel(1)->setFixedWidth(Scaled(this, panel1));
     StatusPanel(2)->setFixedWidth(Scaled(this, panel2));
     StatusPanel(2)->setVisible(panel2 > 0);
+    FitReadOut(1);
+    FitReadOut(2);
     chartButtons_->setVisible(chart);
     activeNameButton_->setFixedWidth(Scaled(this, 25));
     LayoutStatusBar();
@@ -235,28 +238,40 @@ void TMainForm::LayoutStatusBar() {
         static_cast<int>(std::lround(logicalDpiX() * (width() * 110.0 / 640.0) / 96.0)));
 }
 
+// A centred read-out wider than its panel would lose both ends ("-1.4 % pa" read "1.4 % p"):
+// the panel widens to its text, and keeps that width until the bar's mode changes.
+void TMainForm::FitReadOut(int n) {
+    QLabel* panel = StatusPanel(n);
+    if (panel->text().isEmpty() || panel->isHidden()) return;
+    const int wanted =
+        panel->fontMetrics().horizontalAdvance(panel->text()) + Scaled(this, ReadOutPadding);
+    if (wanted > panel->maximumWidth()) panel->setFixedWidth(wanted);
+}
+
+void TMainForm::ShowReadOut(int n, const std::string& text, const std::string& hint) {
+    StatusPanel(n)->setText(ToQString(text));
+    StatusPanel(n)->setToolTip(ToQString(hint));
+    FitReadOut(n);
+}
+
 void TMainForm::ShowRowStatus(int row, int count, int maximum) {
     if (row < 0) row = 0;
-    StatusPanel(1)->setText(ToQString(RowText(row, count, maximum)));
-    StatusPanel(1)->setToolTip(ToQString(RowHint(row, count, maximum)));
+    ShowReadOut(1, RowText(row, count, maximum), RowHint(row, count, maximum));
 }
 
 void TMainForm::ShowSecondRowStatus(int row, int count, int maximum) {
-    QLabel* panel = StatusPanel(2);
     if (maximum == -9999) {
-        panel->setText(ToQString(std::to_string(row) + ":" + std::to_string(count)));
-        panel->setToolTip(ToQString("No. of transactions is " + std::to_string(row) +
-                                    "; No. of dividends is " + std::to_string(count)));
+        ShowReadOut(2, std::to_string(row) + ":" + std::to_string(count),
+                    "No. of transactions is " + std::to_string(row) + "; No. of dividends is " +
+                        std::to_string(count));
         return;
     }
     if (row < 0) row = 0;
-    panel->setText(ToQString(RowText(row, count, maximum)));
-    panel->setToolTip(ToQString(RowHint(row, count, maximum)));
+    ShowReadOut(2, RowText(row, count, maximum), RowHint(row, count, maximum));
 }
 
 void TMainForm::ShowStatusText(const std::string& text, const std::string& hint) {
-    StatusPanel(1)->setText(ToQString(text));
-    StatusPanel(1)->setToolTip(ToQString(hint));
+    ShowReadOut(1, text, hint);
 }
 
 void TMainForm::ShowBalanceText(const std::string& text) {
@@ -380,7 +395,17 @@ void TMainForm::SetStopGoLight(bool on) {
 void TMainForm::AppHint(const QWidget* pointedAt) {
     if (!pointedAt) return;
     QString hint = pointedAt->toolTip();
+    disconnect(hintFollow_);
     if (const auto* button = qobject_cast<const QToolButton*>(pointedAt))
-        if (button->defaultAction()) hint = button->defaultAction()->toolTip();
+        if (QAction* action = button->defaultAction()) {
+            hint = action->toolTip();
+            // A command whose hint tells its state (Invert, Log/Lin) changes it when it is used:
+            // the hint shown follows, as long as the panel still shows it.
+            hintFollow_ = connect(action, &QAction::changed, this, [this, action, hint]() mutable {
+                if (StatusPanel(0)->text() != hint) return;
+                hint = action->toolTip();
+                StatusPanel(0)->setText(hint);
+            });
+        }
     StatusPanel(0)->setText(hint);
 }

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "BankSwitch.h"
+#include "ColorComboBox.h"
 #include "CompanySwitch.h"
 #include "DesktopFonts.h"
 #include "GeneralSwitch.h"
@@ -78,9 +79,15 @@ TOptionsMiscPres::TOptionsMiscPres(QWidget* owner) : TChildForm(owner) {
     sample_->setObjectName(QStringLiteral("SampleLabel"));
     auto* fontBtn = new QPushButton(QStringLiteral("Edit"));
     fontBtn->setObjectName(QStringLiteral("TitleFontBtn"));
-    title->addWidget(sample_, 0, 0);
-    title->addWidget(fontBtn, 0, 1, Qt::AlignRight);
+    // The desktop's font dialog offers no colour: the title's colour is chosen beside it.
+    titleColor_ = StandardColourBox(*this, "TitleColorBox");
+    title->addWidget(sample_, 0, 0, 1, 2);
+    title->addWidget(fontBtn, 0, 2, Qt::AlignRight);
+    title->addWidget(BuddyLabel("Colo&ur", titleColor_), 1, 0);
+    title->addWidget(titleColor_, 1, 1);
+    title->setColumnStretch(1, 1);
     connect(fontBtn, &QPushButton::clicked, this, &TOptionsMiscPres::TitleFontBtnClick);
+    connect(titleColor_, &QComboBox::activated, this, &TOptionsMiscPres::TitleColorBoxChange);
 
     QGridLayout* bars = nullptr;
     QGroupBox* barsGroup = TitledGroup(" Tool bar ", bars);
@@ -171,6 +178,7 @@ void TOptionsMiscPres::ShowOptions() {
 void TOptionsMiscPres::ShowTitleFont() {
     ApplyPresentationFont(*heading_);
     ApplyPresentationFont(*sample_);
+    titleColor_->SetCurrentColor(PresentationFont.Color);
 }
 
 void TOptionsMiscPres::SetHintText() {
@@ -240,6 +248,14 @@ void TOptionsMiscPres::TitleFontBtnClick() {
     PresentationFont.Bold = font.bold();
     PresentationFont.Italic = font.italic();
     PresentationFont.Underline = font.underline();
+    ShowTitleFont();
+    PresOptionsChanged();
+    PresDisplayChanged();
+}
+
+// The colour belongs to the title font, as the font dialog's own choice would.
+void TOptionsMiscPres::TitleColorBoxChange() {
+    PresentationFont.Color = titleColor_->CurrentColor();
     ShowTitleFont();
     PresOptionsChanged();
     PresDisplayChanged();

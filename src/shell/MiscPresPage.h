@@ -3,7 +3,7 @@
 // "Miscell" of "Options: Presentation": hints, the portfolio update's totals and securities,
 // stop-loss marks, spouse transfers, foreign income dividends, smart scrolling, the slices of
 // bar and pie charts, how soon a new purchase counts in returns, the tool bar and file bar, the
-// grid colours, the title font and how charts are printed.
+// grid colours, the title font and its colour, and how charts are printed.
 
 #include <vector>
 
@@ -13,6 +13,7 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class TColorComboBox;
 class TNumberEdit;
 
 class TOptionsMiscPres : public TChildForm {
@@ -28,6 +29,7 @@ public:
     void MaxSlicesEditExit();
     void MinDaysEditExit();
     void TitleFontBtnClick();
+    void TitleColorBoxChange();
     void ResetBoxClick();
 
 private:
@@ -50,6 +52,7 @@ private:
     TNumberEdit* minDaysEdit_;
     QLabel* heading_;
     QLabel* sample_;
+    TColorComboBox* titleColor_;
     QCheckBox* resetBox_;
     bool filling_ = false;
 };

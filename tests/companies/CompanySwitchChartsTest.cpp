@@ -10,6 +10,7 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTreeView>
 
@@ -21,6 +22,7 @@
 #include "ChartSlots.h"
 #include "ChartWindow.h"
 #include "ChartWindowTestSupport.h"
+#include "Fixtures.h"
 #include "CompanySwitch.h"
 #include "FileKinds.h"
 #include "Folders.h"
@@ -28,8 +30,10 @@
 #include "MdiWindows.h"
 #include "MessageBox.h"
 #include "ModalDialogs.h"
+#include "OpenFileDialog.h"
 #include "PresentationSettings.h"
 #include "PriceDataList.h"
+#include "SaveScreenDialog.h"
 #include "ScriptedMessageBox.h"
 #include "SetupFile.h"
 #include "SwitchServices.h"
@@ -300,6 +304,48 @@ TEST_F(CompanySwitchChartsTest, TheMiniChartOpensOnceBesideAWindowAndCloses) {
     EXPECT_FALSE(ticked);
     EXPECT_EQ(main->findChild<TPlotChart4*>("QuickChart4"), nullptr);
     comp.NotifyQuickChartClosed = nullptr;
+}
+
+// A screen saved with a description keeps it: the file holds it, the Open File list shows it,
+// and the window that opens the file offers it when the screen is saved again.
+TEST_F(CompanySwitchChartsTest, AScreensDescriptionTravelsWithItsFile) {
+    ChooseInDialog("Alpha Mining");
+    comp.PlotAFixedScreen(1);
+    ASSERT_NE(Chart(1), nullptr);
+    WhenModal<TSaveScreenDlg>([](TSaveScreenDlg* dialog) {
+        dialog->findChild<QLineEdit*>("FileNameEdit")->setText(QStringLiteral("miners"));
+        dialog->findChild<QLineEdit*>("DescriptionEdit")->setText(QStringLiteral("Miners weekly"));
+        dialog->findChild<QPushButton*>("OKBtn")->click();
+    });
+    Chart(1)->RunCommand(QStringLiteral("SaveScreenBtn"));
+    const std::string path = DataPaths[KindScreen] + "/miners." + KindsTable.Extension[KindScreen];
+    EXPECT_EQ(comp.ReadScreenDescription(path), "Miners weekly");
+
+    std::vector<std::string> listed;
+    WhenModal<TNewOpenFileDlg>([&listed](TNewOpenFileDlg* dialog) {
+        while (!dialog->FillDescriptionsOnIdle()) {
+        }
+        listed = dialog->Descriptions();
+        dialog->findChild<QLineEdit*>("FileNameEdit")->setText(QStringLiteral("miners"));
+        dialog->findChild<QPushButton*>("OKBtn")->click();
+    });
+    ChooseInDialog("Alpha Mining"); // the file keeps no security of its own
+    comp.PlotScreen(99);
+    EXPECT_EQ(listed, std::vector<std::string>{"Miners weekly"});
+    TPlotChart4* opened = Chart(FirstCustomSlot + 5);
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->Screen().Description, "Miners weekly");
+    TScriptedMessageBox box({mrYes});
+    opened->RunCommand(QStringLiteral("SaveScreenBtn"));
+    ASSERT_EQ(box.Count(), 1u);
+    EXPECT_NE(box.Last().Message.find("Screen desc: \tMiners weekly\r"), std::string::npos)
+        << box.Last().Message;
+    EXPECT_EQ(comp.ReadScreenDescription(path), "Miners weekly");
+
+    // The peek gives the whole first line, however long.
+    const std::string longer = home.Sub("longer.sc1");
+    WriteFixture(longer, "A description of thirty-five chars\r\n");
+    EXPECT_EQ(comp.ReadScreenDescription(longer), "A description of thirty-five chars");
 }
 
 TEST_F(CompanySwitchChartsTest, ScreenMenuEntriesMoveUpOrSwapAndAMissingFileIsAskedAbout) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTest>
 
@@ -593,4 +595,31 @@ TEST(ConfirmDownloadDlgTest, ShowsEachLineAndReportsTheBox) {
     });
     EXPECT_EQ(dlg.exec(), QDialog::Rejected);
     EXPECT_TRUE(dlg.AskAgain);
+}
+
+// As in the program's message boxes, the text stands right under the heading, in a box as tall
+// as its lines need, and also in a box made taller.
+TEST(ConfirmDownloadDlgTest, TheTextStandsRightUnderTheHeading) {
+    TConfirmDownloadDlg dlg;
+    dlg.Title = "Download Prices";
+    dlg.Text = "Last download from Alpha Data was on 08Jan24.\r\rPrices should be available "
+               "for 09Jan24.\r\rDo you want to update prices now?";
+    std::vector<int> gaps;
+    const auto gapUnderHeading = [&gaps](QWidget* box) {
+        QCoreApplication::sendPostedEvents();
+        const auto* title = box->findChild<QLabel*>(QStringLiteral("LTitle"));
+        const auto* memo = box->findChild<QPlainTextEdit*>(QStringLiteral("ContentsMemo"));
+        gaps.push_back(memo->y() - (title->y() + title->fontMetrics().height()));
+    };
+    WhenModal<TConfirmDownloadDlg>([&](TConfirmDownloadDlg* d) {
+        gapUnderHeading(d);
+        EXPECT_LE(d->height(), d->sizeHint().height());
+        d->resize(d->width(), d->height() + 200);
+        gapUnderHeading(d);
+        d->reject();
+    });
+    dlg.exec();
+    ASSERT_EQ(gaps.size(), 2u);
+    for (const int gap : gaps)
+        EXPECT_LE(gap, 2 * dlg.style()->pixelMetric(QStyle::PM_LayoutVerticalSpacing));
 }

@@ -44,6 +44,7 @@
 #include "PriceUpdate.h"
 #include "CompaniesUpdate.h"
 #include "ScriptedMessageBox.h"
+#include "SeriesMerge.h"
 #include "SetupFile.h"
 
 namespace {
@@ -614,6 +615,38 @@ TEST_F(DownloadMergeTest, NothingChangesWhenTheUserGoesBack) {
     EXPECT_EQ(switch_.Count("ask"), 1) << "asked only once the letter was chosen";
     EXPECT_EQ(CompaniesFiles(), before_);
     EXPECT_TRUE(FileOpen[KindCompanies]) << "the user's file stays open";
+}
+
+// A merge killed part way is finished when the source's list is next shown, so that no backup
+// of the old files is left lying about; not while a file of the series is the open document.
+// A journal naming other files is refused with a message and nothing is touched.
+TEST_F(DownloadMergeTest, AMergeCutShortIsFinishedWhenTheListIsShown) {
+    TSeriesMerge cut;
+    cut.Prefix = "cmp_";
+    // Killed after the journal was written and the first old file was kept as a backup.
+    cut.DieAfterFileSteps = 3;
+    TSeriesMergeView quiet;
+    cut.Run(2, quiet);
+    ASSERT_TRUE(fs::exists(CompaniesPath("cmp_b01") + ".premerge"));
+    Open("cmp_c01");
+    OpenList();
+    EXPECT_TRUE(fs::exists(CompaniesPath("cmp_b01") + ".premerge")) << "the series is open";
+    window_.reset();
+    Companies.NewFile();
+    FileOpen[KindCompanies] = false;
+    OpenList();
+    EXPECT_EQ(CompaniesFiles(), (Names{"cmp_b01.oc1", "cmp_c01.oc1", "cmp_c02.oc1"}));
+    EXPECT_EQ(FileNames("cmp_b01"), (Names{"Bolt", "Bread", "Brick", "Brush"}));
+    window_.reset();
+
+    WriteFixture(home.Sub("will.txt"), "the user's will");
+    WriteFixture(DataPaths[KindCompanies] + "/cmp_c.merge", "old\t" + home.Sub("will.txt") + "\n");
+    switch_.Automatic = false;
+    TScriptedMessageBox box({mrOk});
+    OpenList();
+    EXPECT_EQ(box.Headings(), (Names{"Merge Files"}));
+    EXPECT_EQ(ReadFixture(home.Sub("will.txt")), "the user's will");
+    EXPECT_TRUE(fs::exists(DataPaths[KindCompanies] + "/cmp_c.merge"));
 }
 
 // ---- Add codes and edit names ----

@@ -14,6 +14,8 @@ const char* const SitePassword = "s3cret";
 
 namespace {
 
+// A type of answer the server does not compress.
+const char* const Uncompressed = "application/octet-stream";
 const char* const GoodAuthorization = "Basic YW5uOnMzY3JldA=="; // ann:s3cret
 
 bool IsBad(const std::string& name) {
@@ -114,6 +116,58 @@ void TDownloadServers::AddSiteRoutes() {
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
             return sink.write("1", 1);
         });
+    });
+    // The answer never ends. (Sent as it is: a compressed stream of one letter repeated would
+    // come in few, late blocks.)
+    s.Get("/endless/(.*)", [folder](const httplib::Request& q, httplib::Response& r) {
+        if (!IsBad(q.matches[1])) return Serve(folder, q.matches[1], r);
+        r.set_chunked_content_provider(Uncompressed, [](size_t, httplib::DataSink& sink) {
+            const std::string block(64 * 1024, 'x');
+            return sink.write(block.data(), block.size());
+        });
+    });
+    // The answer announces more than any file can hold.
+    s.Get("/huge/(.*)", [folder](const httplib::Request& q, httplib::Response& r) {
+        if (!IsBad(q.matches[1])) return Serve(folder, q.matches[1], r);
+        r.set_content_provider(size_t{10} << 30, "text/plain",
+                               [](size_t, size_t, httplib::DataSink& sink) {
+                                   const std::string block(64 * 1024, 'x');
+                                   return sink.write(block.data(), block.size());
+                               });
+    });
+    // The answer's headers come, then nothing.
+    s.Get("/silent/(.*)", [this, folder](const httplib::Request& q, httplib::Response& r) {
+        if (!IsBad(q.matches[1])) return Serve(folder, q.matches[1], r);
+        r.set_content_provider(1000, "text/plain", [this](size_t, size_t, httplib::DataSink&) {
+            Site.Stall();
+            return false;
+        });
+    });
+    // A chunked answer breaks off before its last chunk.
+    s.Get("/chunks/(.*)", [folder](const httplib::Request& q, httplib::Response& r) {
+        if (!IsBad(q.matches[1])) return Serve(folder, q.matches[1], r);
+        r.set_chunked_content_provider(Uncompressed, [](size_t offset, httplib::DataSink& sink) {
+            if (offset > 0) return false;
+            return sink.write(std::string(400, 'x').data(), 400);
+        });
+    });
+    // Redirects without end.
+    s.Get("/loop/(.*)", [folder](const httplib::Request& q, httplib::Response& r) {
+        if (!IsBad(q.matches[1])) return Serve(folder, q.matches[1], r);
+        r.set_redirect(q.path);
+    });
+    // A chain of distinct addresses, each redirecting to the next: five hops for a good name,
+    // one more than a request follows for a bad one.
+    s.Get("/hops/(\\d+)/(.*)", [folder](const httplib::Request& q, httplib::Response& r) {
+        const std::string name = q.matches[2];
+        const int hop = std::stoi(q.matches[1]);
+        if (hop == (IsBad(name) ? 6 : 5)) return Serve(folder, name, r);
+        r.set_redirect("/hops/" + std::to_string(hop + 1) + "/" + name);
+    });
+    // A redirect to a file of the computer itself.
+    s.Get("/local/(.*)", [folder](const httplib::Request& q, httplib::Response& r) {
+        if (!IsBad(q.matches[1])) return Serve(folder, q.matches[1], r);
+        r.set_redirect("file://" + folder + "/" + std::string(q.matches[1]));
     });
     const std::string other = Other.Url();
     s.Get("/moved/(.*)", [other](const httplib::Request& q, httplib::Response& r) {

@@ -5,13 +5,16 @@
 #include <filesystem>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTimer>
 
+#include "DownloadJobSettings.h"
 #include "DownloadServers.h"
 #include "Fixtures.h"
 #include "InternetDownloadDialog.h"
 #include "ModalDialogs.h"
+#include "QtHttpTransfer.h"
 #include "SafeFile.h"
 #include "ScriptedMessageBox.h"
 #include "TempHome.h"
@@ -57,6 +60,8 @@ protected:
         job.Files = std::move(files);
         // Long enough for a busy test machine; the stalling route shortens it.
         job.StallTimeoutMs = 10000;
+        job.MaxFileBytes = MaxAnswerBytes(DownloadPrices);
+        job.FileKind = AnswerKindName(DownloadPrices);
         return job;
     }
     // Runs the window until its run ends, then closes it as the user would.
@@ -127,6 +132,14 @@ TEST_F(DownloadWindowTest, AFailedFileLeavesTheEarlierCopyAndTheReportSaysWhy) {
         {"cut", "The transfer broke off after 400 of 1000 bytes"},
         {"stall", "The server stopped answering"},
         {"moved", "401 Unauthorized"}, // the other host asks, and is told nothing
+        {"endless", "Refused: the answer is larger than a price file can be (more than 13336576 "
+                    "bytes)"},
+        {"huge", "Refused: the answer is larger than a price file can be"},
+        {"silent", "The server stopped answering"},
+        {"chunks", "The transfer broke off after 400 bytes"},
+        {"loop", "Too many redirects"},
+        {"hops/0", "Too many redirects"}, // the good files come through five redirects
+        {"local", "Unknown protocol specified"}, // a redirect to a file of this computer
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Route);
@@ -135,7 +148,8 @@ TEST_F(DownloadWindowTest, AFailedFileLeavesTheEarlierCopyAndTheReportSaysWhy) {
         WriteFixture(folder_ + "/bad.c", "yesterday's good prices");
         TScriptedMessageBox box({mrOk});
         TDownloadJob job = Job(c.Route, {Names[0], "bad.c", Names[1]});
-        if (std::string(c.Route) == "stall") job.StallTimeoutMs = 1500;
+        if (std::string(c.Route) == "stall" || std::string(c.Route) == "silent")
+            job.StallTimeoutMs = 1500;
         const TDownloadOutcome outcome = Run(job);
         EXPECT_FALSE(closedItself_) << "the window stays with its log";
         EXPECT_FALSE(outcome.AllDownloaded);
@@ -178,21 +192,59 @@ TEST_F(DownloadWindowTest, TheLoginIsCheckedAndItsCredentialsGoToTheSiteAlone) {
 }
 
 TEST_F(DownloadWindowTest, ARefusedLoginFetchesNothingAndAsksToTryAgain) {
-    WriteFixture(folder_ + "/" + Names[0], "earlier");
-    TDownloadJob job = Job("secure", {Names[0]});
-    job.LoginLocation = "[URL]/secure/login";
-    job.SourceUser = SiteUser;
-    job.SourcePassword = "wrong";
-    TScriptedMessageBox box({mrNo});
-    const TDownloadOutcome outcome = Run(job);
-    EXPECT_FALSE(outcome.AllDownloaded);
-    ASSERT_EQ(box.Count(), 1u);
-    EXPECT_EQ(box.Last().Heading, "Login Failed");
-    EXPECT_FALSE(servers_->Site.SawTarget(std::string("/secure/") + Names[0]));
-    EXPECT_EQ(Saved(Names[0]), "earlier");
-    const std::vector<std::string> log = Log();
-    EXPECT_TRUE(Has(log, "Web: Login failed: 401 Unauthorized"));
-    EXPECT_EQ(outcome.SourcePassword, "") << "a refused password is forgotten";
+    struct {
+        const char* Login;
+        const char* Reason;
+    } cases[] = {
+        {"[URL]/secure/login", "401 Unauthorized"},
+        {"[URL]/endless/badlogin",
+         "Refused: the answer is larger than a login page can be (more than 4194304 bytes)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Login);
+        WriteFixture(folder_ + "/" + Names[0], "earlier");
+        TDownloadJob job = Job("secure", {Names[0]});
+        job.LoginLocation = c.Login;
+        job.SourceUser = SiteUser;
+        job.SourcePassword = "wrong";
+        TScriptedMessageBox box({mrNo});
+        const TDownloadOutcome outcome = Run(job);
+        EXPECT_FALSE(outcome.AllDownloaded);
+        ASSERT_EQ(box.Count(), 1u);
+        EXPECT_EQ(box.Last().Heading, "Login Failed");
+        EXPECT_FALSE(servers_->Site.SawTarget(std::string("/secure/") + Names[0]));
+        EXPECT_EQ(Saved(Names[0]), "earlier");
+        const std::vector<std::string> log = Log();
+        EXPECT_TRUE(Has(log, std::string("Web: Login failed: ") + c.Reason));
+        EXPECT_EQ(outcome.SourcePassword, "") << "a refused password is forgotten";
+    }
+}
+
+// An allocation that fails while an answer is handled ends that request as failed, with why;
+// it never reaches the event loop, which would end the program and the user's unsaved work.
+TEST_F(DownloadWindowTest, AnAllocationThatFailsEndsTheRequestAndNotTheProgram) {
+    class TStarved : public THttpReceiver {
+    public:
+        bool ReceiveData(const char*, long long) override { throw std::bad_alloc(); }
+        void ReceiveProgress(long long, long long) override {}
+        void RequestFinished(const THttpOutcome& outcome) override {
+            Outcome = outcome;
+            Done = true;
+        }
+        THttpOutcome Outcome;
+        bool Done = false;
+    } starved;
+    TQtHttpTransfer http;
+    THttpRequest request;
+    request.Url = servers_->Site.Url("/files/") + Names[0];
+    http.Get(request, starved);
+    QElapsedTimer waited;
+    waited.start();
+    while (!starved.Done && waited.elapsed() < 30000)
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    ASSERT_TRUE(starved.Done);
+    EXPECT_FALSE(TransferSucceeded(starved.Outcome));
+    EXPECT_EQ(TransferFailureText(starved.Outcome), "There was not enough memory for the answer");
 }
 
 TEST_F(DownloadWindowTest, NamesThatWouldLeaveTheFolderAreRefusedWithoutARequest) {

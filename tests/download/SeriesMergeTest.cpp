@@ -115,6 +115,28 @@ protected:
         merge.Run(letter, view);
         merged = merge.Merged;
     }
+    // Every file below the home with a digest of its bytes.
+    std::map<std::string, size_t> Tree() const {
+        std::map<std::string, size_t> tree;
+        for (const auto& entry : fs::recursive_directory_iterator(home.Path()))
+            if (entry.is_regular_file())
+                tree[entry.path().string()] =
+                    std::hash<std::string>{}(ReadFixture(entry.path().string()));
+        return tree;
+    }
+    // Three files of the letter 'c' of three names each, merged into two files by a run that
+    // died right after writing its journal, before any file took another's name.
+    void CutAfterJournal() {
+        for (int n = 1; n <= 3; ++n)
+            MakeSeriesFile('c', n, Names("Crane " + std::to_string(n), 3));
+        TRecordingView view;
+        Merge(3, view, 3, 4);
+        Companies.NewFile();
+        FileOpen[KindCompanies] = false;
+        ASSERT_EQ(Files(),
+                  (std::vector<std::string>{"cmp_c.merge", "cmp_c01.merging.oc1", "cmp_c01.oc1",
+                                            "cmp_c02.merging.oc1", "cmp_c02.oc1", "cmp_c03.oc1"}));
+    }
     bool merged = false;
 };
 
@@ -162,7 +184,8 @@ TEST_F(SeriesMergeTest, ARunKilledAtAnyStepIsFinishedOrUndoneByTheNext) {
         FileOpen[KindCompanies] = false;
         TSeriesMerge next;
         next.Prefix = Prefix;
-        ASSERT_TRUE(next.Recover()) << "step " << step;
+        std::string problem;
+        ASSERT_TRUE(next.Recover(problem)) << "step " << step << ": " << problem;
         EXPECT_EQ(Snapshot({3}), before) << "step " << step;
         const std::vector<std::string> files = Files();
         const bool old =
@@ -225,4 +248,89 @@ TEST_F(SeriesMergeTest, MergingAllSplitsTheNamesOfTheAFilesThatDoNotBeginWithA) 
     EXPECT_EQ(FileDescription[KindCompanies], "Names starting: 0-9");
     Open("cmp_a01");
     EXPECT_EQ(Companies.Prices.CompanyCount, 3);
+}
+
+// A journal planted or damaged to name anything but the series' own files is refused whole,
+// with why: nothing in the companies folder or outside it is renamed or deleted on its word.
+TEST_F(SeriesMergeTest, AJournalNamingAnythingButTheSeriesFilesIsRefusedTouchingNothing) {
+    MakeSeriesFile('c', 1, Names("Crane", 3));
+    MakeSeriesFile('d', 1, Names("Delta", 3));
+    const std::string folder = DataPaths[KindCompanies];
+    const std::string document = home.Sub("Letters/will.txt");
+    WriteFixture(document, "the user's will");
+    WriteFixture(home.Sub(".bashrc"), "export PATH=/usr/bin");
+    WriteFixture(home.Sub("planted"), "rm -rf ~");
+    WriteFixture(folder + "/notes.txt", "the user's notes");
+    WriteFixture(folder + "/cmp_c01.merging.oc1", "a merged file");
+    const std::string journal = folder + "/cmp_c.merge";
+    for (const std::string& line : std::vector<std::string>{
+             "old\t" + document,
+             "new\t" + home.Sub("planted") + "\t" + home.Sub(".bashrc"),
+             "old\t" + folder + "/../Letters/will.txt",
+             "old\t../Letters/will.txt",
+             "old\tnotes.txt",
+             "old\tcmp_d01.oc1",
+             "new\tcmp_c01.merging.oc1\tcmp_d01.oc1",
+             "new\tnotes.txt\tcmp_c01.oc1",
+             "new\tcmp_c01.merging.oc1\t" + home.Sub("cmp_c01.oc1"),
+             "delete\tcmp_c01.oc1",
+         }) {
+        SCOPED_TRACE(line);
+        WriteFixture(journal, "old\tcmp_c01.oc1\n" + line + "\n");
+        const std::map<std::string, size_t> before = Tree();
+        TSeriesMerge merge;
+        merge.Prefix = Prefix;
+        std::string problem;
+        EXPECT_FALSE(merge.Recover(problem));
+        EXPECT_EQ(problem.rfind("The record of a merge cut short, cmp_c.merge, names something "
+                                "other than the Companies files of the series cmp_:\r",
+                                0),
+                  0u)
+            << problem;
+        EXPECT_EQ(Tree(), before);
+    }
+    // Merge files itself says so and merges nothing.
+    TRecordingView view;
+    Merge(MergeAllLetters, view);
+    EXPECT_FALSE(merged);
+    ASSERT_EQ(view.Left.size(), 1u);
+    EXPECT_EQ(view.Left[0].rfind(": The record of a merge cut short, cmp_c.merge", 0), 0u);
+    EXPECT_TRUE(fs::exists(document));
+}
+
+// A run cut short after its journal is finished from a journal of the earlier version, which
+// named full paths in the folder, and from a journal whose data folder was moved since.
+TEST_F(SeriesMergeTest, ACutRunIsFinishedFromAnEarlierJournalAndInAMovedFolder) {
+    for (const bool moved : {false, true}) {
+        SCOPED_TRACE(moved ? "moved folder" : "earlier journal");
+        fs::remove_all(DataPaths[KindCompanies]);
+        fs::create_directories(DataPaths[KindCompanies]);
+        CutAfterJournal();
+        const TSnapshot before = Snapshot({3});
+        const std::string journal = DataPaths[KindCompanies] + "/cmp_c.merge";
+        if (moved) {
+            const std::string to = home.Sub("Moved/Companies");
+            fs::create_directories(home.Sub("Moved"));
+            fs::rename(DataPaths[KindCompanies], to);
+            DataPaths[KindCompanies] = to;
+        } else {
+            std::string text;
+            for (const std::string& line : ReadLines(journal)) {
+                std::string full;
+                size_t start = 0;
+                for (size_t tab = line.find('\t'); tab != std::string::npos;
+                     start = tab + 1, tab = line.find('\t', start))
+                    full += line.substr(start, tab - start + 1) +
+                            AddBackslash(DataPaths[KindCompanies]);
+                text += full + line.substr(start) + "\n";
+            }
+            WriteFixture(journal, text);
+        }
+        TSeriesMerge next;
+        next.Prefix = Prefix;
+        std::string problem;
+        EXPECT_TRUE(next.Recover(problem)) << problem;
+        EXPECT_EQ(Files(), (std::vector<std::string>{"cmp_c01.oc1", "cmp_c02.oc1"}));
+        EXPECT_EQ(Snapshot({3}), before);
+    }
 }

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+#include "DaysToUpdateDialog.h"
 #include "DownloadFilesDialog.h"
 #include "DownloadNameDialog.h"
 #include "NamePasswordDialog.h"
@@ -24,7 +25,8 @@ TEST_P(DownloadDialogsFitTest, EveryChoiceKeepsTheDialogOnALaptopScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(DownloadDialogs, DownloadDialogsFitTest,
-                         ::testing::Values(PlainDialog<TDownloadDlg>("DownloadFiles"),
+                         ::testing::Values(PlainDialog<TDaysToUpdateDlg>("DaysToUpdate"),
+                                           PlainDialog<TDownloadDlg>("DownloadFiles"),
                                            PlainDialog<TDownloadNameDlg>("DownloadName"),
                                            PlainDialog<TRasPasswordDlg>("NamePassword"),
                                            PlainDialog<TLoadDaysDlg>("PriceFiles"),

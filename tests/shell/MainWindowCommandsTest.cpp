@@ -617,6 +617,26 @@ TEST_F(MainWindowCommandsTest, WithHintsOffTheHintGoesToTheStatusBar) {
     MiscPres.Hint = saved;
 }
 
+// A button's hint that tells its state changes when the button is used: the status bar shows
+// the new one, not the hint of the state that was left.
+TEST_F(MainWindowCommandsTest, TheStatusBarHintFollowsTheButtonsState) {
+    const bool saved = MiscPres.Hint;
+    MiscPres.Hint = false;
+    auto* bar = form->addToolBar(QStringLiteral("Scales"));
+    QAction* invert = bar->addAction(QStringLiteral("Invert"));
+    invert->setToolTip("Show chart with price scale inverted [scale is currently not inverted]");
+    QWidget* button = bar->widgetForAction(invert);
+    QHelpEvent pointed(QEvent::ToolTip, QPoint(1, 1), button->mapToGlobal(QPoint(1, 1)));
+    QCoreApplication::sendEvent(button, &pointed);
+    invert->setToolTip("Show chart with price scale inverted [scale is currently inverted]");
+    EXPECT_EQ(form->StatusPanel(0)->text(),
+              "Show chart with price scale inverted [scale is currently inverted]");
+    form->StatusPanel(0)->setText("Another hint");
+    invert->setToolTip("Show chart with price scale inverted [scale is currently not inverted]");
+    EXPECT_EQ(form->StatusPanel(0)->text(), "Another hint") << "a hint shown since is kept";
+    MiscPres.Hint = saved;
+}
+
 // F1 opens the help page of the window or dialog in front, as the build lays the pages out
 // beside the program; the desktop's browser is stood in for.
 namespace {

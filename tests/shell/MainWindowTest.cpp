@@ -484,6 +484,31 @@ TEST_F(MainWindowTest, AFolderThatCanNeverBeWrittenStillLetsTheUserClose) {
     fs::remove(folder);
 }
 
+// A read-out is shown whole in every mode of the status bar: a falling trend keeps its minus.
+TEST_F(MainWindowTest, StatusReadOutsAreNeverCut) {
+    Start();
+    const auto whole = [this](int n) {
+        QLabel* panel = form->StatusPanel(n);
+        return panel->contentsRect().width() >=
+               panel->fontMetrics().horizontalAdvance(panel->text());
+    };
+    form->StatusBarChartMode();
+    for (const char* text : {"-1.4 % pa", "36.6 % pa", "-12.3% [-99999.9 % pa]", "...15:15"}) {
+        form->ShowStatusText(text, "");
+        QApplication::processEvents();
+        EXPECT_TRUE(whole(1)) << text;
+    }
+    form->StatusBarNormalMode();
+    form->ShowRowStatus(2500, 2500, 2500);
+    form->ShowSecondRowStatus(2500, 2500, 2500);
+    QApplication::processEvents();
+    EXPECT_TRUE(whole(1));
+    EXPECT_TRUE(whole(2));
+    form->StatusBarChartMode();
+    QApplication::processEvents();
+    EXPECT_TRUE(whole(1)) << "a new mode keeps the read-out it shows whole";
+}
+
 TEST_F(MainWindowTest, ActiveChildsMenuTakesThePlaceOfTheMainMenuOfItsGroup) {
     Start();
     FirstIdlePass();

@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -11,6 +12,7 @@
 #include <QTest>
 
 #include "ChartDesignPage.h"
+#include "ColorComboBox.h"
 #include "DataSources.h"
 #include "DialogTestKit.h"
 #include "Fixtures.h"
@@ -18,6 +20,7 @@
 #include "GeneralSwitch.h"
 #include "MiscPresPage.h"
 #include "ModalDialogs.h"
+#include "NamedColors.h"
 #include "NumberEdits.h"
 #include "PresentationOptionsDialog.h"
 #include "ScriptedMessageBox.h"
@@ -112,6 +115,30 @@ TEST_F(PresentationOptionsTest, MiscellResetKeepsThePrintChoicesAndTheHintIsADis
         Click(Find<QPushButton>(d, "OKBtn"));
     });
     EXPECT_TRUE(PresFileHas("Show FID=0"));
+}
+
+// The desktop's font dialog has no colour: the title's colour is offered beside it, kept in the
+// settings, and the titles are drawn in it.
+TEST_F(PresentationOptionsTest, MiscellOffersTheTitleColourAndDrawsTheTitlesInIt) {
+    Show(PresPageMiscell, [](TOptPresDlg& d) {
+        auto* colour = Find<TColorComboBox>(d, "TitleColorBox");
+        EXPECT_EQ(colour->CurrentColor(), PresentationFont.Color) << "the stored colour";
+        Choose(colour, QStringLiteral("Red"));
+        EXPECT_EQ(PresentationFont.Color, clRed);
+        EXPECT_TRUE(d.OptionsChanged);
+        EXPECT_TRUE(d.DisplayChanged);
+        for (const char* title : {"PageHeading", "SampleLabel"})
+            EXPECT_EQ(Find<QLabel>(d, title)->palette().color(QPalette::WindowText),
+                      QColor(Qt::red))
+                << title;
+        Click(Find<QPushButton>(d, "OKBtn"));
+    });
+    EXPECT_TRUE(PresFileHas("Font color=255"));
+    Show(PresPageChartDesign, [](TOptPresDlg& d) {
+        EXPECT_EQ(Find<QLabel>(d, "PageHeading")->palette().color(QPalette::WindowText),
+                  QColor(Qt::red))
+            << "every page's title";
+    });
 }
 
 TEST_F(PresentationOptionsTest, ChartDesignStoresPeriodsScalesAndTheLockedDates) {

@@ -19,6 +19,7 @@
 #include <QWidget>
 
 #include "MessageBox.h"
+#include "ReadableCaptions.h"
 #include "ScriptedMessageBox.h"
 
 namespace {
@@ -102,6 +103,12 @@ std::string Name(const QWidget& control) {
     return control.objectName().toStdString();
 }
 
+// The dialog fits, and its captions read whole, in the state the test put it in.
+void ExpectLaidOut(QWidget& dialog, const std::string& state) {
+    EXPECT_TRUE(FitsSmallScreen(dialog, state));
+    EXPECT_TRUE(CaptionsReadWhole(dialog)) << state;
+}
+
 bool Reachable(const QWidget& control, const QWidget& dialog) {
     return control.isVisibleTo(&dialog) && control.isEnabled();
 }
@@ -111,13 +118,13 @@ void DriveList(QWidget& dialog, QComboBox& list) {
     for (int i = 0; i < list.count() && Reachable(list, dialog); ++i) {
         list.setCurrentIndex(i);
         emit list.activated(i);
-        EXPECT_TRUE(FitsSmallScreen(dialog, Name(list) + " = " + list.itemText(i).toStdString()));
+        ExpectLaidOut(dialog, Name(list) + " = " + list.itemText(i).toStdString());
     }
 }
 
 void DriveButton(QWidget& dialog, QAbstractButton& button) {
     button.click();
-    EXPECT_TRUE(FitsSmallScreen(dialog, Name(button) + (button.isChecked() ? " on" : " off")));
+    ExpectLaidOut(dialog, Name(button) + (button.isChecked() ? " on" : " off"));
 }
 
 // Drives every reachable list, option button and tick box not driven yet, and then those the
@@ -146,7 +153,7 @@ void DriveControls(QWidget& dialog, std::set<const QWidget*>& driven) {
 } // namespace
 
 void ExpectFitsInEveryChoice(QWidget& dialog) {
-    EXPECT_TRUE(FitsSmallScreen(dialog, "as it opens"));
+    ExpectLaidOut(dialog, "as it opens");
     std::set<const QWidget*> driven;
     DriveControls(dialog, driven);
     // Each page of a tabbed dialog, and the choices on it.
@@ -156,7 +163,7 @@ void ExpectFitsInEveryChoice(QWidget& dialog) {
     for (QTabWidget* pages : tabs) {
         for (int i = 0; pages && i < pages->count() && Reachable(*pages, dialog); ++i) {
             pages->setCurrentIndex(i);
-            EXPECT_TRUE(FitsSmallScreen(dialog, "page " + pages->tabText(i).toStdString()));
+            ExpectLaidOut(dialog, "page " + pages->tabText(i).toStdString());
             DriveControls(dialog, driven);
         }
     }

@@ -18,8 +18,9 @@
 ::testing::AssertionResult FitsSmallScreen(QWidget& dialog, const std::string& state = "");
 
 // Puts the dialog through every choice its lists, option buttons and tick boxes offer, one
-// after another as a user makes them (each choice stays made), and expects it to fit after
-// each. Controls a choice brings into view are driven too.
+// after another as a user makes them (each choice stays made), and expects it to fit, with its
+// captions read whole (CaptionsReadWhole), after each. Controls a choice brings into view are
+// driven too.
 void ExpectFitsInEveryChoice(QWidget& dialog);
 
 // A row of a table of dialogs: its name in the test's name, and how it is made (over an owner

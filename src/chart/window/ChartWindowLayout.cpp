@@ -78,6 +78,7 @@ void TPlotChart4::LayoutCommand() {
     TLayoutDlg dialog(this);
     CancelModes();
     dialog.Screen().Assign(*screen_);
+    dialog.LeastChartPercent = screen_->LeastChartPercent();
     dialog.OnApply = [this, &dialog](TScreenData& copy, const TPaneFlags& show) {
         ApplyLayout(copy, show);
         // A further Apply starts from what the window now shows.

@@ -51,11 +51,11 @@ void TPlotChart4::EditMenuEntriesCommand() {
 }
 
 // A file without a stored security is plotted for a security chosen first; nothing is loaded
-// when none is.
+// when none is. The description kept is the file's own: the list shows "-" for none.
 void TPlotChart4::LoadScreenCommand() {
     CancelModes();
-    std::string description;
-    const std::string path = ChartServices().ChooseScreenFile(description);
+    std::string listed;
+    const std::string path = ChartServices().ChooseScreenFile(listed);
     if (path.empty()) return;
     const std::string security = ChartServices().ReadScreenSecurity(path);
     if (security.empty()) {
@@ -64,7 +64,7 @@ void TPlotChart4::LoadScreenCommand() {
     }
     if (!screen_->LoadFromFile(path)) return;
     ScreenFileName = FileNameNoExt(path);
-    ScreenDescription = description;
+    ScreenDescription = screen_->Description;
     StoredSecurity = security;
     if (security.empty()) {
         screen_->SelectName(1);

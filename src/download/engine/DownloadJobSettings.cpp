@@ -1,9 +1,18 @@
 #include "DownloadJobSettings.h"
 
 #include "DataSources.h"
+#include "DownloadList.h"
 #include "DownloadSettings.h"
+#include "InputFile.h"
 
 namespace {
+
+// A service's files may hold more names than a list keeps.
+constexpr std::uint64_t ListFileLines = 4 * std::uint64_t{MaxDownloadEntries};
+constexpr std::uint64_t HistoryLines = 100 * 260;
+static_assert(LineFileBound(ListFileLines) <= MaxImportFileBytes &&
+                  LineFileBound(HistoryLines) <= MaxImportFileBytes,
+              "what a download may fetch, its reader takes");
 
 bool Copy(const std::string& from, std::string& to) {
     if (from == to) return false;
@@ -22,6 +31,16 @@ std::string FixedName(const TMasterDetails& layout) {
 }
 
 } // namespace
+
+std::uint64_t MaxAnswerBytes(int kind) {
+    return LineFileBound(kind == DownloadHistories ? HistoryLines : ListFileLines);
+}
+
+std::string AnswerKindName(int kind) {
+    return kind == DownloadPrices  ? "a price file"
+           : kind == DownloadNames ? "a names file"
+                                   : "a price history";
+}
 
 TDialSettings DialSettingsOf(const TOptInternet& connection, bool automatic) {
     TDialSettings dial;
@@ -53,6 +72,8 @@ TDownloadJob MakeDownloadJob(const TOptInternet& connection, const TMasterFile& 
                        : kind == DownloadNames ? source.NamesLocation
                                                : source.HistsLocation;
     job.DownloadFolder = source.Folder;
+    job.MaxFileBytes = MaxAnswerBytes(kind);
+    job.FileKind = AnswerKindName(kind);
     if (kind == DownloadPrices) job.FixedLocalName = FixedName(source.PriceFile);
     if (kind == DownloadNames) job.FixedLocalName = FixedName(source.NameFile);
     if (!fileName.empty())

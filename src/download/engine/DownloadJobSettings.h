@@ -3,6 +3,7 @@
 // The settings a download or connect run takes from the options and a data source, and the
 // credentials it hands back to them afterwards.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,13 @@ struct TOptInternet;
 constexpr int DownloadPrices = 1;
 constexpr int DownloadNames = 2;
 constexpr int DownloadHistories = 3;
+
+// The most a server's answer may hold for a file of the kind, with room to spare: a day's
+// prices of a full download list, a names file of as many names, a price history of a century
+// of business days. Lines are counted at 512 bytes, far more than any of them needs.
+std::uint64_t MaxAnswerBytes(int kind);
+// What a file of the kind is, as a reason names it: "a price file".
+std::string AnswerKindName(int kind);
 
 // The connection part; the proxy address and port only when the proxy is used.
 TDialSettings DialSettingsOf(const TOptInternet& connection, bool automatic);

@@ -10,6 +10,8 @@
 namespace {
 
 constexpr int LoginPromptMinutes = 2;
+// The answer to the login check is not kept: its bound only ends an answer without end.
+constexpr std::uint64_t MaxLoginAnswerBytes = std::uint64_t{4} << 20;
 
 std::string TrueFalse(bool value) {
     return value ? "True" : "False";
@@ -203,6 +205,7 @@ THttpRequest TDownloadRun::Request(const std::string& url) const {
     request.ProxyAddress = job_.Dial.ProxyAddress;
     request.ProxyPort = job_.Dial.ProxyPort;
     request.StallTimeoutMs = job_.StallTimeoutMs;
+    request.MaxBytes = phase_ == TPhase::Login ? MaxLoginAnswerBytes : job_.MaxFileBytes;
     if (phase_ == TPhase::Login || loginCredentials_) {
         request.User = job_.SourceUser;
         request.Password = job_.SourcePassword;
@@ -266,7 +269,7 @@ void TDownloadRun::LoginFailed(const THttpOutcome& outcome) {
     if (!cancelled_) {
         job_.SourcePassword.clear();
         log_.Web("Login to " + job_.WebSite + " failed");
-        log_.Web("Login failed: " + TransferFailureText(outcome));
+        log_.Web("Login failed: " + FailureText(outcome));
         const int answer =
             job_.Dial.Automatic
                 ? mrNo
@@ -283,6 +286,15 @@ void TDownloadRun::LoginFailed(const THttpOutcome& outcome) {
     }
     machine_.EndConnection();
     GaveUp();
+}
+
+// Why a request failed; an answer longer than its kind of file can be says which kind.
+std::string TDownloadRun::FailureText(const THttpOutcome& outcome) const {
+    if (!outcome.TooLarge) return TransferFailureText(outcome);
+    const bool login = phase_ == TPhase::Login;
+    return "Refused: the answer is larger than " + (login ? "a login page" : job_.FileKind) +
+           " can be (more than " + std::to_string(login ? MaxLoginAnswerBytes : job_.MaxFileBytes) +
+           " bytes)";
 }
 
 // ---- The files ----
@@ -369,8 +381,8 @@ void TDownloadRun::RequestFinished(const THttpOutcome& outcome) {
 void TDownloadRun::EndFile(const THttpOutcome& outcome) {
     std::unique_ptr<TSafeFileWriter> file = std::move(file_);
     if (!TransferSucceeded(outcome)) {
-        Fail(current_, outcome.WriteFailed ? "Cannot write the file " + currentPath_
-                                           : TransferFailureText(outcome));
+        Fail(current_,
+             outcome.WriteFailed ? "Cannot write the file " + currentPath_ : FailureText(outcome));
     } else if (!machine_.ConnectionAlive()) {
         Fail(current_, "The connection was lost before the file could be kept");
     } else if (!file->Commit()) {

@@ -9,6 +9,7 @@
 // A file is written beside its local name and takes that name only once it arrived whole with a
 // 2xx answer, so a failed download never replaces the file that was there.
 
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <string>
@@ -33,6 +34,10 @@ struct TDownloadJob {
     std::string FixedLocalName; // when set, every file is saved under this name
     std::vector<std::string> Files;
     int StallTimeoutMs = 60000;
+    // What the answer for one file may hold at most, and what the file is ("a price file"),
+    // for the reason given when an answer holds more.
+    std::uint64_t MaxFileBytes = MaxImportFileBytes;
+    std::string FileKind = "a downloaded file";
 
     // Adds a name to the list; an empty name is ignored.
     void AddFile(const std::string& name);
@@ -82,6 +87,7 @@ private:
     void LoginRound();
     void LoginFinished(const THttpOutcome& outcome);
     void LoginFailed(const THttpOutcome& outcome);
+    std::string FailureText(const THttpOutcome& outcome) const;
     void StartFiles();
     void NextFile();
     bool BeginFile(const std::string& name);

@@ -4,7 +4,10 @@
 // loop; the transfer hands it the body as it comes and tells it how the request ended. The
 // program's transfer is Qt Network's (QtHttpTransfer.h); this side knows nothing of it.
 
+#include <cstdint>
 #include <string>
+
+#include "InputFile.h"
 
 struct THttpRequest {
     std::string Url;
@@ -18,6 +21,9 @@ struct THttpRequest {
     std::string ProxyPort;
     // A request that receives nothing for this long is given up.
     int StallTimeoutMs = 60000;
+    // An answer longer than this is refused, as soon as its length is known or its body
+    // passes it: no reader of the program takes a file larger than the bound of its kind.
+    std::uint64_t MaxBytes = MaxImportFileBytes;
 };
 
 struct THttpOutcome {
@@ -28,6 +34,8 @@ struct THttpOutcome {
     bool Aborted = false;     // stopped by Abort
     bool TimedOut = false;    // the server stopped answering
     bool WriteFailed = false; // the receiver refused the data
+    bool TooLarge = false;    // the answer was longer than the request allows
+    bool NoMemory = false;    // the answer could not be handled for want of memory
     long long Received = 0;
     long long ContentLength = -1; // -1 when the answer named none
 };

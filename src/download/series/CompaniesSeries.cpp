@@ -27,6 +27,11 @@ char SeriesLetter(int letterIndex) {
     return letterIndex <= 0 ? '#' : static_cast<char>('a' + letterIndex - 1);
 }
 
+int SeriesLetterIndex(char letter) {
+    if (letter == '#') return 0;
+    return letter >= 'a' && letter <= 'z' ? letter - 'a' + 1 : -1;
+}
+
 int LetterIndexOfName(const std::string& name) {
     if (name.empty()) return 0;
     const unsigned char first = static_cast<unsigned char>(name[0]);
@@ -42,6 +47,22 @@ std::string SeriesFileName(const std::string& prefix, int letterIndex, int numbe
     const std::string digits = std::to_string(number);
     return prefix + SeriesLetter(letterIndex) + (number < 10 ? "0" : "") + digits + "." +
            CompaniesExtension();
+}
+
+bool ParseSeriesFileName(const std::string& prefix, const std::string& name, int& letterIndex,
+                         int& number) {
+    if (name.size() < prefix.size() + 3) return false;
+    const int index = SeriesLetterIndex(name[prefix.size()]);
+    const char tens = name[prefix.size() + 1];
+    const char units = name[prefix.size() + 2];
+    if (index < 0 || !std::isdigit(static_cast<unsigned char>(tens)) ||
+        !std::isdigit(static_cast<unsigned char>(units)))
+        return false;
+    const int n = (tens - '0') * 10 + (units - '0');
+    if (n < 1 || n > LastSeriesNumber || name != SeriesFileName(prefix, index, n)) return false;
+    letterIndex = index;
+    number = n;
+    return true;
 }
 
 std::string SeriesFilePath(const std::string& prefix, int letterIndex, int number) {

@@ -16,11 +16,16 @@ constexpr int MissingSeriesFilesAllowed = 5;
 // The source's prefix (at most 4 characters) and "_".
 std::string SeriesPrefix(const std::string& sourcePrefix);
 char SeriesLetter(int letterIndex);
+// The letter index of a letter of the series ('#', 'a' to 'z'); -1 for any other character.
+int SeriesLetterIndex(char letter);
 // The letter index of a name: its first character when a letter, else 0.
 int LetterIndexOfName(const std::string& name);
 bool NameStartsWithLetter(const std::string& name, int letterIndex);
 // "cmp_a01.oc1" for the prefix "cmp_", the letter index 1 and the number 1.
 std::string SeriesFileName(const std::string& prefix, int letterIndex, int number);
+// The letter index and number of a file name of the series; false for any other name.
+bool ParseSeriesFileName(const std::string& prefix, const std::string& name, int& letterIndex,
+                         int& number);
 // The full path in the Companies data folder.
 std::string SeriesFilePath(const std::string& prefix, int letterIndex, int number);
 // "Names starting: " and the letter in capitals, "Names starting: 0-9" for '#'.

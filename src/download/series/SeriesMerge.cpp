@@ -7,7 +7,6 @@
 #include <functional>
 #include <filesystem>
 #include <map>
-#include <sstream>
 
 #include "Companies.h"
 #include "CompaniesSeries.h"
@@ -16,6 +15,7 @@
 #include "Folders.h"
 #include "Globals.h"
 #include "InputFile.h"
+#include "MergeJournal.h"
 #include "PriceMerge.h"
 #include "SafeFile.h"
 #include "TextCompare.h"
@@ -26,11 +26,7 @@ namespace {
 
 constexpr int HashFilesChecked = 5;
 constexpr int LastTempNumber = 99;
-// Merged files are written under the name they take, with this before the extension: the
-// companies file writer keeps the extension.
-constexpr const char* TempMark = ".merging";
 constexpr const char* BackupEnding = ".premerge";
-constexpr const char* JournalEnding = ".merge";
 constexpr std::uint64_t MaxJournalBytes = 1 << 20;
 
 bool Exists(const std::string& path) {
@@ -54,13 +50,13 @@ int Percent(double part, double whole) {
     return whole <= 0 ? 0 : std::min(100, static_cast<int>(std::lround(part / whole * 100)));
 }
 
-std::string TempPathOf(const std::string& path) {
-    const size_t dot = path.rfind('.');
-    return path.substr(0, dot) + TempMark + path.substr(dot);
+// A file of the Companies data folder.
+std::string InFolder(const std::string& name) {
+    return AddBackslash(DataPaths[KindCompanies]) + name;
 }
 
-std::string TempEnding() {
-    return std::string(TempMark) + "." + KindsTable.Extension[KindCompanies];
+std::string FileName(const std::string& path) {
+    return fs::path(path).filename().string();
 }
 
 std::string LetterCaption(int letter) {
@@ -160,15 +156,12 @@ bool TSeriesMerge::Step() {
     return true;
 }
 
-std::string TSeriesMerge::JournalPath(int letter) const {
-    return AddBackslash(DataPaths[KindCompanies]) + Prefix + SeriesLetter(letter) + JournalEnding;
-}
-
 void TSeriesMerge::Run(int letter, TSeriesMergeView& view) {
     Merged = Stopped = died_ = false;
     steps_ = 0;
-    if (!Recover()) {
-        if (!died_) view.LetterLeft("", "A merge cut short before could not be finished.");
+    std::string problem;
+    if (!Recover(problem)) {
+        if (!died_) view.LetterLeft("", problem);
         return;
     }
     bool hashFiles = false;
@@ -241,7 +234,9 @@ bool TSeriesMerge::WriteMergedFiles(int letter, bool splitHash, TLetterFiles& fi
                 reason = "More than 99 merged files would be needed.";
                 return false;
             }
-            StartDocument(TempPathOf(SeriesFilePath(Prefix, group, number)),
+            // Merged files are written under the name they take, marked before the extension
+            // (the companies file writer keeps the extension).
+            StartDocument(InFolder(MergingName(SeriesFileName(Prefix, group, number))),
                           MergedDescription(group));
             return true;
         };
@@ -302,69 +297,68 @@ bool TSeriesMerge::WriteMergedFiles(int letter, bool splitHash, TLetterFiles& fi
 }
 
 bool TSeriesMerge::Commit(int letter, const TLetterFiles& files) {
-    std::ostringstream journal;
+    TMergeJournal journal;
     for (const std::string& old : files.Old)
-        journal << "old\t" << old << "\n";
+        journal.Old.push_back(FileName(old));
     for (const TTarget& target : files.New)
-        journal << "new\t" << target.Temp << "\t" << target.Path << "\n";
-    const std::string path = JournalPath(letter);
-    if (!Step() || !WriteFileSafely(path, journal.str())) return false;
-    return FinishJournal(path);
+        journal.New.push_back({FileName(target.Temp), FileName(target.Path)});
+    const std::string path = InFolder(MergeJournalName(Prefix, letter));
+    if (!Step() || !WriteFileSafely(path, MergeJournalText(journal))) return false;
+    std::string problem;
+    return FinishJournal(letter, problem);
 }
 
 // From the journal on the merge is finished, never undone: the merged files are complete.
-bool TSeriesMerge::FinishJournal(const std::string& journal) {
+bool TSeriesMerge::FinishJournal(int letter, std::string& problem) {
+    const std::string path = InFolder(MergeJournalName(Prefix, letter));
     std::string text;
-    if (!ReadWholeFile(journal, text, MaxJournalBytes)) return false;
-    std::vector<std::string> olds;
-    std::vector<TTarget> targets;
-    std::istringstream lines(text);
-    for (std::string line; std::getline(lines, line);) {
-        std::istringstream fields(line);
-        std::string kind, a, b;
-        std::getline(fields, kind, '\t');
-        std::getline(fields, a, '\t');
-        std::getline(fields, b, '\t');
-        if (kind == "old") olds.push_back(a);
-        if (kind == "new") targets.push_back({a, b});
+    TMergeJournal journal;
+    if (!ReadWholeFile(path, text, MaxJournalBytes)) {
+        problem = "The record of a merge cut short, " + FileName(path) + ", cannot be read.";
+        return false;
     }
-    const auto remaining = std::count_if(targets.begin(), targets.end(),
-                                         [](const TTarget& t) { return Exists(t.Temp); });
+    if (!ReadMergeJournal(text, Prefix, letter, DataPaths[KindCompanies], journal, problem))
+        return false;
+    const auto remaining =
+        std::count_if(journal.New.begin(), journal.New.end(),
+                      [](const TMergeTarget& t) { return Exists(InFolder(t.Temp)); });
     // No merged file has taken its place yet: the old files may still stand under their names.
-    if (remaining == static_cast<long>(targets.size()))
-        for (const std::string& old : olds)
+    if (remaining == static_cast<long>(journal.New.size()))
+        for (const std::string& name : journal.Old) {
+            const std::string old = InFolder(name);
             if (Exists(old) && !Exists(old + BackupEnding))
                 if (!Step() || !Rename(old, old + BackupEnding)) return false;
-    for (const TTarget& target : targets)
-        if (Exists(target.Temp))
-            if (!Step() || !Rename(target.Temp, target.Path)) return false;
-    for (const std::string& old : olds)
-        if (Exists(old + BackupEnding))
-            if (!Step() || !Remove(old + BackupEnding)) return false;
-    return Step() && Remove(journal);
+        }
+    for (const TMergeTarget& target : journal.New)
+        if (Exists(InFolder(target.Temp)))
+            if (!Step() || !Rename(InFolder(target.Temp), InFolder(target.Name))) return false;
+    for (const std::string& name : journal.Old)
+        if (Exists(InFolder(name) + BackupEnding))
+            if (!Step() || !Remove(InFolder(name) + BackupEnding)) return false;
+    return Step() && Remove(path);
 }
 
-bool TSeriesMerge::Recover() {
-    std::vector<std::string> journals;
+bool TSeriesMerge::Recover(std::string& problem) {
+    problem.clear();
+    std::vector<int> journals;
     std::vector<std::string> strays;
     std::error_code ec;
     for (fs::directory_iterator it(DataPaths[KindCompanies], ec), end; !ec && it != end;
          it.increment(ec)) {
         const std::string name = it->path().filename().string();
-        if (name.size() <= Prefix.size() || !SameTextNoCase(name.substr(0, Prefix.size()), Prefix))
-            continue;
-        const auto endsWith = [&name](const std::string& ending) {
-            return name.size() > ending.size() &&
-                   name.compare(name.size() - ending.size(), ending.size(), ending) == 0;
-        };
-        if (endsWith(JournalEnding) &&
-            name.size() == Prefix.size() + 1 + std::string(JournalEnding).size())
-            journals.push_back(it->path().string());
-        else if (endsWith(TempEnding()))
+        const int letter = MergeJournalLetter(Prefix, name);
+        if (letter >= 0)
+            journals.push_back(letter);
+        else if (IsMergingName(Prefix, name))
             strays.push_back(it->path().string());
     }
-    for (const std::string& journal : journals)
-        if (!FinishJournal(journal)) return false;
+    for (int letter : journals)
+        if (!FinishJournal(letter, problem)) {
+            if (problem.empty())
+                problem = "A merge of the letter " + LetterCaption(letter) +
+                          " cut short before could not be finished.";
+            return false;
+        }
     // Merged files written by a run cut short before its journal: the old files stand.
     for (const std::string& stray : strays)
         if (Exists(stray) && (!Step() || !Remove(stray))) return false;

@@ -53,8 +53,9 @@ public:
     // first finished or undone. The open companies document is emptied.
     void Run(int letter, TSeriesMergeView& view);
     // Finishes or undoes a run of the series cut short; true when nothing was left to do or it
-    // was done.
-    bool Recover();
+    // was done. A journal naming anything but the series' own files is refused, nothing is
+    // touched on its word, and the problem says why.
+    bool Recover(std::string& problem);
 
 private:
     struct TTarget {
@@ -71,8 +72,7 @@ private:
                           std::string& reason);
     bool Commit(int letter, const TLetterFiles& files);
     bool Step();
-    std::string JournalPath(int letter) const;
-    bool FinishJournal(const std::string& journal);
+    bool FinishJournal(int letter, std::string& problem);
 
     int steps_ = 0;
     bool died_ = false;

@@ -9,10 +9,14 @@
 
 #include "NamedColors.h"
 #include "ReportDraw.h"
+#include "WindowPlace.h"
 
 namespace {
 
 constexpr int SwatchRoom = 30; // the swatch and the gap before the name
+constexpr int StandardColours = 16;  // the lists leave out the table's last colour, cream
+constexpr int ColourItemHeight = 13; // pixels at 96 dots per inch
+constexpr int ColourBoxWidth = 104;
 
 bool InTable(int index) {
     return index >= 0 && index < static_cast<int>(ChartColorTable.size());
@@ -106,4 +110,14 @@ void TColorComboBox::FillWhenEmpty() {
     if (count() > 0) return;
     for (const TNamedColor& colour : ChartColorTable)
         addItem(QString::fromLatin1(colour.Name));
+}
+
+TColorComboBox* StandardColourBox(const QWidget& host, const char* objectName) {
+    auto* box = new TColorComboBox;
+    box->setObjectName(QString::fromLatin1(objectName));
+    for (int i = 0; i < StandardColours; ++i)
+        box->addItem(QString::fromLatin1(ChartColorTable[static_cast<size_t>(i)].Name));
+    box->SetItemHeight(ScaledPixels(host, ColourItemHeight));
+    box->setMinimumWidth(ColourBoxWidth);
+    return box;
 }

@@ -32,3 +32,7 @@ private:
 
     int itemHeight_ = 16;
 };
+
+// A list of the sixteen standard colours (the table without cream), as the option pages offer
+// them, with items scaled to the host's screen.
+TColorComboBox* StandardColourBox(const QWidget& host, const char* objectName);

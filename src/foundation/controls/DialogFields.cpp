@@ -80,6 +80,10 @@ QComboBox* MakeList(QWidget* parent, const char* name) {
     auto* list = new QComboBox(parent);
     list->setObjectName(QString::fromLatin1(name));
     list->setEditable(false);
+    // Lists are mostly filled as their dialog shows, after it took its size: each keeps the
+    // width of its longest entry, and its dialog grows to give it that.
+    list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    list->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
     return list;
 }
 

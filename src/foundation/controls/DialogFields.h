@@ -46,7 +46,7 @@ TDialogButtons MakeDialogButtons(QDialog* dialog, const QString& okCaption);
 // A dialog being destroyed takes no more signals from its fields: a field that loses the focus
 // as it goes would otherwise call into the half-destroyed dialog.
 void DisconnectFields(QObject* dialog);
-// A drop-down list that only chooses.
+// A drop-down list that only chooses, as wide as its longest entry.
 QComboBox* MakeList(QWidget* parent, const char* name);
 // A text field of at most that many characters, wide enough to show them.
 QLineEdit* MakeTextEdit(QWidget* parent, const char* name, int characters, const QString& hint);

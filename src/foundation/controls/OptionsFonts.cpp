@@ -21,13 +21,9 @@
 #include "PresentationSettings.h"
 #include "QtText.h"
 #include "Report.h"
-#include "WindowPlace.h"
 
 namespace {
 
-constexpr int StandardColours = 16;  // the lists leave out the table's last colour, cream
-constexpr int ColourItemHeight = 13; // pixels at 96 dots per inch
-constexpr int ColourBoxWidth = 104;
 constexpr int MinZoom = 60;
 constexpr int MaxZoom = 160;
 // Point sizes a report can be read and printed at: 0 prints nothing, and a title of hundreds of
@@ -153,12 +149,7 @@ QWidget* TOptionsFonts::BuildZoomGroup() {
 }
 
 TColorComboBox* TOptionsFonts::MakeColourBox(const char* name, int& colour) {
-    auto* box = new TColorComboBox;
-    box->setObjectName(QString::fromLatin1(name));
-    for (int i = 0; i < StandardColours; ++i)
-        box->addItem(QString::fromLatin1(ChartColorTable[static_cast<size_t>(i)].Name));
-    box->SetItemHeight(ScaledPixels(*this, ColourItemHeight));
-    box->setMinimumWidth(ColourBoxWidth);
+    TColorComboBox* box = StandardColourBox(*this, name);
     connect(box, &QComboBox::activated, this, [this, box, &colour] {
         colour = box->CurrentColor();
         Changed();

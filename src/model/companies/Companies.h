@@ -10,6 +10,7 @@
 
 #include "CompanyResults.h"
 #include "DatePrices.h"
+#include "FileReadCheck.h"
 #include "PriceImport.h"
 #include "SafeFile.h"
 
@@ -150,8 +151,8 @@ private:
     std::unique_ptr<TCompaniesImage> other_;
     std::unique_ptr<TCompaniesImage> load_;
     bool otherIsText_ = false;
-    // The file the other-file image holds, as it was when read; empty for none.
-    std::string otherKey_;
+    // Whether the file the other-file image holds is still as it was read.
+    TFileReadCheck otherRead_;
 };
 
 extern TCompanies Companies;

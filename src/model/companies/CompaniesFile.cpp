@@ -277,9 +277,10 @@ void WriteBody(std::ostream& out, const TDatePrices& prices, const TResults& res
 } // namespace
 
 bool ReadCompaniesFile(const std::string& fileName, TCompaniesFileHeader& header, TResults& results,
-                       TDatePrices& prices) {
+                       TDatePrices& prices, std::string* copy) {
     results.Clear();
     TInputFile file(fileName, MaxCompaniesFileBytes);
+    file.KeepCopy(copy);
     std::istream& in = file.Stream();
     std::vector<char> bytes;
     const auto fail = [&] {

@@ -49,9 +49,9 @@ struct TCompaniesImage {
 
 // True when the whole file was read. A missing, short or damaged file (counts out of range, a
 // text longer than its field, an order entry that names no record) gives false and leaves the
-// store and the table cleared.
+// store and the table cleared. Given a copy, every byte read is appended to it.
 bool ReadCompaniesFile(const std::string& fileName, TCompaniesFileHeader& header, TResults& results,
-                       TDatePrices& prices);
+                       TDatePrices& prices, std::string* copy = nullptr);
 
 // The header alone; false when the file cannot be opened, is shorter than a header or holds a
 // text longer than its field.

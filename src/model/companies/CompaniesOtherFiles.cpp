@@ -1,5 +1,4 @@
 #include <cstring>
-#include <filesystem>
 
 #include "Companies.h"
 #include "CompaniesFile.h"
@@ -59,33 +58,16 @@ bool TCompanies::IsOpenFile(const std::string& fileName) const {
            SameTextNoCase(FileNameNoExt(fileName), FileShortName[KindCompanies]);
 }
 
-namespace {
-
-// What tells one state of a file from another: its path, size and time of last change.
-std::string FileStateKey(const std::string& fileName) {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    const auto size = fs::file_size(fileName, ec);
-    if (ec) return "";
-    const auto time = fs::last_write_time(fileName, ec);
-    if (ec) return "";
-    return fileName + "|" + std::to_string(size) + "|" +
-           std::to_string(time.time_since_epoch().count());
-}
-
-} // namespace
-
 // A file read for each of its names in turn is read once while it stays as it was.
 bool TCompanies::ReadOtherFile(const std::string& fileName) {
     TCompaniesImage& image = OtherFile();
-    const std::string key = FileStateKey(fileName);
-    if (!key.empty() && key == otherKey_) return true;
-    otherKey_.clear();
+    if (otherRead_.Unchanged(fileName)) return true;
+    std::string* copy = otherRead_.Begin(fileName);
     otherIsText_ = !IsCompaniesFile(fileName);
-    const bool read = otherIsText_
-                          ? ReadOldCompaniesText(fileName, image)
-                          : ReadCompaniesFile(fileName, image.Header, image.Results, image.Prices);
-    if (read) otherKey_ = key;
+    const bool read =
+        otherIsText_ ? ReadOldCompaniesText(fileName, image, copy)
+                     : ReadCompaniesFile(fileName, image.Header, image.Results, image.Prices, copy);
+    otherRead_.Done(read);
     return read;
 }
 
@@ -95,7 +77,7 @@ bool TCompanies::ListFileNames(const std::string& fileName, int kind) {
         TOldTextHead head;
         if (ReadOldTextHead(fileName, head) && head.Version <= 3) {
             ShowStandardMessage(4);
-            otherKey_.clear();
+            otherRead_.Forget();
             OtherFile().Prices.Clear();
             return false;
         }

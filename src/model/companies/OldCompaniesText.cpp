@@ -233,7 +233,7 @@ void ReadResults(TTextIn& in, TResults& results) {
 
 } // namespace
 
-bool ReadOldCompaniesText(const std::string& fileName, TCompaniesImage& image) {
+bool ReadOldCompaniesText(const std::string& fileName, TCompaniesImage& image, std::string* copy) {
     TDatePrices& prices = image.Prices;
     TResults& results = image.Results;
     TCompaniesFileHeader& h = image.Header;
@@ -243,6 +243,7 @@ bool ReadOldCompaniesText(const std::string& fileName, TCompaniesImage& image) {
 
     TTextIn in(fileName, MaxOldCompaniesTextBytes);
     if (!in.IsOpen()) return false;
+    in.KeepCopy(copy);
     TCompanies::ReadTextHeader(in);
     h.Tag = OldFileTag;
     h.Description = in.Line().substr(0, 24);

@@ -30,6 +30,8 @@ public:
 
     bool IsOpen() const { return open_; }
     bool Error() const { return error_; }
+    // Every byte read from now on is also appended to the copy (TInputFile::KeepCopy).
+    void KeepCopy(std::string* copy) { file_.KeepCopy(copy); }
 
     // A line ended by CR LF or LF.
     std::string Line();
@@ -69,8 +71,9 @@ int IndexRowsPerSeries(int version);
 int OldTagVersion(const std::string& tag);
 
 // Reads a whole text file into an image (its header, store and results); true when it was read
-// without an input error.
-bool ReadOldCompaniesText(const std::string& fileName, TCompaniesImage& image);
+// without an input error. Given a copy, every byte read is appended to it.
+bool ReadOldCompaniesText(const std::string& fileName, TCompaniesImage& image,
+                          std::string* copy = nullptr);
 
 // Reads a text file into the companies document; on failure the open document stays as it was.
 bool ReadOldCompaniesFile(const std::string& fileName);

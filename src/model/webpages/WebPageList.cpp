@@ -1,13 +1,12 @@
 #include "WebPageList.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <utility>
 
 #include "FileKinds.h"
 #include "FileUtil.h"
 #include "Folders.h"
+#include "InputFile.h"
 #include "MessageBox.h"
 #include "QuickSort.h"
 #include "SafeFile.h"
@@ -153,11 +152,9 @@ void TWebPageList::SortByURL() {
 bool TWebPageList::ReadFromFile(const std::string& path) {
     entries_.clear();
     ClearSorted();
-    // A folder under the file's name opens as a stream too, and would read as an empty list.
-    std::error_code ec;
-    if (path.empty() || !std::filesystem::is_regular_file(path, ec)) return false;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
+    TInputFile file(path, MaxWebPagesFileBytes);
+    if (!file) return false;
+    std::istream& in = file.Stream();
     std::string line;
     if (ReadTextLine(in, line)) sortedByName_ = line == "TRUE";
     if (ReadTextLine(in, line)) sortedByURL_ = line == "TRUE";

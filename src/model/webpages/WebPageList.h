@@ -8,11 +8,15 @@
 // The file: line 1 "TRUE" when the list is sorted by name, line 2 the same for the address,
 // then one entry a line, the name, a TAB and the address; lines end with CR LF.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 constexpr size_t WebPageNameLength = 24;
 constexpr size_t WebPageURLLength = 224;
+// The file is refused above this: room for some 65,000 links of the longest entry, far more
+// than a list of links holds.
+constexpr std::uint64_t MaxWebPagesFileBytes = std::uint64_t{16} << 20;
 
 struct TWebPageRec {
     std::string Name; // at most 24 characters
@@ -57,7 +61,8 @@ public:
     // Writes the list; the previous file becomes the backup and the one before it "data.tmp".
     // A failed save leaves the files as they were and says so with the file's path.
     void SaveWebPages();
-    // One attempt each, reporting nothing; true when done.
+    // One attempt each, reporting nothing; true when done. Only a regular file within the
+    // bound is read.
     bool ReadFromFile(const std::string& path);
     bool WriteToFile(const std::string& path) const;
 

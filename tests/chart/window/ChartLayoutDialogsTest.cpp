@@ -254,6 +254,23 @@ TEST_F(ChartLayoutTest, ADivisionIsHeldBetweenItsNeighbours) {
     EXPECT_EQ(copy.Division(2), 85);
 }
 
+// However far a division is moved towards its neighbour, every chart keeps the height that
+// shows its header, its price figures and its dates.
+TEST_F(ChartLayoutTest, EveryChartKeepsAHeightThatShowsItsScales) {
+    ThreeCharts();
+    WhenModal<TLayoutDlg>([](TLayoutDlg* dialog) {
+        Leave(Child<QSpinBox>(*dialog, "DivEdit2"), 99);
+        Leave(Child<QSpinBox>(*dialog, "DivEdit1"), 1);
+        dialog->accept();
+    });
+    window->Command("SetLayoutBtn")->trigger();
+    Screen().UpdateScreen();
+    for (int n = 1; n <= 3; ++n) {
+        EXPECT_GE(Screen().Pane(n).PaneHeight, Screen().ScalesShowingHeight()) << n;
+        EXPECT_FALSE(Screen().Pane(n).Settings.TooSmall) << n;
+    }
+}
+
 TEST_F(ChartLayoutTest, QuartersShowFourRowsAndTheSplits) {
     auto dialog = LayoutOfWindow();
     dialog->Screen().SetSplitAcross(30);

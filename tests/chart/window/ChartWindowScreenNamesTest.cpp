@@ -160,11 +160,13 @@ TEST_F(ChartWindowNamesTest, LoadScreenTakesTheFileAndRemembersIt) {
     const std::string path = home.Sub("Screens") + "/two.sc1";
     std::filesystem::create_directories(home.Sub("Screens"));
     window->ShowItem({pkHigh, 0}, true);
+    Screen().Description = "Two lines";
     ASSERT_EQ(Screen().SaveToFile(path, false), SaveWritten);
     window->ShowItem({pkHigh, 0}, false);
+    Screen().Description.clear();
     TScreenFiles files;
     files.Path = path;
-    files.Description = "Two lines";
+    files.Description = "-"; // as the list shows a file it could not read
     files.Security = "Alpha Mining";
     SetChartServices(&files);
     Run("LoadScreenBtn");

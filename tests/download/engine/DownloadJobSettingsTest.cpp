@@ -26,6 +26,9 @@ TEST(DownloadJobSettingsTest, AJobTakesTheConnectionAndTheSourcesLocationForItsK
     EXPECT_EQ(job.FileLocation, "[URL]/prices");
     EXPECT_EQ(job.FixedLocalName, "today.c");
     EXPECT_EQ(job.Files, (std::vector<std::string>{"a.c", "b.c"}));
+    // An answer may hold 24,000 lines of 512 bytes, four times a full list, and 1 MiB more.
+    EXPECT_EQ(job.MaxFileBytes, 13336576u);
+    EXPECT_EQ(job.FileKind, "a price file");
 
     connection.UseProxy = true;
     job = MakeDownloadJob(connection, source, DownloadNames, "namelist.csv", {"x"}, false);
@@ -33,10 +36,15 @@ TEST(DownloadJobSettingsTest, AJobTakesTheConnectionAndTheSourcesLocationForItsK
     EXPECT_EQ(job.FileLocation, "[URL]/names");
     EXPECT_EQ(job.FixedLocalName, "namelist.csv");
     EXPECT_EQ(job.Files, std::vector<std::string>{"namelist.csv"});
+    EXPECT_EQ(job.MaxFileBytes, 13336576u);
+    EXPECT_EQ(job.FileKind, "a names file");
 
     job = MakeDownloadJob(connection, source, DownloadHistories, "hist.csv", {}, false);
     EXPECT_EQ(job.FileLocation, "[URL]/hists");
     EXPECT_EQ(job.FixedLocalName, "");
+    // A century of business days.
+    EXPECT_EQ(job.MaxFileBytes, 14360576u);
+    EXPECT_EQ(job.FileKind, "a price history");
 }
 
 TEST(DownloadJobSettingsTest, CredentialsGoBackOnlyAfterTheSideThatUsedThemSucceeded) {

@@ -1,3 +1,5 @@
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,6 +19,7 @@
 #include "Globals.h"
 #include "OldCompaniesText.h"
 #include "PriceCodes.h"
+#include "SafeFile.h"
 #include "ScriptedMessageBox.h"
 
 namespace {
@@ -122,6 +125,32 @@ TEST_F(CompaniesOtherFilesTest, NamesOfAnotherFileAreListedInFourWays) {
     Companies.ListFileNames(home.Sub("ancient.pr3"), 2);
     EXPECT_TRUE(Companies.ChoiceList.empty());
     EXPECT_EQ(box.Headings(), (std::vector<std::string>{"Not Companies File"}));
+}
+
+// A file rewritten to the same size within the file system's time resolution (here with its
+// modification time put back) is read again, whether the program saved it (a new file in its
+// place) or another program wrote it where it stood.
+TEST_F(CompaniesOtherFilesTest, AFileRewrittenToTheSameSizeAndTimeIsReadAgain) {
+    for (const bool inPlace : {false, true}) {
+        SCOPED_TRACE(inPlace ? "written in place" : "saved");
+        const std::string path = MakeOtherFile(home.Sub("other.oc1"), 3, 2);
+        Companies.ListFileNames(path, 2);
+        ASSERT_EQ(Companies.ChoiceList,
+                  (std::vector<std::string>{"Other 1", "Other 2", "Other 3"}));
+        const auto written = std::filesystem::last_write_time(path);
+        std::string bytes = ReadFixture(path);
+        for (size_t at = bytes.find("Other "); at != std::string::npos;
+             at = bytes.find("Other ", at))
+            bytes.replace(at, 6, "Rival ");
+        if (inPlace)
+            std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+        else
+            ASSERT_EQ(SaveFileBytes(path, bytes), SaveWritten);
+        std::filesystem::last_write_time(path, written);
+        Companies.ListFileNames(path, 2);
+        EXPECT_EQ(Companies.ChoiceList,
+                  (std::vector<std::string>{"Rival 1", "Rival 2", "Rival 3"}));
+    }
 }
 
 TEST_F(CompaniesOtherFilesTest, AFullFileIsKnownByItsNames) {

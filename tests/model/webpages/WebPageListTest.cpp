@@ -102,6 +102,19 @@ TEST_F(WebPages, AnUnreadableFileAndBackupLeaveAnEmptyListAndOneWarning) {
     EXPECT_EQ(box.Last().Message, "Cannot open web pages file");
 }
 
+// A file larger than any list of links is refused unread, and the backup is read in its place;
+// a file at the bound is read.
+TEST_F(WebPages, AFileLargerThanAnyListIsRefusedForTheBackup) {
+    WriteLinesCrLf(WebPagesBackupPath(), {"FALSE", "FALSE", "Site\twww.site.com/<code>"});
+    WriteFixture(WebPagesFilePath(), "FALSE\r\nFALSE\r\nHuge\thuge.com\r\n");
+    fs::resize_file(WebPagesFilePath(), MaxWebPagesFileBytes + 1);
+    list.LoadWebPages();
+    EXPECT_EQ(Names(), std::vector<std::string>{"Site"});
+    fs::resize_file(WebPagesFilePath(), MaxWebPagesFileBytes);
+    EXPECT_TRUE(list.ReadFromFile(WebPagesFilePath()));
+    EXPECT_EQ(list.GetName(0), "Huge");
+}
+
 TEST_F(WebPages, OutOfRangeIndexesReadEmptyAndChangeNothing) {
     Add("One", "one.com");
     TWebPageRec e{"x", "y"};

@@ -6,6 +6,23 @@
 #include "PriceIndexes.h"
 #include "ScreenText.h"
 
+namespace {
+
+// Decimals of 100 or more are kept as they stand and leave the factor at its reset value. Below
+// that the factor follows them, held to the exponents a companies file gives its prices, so a
+// damaged file cannot scale prices to nothing or past what a chart can draw.
+void ReadDecimals(TScreenReader& in, int32_t& decimals, double& factor) {
+    const int read = in.Whole();
+    if (read >= 100) {
+        decimals = read;
+        return;
+    }
+    decimals = std::clamp(read, -4, 3);
+    factor = PowerOfTen(decimals);
+}
+
+} // namespace
+
 TNameRecord::TNameRecord() {
     for (TCodeRows& series : Series)
         TDatePrices::GetDateRows(series);
@@ -60,10 +77,8 @@ void TNameData::ReadFromText(TScreenReader& in, int rowsPerSeries) {
     rec_.SourceKind = in.Whole(NameSourceAll, NameSourceTips);
     rec_.AllNames = in.Flag();
     rec_.Count = in.Whole(0, MaxDates);
-    rec_.PriceDecimals = in.Whole(-4, 3);
-    rec_.VolumeDecimals = in.Whole(-4, 3);
-    rec_.PriceFactor = PowerOfTen(rec_.PriceDecimals);
-    rec_.VolumeFactor = PowerOfTen(rec_.VolumeDecimals);
+    ReadDecimals(in, rec_.PriceDecimals, rec_.PriceFactor);
+    ReadDecimals(in, rec_.VolumeDecimals, rec_.VolumeFactor);
     for (TCodeRows& series : rec_.Series)
         in.Rows(series, rowsPerSeries);
     in.Skip(2);

@@ -413,7 +413,8 @@ void TLayoutDlg::DivisionChanged() {
     resetDivisions_->setChecked(false);
 }
 
-// Division i is held between its neighbours, so that no chart ends above its own top.
+// Division i is held between its neighbours, each chart keeping the height that shows its
+// scales (as far as the screen has room for every chart).
 void TLayoutDlg::DivisionLeft(int i) {
     TScreenData& s = *screen_;
     QSpinBox* edit = rows_[static_cast<size_t>(i - 1)].Division;
@@ -428,8 +429,9 @@ void TLayoutDlg::DivisionLeft(int i) {
     } else {
         const int n = s.ChartCount();
         if (i >= n) return;
-        const int low = i == 1 ? 1 : static_cast<int>(s.Division(i - 1)) + 1;
-        const int high = i + 1 >= n ? 99 : static_cast<int>(s.Division(i + 1)) - 1;
+        const int least = std::clamp(LeastChartPercent, 1, 100 / n);
+        const int low = (i == 1 ? 0 : static_cast<int>(s.Division(i - 1))) + least;
+        const int high = (i + 1 >= n ? 100 : static_cast<int>(s.Division(i + 1))) - least;
         const int held = std::clamp(value, low, std::max(low, high));
         if (held == static_cast<int>(s.Division(i)) && held == value) return;
         s.SetDivision(i, held);

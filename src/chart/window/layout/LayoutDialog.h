@@ -35,6 +35,9 @@ public:
     // Chart i + 1 is wanted.
     const TPaneFlags& ShowChoices() const { return show_; }
     std::function<void(TScreenData& screen, const TPaneFlags& show)> OnApply;
+    // The least share of the screen, in per cent, that shows a chart with its scales; the chart
+    // window gives it from its screen's height.
+    int LeastChartPercent = 1;
     bool ApplyEnabled() const;
 
     // The divisions a reset gives n stacked charts: 100 less 20 per cent a chart below for two

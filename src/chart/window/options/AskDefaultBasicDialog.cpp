@@ -182,7 +182,10 @@ void TAskDefaultBasicDlg::CreateComparisonGroup() {
     comparisonBox_->setMaximumHeight(comparisonBox_->fontMetrics().height() + 8);
     auto* select = new QPushButton(QStringLiteral("&Select..."), this);
     select->setObjectName(QStringLiteral("CompSelectBtn"));
-    g->addWidget(new QLabel(QStringLiteral("&Compare with:")), 0, 0);
+    // The list only shows the name; the key goes to the button that chooses it.
+    auto* compareLabel = new QLabel(QStringLiteral("&Compare with:"));
+    compareLabel->setBuddy(select);
+    g->addWidget(compareLabel, 0, 0);
     g->addWidget(comparisonBox_, 1, 0);
     g->addWidget(select, 1, 1);
     connect(select, &QPushButton::clicked, this, &TAskDefaultBasicDlg::CompSelectBtnClick);

@@ -150,6 +150,8 @@ public:
     // SaveFailed for an empty path, a screen without name 1 or a failed write; SaveDiscFull.
     // A file that is not written is left as it was.
     int SaveToFile(const std::string& path, bool withoutFirstName);
+    // The description the screen is saved with (at most 24 characters are kept); a load takes
+    // the file's own.
     std::string Description;
 
     // ---- Printing and pictures ----
@@ -183,6 +185,8 @@ public:
     // The least height of a chart that shows its header, two price figures of its scale and
     // its two rows of dates, in the largest scale font.
     int ScalesShowingHeight() const;
+    // The share of the screen's height, in per cent, that holds a chart of that height.
+    int LeastChartPercent() const;
 
     // The chart window's chart type (slot); 30 the AutoPlot screen, 31 the mini-chart.
     int ChartType = 0;

@@ -82,7 +82,7 @@ int TScreenData::SaveToFile(const std::string& path, bool withoutFirstName) {
     if (!HasName(1)) return SaveFailed;
     if (DiskIsFull(path)) return SaveDiscFull;
     auto record = std::make_unique<TScreenFileRecord>();
-    record->Description = FileDescription[KindScreen];
+    record->Description = Description;
     record->Settings = settings_;
     record->WithoutFirstName = withoutFirstName;
     for (int n = 1; n <= ScreenFileNames; ++n)
@@ -114,7 +114,7 @@ void TScreenData::ApplyScreenFile(const TScreenFileRecord& record) {
     const bool painting = PaintingEnabled;
     PaintingEnabled = false;
     ResetScreen();
-    Description = FileDescription[KindScreen];
+    Description = record.Description;
     settings_ = record.Settings;
     for (int n = 1; n <= ScreenFileNames; ++n)
         ScreenName(n).SetRecord(record.Names[static_cast<size_t>(n - 1)]);

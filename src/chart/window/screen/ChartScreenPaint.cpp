@@ -63,6 +63,12 @@ int TScreenData::ScalesShowingHeight() const {
     return header + (th + 3) / 2 + priceLabels + twoRowDates;
 }
 
+int TScreenData::LeastChartPercent() const {
+    // One pixel more, for the rounding of the dividing lines to pixels.
+    const double pixels = ScalesShowingHeight() + 1;
+    return static_cast<int>(std::ceil(100 * pixels / std::max(height(), 1)));
+}
+
 void TScreenData::LayoutPanes() {
     if (!parentWidget()) return;
     const int w = std::max(width(), 1);

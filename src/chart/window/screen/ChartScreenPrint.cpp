@@ -6,14 +6,12 @@
 #include <cmath>
 
 #include <QApplication>
-#include <QBuffer>
-#include <QImageWriter>
 #include <QPainter>
 #include <QPrinter>
 
 #include "Dates.h"
-#include "GifPicture.h"
 #include "ImageCanvas.h"
+#include "PictureFile.h"
 #include "PresentationSettings.h"
 #include "PrintBitmap.h"
 #include "PrintingDlg.h"
@@ -21,8 +19,6 @@
 #include "ReportDraw.h"
 #include "ReportPrint.h"
 #include "SafeFile.h"
-#include "FileUtil.h"
-#include "Numbers.h"
 
 namespace {
 
@@ -31,25 +27,6 @@ constexpr int FooterSpace = 20; // below the screen's image, beside the margin
 
 std::string FooterText() {
     return "Charted with Quintrel 4  -  Copyright (c) Corvanta " + CurrentYearText();
-}
-
-std::string QtPictureBytes(const QImage& picture, const char* format) {
-    QByteArray data;
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, format);
-    if (!writer.write(picture)) return {};
-    return std::string(data.constData(), static_cast<size_t>(data.size()));
-}
-
-// The picture's file bytes by the name's extension; anything but ".png", ".gif" and ".jpg" is a
-// Windows bitmap.
-std::string PictureBytes(const QImage& picture, const std::string& path) {
-    const std::string extension = LowCaseText(ExtNoDot(path));
-    if (extension == "png") return QtPictureBytes(picture, "png");
-    if (extension == "gif") return GifPictureBytes(picture);
-    if (extension == "jpg") return QtPictureBytes(picture, "jpeg");
-    return QtPictureBytes(picture, "bmp");
 }
 
 int RoundInt(double value) {
@@ -110,11 +87,7 @@ QImage TScreenData::ChartPicture(bool mono) {
 }
 
 int TScreenData::PrintOrSaveChart(const std::string& fileName, int copies) {
-    if (!fileName.empty()) {
-        const std::string bytes = PictureBytes(ChartPicture(false), fileName);
-        if (bytes.empty()) return SaveFailed;
-        return SaveFileBytes(fileName, bytes);
-    }
+    if (!fileName.empty()) return SavePictureFile(ChartPicture(false), fileName);
     QPrinter& printer = Printer();
     const auto orientation = printer.pageLayout().orientation();
     const bool mono = !ChartDefaults.Color || printer.colorMode() == QPrinter::GrayScale;

@@ -6,6 +6,7 @@
 
 #include "ChartNames.h"
 #include "ChartTestSupport.h"
+#include "PriceBuffer.h"
 #include "PriceCodes.h"
 #include "ScreenText.h"
 
@@ -70,13 +71,17 @@ TEST(ChartNamesTest, SectionRoundTripsByteForByte) {
 }
 
 TEST(ChartNamesTest, ReadingHoldsDamagedNumbersToWhatANameCarries) {
+    // Decimals of 100 or more stay as stored and leave the reset factors (10 for prices, 0.01
+    // for volumes); others are held to what a companies file gives.
     struct TCase {
         int Count, PriceDecimals, VolumeDecimals;
         int WantCount, WantPrice, WantVolume;
+        double WantPriceFactor, WantVolumeFactor;
     } cases[] = {
-        {9999, 100, -324, 2600, 3, -4}, // past the series; a factor of 0
-        {-5, -400, 4, 0, -4, 3},
-        {26, 2, 0, 26, 2, 0},
+        {9999, 100, -324, 2600, 100, -4, 10, 1e-4}, // past the series; a factor of 0
+        {-5, -400, 4, 0, -4, 3, 1e-4, 1000},
+        {26, 2, 0, 26, 2, 0, 100, 1},
+        {26, 99, 250, 26, 3, 250, 1000, 0.01},
     };
     for (const TCase& c : cases) {
         TNameData name;
@@ -91,9 +96,24 @@ TEST(ChartNamesTest, ReadingHoldsDamagedNumbersToWhatANameCarries) {
         EXPECT_EQ(rec.Count, c.WantCount);
         EXPECT_EQ(rec.PriceDecimals, c.WantPrice);
         EXPECT_EQ(rec.VolumeDecimals, c.WantVolume);
-        EXPECT_DOUBLE_EQ(rec.PriceFactor, PowerOfTen(c.WantPrice));
-        EXPECT_DOUBLE_EQ(rec.VolumeFactor, PowerOfTen(c.WantVolume));
+        EXPECT_DOUBLE_EQ(rec.PriceFactor, c.WantPriceFactor) << c.PriceDecimals;
+        EXPECT_DOUBLE_EQ(rec.VolumeFactor, c.WantVolumeFactor) << c.VolumeDecimals;
     }
+}
+
+// A name whose price decimals read 100 or more shows its prices as the reset factor gives
+// them, not a thousand times smaller.
+TEST(ChartNamesTest, PricesOfANameWithDecimalsOfAHundredKeepTheResetFactor) {
+    TNameData name = MakeName("Alpha Mining", {{Day("02Jan15"), 12.3, 12, 13, 11.5, 3000}}, 1);
+    name.Record().PriceDecimals = 100;
+    const std::string bytes = Section(name);
+    TScreenReader in(bytes);
+    TNameData back;
+    back.ReadFromText(in);
+    TCurrentData prices;
+    prices.LoadFromName(back);
+    ASSERT_EQ(prices.Count, 1);
+    EXPECT_DOUBLE_EQ(prices.Close[1], 12.3);
 }
 
 TEST(ChartNamesTest, TextsAreCutToTheirFieldsOnReading) {

@@ -16,6 +16,7 @@
 #include "ModalDialogs.h"
 #include "NumberEdits.h"
 #include "Numbers.h"
+#include "ReadableCaptions.h"
 #include "ReportDraw.h"
 
 namespace {
@@ -49,15 +50,25 @@ template <class T> std::unique_ptr<T> Open(const char* code, int slot = 1) {
     return dialog;
 }
 
+// Each group's captions read whole, their "&" showing none.
 TEST(AskDefaultDialogsTest, TheItemCodeChoosesTheGroupShown) {
     const std::pair<const char*, const char*> basic[] = {
         {"PRI", "PricePage"}, {"OCH", "OCHLPage"}, {"CND", "CandlePage"},    {"AVE", "AveragePage"},
         {"HIG", "HighPage"},  {"STP", "StopPage"}, {"COM", "ComparisonPage"}};
-    for (const auto& [code, page] : basic)
-        EXPECT_EQ(Open<TAskDefaultBasicDlg>(code)->CurrentGroup(), page) << code;
-    EXPECT_EQ(Open<TAskDefaultIndicDlg>("MFI")->CurrentGroup(), "MFIPage");
-    EXPECT_EQ(Open<TAskDefaultDiagsDlg>("KAG")->CurrentGroup(), "KagiPage");
-    EXPECT_EQ(Open<TAskDefaultScaleDlg>("BS_")->CurrentGroup(), "BuySellPage");
+    for (const auto& [code, page] : basic) {
+        const auto dialog = Open<TAskDefaultBasicDlg>(code);
+        EXPECT_EQ(dialog->CurrentGroup(), page) << code;
+        EXPECT_TRUE(CaptionsReadWhole(*dialog)) << code;
+    }
+    const auto indicator = Open<TAskDefaultIndicDlg>("MFI");
+    EXPECT_EQ(indicator->CurrentGroup(), "MFIPage");
+    const auto diagram = Open<TAskDefaultDiagsDlg>("KAG");
+    EXPECT_EQ(diagram->CurrentGroup(), "KagiPage");
+    const auto scale = Open<TAskDefaultScaleDlg>("BS_");
+    EXPECT_EQ(scale->CurrentGroup(), "BuySellPage");
+    for (QDialog* dialog :
+         std::initializer_list<QDialog*>{indicator.get(), diagram.get(), scale.get()})
+        EXPECT_TRUE(CaptionsReadWhole(*dialog)) << dialog->objectName().toStdString();
 }
 
 TEST(AskDefaultDialogsTest, SchemesSetBothColoursAndShowWhatIsStored) {

@@ -207,10 +207,7 @@ TEST_F(ChartScreenTest, CompactingMovesValidChartsUpOverEmptyOnes) {
 
 class ChartScreenFileTest : public ChartScreenTest {
 protected:
-    ChartScreenFileTest() {
-        FileDescription[KindScreen] = "Chart screen";
-        path = home.Sub("miners.sc1");
-    }
+    ChartScreenFileTest() { path = home.Sub("miners.sc1"); }
 
     // A fresh screen beside the one under test, as another chart window holds it.
     std::unique_ptr<TScreenData> OtherScreen() {
@@ -241,13 +238,15 @@ TEST_F(ChartScreenFileTest, AScreenSavedAndLoadedIsTheSameScreenByteForByte) {
     const TPaneSettings& active = screen->ActivePaneData().Settings;
     screen->LockDates(active.LastDate, active.FirstDate);
     screen->UpdateScreen();
+    screen->Description = "Miners, weekly with trend";
     ASSERT_EQ(screen->SaveToFile(path, false), SaveWritten);
     const std::string bytes = FileBytes(path);
+    EXPECT_EQ(bytes.substr(0, bytes.find('\r')), "Miners, weekly with tren") << "24 characters";
 
     auto other = OtherScreen();
     ASSERT_TRUE(other->LoadFromFile(path));
     EXPECT_EQ(other->ChartCount(), 2);
-    EXPECT_EQ(other->Description, "Chart screen");
+    EXPECT_EQ(other->Description, "Miners, weekly with tren");
     EXPECT_EQ(other->ScreenName(1).Record().Name, "Alpha Mining");
     EXPECT_EQ(other->ScreenName(ComparisonNameSlot).Record().Name, "Index");
     TChartData& back = other->Pane(2);

@@ -1,0 +1,41 @@
+#pragma once
+
+// The journal of a merge: written once the merged files of a letter are complete and checked,
+// it names the letter's old files and the merged files with the names they take, so that a run
+// cut short after it is finished by the next. Its file, "cmp_c.merge" for the letter 'c' of the
+// series "cmp_", lies in the Companies data folder beside the files it names.
+//
+// Files are renamed and deleted on its word, so it is read as if it came from outside: every
+// entry must be a name in the Companies data folder of one of the series' own files (an old file
+// of its letter; a merged file of its letter, or of '#' when 'a' is split, written under its
+// temporary name). A journal holding anything else is refused whole. Journals of earlier
+// versions named full paths; such a path is taken only when it lies directly in the folder.
+
+#include <string>
+#include <vector>
+
+struct TMergeTarget {
+    std::string Temp; // the name the merged file was written under
+    std::string Name; // the series file name it takes
+};
+
+struct TMergeJournal {
+    std::vector<std::string> Old;
+    std::vector<TMergeTarget> New;
+};
+
+// "cmp_c01.merging.oc1" for "cmp_c01.oc1": the name a merged file is written under.
+std::string MergingName(const std::string& seriesName);
+// True for the name a merged file of the series is written under.
+bool IsMergingName(const std::string& prefix, const std::string& name);
+// "cmp_c.merge" for the series "cmp_" and the letter index 3.
+std::string MergeJournalName(const std::string& prefix, int letterIndex);
+// The letter index of a journal of the series by its file name; -1 for any other name.
+int MergeJournalLetter(const std::string& prefix, const std::string& name);
+
+// The journal as it is written.
+std::string MergeJournalText(const TMergeJournal& journal);
+// Reads the journal of the letter of the series kept in the folder; false, with why, when any
+// line is not one the merge writes or names anything but the series' own files there.
+bool ReadMergeJournal(const std::string& text, const std::string& prefix, int letterIndex,
+                      const std::string& folder, TMergeJournal& journal, std::string& problem);
