@@ -78,6 +78,18 @@ void TEnterCompNames::CreateCommands() {
         [this] { Edit_CopyFromFileClick(); }, [this] { Edit_AddCodeNamesClick(); },
         [this] { ChartBtnClick(); });
     FinishPopup(27 - TGeneralPopupMenu::FirstReportItem);
+    // Add, Edit and Delete lead to the page of the dialog each opens, Copy to that of the copy
+    // dialog; the rest are the commands every entry window shares.
+    SetItemHelp({{"Edit_AddEntry", 3231},
+                 {"Edit_EditEntry", 3232},
+                 {"Edit_DeleteEntry", 3233},
+                 {"Edit_CopyFromFile", 3234},
+                 {"Edit_ConfirmDelete", 2050},
+                 {"Edit_Sort", 2060},
+                 {"Edit_SortABC", 2061},
+                 {"Edit_SortDate", 2062},
+                 {"Edit_Raise", 2070},
+                 {"Edit_Lower", 2080}});
 }
 
 void TEnterCompNames::DefineColumns() {

@@ -93,6 +93,16 @@ void TEnterResults::CreateCommands() {
     AddItems({{"Edit_CopyFromFile", nullptr, "Co&py from another file...", nullptr, nullptr, ""}});
     Find("Edit_CopyFromFile")->setEnabled(false);
     FinishPopup(3);
+    SetItemHelp({{"Edit_AddEntry", 3241},
+                 {"Edit_EditEntry", 3242},
+                 {"Edit_DeleteEntry", 3243},
+                 {"Edit_ConfirmDelete", 2050},
+                 {"Edit_CopyFromFile", 2090},
+                 {"Edit_Sort", 2060},
+                 {"Edit_SortABC", 2061},
+                 {"Edit_SortDate", 2062},
+                 {"Edit_Raise", 2070},
+                 {"Edit_Lower", 2080}});
 }
 
 // ---- The table and its columns ----

@@ -7,18 +7,13 @@
 
 #include <array>
 
-#include <QDialog>
-
 #include "DataSources.h"
-#include "DownloadSettings.h"
+#include "SetupWizard.h"
 
 class QCheckBox;
-class QComboBox;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 class QRadioButton;
-class QStackedWidget;
 
 // The pages, by number.
 enum TWizCorvantaPage {
@@ -34,49 +29,35 @@ enum TWizCorvantaPage {
     WizPageCount
 };
 
-class TWizCorvanta : public QDialog {
+class TWizCorvanta : public TSetupWizard {
     Q_OBJECT
 public:
     explicit TWizCorvanta(QWidget* parent = nullptr, bool closingPrices = true);
 
     bool ClosingPrices;
-    int Page = WizSubscribe;
     bool Changed = false;
     TMasterFile Source;
 
     static bool SourceExists();
     static bool OchlvSourceExists();
 
-    void NextBtnClick();
-    void BackBtnClick();
+    void NextBtnClick() override;
+    void BackBtnClick() override;
     void CancelBtnClick();
-    void ShowWizPage(int page);
-    void EnableNext();
 
 protected:
+    int FirstPage() const override;
     void showEvent(QShowEvent* event) override;
 
 private:
     QWidget* MakePage(int page);
-    QWidget* PageOf(const char* title, QWidget*& body);
     void LoadSettings();
     void Finish();
-    bool Modem() const;
-    bool Broadband() const;
-    bool Proxy() const;
 
-    QStackedWidget* pages_;
-    QPushButton* backBtn_;
-    QPushButton* nextBtn_;
     QRadioButton *subscribeYes_, *subscribe5Yes_, *accessYes_;
-    QRadioButton *modemBtn_, *broadbandBtn_, *proxyBtn_;
     QRadioButton *dailyBtn_, *weeklyAllBtn_, *weeklyFridayBtn_;
     QCheckBox* promptBox_;
-    QLineEdit *userNameEdit_, *passwordEdit_, *proxyAddressEdit_, *proxyPortEdit_;
-    QComboBox* connectBox_;
-    QLabel* noConnections_;
+    QLineEdit *userNameEdit_, *passwordEdit_;
     QLabel* ochlvLine_;
     QLabel* folderLabel_;
-    // The connection being set up; the settings take it only on Finish.
-    TOptInternet connection_;
 };

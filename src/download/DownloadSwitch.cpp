@@ -9,6 +9,7 @@
 #include <QMdiSubWindow>
 #include <QTimer>
 
+#include "CitiFeedWizard.h"
 #include "Clock.h"
 #include "DataServiceWizard.h"
 #include "DataSources.h"
@@ -151,6 +152,12 @@ void TDownSwitch::RunCorvantaWizard(int kind) {
         closingPrices ? TWizCorvanta::SourceExists() : TWizCorvanta::OchlvSourceExists();
     TWizCorvanta wizard(MainWindow, closingPrices);
     if (!CanAddSource(wizard.Source.Name, exists)) return;
+    if (wizard.exec() == QDialog::Accepted) ShowDownloadList(MasterFiles.CurrentSource, true);
+}
+
+void TDownSwitch::RunCitiFeedWizard() {
+    TWizCitiFeed wizard(MainWindow);
+    if (!CanAddSource(TWizCitiFeed::SourceName(), TWizCitiFeed::SourceExists())) return;
     if (wizard.exec() == QDialog::Accepted) ShowDownloadList(MasterFiles.CurrentSource, true);
 }
 

@@ -41,6 +41,8 @@ public:
     // The set-up wizards of the data services: 1 closing prices, 5 OCHLV data. After Finish
     // the new source's list opens and, being empty, is offered its complete build.
     void RunCorvantaWizard(int kind);
+    // The set-up wizard of the CitiFeed service.
+    void RunCitiFeedWizard();
 
     // Whether a data source may be added: a name that exists asks before it is overwritten; a
     // sixth source is refused with a message.

@@ -10,21 +10,12 @@
 #include <QVBoxLayout>
 
 #include "DataSources.h"
+#include "DialogFields.h"
 #include "DownloadOptionsDialog.h"
 #include "DownloadSwitch.h"
 #include "OperationSettings.h"
 #include "OptionPage.h"
 #include "QtText.h"
-
-namespace {
-
-template <typename T> T* Named(T* widget, const char* name, const char* hint = nullptr) {
-    widget->setObjectName(QString::fromLatin1(name));
-    if (hint) widget->setToolTip(QString::fromLatin1(hint));
-    return widget;
-}
-
-} // namespace
 
 TOptionsMiscDown::TOptionsMiscDown(TOptDownDlg* host) : TChildForm(host), host_(host) {
     setObjectName(QStringLiteral("TOptionsMiscDown"));

@@ -36,6 +36,20 @@ std::string ProgramText(const QString& text) {
     return Utf8ToWin1252(text.toStdString());
 }
 
+bool Unreachable(QNetworkReply::NetworkError error) {
+    switch (error) {
+    case QNetworkReply::HostNotFoundError:
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError:
+    case QNetworkReply::ProxyNotFoundError:
+    case QNetworkReply::ProxyConnectionRefusedError:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool SameSite(const QUrl& a, const QUrl& b) {
     const int defaultPort = a.scheme().compare("https", Qt::CaseInsensitive) == 0 ? 443 : 80;
     return a.scheme().compare(b.scheme(), Qt::CaseInsensitive) == 0 &&
@@ -198,6 +212,7 @@ THttpOutcome TQtHttpTransfer::Outcome() const {
     const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
     if (length.isValid() && (encoding.isEmpty() || encoding == "identity"))
         outcome.ContentLength = length.toLongLong();
+    outcome.Unreachable = Unreachable(error);
     return outcome;
 }
 

@@ -122,6 +122,8 @@ void TGenSwitch::RunWelcomeAction(int code) {
         return TDownSwitch::Instance().RunCorvantaWizard(1);
     case 602:
         return TDownSwitch::Instance().RunCorvantaWizard(5);
+    case 603:
+        return TDownSwitch::Instance().RunCitiFeedWizard();
     case 801:
         return port.RunVirtualWizard();
     default:

@@ -27,6 +27,7 @@
 #include "PortfolioSwitch.h"
 #include "QtText.h"
 #include "WindowPlace.h"
+#include "WizardFrame.h"
 
 namespace {
 
@@ -110,28 +111,15 @@ TWizVirtual::TWizVirtual(QWidget* parent) : QDialog(parent) {
     for (int i = 0; i < pages_->count(); ++i)
         static_cast<QVBoxLayout*>(pages_->widget(i)->layout())->addStretch(1);
 
-    backBtn_ = new QPushButton(QStringLiteral("<  &Back"), this);
-    backBtn_->setObjectName(QStringLiteral("BackBtn"));
-    nextBtn_ = new QPushButton(QStringLiteral("&Next  >"), this);
-    nextBtn_->setObjectName(QStringLiteral("NextBtn"));
-    nextBtn_->setDefault(true);
-    auto* cancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
-    cancelBtn->setObjectName(QStringLiteral("CancelBtn"));
-    auto* helpBtn = new QPushButton(QStringLiteral("&Help"), this);
-    helpBtn->setObjectName(QStringLiteral("HelpBtn"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    for (QPushButton* button : {backBtn_, nextBtn_, cancelBtn, helpBtn})
-        buttons->addWidget(button);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(pages_);
-    layout->addLayout(buttons);
+    const TWizardButtons buttons = BuildWizardFrame(*this, pages_);
+    backBtn_ = buttons.Back;
+    nextBtn_ = buttons.Next;
     setMinimumWidth(fontMetrics().averageCharWidth() * 70);
 
     connect(backBtn_, &QPushButton::clicked, this, &TWizVirtual::BackBtnClick);
     connect(nextBtn_, &QPushButton::clicked, this, &TWizVirtual::NextBtnClick);
-    connect(cancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-    connect(helpBtn, &QPushButton::clicked, this, &TWizVirtual::HelpBtnClick);
+    connect(buttons.Cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(buttons.Help, &QPushButton::clicked, this, &TWizVirtual::HelpBtnClick);
     connect(balanceEdit_, &TNumberEdit::OnChange, this, &TWizVirtual::BalanceEditChange);
     OnEnter(balanceEdit_, [this] { SetFocusSafe(nextBtn_); });
 }

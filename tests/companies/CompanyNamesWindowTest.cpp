@@ -15,6 +15,7 @@
 #include "DataGrid.h"
 #include "FileKinds.h"
 #include "Globals.h"
+#include "ItemHelp.h"
 #include "MessageBox.h"
 #include "ModalDialogs.h"
 #include "PriceDataList.h"
@@ -216,4 +217,15 @@ TEST_F(CompanyNamesWindowTest, SelectsANameByCodeOrName) {
     EXPECT_EQ(Grid().CurrentEntry(), 2);
     window->SelectEntry("Nobody", "");
     EXPECT_EQ(Grid().CurrentEntry(), 1);
+}
+
+TEST_F(CompanyNamesWindowTest, EachEditMenuItemLeadsToItsOwnHelpPage) {
+    OpenWindow({"Acme"});
+    const std::map<std::string, int> items{
+        {"Edit_AddEntry", 3231},     {"Edit_EditEntry", 3232},     {"Edit_DeleteEntry", 3233},
+        {"Edit_CopyFromFile", 3234}, {"Edit_ConfirmDelete", 2050}, {"Edit_Sort", 2060},
+        {"Edit_SortABC", 2061},      {"Edit_SortDate", 2062},      {"Edit_Raise", 2070},
+        {"Edit_Lower", 2080}};
+    EXPECT_EQ(ItemHelpContexts(*window, items), items);
+    EXPECT_EQ(window->property("helpContext").toInt(), 3230);
 }

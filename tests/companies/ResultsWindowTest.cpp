@@ -19,6 +19,7 @@
 #include "DialogTestKit.h"
 #include "FileKinds.h"
 #include "Globals.h"
+#include "ItemHelp.h"
 #include "MdiWindows.h"
 #include "MessageBox.h"
 #include "NumberEdits.h"
@@ -247,4 +248,14 @@ TEST_F(ResultsWindowTest, EnterMovesAlongTheProfitLines) {
         QTest::keyClick(net, Qt::Key_Return);
         EXPECT_EQ(QApplication::focusWidget(), Find<QPushButton>(dlg, "OKBtn"));
     });
+}
+
+TEST_F(ResultsWindowTest, EachEditMenuItemLeadsToItsOwnHelpPage) {
+    const std::map<std::string, int> items{
+        {"Edit_AddEntry", 3241},      {"Edit_EditEntry", 3242},    {"Edit_DeleteEntry", 3243},
+        {"Edit_ConfirmDelete", 2050}, {"Edit_CopyFromFile", 2090}, {"Edit_Sort", 2060},
+        {"Edit_SortABC", 2061},       {"Edit_SortDate", 2062},     {"Edit_Raise", 2070},
+        {"Edit_Lower", 2080}};
+    EXPECT_EQ(ItemHelpContexts(*window, items), items);
+    EXPECT_EQ(window->property("helpContext").toInt(), 3240);
 }

@@ -451,6 +451,10 @@ TEST_F(DataServiceWizardTest, BroadbandSkipsTheDialUpAndProxyPagesBothWays) {
     Edit(w, "CorvantaUserNameEdit")->setText(QStringLiteral("me"));
     QTest::keyClick(Edit(w, "CorvantaUserNameEdit"), Qt::Key_Return);
     EXPECT_EQ(w.Page, WizDetails) << "Enter goes on to the password, not to the next page";
+    Edit(w, "CorvantaPasswordEdit")->setText(QStringLiteral("pw"));
+    QTest::keyClick(Edit(w, "CorvantaPasswordEdit"), Qt::Key_Return);
+    EXPECT_EQ(w.focusWidget(), next) << "Enter in the password goes on to Next";
+    EXPECT_EQ(w.Page, WizDetails);
     w.NextBtnClick();
     Radio(w, "AccessYesBtn")->setChecked(true);
     w.NextBtnClick();

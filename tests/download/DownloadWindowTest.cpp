@@ -212,6 +212,12 @@ TEST_F(DownloadWindowTest, ARefusedLoginFetchesNothingAndAsksToTryAgain) {
         EXPECT_FALSE(outcome.AllDownloaded);
         ASSERT_EQ(box.Count(), 1u);
         EXPECT_EQ(box.Last().Heading, "Login Failed");
+        if (std::string(c.Reason) == "401 Unauthorized") {
+            EXPECT_EQ(box.Last().Message, "Login to " + job.WebSite +
+                                              " failed.\r\rCheck your user name and/or password.\r\r"
+                                              "Check that your subscription has not expired.\r\r"
+                                              "Do you want to try again?");
+        }
         EXPECT_FALSE(servers_->Site.SawTarget(std::string("/secure/") + Names[0]));
         EXPECT_EQ(Saved(Names[0]), "earlier");
         const std::vector<std::string> log = Log();
@@ -245,6 +251,31 @@ TEST_F(DownloadWindowTest, AnAllocationThatFailsEndsTheRequestAndNotTheProgram) 
     ASSERT_TRUE(starved.Done);
     EXPECT_FALSE(TransferSucceeded(starved.Outcome));
     EXPECT_EQ(TransferFailureText(starved.Outcome), "There was not enough memory for the answer");
+}
+
+TEST_F(DownloadWindowTest, ALoginThatReachesNoHostSaysSoAndBlamesNoPassword) {
+    std::string closed;
+    {
+        TTestHttpServer gone;
+        gone.Start();
+        closed = gone.Url();
+    }
+    TDownloadJob job = Job("secure", {Names[0]});
+    job.WebSite = closed;
+    job.LoginLocation = "[URL]/secure/login";
+    job.SourceUser = SiteUser;
+    job.SourcePassword = SitePassword;
+    TScriptedMessageBox box({mrNo});
+    const TDownloadOutcome outcome = Run(job);
+    EXPECT_FALSE(outcome.AllDownloaded);
+    ASSERT_EQ(box.Count(), 1u);
+    EXPECT_EQ(box.Last().Heading, "Login Failed");
+    const std::string& message = box.Last().Message;
+    EXPECT_EQ(
+        message.rfind("Login to " + closed + " failed.\r\rThe host could not be reached (", 0), 0u)
+        << message;
+    EXPECT_EQ(message.find("password"), std::string::npos) << message;
+    EXPECT_TRUE(HasPrefix(Log(), "Web: Login failed: The host could not be reached ("));
 }
 
 TEST_F(DownloadWindowTest, NamesThatWouldLeaveTheFolderAreRefusedWithoutARequest) {

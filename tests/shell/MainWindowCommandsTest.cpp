@@ -560,8 +560,11 @@ TEST_F(MainWindowCommandsTest, RecentFilesAreListedPinnedMovedAndReopened) {
     // Portfolio files first, then the empty bank and companies lists.
     EXPECT_EQ(captions, (std::vector<std::string>{"holdings.ac7", elsewhere, " -", " -"}));
     // The entry of an empty list opens nothing and is shown inactive.
-    for (QAction* item : reopen->actions())
-        if (item->text() == " -") EXPECT_FALSE(item->isEnabled());
+    for (QAction* item : reopen->actions()) {
+        if (item->text() == " -") {
+            EXPECT_FALSE(item->isEnabled());
+        }
+    }
 
     // Raise is off for the first entry, Lower for the last filled one.
     QAction* first = form->findChild<QAction*>("Recent1_1");

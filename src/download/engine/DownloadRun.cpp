@@ -265,20 +265,27 @@ void TDownloadRun::LoginFinished(const THttpOutcome& outcome) {
     StartFiles();
 }
 
+// Only a site that answered has judged the user name and password; otherwise the user is told
+// what stood in the way.
+std::string TDownloadRun::LoginFailedCause(const THttpOutcome& outcome) const {
+    if (TransferRefused(outcome))
+        return "Check your user name and/or password.\r\r"
+               "Check that your subscription has not expired.";
+    return FailureText(outcome) + ".\r\rCheck your internet connection and the web site.";
+}
+
 void TDownloadRun::LoginFailed(const THttpOutcome& outcome) {
     if (!cancelled_) {
         job_.SourcePassword.clear();
         log_.Web("Login to " + job_.WebSite + " failed");
         log_.Web("Login failed: " + FailureText(outcome));
-        const int answer =
-            job_.Dial.Automatic
-                ? mrNo
-                : ShowTaskMessage("Login Failed",
-                                  "Login to " + job_.WebSite + " failed.\r\r" +
-                                      "Check your user name and/or password.\r\r" +
-                                      "Check that your subscription has not expired.\r\r" +
-                                      "Do you want to try again?",
-                                  true, mbYesNo, mtWarning);
+        const int answer = job_.Dial.Automatic
+                               ? mrNo
+                               : ShowTaskMessage("Login Failed",
+                                                 "Login to " + job_.WebSite + " failed.\r\r" +
+                                                     LoginFailedCause(outcome) + "\r\r" +
+                                                     "Do you want to try again?",
+                                                 true, mbYesNo, mtWarning);
         if (answer == mrYes) {
             LoginRound();
             return;

@@ -83,6 +83,7 @@ private:
 
     void WriteLogHeader(const std::string& dateText, const std::string& timeText);
     std::string MissingInput() const;
+    std::string LoginFailedCause(const THttpOutcome& outcome) const;
     void RunTransfer();
     void LoginRound();
     void LoginFinished(const THttpOutcome& outcome);

@@ -33,6 +33,15 @@ std::string TransferFailureText(const THttpOutcome& outcome) {
         if (!outcome.ErrorText.empty()) text += " (" + outcome.ErrorText + ")";
         return text;
     }
+    if (outcome.Unreachable) {
+        std::string text = "The host could not be reached";
+        if (!outcome.ErrorText.empty()) text += " (" + outcome.ErrorText + ")";
+        return text;
+    }
     if (outcome.NetworkError) return outcome.ErrorText;
     return std::to_string(outcome.Status) + " " + outcome.Reason;
+}
+
+bool TransferRefused(const THttpOutcome& outcome) {
+    return !outcome.Aborted && !outcome.TimedOut && !outcome.Unreachable && outcome.Status >= 400;
 }

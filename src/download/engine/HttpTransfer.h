@@ -38,6 +38,8 @@ struct THttpOutcome {
     bool NoMemory = false;    // the answer could not be handled for want of memory
     long long Received = 0;
     long long ContentLength = -1; // -1 when the answer named none
+    // No server answered: the host (or the proxy) could not be looked up or connected to.
+    bool Unreachable = false;
 };
 
 // What the run gets back, on the thread that asked.
@@ -63,3 +65,6 @@ public:
 bool TransferSucceeded(const THttpOutcome& outcome);
 // Why a request failed, as the log and the report say it: "404 Not Found", or what broke.
 std::string TransferFailureText(const THttpOutcome& outcome);
+// The server itself turned the request down (status 400 or more), rather than no answer
+// coming at all.
+bool TransferRefused(const THttpOutcome& outcome);

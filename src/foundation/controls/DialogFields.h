@@ -30,6 +30,13 @@ class TNumberEdit;
 // standard "Incomplete Information" message is shown; true when there was one.
 bool RefuseIncomplete(std::initializer_list<std::pair<QWidget*, bool>> missing);
 
+// The control, named for the tests to find it, with its hint when one is given.
+template <typename T> T* Named(T* control, const char* name, const char* hint = nullptr) {
+    control->setObjectName(QString::fromLatin1(name));
+    if (hint) control->setToolTip(QString::fromLatin1(hint));
+    return control;
+}
+
 // A number field: up to digits digits before the point and that many decimals.
 TNumberEdit* MakeNumberEdit(QWidget* parent, const char* name, int digits, int decimals);
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption);

@@ -162,6 +162,12 @@ void TListWindow::FinishPopup(int reportItem) {
                          QString::fromLatin1(KindsTable.FolderName[static_cast<size_t>(kind_)]));
 }
 
+void TListWindow::SetItemHelp(std::initializer_list<TItemHelp> items) const {
+    for (const TItemHelp& item : items)
+        if (QObject* found = findChild<QObject*>(QString::fromLatin1(item.Name)))
+            found->setProperty("helpContext", item.Context);
+}
+
 // ---- Contents ----
 
 void TListWindow::HideContents() {

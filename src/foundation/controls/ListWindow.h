@@ -152,6 +152,13 @@ protected:
     // none, shows Ctrl+R and runs the window's report), open, save and close. The kind's base
     // has set kindPopup_.
     void FinishPopup(int reportItem);
+    // The help page of each named menu item, as its help context number.
+    struct TItemHelp {
+        const char* Name;
+        int Context;
+    };
+    void SetItemHelp(std::initializer_list<TItemHelp> items) const;
+
     void LayOutGrid(int keepEntry);
     void LayOutAgain();
     void SetSortMarker();

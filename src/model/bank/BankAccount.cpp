@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 #include "Dates.h"
 #include "FileKinds.h"
@@ -30,7 +31,7 @@ const std::array<TBankCategoryRec, BuiltInCategoryCount + 1> BuiltInBankCategori
     {"Trnf", "Transfer"},
 }};
 
-TBankAccount BankAccount;
+TBankAccount BankAccount{TBankAccount::TOpenFileRecord{}};
 
 namespace {
 
@@ -307,13 +308,13 @@ void TBankCategories::ClearCategory(TBankCategoryRec& category) {
 
 // ---- Account ----
 
-TBankAccount::TBankAccount()
-    : Transactions(std::make_unique<TBankTransactions>()),
-      Categories(std::make_unique<TBankCategories>()) {}
+TBankAccount::TBankAccount() : TBankAccount(std::make_unique<TDocumentFileState>()) {}
 
-TBankAccount::TBankAccount(TOwnFileState) : TBankAccount() {
-    ownState_ = std::make_unique<TDocumentFileState>();
-}
+TBankAccount::TBankAccount(TOpenFileRecord) : TBankAccount(nullptr) {}
+
+TBankAccount::TBankAccount(std::unique_ptr<TDocumentFileState> ownState)
+    : Transactions(std::make_unique<TBankTransactions>()),
+      Categories(std::make_unique<TBankCategories>()), ownState_(std::move(ownState)) {}
 
 TBankAccount::~TBankAccount() = default;
 

@@ -151,12 +151,13 @@ extern std::string BankSubVersion;
 
 class TBankAccount {
 public:
-    // A bank document keeps its file's state in the program's state of the bank kind, unless
-    // made with its own: then reading or saving it leaves the record of the open bank file,
-    // which postings and windows follow, untouched.
-    struct TOwnFileState {};
+    // A bank document keeps its file's state to itself: reading, saving or emptying it leaves
+    // the program's record of the open bank file alone, so a document made to look into a bank
+    // file or to post into it can never change the file that postings and windows follow.
     TBankAccount();
-    explicit TBankAccount(TOwnFileState);
+    // The one document of the open bank file, BankAccount: its file's state is that record.
+    struct TOpenFileRecord {};
+    explicit TBankAccount(TOpenFileRecord);
     ~TBankAccount();
     TBankAccount(const TBankAccount&) = delete;
     TBankAccount& operator=(const TBankAccount&) = delete;
@@ -180,6 +181,7 @@ public:
     void SortBeforeSave();
 
     // ---- The bank file ----
+    // The document's own file state, or the program's record for the open bank file's one.
     TDocumentFileStateRef FileState() const;
     // Reads lines 1 and 2, setting BankFileVersion and BankSubVersion; gives line 1.
     static std::string ReadVersionTag(TLineReader& in);
@@ -211,6 +213,8 @@ public:
     bool CopyFromFile(const std::string& path, int kind, const std::string& choice);
 
 private:
+    // Without a state of its own the document keeps its file's state in the program's record.
+    explicit TBankAccount(std::unique_ptr<TDocumentFileState> ownState);
     std::unique_ptr<TDocumentFileState> ownState_;
     void ClearDocument();
     void SwapDocument(TBankAccount& other);

@@ -208,20 +208,6 @@ private:
     // ---- Driver (CapitalGains.cpp) ----
     void RunSilently(int security, double toDate, double fromDate);
     void Run();
-    bool NeedsOwnDateFigures();
-    void WorkOwnDateFigures();
-    void KeepOwnDateFigures();
-    void TakeOwnDateFigures(TCgtDisposal& d);
-    void PrepareRecords(double toDate);
-    void KeepPreparedRecords();
-    void RestorePreparedRecords();
-    void Prepare(double toDate);
-    void PrepareWorkingCopy();
-    void OrderChainRecords();
-    void CollectPositions();
-    void FoldSameDaySales();
-    void UnfoldSameDaySales();
-    void GatherTakenOverHistory();
     void PreScan();
     void MainLoop();
     bool SkipRecord(int pos, const TCgtRecord& rec) const;
@@ -234,6 +220,24 @@ private:
     void CompleteDisposal(bool due);
     void CloseHolding();
     bool After08Run() const { return individual_ && after08_; }
+
+    // ---- Preparing a run (CgtPreparation.cpp) ----
+    void Prepare(double toDate);
+    void PrepareRecords(double toDate);
+    void KeepPreparedRecords();
+    void RestorePreparedRecords();
+    void PrepareWorkingCopy();
+    void OrderChainRecords();
+    void CollectPositions();
+    void FoldSameDaySales();
+    void UnfoldSameDaySales();
+    void GatherTakenOverHistory();
+
+    // ---- Figures of a disposal's own date (CgtOwnDateFigures.cpp) ----
+    bool NeedsOwnDateFigures();
+    void WorkOwnDateFigures();
+    void KeepOwnDateFigures();
+    void TakeOwnDateFigures(TCgtDisposal& d);
 
     // ---- Report layout (CapitalGainsReport.cpp) ----
     void SkipColumns(int n);

@@ -8,6 +8,13 @@
 #include "Dates.h"
 #include "Globals.h"
 #include "Numbers.h"
+#include "PriceIndexes.h"
+
+double CgtRpiValue(int year, int month) {
+    const int index = year - 1981;
+    if (index < 1 || index > IndexYears || month < 1 || month > 12) return 0;
+    return RpiData.Values[static_cast<size_t>(index)][static_cast<size_t>(month)];
+}
 
 namespace {
 

@@ -2,13 +2,36 @@
 // into one pool for disposals after 5 April 2008, and the holding statement.
 
 #include <cmath>
+#include <utility>
 
 #include "CapitalGains.h"
 #include "CgtText.h"
 #include "Dates.h"
 #include "Numbers.h"
 
-namespace {} // namespace
+void TMatchList::Add(const TMatchEntry& entry) {
+    if (Full()) return;
+    Entries[static_cast<size_t>(++Count)] = entry;
+}
+
+void TMatchList::Clear() {
+    for (int k = 1; k <= Count; ++k)
+        Entries[static_cast<size_t>(k)] = TMatchEntry{};
+    Count = 0;
+}
+
+void TMatchList::SwapToFront(int k) {
+    if (k < 1 || k > Count) return;
+    std::swap(Entries[1], Entries[static_cast<size_t>(k)]);
+}
+
+void TMatchList::Delete(int k) {
+    if (k < 1 || k > Count) return;
+    for (int i = k; i < Count; ++i)
+        Entries[static_cast<size_t>(i)] = Entries[static_cast<size_t>(i + 1)];
+    Entries[static_cast<size_t>(Count)] = TMatchEntry{};
+    --Count;
+}
 
 int TCapGainsTaxReport::PoolOfDate(double day) const {
     if (day < kd_.Pool2Start) return 1;

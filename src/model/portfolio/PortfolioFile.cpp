@@ -765,7 +765,13 @@ bool TPortfolio::LoadFromFile(const std::string& fileName) {
     if (!in.Open(fileName, MaxPortfolioFileBytes)) return false;
     ReadPortfolioHeader(in);
     const int version = PortFileVersion;
-    TPortfolio fresh(TDocumentOnly{});
+    // The file is read into a document of its own, which replaces this one only once it is
+    // whole. The tables it replaces are kept for the next load to read into: a full portfolio's
+    // tables take megabytes, and a fresh set for every load costs more in the system's work of
+    // handing out new memory than reading the file does.
+    static std::unique_ptr<TPortfolio> spare;
+    if (!spare) spare.reset(new TPortfolio(TDocumentOnly{}));
+    TPortfolio& fresh = *spare;
     fresh.ClearDocument();
     TLoadState state;
     if (!ReadPortfolio(in, fresh, state)) return false;

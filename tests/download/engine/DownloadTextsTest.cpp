@@ -93,6 +93,8 @@ TEST(HttpTransferTest, OnlyAWholeTwoHundredAnswerSucceeds) {
         {Broken(&THttpOutcome::NetworkError, "Connection refused"), false, "Connection refused"},
         {Broken(&THttpOutcome::Aborted), false, "Connection aborted on request"},
         {Broken(&THttpOutcome::TimedOut), false, "The server stopped answering"},
+        {Broken(&THttpOutcome::Unreachable, "Host prices.example not found"), false,
+         "The host could not be reached (Host prices.example not found)"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(TransferSucceeded(c.Outcome), c.Succeeded) << c.Text;

@@ -234,7 +234,7 @@ TEST_F(BankAccountFileTest, ABankFileReadApartLeavesTheOpenFilesRecordAlone) {
     const std::string otherPath = Write(other, "other.ba3");
     FileSaved[KindBank] = false;
 
-    TBankAccount apart{TBankAccount::TOwnFileState{}};
+    TBankAccount apart;
     ASSERT_TRUE(apart.LoadFromFile(otherPath));
     EXPECT_EQ(apart.FileState().ShortName, "other");
     EXPECT_EQ(apart.FileState().Description, "Savings");

@@ -54,7 +54,7 @@ TEST_F(BankAccountTest, AnEmptyBankFileHasTheBuiltInCategoriesAndSterling) {
     EXPECT_EQ(c().At(6).ShortName, "Cap");
     EXPECT_EQ(c().At(10).Description, "Transfer");
     EXPECT_EQ(c().SortState.Letter, 'M');
-    EXPECT_TRUE(FileSaved[KindBank]);
+    EXPECT_TRUE(bank.FileState().Saved);
 
     bank.BuildChoiceListAll(2);
     ASSERT_EQ(bank.ChoiceList.size(), 11u);

@@ -535,6 +535,37 @@ TEST_F(PortfolioFileTest, DamagedFileLeavesTheOpenPortfolioAsItWas) {
     EXPECT_FALSE(p.LoadFromFile(Path("missing.ac7")));
 }
 
+// Loads read into tables that earlier loads used, of this document or another, whole or cut
+// short: nothing of those files is left in a portfolio read after them.
+TEST_F(PortfolioFileTest, ALoadAfterOthersHoldsOnlyItsOwnFile) {
+    p.InitEmpty();
+    const std::string empty = Path("empty.ac7");
+    ASSERT_EQ(p.SaveToFile(empty), 0);
+    TFixture cut = PortfolioFixture();
+    cut.Lines.resize(cut.At["transaction 1"] + 20);
+    const std::string damaged = WriteFixture(cut, "damaged.ac7");
+    const std::string full = WriteFixture(PortfolioFixture());
+
+    TPortfolio other;
+    ASSERT_TRUE(other.LoadFromFile(full));
+    ASSERT_TRUE(p.LoadFromFile(full));
+    EXPECT_FALSE(p.LoadFromFile(damaged));
+    ASSERT_TRUE(p.LoadFromFile(empty));
+
+    const TPortfolio made;
+    EXPECT_EQ(p.Securities->Count, 0);
+    EXPECT_EQ(p.Securities->Records[1].Name, made.Securities->Records[1].Name);
+    EXPECT_EQ(p.Transactions->At(1).SecurityNo, made.Transactions->At(1).SecurityNo);
+    EXPECT_EQ(p.Transactions->At(1).DateText, made.Transactions->At(1).DateText);
+    EXPECT_EQ(p.Dividends->Count, 0);
+    EXPECT_EQ(p.BankFiles->Count, 0);
+    const std::string again = Path("again.ac7");
+    ASSERT_EQ(p.SaveToFile(again), 0);
+    EXPECT_EQ(ReadFixture(again), ReadFixture(empty));
+    // The portfolio read first keeps what it read.
+    EXPECT_EQ(other.Securities->Records[1].Name, "Barclays");
+}
+
 TEST_F(PortfolioFileTest, WhatOnlyLooksLikeAPortfolioIsRefusedAndALookReadsOnlyTheHead) {
     // Someone else's FIFO or device under a portfolio's name is refused without a wait.
     MakeFifoFixture(Path("fifo.ac7"));
