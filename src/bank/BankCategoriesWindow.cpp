@@ -1,7 +1,6 @@
 #include "BankCategoriesWindow.h"
 
 #include <QAction>
-#include <QFontMetrics>
 #include <QMenu>
 #include <QToolBar>
 
@@ -49,6 +48,13 @@ TEnterBankCategories::TEnterBankCategories(QWidget* parent)
     : TBankListWindow("TEnterBankCategories", "Enter Bank Categories",
                       QStringLiteral("Bank Categories:"), parent) {
     setProperty("helpContext", 3320);
+    table_ = {[] { return Table().Count; },
+              MaxBankCategories,
+              []() -> TSortState& { return Table().SortState; },
+              []() -> bool& { return Table().NeedsSort; },
+              [](int& entry) { Table().SortOrder(entry); },
+              [](int& entry, int other) { Table().MoveInOrder(entry, other); },
+              [](int column) { return column == 0 ? 'A' : 0; }};
     AddButtons(
         toolbar_,
         {{"AddBtn", "Add", [this] { Edit_AddEntryClick(); }, "Add new category"},
@@ -61,7 +67,6 @@ TEnterBankCategories::TEnterBankCategories(QWidget* parent)
          {"UpBtn", "Up", [this] { Edit_RaiseClick(); }, "Move highlighted entry up one"},
          {"DownBtn", "Down", [this] { Edit_LowerClick(); }, "Move highlighted entry down one"},
          {"ReportBtn", "Report", [this] { ReportBtnClick(); }, "Report of category names"}});
-    Find("SortBtn")->setCheckable(true);
     AddEntryItems(
         {{"Edit_SortABC", "PopupSortName", "&Alphabetically", "Sort by &name", 'A', "Alt+F2"},
          {"Edit_SortDate", "PopupSortDate", "&Date", "Sort by &date", 'D', "Alt+F3"},
@@ -75,19 +80,9 @@ TEnterBankCategories::TEnterBankCategories(QWidget* parent)
 
 // ---- The table and its columns ----
 
-int TEnterBankCategories::EntryCount() const {
-    return Table().Count;
-}
-
-int TEnterBankCategories::MaxEntries() const {
-    return MaxBankCategories;
-}
-
 void TEnterBankCategories::DefineColumns() {
     TDataGrid& g = *mainGrid_;
-    g.SetColCount(2);
-    g.SetFixedCols(0);
-    g.SetDefaultRowHeight(QFontMetrics(g.font()).height() + 4);
+    SetListColumns(g, 2);
     g.SetStringColumn(0, 7, "Name", 'L');
     g.SetStringColumn(1, 24, "Description", 'L');
     g.SetColumnSortable(0);
@@ -98,32 +93,6 @@ void TEnterBankCategories::LoadEntry(int row, int entry) {
     const TBankCategoryRec& c = Table().At(CategoryAt(Table(), entry));
     mainGrid_->SetCellText(0, row, c.ShortName.Str());
     mainGrid_->SetCellText(1, row, c.Description.Str());
-}
-
-TSortState& TEnterBankCategories::Order() {
-    return Table().SortState;
-}
-
-bool& TEnterBankCategories::ResortFlag() {
-    return Table().NeedsSort;
-}
-
-int TEnterBankCategories::SortTable(int entry) {
-    Table().SortOrder(entry);
-    return entry;
-}
-
-int TEnterBankCategories::MoveEntry(int entry, int other) {
-    Table().MoveInOrder(entry, other);
-    return entry;
-}
-
-int TEnterBankCategories::SortMarkerColumn() const {
-    return Table().SortState.Letter == 'A' ? 0 : -1;
-}
-
-char TEnterBankCategories::ColumnOrder(int column) const {
-    return column == 0 ? 'A' : 0;
 }
 
 // ---- Commands ----
@@ -152,9 +121,7 @@ void TEnterBankCategories::Edit_AddEntryClick() {
     Table().InsertCategory(at);
     Table().Categories[static_cast<size_t>(Table().Count)] = BankCategoryDlg().Category;
     Table().NeedsSort = true;
-    ShowNewEntry(at);
-    AnnounceChange();
-    RenewCommands();
+    EntryAdded(at);
 }
 
 void TEnterBankCategories::Edit_EditEntryClick() {
@@ -164,9 +131,7 @@ void TEnterBankCategories::Edit_EditEntryClick() {
     if (RefuseReserved(n) || !RunDialog(1, Table().At(n))) return;
     Table().Categories[static_cast<size_t>(n)] = BankCategoryDlg().Category;
     Table().NeedsSort = true;
-    MainGridLoadCells();
-    AnnounceChange();
-    RenewCommands();
+    EntryChanged();
 }
 
 void TEnterBankCategories::Edit_DeleteEntryClick() {
@@ -181,9 +146,7 @@ void TEnterBankCategories::Edit_DeleteEntryClick() {
     }
     if (ConfirmDelete() && !RunDialog(2, Table().At(n))) return;
     Table().DeleteCategory(n, *BankAccount.Transactions);
-    ShowAfterDelete(entry);
-    AnnounceChange();
-    RenewCommands();
+    EntryDeleted(entry);
 }
 
 void TEnterBankCategories::ReportBtnClick() {

@@ -21,16 +21,8 @@ public:
     void Edit_CopyFromFileClick();
 
 protected:
-    int EntryCount() const override;
-    int MaxEntries() const override;
     void DefineColumns() override;
     void LoadEntry(int row, int entry) override;
-    TSortState& Order() override;
-    bool& ResortFlag() override;
-    int SortTable(int entry) override;
-    int MoveEntry(int entry, int other) override;
-    int SortMarkerColumn() const override;
-    char ColumnOrder(int column) const override;
 
 private:
     // The category on the highlighted row; 0 on the blank row.

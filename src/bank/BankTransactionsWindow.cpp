@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include <QAction>
-#include <QFontMetrics>
 #include <QMenu>
 #include <QToolBar>
 
@@ -24,12 +23,32 @@ TBankTransactions& Table() {
 
 enum TColumn { CategoryCol, DescriptionCol, DateCol, DebitCol, CreditCol, ReferenceCol };
 
+char ColumnOrder(int column) {
+    switch (column) {
+    case DescriptionCol:
+        return 'A';
+    case DateCol:
+        return 'D';
+    case ReferenceCol:
+        return 'R';
+    default:
+        return 0;
+    }
+}
+
 } // namespace
 
 TEnterBankTransactions::TEnterBankTransactions(QWidget* parent)
     : TBankListWindow("TEnterBankTransactions", "Enter Bank Transactions",
                       QStringLiteral("Bank Transactions:"), parent) {
     setProperty("helpContext", 3310);
+    table_ = {[] { return Table().Count; },
+              MaxBankEntries,
+              []() -> TSortState& { return Table().SortState; },
+              []() -> bool& { return Table().NeedsSort; },
+              [](int& entry) { Table().SortEntries(entry); },
+              [](int& entry, int other) { Table().SwapEntries(entry, other); },
+              ColumnOrder};
     CreateCommands();
     DefineColumns();
 }
@@ -50,7 +69,6 @@ void TEnterBankTransactions::CreateCommands() {
          {"BalanceBtn", "Balance", [this] { Edit_BalanceClick(); },
           "Set opening and closing balances"},
          {"ReportBtn", "Report", [this] { ReportBtnClick(); }, "Report of bank transactions"}});
-    Find("SortBtn")->setCheckable(true);
     AddEntryItems(
         {{"Edit_SortABC", "PopupSortName", "&Description", "Sort by &description", 'A', "Alt+F2"},
          {"Edit_SortDate", "PopupSortDate", "&Date", "Sort by &date", 'D', "Alt+F3"},
@@ -66,19 +84,9 @@ void TEnterBankTransactions::CreateCommands() {
 
 // ---- The table and its columns ----
 
-int TEnterBankTransactions::EntryCount() const {
-    return Table().Count;
-}
-
-int TEnterBankTransactions::MaxEntries() const {
-    return MaxBankEntries;
-}
-
 void TEnterBankTransactions::DefineColumns() {
     TDataGrid& g = *mainGrid_;
-    g.SetColCount(6);
-    g.SetFixedCols(0);
-    g.SetDefaultRowHeight(QFontMetrics(g.font()).height() + 4);
+    SetListColumns(g, 6);
     g.SetStringColumn(CategoryCol, 7, "Category", 'L');
     g.SetColumnUnsortable(CategoryCol);
     g.SetStringColumn(DescriptionCol, 24, "Description", 'L');
@@ -112,50 +120,6 @@ void TEnterBankTransactions::LoadEntry(int row, int entry) {
 }
 
 // ---- Order ----
-
-TSortState& TEnterBankTransactions::Order() {
-    return Table().SortState;
-}
-
-bool& TEnterBankTransactions::ResortFlag() {
-    return Table().NeedsSort;
-}
-
-int TEnterBankTransactions::SortTable(int entry) {
-    Table().SortEntries(entry);
-    return entry;
-}
-
-int TEnterBankTransactions::MoveEntry(int entry, int other) {
-    Table().SwapEntries(entry, other);
-    return entry;
-}
-
-int TEnterBankTransactions::SortMarkerColumn() const {
-    switch (Table().SortState.Letter) {
-    case 'A':
-        return DescriptionCol;
-    case 'D':
-        return DateCol;
-    case 'R':
-        return ReferenceCol;
-    default:
-        return -1;
-    }
-}
-
-char TEnterBankTransactions::ColumnOrder(int column) const {
-    switch (column) {
-    case DescriptionCol:
-        return 'A';
-    case DateCol:
-        return 'D';
-    case ReferenceCol:
-        return 'R';
-    default:
-        return 0;
-    }
-}
 
 // ---- Status and changes ----
 

@@ -73,9 +73,7 @@ void TEnterBankTransactions::Edit_EditEntryClick() {
     dlg.PrepareForEntry();
     if (dlg.exec() != QDialog::Accepted) return;
     ChangeBankEntry(Table(), entry, dlg.Entry);
-    MainGridLoadCells();
-    AnnounceChange();
-    RenewCommands();
+    EntryChanged();
 }
 
 void TEnterBankTransactions::Edit_DeleteEntryClick() {
@@ -91,9 +89,7 @@ void TEnterBankTransactions::Edit_DeleteEntryClick() {
     }
     Table().DeleteEntry(entry);
     Table().CountOlder();
-    ShowAfterDelete(entry);
-    AnnounceChange();
-    RenewCommands();
+    EntryDeleted(entry);
 }
 
 void TEnterBankTransactions::Edit_BalanceClick() {
@@ -102,7 +98,5 @@ void TEnterBankTransactions::Edit_BalanceClick() {
     dlg.Balances = BankBalances(Table());
     if (dlg.exec() != QDialog::Accepted) return;
     Table().Balance = dlg.Balances.Current;
-    MainGridLoadCells();
-    AnnounceChange();
-    RenewCommands();
+    EntryChanged();
 }

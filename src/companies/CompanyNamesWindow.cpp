@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QFontMetrics>
 #include <QToolBar>
 
 #include "ChartEntryDialog.h"
@@ -53,6 +52,19 @@ TEnterCompNames::TEnterCompNames(QWidget* parent)
     : TListWindow("TEnterCompNames", KindCompanies, "Enter Company Names",
                   QStringLiteral("Company Names:"), parent) {
     setProperty("helpContext", 3230);
+    table_ = {[] { return Prices().CompanyCount; },
+              MaxCompanies,
+              [this]() -> TSortState& { return SyncedOrder(); },
+              [this]() -> bool& { return resortPending_; },
+              [this](int& entry) { SortNames(entry); },
+              [this](int& entry, int other) { MoveName(entry, other); },
+              [](int column) { return column == 0   ? 'A'
+                                      : column == 1 ? 'C'
+                                                    : 0; },
+              [] {
+                  const char letter = Prices().SortKey;
+                  return letter == 'A' ? 0 : letter == 'C' ? 1 : -1;
+              }};
     kindPopup_ = new TCompPopupMenu(this);
     CreateCommands();
     DefineColumns();
@@ -80,19 +92,9 @@ void TEnterCompNames::CreateCommands() {
                  {"Edit_Lower", 2080}});
 }
 
-int TEnterCompNames::EntryCount() const {
-    return Prices().CompanyCount;
-}
-
-int TEnterCompNames::MaxEntries() const {
-    return MaxCompanies;
-}
-
 void TEnterCompNames::DefineColumns() {
     TDataGrid& g = *mainGrid_;
-    g.SetColCount(4);
-    g.SetFixedCols(0);
-    g.SetDefaultRowHeight(QFontMetrics(g.font()).height() + 4);
+    SetListColumns(g, 4);
     g.SetStringColumn(0, 24, "Name", 'L');
     g.SetStringColumn(1, 10, "Code", 'L');
     g.SetStringColumn(2, 23, "Price range", 'L');
@@ -118,7 +120,7 @@ void TEnterCompNames::LoadEntry(int row, int entry) {
 
 // The order letter lives in the document (another file brings its own); the window's sort
 // state follows it, and hands back what the user chose.
-TSortState& TEnterCompNames::Order() {
+TSortState& TEnterCompNames::SyncedOrder() {
     if (Prices().SortKey != documentLetter_) {
         documentLetter_ = Prices().SortKey;
         order_.Letter = documentLetter_;
@@ -126,27 +128,16 @@ TSortState& TEnterCompNames::Order() {
     return order_;
 }
 
-int TEnterCompNames::SortTable(int entry) {
+void TEnterCompNames::SortNames(int& entry) {
     Prices().SortKey = documentLetter_ = order_.Letter;
     resortPending_ = false;
     ResortNameOrder();
     Prices().SortOrder(DisplayOrder, entry);
-    return entry;
 }
 
-int TEnterCompNames::MoveEntry(int entry, int other) {
+void TEnterCompNames::MoveName(int& entry, int other) {
     Prices().SortKey = documentLetter_ = order_.Letter;
     Prices().MoveInOrder(DisplayOrder, entry, other);
-    return entry;
-}
-
-int TEnterCompNames::SortMarkerColumn() const {
-    const char letter = Prices().SortKey;
-    return letter == 'A' ? 0 : letter == 'C' ? 1 : -1;
-}
-
-char TEnterCompNames::ColumnOrder(int column) const {
-    return column == 0 ? 'A' : column == 1 ? 'C' : 0;
 }
 
 void TEnterCompNames::RenewStatus(int entry) {
@@ -244,9 +235,7 @@ void TEnterCompNames::Edit_AddEntryClick() {
     ResortNameOrder();
     resortPending_ = order_.Letter != 'M';
     FollowInPortfolio("", dlg.Record);
-    ShowNewEntry(at);
-    AnnounceChange();
-    RenewCommands();
+    EntryAdded(at);
 }
 
 void TEnterCompNames::Edit_EditEntryClick() {

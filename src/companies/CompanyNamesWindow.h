@@ -33,22 +33,19 @@ public:
     void SelectEntry(const std::string& name, const std::string& code);
 
 protected:
-    int EntryCount() const override;
-    int MaxEntries() const override;
     bool BlankRowAfter(int) const override { return true; }
     void DefineColumns() override;
     void LoadEntry(int row, int entry) override;
-    TSortState& Order() override;
-    bool& ResortFlag() override { return resortPending_; }
-    int SortTable(int entry) override;
-    int MoveEntry(int entry, int other) override;
-    int SortMarkerColumn() const override;
-    char ColumnOrder(int column) const override;
     void RenewStatus(int entry) override;
     void RefreshKindWindows() override;
 
 private:
     void CreateCommands();
+    // The order letter lives in the document; the window's sort state follows it. Sorting and
+    // moving hand the window's letter back to the document; the entry becomes its new place.
+    TSortState& SyncedOrder();
+    void SortNames(int& entry);
+    void MoveName(int& entry, int other);
     // The record at the entry's place in the display order.
     int RecordAt(int entry) const;
     // The name with its newest date and close goes into the index of names (unless the file

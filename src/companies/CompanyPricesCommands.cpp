@@ -133,7 +133,7 @@ void TEnterCompPrices::Edit_NextEntryClick() {
     EndInsert();
     const int empty = Prices().DateCount + 1;
     GoTo(0, empty);
-    grid_->SetCell(grid_->Col(), 0, "+");
+    mainGrid_->SetCell(mainGrid_->Col(), 0, "+");
     CommitDate("+");
     if (Prices().DateCount == empty && Prices().CompanyCount > 0) GoTo(1, empty);
 }
@@ -153,7 +153,7 @@ void TEnterCompPrices::Edit_InsertEntryClick() {
     const int date = DateToChange();
     if (date == 0) return;
     GoTo(0, date);
-    insertColumn_ = grid_->Col();
+    insertColumn_ = mainGrid_->Col();
     insert_ = true;
     LoadCells();
     entered_.clear();
@@ -237,7 +237,7 @@ void TEnterCompPrices::SortByColumn(int column) {
 }
 
 void TEnterCompPrices::SortBtnClick() {
-    if (grid_->SortMode) {
+    if (mainGrid_->SortMode) {
         LeaveSortMode();
         return;
     }
@@ -246,16 +246,16 @@ void TEnterCompPrices::SortBtnClick() {
     sortRow_ = CurrentRow();
     sortDate_ = CurrentDate();
     // The heading row becomes the grid's header, whose name and code titles sort.
-    grid_->HeaderRows = 1;
-    grid_->ShowSortButtons(true);
+    mainGrid_->HeaderRows = 1;
+    mainGrid_->ShowSortButtons(true);
     Find("SortBtn")->setChecked(true);
     setCursor(Qt::PointingHandCursor);
 }
 
 void TEnterCompPrices::LeaveSortMode(bool reselect) {
-    if (!grid_->SortMode && grid_->HeaderRows == 0) return;
-    grid_->ShowSortButtons(false);
-    grid_->HeaderRows = 0;
+    if (!mainGrid_->SortMode && mainGrid_->HeaderRows == 0) return;
+    mainGrid_->ShowSortButtons(false);
+    mainGrid_->HeaderRows = 0;
     Find("SortBtn")->setChecked(false);
     unsetCursor();
     if (reselect) GoTo(std::min(sortRow_, EntryRows()), sortDate_);
@@ -310,7 +310,7 @@ void TEnterCompPrices::GotoNextFile() {
     Reload();
     if (dateText.empty()) return;
     GoTo(0, Prices().DateCount + 1);
-    grid_->SetCell(grid_->Col(), 0, dateText);
+    mainGrid_->SetCell(mainGrid_->Col(), 0, dateText);
     CommitDate(dateText);
     if (Prices().CompanyCount > 0) GoTo(1, CurrentDate());
 }
@@ -423,7 +423,7 @@ void TEnterCompPrices::RenewCommands() {
     if (MiscOper.DateStep > 0 && p.DateCount > 0)
         next += ToQString(" (" + p.GetDateText(p.DateCount, MiscOper.DateStep) + ")");
     Find("NextBtn")->setToolTip(next);
-    grid_->SetSortColumn(p.SortKey == 'A' ? 0 : p.SortKey == 'C' ? 1 : -1);
+    mainGrid_->SetSortColumn(p.SortKey == 'A' ? 0 : p.SortKey == 'C' ? 1 : -1);
     RenewStatus();
 }
 
@@ -455,7 +455,7 @@ int TEnterCompPrices::BeginUpdateColumn(const std::string& dateText) {
     CancelCell();
     EndInsert();
     GoTo(0, Prices().DateCount + 1);
-    grid_->SetCell(grid_->Col(), 0, dateText);
+    mainGrid_->SetCell(mainGrid_->Col(), 0, dateText);
     CommitDate(dateText);
     const int index = Prices().IndexOfDate(dateText);
     if (Prices().CompanyCount > 0 && index > 0) GoTo(1, index);
@@ -468,5 +468,5 @@ void TEnterCompPrices::FollowName(int position, bool repaint) {
     if (EntryRows() > 0) GoTo(row, std::clamp(CurrentDate(), 1, std::max(Prices().DateCount, 1)));
     LoadCells();
     RenewStatus();
-    if (repaint) grid_->repaint();
+    if (repaint) mainGrid_->repaint();
 }

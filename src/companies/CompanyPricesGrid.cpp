@@ -73,7 +73,7 @@ int TEnterCompPrices::ColumnOfDate(int dateIndex) const {
 // ---- Layout ----
 
 void TEnterCompPrices::DefineColumns() {
-    TDataGrid& g = *grid_;
+    TDataGrid& g = *mainGrid_;
     const int fixed = FixedCols();
     g.SetColCount(fixed + visibleDates_);
     g.SetFixedCols(fixed);
@@ -100,7 +100,7 @@ void TEnterCompPrices::DefineColumns() {
 void TEnterCompPrices::LayOutGrid(bool fullRebuild) {
     if (closing_) return;
     UpdateCaption();
-    TDataGrid& g = *grid_;
+    TDataGrid& g = *mainGrid_;
     layoutPending_ = !g.isVisible();
     const int keepRow = fullRebuild ? 0 : CurrentRow();
     const int keepDate = fullRebuild ? Prices().DateCount + 1 : CurrentDate();
@@ -120,7 +120,7 @@ void TEnterCompPrices::LayOutGrid(bool fullRebuild) {
 
     layout()->activate();
     const QSize room = gridPanel_->size();
-    const int barWidth = vertBar_->sizeHint().width();
+    const int barWidth = vertScrollBar_->sizeHint().width();
     const int barHeight = horzBar_->sizeHint().height();
     const int dates = Prices().DateCount;
     bool vertShown = false;
@@ -146,7 +146,7 @@ void TEnterCompPrices::LayOutGrid(bool fullRebuild) {
     const int gridHeight = frame + headingHeight + visibleRows_ * (rowHeight + line);
     const int left = std::max((room.width() - gridWidth - (vertShown ? barWidth : 0)) / 2, 0);
     g.setGeometry(left, 0, gridWidth, gridHeight);
-    vertBar_->setGeometry(left + gridWidth, 0, barWidth, gridHeight);
+    vertScrollBar_->setGeometry(left + gridWidth, 0, barWidth, gridHeight);
     horzBar_->setGeometry(left, gridHeight, gridWidth, barHeight);
     corner_->setGeometry(left + gridWidth, gridHeight, barWidth, barHeight);
     corner_->setVisible(vertShown && horzShown);
@@ -167,18 +167,18 @@ void TEnterCompPrices::LayOutGrid(bool fullRebuild) {
 }
 
 void TEnterCompPrices::SetupScrollBars() {
-    for (QScrollBar* bar : {vertBar_, horzBar_})
+    for (QScrollBar* bar : {vertScrollBar_, horzBar_})
         bar->blockSignals(true);
-    SetupScrollBar(vertBar_, visibleRows_, true, EntryRows());
+    SetupScrollBar(vertScrollBar_, visibleRows_, true, EntryRows());
     SetupScrollBar(horzBar_, visibleDates_, true, Prices().DateCount + 1);
-    vertBar_->setValue(rowOffset_);
+    vertScrollBar_->setValue(rowOffset_);
     horzBar_->setValue(dateOffset_);
-    for (QScrollBar* bar : {vertBar_, horzBar_})
+    for (QScrollBar* bar : {vertScrollBar_, horzBar_})
         bar->blockSignals(false);
 }
 
 void TEnterCompPrices::VertScroll(int position) {
-    ClampScrollPos(vertBar_, position);
+    ClampScrollPos(vertScrollBar_, position);
     if (position == rowOffset_) return;
     const int row = CurrentRow();
     const int date = CurrentDate();
@@ -206,8 +206,8 @@ void TEnterCompPrices::HorzScroll(int position) {
 
 // The text with blanks before it, so that it ends near the right edge of a date column.
 std::string TEnterCompPrices::RightAligned(const std::string& text) const {
-    const QFontMetrics metrics(grid_->font());
-    const int room = grid_->ColWidth(FixedCols()) - 8;
+    const QFontMetrics metrics(mainGrid_->font());
+    const int room = mainGrid_->ColWidth(FixedCols()) - 8;
     const int pad = (room - metrics.horizontalAdvance(ToQString(text))) /
                     std::max(metrics.horizontalAdvance(QLatin1Char(' ')), 1);
     return std::string(static_cast<size_t>(std::max(pad, 0)), ' ') + text;
@@ -231,7 +231,7 @@ std::string TEnterCompPrices::ValueText(int record, int series, int dateIndex) c
 }
 
 void TEnterCompPrices::LoadRow(int gridRow) {
-    TDataGrid& g = *grid_;
+    TDataGrid& g = *mainGrid_;
     const int fixed = FixedCols();
     const int entryRow = rowOffset_ + gridRow;
     const int position = PositionOfRow(entryRow);
@@ -252,7 +252,7 @@ void TEnterCompPrices::LoadRow(int gridRow) {
 }
 
 void TEnterCompPrices::LoadCells() {
-    TDataGrid& g = *grid_;
+    TDataGrid& g = *mainGrid_;
     for (int col = FixedCols(); col < g.ColCount(); ++col)
         g.SetCell(col, 0, HeadingText(DateOfColumn(col)));
     for (int row = 1; row < g.RowCount(); ++row)
@@ -264,16 +264,16 @@ void TEnterCompPrices::LoadCells() {
 // The heading row is a row of dates the user types into: it is shaded like a header and ruled
 // off from the prices. The grid has drawn the cell; it is drawn again on the shade.
 void TEnterCompPrices::PaintHeading(int col, int row, const QRect& rect, unsigned state) {
-    QPainter* p = grid_->Canvas();
+    QPainter* p = mainGrid_->Canvas();
     if (p == nullptr || row != 0 || col < FixedCols()) return;
-    const QPalette& palette = grid_->palette();
-    if (!(state & gdSelected) && !(grid_->EditorMode() && col == grid_->Col())) {
+    const QPalette& palette = mainGrid_->palette();
+    if (!(state & gdSelected) && !(mainGrid_->EditorMode() && col == mainGrid_->Col())) {
         p->fillRect(rect, palette.color(QPalette::AlternateBase).darker(104));
         p->setPen(palette.color(QPalette::Text));
         const int top = rect.top() + (rect.height() > 15 ? 2 : 1);
         p->drawText(QRect(rect.left() + 2, top, rect.width() - 2, rect.height()),
                     Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                    ToQString(grid_->Cell(col, row)));
+                    ToQString(mainGrid_->Cell(col, row)));
     }
     p->fillRect(QRect(rect.left(), rect.bottom(), rect.width(), 1), palette.color(QPalette::Dark));
 }

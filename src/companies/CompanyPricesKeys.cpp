@@ -31,11 +31,11 @@ std::string Trimmed(const std::string& cell) {
 // ---- Where the selection is ----
 
 int TEnterCompPrices::CurrentRow() const {
-    return grid_->Row() == 0 ? 0 : rowOffset_ + grid_->Row();
+    return mainGrid_->Row() == 0 ? 0 : rowOffset_ + mainGrid_->Row();
 }
 
 int TEnterCompPrices::CurrentDate() const {
-    return dateOffset_ + grid_->Col() - FixedCols() + 1;
+    return dateOffset_ + mainGrid_->Col() - FixedCols() + 1;
 }
 
 int TEnterCompPrices::CurrentPosition() const {
@@ -67,10 +67,10 @@ void TEnterCompPrices::KeepInView(int entryRow, int dateIndex) {
 // Puts the grid's selection on a shown cell of the table.
 void TEnterCompPrices::SelectCell(int entryRow, int dateIndex) {
     moving_ = true;
-    grid_->SetRow(entryRow == 0 ? 0 : std::clamp(entryRow - rowOffset_, 1, visibleRows_));
-    grid_->SetCol(std::clamp(ColumnOfDate(dateIndex), FixedCols(), grid_->ColCount() - 1));
+    mainGrid_->SetRow(entryRow == 0 ? 0 : std::clamp(entryRow - rowOffset_, 1, visibleRows_));
+    mainGrid_->SetCol(std::clamp(ColumnOfDate(dateIndex), FixedCols(), mainGrid_->ColCount() - 1));
     moving_ = false;
-    entered_ = grid_->Cell(grid_->Col(), grid_->Row());
+    entered_ = mainGrid_->Cell(mainGrid_->Col(), mainGrid_->Row());
     RenewCommands();
 }
 
@@ -92,7 +92,7 @@ void TEnterCompPrices::GridSelectCell(int col, int row, bool& canSelect) {
     const int dateIndex = dateOffset_ + col - FixedCols() + 1;
     canSelect = Selectable(entryRow, dateIndex);
     if (!canSelect) return;
-    if (grid_->SortMode) {
+    if (mainGrid_->SortMode) {
         LeaveSortMode(false);
     } else {
         // A typed price is taken; a typed date needs Enter or an arrow key.
@@ -107,14 +107,14 @@ void TEnterCompPrices::GridSelectCell(int col, int row, bool& canSelect) {
         rowOffset_ = 0;
         LoadCells();
     }
-    entered_ = grid_->Cell(col, row);
+    entered_ = mainGrid_->Cell(col, row);
 }
 
 // Characters typed into a cell: prices take digits, one point and a fraction's "/".
 void TEnterCompPrices::GridKeyPress(char& key) {
     typed_ = true;
-    if (grid_->Row() == 0 || static_cast<unsigned char>(key) < 32) return;
-    auto* editor = grid_->findChild<QLineEdit*>(QStringLiteral("InplaceEdit"));
+    if (mainGrid_->Row() == 0 || static_cast<unsigned char>(key) < 32) return;
+    auto* editor = mainGrid_->findChild<QLineEdit*>(QStringLiteral("InplaceEdit"));
     std::string text = editor ? FromQString(editor->text()) : std::string();
     if (editor && editor->hasSelectedText())
         text.erase(static_cast<size_t>(editor->selectionStart()),
@@ -125,10 +125,10 @@ void TEnterCompPrices::GridKeyPress(char& key) {
 // ---- Taking what was typed ----
 
 bool TEnterCompPrices::CommitCell() {
-    const int col = grid_->Col();
-    const int row = grid_->Row();
-    const std::string text = Trimmed(grid_->Cell(col, row));
-    grid_->HideEditor();
+    const int col = mainGrid_->Col();
+    const int row = mainGrid_->Row();
+    const std::string text = Trimmed(mainGrid_->Cell(col, row));
+    mainGrid_->HideEditor();
     if (text == Trimmed(entered_)) return true;
     if (row == 0) {
         CommitDate(text);
@@ -167,7 +167,7 @@ bool TEnterCompPrices::CommitPrice(const std::string& text) {
         CancelCell();
         return true;
     }
-    const int gridRow = grid_->Row();
+    const int gridRow = mainGrid_->Row();
     const TTypedCompanyPrice typed = TypeInCompanyPrice(SeriesOfRow(CurrentRow()), CurrentRecord(),
                                                         CurrentDate(), value, typed_);
     if (!typed.Taken) {
@@ -177,15 +177,15 @@ bool TEnterCompPrices::CommitPrice(const std::string& text) {
     if (typed.Beep) Beep();
     // A value that needed a larger range rescaled the name's other values too.
     LoadRow(gridRow);
-    entered_ = grid_->Cell(grid_->Col(), gridRow);
+    entered_ = mainGrid_->Cell(mainGrid_->Col(), gridRow);
     if (typed.Changed) MarkChanged();
     return true;
 }
 
 // Escape: the cell shows again what it had when it was entered.
 void TEnterCompPrices::CancelCell() {
-    grid_->SetCell(grid_->Col(), grid_->Row(), entered_);
-    grid_->HideEditor();
+    mainGrid_->SetCell(mainGrid_->Col(), mainGrid_->Row(), entered_);
+    mainGrid_->HideEditor();
 }
 
 void TEnterCompPrices::EndInsert() {
@@ -238,7 +238,8 @@ void TEnterCompPrices::OfferNextFile() {
 }
 
 void TEnterCompPrices::ScrollRows(int step) {
-    vertBar_->setValue(std::clamp(rowOffset_ + step, 0, std::max(EntryRows() - visibleRows_, 0)));
+    vertScrollBar_->setValue(
+        std::clamp(rowOffset_ + step, 0, std::max(EntryRows() - visibleRows_, 0)));
 }
 
 // Up, Down, Page Up, Page Down, Home and End; with Ctrl (or Shift, from the wheel) Up and Down

@@ -43,37 +43,14 @@ struct TItem {
 
 } // namespace
 
-TEnterCompPrices::TEnterCompPrices(QWidget* parent) : QWidget(parent) {
+TEnterCompPrices::TEnterCompPrices(QWidget* parent)
+    : TGridWindow("TEnterCompPrices", QStringLiteral("Enter Company Prices"), parent) {
     setProperty("helpContext", 3210);
-    setObjectName(QStringLiteral("TEnterCompPrices"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Enter Company Prices"));
-
-    buttonPanel_ = new QWidget(this);
-    buttonPanel_->setObjectName(QStringLiteral("ButtonPanel"));
-    titleLabel_ = new QLabel(QStringLiteral("Company Prices:"), buttonPanel_);
-    titleLabel_->setObjectName(QStringLiteral("TitleLabel"));
-    QFont font = titleLabel_->font();
-    font.setBold(true);
-    font.setPointSizeF(font.pointSizeF() * 1.25);
-    titleLabel_->setFont(font);
-    titleLabel_->setStyleSheet(QStringLiteral("color: navy"));
-    toolbar_ = new QToolBar(buttonPanel_);
-    toolbar_->setObjectName(QStringLiteral("Toolbar"));
-    toolbar_->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    auto* panelLayout = new QVBoxLayout(buttonPanel_);
-    panelLayout->addWidget(titleLabel_, 0, Qt::AlignLeft);
-    panelLayout->addWidget(toolbar_, 0, Qt::AlignHCenter);
+    CreateButtonPanel(QStringLiteral("Company Prices:"), "Toolbar", Qt::AlignLeft);
 
     // The grid and its scroll bars are placed by LayOutGrid: the grid takes the rows and date
     // columns that fit.
-    gridPanel_ = new QWidget(this);
-    gridPanel_->setObjectName(QStringLiteral("GridPanel"));
-    gridPanel_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    grid_ = new TDataGrid(gridPanel_);
-    grid_->setObjectName(QStringLiteral("MainGrid"));
-    vertBar_ = new QScrollBar(Qt::Vertical, gridPanel_);
-    vertBar_->setObjectName(QStringLiteral("VertScrollBar"));
+    CreateGridPanel();
     horzBar_ = new QScrollBar(Qt::Horizontal, gridPanel_);
     horzBar_->setObjectName(QStringLiteral("HorzScrollBar"));
     corner_ = new QWidget(gridPanel_);
@@ -83,7 +60,7 @@ TEnterCompPrices::TEnterCompPrices(QWidget* parent) : QWidget(parent) {
     layout->addWidget(buttonPanel_);
     layout->addWidget(gridPanel_, 1);
 
-    TDataGrid& g = *grid_;
+    TDataGrid& g = *mainGrid_;
     g.HeaderRows = 0;
     g.SetFixedRows(0);
     g.PlainKeyDown = true;
@@ -104,7 +81,7 @@ TEnterCompPrices::TEnterCompPrices(QWidget* parent) : QWidget(parent) {
     g.installEventFilter(this);
     if (auto* editor = g.findChild<QLineEdit*>(QStringLiteral("InplaceEdit")))
         editor->installEventFilter(this);
-    connect(vertBar_, &QScrollBar::valueChanged, this, &TEnterCompPrices::VertScroll);
+    connect(vertScrollBar_, &QScrollBar::valueChanged, this, &TEnterCompPrices::VertScroll);
     connect(horzBar_, &QScrollBar::valueChanged, this, &TEnterCompPrices::HorzScroll);
 
     CreateCommands();
@@ -119,29 +96,6 @@ TEnterCompPrices::~TEnterCompPrices() {
 }
 
 // ---- Commands ----
-
-QAction* TEnterCompPrices::Command(const char* name, const QString& caption,
-                                   void (TEnterCompPrices::*handler)(), const char* keys) {
-    auto* action = new QAction(caption, this);
-    action->setObjectName(QString::fromLatin1(name));
-    const QKeySequence shortCut(QString::fromLatin1(keys));
-    if (!shortCut.isEmpty()) {
-        action->setShortcut(shortCut);
-        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        addAction(action);
-    }
-    if (handler != nullptr) connect(action, &QAction::triggered, this, handler);
-    return action;
-}
-
-QAction* TEnterCompPrices::Find(const char* name) const {
-    return findChild<QAction*>(QString::fromLatin1(name));
-}
-
-void TEnterCompPrices::Enable(std::initializer_list<const char*> names, bool on) const {
-    for (const char* name : names)
-        if (QAction* a = Find(name)) a->setEnabled(on);
-}
 
 void TEnterCompPrices::CreateCommands() {
     const TButton buttons[] = {
@@ -161,21 +115,12 @@ void TEnterCompPrices::CreateCommands() {
         {"ReportBtn", "Report", &T::ReportBtnClick, "Prices report of the highlighted name"},
         {"ChartBtn", "Chart", &T::ChartBtnClick, "Plot chart for highlighted name"},
     };
-    const int minimum = ScaledPixels(*this, 57);
-    for (const TButton& b : buttons) {
-        QAction* action = Command(b.Name, QString::fromLatin1(b.Caption), b.Handler);
-        if (b.Hint != nullptr) action->setToolTip(QString::fromLatin1(b.Hint));
-        toolbar_->addAction(action);
-        if (QWidget* button = toolbar_->widgetForAction(action)) button->setMinimumWidth(minimum);
-    }
+    for (const TButton& b : buttons)
+        AddButton(toolbar_, b.Name, b.Caption, Slot(b.Handler), b.Hint);
     for (const char* name : {"CloseBtn", "SortBtn", "WayBtn"})
         Find(name)->setCheckable(true);
 
-    editMenu_ = new QMenu(QStringLiteral("&Edit"), this);
-    editMenu_->setObjectName(QStringLiteral("EditMenu"));
-    SetMenuGroup(editMenu_, 1);
-    popupMenu_ = new QMenu(this);
-    popupMenu_->setObjectName(QStringLiteral("PricesPopupMenu"));
+    CreateMenus("EditMenu", QStringLiteral("PricesPopupMenu"));
     const TItem items[] = {
         {"Edit_ShowClose", nullptr, "Show &Close only", &T::Edit_ShowCloseClick, ""},
         {nullptr, nullptr, nullptr, nullptr, nullptr},
@@ -197,7 +142,8 @@ void TEnterCompPrices::CreateCommands() {
             }
             const QString caption = QString::fromLatin1(item->Caption);
             if (item->Menu != nullptr)
-                editMenu_->addAction(Command(item->Menu, caption, item->Handler, item->Keys));
+                editMenu_->addAction(Command(item->Menu, caption, item->Handler,
+                                             QKeySequence(QString::fromLatin1(item->Keys))));
             if (item->Popup != nullptr)
                 popupMenu_->addAction(Command(item->Popup, caption, item->Handler));
         }
@@ -215,7 +161,8 @@ void TEnterCompPrices::CreateCommands() {
                  {"Edit_SortCode", "&Code", 'C', "Alt+F3"},
                  {"Edit_SortMan", "&Manually", 'M', ""}};
     for (const auto& s : sorts) {
-        QAction* action = Command(s.Name, QString::fromLatin1(s.Caption), nullptr, s.Keys);
+        QAction* action = Command(s.Name, QString::fromLatin1(s.Caption), nullptr,
+                                  QKeySequence(QString::fromLatin1(s.Keys)));
         action->setCheckable(true);
         const char key = s.Key;
         connect(action, &QAction::triggered, this, [this, key] { SetSortKey(key); });
@@ -247,7 +194,7 @@ void TEnterCompPrices::CreateCommands() {
     connect(adjust, &QAction::triggered, this,
             [] { TCompSwitch::Instance().ShowPriceAdjustments(); });
     QAction* lock = Command("PopupFileLocked", QStringLiteral("&Lock file"),
-                            &T::PopupFileLockedClick, "Ctrl+L");
+                            &T::PopupFileLockedClick, QKeySequence(QStringLiteral("Ctrl+L")));
     lock->setCheckable(true);
     popupMenu_->addActions({adjust, lock});
 
@@ -271,7 +218,7 @@ void TEnterCompPrices::ShowContents() {
     LayOutGrid(!contentsShown_);
     contentsShown_ = true;
     RenewCommands();
-    grid_->setFocus();
+    mainGrid_->setFocus();
 }
 
 void TEnterCompPrices::UpdateCaption() {
@@ -294,7 +241,7 @@ void TEnterCompPrices::Deactivated() {
     LeaveSortMode();
     EndInsert();
     // A typed text stays in its cell, to be taken when the cell is left.
-    grid_->HideEditor();
+    mainGrid_->HideEditor();
     confirmDelete_ = true;
     RenewCommands();
 }
@@ -302,7 +249,7 @@ void TEnterCompPrices::Deactivated() {
 void TEnterCompPrices::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     if (!contentsShown_ || closing_) return;
-    if (grid_->isVisible())
+    if (mainGrid_->isVisible())
         LayOutGrid(false);
     else
         layoutPending_ = true;
@@ -316,8 +263,4 @@ void TEnterCompPrices::showEvent(QShowEvent* event) {
 void TEnterCompPrices::closeEvent(QCloseEvent* event) {
     closing_ = true;
     QWidget::closeEvent(event);
-}
-
-void TEnterCompPrices::contextMenuEvent(QContextMenuEvent* event) {
-    popupMenu_->exec(event->globalPos());
 }

@@ -10,22 +10,17 @@
 
 #include <string>
 
-#include <QWidget>
-
 #include "CompaniesUpdate.h"
+#include "GridWindow.h"
 #include "MdiWindows.h"
 
-class QAction;
-class QLabel;
-class QMenu;
-class QScrollBar;
-class QToolBar;
 class TCompPopupMenu;
-class TDataGrid;
 
 constexpr int CompanyPricesTag = 201;
 
-class TEnterCompPrices : public QWidget, public TWindowOperations, public TCompaniesUpdateWindow {
+class TEnterCompPrices : public TGridWindow,
+                         public TWindowOperations,
+                         public TCompaniesUpdateWindow {
     Q_OBJECT
 public:
     explicit TEnterCompPrices(QWidget* parent = nullptr);
@@ -82,7 +77,6 @@ public:
     void GotoNextFile();
 
     // ---- State, for the commands and the tests ----
-    TDataGrid* MainGrid() const { return grid_; }
     bool CloseOnly() const { return closeOnly_; }
     bool ConfirmDelete() const { return confirmDelete_; }
     bool MoveDown() const { return moveDown_; }
@@ -109,16 +103,11 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void contextMenuEvent(QContextMenuEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // CompanyPricesWindow.cpp
     void CreateCommands();
-    QAction* Command(const char* name, const QString& caption, void (TEnterCompPrices::*handler)(),
-                     const char* keys = "");
-    QAction* Find(const char* name) const;
-    void Enable(std::initializer_list<const char*> names, bool on) const;
     void Activated();
     void Deactivated();
 
@@ -178,16 +167,8 @@ private:
     void MoveName(int step);
     void SortByColumn(int column);
 
-    QWidget* buttonPanel_;
-    QLabel* titleLabel_;
-    QToolBar* toolbar_;
-    QWidget* gridPanel_;
-    TDataGrid* grid_;
-    QScrollBar* vertBar_;
     QScrollBar* horzBar_;
     QWidget* corner_;
-    QMenu* editMenu_;
-    QMenu* popupMenu_;
     TCompPopupMenu* compPopup_;
 
     bool closeOnly_ = false;

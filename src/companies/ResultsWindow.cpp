@@ -1,7 +1,6 @@
 #include "ResultsWindow.h"
 
 #include <QAction>
-#include <QFontMetrics>
 #include <QMenu>
 #include <QToolBar>
 
@@ -48,6 +47,25 @@ TEnterResults::TEnterResults(QWidget* parent)
     : TListWindow("TEnterResults", KindCompanies, "Enter Company Results",
                   QStringLiteral("Company Results:"), parent) {
     setProperty("helpContext", 3240);
+    table_ = {[] { return Table().Count; },
+              MaxResults,
+              [this]() -> TSortState& { return SyncedOrder(); },
+              []() -> bool& { return Table().NeedsSort; },
+              [this](int& entry) {
+                  SyncedOrder();
+                  Companies.SortResults(entry);
+              },
+              [this](int& entry, int other) {
+                  SyncedOrder();
+                  Table().SwapEntries(entry, other);
+              },
+              [](int column) { return column == CompanyCol ? 'A'
+                                      : column == DateCol  ? 'D'
+                                                           : 0; },
+              [] {
+                  const char letter = Table().SortOrder;
+                  return letter == 'A' ? CompanyCol : letter == 'D' ? DateCol : -1;
+              }};
     kindPopup_ = new TCompPopupMenu(this);
     CreateCommands();
     DefineColumns();
@@ -66,7 +84,6 @@ void TEnterResults::CreateCommands() {
          {"ReportBtn", "Report", [this] { ReportBtnClick(); },
           "Report of results for highlighted company"},
          {"ChartBtn", "Chart", [this] { ChartBtnClick(); }, "Chart of highlighted company"}});
-    Find("SortBtn")->setCheckable(true);
     AddEntryItems(
         {{"Edit_SortABC", "PopupSortName", "&Alphabetically", "Sort by &name", 'A', "Alt+F2"},
          {"Edit_SortDate", "PopupSortDate", "&Date", "Sort by &date", 'D', "Alt+F3"},
@@ -90,19 +107,9 @@ void TEnterResults::CreateCommands() {
 
 // ---- The table and its columns ----
 
-int TEnterResults::EntryCount() const {
-    return Table().Count;
-}
-
-int TEnterResults::MaxEntries() const {
-    return MaxResults;
-}
-
 void TEnterResults::DefineColumns() {
     TDataGrid& g = *mainGrid_;
-    g.SetColCount(7);
-    g.SetFixedCols(0);
-    g.SetDefaultRowHeight(QFontMetrics(g.font()).height() + 4);
+    SetListColumns(g, 7);
     g.SetStringColumn(CompanyCol, 24, "Company", 'L');
     g.SetDateColumn(DateCol, "Date", 'C');
     g.SetStringColumn(KindCol, 4, "", 'L');
@@ -128,7 +135,7 @@ void TEnterResults::LoadEntry(int row, int entry) {
     g.SetCellNumber(PreTaxCol, row, r.ProfitBeforeTax);
 }
 
-TSortState& TEnterResults::Order() {
+TSortState& TEnterResults::SyncedOrder() {
     // A letter changed in the table (another file read) shows here; one changed here goes into
     // the table, which sorts and saves by it.
     TResults& t = Table();
@@ -138,31 +145,6 @@ TSortState& TEnterResults::Order() {
         t.SortOrder = order_.Letter;
     tableLetter_ = t.SortOrder;
     return order_;
-}
-
-bool& TEnterResults::ResortFlag() {
-    return Table().NeedsSort;
-}
-
-int TEnterResults::SortTable(int entry) {
-    Order();
-    Companies.SortResults(entry);
-    return entry;
-}
-
-int TEnterResults::MoveEntry(int entry, int other) {
-    Order();
-    Table().SwapEntries(entry, other);
-    return entry;
-}
-
-int TEnterResults::SortMarkerColumn() const {
-    const char letter = Table().SortOrder;
-    return letter == 'A' ? CompanyCol : letter == 'D' ? DateCol : -1;
-}
-
-char TEnterResults::ColumnOrder(int column) const {
-    return column == CompanyCol ? 'A' : column == DateCol ? 'D' : 0;
 }
 
 void TEnterResults::RenewStatus(int entry) {
@@ -209,9 +191,7 @@ void TEnterResults::Edit_AddEntryClick() {
     Table().InsertEntry(at);
     Table().Result[static_cast<size_t>(at)] = ResultsDlg().Record;
     Table().NeedsSort = true;
-    ShowNewEntry(at);
-    AnnounceChange();
-    RenewCommands();
+    EntryAdded(at);
 }
 
 void TEnterResults::Edit_EditEntryClick() {
@@ -220,9 +200,7 @@ void TEnterResults::Edit_EditEntryClick() {
     if (entry == 0 || !RunDialog(1, Table().Result[static_cast<size_t>(entry)])) return;
     Table().Result[static_cast<size_t>(entry)] = ResultsDlg().Record;
     Table().NeedsSort = true;
-    MainGridLoadCells();
-    AnnounceChange();
-    RenewCommands();
+    EntryChanged();
 }
 
 void TEnterResults::Edit_DeleteEntryClick() {
@@ -231,9 +209,7 @@ void TEnterResults::Edit_DeleteEntryClick() {
     if (entry == 0) return;
     if (ConfirmDelete() && !RunDialog(2, Table().Result[static_cast<size_t>(entry)])) return;
     Table().DeleteEntry(entry);
-    ShowAfterDelete(entry);
-    AnnounceChange();
-    RenewCommands();
+    EntryDeleted(entry);
 }
 
 void TEnterResults::ReportBtnClick() {

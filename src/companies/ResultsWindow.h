@@ -28,21 +28,15 @@ public:
     void ChartBtnClick();
 
 protected:
-    int EntryCount() const override;
-    int MaxEntries() const override;
     void DefineColumns() override;
     void LoadEntry(int row, int entry) override;
-    TSortState& Order() override;
-    bool& ResortFlag() override;
-    int SortTable(int entry) override;
-    int MoveEntry(int entry, int other) override;
-    int SortMarkerColumn() const override;
-    char ColumnOrder(int column) const override;
     void RenewStatus(int entry) override;
     void RefreshKindWindows() override;
 
 private:
     void CreateCommands();
+    // The order the shared list code reads and writes, in step with the results table's letter.
+    TSortState& SyncedOrder();
     // The results dialog in the mode over the record; true on OK.
     static bool RunDialog(int mode, const TResultRec& record);
 

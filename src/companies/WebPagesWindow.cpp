@@ -5,7 +5,6 @@
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QEvent>
-#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -17,6 +16,7 @@
 #include "CommandIcons.h"
 #include "DataGrid.h"
 #include "DataGridScrollBar.h"
+#include "GridWindow.h"
 #include "OptionPage.h"
 #include "ScreenCursors.h"
 #include "WebPageDialog.h"
@@ -58,13 +58,10 @@ TEnterWebPages::TEnterWebPages(TWebPagesDlg* host) : TChildForm(host), host_(hos
     buttonRow->addWidget(toolbar_);
 
     // The grid, its scroll bar and the number panel are placed by LayOut.
-    gridPanel_ = new QWidget(this);
-    gridPanel_->setObjectName(QStringLiteral("GridPanel"));
-    gridPanel_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    mainGrid_ = new TDataGrid(gridPanel_);
-    mainGrid_->setObjectName(QStringLiteral("MainGrid"));
-    vertScrollBar_ = new QScrollBar(Qt::Vertical, gridPanel_);
-    vertScrollBar_->setObjectName(QStringLiteral("VertScrollBar"));
+    const TGridPanel panel = NewGridPanel(this);
+    gridPanel_ = panel.Panel;
+    mainGrid_ = panel.Grid;
+    vertScrollBar_ = panel.VertBar;
     numberPanel_ = new QLabel(gridPanel_);
     numberPanel_->setObjectName(QStringLiteral("NumberPanel"));
     numberPanel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -160,9 +157,7 @@ QAction* TEnterWebPages::Find(const char* name) const {
 
 void TEnterWebPages::DefineColumns() {
     TDataGrid& g = *mainGrid_;
-    g.SetColCount(2);
-    g.SetFixedCols(0);
-    g.SetDefaultRowHeight(QFontMetrics(g.font()).height() + 4);
+    SetListColumns(g, 2);
     g.SetStringColumn(0, 20, "Name", 'L');
     g.SetStringColumn(1, 66, "Address [URL]", 'L');
     g.SetColumnSortable(0);
@@ -272,19 +267,11 @@ void TEnterWebPages::TakeOrderFromList() {
 }
 
 void TEnterWebPages::LeaveSortMode() {
-    if (mainGrid_->SortMode) mainGrid_->ShowSortButtons(false);
-    Find("SortBtn")->setChecked(false);
-    unsetCursor();
+    EndSortMode(*this, *mainGrid_, Find("SortBtn"));
 }
 
 void TEnterWebPages::SortBtnClick() {
-    const bool on = !mainGrid_->SortMode;
-    mainGrid_->ShowSortButtons(on);
-    Find("SortBtn")->setChecked(on);
-    if (on)
-        setCursor(ScreenCursor(crSortColumns));
-    else
-        unsetCursor();
+    ToggleSortMode(*this, *mainGrid_, Find("SortBtn"), ScreenCursor(crSortColumns));
 }
 
 bool TEnterWebPages::eventFilter(QObject* watched, QEvent* event) {

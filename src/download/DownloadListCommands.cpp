@@ -58,9 +58,7 @@ bool TEnterMaster::UpdateProgressShowing() {
 // ---- Menus ----
 
 void TEnterMaster::BuildMenus() {
-    editMenu_ = new QMenu(QStringLiteral("&Edit"), this);
-    editMenu_->setObjectName(QStringLiteral("EditMenu"));
-    SetMenuGroup(editMenu_, 1);
+    CreateMenus("EditMenu", QStringLiteral("MasterPopupMenu"));
     struct TItem {
         const char* Name;
         const char* Caption;
@@ -74,7 +72,8 @@ void TEnterMaster::BuildMenus() {
                 menu->addSeparator()->setObjectName(QString::fromLatin1(i.Caption));
                 continue;
             }
-            QAction* action = Command(i.Name, i.Caption, i.Handler, i.Keys);
+            QAction* action = Command(i.Name, QString::fromLatin1(i.Caption), i.Handler,
+                                      QKeySequence(QString::fromLatin1(i.Keys)));
             if (i.Help != 0) action->setProperty("helpContext", i.Help);
             menu->addAction(action);
         }
@@ -126,8 +125,6 @@ void TEnterMaster::BuildMenus() {
          {"Edit_ConfirmDelete", "Edit_ByItem", "Edit_SortFile", "Edit_SortName", "Edit_SortMan"})
         Find(name)->setCheckable(true);
 
-    popupMenu_ = new QMenu(this);
-    popupMenu_->setObjectName(QStringLiteral("MasterPopupMenu"));
     QMenu* entries = SubMenu(popupMenu_, "PopupEntries", "&Add / Edit / Delete");
     add(entries, {{"PopupAdd", "&Add...", [this] { Edit_AddEntryClick(); }, "", 0},
                   {"PopupEdit", "&Edit...", [this] { Edit_EditEntryClick(); }, "", 0},
@@ -164,13 +161,14 @@ void TEnterMaster::BuildMenus() {
     for (int n = 1; n <= TMasterFiles::MaxSources; ++n) {
         const std::string name = "PopupList" + std::to_string(n);
         QAction* item =
-            Command(name.c_str(), "", [n] { TDownSwitch::Instance().OpenDownloadList(n); });
+            Command(name.c_str(), QString(), [n] { TDownSwitch::Instance().OpenDownloadList(n); });
         item->setText(QStringLiteral("Download list %1").arg(n));
         popupListsMenu_->addAction(item);
     }
     popupMenu_->addSeparator();
     QAction* close = Command(
-        "PopupClose", "&Close window", [this] { this->close(); }, "Ctrl+F4");
+        "PopupClose", QStringLiteral("&Close window"), [this] { this->close(); },
+        QKeySequence(QStringLiteral("Ctrl+F4")));
     popupMenu_->addAction(close);
     for (const char* name : {"PopupConfirmDelete", "PopupPrices", "PopupSortCode", "PopupSortName",
                              "PopupSortMan", "PopupInternetCon1", "PopupInternetCon2"})
@@ -451,19 +449,11 @@ void TEnterMaster::MainGridEditOver(int col, int row) {
 // ---- Order ----
 
 void TEnterMaster::HideSortButtons() {
-    if (mainGrid_->SortMode) mainGrid_->ShowSortButtons(false);
-    Find("SortBtn")->setChecked(false);
-    unsetCursor();
+    EndSortMode(*this, *mainGrid_, Find("SortBtn"));
 }
 
 void TEnterMaster::SortBtnClick() {
-    const bool on = !mainGrid_->SortMode;
-    mainGrid_->ShowSortButtons(on);
-    Find("SortBtn")->setChecked(on);
-    if (on)
-        setCursor(Qt::PointingHandCursor);
-    else
-        unsetCursor();
+    ToggleSortMode(*this, *mainGrid_, Find("SortBtn"), Qt::PointingHandCursor);
 }
 
 void TEnterMaster::SetOrder(char letter) {

@@ -31,14 +31,6 @@ namespace {
 
 constexpr int MaxCaption = 31;
 
-QToolBar* ButtonBar(QWidget* parent, const char* name, Qt::Orientation orientation) {
-    auto* bar = new QToolBar(parent);
-    bar->setObjectName(QString::fromLatin1(name));
-    bar->setOrientation(orientation);
-    bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    return bar;
-}
-
 // The side panels hold large buttons that look like buttons, not tool-bar items.
 void RaisePanelButton(QToolBar* bar, QAction* action, int minimumWidth) {
     auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(action));
@@ -49,28 +41,13 @@ void RaisePanelButton(QToolBar* bar, QAction* action, int minimumWidth) {
 
 } // namespace
 
-TEnterMaster::TEnterMaster(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("TEnterMaster"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Download List"));
+TEnterMaster::TEnterMaster(QWidget* parent)
+    : TGridWindow("TEnterMaster", QStringLiteral("Download List"), parent) {
     setProperty("helpContext", 3420);
 
-    titleLabel_ = new QLabel(QStringLiteral("Download List"), this);
-    titleLabel_->setObjectName(QStringLiteral("TitleLabel"));
-    QFont font = titleLabel_->font();
-    font.setBold(true);
-    font.setPointSizeF(font.pointSizeF() * 1.25);
-    titleLabel_->setFont(font);
-    titleLabel_->setStyleSheet(QStringLiteral("color: navy"));
-    toolbar_ = ButtonBar(this, "Toolbar", Qt::Horizontal);
-
-    gridPanel_ = new QWidget(this);
-    gridPanel_->setObjectName(QStringLiteral("GridPanel"));
-    gridPanel_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    mainGrid_ = new TDataGrid(gridPanel_);
-    mainGrid_->setObjectName(QStringLiteral("MainGrid"));
-    vertScrollBar_ = new QScrollBar(Qt::Vertical, gridPanel_);
-    vertScrollBar_->setObjectName(QStringLiteral("VertScrollBar"));
+    titleLabel_ = NewTitleLabel(QStringLiteral("Download List"), this);
+    toolbar_ = NewTextToolBar("Toolbar", this);
+    CreateGridPanel();
 
     BuildToolBar();
     BuildSidePanels();
@@ -131,29 +108,6 @@ TEnterMaster::~TEnterMaster() {
 
 // ---- Building ----
 
-QAction* TEnterMaster::Command(const char* name, const char* caption,
-                               const std::function<void()>& handler, const char* keys) {
-    auto* action = new QAction(QString::fromLatin1(caption), this);
-    action->setObjectName(QString::fromLatin1(name));
-    const QKeySequence shortCut(QString::fromLatin1(keys));
-    if (!shortCut.isEmpty()) {
-        action->setShortcut(shortCut);
-        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        addAction(action);
-    }
-    if (handler) connect(action, &QAction::triggered, this, handler);
-    return action;
-}
-
-QAction* TEnterMaster::Find(const char* name) const {
-    return findChild<QAction*>(QString::fromLatin1(name));
-}
-
-void TEnterMaster::Enable(std::initializer_list<const char*> names, bool on) const {
-    for (const char* name : names)
-        if (QAction* a = Find(name)) a->setEnabled(on);
-}
-
 void TEnterMaster::Show(std::initializer_list<const char*> names, bool on) const {
     for (const char* name : names)
         if (QAction* a = Find(name)) a->setVisible(on);
@@ -179,13 +133,8 @@ void TEnterMaster::BuildToolBar() {
         {"LogBtn", "Log", [this] { Edit_ViewLogClick(); }, "View the download log", 57},
         {"ChartBtn", "Chart", [] { PlotCurrentName(); }, "Chart the highlighted name", 57},
     };
-    for (const auto& b : buttons) {
-        QAction* action = Command(b.Name, b.Caption, b.Handler);
-        action->setToolTip(QString::fromLatin1(b.Hint));
-        toolbar_->addAction(action);
-        if (QWidget* w = toolbar_->widgetForAction(action))
-            w->setMinimumWidth(ScaledPixels(*this, b.MinWidth));
-    }
+    for (const auto& b : buttons)
+        AddButton(toolbar_, b.Name, b.Caption, b.Handler, b.Hint, b.MinWidth);
     for (const char* name : {"PricesBtn", "SortBtn"})
         Find(name)->setCheckable(true);
     toolbar_->addSeparator();
@@ -201,7 +150,8 @@ void TEnterMaster::BuildToolBar() {
     connect(dateItem_, &QLineEdit::textEdited, this,
             [this](const QString& text) { dateText_ = FromQString(text); });
     connect(dateItem_, &QLineEdit::returnPressed, this, &TEnterMaster::DateItemAcceptText);
-    toolbar_->addAction(Command("ReturnBtn", "Enter", [this] { ReturnBtnClick(); }));
+    toolbar_->addAction(
+        Command("ReturnBtn", QStringLiteral("Enter"), [this] { ReturnBtnClick(); }));
 }
 
 void TEnterMaster::BuildSidePanels() {
@@ -225,8 +175,8 @@ void TEnterMaster::BuildSidePanels() {
     switchRow->addWidget(maintenanceSwitch_);
 
     panels_ = new QStackedWidget(sidePanel_);
-    updateBar_ = ButtonBar(panels_, "UpdatePanel", Qt::Vertical);
-    maintenanceBar_ = ButtonBar(panels_, "MaintenancePanel", Qt::Vertical);
+    updateBar_ = NewTextToolBar("UpdatePanel", panels_, Qt::Vertical);
+    maintenanceBar_ = NewTextToolBar("MaintenancePanel", panels_, Qt::Vertical);
     using THandler = void (TEnterMaster::*)();
     struct TButton {
         const char* Name;
@@ -235,8 +185,7 @@ void TEnterMaster::BuildSidePanels() {
     };
     const auto addButtons = [this](QToolBar* bar, std::initializer_list<TButton> buttons) {
         for (const TButton& b : buttons) {
-            const std::function<void()> run = [this, b] { (this->*b.Handler)(); };
-            QAction* action = Command(b.Name, b.Caption, run);
+            QAction* action = Command(b.Name, QString::fromLatin1(b.Caption), Slot(b.Handler));
             bar->addAction(action);
             RaisePanelButton(bar, action, ScaledPixels(*this, 108));
         }
@@ -254,8 +203,8 @@ void TEnterMaster::BuildSidePanels() {
         {"CreateListFilesBtn", "Refresh list/files", &TEnterMaster::Edit_CreateListFilesClick},
         {"CompleteBuildBtn", "Complete build", &TEnterMaster::Edit_CompleteRebuildClick}};
     addButtons(updateBar_, update);
-    QAction* addToList =
-        Command("AddToListBtn", "Add to list    ", [this] { Edit_AddEntryClick(); });
+    QAction* addToList = Command("AddToListBtn", QStringLiteral("Add to list    "),
+                                 [this] { Edit_AddEntryClick(); });
     maintenanceBar_->addAction(addToList);
     RaisePanelButton(maintenanceBar_, addToList, ScaledPixels(*this, 108));
     addButtons(maintenanceBar_, maintenance);
@@ -549,5 +498,5 @@ void TEnterMaster::closeEvent(QCloseEvent* event) {
 
 void TEnterMaster::contextMenuEvent(QContextMenuEvent* event) {
     HideSortButtons();
-    popupMenu_->exec(event->globalPos());
+    TGridWindow::contextMenuEvent(event);
 }

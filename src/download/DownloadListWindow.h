@@ -16,19 +16,13 @@
 #include <string>
 #include <vector>
 
-#include <QWidget>
-
 #include "DownloadList.h"
+#include "GridWindow.h"
 #include "ListPriceReader.h"
 #include "MdiWindows.h"
 
-class QAction;
-class QLabel;
 class QLineEdit;
-class QMenu;
-class QScrollBar;
 class QStackedWidget;
-class QToolBar;
 class QToolButton;
 class TDataGrid;
 class TDownloadNameDlg;
@@ -38,7 +32,7 @@ constexpr int DownloadListTagBase = 2100;
 // The window accepts no more entries by hand than this, though bulk loads may go beyond.
 constexpr int MaxListWindowEntries = 5000;
 
-class TEnterMaster : public QWidget, public TWindowOperations, private TListPriceView {
+class TEnterMaster : public TGridWindow, public TWindowOperations, private TListPriceView {
     Q_OBJECT
 public:
     explicit TEnterMaster(QWidget* parent = nullptr);
@@ -127,7 +121,6 @@ public:
     bool ConfirmDelete() const { return confirmDelete_; }
     bool IndexStale() const { return indexStale_; }
     // Row texts as the grid shows them, for the entries on screen.
-    TDataGrid* MainGrid() const { return mainGrid_; }
     void UpdateCommands();
 
 protected:
@@ -141,10 +134,6 @@ private:
     void BuildToolBar();
     void BuildSidePanels();
     void BuildMenus();
-    QAction* Command(const char* name, const char* caption, const std::function<void()>& handler,
-                     const char* keys = "");
-    QAction* Find(const char* name) const;
-    void Enable(std::initializer_list<const char*> names, bool on) const;
     void Show(std::initializer_list<const char*> names, bool on) const;
     void AdaptToMethod();
     void DefineColumns();
@@ -231,12 +220,7 @@ private:
     bool newList_ = false;
     std::string dateText_;
 
-    QLabel* titleLabel_;
-    QToolBar* toolbar_;
     QLineEdit* dateItem_;
-    QWidget* gridPanel_;
-    TDataGrid* mainGrid_;
-    QScrollBar* vertScrollBar_;
     QWidget* sidePanel_;
     QToolButton* updateSwitch_;
     QToolButton* maintenanceSwitch_;
@@ -245,10 +229,8 @@ private:
     QToolBar* maintenanceBar_;
     QLineEdit* codeEdit_;
     QWidget* modestyPanel_;
-    QMenu* editMenu_;
     QMenu* maintenanceMenu_;
     QMenu* sortMenu_;
-    QMenu* popupMenu_;
     QMenu* popupSortMenu_;
     QMenu* popupUpdateMenu_;
     QMenu* popupConnectionMenu_;

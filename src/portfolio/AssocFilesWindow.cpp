@@ -33,7 +33,6 @@ TEnterAssocFiles::TEnterAssocFiles(QWidget* parent)
          {"UpBtn", "Up", [this] { Edit_RaiseClick(); }, "Move highlighted entry up one"},
          {"DownBtn", "Down", [this] { Edit_LowerClick(); }, "Move highlighted entry down one"},
          {"ReportBtn", "Report", [this] { ReportBtnClick(); }, "Report of associated files"}});
-    Find("SortBtn")->setCheckable(true);
     auto* lists = new QToolBar(buttonPanel_);
     lists->setObjectName(QStringLiteral("AssFileToolbar"));
     lists->setToolButtonStyle(Qt::ToolButtonTextOnly);
@@ -78,6 +77,13 @@ const char* TEnterAssocFiles::KindName() const {
 void TEnterAssocFiles::ShowList(bool bank) {
     const int kind = bank ? 2 : 1;
     setProperty("helpContext", bank ? 3190 : 3180);
+    table_ = {[this] { return Files().Count; },
+              MaxAssocFiles,
+              [this]() -> TSortState& { return Files().SortState; },
+              [this]() -> bool& { return Files().Resort; },
+              [this](int& entry) { Files().SortEntries(entry); },
+              [this](int& entry, int other) { Files().MoveEntry(entry, other); },
+              [](int column) { return column == 0 ? 'A' : 0; }};
     Find("PortfolioFilesBtn")->setChecked(!bank);
     Find("BankFilesBtn")->setChecked(bank);
     if (kind == listKind_) return;
@@ -96,19 +102,9 @@ void TEnterAssocFiles::ShowList(bool bank) {
     RenewCommands();
 }
 
-int TEnterAssocFiles::EntryCount() const {
-    return Files().Count;
-}
-
-int TEnterAssocFiles::MaxEntries() const {
-    return MaxAssocFiles;
-}
-
 void TEnterAssocFiles::DefineColumns() {
     TDataGrid& g = *mainGrid_;
-    g.SetColCount(2);
-    g.SetFixedCols(0);
-    g.SetDefaultRowHeight(QFontMetrics(g.font()).height() + 4);
+    SetListColumns(g, 2);
     g.SetStringColumn(0, 20, "File Name", 'L');
     g.SetStringColumn(1, 24, "Description", 'L');
     g.SetColumnSortable(0);
@@ -119,32 +115,6 @@ void TEnterAssocFiles::LoadEntry(int row, int entry) {
     const std::string& name = Files().Entries[static_cast<size_t>(entry)].FileName;
     mainGrid_->SetCellText(0, row, name);
     mainGrid_->SetCellText(1, row, TAssocFileDlg::FileDescription(FileKind(), name));
-}
-
-TSortState& TEnterAssocFiles::Order() {
-    return Files().SortState;
-}
-
-bool& TEnterAssocFiles::ResortFlag() {
-    return Files().Resort;
-}
-
-int TEnterAssocFiles::SortTable(int entry) {
-    Files().SortEntries(entry);
-    return entry;
-}
-
-int TEnterAssocFiles::MoveEntry(int entry, int other) {
-    Files().MoveEntry(entry, other);
-    return entry;
-}
-
-int TEnterAssocFiles::SortMarkerColumn() const {
-    return Files().SortState.Letter == 'A' ? 0 : -1;
-}
-
-char TEnterAssocFiles::ColumnOrder(int column) const {
-    return column == 0 ? 'A' : 0;
 }
 
 // Entries are never edited, only chosen and deleted; a sort needs two of them.
@@ -203,9 +173,7 @@ void TEnterAssocFiles::Edit_AddEntryClick() {
     files.InsertEntry(at);
     files.Entries[static_cast<size_t>(at)] = dlg.Entry;
     files.Resort = true;
-    ShowNewEntry(at);
-    AnnounceChange();
-    RenewCommands();
+    EntryAdded(at);
 }
 
 void TEnterAssocFiles::Edit_DeleteEntryClick() {
@@ -224,9 +192,7 @@ void TEnterAssocFiles::Edit_DeleteEntryClick() {
         }
     }
     Files().DeleteEntry(entry);
-    ShowAfterDelete(entry);
-    AnnounceChange();
-    RenewCommands();
+    EntryDeleted(entry);
 }
 
 void TEnterAssocFiles::ReportBtnClick() {

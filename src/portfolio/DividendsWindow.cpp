@@ -35,6 +35,17 @@ TEnterDividends::TEnterDividends(QWidget* parent)
     : TPortfolioListWindow("TEnterDividends", "Enter Dividends", QStringLiteral("Dividends:"),
                            parent) {
     setProperty("helpContext", 3130);
+    table_ = {[] { return Table().Count; },
+              MaxDividends,
+              []() -> TSortState& { return Table().SortState; },
+              []() -> bool& { return Table().Resort; },
+              [](int& entry) { CurrentPortfolio.SortDividends(entry); },
+              [](int& entry, int other) { Table().SwapEntries(entry, other); },
+              [this](int column) -> char {
+                  if (column == 0) return 'A';
+                  if (column == 1) return 'D';
+                  return column == ReferenceColumn() ? 'R' : 0;
+              }};
     const auto bankChanged = [this] { AnnounceBankChange(); };
     store_.DividendPosting.OnBankChanged = bankChanged;
     store_.EqualPosting.OnBankChanged = bankChanged;
@@ -56,26 +67,13 @@ void TEnterDividends::CreateCommands() {
          {"ReportBtn", "Report", [this] { ReportBtnClick(); }, nullptr},
          {"ChartBtn", "Chart", [this] { ChartBtnClick(); },
           "Chart of prices of highlighted security"}});
-    Find("SortBtn")->setCheckable(true);
-    AddEntryItems(
-        {{"Edit_SortABC", "PopupSortName", "&Security", "Sort by &security", 'A', "Alt+F2"},
-         {"Edit_SortDate", "PopupSortDate", "&Date", "Sort by &date", 'D', "Alt+F3"},
-         {"Edit_SortRef", "PopupSortRef", "&Reference", "Sort by &reference", 'R', "Alt+F4"},
-         {"Edit_SortMan", "PopupSortManually", "&Manually", "Sort &manually", 'M', ""}});
+    AddDatedEntryItems();
     AddItems({{"Edit_TotalDividends", "PopupTotalDividends", "T&otal dividends...",
                "T&otal dividends...", [this] { Edit_TotalDividendsClick(); }, ""}});
     popupMenu_->addSeparator();
     popupMenu_->addAction(Command("PopupSetTaxRates", QStringLiteral("Set &tax rates..."),
                                   [] { GenSwitch().ShowTaxRateOptions(0); }));
     FinishPopup(31 - TPortPopupMenu::FirstReportItem);
-}
-
-int TEnterDividends::EntryCount() const {
-    return Table().Count;
-}
-
-int TEnterDividends::MaxEntries() const {
-    return MaxDividends;
 }
 
 // The FID columns need room and the "Show FID" option; the Holding column room.
@@ -100,9 +98,7 @@ void TEnterDividends::DefineColumns() {
     fidColumns_ = FidColumnsWanted();
     holdingColumn_ = HoldingColumnWanted();
     TDataGrid& g = *mainGrid_;
-    g.SetColCount(6 + (fidColumns_ ? 2 : 0) + (holdingColumn_ ? 1 : 0) + 1);
-    g.SetFixedCols(0);
-    g.SetDefaultRowHeight(QFontMetrics(g.font()).height() + 4);
+    SetListColumns(g, 6 + (fidColumns_ ? 2 : 0) + (holdingColumn_ ? 1 : 0) + 1);
     int c = 0;
     g.SetStringColumn(c++, 24, "Security", 'L');
     g.SetDateColumn(c++, "Date", 'C');
@@ -137,14 +133,8 @@ int TEnterDividends::ReferenceColumn() const {
 void TEnterDividends::LoadEntry(int row, int entry) {
     TDataGrid& g = *mainGrid_;
     const TDividendRec& rec = Table().At(entry);
-    const TSecurities& s = *CurrentPortfolio.Securities;
-    const bool known = s.Valid(rec.SecurityNo);
-    const TSecurityRec* security =
-        known ? &s.Records[static_cast<size_t>(rec.SecurityNo)] : nullptr;
-    int c = 0;
-    g.SetCellText(c, row, known ? security->Name.Str() : "");
-    if (known) g.SetCellMarkers(c, row, security->StopState, security->TargetState);
-    ++c;
+    const TSecurityRec* security = LoadSecurityName(row, rec.SecurityNo);
+    int c = 1;
     g.SetCellIndented(c++, row, rec.DateText.Str());
     g.SetCellText(c++, row, KindText(rec.Kind));
     g.SetCellNumber(c++, row, rec.TaxCredit);
@@ -157,44 +147,7 @@ void TEnterDividends::LoadEntry(int row, int entry) {
     if (holdingColumn_) g.SetCellNumber(c++, row, rec.NumberHeld);
     g.SetCellText(c, row, rec.Reference.Str());
     if (codes_.size() < static_cast<size_t>(g.RowCount())) codes_.resize(g.RowCount());
-    codes_[static_cast<size_t>(row)] = known ? security->Code.Str() : "";
-}
-
-TSortState& TEnterDividends::Order() {
-    return Table().SortState;
-}
-
-bool& TEnterDividends::ResortFlag() {
-    return Table().Resort;
-}
-
-int TEnterDividends::SortTable(int entry) {
-    CurrentPortfolio.SortDividends(entry);
-    return entry;
-}
-
-int TEnterDividends::MoveEntry(int entry, int other) {
-    Table().SwapEntries(entry, other);
-    return entry;
-}
-
-int TEnterDividends::SortMarkerColumn() const {
-    switch (Table().SortState.Letter) {
-    case 'A':
-        return 0;
-    case 'D':
-        return 1;
-    case 'R':
-        return ReferenceColumn();
-    default:
-        return -1;
-    }
-}
-
-char TEnterDividends::ColumnOrder(int column) const {
-    if (column == 0) return 'A';
-    if (column == 1) return 'D';
-    return column == ReferenceColumn() ? 'R' : 0;
+    codes_[static_cast<size_t>(row)] = security != nullptr ? security->Code.Str() : "";
 }
 
 void TEnterDividends::RenewStatus(int entry) {

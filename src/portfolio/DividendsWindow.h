@@ -31,16 +31,8 @@ public:
     TDividendStore& Store() { return store_; }
 
 protected:
-    int EntryCount() const override;
-    int MaxEntries() const override;
     void DefineColumns() override;
     void LoadEntry(int row, int entry) override;
-    TSortState& Order() override;
-    bool& ResortFlag() override;
-    int SortTable(int entry) override;
-    int MoveEntry(int entry, int other) override;
-    int SortMarkerColumn() const override;
-    char ColumnOrder(int column) const override;
     void RenewStatus(int entry) override;
 
 private:

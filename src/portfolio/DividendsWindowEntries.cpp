@@ -70,9 +70,7 @@ void TEnterDividends::Edit_AddEntryClick() {
         MainGridLoadCells();
         return;
     }
-    ShowNewEntry(n);
-    AnnounceChange();
-    RenewCommands();
+    EntryAdded(n);
 }
 
 void TEnterDividends::Edit_EditEntryClick() {
@@ -90,9 +88,7 @@ void TEnterDividends::Edit_EditEntryClick() {
         RenewCommands();
         return;
     }
-    MainGridLoadCells();
-    AnnounceChange();
-    RenewCommands();
+    EntryChanged();
 }
 
 void TEnterDividends::Edit_DeleteEntryClick() {
@@ -103,18 +99,9 @@ void TEnterDividends::Edit_DeleteEntryClick() {
     dlg.Dividend = Table().At(entry);
     dlg.Links = TDividendStore::FindLinks(dlg.Dividend);
     store_.RememberPostings(dlg.Dividend);
-    if (confirmDelete_) {
-        dlg.Mode = 2;
-        dlg.SetupDialog();
-        if (dlg.exec() != QDialog::Accepted) {
-            RenewCommands();
-            return;
-        }
-    }
+    if (!ConfirmedInDialog(dlg)) return;
     store_.Delete(entry, dlg.Links);
-    ShowAfterDelete(entry);
-    AnnounceChange();
-    RenewCommands();
+    EntryDeleted(entry);
 }
 
 // The report lists the highlighted dividend's security, or every one from the blank row.

@@ -26,7 +26,7 @@ const char* YesNo(int flag) {
 } // namespace
 
 TEnterInstruments::TEnterInstruments(QWidget* parent)
-    : TNameListWindow("TEnterInstruments", "Enter Types of Security",
+    : TNameListWindow("TEnterInstruments", MaxInstruments, "Enter Types of Security",
                       QStringLiteral("Types of Security:"), parent) {
     setProperty("helpContext", 3150);
     AddButtons(
@@ -42,7 +42,6 @@ TEnterInstruments::TEnterInstruments(QWidget* parent)
          {"UpBtn", "Up", [this] { Edit_RaiseClick(); }, "Move highlighted entry up one"},
          {"DownBtn", "Down", [this] { Edit_LowerClick(); }, "Move highlighted entry down one"},
          {"ReportBtn", "Report", [this] { ReportBtnClick(); }, "Report of types of security"}});
-    Find("SortBtn")->setCheckable(true);
     AddEntryItems({{"Edit_SortABC", "PopupSortName", "&Name", "Sort by &name", 'A', "Alt+F2"},
                    {"Edit_SortDate", "PopupSortDate", "&Date", "Sort by &date", 0, ""},
                    {"Edit_SortMan", "PopupSortManually", "&Manually", "Sort &manually", 'M', ""}});
@@ -57,16 +56,10 @@ TInstruments& TEnterInstruments::NameList() const {
     return Table();
 }
 
-int TEnterInstruments::MaxEntries() const {
-    return MaxInstruments;
-}
-
 void TEnterInstruments::DefineColumns() {
     TDataGrid& g = *mainGrid_;
     g.TitleLines = 2;
-    g.SetColCount(6);
-    g.SetFixedCols(0);
-    g.SetDefaultRowHeight(QFontMetrics(g.font()).height() + 4);
+    SetListColumns(g, 6);
     g.SetStringColumn(0, 16, "\tName", 'L');
     g.SetStringColumn(1, 8, "Include\tcosts", 'C');
     g.SetStringColumn(2, 8, "Show\tnumber", 'C');
@@ -120,9 +113,7 @@ void TEnterInstruments::Edit_AddEntryClick() {
     t.InsertEntry(at);
     t.Records[static_cast<size_t>(t.Count)] = dlg.Instrument;
     t.Resort = true;
-    ShowNewEntry(at);
-    AnnounceChange();
-    RenewCommands();
+    EntryAdded(at);
 }
 
 void TEnterInstruments::Edit_EditEntryClick() {
@@ -165,9 +156,7 @@ void TEnterInstruments::Edit_DeleteEntryClick() {
         }
     }
     CurrentPortfolio.DeleteSecurityType(n);
-    ShowAfterDelete(entry);
-    AnnounceChange();
-    RenewCommands();
+    EntryDeleted(entry);
 }
 
 void TEnterInstruments::Edit_CopyFromFileClick() {

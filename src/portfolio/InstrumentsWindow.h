@@ -24,7 +24,6 @@ public:
 
 protected:
     TInstruments& NameList() const override;
-    int MaxEntries() const override;
     void DefineColumns() override;
     void LoadEntry(int row, int entry) override;
     void RenewStatus(int entry) override;

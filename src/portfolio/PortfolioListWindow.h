@@ -7,6 +7,7 @@
 #include "ListWindow.h"
 
 class TPortPopupMenu;
+struct TSecurityRec;
 
 class TPortfolioListWindow : public TListWindow {
     Q_OBJECT
@@ -17,6 +18,12 @@ public:
 
 protected:
     void RefreshKindWindows() override;
+    // The entry commands of the portfolio's dated entries (transactions and dividends), sorted
+    // by security, date or reference, or by hand.
+    void AddDatedEntryItems();
+    // The row's first column shows the security's name with its stop-loss and target markers,
+    // blank for an unknown security; the security, nullptr when unknown.
+    const TSecurityRec* LoadSecurityName(int row, int securityNo);
 
     TPortPopupMenu* portPopup_;
 };
@@ -25,24 +32,21 @@ protected:
 // types of security and the sector lists.
 template <typename TList> class TNameListWindow : public TPortfolioListWindow {
 public:
-    using TPortfolioListWindow::TPortfolioListWindow;
+    // The form's name, the most entries, its caption's title and the title label over the grid.
+    TNameListWindow(const char* formName, int maxEntries, const std::string& title,
+                    const QString& label, QWidget* parent)
+        : TPortfolioListWindow(formName, title, label, parent) {
+        table_ = {[this] { return NameList().Count; },
+                  maxEntries,
+                  [this]() -> TSortState& { return NameList().SortState; },
+                  [this]() -> bool& { return NameList().Resort; },
+                  [this](int& entry) { NameList().SortOrder(entry); },
+                  [this](int& entry, int other) { NameList().MoveInOrder(entry, other); },
+                  [](int column) { return column == 0 ? 'A' : 0; }};
+    }
 
 protected:
     virtual TList& NameList() const = 0;
     // The table entry at a place of the display order.
     int EntryAt(int entry) const { return NameList().Order[static_cast<size_t>(entry)]; }
-
-    int EntryCount() const override { return NameList().Count; }
-    TSortState& Order() override { return NameList().SortState; }
-    bool& ResortFlag() override { return NameList().Resort; }
-    int SortTable(int entry) override {
-        NameList().SortOrder(entry);
-        return entry;
-    }
-    int MoveEntry(int entry, int other) override {
-        NameList().MoveInOrder(entry, other);
-        return entry;
-    }
-    int SortMarkerColumn() const override { return NameList().SortState.Letter == 'A' ? 0 : -1; }
-    char ColumnOrder(int column) const override { return column == 0 ? 'A' : 0; }
 };

@@ -164,13 +164,7 @@ void TEnterPortPrices::Edit_SortManClick() {
 }
 
 void TEnterPortPrices::SortBtnClick() {
-    const bool on = !mainGrid_->SortMode;
-    mainGrid_->ShowSortButtons(on);
-    Find("SortBtn")->setChecked(on);
-    if (on)
-        setCursor(ScreenCursor(crSortColumns));
-    else
-        unsetCursor();
+    ToggleSortMode(*this, *mainGrid_, Find("SortBtn"), ScreenCursor(crSortColumns));
 }
 
 void TEnterPortPrices::MainGridSortTable(int column) {

@@ -64,10 +64,8 @@ TEnterPortPrices* PortfolioUpdateWindow() {
     return openWindow;
 }
 
-TEnterPortPrices::TEnterPortPrices(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("TEnterPortPrices"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Portfolio Update"));
+TEnterPortPrices::TEnterPortPrices(QWidget* parent)
+    : TGridWindow("TEnterPortPrices", QStringLiteral("Portfolio Update"), parent) {
     CreateControls();
     CreateCommands();
     CreatePageItems();
@@ -90,45 +88,28 @@ TEnterPortPrices::~TEnterPortPrices() {
 }
 
 void TEnterPortPrices::CreateControls() {
-    buttonPanel_ = new QWidget(this);
-    buttonPanel_->setObjectName(QStringLiteral("ButtonPanel"));
-    titleLabel_ = new QLabel(buttonPanel_);
-    titleLabel_->setObjectName(QStringLiteral("TitleLabel"));
-    QFont title = titleLabel_->font();
-    title.setBold(true);
-    title.setPointSizeF(title.pointSizeF() * 1.25);
-    titleLabel_->setFont(title);
-    titleLabel_->setStyleSheet(QStringLiteral("color: navy"));
-    buttonToolbar_ = new QToolBar(buttonPanel_);
-    buttonToolbar_->setObjectName(QStringLiteral("ButtonToolbar"));
-    buttonToolbar_->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    auto* panel = new QVBoxLayout(buttonPanel_);
-    panel->addWidget(titleLabel_, 0, Qt::AlignHCenter);
-    panel->addWidget(buttonToolbar_, 0, Qt::AlignHCenter);
+    CreateButtonPanel(QString(), "ButtonToolbar", Qt::AlignHCenter);
 
     // The grids, the scroll bar and the page selector are placed by LayOut.
-    gridPanel_ = new QWidget(this);
-    gridPanel_->setObjectName(QStringLiteral("GridPanel"));
-    gridPanel_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    CreateGridPanel();
     const auto grid = [this](const char* name) {
         auto* g = new TDataGrid(gridPanel_);
         g->setObjectName(QString::fromLatin1(name));
-        g->HeaderRows = 1;
-        g->TitleLines = 2;
         return g;
     };
-    mainGrid_ = grid("MainGrid");
     upDownGrid_ = grid("UpDownGrid");
     changeGrid_ = grid("ChangeGrid");
     totalGrid_ = grid("TotalGrid");
+    for (TDataGrid* g : {mainGrid_, upDownGrid_, changeGrid_, totalGrid_}) {
+        g->HeaderRows = 1;
+        g->TitleLines = 2;
+    }
     totalGrid_->HeaderRows = 0;
     totalGrid_->TitleLines = 1;
     for (TDataGrid* g : {upDownGrid_, changeGrid_, totalGrid_}) {
         g->setFocusPolicy(Qt::NoFocus);
         g->ShowSelection = false;
     }
-    vertScrollBar_ = new QScrollBar(Qt::Vertical, gridPanel_);
-    vertScrollBar_->setObjectName(QStringLiteral("VertScrollBar"));
     updatePanel_ = new QToolBar(gridPanel_);
     updatePanel_->setObjectName(QStringLiteral("UpdatePanel"));
     updatePanel_->setOrientation(Qt::Vertical);
@@ -171,40 +152,17 @@ void TEnterPortPrices::CreateControls() {
             &TEnterPortPrices::VertScrollBarScroll);
 }
 
-QAction* TEnterPortPrices::Command(const char* name, const QString& caption,
-                                   void (TEnterPortPrices::*handler)(),
-                                   const QKeySequence& shortCut) {
-    auto* action = new QAction(caption, this);
-    action->setObjectName(QString::fromLatin1(name));
-    if (!shortCut.isEmpty()) {
-        action->setShortcut(shortCut);
-        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        addAction(action);
-    }
-    if (handler != nullptr) connect(action, &QAction::triggered, this, handler);
-    return action;
-}
-
-QAction* TEnterPortPrices::Find(const char* name) const {
-    return findChild<QAction*>(QString::fromLatin1(name));
-}
-
-void TEnterPortPrices::Enable(std::initializer_list<const char*> names, bool on) const {
-    for (const char* name : names)
-        if (QAction* a = Find(name)) a->setEnabled(on);
-}
-
 void TEnterPortPrices::CreateCommands() {
     using T = TEnterPortPrices;
-    auto* dateLabel = new QLabel(QStringLiteral(" Date:"), buttonToolbar_);
+    auto* dateLabel = new QLabel(QStringLiteral(" Date:"), toolbar_);
     dateLabel->setObjectName(QStringLiteral("DateLabel"));
-    dateItem_ = new QLineEdit(buttonToolbar_);
+    dateItem_ = new QLineEdit(toolbar_);
     dateItem_->setObjectName(QStringLiteral("DateItem"));
     dateItem_->setToolTip(QStringLiteral("Enter date of prices"));
     dateItem_->setFixedWidth(ScaledPixels(*this, 64) + fontMetrics().averageCharWidth() * 2);
     connect(dateItem_, &QLineEdit::returnPressed, this, &T::DateItemAcceptText);
-    buttonToolbar_->addWidget(dateLabel)->setObjectName(QStringLiteral("DateLabelItem"));
-    buttonToolbar_->addWidget(dateItem_)->setObjectName(QStringLiteral("DateEditItem"));
+    toolbar_->addWidget(dateLabel)->setObjectName(QStringLiteral("DateLabelItem"));
+    toolbar_->addWidget(dateItem_)->setObjectName(QStringLiteral("DateEditItem"));
     const struct {
         const char* Name;
         const char* Caption;
@@ -227,21 +185,11 @@ void TEnterPortPrices::CreateCommands() {
         {"ReportBtn", "Report", &T::ReportBtnClick, "Show Current Summary"},
         {"ChartBtn", "Chart", &T::ChartBtnClick, "Plot chart for highlighted security"},
     };
-    const int minimum = ScaledPixels(*this, 57);
-    for (const auto& b : buttons) {
-        QAction* action = Command(b.Name, QString::fromLatin1(b.Caption), b.Handler);
-        action->setToolTip(QString::fromLatin1(b.Hint));
-        buttonToolbar_->addAction(action);
-        if (QWidget* button = buttonToolbar_->widgetForAction(action))
-            button->setMinimumWidth(minimum);
-    }
+    for (const auto& b : buttons)
+        AddButton(toolbar_, b.Name, b.Caption, Slot(b.Handler), b.Hint);
     Find("SortBtn")->setCheckable(true);
 
-    editMenu_ = new QMenu(QStringLiteral("&Edit"), this);
-    editMenu_->setObjectName(QStringLiteral("UpdateMenuBar"));
-    SetMenuGroup(editMenu_, 1);
-    popupMenu_ = new QMenu(this);
-    popupMenu_->setObjectName(QStringLiteral("UpdatePopupMenu"));
+    CreateMenus("UpdateMenuBar", QStringLiteral("UpdatePopupMenu"));
     auto* addEdit = editMenu_->addMenu(QStringLiteral("&Add / Edit / Delete"));
     addEdit->setObjectName(QStringLiteral("AddEditDeleteMenu"));
     addEdit->menuAction()->setObjectName(QStringLiteral("Edit_AddEditDelete"));
@@ -313,26 +261,7 @@ void TEnterPortPrices::CreateCommands() {
     portPopup_ = new TPortPopupMenu(this);
     portPopup_->SetReportShortCut(0, QStringLiteral("Ctrl+R"));
     portPopup_->SetReportHandler(0, [this] { ReportBtnClick(); });
-    popupMenu_->addSeparator();
-    popupMenu_->addMenu(portPopup_->Entries);
-    popupMenu_->addMenu(portPopup_->Reports);
-    popupMenu_->addSeparator();
-    auto* open = new QAction(QStringLiteral("Open Portfolio &file"), this);
-    open->setObjectName(QStringLiteral("PopupOpenFile"));
-    connect(open, &QAction::triggered, this, [] { GenSwitch().OpenFileDialog(KindPortfolio); });
-    auto* save = new QAction(QStringLiteral("&Save Portfolio file"), this);
-    save->setObjectName(QStringLiteral("PopupSaveFile"));
-    connect(save, &QAction::triggered, this, [] { GenSwitch().SaveCommand(KindPortfolio); });
-    auto* close = new QAction(QStringLiteral("&Close window"), this);
-    close->setObjectName(QStringLiteral("PopupClose"));
-    connect(close, &QAction::triggered, this, &QWidget::close);
-    open->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
-    save->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
-    close->setShortcut(QKeySequence(QStringLiteral("Ctrl+F4")));
-    // The main window's commands answer these keys; the menu only shows them.
-    for (QAction* a : {open, save, close})
-        a->setShortcutContext(Qt::WidgetShortcut);
-    popupMenu_->addActions({open, save, close});
+    portPopup_->AppendTo(popupMenu_, this, KindPortfolio, QStringLiteral("Portfolio"));
 }
 
 void TEnterPortPrices::CreatePageItems() {
@@ -493,10 +422,6 @@ void TEnterPortPrices::closeEvent(QCloseEvent* event) {
     closing_ = true;
     mainGrid_->EndCellEdit();
     QWidget::closeEvent(event);
-}
-
-void TEnterPortPrices::contextMenuEvent(QContextMenuEvent* event) {
-    popupMenu_->exec(event->globalPos());
 }
 
 // ---- Pages ----

@@ -13,18 +13,11 @@
 #include <string>
 #include <vector>
 
-#include <QWidget>
-
+#include "GridWindow.h"
 #include "MdiWindows.h"
 #include "PriceUpdate.h"
 
-class QAction;
-class QLabel;
 class QLineEdit;
-class QMenu;
-class QScrollBar;
-class QToolBar;
-class TDataGrid;
 class TPortPopupMenu;
 
 constexpr int PortfolioUpdateTag = 101;
@@ -41,7 +34,7 @@ enum TUpdatePage {
     PageAssocBanks
 };
 
-class TEnterPortPrices : public QWidget, public TWindowOperations, public TPriceUpdateWindow {
+class TEnterPortPrices : public TGridWindow, public TWindowOperations, public TPriceUpdateWindow {
     Q_OBJECT
 public:
     explicit TEnterPortPrices(QWidget* parent = nullptr);
@@ -100,7 +93,6 @@ public:
     void VertScrollBarScroll(int position);
 
     int Page() const { return page_; }
-    TDataGrid* MainGrid() const { return mainGrid_; }
     TDataGrid* ChangeGrid() const { return changeGrid_; }
     TDataGrid* TotalGrid() const { return totalGrid_; }
     TDataGrid* UpDownGrid() const { return upDownGrid_; }
@@ -114,17 +106,12 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     // PortfolioUpdateWindow.cpp
     void CreateControls();
     void CreateCommands();
     void CreatePageItems();
-    QAction* Command(const char* name, const QString& caption, void (TEnterPortPrices::*handler)(),
-                     const QKeySequence& shortCut = {});
-    QAction* Find(const char* name) const;
-    void Enable(std::initializer_list<const char*> names, bool on) const;
     void RenewCommands();
     void RenewStatus();
     void ShowTitle();
@@ -156,21 +143,13 @@ private:
     void CopyTotalValue();
 
     // ---- Controls ----
-    QLabel* titleLabel_;
-    QWidget* buttonPanel_;
-    QToolBar* buttonToolbar_;
     QLineEdit* dateItem_;
-    QWidget* gridPanel_;
-    TDataGrid* mainGrid_;
     TDataGrid* upDownGrid_;
     TDataGrid* changeGrid_;
     TDataGrid* totalGrid_;
-    QScrollBar* vertScrollBar_;
     QToolBar* updatePanel_;
     QToolBar* assFilePanel_;
     QWidget* modestyPanel_;
-    QMenu* editMenu_;
-    QMenu* popupMenu_;
     TPortPopupMenu* portPopup_;
 
     // ---- State ----

@@ -30,7 +30,7 @@ constexpr int BusSectorsReportItem = 36 - TPortPopupMenu::FirstReportItem;
 } // namespace
 
 TEnterSectors::TEnterSectors(QWidget* parent)
-    : TNameListWindow("TEnterSectors", "Enter Sectors", QString(), parent) {
+    : TNameListWindow("TEnterSectors", MaxSectors, "Enter Sectors", QString(), parent) {
     AddButtons(
         toolbar_,
         {{"AddBtn", "Add", [this] { Edit_AddEntryClick(); }, "Add new sector"},
@@ -43,7 +43,6 @@ TEnterSectors::TEnterSectors(QWidget* parent)
          {"UpBtn", "Up", [this] { Edit_RaiseClick(); }, "Move highlighted entry up one"},
          {"DownBtn", "Down", [this] { Edit_LowerClick(); }, "Move highlighted entry down one"},
          {"ReportBtn", "Report", [this] { ReportBtnClick(); }, "Report of sector names"}});
-    Find("SortBtn")->setCheckable(true);
 
     auto* typePanel = new QWidget(buttonPanel_);
     typePanel->setObjectName(QStringLiteral("SectTypePanel"));
@@ -138,15 +137,9 @@ void TEnterSectors::SelectList(int index) {
     RenewCommands();
 }
 
-int TEnterSectors::MaxEntries() const {
-    return MaxSectors;
-}
-
 void TEnterSectors::DefineColumns() {
     TDataGrid& g = *mainGrid_;
-    g.SetColCount(1);
-    g.SetFixedCols(0);
-    g.SetDefaultRowHeight(QFontMetrics(g.font()).height() + 4);
+    SetListColumns(g, 1);
     g.SetStringColumn(0, 16, "Name", 'L');
     g.SetColumnSortable(0);
 }
@@ -217,9 +210,7 @@ void TEnterSectors::Edit_AddEntryClick() {
     s.InsertEntry(at);
     s.Names[static_cast<size_t>(s.Count)] = dlg.Name;
     s.Resort = true;
-    ShowNewEntry(at);
-    AnnounceChange();
-    RenewCommands();
+    EntryAdded(at);
 }
 
 void TEnterSectors::Edit_EditEntryClick() {
@@ -267,9 +258,7 @@ void TEnterSectors::Edit_DeleteEntryClick() {
         }
     }
     CurrentPortfolio.DeleteSector(list_, n);
-    ShowAfterDelete(entry);
-    AnnounceChange();
-    RenewCommands();
+    EntryDeleted(entry);
 }
 
 void TEnterSectors::Edit_CopyFromFileClick() {

@@ -39,7 +39,6 @@ public:
 protected:
     // The list shown.
     TSectors& NameList() const override;
-    int MaxEntries() const override;
     void DefineColumns() override;
     void LoadEntry(int row, int entry) override;
     void RenewStatus(int entry) override;

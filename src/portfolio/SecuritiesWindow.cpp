@@ -39,6 +39,18 @@ TEnterSecurities::TEnterSecurities(QWidget* parent)
     : TPortfolioListWindow("TEnterSecurities", "Enter Securities",
                            QStringLiteral("Portfolio Securities:"), parent) {
     setProperty("helpContext", 3140);
+    table_ = {[] { return Table().Count; },
+              MaxSecurities,
+              []() -> TSortState& { return Table().SortState3; },
+              []() -> bool& { return Table().Resort3; },
+              [](int& entry) { Table().SortOrder(WindowOrder, entry); },
+              [](int& entry, int other) {
+                  Table().MoveInOrder(WindowOrder, entry, other);
+                  Table().Resort3 = true;
+              },
+              [](int column) { return column == 0   ? 'A'
+                                      : column == 1 ? 'C'
+                                                    : 0; }};
     CreateCommands();
     DefineColumns();
 }
@@ -53,19 +65,9 @@ void TEnterSecurities::CreateCommands() {
     FinishPopup(34 - TPortPopupMenu::FirstReportItem);
 }
 
-int TEnterSecurities::EntryCount() const {
-    return Table().Count;
-}
-
-int TEnterSecurities::MaxEntries() const {
-    return MaxSecurities;
-}
-
 void TEnterSecurities::DefineColumns() {
     TDataGrid& g = *mainGrid_;
-    g.SetColCount(6);
-    g.SetFixedCols(0);
-    g.SetDefaultRowHeight(QFontMetrics(g.font()).height() + 4);
+    SetListColumns(g, 6);
     g.SetStringColumn(0, 24, "Name", 'L');
     g.SetStringColumn(1, 10, "Code", 'L');
     g.SetStringColumn(2, 16, "Type", 'L');
@@ -103,25 +105,6 @@ void TEnterSecurities::LoadEntry(int row, int entry) {
     g.SetCellText(5, row, p.Currencies->PriceSymbol(s.PriceDivisor));
 }
 
-TSortState& TEnterSecurities::Order() {
-    return Table().SortState3;
-}
-
-bool& TEnterSecurities::ResortFlag() {
-    return Table().Resort3;
-}
-
-int TEnterSecurities::SortTable(int entry) {
-    Table().SortOrder(WindowOrder, entry);
-    return entry;
-}
-
-int TEnterSecurities::MoveEntry(int entry, int other) {
-    Table().MoveInOrder(WindowOrder, entry, other);
-    Table().Resort3 = true;
-    return entry;
-}
-
 // Changed names or codes re-sort the name order and the Portfolio Update order; a changed
 // window order the window's own.
 void TEnterSecurities::SortPending() {
@@ -130,15 +113,6 @@ void TEnterSecurities::SortPending() {
     if (s.Resort2 || s.Resort3) s.SortOrder(1, position);
     if (s.Resort2) s.SortOrder(2, position);
     TPortfolioListWindow::SortPending();
-}
-
-int TEnterSecurities::SortMarkerColumn() const {
-    const char letter = Table().SortState3.Letter;
-    return letter == 'A' ? 0 : letter == 'C' ? 1 : -1;
-}
-
-char TEnterSecurities::ColumnOrder(int column) const {
-    return column == 0 ? 'A' : column == 1 ? 'C' : 0;
 }
 
 void TEnterSecurities::RenewStatus(int entry) {
@@ -195,18 +169,22 @@ void TEnterSecurities::Edit_AddEntryClick() {
     s.Resort2 = s.Resort3 = true;
     if (MatchingCompaniesFileOpen(true))
         Companies.AddName(dlg.Security.Name.Str(), dlg.Security.Code.Str(), 0);
-    ShowNewEntry(at);
-    AnnounceChange();
-    RenewCommands();
+    EntryAdded(at);
+}
+
+int TEnterSecurities::TakeHighlighted() {
+    const int entry = HighlightedEntry();
+    if (entry == 0) return 0;
+    LeaveSortMode();
+    SecurityDlg().Security = SecurityRec(SecurityAt(entry));
+    return entry;
 }
 
 void TEnterSecurities::Edit_EditEntryClick() {
-    const int entry = HighlightedEntry();
+    const int entry = TakeHighlighted();
     if (entry == 0) return;
-    LeaveSortMode();
     const int n = SecurityAt(entry);
     TSecurityDlg& dlg = SecurityDlg();
-    dlg.Security = SecurityRec(n);
     dlg.Mode = 1;
     dlg.SetupDialog();
     if (dlg.exec() != QDialog::Accepted) {
@@ -218,35 +196,22 @@ void TEnterSecurities::Edit_EditEntryClick() {
     Table().Resort2 = Table().Resort3 = true;
     if (oldName != dlg.Security.Name.Str() && MatchingCompaniesFileOpen(true))
         Companies.RenameName(oldName, dlg.Security.Name.Str());
-    MainGridLoadCells();
-    AnnounceChange();
-    RenewCommands();
+    EntryChanged();
 }
 
 void TEnterSecurities::Edit_DeleteEntryClick() {
-    const int entry = HighlightedEntry();
+    const int entry = TakeHighlighted();
     if (entry == 0) return;
-    LeaveSortMode();
     const int n = SecurityAt(entry);
     TSecurityDlg& dlg = SecurityDlg();
-    dlg.Security = SecurityRec(n);
-    if (confirmDelete_) {
-        dlg.Mode = 2;
-        dlg.SetupDialog();
-        if (dlg.exec() != QDialog::Accepted) {
-            RenewCommands();
-            return;
-        }
-    }
+    if (!ConfirmedInDialog(dlg)) return;
     const std::string name = SecurityRec(n).Name.Str();
     CurrentPortfolio.DeleteSecurityWithEntries(n);
     // Takeovers and demergers that passed cost to or from it count without it now.
     ShareTotals().RecalcAll(99999, 0);
     CurrentPortfolio.CalcTotals();
     OfferToRemoveMatchingName(name);
-    ShowAfterDelete(entry);
-    AnnounceChange();
-    RenewCommands();
+    EntryDeleted(entry);
 }
 
 // The companies file keeps the name's whole price history: deleting the security alone does

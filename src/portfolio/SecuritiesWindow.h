@@ -31,16 +31,8 @@ public:
     void GotoSecurity(const std::string& name, const std::string& code);
 
 protected:
-    int EntryCount() const override;
-    int MaxEntries() const override;
     void DefineColumns() override;
     void LoadEntry(int row, int entry) override;
-    TSortState& Order() override;
-    bool& ResortFlag() override;
-    int SortTable(int entry) override;
-    int MoveEntry(int entry, int other) override;
-    int SortMarkerColumn() const override;
-    char ColumnOrder(int column) const override;
     void RenewStatus(int entry) override;
     void SortPending() override;
 
@@ -48,6 +40,9 @@ private:
     void CreateCommands();
     // The security at the entry's place in the window's order.
     int SecurityAt(int entry) const;
+    // Sort mode ends and the security dialog takes the highlighted security; its entry, 0 on
+    // the blank row (nothing done).
+    int TakeHighlighted();
     // With "Matching Files" on, removes the deleted name from the companies file of the
     // portfolio's name, after asking: its price history goes with it.
     void OfferToRemoveMatchingName(const std::string& name);

@@ -5,7 +5,6 @@
 
 #include <QAction>
 #include <QEvent>
-#include <QFontMetrics>
 #include <QMenu>
 #include <QToolBar>
 
@@ -42,6 +41,17 @@ TEnterTransactions::TEnterTransactions(QWidget* parent)
                            QStringLiteral("Portfolio Transactions:"), parent),
       store_(std::make_unique<TTransactionStore>(MergeTakeDlg().Records)) {
     setProperty("helpContext", 3120);
+    table_ = {[] { return Table().Count; },
+              MaxTransactions,
+              []() -> TSortState& { return Table().SortState; },
+              []() -> bool& { return Table().Resort; },
+              [](int& entry) { CurrentPortfolio.SortTransactionOrder(Table().DisplayOrder, entry); },
+              [](int& entry, int other) { Table().MoveInOrder(Table().DisplayOrder, entry, other); },
+              [this](int column) -> char {
+                  if (column == 0) return 'A';
+                  if (column == 1) return 'D';
+                  return column >= 0 && column == ReferenceColumn() ? 'R' : 0;
+              }};
     store_->Postings.OnBankChanged = [this] { AnnounceBankChange(); };
     CreateCommands();
     timeColumn_ = MiscOper.ShowTransactionTime;
@@ -60,12 +70,7 @@ void TEnterTransactions::CreateCommands() {
                 {"ReportBtn", "Report", [this] { ReportBtnClick(); }, nullptr},
                 {"CGTRepBtn", "CGT", [this] { CGTRepBtnClick(); }, nullptr},
                 {"ChartBtn", "Chart", [this] { ChartBtnClick(); }, nullptr}});
-    Find("SortBtn")->setCheckable(true);
-    AddEntryItems(
-        {{"Edit_SortABC", "PopupSortName", "&Security", "Sort by &security", 'A', "Alt+F2"},
-         {"Edit_SortDate", "PopupSortDate", "&Date", "Sort by &date", 'D', "Alt+F3"},
-         {"Edit_SortRef", "PopupSortRef", "&Reference", "Sort by &reference", 'R', "Alt+F4"},
-         {"Edit_SortMan", "PopupSortManually", "&Manually", "Sort &manually", 'M', ""}});
+    AddDatedEntryItems();
     AddItems({{"Edit_TotalDealCosts", "PopupTotalCosts", "T&otal dealing costs...",
                "&Total costs...", [this] { Edit_TotalDealCostsClick(); }, ""}});
     popupMenu_->addSeparator();
@@ -76,21 +81,11 @@ void TEnterTransactions::CreateCommands() {
 
 // ---- The table and its columns ----
 
-int TEnterTransactions::EntryCount() const {
-    return Table().Count;
-}
-
-int TEnterTransactions::MaxEntries() const {
-    return MaxTransactions;
-}
-
 void TEnterTransactions::DefineColumns() {
     TDataGrid& g = *mainGrid_;
     referenceColumn_ = width() > ReferenceWidth;
     const int columns = 6 + (timeColumn_ ? 1 : 0) + (referenceColumn_ ? 1 : 0);
-    g.SetColCount(columns);
-    g.SetFixedCols(0);
-    g.SetDefaultRowHeight(QFontMetrics(g.font()).height() + 4);
+    SetListColumns(g, columns);
     int c = 0;
     g.SetStringColumn(c++, 24, "Security", 'L');
     g.SetDateColumn(c++, "Date", 'C');
@@ -129,14 +124,8 @@ void TEnterTransactions::FollowTimeOption() {
 void TEnterTransactions::LoadEntry(int row, int entry) {
     TDataGrid& g = *mainGrid_;
     const TTransactionRec& rec = Table().At(Table().DisplayOrder[static_cast<size_t>(entry)]);
-    const TSecurities& s = *CurrentPortfolio.Securities;
-    const bool known = s.Valid(rec.SecurityNo);
-    const TSecurityRec* security =
-        known ? &s.Records[static_cast<size_t>(rec.SecurityNo)] : nullptr;
-    int c = 0;
-    g.SetCellText(c, row, known ? security->Name.Str() : "");
-    if (known) g.SetCellMarkers(c, row, security->StopState, security->TargetState);
-    ++c;
+    const TSecurityRec* security = LoadSecurityName(row, rec.SecurityNo);
+    int c = 1;
     g.SetCellIndented(c++, row, rec.DateText.Str());
     if (timeColumn_)
         g.SetCellText(c++, row, rec.TimeCode != 0 ? " " + TimeCodeToText(rec.TimeCode) : "     -");
@@ -157,7 +146,7 @@ void TEnterTransactions::LoadEntry(int row, int entry) {
         g.SetCellNumber(c++, row, std::abs(rec.Cost));
     if (referenceColumn_) g.SetCellText(c, row, rec.Reference.Str());
     if (codes_.size() < static_cast<size_t>(g.RowCount())) codes_.resize(g.RowCount());
-    codes_[static_cast<size_t>(row)] = known ? security->Code.Str() : "";
+    codes_[static_cast<size_t>(row)] = security != nullptr ? security->Code.Str() : "";
 }
 
 void TEnterTransactions::RefreshWindow() {
@@ -166,43 +155,6 @@ void TEnterTransactions::RefreshWindow() {
 }
 
 // ---- Order ----
-
-TSortState& TEnterTransactions::Order() {
-    return Table().SortState;
-}
-
-bool& TEnterTransactions::ResortFlag() {
-    return Table().Resort;
-}
-
-int TEnterTransactions::SortTable(int entry) {
-    CurrentPortfolio.SortTransactionOrder(Table().DisplayOrder, entry);
-    return entry;
-}
-
-int TEnterTransactions::MoveEntry(int entry, int other) {
-    Table().MoveInOrder(Table().DisplayOrder, entry, other);
-    return entry;
-}
-
-int TEnterTransactions::SortMarkerColumn() const {
-    switch (Table().SortState.Letter) {
-    case 'A':
-        return 0;
-    case 'D':
-        return 1;
-    case 'R':
-        return ReferenceColumn();
-    default:
-        return -1;
-    }
-}
-
-char TEnterTransactions::ColumnOrder(int column) const {
-    if (column == 0) return 'A';
-    if (column == 1) return 'D';
-    return column >= 0 && column == ReferenceColumn() ? 'R' : 0;
-}
 
 // ---- Selection, status and activation ----
 

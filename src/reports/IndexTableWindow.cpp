@@ -30,10 +30,8 @@ int ScaledWidth(const QWidget* widget, int pixels) {
 
 } // namespace
 
-TEnterIndex::TEnterIndex(QWidget* parent) : QWidget(parent) {
-    setObjectName("EnterIndex");
-    setWindowTitle("Enter Index");
-    setAttribute(Qt::WA_DeleteOnClose);
+TEnterIndex::TEnterIndex(QWidget* parent)
+    : TGridWindow("EnterIndex", QStringLiteral("Enter Index"), parent) {
     setMinimumSize(100, 100);
     titleLabel_ = new QLabel(this);
     titleLabel_->setObjectName("TitleLabel");
@@ -89,11 +87,7 @@ QAction* TEnterIndex::Command(const char* button, const char* item, const char* 
 }
 
 void TEnterIndex::CreateCommands() {
-    editMenu_ = new QMenu("&Edit", this);
-    editMenu_->setObjectName("RPIMenuBar");
-    SetMenuGroup(editMenu_, 1);
-    popupMenu_ = new QMenu(this);
-    popupMenu_->setObjectName("IndexPopupMenu");
+    CreateMenus("RPIMenuBar", QStringLiteral("IndexPopupMenu"));
     using T = TEnterIndex;
     Command("IndexBtn", "Edit_Index", "PopupIndex", "Index    ", "&Index", "Ctrl+I",
             &T::Edit_IndexClick);
@@ -242,10 +236,6 @@ void TEnterIndex::StoreAndSave() {
     IndexTable(kind_).Assign(table_);
     GenSwitch().SaveFile(kind_ == IndexKindCpi ? KindCpi : KindRpi);
     UpdateCaption();
-}
-
-void TEnterIndex::contextMenuEvent(QContextMenuEvent* event) {
-    popupMenu_->exec(event->globalPos());
 }
 
 void TEnterIndex::NotifyIndexChanged() {

@@ -8,19 +8,11 @@
 #include <array>
 #include <string>
 
-#include <QWidget>
-
+#include "GridWindow.h"
 #include "MdiWindows.h"
 #include "PriceIndexes.h"
 
-class QAction;
-class QLabel;
-class QMenu;
-class QScrollBar;
-class QToolBar;
-class TDataGrid;
-
-class TEnterIndex : public QWidget, public TWindowOperations {
+class TEnterIndex : public TGridWindow, public TWindowOperations {
     Q_OBJECT
 public:
     explicit TEnterIndex(QWidget* parent = nullptr);
@@ -58,7 +50,6 @@ protected:
     bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void contextMenuEvent(QContextMenuEvent* event) override;
     // The wheel over the grid scrolls the years, as the vertical bar does.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -122,14 +113,7 @@ private:
     bool filling_ = false;
     std::string selectedText_;
 
-    QLabel* titleLabel_ = nullptr;
-    QWidget* buttonPanel_ = nullptr;
-    QToolBar* toolbar_ = nullptr;
-    TDataGrid* mainGrid_ = nullptr;
-    QScrollBar* vertScrollBar_ = nullptr;
     QScrollBar* horzScrollBar_ = nullptr;
     QWidget* cornerPanel_ = nullptr;
     QWidget* modestyPanel_ = nullptr;
-    QMenu* editMenu_ = nullptr;
-    QMenu* popupMenu_ = nullptr;
 };

@@ -1,13 +1,11 @@
 #include "ListWindow.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QContextMenuEvent>
 #include <QEvent>
-#include <QFontMetrics>
-#include <QLabel>
 #include <QMenu>
 #include <QScrollBar>
 #include <QStyle>
@@ -25,35 +23,10 @@
 
 TListWindow::TListWindow(const char* formName, int kind, const std::string& title,
                          const QString& label, QWidget* parent)
-    : QWidget(parent), kind_(kind), title_(title) {
-    setObjectName(QString::fromLatin1(formName));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(ToQString(title));
-
-    buttonPanel_ = new QWidget(this);
-    buttonPanel_->setObjectName(QStringLiteral("ButtonPanel"));
-    titleLabel_ = new QLabel(label, buttonPanel_);
-    titleLabel_->setObjectName(QStringLiteral("TitleLabel"));
-    QFont font = titleLabel_->font();
-    font.setBold(true);
-    font.setPointSizeF(font.pointSizeF() * 1.25);
-    titleLabel_->setFont(font);
-    titleLabel_->setStyleSheet(QStringLiteral("color: navy"));
-    toolbar_ = new QToolBar(buttonPanel_);
-    toolbar_->setObjectName(QStringLiteral("Toolbar"));
-    toolbar_->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    panelLayout_ = new QVBoxLayout(buttonPanel_);
-    panelLayout_->addWidget(titleLabel_, 0, Qt::AlignHCenter);
-    panelLayout_->addWidget(toolbar_, 0, Qt::AlignHCenter);
-
+    : TGridWindow(formName, ToQString(title), parent), kind_(kind), title_(title) {
+    CreateButtonPanel(label, "Toolbar", Qt::AlignHCenter);
     // The grid and its scroll bar are placed by LayOutGrid: the grid takes as many rows as fit.
-    gridPanel_ = new QWidget(this);
-    gridPanel_->setObjectName(QStringLiteral("GridPanel"));
-    gridPanel_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    mainGrid_ = new TDataGrid(gridPanel_);
-    mainGrid_->setObjectName(QStringLiteral("MainGrid"));
-    vertScrollBar_ = new QScrollBar(Qt::Vertical, gridPanel_);
-    vertScrollBar_->setObjectName(QStringLiteral("VertScrollBar"));
+    CreateGridPanel();
 
     modestyPanel_ = new QWidget(this);
     modestyPanel_->setObjectName(QStringLiteral("ModestyPanel"));
@@ -62,12 +35,7 @@ TListWindow::TListWindow(const char* formName, int kind, const std::string& titl
     layout->addWidget(buttonPanel_);
     layout->addWidget(gridPanel_, 1);
     layout->addWidget(modestyPanel_);
-
-    editMenu_ = new QMenu(QStringLiteral("&Edit"), this);
-    editMenu_->setObjectName(QStringLiteral("EditMenu"));
-    SetMenuGroup(editMenu_, 1);
-    popupMenu_ = new QMenu(this);
-    popupMenu_->setObjectName(QString::fromLatin1(formName).mid(5) + QStringLiteral("PopupMenu"));
+    CreateMenus("EditMenu", QString::fromLatin1(formName).mid(5) + QStringLiteral("PopupMenu"));
 
     mainGrid_->OnLoadCells = [this](TDataGrid*) { MainGridLoadCells(); };
     mainGrid_->OnNewlySelectedCell = [this](TDataGrid*) { MainGridNewlySelectedCell(); };
@@ -104,26 +72,11 @@ TListWindow::~TListWindow() {
 
 // ---- Commands ----
 
-QAction* TListWindow::Command(const char* name, const QString& caption,
-                              const std::function<void()>& handler, const QKeySequence& shortCut) {
-    auto* action = new QAction(caption, this);
-    action->setObjectName(QString::fromLatin1(name));
-    if (!shortCut.isEmpty()) {
-        action->setShortcut(shortCut);
-        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        addAction(action);
-    }
-    if (handler) connect(action, &QAction::triggered, this, handler);
-    return action;
-}
-
 void TListWindow::AddButtons(QToolBar* bar, std::initializer_list<TButton> buttons) {
-    const int minimum = ScaledPixels(*this, 57);
     for (const TButton& b : buttons) {
-        QAction* action = Command(b.Name, QString::fromLatin1(b.Caption), b.Handler);
-        if (b.Hint != nullptr) action->setToolTip(QString::fromLatin1(b.Hint));
-        bar->addAction(action);
-        if (QWidget* button = bar->widgetForAction(action)) button->setMinimumWidth(minimum);
+        QAction* action = AddButton(bar, b.Name, b.Caption, b.Handler, b.Hint);
+        // The Sort button stays down while the grid shows its sort buttons.
+        if (std::string_view(b.Name) == "SortBtn") action->setCheckable(true);
     }
 }
 
@@ -191,7 +144,6 @@ void TListWindow::AddNameListCommands(const TNameListTexts& texts,
          {"DownBtn", "Down", [this] { Edit_LowerClick(); }, "Move highlighted entry down one"},
          {"ReportBtn", "Report", [this] { ReportBtnClick(); }, texts.Report},
          {"ChartBtn", "Chart", chart, texts.Chart}});
-    Find("SortBtn")->setCheckable(true);
     AddEntryItems({{"Edit_SortABC", "PopupSortName", "&Name", "Sort by &name", 'A', "Alt+F2"},
                    {"Edit_SortCode", "PopupSortCode", "&Code", texts.SortCodePopup, 'C', ""},
                    {"Edit_SortDate", "PopupSortDate", "&Date", "Sort by &date", 0, ""},
@@ -206,34 +158,8 @@ void TListWindow::FinishPopup(int reportItem) {
         kindPopup_->SetReportShortCut(reportItem, QStringLiteral("Ctrl+R"));
         kindPopup_->SetReportHandler(reportItem, [this] { ReportBtnClick(); });
     }
-    popupMenu_->addSeparator();
-    popupMenu_->addMenu(kindPopup_->Entries);
-    popupMenu_->addMenu(kindPopup_->Reports);
-    popupMenu_->addSeparator();
-    const QString kindName = QString::fromLatin1(KindsTable.FolderName[static_cast<size_t>(kind_)]);
-    const int kind = kind_;
-    QAction* open = Command("PopupOpenFile", QStringLiteral("Open ") + kindName + " &file",
-                            [kind] { GenSwitch().OpenFileDialog(kind); });
-    QAction* save = Command("PopupSaveFile", QStringLiteral("&Save ") + kindName + " file",
-                            [kind] { GenSwitch().SaveCommand(kind); });
-    QAction* close =
-        Command("PopupClose", QStringLiteral("&Close window"), [this] { this->close(); });
-    open->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
-    save->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
-    close->setShortcut(QKeySequence(QStringLiteral("Ctrl+F4")));
-    // The main window's commands answer these keys; the menu only shows them.
-    for (QAction* a : {open, save, close})
-        a->setShortcutContext(Qt::WidgetShortcut);
-    popupMenu_->addActions({open, save, close});
-}
-
-QAction* TListWindow::Find(const char* name) const {
-    return findChild<QAction*>(QString::fromLatin1(name));
-}
-
-void TListWindow::Enable(std::initializer_list<const char*> names, bool on) const {
-    for (const char* name : names)
-        if (QAction* a = Find(name)) a->setEnabled(on);
+    kindPopup_->AppendTo(popupMenu_, this, kind_,
+                         QString::fromLatin1(KindsTable.FolderName[static_cast<size_t>(kind_)]));
 }
 
 void TListWindow::SetItemHelp(std::initializer_list<TItemHelp> items) const {
@@ -424,10 +350,6 @@ void TListWindow::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
 }
 
-void TListWindow::contextMenuEvent(QContextMenuEvent* event) {
-    popupMenu_->exec(event->globalPos());
-}
-
 // ---- Sorting and moving ----
 
 void TListWindow::SetSortMarker() {
@@ -439,10 +361,17 @@ void TListWindow::SetSortMarker() {
     mainGrid_->SetSortColumn(sorted ? SortMarkerColumn() : -1);
 }
 
+int TListWindow::SortMarkerColumn() {
+    if (table_.MarkerColumn) return table_.MarkerColumn();
+    const char letter = Order().Letter;
+    if (letter == 0) return -1;
+    for (int col = 0; col < mainGrid_->ColCount(); ++col)
+        if (table_.ColumnOrder(col) == letter) return col;
+    return -1;
+}
+
 void TListWindow::LeaveSortMode() {
-    if (mainGrid_->SortMode) mainGrid_->ShowSortButtons(false);
-    if (QAction* sort = Find("SortBtn")) sort->setChecked(false);
-    unsetCursor();
+    EndSortMode(*this, *mainGrid_, Find("SortBtn"));
 }
 
 void TListWindow::Resort() {
@@ -452,7 +381,8 @@ void TListWindow::Resort() {
     }
     LeaveSortMode();
     const int top = mainGrid_->TopOffset;
-    const int entry = SortTable(HighlightedEntry());
+    int entry = HighlightedEntry();
+    table_.Sort(entry);
     if (entry > 0) mainGrid_->GotoEntry(entry);
     if (mainGrid_->TopOffset == top) MainGridLoadCells();
     SetSortMarker();
@@ -467,17 +397,11 @@ void TListWindow::SetOrder(char letter) {
 }
 
 void TListWindow::SortBtnClick() {
-    const bool on = !mainGrid_->SortMode;
-    mainGrid_->ShowSortButtons(on);
-    Find("SortBtn")->setChecked(on);
-    if (on)
-        setCursor(Qt::PointingHandCursor);
-    else
-        unsetCursor();
+    ToggleSortMode(*this, *mainGrid_, Find("SortBtn"), Qt::PointingHandCursor);
 }
 
 void TListWindow::MainGridSortTable(int column) {
-    if (const char letter = ColumnOrder(column); letter != 0) SetOrder(letter);
+    if (const char letter = table_.ColumnOrder(column); letter != 0) SetOrder(letter);
 }
 
 void TListWindow::Move(int step) {
@@ -491,7 +415,9 @@ void TListWindow::Move(int step) {
         return;
     }
     const int top = mainGrid_->TopOffset;
-    mainGrid_->GotoEntry(MoveEntry(entry, other));
+    int moved = entry;
+    table_.Move(moved, other);
+    mainGrid_->GotoEntry(moved);
     if (mainGrid_->TopOffset == top) MainGridLoadCells();
     SetSortMarker();
     AnnounceChange();
@@ -552,4 +478,22 @@ void TListWindow::ShowNewEntry(int entry) {
 
 void TListWindow::ShowAfterDelete(int entry) {
     LayOutGrid(std::min(entry, BlankRowAfter(EntryCount()) ? EntryCount() + 1 : EntryCount()));
+}
+
+void TListWindow::EntryAdded(int entry) {
+    ShowNewEntry(entry);
+    AnnounceChange();
+    RenewCommands();
+}
+
+void TListWindow::EntryDeleted(int entry) {
+    ShowAfterDelete(entry);
+    AnnounceChange();
+    RenewCommands();
+}
+
+void TListWindow::EntryChanged() {
+    MainGridLoadCells();
+    AnnounceChange();
+    RenewCommands();
 }

@@ -13,22 +13,16 @@
 #include <utility>
 #include <vector>
 
+#include <QDialog>
 #include <QSize>
-#include <QWidget>
 
+#include "GridWindow.h"
 #include "MdiWindows.h"
 #include "TableOrder.h"
 
-class QAction;
-class QLabel;
-class QMenu;
-class QScrollBar;
-class QToolBar;
-class QVBoxLayout;
-class TDataGrid;
 class TGeneralPopupMenu;
 
-class TListWindow : public QWidget, public TWindowOperations {
+class TListWindow : public TGridWindow, public TWindowOperations {
     Q_OBJECT
 public:
     // The form's name, the file kind whose file it lists, its caption's title and the title
@@ -61,30 +55,42 @@ public:
     void VertScrollBarScroll(int position);
 
     bool ConfirmDelete() const { return confirmDelete_; }
-    TDataGrid* MainGrid() const { return mainGrid_; }
     // The entry on the highlighted row, 1 to the count; 0 on the blank row.
     int HighlightedEntry() const;
 
 protected:
     // ---- What each window tells ----
-    virtual int EntryCount() const = 0;
-    virtual int MaxEntries() const = 0;
+    // The table the window shows. Its documents may be replaced (another file opened), so each
+    // is asked for afresh.
+    struct TListTable {
+        std::function<int()> Count;
+        int Max = 0;
+        // The order of the table, and its flag that a change waits to be sorted in.
+        std::function<TSortState&()> Order;
+        std::function<bool&()> Resort;
+        // Sorts the table by its order letter, and exchanges an entry with another; the entry
+        // given becomes its new place.
+        std::function<void(int& entry)> Sort;
+        std::function<void(int& entry, int other)> Move;
+        // The order a header click asks for (0 none).
+        std::function<char(int column)> ColumnOrder;
+        // The column that shows the order (-1 none); when not given, the column whose header
+        // click asks for the order's letter.
+        std::function<int()> MarkerColumn;
+    };
+    // The window's table; set while the window is built.
+    TListTable table_;
+    int EntryCount() const { return table_.Count(); }
+    int MaxEntries() const { return table_.Max; }
+    TSortState& Order() { return table_.Order(); }
+    bool& ResortFlag() { return table_.Resort(); }
+    int SortMarkerColumn();
     // The blank row for a new entry follows the entries while there is room for one; a window
     // that keeps it in a full table answers there (Add then says the table is full).
     virtual bool BlankRowAfter(int count) const { return count < MaxEntries(); }
     virtual void DefineColumns() = 0;
     // Fills a grid row with the entry at that place of the window's order.
     virtual void LoadEntry(int row, int entry) = 0;
-    // The order of the window's table, and its flag that a change waits to be sorted in.
-    virtual TSortState& Order() = 0;
-    virtual bool& ResortFlag() = 0;
-    // Sorts the table by its order letter; the new place of the entry.
-    virtual int SortTable(int entry) = 0;
-    // Exchanges the entry with the other; the entry's new place.
-    virtual int MoveEntry(int entry, int other) = 0;
-    // The column that shows the order (-1 none), and the order a header click asks for (0 none).
-    virtual int SortMarkerColumn() const = 0;
-    virtual char ColumnOrder(int column) const = 0;
     // The hints, status and active name that follow the highlighted entry (0 none).
     virtual void RenewStatus(int entry) { (void)entry; }
     // Leaving the window: sort mode off, confirmation on, pending sorting done.
@@ -113,8 +119,6 @@ protected:
         std::function<void()> Handler;
         const char* Keys;
     };
-    QAction* Command(const char* name, const QString& caption, const std::function<void()>& handler,
-                     const QKeySequence& shortCut = {});
     void AddButtons(QToolBar* bar, std::initializer_list<TButton> buttons);
     void AddItems(std::initializer_list<TItem> items);
     // The commands every list window has: Add, Edit, Delete, confirm, the sorts given as
@@ -148,8 +152,6 @@ protected:
     // none, shows Ctrl+R and runs the window's report), open, save and close. The kind's base
     // has set kindPopup_.
     void FinishPopup(int reportItem);
-    QAction* Find(const char* name) const;
-    void Enable(std::initializer_list<const char*> names, bool on) const;
     // The help page of each named menu item, as its help context number.
     struct TItemHelp {
         const char* Name;
@@ -176,24 +178,29 @@ protected:
     void ShowNewEntry(int entry);
     // After a delete: laid out again with the highlight kept within the list.
     void ShowAfterDelete(int entry);
+    // Unless deletions go unconfirmed, the entry's dialog asks in its delete mode; false when
+    // it was cancelled, the commands following the highlighted row again.
+    template <typename TDialog> bool ConfirmedInDialog(TDialog& dlg) {
+        if (!confirmDelete_) return true;
+        dlg.Mode = 2;
+        dlg.SetupDialog();
+        if (dlg.exec() == QDialog::Accepted) return true;
+        RenewCommands();
+        return false;
+    }
+    // After a change made here, each shown, announced and followed by the commands: an entry
+    // added at the place, an entry deleted from the place, entries changed in their rows.
+    void EntryAdded(int entry);
+    void EntryDeleted(int entry);
+    void EntryChanged();
 
     bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void contextMenuEvent(QContextMenuEvent* event) override;
 
     int kind_;
     std::string title_;
-    QWidget* buttonPanel_;
-    QVBoxLayout* panelLayout_;
-    QLabel* titleLabel_;
-    QToolBar* toolbar_;
-    QWidget* gridPanel_;
-    TDataGrid* mainGrid_;
-    QScrollBar* vertScrollBar_;
     QWidget* modestyPanel_;
-    QMenu* editMenu_;
-    QMenu* popupMenu_;
     TGeneralPopupMenu* kindPopup_ = nullptr;
     bool confirmDelete_ = true;
     bool firstResize_ = true;

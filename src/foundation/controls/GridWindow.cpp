@@ -1,0 +1,137 @@
+#include "GridWindow.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QCursor>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QMenu>
+#include <QScrollBar>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include "DataGrid.h"
+#include "MdiWindows.h"
+#include "WindowPlace.h"
+
+QLabel* NewTitleLabel(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QStringLiteral("TitleLabel"));
+    QFont font = label->font();
+    font.setBold(true);
+    font.setPointSizeF(font.pointSizeF() * 1.25);
+    label->setFont(font);
+    label->setStyleSheet(QStringLiteral("color: navy"));
+    return label;
+}
+
+QToolBar* NewTextToolBar(const char* name, QWidget* parent, Qt::Orientation orientation) {
+    auto* bar = new QToolBar(parent);
+    bar->setObjectName(QString::fromLatin1(name));
+    bar->setOrientation(orientation);
+    bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    return bar;
+}
+
+void SetListColumns(TDataGrid& grid, int count) {
+    grid.SetColCount(count);
+    grid.SetFixedCols(0);
+    grid.SetDefaultRowHeight(QFontMetrics(grid.font()).height() + 4);
+}
+
+TGridPanel NewGridPanel(QWidget* parent) {
+    auto* panel = new QWidget(parent);
+    panel->setObjectName(QStringLiteral("GridPanel"));
+    panel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    auto* grid = new TDataGrid(panel);
+    grid->setObjectName(QStringLiteral("MainGrid"));
+    auto* bar = new QScrollBar(Qt::Vertical, panel);
+    bar->setObjectName(QStringLiteral("VertScrollBar"));
+    return {panel, grid, bar};
+}
+
+void ToggleSortMode(QWidget& window, TDataGrid& grid, QAction* sortCommand, const QCursor& cursor) {
+    const bool on = !grid.SortMode;
+    grid.ShowSortButtons(on);
+    sortCommand->setChecked(on);
+    if (on)
+        window.setCursor(cursor);
+    else
+        window.unsetCursor();
+}
+
+void EndSortMode(QWidget& window, TDataGrid& grid, QAction* sortCommand) {
+    if (grid.SortMode) grid.ShowSortButtons(false);
+    if (sortCommand != nullptr) sortCommand->setChecked(false);
+    window.unsetCursor();
+}
+
+TGridWindow::TGridWindow(const char* formName, const QString& caption, QWidget* parent)
+    : QWidget(parent) {
+    setObjectName(QString::fromLatin1(formName));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(caption);
+}
+
+void TGridWindow::CreateButtonPanel(const QString& label, const char* toolbarName,
+                                    Qt::Alignment titleAlignment) {
+    buttonPanel_ = new QWidget(this);
+    buttonPanel_->setObjectName(QStringLiteral("ButtonPanel"));
+    titleLabel_ = NewTitleLabel(label, buttonPanel_);
+    toolbar_ = NewTextToolBar(toolbarName, buttonPanel_);
+    panelLayout_ = new QVBoxLayout(buttonPanel_);
+    panelLayout_->addWidget(titleLabel_, 0, titleAlignment);
+    panelLayout_->addWidget(toolbar_, 0, Qt::AlignHCenter);
+}
+
+void TGridWindow::CreateGridPanel() {
+    const TGridPanel panel = NewGridPanel(this);
+    gridPanel_ = panel.Panel;
+    mainGrid_ = panel.Grid;
+    vertScrollBar_ = panel.VertBar;
+}
+
+void TGridWindow::CreateMenus(const char* editMenuName, const QString& popupMenuName) {
+    editMenu_ = new QMenu(QStringLiteral("&Edit"), this);
+    editMenu_->setObjectName(QString::fromLatin1(editMenuName));
+    SetMenuGroup(editMenu_, 1);
+    popupMenu_ = new QMenu(this);
+    popupMenu_->setObjectName(popupMenuName);
+}
+
+QAction* TGridWindow::Command(const char* name, const QString& caption,
+                              const std::function<void()>& handler, const QKeySequence& shortCut) {
+    auto* action = new QAction(caption, this);
+    action->setObjectName(QString::fromLatin1(name));
+    if (!shortCut.isEmpty()) {
+        action->setShortcut(shortCut);
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        addAction(action);
+    }
+    if (handler) connect(action, &QAction::triggered, this, handler);
+    return action;
+}
+
+QAction* TGridWindow::AddButton(QToolBar* bar, const char* name, const char* caption,
+                                const std::function<void()>& handler, const char* hint,
+                                int minimumWidth) {
+    QAction* action = Command(name, QString::fromLatin1(caption), handler);
+    if (hint != nullptr) action->setToolTip(QString::fromLatin1(hint));
+    bar->addAction(action);
+    if (QWidget* button = bar->widgetForAction(action))
+        button->setMinimumWidth(ScaledPixels(*this, minimumWidth));
+    return action;
+}
+
+QAction* TGridWindow::Find(const char* name) const {
+    return findChild<QAction*>(QString::fromLatin1(name));
+}
+
+void TGridWindow::Enable(std::initializer_list<const char*> names, bool on) const {
+    for (const char* name : names)
+        if (QAction* a = Find(name)) a->setEnabled(on);
+}
+
+void TGridWindow::contextMenuEvent(QContextMenuEvent* event) {
+    popupMenu_->exec(event->globalPos());
+}
