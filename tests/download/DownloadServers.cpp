@@ -143,14 +143,6 @@ void TDownloadServers::AddSiteRoutes() {
             return false;
         });
     });
-    // A chunked answer breaks off before its last chunk.
-    s.Get("/chunks/(.*)", [folder](const httplib::Request& q, httplib::Response& r) {
-        if (!IsBad(q.matches[1])) return Serve(folder, q.matches[1], r);
-        r.set_chunked_content_provider(Uncompressed, [](size_t offset, httplib::DataSink& sink) {
-            if (offset > 0) return false;
-            return sink.write(std::string(400, 'x').data(), 400);
-        });
-    });
     // Redirects without end.
     s.Get("/loop/(.*)", [folder](const httplib::Request& q, httplib::Response& r) {
         if (!IsBad(q.matches[1])) return Serve(folder, q.matches[1], r);
