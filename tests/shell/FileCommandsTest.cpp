@@ -443,6 +443,7 @@ TEST_F(FileCommandsTest, ReopeningTheLastFilesSkipsAMissingOneAndOpensTheOthers)
 
 TEST_F(FileCommandsTest, ANewPortfolioBringsItsMatchingCompaniesFileAndTheBankFilesAskedFor) {
     MiscOper.MatchingFiles = true;
+    MasterFiles.StartSource = 0; // matching files go with manual updating only
     MiscOper.AskCreateBank = true;
     // Yes to three bank files, then No.
     TScriptedMessageBox box({mrYes, mrYes, mrYes, mrNo});
