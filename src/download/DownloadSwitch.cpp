@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 
 #include <QApplication>
 #include <QDialog>
@@ -22,6 +21,7 @@
 #include "Globals.h"
 #include "MdiWindows.h"
 #include "MessageBox.h"
+#include "RunLog.h"
 #include "SwitchServices.h"
 
 TDownSwitch& TDownSwitch::Instance() {
@@ -137,13 +137,11 @@ bool TDownSwitch::RunAutomaticDownload(int source, int days) {
 
 void TDownSwitch::NoteInDownloadLog(int source, const std::vector<std::string>& lines) {
     if (!MasterFiles.Holds(source)) return;
-    std::ofstream log(AddBackslash(MasterFiles.Source(source).Folder) + "download.log",
-                      std::ios::binary | std::ios::app);
     const TDateTime now = NowDateTime();
-    log << "\r\nAutomatic run: " << TodayText() << "  Time: " << TimeToText(now - std::floor(now))
-        << "\r\n";
-    for (const std::string& line : lines)
-        log << line << "\r\n";
+    std::vector<std::string> note{
+        "", "Automatic run: " + TodayText() + "  Time: " + TimeToText(now - std::floor(now))};
+    note.insert(note.end(), lines.begin(), lines.end());
+    AppendLogLines(AddBackslash(MasterFiles.Source(source).Folder) + "download.log", note);
 }
 
 void TDownSwitch::RunCorvantaWizard(int kind) {
