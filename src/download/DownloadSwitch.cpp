@@ -138,8 +138,8 @@ bool TDownSwitch::RunAutomaticDownload(int source, int days) {
 void TDownSwitch::NoteInDownloadLog(int source, const std::vector<std::string>& lines) {
     if (!MasterFiles.Holds(source)) return;
     const TDateTime now = NowDateTime();
-    std::vector<std::string> note{
-        "", "Automatic run: " + TodayText() + "  Time: " + TimeToText(now - std::floor(now))};
+    std::vector<std::string> note{"", "Automatic run: " + TodayText() +
+                                          "  Time: " + TimeToText(now - std::floor(now))};
     note.insert(note.end(), lines.begin(), lines.end());
     AppendLogLines(AddBackslash(MasterFiles.Source(source).Folder) + "download.log", note);
 }
