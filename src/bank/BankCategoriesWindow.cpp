@@ -19,14 +19,6 @@ TBankCategories& Table() {
     return *BankAccount.Categories;
 }
 
-void ReportCategoriesFull() {
-    ShowTaskMessage("Bank File Full",
-                    "There is no room to enter more categories in this file.\r\rThe maximum "
-                    "number is " +
-                        std::to_string(MaxBankCategories) + ".",
-                    false, mbOK, mtWarning);
-}
-
 void ReportCategoryInUse() {
     ShowTaskMessage("Transactions Entered",
                     "There are transactions entered for this category.\r\rCannot delete "
@@ -109,19 +101,13 @@ bool TEnterBankCategories::RefuseReserved(int n) const {
 
 void TEnterBankCategories::Edit_AddEntryClick() {
     SortBeforeDialog();
-    if (Table().Count >= MaxBankCategories) {
-        ReportCategoriesFull();
-        return;
-    }
-    const int at = PlaceForNewEntry();
-    if (!RunDialog(0, TBankCategoryRec{})) {
-        MainGridLoadCells();
-        return;
-    }
-    Table().InsertCategory(at);
-    Table().Categories[static_cast<size_t>(Table().Count)] = BankCategoryDlg().Category;
-    Table().NeedsSort = true;
-    EntryAdded(at);
+    if (!RoomForNewEntry("Bank File Full", "categories", false)) return;
+    TBankCategoryDlg& dlg = BankCategoryDlg();
+    dlg.Category = TBankCategoryRec{};
+    AddInDialog(dlg, [&dlg](int at) {
+        Table().InsertCategory(at);
+        Table().Categories[static_cast<size_t>(Table().Count)] = dlg.Category;
+    });
 }
 
 void TEnterBankCategories::Edit_EditEntryClick() {

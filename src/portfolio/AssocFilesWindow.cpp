@@ -151,14 +151,9 @@ void TEnterAssocFiles::AlignListsWithGrid() {
 
 void TEnterAssocFiles::Edit_AddEntryClick() {
     LeaveSortMode();
-    if (Files().Count >= MaxAssocFiles) {
-        ShowTaskMessage("Portfolio File Full",
-                        "There is no room to enter more associated " + std::string(KindName()) +
-                            " files in this file." + "\r\r" + "The maximum number is " +
-                            std::to_string(MaxAssocFiles) + ".",
-                        true, mbOK, mtWarning);
+    if (!RoomForNewEntry("Portfolio File Full", "associated " + std::string(KindName()) + " files",
+                         true))
         return;
-    }
     const int at = PlaceForNewEntry();
     TAssocFileDlg& dlg = AssocFileDlg();
     TAssocFiles::ClearEntry(dlg.Entry);

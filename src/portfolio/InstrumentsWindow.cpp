@@ -93,27 +93,14 @@ void TEnterInstruments::RenewStatus(int entry) {
 void TEnterInstruments::Edit_AddEntryClick() {
     LeaveSortMode();
     RenewCommands();
-    if (Table().Count >= MaxInstruments) {
-        ShowTaskMessage("Portfolio File Full",
-                        "There is no room to enter more types of security in this "
-                        "file.\r\rThe maximum number is " +
-                            std::to_string(MaxInstruments) + ".",
-                        true, mbOK, mtWarning);
-        return;
-    }
-    const int at = PlaceForNewEntry();
+    if (!RoomForNewEntry("Portfolio File Full", "types of security", true)) return;
     TInstrumentDlg& dlg = InstrumentDlg();
     TInstruments::ClearEntry(dlg.Instrument);
-    dlg.Mode = 0;
-    if (dlg.exec() != QDialog::Accepted) {
-        MainGridLoadCells();
-        return;
-    }
-    TInstruments& t = Table();
-    t.InsertEntry(at);
-    t.Records[static_cast<size_t>(t.Count)] = dlg.Instrument;
-    t.Resort = true;
-    EntryAdded(at);
+    AddInDialog(dlg, [&dlg](int at) {
+        TInstruments& t = Table();
+        t.InsertEntry(at);
+        t.Records[static_cast<size_t>(t.Count)] = dlg.Instrument;
+    });
 }
 
 void TEnterInstruments::Edit_EditEntryClick() {
@@ -123,14 +110,7 @@ void TEnterInstruments::Edit_EditEntryClick() {
     TInstrumentRec& rec = Table().Records[static_cast<size_t>(EntryAt(entry))];
     TInstrumentDlg& dlg = InstrumentDlg();
     dlg.Instrument = rec;
-    dlg.Mode = 1;
-    if (dlg.exec() == QDialog::Accepted) {
-        rec = dlg.Instrument;
-        Table().Resort = true;
-        MainGridLoadCells();
-        AnnounceChange();
-    }
-    RenewCommands();
+    EditInDialog(dlg, [&] { rec = dlg.Instrument; });
 }
 
 void TEnterInstruments::Edit_DeleteEntryClick() {
@@ -146,15 +126,9 @@ void TEnterInstruments::Edit_DeleteEntryClick() {
                             true, mbOK, mtWarning);
             return;
         }
-    if (confirmDelete_) {
-        TInstrumentDlg& dlg = InstrumentDlg();
-        dlg.Instrument = Table().Records[static_cast<size_t>(n)];
-        dlg.Mode = 2;
-        if (dlg.exec() != QDialog::Accepted) {
-            RenewCommands();
-            return;
-        }
-    }
+    TInstrumentDlg& dlg = InstrumentDlg();
+    dlg.Instrument = Table().Records[static_cast<size_t>(n)];
+    if (!ConfirmedInDialog(dlg)) return;
     CurrentPortfolio.DeleteSecurityType(n);
     EntryDeleted(entry);
 }

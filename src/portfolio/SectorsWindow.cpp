@@ -189,28 +189,15 @@ void TEnterSectors::SectorTitleBoxExit() {
 void TEnterSectors::Edit_AddEntryClick() {
     LeaveSortMode();
     RenewCommands();
-    if (NameList().Count >= MaxSectors) {
-        ShowTaskMessage("Portfolio File Full",
-                        "There is no room to enter more " + NameList().ListName.Str() +
-                            "s in this file." + "\r\r" + "The maximum number is " +
-                            std::to_string(MaxSectors) + ".",
-                        true, mbOK, mtWarning);
-        return;
-    }
-    const int at = PlaceForNewEntry();
+    if (!RoomForNewEntry("Portfolio File Full", NameList().ListName.Str() + "s", true)) return;
     TSectorDlg& dlg = SectorDlg();
     dlg.Name.clear();
     dlg.List = list_;
-    dlg.Mode = 0;
-    if (dlg.exec() != QDialog::Accepted) {
-        MainGridLoadCells();
-        return;
-    }
-    TSectors& s = NameList();
-    s.InsertEntry(at);
-    s.Names[static_cast<size_t>(s.Count)] = dlg.Name;
-    s.Resort = true;
-    EntryAdded(at);
+    AddInDialog(dlg, [this, &dlg](int at) {
+        TSectors& s = NameList();
+        s.InsertEntry(at);
+        s.Names[static_cast<size_t>(s.Count)] = dlg.Name;
+    });
 }
 
 void TEnterSectors::Edit_EditEntryClick() {
@@ -221,14 +208,7 @@ void TEnterSectors::Edit_EditEntryClick() {
     TSectorDlg& dlg = SectorDlg();
     dlg.Name = name.Str();
     dlg.List = list_;
-    dlg.Mode = 1;
-    if (dlg.exec() == QDialog::Accepted) {
-        name = dlg.Name;
-        NameList().Resort = true;
-        MainGridLoadCells();
-        AnnounceChange();
-    }
-    RenewCommands();
+    EditInDialog(dlg, [&] { name = dlg.Name; });
     mainGrid_->setFocus();
 }
 
@@ -247,16 +227,10 @@ void TEnterSectors::Edit_DeleteEntryClick() {
             return;
         }
     }
-    if (confirmDelete_) {
-        TSectorDlg& dlg = SectorDlg();
-        dlg.Name = NameList().Names[static_cast<size_t>(n)].Str();
-        dlg.List = list_;
-        dlg.Mode = 2;
-        if (dlg.exec() != QDialog::Accepted) {
-            RenewCommands();
-            return;
-        }
-    }
+    TSectorDlg& dlg = SectorDlg();
+    dlg.Name = NameList().Names[static_cast<size_t>(n)].Str();
+    dlg.List = list_;
+    if (!ConfirmedInDialog(dlg)) return;
     CurrentPortfolio.DeleteSector(list_, n);
     EntryDeleted(entry);
 }

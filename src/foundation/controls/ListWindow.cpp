@@ -14,9 +14,11 @@
 
 #include "DataGrid.h"
 #include "DataGridScrollBar.h"
+#include "EntryDialog.h"
 #include "FileKinds.h"
 #include "Globals.h"
 #include "GeneralPopupMenu.h"
+#include "MessageBox.h"
 #include "QtText.h"
 #include "SwitchServices.h"
 #include "WindowPlace.h"
@@ -478,6 +480,39 @@ void TListWindow::ShowNewEntry(int entry) {
 
 void TListWindow::ShowAfterDelete(int entry) {
     LayOutGrid(std::min(entry, BlankRowAfter(EntryCount()) ? EntryCount() + 1 : EntryCount()));
+}
+
+bool TListWindow::RoomForNewEntry(const std::string& heading, const std::string& what,
+                                  bool messageOnly) const {
+    if (EntryCount() < MaxEntries()) return true;
+    ShowTaskMessage(heading,
+                    "There is no room to enter more " + what + " in this file.\r\r" +
+                        "The maximum number is " + std::to_string(MaxEntries()) + ".",
+                    messageOnly, mbOK, mtWarning);
+    return false;
+}
+
+void TListWindow::AddInDialog(TEntryDialog& dlg, const std::function<void(int at)>& insert) {
+    const int at = PlaceForNewEntry();
+    dlg.Mode = 0;
+    if (dlg.exec() != QDialog::Accepted) {
+        MainGridLoadCells();
+        return;
+    }
+    insert(at);
+    ResortFlag() = true;
+    EntryAdded(at);
+}
+
+void TListWindow::EditInDialog(TEntryDialog& dlg, const std::function<void()>& store) {
+    dlg.Mode = 1;
+    if (dlg.exec() != QDialog::Accepted) {
+        RenewCommands();
+        return;
+    }
+    store();
+    ResortFlag() = true;
+    EntryChanged();
 }
 
 void TListWindow::EntryAdded(int entry) {

@@ -20,6 +20,7 @@
 #include "MdiWindows.h"
 #include "TableOrder.h"
 
+class TEntryDialog;
 class TGeneralPopupMenu;
 
 class TListWindow : public TGridWindow, public TWindowOperations {
@@ -178,12 +179,26 @@ protected:
     void ShowNewEntry(int entry);
     // After a delete: laid out again with the highlight kept within the list.
     void ShowAfterDelete(int entry);
-    // Unless deletions go unconfirmed, the entry's dialog asks in its delete mode; false when
-    // it was cancelled, the commands following the highlighted row again.
+    // When the table holds its most entries, the warning under the heading ("Portfolio File
+    // Full") says there is no room to enter more of what it lists ("types of security") in this
+    // file and gives the most; false then.
+    bool RoomForNewEntry(const std::string& heading, const std::string& what,
+                         bool messageOnly) const;
+    // The entry's dialog, holding a blank entry, asked in its add mode at the place for the new
+    // entry. On OK `insert` puts the dialog's entry in at the place, the table waits to be sorted
+    // and the new entry shows; on Cancel the rows show again as they were.
+    void AddInDialog(TEntryDialog& dlg, const std::function<void(int at)>& insert);
+    // The entry's dialog, holding the highlighted entry, asked in its edit mode. On OK `store`
+    // keeps the dialog's entry, the table waits to be sorted and the rows show the change; the
+    // commands follow the highlighted row either way.
+    void EditInDialog(TEntryDialog& dlg, const std::function<void()>& store);
+    // Unless deletions go unconfirmed, the entry's dialog asks in its delete mode (a dialog that
+    // sets itself up for a mode does so first); false when it was cancelled, the commands
+    // following the highlighted row again.
     template <typename TDialog> bool ConfirmedInDialog(TDialog& dlg) {
         if (!confirmDelete_) return true;
         dlg.Mode = 2;
-        dlg.SetupDialog();
+        if constexpr (requires { dlg.SetupDialog(); }) dlg.SetupDialog();
         if (dlg.exec() == QDialog::Accepted) return true;
         RenewCommands();
         return false;
