@@ -73,12 +73,7 @@ TEnterBankCategories::TEnterBankCategories(QWidget* parent)
 // ---- The table and its columns ----
 
 void TEnterBankCategories::DefineColumns() {
-    TDataGrid& g = *mainGrid_;
-    SetListColumns(g, 2);
-    g.SetStringColumn(0, 7, "Name", 'L');
-    g.SetStringColumn(1, 24, "Description", 'L');
-    g.SetColumnSortable(0);
-    g.SetColumnUnsortable(1);
+    DefineNameDescriptionColumns(7, "Name");
 }
 
 void TEnterBankCategories::LoadEntry(int row, int entry) {

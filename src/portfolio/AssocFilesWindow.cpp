@@ -103,12 +103,7 @@ void TEnterAssocFiles::ShowList(bool bank) {
 }
 
 void TEnterAssocFiles::DefineColumns() {
-    TDataGrid& g = *mainGrid_;
-    SetListColumns(g, 2);
-    g.SetStringColumn(0, 20, "File Name", 'L');
-    g.SetStringColumn(1, 24, "Description", 'L');
-    g.SetColumnSortable(0);
-    g.SetColumnUnsortable(1);
+    DefineNameDescriptionColumns(20, "File Name");
 }
 
 void TEnterAssocFiles::LoadEntry(int row, int entry) {

@@ -196,6 +196,15 @@ void TListWindow::ShowContents() {
     mainGrid_->setFocus();
 }
 
+void TListWindow::DefineNameDescriptionColumns(int nameWidth, const char* nameTitle) {
+    TDataGrid& g = *mainGrid_;
+    SetListColumns(g, 2);
+    g.SetStringColumn(0, nameWidth, nameTitle, 'L');
+    g.SetStringColumn(1, 24, "Description", 'L');
+    g.SetColumnSortable(0);
+    g.SetColumnUnsortable(1);
+}
+
 void TListWindow::UpdateCaption() {
     setWindowTitle(ToQString(MakeCaption(kind_, title_)));
 }

@@ -90,6 +90,9 @@ protected:
     // that keeps it in a full table answers there (Add then says the table is full).
     virtual bool BlankRowAfter(int count) const { return count < MaxEntries(); }
     virtual void DefineColumns() = 0;
+    // The columns of a list of names each with its description: the name (its width and title),
+    // by which the list sorts, and the description, 24 characters wide.
+    void DefineNameDescriptionColumns(int nameWidth, const char* nameTitle);
     // Fills a grid row with the entry at that place of the window's order.
     virtual void LoadEntry(int row, int entry) = 0;
     // The hints, status and active name that follow the highlighted entry (0 none).
