@@ -216,7 +216,7 @@ void TEnterMaster::BuildSidePanels() {
     find->setObjectName(QStringLiteral("FindBox"));
     codeEdit_ = new QLineEdit(find);
     codeEdit_->setObjectName(QStringLiteral("CodeEdit"));
-    codeEdit_->setMaxLength(16);
+    codeEdit_->setMaxLength(static_cast<int>(DownloadCodeLength));
     auto* findRow = new QHBoxLayout(find);
     findRow->addWidget(codeEdit_, 0, Qt::AlignHCenter);
     connect(codeEdit_, &QLineEdit::textEdited, this, &TEnterMaster::CodeEditChange);
