@@ -1,6 +1,7 @@
 #include "PieDrawing.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include <QFontMetrics>
@@ -90,6 +91,17 @@ void DrawValueAxis(QImage& image, const TBarGeometry& g, const QFont& font) {
     axis.Draw();
 }
 
+// A face of a 3D bar: the four-cornered shape through its corners in turn.
+void FillFace(QPainter& painter, const std::array<QPointF, 4>& corners, const QBrush& brush,
+              bool monochrome) {
+    QPainterPath face;
+    face.moveTo(corners[0]);
+    for (size_t i = 1; i < corners.size(); ++i)
+        face.lineTo(corners[i]);
+    face.closeSubpath();
+    FillShape(painter, face, brush, monochrome);
+}
+
 void DrawBar(QPainter& painter, const TBarGeometry& g, double left, double right, int valueY,
              const QBrush& brush, bool monochrome) {
     const double top = std::min(valueY, g.ZeroY);
@@ -99,20 +111,11 @@ void DrawBar(QPainter& painter, const TBarGeometry& g, double left, double right
     FillShape(painter, front, brush, monochrome);
     if (g.Depth <= 0) return;
     const double d = g.Depth;
-    QPainterPath topFace;
-    topFace.moveTo(left, top);
-    topFace.lineTo(left + d, top - d);
-    topFace.lineTo(right + d, top - d);
-    topFace.lineTo(right, top);
-    topFace.closeSubpath();
-    FillShape(painter, topFace, brush, monochrome);
-    QPainterPath side;
-    side.moveTo(right, top);
-    side.lineTo(right + d, top - d);
-    side.lineTo(right + d, bottom - d);
-    side.lineTo(right, bottom);
-    side.closeSubpath();
-    FillShape(painter, side, brush, monochrome);
+    FillFace(painter, {QPointF(left, top), {left + d, top - d}, {right + d, top - d}, {right, top}},
+             brush, monochrome);
+    FillFace(painter,
+             {QPointF(right, top), {right + d, top - d}, {right + d, bottom - d}, {right, bottom}},
+             brush, monochrome);
 }
 
 int ValueY(const TBarGeometry& g, double value) {

@@ -1,16 +1,17 @@
 #include "Phonebook.h"
 
+#include "InstalledService.h"
+
 namespace {
 
-TDialupPhonebook NoPhonebook;
-TDialupPhonebook* Installed = nullptr;
+TInstalledService<TDialupPhonebook> phonebooks;
 
 } // namespace
 
 void SetDialupPhonebook(TDialupPhonebook* phonebook) {
-    Installed = phonebook;
+    phonebooks.Install(phonebook);
 }
 
 TDialupPhonebook& DialupPhonebook() {
-    return Installed ? *Installed : NoPhonebook;
+    return phonebooks.Get();
 }

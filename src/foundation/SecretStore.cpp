@@ -1,5 +1,7 @@
 #include "SecretStore.h"
 
+#include "InstalledService.h"
+
 namespace {
 
 // Stands in the settings file where the password would be.
@@ -12,17 +14,16 @@ public:
     void Clear(const std::string&) override {}
 };
 
-TNoSecretStore NoStore;
-TSecretStore* Installed = nullptr;
+TInstalledService<TSecretStore, TNoSecretStore> stores;
 
 } // namespace
 
 void SetSecretStore(TSecretStore* store) {
-    Installed = store;
+    stores.Install(store);
 }
 
 TSecretStore& SecretStore() {
-    return Installed ? *Installed : NoStore;
+    return stores.Get();
 }
 
 std::string SavePassword(const std::string& key, const TStoredPassword& password) {

@@ -14,6 +14,7 @@
 #include "FileUtil.h"
 #include "Folders.h"
 #include "Globals.h"
+#include "InstalledService.h"
 #include "MessageBox.h"
 #include "Numbers.h"
 #include "Portfolio.h"
@@ -24,8 +25,7 @@
 
 namespace {
 
-TOldFileServices defaultServices;
-TOldFileServices* installed = nullptr;
+TInstalledService<TOldFileServices> oldFileServices;
 
 // The mark a split leaves in an entry's category: 100 + the old account number.
 constexpr int MarkBase = 100;
@@ -37,11 +37,11 @@ std::string KindName(int kind) {
 } // namespace
 
 void SetOldFileServices(TOldFileServices* services) {
-    installed = services;
+    oldFileServices.Install(services);
 }
 
 TOldFileServices& OldFileServices() {
-    return installed ? *installed : defaultServices;
+    return oldFileServices.Get();
 }
 
 bool TOldFileServices::AskSaveModified(int kind) {

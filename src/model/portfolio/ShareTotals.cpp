@@ -1,16 +1,17 @@
 #include "ShareTotals.h"
 
+#include "InstalledService.h"
+
 namespace {
 
-TShareTotals defaultTotals;
-TShareTotals* installed = nullptr;
+TInstalledService<TShareTotals> shareTotals;
 
 } // namespace
 
 void SetShareTotals(TShareTotals* totals) {
-    installed = totals;
+    shareTotals.Install(totals);
 }
 
 TShareTotals& ShareTotals() {
-    return installed ? *installed : defaultTotals;
+    return shareTotals.Get();
 }

@@ -33,6 +33,22 @@ void SetColumns(int& from, int& to, int column) {
     to = column;
 }
 
+// A comma-separated file with the code in the first column and the price in the second.
+void SetCommaNamePrice(TMasterDetails& file, const std::string& extension) {
+    file.Extension = extension;
+    file.Layout = LayoutComma;
+    SetColumns(file.NameFrom, file.NameTo, 1);
+    SetColumns(file.PriceFrom, file.PriceTo, 2);
+}
+
+// The preset sources have the day's prices ready at 18:30, to be fetched and kept every day.
+void SetDailySchedule(TMasterFile& source) {
+    source.DayReady = 0;
+    source.TimeReady = TextToTime("18:30");
+    source.DownloadInterval = 1;
+    source.SaveInterval = 1;
+}
+
 void PresetMaker(TMasterFile& source, const std::string& name) {
     TMasterFiles::ClearSource(source);
     source.Name = name;
@@ -41,16 +57,10 @@ void PresetMaker(TMasterFile& source, const std::string& name) {
     source.Prefix = TMasterFiles::ChoosePrefix("cor");
     source.Method = MethodInternet;
     source.DaysAvailable = 30;
-    source.DayReady = 0;
-    source.TimeReady = TextToTime("18:30");
-    source.DownloadInterval = 1;
-    source.SaveInterval = 1;
+    SetDailySchedule(source);
     source.DateStyle = 4;
     source.NameFile.FileName = "namelist";
-    source.NameFile.Extension = "csv";
-    source.NameFile.Layout = LayoutComma;
-    SetColumns(source.NameFile.NameFrom, source.NameFile.NameTo, 1);
-    SetColumns(source.NameFile.PriceFrom, source.NameFile.PriceTo, 2);
+    SetCommaNamePrice(source.NameFile, "csv");
     source.WebSite = DataServiceHost;
 }
 
@@ -88,28 +98,16 @@ void TMasterFiles::PresetCitiFeed(TMasterFile& source) {
     source.Prefix = ChoosePrefix("ctf");
     source.Method = MethodCitiFeed;
     source.DaysAvailable = 20;
-    source.DayReady = 0;
-    source.TimeReady = TextToTime("18:30");
-    source.DownloadInterval = 1;
-    source.SaveInterval = 1;
+    SetDailySchedule(source);
     source.DateStyle = 5;
-    source.PriceFile.Extension = "m";
-    source.PriceFile.Layout = LayoutComma;
-    SetColumns(source.PriceFile.NameFrom, source.PriceFile.NameTo, 1);
-    SetColumns(source.PriceFile.PriceFrom, source.PriceFile.PriceTo, 2);
+    SetCommaNamePrice(source.PriceFile, "m");
     source.NameFile.FileName = "seaqcode";
-    source.NameFile.Extension = "csv";
-    source.NameFile.Layout = LayoutComma;
-    SetColumns(source.NameFile.NameFrom, source.NameFile.NameTo, 1);
-    SetColumns(source.NameFile.PriceFrom, source.NameFile.PriceTo, 2);
+    SetCommaNamePrice(source.NameFile, "csv");
 }
 
 void TMasterFiles::PresetCorvantaClose(TMasterFile& source) {
     PresetMaker(source, "CorvantaClose");
-    source.PriceFile.Extension = "c";
-    source.PriceFile.Layout = LayoutComma;
-    SetColumns(source.PriceFile.NameFrom, source.PriceFile.NameTo, 1);
-    SetColumns(source.PriceFile.PriceFrom, source.PriceFile.PriceTo, 2);
+    SetCommaNamePrice(source.PriceFile, "c");
     source.LoginLocation = "../downdata/close";
     source.PricesLocation = "../downdata/close";
     source.NamesLocation = "../downdata/close";

@@ -78,6 +78,16 @@ void TTransactionStore::RecalcTakeovers(const TTransactionRec& rec) {
     RecalcTakeovers(rec, 0);
 }
 
+void TTransactionStore::RebuildEvent(int n, void (TMergeTakeRecords::*build)()) {
+    TTransactions& t = Table();
+    events_.WorkRec = t.At(n);
+    events_.EditPosition = n;
+    events_.ClearNewRecs();
+    events_.Prepare();
+    (events_.*build)();
+    t.At(n) = events_.WorkRec;
+}
+
 void TTransactionStore::RecalcDemergers(const TTransactionRec& rec, int depth) {
     if (rec.TypeLetter == 'E' || depth >= MaxEventDepth) return;
     TTransactions& t = Table();
@@ -85,12 +95,7 @@ void TTransactionStore::RecalcDemergers(const TTransactionRec& rec, int depth) {
         const int n = t.CalcOrder[static_cast<size_t>(p)];
         if (t.At(n).SecurityNo != rec.SecurityNo || t.At(n).TypeLetter != 'E') continue;
         const int successor = FindDemergerEntry(t.At(n));
-        events_.WorkRec = t.At(n);
-        events_.EditPosition = n;
-        events_.ClearNewRecs();
-        events_.Prepare();
-        events_.BuildDemergerRecords();
-        t.At(n) = events_.WorkRec;
+        RebuildEvent(n, &TMergeTakeRecords::BuildDemergerRecords);
         if (successor == 0) continue;
         t.At(successor) = events_.NewRecs[1];
         ShareTotals().RecalcSecurity(t.At(successor).SecurityNo);
@@ -107,12 +112,7 @@ void TTransactionStore::RecalcTakeovers(const TTransactionRec& rec, int depth) {
         std::array<int, 4> found{};
         for (int j = 1; j <= 3; ++j)
             found[static_cast<size_t>(j)] = FindTakeoverEntry(j, t.At(n));
-        events_.WorkRec = t.At(n);
-        events_.EditPosition = n;
-        events_.ClearNewRecs();
-        events_.Prepare();
-        events_.BuildTakeoverRecords();
-        t.At(n) = events_.WorkRec;
+        RebuildEvent(n, &TMergeTakeRecords::BuildTakeoverRecords);
         for (int j = 1; j <= 3; ++j) {
             const int k = found[static_cast<size_t>(j)];
             if (k == 0) continue;

@@ -52,6 +52,9 @@ public:
     static void RecalcHoldings(const TTransactionRec& rec);
 
 private:
+    // The event entry at table position n built again by the operation on its present
+    // history; the records of its successors are left in the event records.
+    void RebuildEvent(int n, void (TMergeTakeRecords::*build)());
     void RecalcDemergers(const TTransactionRec& rec, int depth);
     void RecalcTakeovers(const TTransactionRec& rec, int depth);
     void RecalcEvents(const TTransactionRec& rec);

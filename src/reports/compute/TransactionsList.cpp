@@ -195,6 +195,12 @@ void TTransactionsWriter::SecuritySummary() {
     const int amount = valueWidth_ + 3;
     const int gain = valueWidth_ + 5;
     const TTitle no{"No", NumberWidth, 3}, buy{"Av B Pr", PriceWidth, 2}, cost{"Cost", amount, 2};
+    // The shares, their average buying price and cost, then a price, an amount and the gain of
+    // that amount over the cost.
+    const auto withGain = [&](const char* price, const char* value, const char* gainText) {
+        return std::vector<TTitle>{
+            no, buy, cost, {price, PriceWidth, 2}, {value, amount, 2}, {gainText, gain, 2, true}};
+    };
     if (s.NumberTransferred != 0)
         SummaryBlock("Transfer: ", {no, buy, cost},
                      {s.NumberTransferred, s.AvgTransferPrice, s.CostTransferred});
@@ -205,24 +211,12 @@ void TTransactionsWriter::SecuritySummary() {
         SummaryBlock("TakeOver: ", {no, buy, cost},
                      {s.NumberAtTakeover, s.ValuePerShareTakeover, s.CostAtTakeover});
     if (s.Proceeds != 0 && s.TransCounted > 0)
-        SummaryBlock("Historic: ",
-                     {no,
-                      buy,
-                      cost,
-                      {"Av S Pr", PriceWidth, 2},
-                      {"Recd", amount, 2},
-                      {"Actl Gain", gain, 2, true}},
+        SummaryBlock("Historic: ", withGain("Av S Pr", "Recd", "Actl Gain"),
                      {s.NumberDisposed, s.AvgBuyPriceDisposed, s.CostOfDisposals, s.AvgSellPrice,
                       s.Proceeds, s.Proceeds - s.CostOfDisposals});
     if (s.NumberHeld != 0) {
         const double value = ValueNow(portfolio_, s);
-        SummaryBlock("Current: ",
-                     {no,
-                      buy,
-                      cost,
-                      {"Pr Now", PriceWidth, 2},
-                      {"Value", amount, 2},
-                      {"Potl Gain", gain, 2, true}},
+        SummaryBlock("Current: ", withGain("Pr Now", "Value", "Potl Gain"),
                      {s.NumberHeld, s.AverageCost, s.BookCost, s.Price, value, value - s.BookCost});
     }
     report_.EndHeader3Line();

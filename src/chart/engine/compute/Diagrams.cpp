@@ -127,6 +127,28 @@ std::vector<TDiagramMark> KagiWalk(const TCurrentData& w, double firstDate, doub
     int direction = 0;
     int column = 0;
     bool yang = true;
+    // The line goes on to `to` in its direction; where it passes the last turn the other way,
+    // it changes colour there.
+    const auto extend = [&](int index, double to, double turn, bool passes, bool passedYang) {
+        double from = *level;
+        if (passes) {
+            marks.Vertical(column, from, turn, yang);
+            yang = passedYang;
+            from = turn;
+        }
+        marks.Vertical(column, from, to, yang);
+        level = to;
+        marks.FirstLabel(column, index, true);
+    };
+    // The line turns at its level, which is kept as the turn, and runs the other way to `to`.
+    const auto reverse = [&](int index, std::optional<double>& turn, double to, int towards) {
+        turn = *level;
+        marks.Horizontal(column, *level, yang);
+        marks.Label(++column, index);
+        marks.Vertical(column, *level, to, yang);
+        level = to;
+        direction = towards;
+    };
     ForEachDay(w, firstDate, lastDate, step, percent, [&](const TDay& d) {
         if (!level) level = d.Up;
         if (direction == 0) direction = d.Close > *level ? 1 : d.Close < *level ? -1 : 0;
@@ -134,45 +156,11 @@ std::vector<TDiagramMark> KagiWalk(const TCurrentData& w, double firstDate, doub
         if (!waist) waist = d.Down;
         const double b = d.Box;
         if (direction > 0) {
-            if (*level < d.Up) {
-                double from = *level;
-                if (d.Up > *shoulder) {
-                    marks.Vertical(column, from, *shoulder, yang);
-                    yang = true;
-                    from = *shoulder;
-                }
-                marks.Vertical(column, from, d.Up, yang);
-                level = d.Up;
-                marks.FirstLabel(column, d.Index, true);
-            }
-            if (*level - b >= d.Down - Tiny) {
-                shoulder = *level;
-                marks.Horizontal(column, *level, yang);
-                marks.Label(++column, d.Index);
-                marks.Vertical(column, *level, d.Down, yang);
-                level = d.Down;
-                direction = -1;
-            }
+            if (*level < d.Up) extend(d.Index, d.Up, *shoulder, d.Up > *shoulder, true);
+            if (*level - b >= d.Down - Tiny) reverse(d.Index, shoulder, d.Down, -1);
         } else if (direction < 0) {
-            if (d.Down < *level) {
-                double from = *level;
-                if (d.Down < *waist) {
-                    marks.Vertical(column, from, *waist, yang);
-                    yang = false;
-                    from = *waist;
-                }
-                marks.Vertical(column, from, d.Down, yang);
-                level = d.Down;
-                marks.FirstLabel(column, d.Index, true);
-            }
-            if (*level + b <= d.Up + Tiny) {
-                waist = *level;
-                marks.Horizontal(column, *level, yang);
-                marks.Label(++column, d.Index);
-                marks.Vertical(column, *level, d.Up, yang);
-                level = d.Up;
-                direction = 1;
-            }
+            if (d.Down < *level) extend(d.Index, d.Down, *waist, d.Down < *waist, false);
+            if (*level + b <= d.Up + Tiny) reverse(d.Index, waist, d.Up, 1);
         }
     });
     return marks.Take();

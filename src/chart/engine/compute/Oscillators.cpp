@@ -8,14 +8,17 @@
 
 namespace {
 
-// The changes of the carried closes into `changes`, the first day's change 0; the closes of
-// `w` are carried and its value series cleared.
-void Changes(TCurrentData& w, TCurrentData::TSeries& changes) {
+// The changes of the carried closes, kept in the closes of `scratch`, the first day's change 0;
+// the closes of `w` are carried and its value series cleared.
+const TCurrentData::TSeries& Changes(TCurrentData& w, TCurrentData& scratch) {
+    scratch.Assign(w);
+    TCurrentData::TSeries& changes = scratch.Close;
     CarryMissing(w.Close, w.Count);
     changes.fill(0);
     for (int i = 2; i <= w.Count; ++i)
         changes[i] = w.Close[i] - w.Close[i - 1];
     w.Close.fill(0);
+    return changes;
 }
 
 void AddChange(double c, double sign, double& rises, double& falls) {
@@ -49,9 +52,7 @@ void CarryMissing(TCurrentData::TSeries& series, int count) {
 
 void RateOfChange(TCurrentData& w, TCurrentData& scratch, int p) {
     p = std::max(p, 1);
-    scratch.Assign(w);
-    TCurrentData::TSeries& c = scratch.Close;
-    Changes(w, c);
+    const TCurrentData::TSeries& c = Changes(w, scratch);
     double rises = 0;
     double falls = 0;
     for (int i = 1; i <= w.Count; ++i) {
@@ -75,9 +76,7 @@ void Momentum(TCurrentData& w, TCurrentData& scratch, int m, int averagePeriod, 
 
 void RelativeStrength(TCurrentData& w, TCurrentData& scratch, int p) {
     p = std::max(p, 1);
-    scratch.Assign(w);
-    TCurrentData::TSeries& c = scratch.Close;
-    Changes(w, c);
+    const TCurrentData::TSeries& c = Changes(w, scratch);
     double up = 0;
     double down = 0;
     for (int i = 2; i <= w.Count; ++i) {

@@ -1,16 +1,17 @@
 #include "ChartServices.h"
 
+#include "InstalledService.h"
+
 namespace {
 
-TChartServices defaultServices;
-TChartServices* installed = nullptr;
+TInstalledService<TChartServices> chartServices;
 
 } // namespace
 
 void SetChartServices(TChartServices* services) {
-    installed = services;
+    chartServices.Install(services);
 }
 
 TChartServices& ChartServices() {
-    return installed ? *installed : defaultServices;
+    return chartServices.Get();
 }
