@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include <QComboBox>
-#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -11,11 +10,9 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QToolButton>
 
 #include "BankFigures.h"
 #include "BankTransfer.h"
-#include "Calendar.h"
 #include "DateTimeEdits.h"
 #include "Dates.h"
 #include "DialogFields.h"
@@ -46,7 +43,7 @@ bool IsTransferCategory(int n) {
 
 } // namespace
 
-TBankTransactionDlg::TBankTransactionDlg(QWidget* parent) : TEntryDialog(parent) {
+TBankTransactionDlg::TBankTransactionDlg(QWidget* parent) : TDatedEntryDialog(parent) {
     setObjectName(QStringLiteral("TBankTransactionDlg"));
     setWindowTitle(QStringLiteral("Bank Transaction"));
     BuildLayout();
@@ -66,12 +63,7 @@ void TBankTransactionDlg::BuildLayout() {
         QStringLiteral("Select transaction category (eg. deposit, withdrawal, etc)"));
     descriptionEdit_ =
         MakeTextEdit(box, "DescriptionEdit", 24, QStringLiteral("Description of the transaction"));
-    const TDateRow date = MakeDateRow(box, "DateEdit", "DateUpDown", "CalendarItem", 1950);
-    dateEdit_ = date.Field;
-    dateEdit_->setToolTip(QStringLiteral("Date of transaction"));
-    dateUpDown_ = date.UpDown;
-    calendarItem_ = date.Calendar;
-    calendarItem_->setToolTip(QStringLiteral("Click to display calendar and select date"));
+    const TDateRow date = MakeEntryDateRow(box, QStringLiteral("Date of transaction"));
     transferBox_ = MakeList(box, "TransferBox");
     transferBox_->setToolTip(QStringLiteral("Select Bank file to transfer to/from"));
     lTransfer_ = MakeLabel(box, "LTransfer", QStringLiteral("Trans&fer to"), transferBox_);
@@ -118,9 +110,6 @@ void TBankTransactionDlg::ConnectFields() {
     connect(descriptionEdit_, &QLineEdit::editingFinished, this,
             &TBankTransactionDlg::DescriptionExit);
     connect(referenceEdit_, &QLineEdit::editingFinished, this, &TBankTransactionDlg::ReferenceExit);
-    connect(dateEdit_, &TDateEdit::OnExit, this, &TBankTransactionDlg::DateExit);
-    connect(dateUpDown_, &TUpDownEdit2::Stepped, this, &TBankTransactionDlg::DateUpDownClick);
-    connect(calendarItem_, &QToolButton::clicked, this, &TBankTransactionDlg::CalendarItemClick);
     connect(debitEdit_, &TNumberEdit::OnExit, this, &TBankTransactionDlg::DebitExit);
     connect(creditEdit_, &TNumberEdit::OnExit, this, &TBankTransactionDlg::CreditExit);
     for (auto [field, other] : {std::pair(debitEdit_, creditEdit_), {creditEdit_, debitEdit_}}) {
@@ -182,11 +171,6 @@ void TBankTransactionDlg::FillTransferList() {
     }
 }
 
-void TBankTransactionDlg::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    FormActivate();
-}
-
 void TBankTransactionDlg::FormActivate() {
     CentreDialog(*this);
     const int mode = ShowModeTitle(QStringLiteral(" bank transaction"));
@@ -207,13 +191,6 @@ void TBankTransactionDlg::FormActivate() {
 void TBankTransactionDlg::hideEvent(QHideEvent* event) {
     QDialog::hideEvent(event);
     categoryBox_->clear();
-}
-
-void TBankTransactionDlg::changeEvent(QEvent* event) {
-    QDialog::changeEvent(event);
-    if (event->type() != QEvent::ActivationChange || !isActiveWindow() || !calendarOpen_) return;
-    calendarOpen_ = false;
-    if (Calendar != nullptr && Calendar->TakeDateInto(*dateEdit_)) DateExit();
 }
 
 // ---- Fields ----
@@ -260,17 +237,6 @@ void TBankTransactionDlg::ReferenceExit() {
 void TBankTransactionDlg::DateExit() {
     Entry.DateText = dateEdit_->DateNow();
     Entry.DayNumber = TextToDay(Entry.DateText);
-}
-
-void TBankTransactionDlg::DateUpDownClick(bool up) {
-    StepDate(dateEdit_, dateUpDown_, up);
-    DateExit();
-}
-
-void TBankTransactionDlg::CalendarItemClick() {
-    if (Calendar == nullptr) return;
-    calendarOpen_ = true;
-    Calendar->PopUpBeside(*calendarItem_, *dateEdit_);
 }
 
 // ---- The amount ----

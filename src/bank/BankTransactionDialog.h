@@ -9,9 +9,9 @@
 
 #include "BankAccount.h"
 #include "ControlDeclarations.h"
-#include "EntryDialog.h"
+#include "DatedEntryDialog.h"
 
-class TBankTransactionDlg : public TEntryDialog {
+class TBankTransactionDlg : public TDatedEntryDialog {
     Q_OBJECT
 public:
     explicit TBankTransactionDlg(QWidget* parent = nullptr);
@@ -29,19 +29,15 @@ public:
     void CategoryBoxChange();
     void TransferBoxChange();
     void DescriptionExit();
-    void DateExit();
+    void DateExit() override;
     void ReferenceExit();
     void DebitExit();
     void CreditExit();
-    void DateUpDownClick(bool up);
-    void CalendarItemClick();
     void OKBtnClick();
     void HelpBtnClick();
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
     void BuildLayout();
@@ -63,16 +59,12 @@ private:
     QGroupBox* amountBox_;
     QComboBox* categoryBox_;
     QLineEdit* descriptionEdit_;
-    TDateEdit* dateEdit_;
-    TUpDownEdit2* dateUpDown_;
-    QToolButton* calendarItem_;
     QLabel* lTransfer_;
     QComboBox* transferBox_;
     QLineEdit* referenceEdit_;
     TNumberEdit* debitEdit_;
     TNumberEdit* creditEdit_;
     QPushButton* okBtn_;
-    bool calendarOpen_ = false;
     bool preparing_ = false;
 };
 

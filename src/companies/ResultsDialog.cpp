@@ -4,14 +4,12 @@
 #include <cmath>
 
 #include <QComboBox>
-#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "Calendar.h"
@@ -64,7 +62,7 @@ TNumberEdit* MakeAmountEdit(QWidget* parent, const char* name, int digits, int d
 
 } // namespace
 
-TResultsDlg::TResultsDlg(QWidget* parent) : TEntryDialog(parent) {
+TResultsDlg::TResultsDlg(QWidget* parent) : TDatedEntryDialog(parent) {
     setObjectName(QStringLiteral("TResultsDlg"));
     setWindowTitle(QStringLiteral("Results"));
     BuildLayout();
@@ -83,12 +81,8 @@ void TResultsDlg::BuildLayout() {
     companyBox_ = MakeList(resultsBox_, "CompanyBox");
     companyBox_->setToolTip(QStringLiteral("Select company name"));
     companyBox_->setMaxVisibleItems(16);
-    const TDateRow date = MakeDateRow(resultsBox_, "DateEdit", "DateUpDown", "CalendarItem", 1950);
-    dateEdit_ = date.Field;
-    dateEdit_->setToolTip(QStringLiteral("Date results were published"));
-    dateUpDown_ = date.UpDown;
-    calendarItem_ = date.Calendar;
-    calendarItem_->setToolTip(QStringLiteral("Click to display calendar and select date"));
+    const TDateRow date =
+        MakeEntryDateRow(resultsBox_, QStringLiteral("Date results were published"));
     auto* grid = new QGridLayout(resultsBox_);
     grid->addWidget(MakeLabel(resultsBox_, "LType", QStringLiteral("T&ype"), typeBox_), 0, 0);
     grid->addWidget(typeBox_, 0, 1);
@@ -146,9 +140,6 @@ void TResultsDlg::BuildLayout() {
 void TResultsDlg::ConnectFields() {
     connect(typeBox_, &QComboBox::currentIndexChanged, this, &TResultsDlg::TypeBoxExit);
     connect(companyBox_, &QComboBox::currentIndexChanged, this, &TResultsDlg::CompanyBoxChange);
-    connect(dateEdit_, &TDateEdit::OnExit, this, &TResultsDlg::DateExit);
-    connect(dateUpDown_, &TUpDownEdit2::Stepped, this, &TResultsDlg::DateUpDownClick);
-    connect(calendarItem_, &QToolButton::clicked, this, &TResultsDlg::CalendarItemClick);
     for (TNumberEdit* edit : {earningsEdit_, dividendEdit_})
         connect(edit, &TNumberEdit::OnExit, this, &TResultsDlg::PerShareExit);
     for (int f = 0; f < ProfitFigureCount; ++f)
@@ -192,11 +183,6 @@ void TResultsDlg::ShowFigures() {
         figureEdits_[static_cast<size_t>(f)]->SetIntAmount(figures_[static_cast<size_t>(f)]);
 }
 
-void TResultsDlg::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    FormActivate();
-}
-
 void TResultsDlg::FormActivate() {
     CentreDialog(*this);
     ApplyClassicFont(*this);
@@ -219,13 +205,6 @@ void TResultsDlg::hideEvent(QHideEvent* event) {
     if (Calendar != nullptr) Calendar->hide();
 }
 
-void TResultsDlg::changeEvent(QEvent* event) {
-    QDialog::changeEvent(event);
-    if (event->type() != QEvent::ActivationChange || !isActiveWindow() || !calendarOpen_) return;
-    calendarOpen_ = false;
-    if (Calendar != nullptr && Calendar->TakeDateInto(*dateEdit_)) DateExit();
-}
-
 // ---- Fields ----
 
 void TResultsDlg::TypeBoxExit() {
@@ -239,17 +218,6 @@ void TResultsDlg::CompanyBoxChange() {
 void TResultsDlg::DateExit() {
     Record.Date = dateEdit_->DateNow();
     Record.Day = TextToDay(Record.Date);
-}
-
-void TResultsDlg::DateUpDownClick(bool up) {
-    StepDate(dateEdit_, dateUpDown_, up);
-    DateExit();
-}
-
-void TResultsDlg::CalendarItemClick() {
-    if (Calendar == nullptr) return;
-    calendarOpen_ = true;
-    Calendar->PopUpBeside(*calendarItem_, *dateEdit_);
 }
 
 void TResultsDlg::PerShareExit() {

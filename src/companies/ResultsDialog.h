@@ -10,10 +10,10 @@
 
 #include "CompanyResults.h"
 #include "ControlDeclarations.h"
-#include "EntryDialog.h"
+#include "DatedEntryDialog.h"
 #include "ProfitChain.h"
 
-class TResultsDlg : public TEntryDialog {
+class TResultsDlg : public TDatedEntryDialog {
     Q_OBJECT
 public:
     explicit TResultsDlg(QWidget* parent = nullptr);
@@ -29,9 +29,7 @@ public:
 
     void TypeBoxExit();
     void CompanyBoxChange();
-    void DateExit();
-    void DateUpDownClick(bool up);
-    void CalendarItemClick();
+    void DateExit() override;
     void PerShareExit();
     // A figure left with another value: kept, and the chain follows, unless the figure (or one
     // worked out from it) does not fit, which is said and the value typed is undone.
@@ -39,9 +37,7 @@ public:
     void OKBtnClick();
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
     void BuildLayout();
@@ -54,16 +50,12 @@ private:
     QGroupBox* earningsBox_;
     QComboBox* typeBox_;
     QComboBox* companyBox_;
-    TDateEdit* dateEdit_;
-    TUpDownEdit2* dateUpDown_;
-    QToolButton* calendarItem_;
     std::array<TNumberEdit*, ProfitFigureCount> figureEdits_{};
     TNumberEdit* earningsEdit_;
     TNumberEdit* dividendEdit_;
     QPushButton* okBtn_;
     QPushButton* cancelBtn_;
     TProfitFigures figures_{};
-    bool calendarOpen_ = false;
     bool loading_ = false;
 };
 

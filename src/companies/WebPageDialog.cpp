@@ -4,14 +4,13 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "DesktopFonts.h"
+#include "DialogFields.h"
 #include "EditKeys.h"
 #include "HelpTopic.h"
 #include "MessageBox.h"
@@ -20,14 +19,6 @@
 #include "WindowPlace.h"
 
 namespace {
-
-QPushButton* Button(QWidget* parent, const char* name, const QString& caption) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
-    OnEnter(button, [button] { button->click(); });
-    return button;
-}
 
 QLineEdit* Edit(QWidget* parent, const char* name, const char* hint, int length) {
     auto* edit = new QLineEdit(parent);
@@ -70,21 +61,13 @@ TWebPageDlg::TWebPageDlg(QWidget* parent) : TEntryDialog(parent) {
         grid->addWidget(label, row, 0);
         grid->addWidget(labels[row].Buddy, row, 1);
     }
-    okBtn_ = Button(this, "OKBtn", QStringLiteral("&OK"));
-    cancelBtn_ = Button(this, "CancelBtn", QStringLiteral("Cancel"));
-    QPushButton* helpBtn = Button(this, "HelpBtn", QStringLiteral("&Help"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    for (QPushButton* b : {okBtn_, cancelBtn_, helpBtn})
-        buttons->addWidget(b);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(siteBox_);
-    layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    const TDialogButtons buttons = MakeDialogButtons(this, QStringLiteral("&OK"));
+    okBtn_ = buttons.OK;
+    cancelBtn_ = buttons.Cancel;
+    StackOverButtons(this, {siteBox_}, buttons);
 
     connect(okBtn_, &QPushButton::clicked, this, &TWebPageDlg::OKBtnClick);
-    connect(cancelBtn_, &QPushButton::clicked, this, &QDialog::reject);
-    connect(helpBtn, &QPushButton::clicked, this, [this] { ShowHelpTopic(helpContext_); });
+    connect(buttons.Help, &QPushButton::clicked, this, [this] { ShowHelpTopic(helpContext_); });
     connect(nameEdit_, &QLineEdit::editingFinished, this, &TWebPageDlg::NameEditExit);
     connect(urlEdit_, &QLineEdit::editingFinished, this, &TWebPageDlg::URLEditExit);
     OnEnter(nameEdit_, [this] {

@@ -8,20 +8,15 @@
 
 #include "DialogKit.h"
 #include "NumberEdits.h"
+#include "ReferenceAmount.h"
 
 TMaxPriceDlg::TMaxPriceDlg(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("TMaxPriceDlg"));
     setWindowTitle(QStringLiteral("Set Maximum Price"));
-    auto* panel = new QWidget(this);
-    panel->setObjectName(QStringLiteral("NotEnabledPanel"));
-    oldMaximumEdit_ = MakeNumberEdit(panel, "OldMaximumEdit", 10, 2);
-    auto* old = new QHBoxLayout(panel);
-    old->setContentsMargins(0, 0, 0, 0);
-    old->addWidget(
-        MakeLabel(panel, "LOldMaximum", QStringLiteral("Current maximum"), oldMaximumEdit_));
-    old->addStretch();
-    old->addWidget(oldMaximumEdit_);
-    panel->setEnabled(false);
+    const TReferenceAmount old =
+        MakeReferenceAmount(this, "NotEnabledPanel", "OldMaximumEdit", "LOldMaximum",
+                            QStringLiteral("Current maximum"));
+    oldMaximumEdit_ = old.Field;
 
     newMaximumEdit_ = MakeNumberEdit(this, "NewMaximumEdit", 10, 2);
     newMaximumEdit_->SetMinusOK(true);
@@ -35,7 +30,7 @@ TMaxPriceDlg::TMaxPriceDlg(QWidget* parent) : QDialog(parent) {
     okBtn_ = buttons.OK;
     QPushButton* helpBtn = buttons.Help;
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(panel);
+    layout->addWidget(old.Panel);
     layout->addLayout(fresh);
     layout->addLayout(buttons.Layout);
     layout->setSizeConstraint(QLayout::SetFixedSize);

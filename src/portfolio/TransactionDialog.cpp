@@ -25,6 +25,7 @@
 #include "Numbers.h"
 #include "Portfolio.h"
 #include "QtText.h"
+#include "ReferenceAmount.h"
 #include "SecurityDialog.h"
 #include "TransactionEntry.h"
 #include "WindowPlace.h"
@@ -273,23 +274,17 @@ void TTransactionDlg::BuildEqualBox() {
     lEqualBuyTime_ =
         MakeLabel(box, "LEqualBuyTime", QStringLiteral("Purchase &time"), equalBuyTimeBox_);
     equalEdit_ = MakeNumberEdit(box, "EqualEdit", 10, 2);
-    auto* panel = new QWidget(box);
-    panel->setObjectName(QStringLiteral("PurchaseCostPanel"));
-    purchaseCostEdit_ = MakeNumberEdit(panel, "PurchaseCostEdit", 10, 2);
-    auto* panelRow = new QHBoxLayout(panel);
-    panelRow->setContentsMargins(0, 0, 0, 0);
-    panelRow->addWidget(
-        MakeLabel(panel, "LPurchaseCost", QStringLiteral("Purchase cost"), purchaseCostEdit_));
-    panelRow->addStretch();
-    panelRow->addWidget(purchaseCostEdit_);
-    panel->setEnabled(false);
+    const TReferenceAmount cost =
+        MakeReferenceAmount(box, "PurchaseCostPanel", "PurchaseCostEdit", "LPurchaseCost",
+                            QStringLiteral("Purchase cost"));
+    purchaseCostEdit_ = cost.Field;
     auto* grid = new QGridLayout(box);
     grid->addWidget(
         MakeLabel(box, "LEqualBuyDate", QStringLiteral("&Purchase date"), equalBuyDateBox_), 0, 0);
     grid->addWidget(equalBuyDateBox_, 0, 1);
     grid->addWidget(lEqualBuyTime_, 1, 0);
     grid->addWidget(equalBuyTimeBox_, 1, 1);
-    grid->addWidget(panel, 2, 0, 1, 2);
+    grid->addWidget(cost.Panel, 2, 0, 1, 2);
     grid->addWidget(MakeLabel(box, "LEqual", QStringLiteral("E&qualisation"), equalEdit_), 3, 0);
     grid->addWidget(equalEdit_, 3, 1, Qt::AlignRight);
 }

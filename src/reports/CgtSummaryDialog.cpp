@@ -42,9 +42,7 @@ QPixmap CrossPixmap() {
 } // namespace
 
 TCgtSummaryDialog::TCgtSummaryDialog(QWidget* parent, int helpContext)
-    : QDialog(parent), scope_(this) {
-    setModal(true);
-    setProperty("HelpContext", helpContext);
+    : TSpecifySummaryDialog(parent, helpContext) {
     crossImage_ = new QLabel;
     crossImage_->setObjectName("CrossImage");
     crossImage_->setPixmap(CrossPixmap());
@@ -125,10 +123,7 @@ void TCgtSummaryDialog::BuildLayout(QWidget* top, int notes, QWidget* middle) {
     if (middle) lower->addWidget(middle, 0, Qt::AlignTop);
     lower->addWidget(CreateSummaryColumn());
     all->addLayout(lower);
-    const TResetButtonRow buttons = MakeResetButtonRow(this, [this] { OKBtnClick(); });
-    resetBox_ = buttons.Reset;
-    okBtn_ = buttons.OK;
-    all->addLayout(buttons.Row);
+    all->addLayout(MakeButtonRow());
 
     connect(summaryStyle_, &QComboBox::activated, this, [this] { SummaryStyleChange(); });
     connect(tax18Btn_, &QRadioButton::clicked, this, &TCgtSummaryDialog::Tax18BtnClick);
@@ -158,17 +153,6 @@ void TCgtSummaryDialog::FillPeriods() {
 
 int TCgtSummaryDialog::Period() const {
     return summaryStyle_->currentIndex();
-}
-
-void TCgtSummaryDialog::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    FormActivate();
-}
-
-void TCgtSummaryDialog::hideEvent(QHideEvent* event) {
-    summaryStyle_->clear();
-    scope_.Clear();
-    QDialog::hideEvent(event);
 }
 
 bool TCgtSummaryDialog::eventFilter(QObject* watched, QEvent* event) {
@@ -238,8 +222,4 @@ void TCgtSummaryDialog::SetTaxButtons(const std::string& dateText) {
 void TCgtSummaryDialog::TakeTaxBand(int& stored) {
     stored = PresetTaxBand(stored);
     band_ = stored;
-}
-
-void TCgtSummaryDialog::UntickReset() {
-    resetBox_->setChecked(false);
 }

@@ -9,23 +9,18 @@
 #include <string>
 #include <vector>
 
-#include <QDialog>
+#include "SpecifySummaryDialog.h"
 
-#include "DialogParts.h"
-
-class QComboBox;
 class QFrame;
 class QGroupBox;
 class QLayout;
 class QLineEdit;
-class QPushButton;
 class QRadioButton;
 class QVBoxLayout;
 
-class TCgtSummaryDialog : public QDialog {
+class TCgtSummaryDialog : public TSpecifySummaryDialog {
     Q_OBJECT
 public:
-    QCheckBox* ResetBox() const { return resetBox_; }
     double Loss() const { return loss_; }
     int TaxBand() const { return band_; }
 
@@ -53,17 +48,10 @@ protected:
     void TakeTaxBand(int& stored);
     void ShowCross(bool on);
     bool CrossShown() const;
-    void UntickReset();
 
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    virtual void FormActivate() = 0;
-    virtual void OKBtnClick() = 0;
     virtual void SummaryStyleChange() = 0;
 
-    QComboBox* summaryStyle_ = nullptr;
-    TScopeLists scope_;
     QGroupBox* taxRateBox_ = nullptr;
     QRadioButton* tax18Btn_ = nullptr;
     QRadioButton* tax28Btn_ = nullptr;
@@ -71,8 +59,6 @@ protected:
     QCheckBox* reallocateBox_ = nullptr;
     QLineEdit* lossEdit_ = nullptr;
     QLabel* crossImage_ = nullptr;
-    QCheckBox* resetBox_ = nullptr;
-    QPushButton* okBtn_ = nullptr;
     double loss_ = 0;
     int band_ = 1;
 

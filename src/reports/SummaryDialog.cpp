@@ -14,10 +14,7 @@
 
 TSummaryDialog::TSummaryDialog(QWidget* parent, const TSummaryChoices& choices, bool historic,
                                int helpContext)
-    : QDialog(parent), choices_(choices), scope_(this), historic_(historic) {
-    setModal(true);
-    setProperty("HelpContext", helpContext);
-}
+    : TSpecifySummaryDialog(parent, helpContext), choices_(choices), historic_(historic) {}
 
 void TSummaryDialog::BuildLayout(QWidget* dateGroup, QWidget* extraGroup) {
     auto* summaryBox = new QGroupBox(" Summary ");
@@ -35,14 +32,11 @@ void TSummaryDialog::BuildLayout(QWidget* dateGroup, QWidget* extraGroup) {
         AddList(layoutGrid, 1, "Subdivide2", historic_ ? "Subdivide by 2" : "Subdivide by &2", hint,
                 &subdivide2Label_);
 
-    const TResetButtonRow buttons = MakeResetButtonRow(this, [this] { OKBtnClick(); });
-    resetBox_ = buttons.Reset;
-    okBtn_ = buttons.OK;
+    QHBoxLayout* buttons = MakeButtonRow();
     resetBox_->setChecked(true);
     resetBox_->setToolTip(historic_ ? "Set all answers to preset values (usually  All Entries)"
                                     : "Set all answers to preset values (usually <All Entries> )");
-    LayOutColumns(this, {summaryBox, scope_.Box(), layoutBox}, {dateGroup, extraGroup},
-                  buttons.Row);
+    LayOutColumns(this, {summaryBox, scope_.Box(), layoutBox}, {dateGroup, extraGroup}, buttons);
 
     for (QComboBox* list : {summaryStyle_, subdivide1_, subdivide2_})
         connect(list, &QComboBox::activated, this, &TSummaryDialog::SummaryStyleChange);
@@ -54,18 +48,15 @@ void TSummaryDialog::BuildLayout(QWidget* dateGroup, QWidget* extraGroup) {
 }
 
 void TSummaryDialog::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    FormActivate();
+    TSpecifySummaryDialog::showEvent(event);
     // The lists were filled just now: the dialog takes the room their entries need.
     adjustSize();
 }
 
-void TSummaryDialog::hideEvent(QHideEvent* event) {
-    summaryStyle_->clear();
-    scope_.Clear();
+void TSummaryDialog::ClearLists() {
+    TSpecifySummaryDialog::ClearLists();
     subdivide1_->clear();
     subdivide2_->clear();
-    QDialog::hideEvent(event);
 }
 
 void TSummaryDialog::LoadLists() {
@@ -134,8 +125,4 @@ void TSummaryDialog::ApplyGroupingRule() {
 void TSummaryDialog::SummaryStyleChange() {
     ApplyGroupingRule();
     UntickReset();
-}
-
-void TSummaryDialog::UntickReset() {
-    resetBox_->setChecked(false);
 }

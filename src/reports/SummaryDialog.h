@@ -4,13 +4,9 @@
 // " Scope " and " Layout " groups, the Reset box and the buttons, with the grouping rule and
 // the storing of these choices on OK. Each dialog adds its own date group.
 
-#include <QDialog>
-
-#include "DialogParts.h"
 #include "ReportChoices.h"
+#include "SpecifySummaryDialog.h"
 
-class QComboBox;
-class QPushButton;
 class QVBoxLayout;
 
 // The report choices a dialog reads and writes.
@@ -24,11 +20,8 @@ struct TSummaryChoices {
     int& Subdivide2;
 };
 
-class TSummaryDialog : public QDialog {
+class TSummaryDialog : public TSpecifySummaryDialog {
     Q_OBJECT
-public:
-    QCheckBox* ResetBox() const { return resetBox_; }
-
 protected:
     TSummaryDialog(QWidget* parent, const TSummaryChoices& choices, bool historic, int helpContext);
 
@@ -44,22 +37,15 @@ protected:
     // The grouping lists take part only in the first three styles.
     void ApplyGroupingRule();
     void SummaryStyleChange();
-    void UntickReset();
 
     void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
-    virtual void FormActivate() = 0;
-    virtual void OKBtnClick() = 0;
+    void ClearLists() override;
 
     TSummaryChoices choices_;
-    QComboBox* summaryStyle_ = nullptr;
-    TScopeLists scope_;
     QComboBox* subdivide1_ = nullptr;
     QComboBox* subdivide2_ = nullptr;
     QLabel* subdivide1Label_ = nullptr;
     QLabel* subdivide2Label_ = nullptr;
-    QCheckBox* resetBox_ = nullptr;
-    QPushButton* okBtn_ = nullptr;
 
 private:
     bool historic_;

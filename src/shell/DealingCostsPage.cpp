@@ -20,6 +20,7 @@
 #include "DialogKit.h"
 #include "FileKinds.h"
 #include "Globals.h"
+#include "GridPageParts.h"
 #include "OptionPage.h"
 #include "QtText.h"
 #include "TaxRateOptionsDialog.h"
@@ -61,10 +62,7 @@ TOptionsDeal::TOptionsDeal(QWidget* owner) : TChildForm(owner) {
     mainGrid_->setContextMenuPolicy(Qt::CustomContextMenu);
     vertScrollBar_ = new QScrollBar(Qt::Vertical, this);
     vertScrollBar_->setObjectName(QStringLiteral("VertScrollBar"));
-    numberPanel_ = new QLabel(this);
-    numberPanel_->setObjectName(QStringLiteral("NumberPanel"));
-    numberPanel_->setFrameShape(QFrame::Panel);
-    numberPanel_->setFrameShadow(QFrame::Sunken);
+    numberPanel_ = MakeSunkenPanel(this, "NumberPanel");
     compareBtn_ = MakeButton(this, "CompareBtn", QStringLiteral("&Compare..."));
 
     popup_ = new QMenu(this);

@@ -3,16 +3,15 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QVBoxLayout>
 
 #include "Companies.h"
 #include "DataSources.h"
 #include "DesktopFonts.h"
+#include "DialogFields.h"
 #include "DownloadList.h"
 #include "EditKeys.h"
 #include "FileKinds.h"
@@ -26,14 +25,6 @@
 namespace {
 
 constexpr int HelpContext = 3217;
-
-QPushButton* Button(QWidget* parent, const char* name, const char* caption) {
-    auto* button = new QPushButton(QString::fromLatin1(caption), parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
-    OnEnter(button, [button] { button->click(); });
-    return button;
-}
 
 QLabel* ValueLabel(QWidget* parent, const char* name) {
     auto* label = new QLabel(QStringLiteral("-"), parent);
@@ -69,25 +60,15 @@ THistoryFileDlg::THistoryFileDlg(QWidget* parent) : QDialog(parent) {
     sourceForm->addRow(QStringLiteral("Data &source"), sourceBox_);
     sourceForm->addRow(QStringLiteral("File to download:"), fileLabel_);
 
-    okBtn_ = Button(this, "OKBtn", "OK");
-    QPushButton* cancelBtn = Button(this, "CancelBtn", "Cancel");
-    QPushButton* helpBtn = Button(this, "HelpBtn", "&Help");
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    for (QPushButton* b : {okBtn_, cancelBtn, helpBtn})
-        buttons->addWidget(b);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(companyGroup);
-    layout->addWidget(sourceGroup);
-    layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    const TDialogButtons buttons = MakeDialogButtons(this, QStringLiteral("OK"));
+    okBtn_ = buttons.OK;
+    StackOverButtons(this, {companyGroup, sourceGroup}, buttons);
 
     connect(nameBox_, &QComboBox::currentIndexChanged, this, &THistoryFileDlg::NameBoxChange);
     // A source typed in the box is chosen when it is one of the list's.
     connect(sourceBox_, &QComboBox::editTextChanged, this, &THistoryFileDlg::SourceBoxChange);
     connect(okBtn_, &QPushButton::clicked, this, &THistoryFileDlg::OKBtnClick);
-    connect(cancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-    connect(helpBtn, &QPushButton::clicked, this, [] { ShowHelpTopic(HelpContext); });
+    connect(buttons.Help, &QPushButton::clicked, this, [] { ShowHelpTopic(HelpContext); });
     OnEnter(nameBox_, [this] {
         if (nameBox_->currentIndex() >= 0) okBtn_->setFocus();
     });

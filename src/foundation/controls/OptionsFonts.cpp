@@ -41,14 +41,13 @@ QStringList SortedFontNames() {
 
 } // namespace
 
-TOptionsFonts::TOptionsFonts(QWidget* owner) : TChildForm(owner) {
+TOptionsFonts::TOptionsFonts(QWidget* owner) : TReportOptionsPage(owner) {
     setObjectName(QStringLiteral("TOptionsFonts"));
     ApplyClassicFont(*this);
 
     sample_ = new TFontSample;
     sample_->setObjectName(QStringLiteral("SamplePanel"));
-    reset_ = new QCheckBox(QStringLiteral("&Reset"));
-    reset_->setObjectName(QStringLiteral("ResetBox"));
+    reset_ = MakeResetBox(QStringLiteral("&Reset"));
     reset_->setToolTip(QStringLiteral("Reset answers to standard values"));
     connect(reset_, &QCheckBox::clicked, this, &TOptionsFonts::ResetBoxClick);
 
@@ -248,10 +247,8 @@ void TOptionsFonts::ResetBoxClick(bool ticked) {
     emit OptionsChanged();
 }
 
-void TOptionsFonts::Changed() {
-    reset_->setChecked(false);
+void TOptionsFonts::ShowChange() {
     sample_->Refresh();
-    emit OptionsChanged();
 }
 
 bool TOptionsFonts::eventFilter(QObject* watched, QEvent* event) {
@@ -269,5 +266,5 @@ bool TOptionsFonts::eventFilter(QObject* watched, QEvent* event) {
             }
         }
     }
-    return TChildForm::eventFilter(watched, event);
+    return TReportOptionsPage::eventFilter(watched, event);
 }

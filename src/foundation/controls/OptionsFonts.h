@@ -2,10 +2,9 @@
 
 // The report fonts page of the presentation options: the report font's name, the title's size,
 // colour and underline, the size and colours of the report text, and the zoom on screen. Every
-// edit goes straight into the settings in memory (ReportFont, ReportFonts); the host decides
-// whether they are kept.
+// edit goes straight into the settings in memory (ReportFont, ReportFonts).
 
-#include "ChildForm.h"
+#include "ReportOptionsPage.h"
 
 class QCheckBox;
 class QComboBox;
@@ -14,14 +13,10 @@ class TColorComboBox;
 class TFontSample;
 class TNumberEdit;
 
-class TOptionsFonts : public TChildForm {
+class TOptionsFonts : public TReportOptionsPage {
     Q_OBJECT
 public:
     explicit TOptionsFonts(QWidget* owner = nullptr);
-
-signals:
-    // The report options in memory changed.
-    void OptionsChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -42,8 +37,8 @@ private:
     void MainSizeTake();
     void ZoomTake();
     void ResetBoxClick(bool ticked);
-    // A value other than the zoom changed: Reset is unticked and the sample redrawn.
-    void Changed();
+    // A value other than the zoom changed (Changed): the sample is redrawn.
+    void ShowChange() override;
 
     QComboBox* fontName_;
     QLabel* fontNote_;
@@ -55,5 +50,4 @@ private:
     TColorComboBox* normalColor_;
     QComboBox* zoom_;
     TFontSample* sample_;
-    QCheckBox* reset_;
 };

@@ -28,12 +28,11 @@ constexpr const char* LargestValues[] = {"9,999",     "99,999",     "999,999",
 
 } // namespace
 
-TOptionsMargins::TOptionsMargins(QWidget* owner) : TChildForm(owner) {
+TOptionsMargins::TOptionsMargins(QWidget* owner) : TReportOptionsPage(owner) {
     setObjectName(QStringLiteral("TOptionsMargins"));
     ApplyClassicFont(*this);
 
-    reset_ = new QCheckBox(QStringLiteral("R&eset"));
-    reset_->setObjectName(QStringLiteral("ResetBox"));
+    reset_ = MakeResetBox(QStringLiteral("R&eset"));
     connect(reset_, &QCheckBox::clicked, this, &TOptionsMargins::ResetBoxClick);
 
     auto* grid = new QGridLayout(this);
@@ -181,16 +180,11 @@ void TOptionsMargins::ResetBoxClick() {
     emit OptionsChanged();
 }
 
-void TOptionsMargins::Changed() {
-    reset_->setChecked(false);
-    emit OptionsChanged();
-}
-
 bool TOptionsMargins::eventFilter(QObject* watched, QEvent* event) {
     if (watched == valueBox_ && event->type() == QEvent::KeyPress &&
         IsEnterKey(static_cast<QKeyEvent*>(event))) {
         charEdit_->setFocus();
         return true;
     }
-    return TChildForm::eventFilter(watched, event);
+    return TReportOptionsPage::eventFilter(watched, event);
 }

@@ -2,23 +2,19 @@
 
 // The report layout page of the presentation options: the margins of the printed page, the
 // spacing of value and name columns, commas in values, and the date and file name at the top of
-// every report. Every edit goes straight into ReportMargins; the host decides whether it is kept.
-// Paper size and orientation are not here: printing takes them from the printer chosen.
+// every report. Every edit goes straight into ReportMargins. Paper size and orientation are not
+// here: printing takes them from the printer chosen.
 
-#include "ChildForm.h"
+#include "ReportOptionsPage.h"
 
 class QCheckBox;
 class QComboBox;
 class TNumberEdit;
 
-class TOptionsMargins : public TChildForm {
+class TOptionsMargins : public TReportOptionsPage {
     Q_OBJECT
 public:
     explicit TOptionsMargins(QWidget* owner = nullptr);
-
-signals:
-    // The report options in memory changed.
-    void OptionsChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -35,8 +31,6 @@ private:
     void ValueBoxSelect(int index);
     void CharEditTake();
     void ResetBoxClick();
-    // Reset is unticked and the host told.
-    void Changed();
 
     TNumberEdit* left_;
     TNumberEdit* right_;
@@ -47,5 +41,4 @@ private:
     QCheckBox* showCommas_;
     QCheckBox* showDate_;
     QCheckBox* showFile_;
-    QCheckBox* reset_;
 };
