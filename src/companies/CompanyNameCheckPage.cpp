@@ -87,9 +87,6 @@ bool TCheckCompNames::DeleteOffered() const {
 
 void TCheckCompNames::showEvent(QShowEvent* event) {
     TNameCheckPage::showEvent(event);
-    const int source = MasterFiles.CurrentSource;
-    ApplyLooks(source != 0 ? MasterFiles.Source(source).Name : std::string(),
-               "  Update by: ", MiscDown.UpdateByCode ? "Code" : "Name");
     deleteSeparator_->setVisible(DeleteOffered());
     deleteBtn_->setVisible(DeleteOffered());
     if (checkHost_ == nullptr && StartFilter >= CompFilterNoCodes &&

@@ -5,6 +5,8 @@
 #include <QToolBar>
 
 #include "DataGrid.h"
+#include "DataSources.h"
+#include "DownloadSettings.h"
 #include "FileKinds.h"
 #include "FileUtil.h"
 #include "Folders.h"
@@ -40,6 +42,10 @@ void TNameCheckPage::showEvent(QShowEvent* event) {
             if (!Loaded) LoadRows();
         });
     }
+    // The source the names are checked against and whether downloads go by code or by name.
+    const int source = MasterFiles.CurrentSource;
+    ApplyLooks(source != 0 ? MasterFiles.Source(source).Name : std::string(),
+               "  Update by: ", MiscDown.UpdateByCode ? "Code" : "Name");
 }
 
 void TNameCheckPage::LoadRows() {

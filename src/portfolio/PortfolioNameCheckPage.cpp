@@ -52,9 +52,6 @@ void TCheckPortNames::DefineColumns() {
 
 void TCheckPortNames::showEvent(QShowEvent* event) {
     TNameCheckPage::showEvent(event);
-    const int source = MasterFiles.CurrentSource;
-    ApplyLooks(source != 0 ? MasterFiles.Source(source).Name : std::string(),
-               "  Update by: ", MiscDown.UpdateByCode ? "Code" : "Name");
     const QString by = MiscDown.UpdateByCode ? QStringLiteral("code") : QStringLiteral("name");
     noCompBtn_->setToolTip(
         QStringLiteral("Show all %1s / only those not in a Companies file").arg(by));

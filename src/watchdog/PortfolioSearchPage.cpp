@@ -137,14 +137,10 @@ void TWatchPortSearch::NotesOf(std::string& name, std::string& code) const {
 }
 
 void TWatchPortSearch::OpenBtnClick() {
-    const int entry = mainGrid_->CurrentEntry();
-    if (entry < 1 || entry > rows_.Count()) return;
-    const std::string path =
-        FindFileNoCase(AddBackslash(DataPaths[KindPortfolio]) + rows_.GetCode(entry - 1) + "." +
-                       KindsTable.Extension[KindPortfolio]);
-    if (Host) Host->close();
-    if (path.empty() || !TGenSwitch::Instance().OpenNamedFile(KindPortfolio, path)) return;
-    TPortSwitch::Instance().ShowPortfolioUpdate();
+    const int entry = HighlightedRow();
+    if (entry == 0) return;
+    if (OpenFileOfRow(KindPortfolio, rows_.GetCode(entry - 1)))
+        TPortSwitch::Instance().ShowPortfolioUpdate();
 }
 
 void TWatchPortSearch::BuildReport(TMyReport& report) {

@@ -231,14 +231,10 @@ void TWatchStopLoss::ChartBtnClick() {
 }
 
 void TWatchStopLoss::OpenBtnClick() {
-    const int entry = mainGrid_->CurrentEntry();
-    if (entry < 1 || entry > rows_.Count()) return;
-    const std::string file = rows_.GetCode(entry - 1);
-    const std::string path = FindFileNoCase(AddBackslash(DataPaths[KindPortfolio]) + file + "." +
-                                            KindsTable.Extension[KindPortfolio]);
-    if (Host) Host->close();
-    if (path.empty() || !TGenSwitch::Instance().OpenNamedFile(KindPortfolio, path)) return;
-    TPortSwitch::Instance().ShowPortfolioUpdate();
+    const int entry = HighlightedRow();
+    if (entry == 0) return;
+    if (OpenFileOfRow(KindPortfolio, rows_.GetCode(entry - 1)))
+        TPortSwitch::Instance().ShowPortfolioUpdate();
 }
 
 void TWatchStopLoss::BuildReport(TMyReport& report) {

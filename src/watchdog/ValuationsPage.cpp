@@ -147,15 +147,12 @@ void TWatchValuations::EnableCommands() {
 }
 
 void TWatchValuations::OpenBtnClick() {
-    const int entry = mainGrid_->CurrentEntry();
-    if (entry < 1 || entry > rows_.Count()) return;
+    const int entry = HighlightedRow();
+    if (entry == 0) return;
     const TAllDataRow r = rows_.ReadRow(entry - 1);
     const int kind = files_ == ValueAll ? (r.Text[1].Str() == "P" ? KindPortfolio : KindBank)
                                         : (files_ == ValuePortfolios ? KindPortfolio : KindBank);
-    const std::string path = FindFileNoCase(AddBackslash(DataPaths[size_t(kind)]) + r.Code.Str() +
-                                            "." + KindsTable.Extension[size_t(kind)]);
-    if (Host) Host->close();
-    if (path.empty() || !TGenSwitch::Instance().OpenNamedFile(kind, path)) return;
+    if (!OpenFileOfRow(kind, r.Code.Str())) return;
     if (kind == KindPortfolio)
         TPortSwitch::Instance().ShowCurrentSummary();
     else

@@ -14,6 +14,9 @@
 #include "DataGrid.h"
 #include "DataGridScrollBar.h"
 #include "DesktopFonts.h"
+#include "FileKinds.h"
+#include "FileUtil.h"
+#include "Folders.h"
 #include "GeneralSwitch.h"
 #include "GridPageParts.h"
 #include "Numbers.h"
@@ -366,4 +369,16 @@ void TWatchPage::ReportHeadings(TMyReport& report, int leftColumns) const {
             report.AddHeadingRight(title);
     }
     report.EndHeadingLine();
+}
+
+int TWatchPage::HighlightedRow() const {
+    const int entry = mainGrid_->CurrentEntry();
+    return entry >= 1 && entry <= rows_.Count() ? entry : 0;
+}
+
+bool TWatchPage::OpenFileOfRow(int kind, const std::string& code) {
+    const std::string path = FindFileNoCase(AddBackslash(DataPaths[size_t(kind)]) + code + "." +
+                                            KindsTable.Extension[size_t(kind)]);
+    if (Host) Host->close();
+    return !path.empty() && TGenSwitch::Instance().OpenNamedFile(kind, path);
 }

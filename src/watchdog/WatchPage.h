@@ -92,6 +92,11 @@ protected:
     void LayOutGrid();
     // The entry count on the grid; with the number panel and sort button following it.
     void UpdateNumberPanel();
+    // The highlighted row's entry (1 up), or 0 when no row with an entry is highlighted.
+    int HighlightedRow() const;
+    // The data file of that kind and code opened in the program after the WatchDog closes;
+    // false when there is no such file or it did not open.
+    bool OpenFileOfRow(int kind, const std::string& code);
 
     // ---- Report helpers ----
     std::string ReportTitle() const;
