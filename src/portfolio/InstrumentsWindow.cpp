@@ -134,13 +134,7 @@ void TEnterInstruments::Edit_DeleteEntryClick() {
 }
 
 void TEnterInstruments::Edit_CopyFromFileClick() {
-    LeaveSortMode();
-    TCopyNamesDlg dialog(this);
-    dialog.Mode = CopyTypes;
-    if (dialog.exec() != QDialog::Accepted) return;
-    LayOutGrid(EntryCount() + 1);
-    AnnounceChange();
-    RenewCommands();
+    CopyNamesFromFile(CopyTypes);
 }
 
 void TEnterInstruments::ReportBtnClick() {

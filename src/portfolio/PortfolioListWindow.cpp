@@ -1,5 +1,6 @@
 #include "PortfolioListWindow.h"
 
+#include "CopyNamesDialog.h"
 #include "DataGrid.h"
 #include "FileKinds.h"
 #include "Portfolio.h"
@@ -32,4 +33,14 @@ const TSecurityRec* TPortfolioListWindow::LoadSecurityName(int row, int security
     mainGrid_->SetCellText(0, row, known ? security->Name.Str() : "");
     if (known) mainGrid_->SetCellMarkers(0, row, security->StopState, security->TargetState);
     return security;
+}
+
+void TPortfolioListWindow::CopyNamesFromFile(int mode) {
+    LeaveSortMode();
+    TCopyNamesDlg dialog(this);
+    dialog.Mode = mode;
+    if (dialog.exec() != QDialog::Accepted) return;
+    LayOutGrid(EntryCount() + 1);
+    AnnounceChange();
+    RenewCommands();
 }

@@ -24,6 +24,9 @@ protected:
     // The row's first column shows the security's name with its stop-loss and target markers,
     // blank for an unknown security; the security, nullptr when unknown.
     const TSecurityRec* LoadSecurityName(int row, int securityNo);
+    // The copy dialog in that mode (types of security or a sector list) copies names from
+    // another file; what it added shows and the portfolio hears of the change.
+    void CopyNamesFromFile(int mode);
 
     TPortPopupMenu* portPopup_;
 };

@@ -236,13 +236,7 @@ void TEnterSectors::Edit_DeleteEntryClick() {
 }
 
 void TEnterSectors::Edit_CopyFromFileClick() {
-    LeaveSortMode();
-    TCopyNamesDlg dialog(this);
-    dialog.Mode = list_ == 2 ? CopyGeoSectors : CopyBusinessSectors;
-    if (dialog.exec() != QDialog::Accepted) return;
-    LayOutGrid(EntryCount() + 1);
-    AnnounceChange();
-    RenewCommands();
+    CopyNamesFromFile(list_ == 2 ? CopyGeoSectors : CopyBusinessSectors);
 }
 
 void TEnterSectors::ReportBtnClick() {
