@@ -77,7 +77,7 @@ protected:
         std::function<char(int column)> ColumnOrder;
         // The column that shows the order (-1 none); when not given, the column whose header
         // click asks for the order's letter.
-        std::function<int()> MarkerColumn;
+        std::function<int()> MarkerColumn = {};
     };
     // The window's table; set while the window is built.
     TListTable table_;

@@ -230,9 +230,10 @@ TEST_F(CompaniesUpdateTest, ListPricesFinerThanANamesRangeAreAskedAboutOrWidened
         EXPECT_DOUBLE_EQ(Close("Acme", "13Apr98"), c.acme) << c.window;
         EXPECT_DOUBLE_EQ(Close("Bolt", "13Apr98"), c.answer == TDigitsChoice::Stop ? 22 : 30);
         ASSERT_EQ(engine.RangeNotes.size(), c.notes);
-        if (c.notes > 0)
+        if (c.notes > 0) {
             EXPECT_EQ(engine.RangeNotes.front(),
                       "mine: Acme: price range widened to keep prices to the nearest 0.01, up to "
                       "640, rather than round 1 price");
+        }
     }
 }

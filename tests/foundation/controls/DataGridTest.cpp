@@ -714,7 +714,9 @@ TEST_F(DataGridOwner, ALongTitleEndsInAnEllipsis) {
     const int lowerThird = bottom - (bottom - top) / 3;
     for (int x = last - 1; x <= last; ++x)
         for (int y = cell.top(); y <= cell.bottom(); ++y)
-            if (BlueText(image.pixelColor(x, y))) EXPECT_GE(y, lowerThird) << x << "," << y;
+            if (BlueText(image.pixelColor(x, y))) {
+                EXPECT_GE(y, lowerThird) << x << "," << y;
+            }
 }
 
 // Opening the editor on a right-aligned number leaves its digits where they were drawn.

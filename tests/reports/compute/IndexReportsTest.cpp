@@ -110,7 +110,9 @@ TEST_F(IndexReportsTest, RebasingMultipliesEveryValueByTheNewBaseOverTheMonthsVa
           TCase{"Dec81", false, 0, 0}, TCase{"Foo", false, 0, 0}}) {
         SCOPED_TRACE(c.Typed);
         EXPECT_EQ(ReadRebaseDate(c.Typed, month, year), c.Valid);
-        if (c.Valid) EXPECT_EQ(RebaseDateText(month, year), RebaseDateText(c.Month, c.Year));
+        if (c.Valid) {
+            EXPECT_EQ(RebaseDateText(month, year), RebaseDateText(c.Month, c.Year));
+        }
     }
     EXPECT_EQ(RebaseDateText(3, 103), "Mar03");
     Set(1987, 1, 100);
