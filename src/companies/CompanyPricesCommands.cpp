@@ -16,6 +16,7 @@
 #include "DateValuesDialog.h"
 #include "DeletePricesDialog.h"
 #include "DownloadFilesDialog.h"
+#include "DownloadSwitch.h"
 #include "FileKinds.h"
 #include "FileUtil.h"
 #include "ImportCompDialog.h"
@@ -362,7 +363,11 @@ void TEnterCompPrices::Edit_UpdateFromMasterClick() {
     engine.UseWindow = true;
     // A cancel left from an earlier run would store nothing.
     UpdateCancelled = false;
+    engine.Rounded.Clear();
     if (engine.UpdateFromDownloadList() > 0) MarkChanged();
+    if (!engine.Rounded.Empty())
+        TDownSwitch::Instance().NoteInDownloadLog(engine.UpdateSource, "Companies file updated",
+                                                  engine.Rounded.NoteLines());
 }
 
 void TEnterCompPrices::ReportBtnClick() {

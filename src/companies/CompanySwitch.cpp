@@ -26,6 +26,7 @@
 #include "FileKinds.h"
 #include "Globals.h"
 #include "MdiWindows.h"
+#include "MessageBox.h"
 #include "NameIndex.h"
 #include "PieBarChart.h"
 #include "PriceDigitsQuestion.h"
@@ -160,6 +161,9 @@ bool TCompSwitch::CopyPortfolioPrices(const std::string& folder, bool allFiles,
     engine.UseWindow = true;
     engine.SaveOffered = true;
     engine.UpdateFiles(SourceOpenPortfolio, folder, allFiles, file);
+    // No download log follows a run from the portfolio: it says once what it rounded.
+    if (!engine.Rounded.Empty())
+        ShowTaskMessage("Prices Rounded", engine.Rounded.MessageText(), true, mbOK, mtInformation);
     return engine.FilesUpdated > 0;
 }
 void TCompSwitch::OpenCompanyNames() {
