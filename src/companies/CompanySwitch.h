@@ -8,6 +8,8 @@
 #include <functional>
 #include <string>
 
+#include <QPointer>
+
 #include "CompaniesServices.h"
 
 class QWidget;
@@ -157,9 +159,13 @@ public:
     void SetActiveAutoPlot(bool on);
     // Every open chart window takes fresh prices from the open companies file.
     void RefreshCharts();
-    // Every open chart window moves its date marker to the day (the entry highlighted in a
-    // portfolio window).
+    // Every open chart window and the mini-chart move their date marker to the day (the entry
+    // highlighted in a portfolio window).
     void MarkChartDates(double day);
+    // The chart-marker hook: the last of the company prices, transactions and dividends windows
+    // to be created marks its highlighted date on a chart shown while it is the window in front
+    // (a chart command's chart, or the mini-chart).
+    void SetChartMarker(QWidget* window, std::function<void()> mark);
     // One idle step of the charts in AutoPlot mode; true when a chart moved to its next name.
     bool StepAutoPlots();
     // The docked mini-chart of the active name, and the caption of the window it was shown for.
@@ -189,8 +195,12 @@ private:
                           const std::string& description);
     TPlotChart4* ActiveChart() const;
     void ChartStep(void (TChartNameChoice::*step)());
+    // A chart was shown: the hook marks it when its window was in front when it was asked for.
+    void ChartShownFrom(const QWidget* caller);
 
     std::string quickChartCaption_;
     std::string quickChartName_;
     bool quickChartOpen_ = false;
+    QPointer<QWidget> markerWindow_;
+    std::function<void()> OnQuickChartOpened;
 };

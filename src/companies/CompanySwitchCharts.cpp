@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string_view>
+#include <utility>
 
 #include <QDockWidget>
 #include <QGuiApplication>
@@ -204,6 +205,7 @@ void TCompSwitch::PlotAFixedScreen(int screen) {
     ChosenFixedScreen = screen;
     const int slot = SlotOfChartCode(screen);
     if (slot < 1 || slot > LastFixedSlot) return;
+    const QPointer<QWidget> caller = ActiveMdiForm();
     TChartNameChoice& choice = ChartNameChoice();
     TNameData comparison;
     if (TPlotChart4* window = OpenChart(slot)) {
@@ -216,6 +218,7 @@ void TCompSwitch::PlotAFixedScreen(int screen) {
             BringForward(window);
         }
         window->ShowGrids();
+        ChartShownFrom(caller);
         return;
     }
     if (!ChooseComparator(slot, comparison)) return;
@@ -229,6 +232,7 @@ void TCompSwitch::PlotAFixedScreen(int screen) {
     window->SettleLayout();
     PlotCommandKind(screen, *window, comparison);
     window->ShowGrids();
+    ChartShownFrom(caller);
 }
 
 void TCompSwitch::PlotCommandKind(int screen, TPlotChart4& window, const TNameData& comparison) {
@@ -567,6 +571,18 @@ void TCompSwitch::RefreshCharts() {
 void TCompSwitch::MarkChartDates(double day) {
     for (TPlotChart4* window : OpenChartWindows())
         if (WindowTag(window) > ChartWindowTagBase && !window->IsClosing()) window->MarkDate(day);
+    if (quickChart) quickChart->MarkDate(day);
+}
+
+void TCompSwitch::SetChartMarker(QWidget* window, std::function<void()> mark) {
+    markerWindow_ = window;
+    OnQuickChartOpened = std::move(mark);
+}
+
+void TCompSwitch::ChartShownFrom(const QWidget* caller) {
+    // A window that has gone, or one behind the window the chart was asked for from, marks
+    // nothing.
+    if (caller && caller == markerWindow_ && OnQuickChartOpened) OnQuickChartOpened();
 }
 
 // ---- The mini-chart of the active name ----
@@ -603,6 +619,7 @@ void TCompSwitch::ShowQuickChart() {
     window->ShowGrids();
     quickChartOpen_ = true;
     if (NotifyQuickChartClosed) NotifyQuickChartClosed(true);
+    ChartShownFrom(active);
 }
 
 void TCompSwitch::UpdateQuickChart() {

@@ -79,6 +79,9 @@ public:
     void ShowAssocFilesReport(QObject* sender);
     void ShowTransactionsReport(QObject* sender);
     void ShowDividendsReport(QObject* sender);
+    // The open list of transactions or of dividends (its tag) narrowed to one security (0: all
+    // of them), named in its heading, and built again.
+    void ListSecurity(int tag, int security);
     void ShowSecuritiesReport(QObject* sender);
     void ShowInstrumentsReport();
     void ShowBusSectorsReport();

@@ -210,6 +210,13 @@ void TPortSwitch::ShowDividendsReport(QObject* sender) {
     ShowReport(TagDividendsList, FromToolBar(sender), Create<TDividendsReport>);
 }
 
+void TPortSwitch::ListSecurity(int tag, int security) {
+    TListReportSpec& spec =
+        tag == TagDividendsList ? static_cast<TListReportSpec&>(DiviReportSpec) : TransReportSpec;
+    ChooseListSecurity(spec, CurrentPortfolio, security);
+    if (TWindowOperations* report = WindowOperations(FindOpenWindow(tag))) report->RebuildReport();
+}
+
 void TPortSwitch::ShowSecuritiesReport(QObject* sender) {
     ShowReport(TagSecuritiesList, FromToolBar(sender), Create<TSecuritiesReport>);
 }
