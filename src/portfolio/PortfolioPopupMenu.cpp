@@ -23,6 +23,9 @@ TPortPopupMenu::TPortPopupMenu(QWidget* owner) : TGeneralPopupMenu(owner) {
     Caption(36, "&Business sectors", "PopupBusSectorsReport");
     Caption(37, "&Geographic sectors", "PopupGeoSectorsReport");
     Place(Reports, {26, 27, 28, -1, 30, 31, 32, -1, 34, 35, 36, 37});
+    // A summary asked for again from a window's popup only comes forward.
+    for (int n : {26, 27})
+        Item(n)->setProperty("plainMenuItem", true);
 }
 
 void TPortPopupMenu::ItemClick(int n) {
@@ -55,10 +58,10 @@ void TPortPopupMenu::ItemClick(int n) {
         port.SetPortfolioCurrency();
         break;
     case 26:
-        port.ShowCurrentSummary(false);
+        port.ShowCurrentSummary(item);
         break;
     case 27:
-        port.ShowHistoricSummary(false);
+        port.ShowHistoricSummary(item);
         break;
     case 28:
         port.ShowAssocFilesReport(item);

@@ -295,7 +295,7 @@ void TEnterTransactions::ReportBtnClick() {
 void TEnterTransactions::CGTRepBtnClick() {
     const int position = HighlightedPosition();
     if (position == 0) {
-        TPortSwitch::Instance().ShowCGTHistoricSummary(true);
+        TPortSwitch::Instance().ShowCGTHistoricSummary(Find("CGTRepBtn"));
         return;
     }
     const TTransactionRec& rec = Table().At(position);
