@@ -162,6 +162,8 @@ public:
     // Every open chart window and the mini-chart move their date marker to the day (the entry
     // highlighted in a portfolio window).
     void MarkChartDates(double day);
+    // The mini-chart, when open, moves its date marker to the day.
+    void MarkQuickChartDate(double day);
     // The chart-marker hook: the last of the company prices, transactions and dividends windows
     // to be created marks its highlighted date on a chart shown while it is the window in front
     // (a chart command's chart, or the mini-chart).

@@ -571,6 +571,10 @@ void TCompSwitch::RefreshCharts() {
 void TCompSwitch::MarkChartDates(double day) {
     for (TPlotChart4* window : OpenChartWindows())
         if (WindowTag(window) > ChartWindowTagBase && !window->IsClosing()) window->MarkDate(day);
+    MarkQuickChartDate(day);
+}
+
+void TCompSwitch::MarkQuickChartDate(double day) {
     if (quickChart) quickChart->MarkDate(day);
 }
 

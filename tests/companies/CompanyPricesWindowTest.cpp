@@ -29,6 +29,7 @@
 #include "DataGrid.h"
 #include "DataSources.h"
 #include "DateTimeEdits.h"
+#include "Dates.h"
 #include "DateValuesDialog.h"
 #include "DeletePricesDialog.h"
 #include "DownloadList.h"
@@ -440,6 +441,44 @@ TEST_F(CompanyPricesWindowTest, ChartPlotsThePriceChartOfTheHighlightedName) {
     EXPECT_EQ(plot->Screen().ScreenName(1).Record().Name, "Bravo Oil");
     EXPECT_EQ(plot->Screen().ScreenName(1).Record().Count, 30);
 
+    mainArea->closeAllSubWindows();
+    QApplication::processEvents();
+    SetChartServices(nullptr);
+    ChartNameChoice() = TChartNameChoice();
+}
+
+// The mini-chart opened over the prices window marks the date of the current column at once, and
+// follows the current column while the window is in front.
+TEST_F(CompanyPricesWindowTest, TheMiniChartMarksTheDateOfTheCurrentColumn) {
+    PresetChartDefaults(ChartDefaults);
+    DefaultChartDesign(ChartDesign);
+    MakeFile("prices", {"Alpha Mining", "Bravo Oil"}, Weeks("04Jan21", 30));
+    Open("prices");
+    IndexTestNames({{"Alpha Mining", "ALP"}, {"Bravo Oil", "BRA"}}, "prices");
+    TActiveNameGenSwitch activeName;
+    SetGenSwitch(&activeName);
+    ShowMainWindow();
+    TCompSwitch& comp = TCompSwitch::Instance();
+    SetChartServices(&comp.ChartServicesOf());
+    MiscOper.AllCloseOnly = true;
+    comp.OpenCompanyPrices();
+    auto* prices = qobject_cast<TEnterCompPrices*>(FindOpenWindow(CompanyPricesTag));
+    ASSERT_NE(prices, nullptr);
+    const auto marker = [this] {
+        auto* mini = main->findChild<TPlotChart4*>(QStringLiteral("QuickChart4"));
+        return mini ? mini->Screen().ActivePaneData().MarkerDate : -1;
+    };
+
+    prices->GoTo(2, 20);
+    comp.ShowQuickChart();
+    ASSERT_TRUE(comp.QuickChartOpen());
+    EXPECT_EQ(marker(), TextToDay(Date(20)));
+    prices->GoTo(2, 25);
+    EXPECT_EQ(marker(), TextToDay(Date(25)));
+    prices->GoTo(2, 31);
+    EXPECT_EQ(marker(), TextToDay(Date(25))) << "the empty column after the last date has none";
+
+    comp.CloseQuickChart();
     mainArea->closeAllSubWindows();
     QApplication::processEvents();
     SetChartServices(nullptr);
