@@ -23,14 +23,12 @@ TPortPopupMenu::TPortPopupMenu(QWidget* owner) : TGeneralPopupMenu(owner) {
     Caption(36, "&Business sectors", "PopupBusSectorsReport");
     Caption(37, "&Geographic sectors", "PopupGeoSectorsReport");
     Place(Reports, {26, 27, 28, -1, 30, 31, 32, -1, 34, 35, 36, 37});
-    // A summary asked for again from a window's popup only comes forward.
-    for (int n : {26, 27})
-        Item(n)->setProperty("plainMenuItem", true);
 }
 
 void TPortPopupMenu::ItemClick(int n) {
     TPortSwitch& port = TPortSwitch::Instance();
-    // Report commands pass the item, so that a repeat from the menu keeps the report in front.
+    // Report commands pass the item as their sender: like the main window's menus and tool bars,
+    // repeating one while its report is maximised shows the report's specify dialog again.
     QAction* item = Item(n);
     switch (n) {
     case 0:

@@ -10,6 +10,7 @@
 
 #include "CurrentSummaryReport.h"
 #include "MdiWindows.h"
+#include "PortfolioPopupMenu.h"
 #include "ReportChoices.h"
 #include "ReportSwitchTestSupport.h"
 #include "SummarySpec.h"
@@ -77,17 +78,22 @@ TEST_F(SummarySwitchTest, ARepeatedToolBarCommandSpecifiesTheMaximisedSummary) {
     EXPECT_TRUE(Shows(current, "Acme Holdings"));
 }
 
-// Asked for again while maximised, a summary is specified again from a tool-bar item and kept
-// as it is from a plain menu item; asked for without a sender (Portfolio Update's Report, the
-// window shown after a file opens, the report choices) only the current summary is specified
-// again.
+// Asked for again while maximised, a summary is specified again from a tool-bar item or a
+// window's popup menu and kept as it is from a plain menu item; asked for without a sender
+// (Portfolio Update's Report, the window shown after a file opens, the report choices) only the
+// current summary is specified again.
 TEST_F(SummarySwitchTest, WhoAsksForAMaximisedSummaryDecidesWhetherItIsSpecifiedAgain) {
     QAction toolBarItem;
+    TPortPopupMenu popup;
     QAction menuItem;
     menuItem.setProperty("plainMenuItem", true);
     const std::function<void(QObject*)> current = [this](QObject* s) { sw.ShowCurrentSummary(s); };
     const std::function<void(QObject*)> historic = [this](QObject* s) {
         sw.ShowHistoricSummary(s);
+    };
+    const auto fromPopup = [&popup](int item) {
+        return std::function<void(QObject*)>(
+            [&popup, item](QObject*) { popup.Item(item)->trigger(); });
     };
     const struct {
         const char* Summary;
@@ -101,9 +107,13 @@ TEST_F(SummarySwitchTest, WhoAsksForAMaximisedSummaryDecidesWhetherItIsSpecified
         {"current, menu item", current, TagCurrentSummary, "TCurSumReportDlg", &menuItem, false},
         {"current, tool-bar item", current, TagCurrentSummary, "TCurSumReportDlg", &toolBarItem,
          true},
+        {"current, popup item", fromPopup(26), TagCurrentSummary, "TCurSumReportDlg", nullptr,
+         true},
         {"historic, no sender", historic, TagHistoricSummary, "THstSumReportDlg", nullptr, false},
         {"historic, menu item", historic, TagHistoricSummary, "THstSumReportDlg", &menuItem, false},
         {"historic, tool-bar item", historic, TagHistoricSummary, "THstSumReportDlg", &toolBarItem,
+         true},
+        {"historic, popup item", fromPopup(27), TagHistoricSummary, "THstSumReportDlg", nullptr,
          true},
     };
     for (const auto& c : cases) {
