@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <QPointer>
 
@@ -164,9 +165,9 @@ public:
     void MarkChartDates(double day);
     // The mini-chart, when open, moves its date marker to the day.
     void MarkQuickChartDate(double day);
-    // The chart-marker hook: the last of the company prices, transactions and dividends windows
-    // to be created marks its highlighted date on a chart shown while it is the window in front
-    // (a chart command's chart, or the mini-chart).
+    // The chart-marker hook of the company prices, transactions and dividends windows: a chart
+    // shown while the window is in front (a chart command's chart, or the mini-chart) is marked
+    // by the window at its highlighted date.
     void SetChartMarker(QWidget* window, std::function<void()> mark);
     // One idle step of the charts in AutoPlot mode; true when a chart moved to its next name.
     bool StepAutoPlots();
@@ -197,12 +198,16 @@ private:
                           const std::string& description);
     TPlotChart4* ActiveChart() const;
     void ChartStep(void (TChartNameChoice::*step)());
-    // A chart was shown: the hook marks it when its window was in front when it was asked for.
+    // A chart was shown: the hook of the window in front when it was asked for marks it.
     void ChartShownFrom(const QWidget* caller);
+
+    struct TChartMarker {
+        QPointer<QWidget> Window;
+        std::function<void()> Mark;
+    };
 
     std::string quickChartCaption_;
     std::string quickChartName_;
     bool quickChartOpen_ = false;
-    QPointer<QWidget> markerWindow_;
-    std::function<void()> OnQuickChartOpened;
+    std::vector<TChartMarker> chartMarkers_;
 };

@@ -579,14 +579,17 @@ void TCompSwitch::MarkQuickChartDate(double day) {
 }
 
 void TCompSwitch::SetChartMarker(QWidget* window, std::function<void()> mark) {
-    markerWindow_ = window;
-    OnQuickChartOpened = std::move(mark);
+    std::erase_if(chartMarkers_,
+                  [window](const TChartMarker& m) { return !m.Window || m.Window == window; });
+    chartMarkers_.push_back({window, std::move(mark)});
 }
 
 void TCompSwitch::ChartShownFrom(const QWidget* caller) {
-    // A window that has gone, or one behind the window the chart was asked for from, marks
-    // nothing.
-    if (caller && caller == markerWindow_ && OnQuickChartOpened) OnQuickChartOpened();
+    // Each window marks only the charts asked for from it: the date highlighted in a window
+    // behind belongs to another security.
+    if (!caller) return;
+    for (const TChartMarker& m : chartMarkers_)
+        if (m.Window == caller) m.Mark();
 }
 
 // ---- The mini-chart of the active name ----

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -115,7 +116,8 @@ TEST_F(ChartDateMarkerTest, TheHighlightedEntrysDateIsMarkedOnTheChart) {
 }
 
 // Chart on the highlighted entry plots its security, and the mini-chart opens over the window:
-// both are marked at the entry's date before the highlight moves.
+// both are marked at the entry's date before the highlight moves, by whichever of the open
+// windows the user is in.
 TEST_F(ChartDateMarkerTest, AChartShownFromTheWindowIsMarkedAtOnce) {
     TScriptedMessageBox box;
     TActiveNameSwitch activeName;
@@ -125,12 +127,18 @@ TEST_F(ChartDateMarkerTest, AChartShownFromTheWindowIsMarkedAtOnce) {
     TCompSwitch& comp = TCompSwitch::Instance();
     comp.MainWindow = &main;
     SetChartServices(&comp.ChartServicesOf());
-
+    std::vector<TListWindow*> windows;
     for (const TWindowCase& c : windowCases) {
+        windows.push_back(c.Open());
+        ShowMdiWindow(windows.back(), c.Tag);
+        windows.back()->ShowContents();
+    }
+
+    for (size_t i = 0; i < windows.size(); ++i) {
+        const TWindowCase& c = windowCases[i];
         SCOPED_TRACE(c.Window);
-        TListWindow* window = c.Open();
-        ShowMdiWindow(window, c.Tag);
-        window->ShowContents();
+        TListWindow* window = windows[i];
+        BringForward(window);
         Highlight(*window, c.Entry);
         ASSERT_EQ(CurrentSecurity.Name, "Acme");
 
@@ -146,7 +154,6 @@ TEST_F(ChartDateMarkerTest, AChartShownFromTheWindowIsMarkedAtOnce) {
         EXPECT_EQ(MarkerOf(main.findChild<TPlotChart4*>("QuickChart4")), TextToDay(c.Date));
         comp.CloseQuickChart();
         delete MdiFrameOf(plotted);
-        delete MdiFrameOf(window);
     }
     EXPECT_EQ(box.Count(), 0u);
 }
