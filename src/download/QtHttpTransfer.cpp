@@ -156,10 +156,13 @@ bool OffersBasic(const THttpHead& head) {
 
 } // namespace
 
-TQtHttpTransfer::TQtHttpTransfer() : context_(new QObject), stallTimer_(new QTimer(context_)) {
+TQtHttpTransfer::TQtHttpTransfer()
+    : context_(new QObject), stallTimer_(new QTimer(context_)), rateTimer_(new QTimer(context_)) {
     stallTimer_->setSingleShot(true);
     QObject::connect(stallTimer_, &QTimer::timeout, context_,
                      [this] { Guarded([this] { GiveUp(timedOut_); }); });
+    QObject::connect(rateTimer_, &QTimer::timeout, context_,
+                     [this] { Guarded([this] { CheckRate(); }); });
 }
 
 TQtHttpTransfer::~TQtHttpTransfer() {
@@ -171,7 +174,7 @@ TQtHttpTransfer::~TQtHttpTransfer() {
 void TQtHttpTransfer::Get(const THttpRequest& request, THttpReceiver& receiver) {
     request_ = request;
     receiver_ = &receiver;
-    answered_ = writeFailed_ = tooLarge_ = timedOut_ = noMemory_ = false;
+    answered_ = writeFailed_ = tooLarge_ = timedOut_ = noMemory_ = tooSlow_ = false;
     redirects_ = 0;
     authorization_.clear();
     Connect(QUrl(Text(request.Url), QUrl::TolerantMode));
@@ -240,6 +243,10 @@ void TQtHttpTransfer::ReadAnswer() {
         const QByteArray block = socket->read(BlockBytes);
         if (block.isEmpty()) return;
         if (stallTimer_->isActive()) stallTimer_->start();
+        // The windows of the least rate run from the answer's first byte.
+        windowBytes_ += block.size();
+        if (!rateTimer_->isActive() && request_.LeastRate.WindowMs > 0)
+            rateTimer_->start(request_.LeastRate.WindowMs);
         const auto size = static_cast<size_t>(block.size());
         size_t used = 0;
         std::string body;
@@ -328,6 +335,12 @@ void TQtHttpTransfer::SocketFailed() {
     Refuse(ProgramText(socket_->errorString()));
 }
 
+// At the end of each window of the least rate: an answer that brought less in it is given up.
+void TQtHttpTransfer::CheckRate() {
+    if (windowBytes_ < request_.LeastRate.Bytes) return GiveUp(tooSlow_);
+    windowBytes_ = 0;
+}
+
 // Ends the request under way for the reason set; its end is reported as for any request.
 void TQtHttpTransfer::GiveUp(bool& reason) {
     reason = true;
@@ -347,6 +360,8 @@ THttpOutcome TQtHttpTransfer::Outcome() const {
     outcome.TooLarge = tooLarge_;
     outcome.NoMemory = noMemory_;
     outcome.TimedOut = timedOut_;
+    outcome.TooSlow = tooSlow_;
+    if (tooSlow_) outcome.WindowBytes = windowBytes_;
     // A redirect that is not followed is no answer: what went wrong is said by the error.
     const THttpHead& head = reader_.Head();
     const bool answered = reader_.Stage() != THttpAnswerReader::TStage::Head &&
@@ -380,6 +395,8 @@ void TQtHttpTransfer::Abort() {
 
 void TQtHttpTransfer::DropSocket() {
     stallTimer_->stop();
+    rateTimer_->stop();
+    windowBytes_ = 0;
     QTcpSocket* socket = socket_.data();
     socket_ = nullptr;
     if (socket == nullptr) return;

@@ -8,7 +8,8 @@
 //
 // The answer is read here, a socket's buffer at a time, rather than by Qt's HTTP client, which
 // holds a chunk of an answer whole before it hands any of it on: what an answer may hold is
-// bounded as it arrives, whatever its framing.
+// bounded as it arrives, whatever its framing. An answer that comes slower than the request's
+// least rate is given up.
 
 #include <string>
 
@@ -43,6 +44,7 @@ private:
     bool AnswerLogin();
     void Closed();
     void SocketFailed();
+    void CheckRate();
     void GiveUp(bool& reason);
     void Refuse(const std::string& why);
     void Finish(const THttpOutcome& outcome);
@@ -51,6 +53,7 @@ private:
 
     QObject* context_;
     QTimer* stallTimer_;
+    QTimer* rateTimer_;
     QPointer<QTcpSocket> socket_;
     THttpReceiver* receiver_ = nullptr;
     THttpRequest request_;
@@ -65,6 +68,8 @@ private:
     bool tooLarge_ = false;
     bool timedOut_ = false;
     bool noMemory_ = false;
+    bool tooSlow_ = false;
     bool unreachable_ = false;
+    long long windowBytes_ = 0; // what came in the present window of the least rate
     std::string errorText_; // what went wrong on the way, when anything did
 };

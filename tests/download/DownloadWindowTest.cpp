@@ -214,6 +214,35 @@ TEST_F(DownloadWindowTest, AnAnswerIsBoundedAsItArrivesWhateverItsFraming) {
     }
 }
 
+// An answer that comes slower than the least rate (a byte now and then, never stalling) is ended
+// with why, while a slow line that keeps well above it completes. A window of a second stands
+// for the minute of a real run.
+TEST_F(DownloadWindowTest, ATrickleIsEndedAndASlowLineCompletes) {
+    const TLeastRate rate{.WindowMs = 1000, .Bytes = 100};
+    TRawAnswerServer trickle("HTTP/1.0 200 OK\r\n\r\n", {.BlockBytes = 1, .PauseMs = 250});
+    TRawAnswerServer slow("HTTP/1.0 200 OK\r\n\r\n",
+                          {.BlockBytes = 512, .PauseMs = 50, .Limit = 16 * 1024});
+    WriteFixture(folder_ + "/bad.c", "yesterday's good prices");
+    TDownloadJob job = Job("files", {"bad.c"});
+    job.WebSite = trickle.Url();
+    job.LeastRate = rate;
+    {
+        TScriptedMessageBox box({mrOk});
+        const TDownloadOutcome outcome = Run(job);
+        ASSERT_EQ(outcome.Failures.size(), 1u);
+        const std::string& reason = outcome.Failures[0].Reason;
+        EXPECT_EQ(reason.rfind("Refused: the answer came too slowly (", 0), 0u) << reason;
+        EXPECT_NE(reason.find(" bytes in 1 second, fewer than 100)"), std::string::npos) << reason;
+        EXPECT_EQ(box.Last().Message.rfind("File:     bad.c\rError:   " + reason, 0), 0u);
+        EXPECT_TRUE(Has(Log(), "Web: Download failed: " + reason));
+        EXPECT_EQ(Saved("bad.c"), "yesterday's good prices");
+    }
+    job.WebSite = slow.Url();
+    const TDownloadOutcome outcome = Run(job);
+    EXPECT_TRUE(outcome.AllDownloaded);
+    EXPECT_EQ(Saved("bad.c"), std::string(16 * 1024, 'x'));
+}
+
 TEST_F(DownloadWindowTest, TheLoginIsCheckedAndItsCredentialsGoToTheSiteAlone) {
     TDownloadJob job = Job("moved", {Names[0]});
     job.LoginLocation = "../secure/login";
