@@ -138,6 +138,12 @@ protected:
                   (std::vector<std::string>{"cmp_c.merge", "cmp_c01.merging.oc1", "cmp_c01.oc1",
                                             "cmp_c02.merging.oc1", "cmp_c02.oc1", "cmp_c03.oc1"}));
     }
+    // The next run's finishing or undoing of a run cut short; the problem says why it did not.
+    static bool Recover(std::string& problem) {
+        TSeriesMerge next;
+        next.Prefix = Prefix;
+        return next.Recover(problem);
+    }
     bool merged = false;
 };
 
@@ -183,10 +189,8 @@ TEST_F(SeriesMergeTest, ARunKilledAtAnyStepIsFinishedOrUndoneByTheNext) {
         // The killed run's document goes with it.
         Companies.NewFile();
         FileOpen[KindCompanies] = false;
-        TSeriesMerge next;
-        next.Prefix = Prefix;
         std::string problem;
-        ASSERT_TRUE(next.Recover(problem)) << "step " << step << ": " << problem;
+        ASSERT_TRUE(Recover(problem)) << "step " << step << ": " << problem;
         EXPECT_EQ(Snapshot({3}), before) << "step " << step;
         const std::vector<std::string> files = Files();
         const bool old =
@@ -279,10 +283,8 @@ TEST_F(SeriesMergeTest, AJournalNamingAnythingButTheSeriesFilesIsRefusedTouching
         SCOPED_TRACE(line);
         WriteFixture(journal, "old\tcmp_c01.oc1\n" + line + "\n");
         const std::map<std::string, size_t> before = Tree();
-        TSeriesMerge merge;
-        merge.Prefix = Prefix;
         std::string problem;
-        EXPECT_FALSE(merge.Recover(problem));
+        EXPECT_FALSE(Recover(problem));
         EXPECT_EQ(problem.rfind("The record of a merge cut short, cmp_c.merge, names something "
                                 "other than the Companies files of the series cmp_:\r",
                                 0),
@@ -327,10 +329,8 @@ TEST_F(SeriesMergeTest, ACutRunIsFinishedFromAnEarlierJournalAndInAMovedFolder) 
             }
             WriteFixture(journal, text);
         }
-        TSeriesMerge next;
-        next.Prefix = Prefix;
         std::string problem;
-        EXPECT_TRUE(next.Recover(problem)) << problem;
+        EXPECT_TRUE(Recover(problem)) << problem;
         EXPECT_EQ(Files(), (std::vector<std::string>{"cmp_c01.oc1", "cmp_c02.oc1"}));
         EXPECT_EQ(Snapshot({3}), before);
     }
@@ -387,10 +387,8 @@ TEST_F(SeriesMergeTest, OldFilesGoOnlyForWholeMergedFilesThatHoldThem) {
         CutAfterJournal();
         c.Plant();
         const std::map<std::string, size_t> before = Tree();
-        TSeriesMerge merge;
-        merge.Prefix = Prefix;
         std::string problem;
-        EXPECT_FALSE(merge.Recover(problem));
+        EXPECT_FALSE(Recover(problem));
         EXPECT_EQ(problem, std::string("The record of a merge cut short, cmp_c.merge, ") + c.Why +
                                "\r\rNothing was renamed or deleted on its word. Check the files "
                                "of the series in " +
@@ -402,10 +400,8 @@ TEST_F(SeriesMergeTest, OldFilesGoOnlyForWholeMergedFilesThatHoldThem) {
     fs::create_directories(folder);
     CutAfterJournal();
     const TSnapshot before = Snapshot({3});
-    TSeriesMerge merge;
-    merge.Prefix = Prefix;
     std::string problem;
-    EXPECT_TRUE(merge.Recover(problem)) << problem;
+    EXPECT_TRUE(Recover(problem)) << problem;
     EXPECT_EQ(Files(), (std::vector<std::string>{"cmp_c01.oc1", "cmp_c02.oc1"}));
     EXPECT_EQ(Snapshot({3}), before);
 }
