@@ -71,5 +71,5 @@ private:
     bool tooSlow_ = false;
     bool unreachable_ = false;
     long long windowBytes_ = 0; // what came in the present window of the least rate
-    std::string errorText_; // what went wrong on the way, when anything did
+    std::string errorText_;     // what went wrong on the way, when anything did
 };
