@@ -12,6 +12,7 @@
 #include <QStatusBar>
 
 #include "BankSwitch.h"
+#include "Calendar.h"
 #include "CommandIcons.h"
 #include "CompanySwitch.h"
 #include "DialogKit.h"
@@ -135,6 +136,8 @@ void TMainForm::FormCreate() {
     TDownSwitch::Instance().MainWindow = this;
     InstallPriceUpdateHost(this);
     SetNamePicker(&TGetNameDlg::Pick);
+    // The one popup calendar of every date field lives for the run.
+    Calendar = new TCalendar(this);
     for (int kind = KindPortfolio; kind <= KindBank; ++kind)
         ShowFileNames(kind);
     EnableFileCommands();

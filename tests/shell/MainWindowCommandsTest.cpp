@@ -18,14 +18,20 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 
+#include "BankAccount.h"
+#include "BankTransactionDialog.h"
+#include "Calendar.h"
 #include "ChartNameDialog.h"
 #include "CompanySwitch.h"
 #include "DataSources.h"
+#include "DateTimeEdits.h"
 #include "DesktopOpener.h"
 #include "DownloadSwitch.h"
 #include "FileKinds.h"
@@ -763,4 +769,45 @@ TEST_F(MainWindowCommandsTest, F1InADialogOpensThePageOfItsHelpButtonOrContext) 
     EXPECT_EQ(pressF1In([&] { gen.ShowTaxRateOptions(0); }), "tax-rates.htm");
     EXPECT_EQ(pressF1In([&] { gen.ShowTaxRateOptions(1); }), "dealing-costs.htm");
     EXPECT_EQ(box.Count(), 0u) << box.Last().Message;
+}
+
+// The popup calendar is made at start-up and serves the date fields of the entry dialogs, which
+// are modal: it takes the mouse and the keys over its dialog, and its date goes into the field.
+TEST_F(MainWindowCommandsTest, TheStartUpMakesTheCalendarThatADialogsDateButtonPopsUp) {
+    ASSERT_NE(Calendar, nullptr);
+    EXPECT_EQ(Calendar->parentWidget(), form);
+    EXPECT_FALSE(Calendar->isVisible());
+    BankAccount.InitEmpty();
+    TBankTransactionDlg& dlg = BankTransactionDlg();
+    dlg.Mode = 0;
+    dlg.Entry = {};
+    dlg.PrepareForEntry();
+    bool shown = false;
+    WhenModal<TBankTransactionDlg>([&](TBankTransactionDlg* modal) {
+        shown = true;
+        auto* field = modal->findChild<TDateEdit*>("DateEdit");
+        auto* button = modal->findChild<QToolButton*>("CalendarItem");
+        field->SetDateNow("06Apr98");
+        button->click();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Calendar));
+        const QRect work = Calendar->screen()->availableGeometry();
+        EXPECT_TRUE(work.contains(Calendar->frameGeometry())) << "on the work area";
+        EXPECT_EQ(Calendar->MonthTitle(), "April 1998");
+        // As the desktop delivers them: a window the modal dialog blocks would never see them.
+        QWindow* window = Calendar->windowHandle();
+        QTest::keyClick(window, Qt::Key_Right);
+        const QPushButton* ok = Calendar->findChild<QPushButton*>("OKBtn");
+        QTest::mouseClick(window, Qt::LeftButton, {}, ok->mapTo(Calendar, ok->rect().center()));
+        EXPECT_FALSE(Calendar->isVisible());
+        EXPECT_EQ(Calendar->ModalResult(), mrOk);
+        // Back in the dialog, the date is taken and the field's leave step runs.
+        QApplication::setActiveWindow(modal);
+        EXPECT_EQ(field->DateNow(), "07Apr98");
+        EXPECT_EQ(modal->Entry.DateText.Str(), "07Apr98");
+        modal->reject();
+    });
+    dlg.exec();
+    EXPECT_TRUE(shown);
+    // The dialog done with, the calendar is the main window's again.
+    EXPECT_EQ(Calendar->parentWidget(), form);
 }
