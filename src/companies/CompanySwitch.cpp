@@ -271,8 +271,3 @@ void TCompSwitch::RunMergeToName(const std::string& fileName, const std::string&
     TPriceMerge merge;
     merge.RunMergeToName(security, AskWidenRanges);
 }
-
-void TCompSwitch::PlotNameOfFile(const std::string& security) {
-    (void)security;
-    PlotAFixedScreen(1);
-}
