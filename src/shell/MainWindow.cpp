@@ -21,6 +21,7 @@
 #include "FileUtil.h"
 #include "Folders.h"
 #include "GeneralSwitch.h"
+#include "HelpTopic.h"
 #include "Switches.h"
 #include "Globals.h"
 #include "IdleEvents.h"
@@ -234,7 +235,9 @@ void TMainForm::FormResize() {
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
-    if (StandardKeyPressed(watched, event) || DialogHelpKeyPressed(watched, event)) return true;
+    if (StandardKeyPressed(watched, event) || MenuItemHelpKey(event) ||
+        DialogHelpKeyPressed(watched, event))
+        return true;
     if (event->type() == QEvent::ToolTip && !MiscPres.Hint) {
         AppHint(qobject_cast<QWidget*>(watched));
         return true;

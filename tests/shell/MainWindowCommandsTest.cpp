@@ -811,3 +811,39 @@ TEST_F(MainWindowCommandsTest, TheStartUpMakesTheCalendarThatADialogsDateButtonP
     // The dialog done with, the calendar is the main window's again.
     EXPECT_EQ(Calendar->parentWidget(), form);
 }
+
+// F1 on a highlighted menu item opens the page of that item (of its submenu for an item that
+// opens one), in the main window's menus and in a child window's own: not the help contents.
+TEST_F(MainWindowCommandsTest, F1OnAHighlightedMenuItemOpensThatItemsPage) {
+    TBuiltProgram built;
+    TOpenedPages opened;
+    TScriptedMessageBox box({});
+    const auto pressF1On = [&opened](QMenu* menu, const char* item) {
+        menu->popup(QPoint(10, 10));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(menu));
+        QAction* highlighted = menu->findChild<QAction*>(item);
+        if (highlighted == nullptr)
+            if (const auto* submenu = menu->findChild<QMenu*>(item))
+                highlighted = submenu->menuAction();
+        EXPECT_NE(highlighted, nullptr) << item;
+        menu->setActiveAction(highlighted);
+        QTest::keyClick(menu, Qt::Key_F1);
+        EXPECT_FALSE(menu->isVisible()) << item;
+        std::vector<std::string> pages;
+        for (const QUrl& url : opened.Pages)
+            pages.push_back(fs::path(url.toLocalFile().toStdString()).filename().string());
+        opened.Pages.clear();
+        return pages;
+    };
+    using TPages = std::vector<std::string>;
+    QMenu* file = form->findChild<QMenu*>("File");
+    EXPECT_EQ(pressF1On(file->findChild<QMenu*>("File_New"), "File_NewPortfolio"),
+              TPages{"1011.htm"});
+    EXPECT_EQ(pressF1On(file, "File_New"), TPages{"1010.htm"});
+    Open(KindCompanies, "shares");
+    TCompSwitch::Instance().OpenCompanyNames();
+    QWidget* names = FindOpenWindow(202);
+    ASSERT_NE(names, nullptr);
+    EXPECT_EQ(pressF1On(names->findChild<QMenu*>("EditMenu"), "Edit_AddEntry"), TPages{"3231.htm"});
+    EXPECT_EQ(box.Count(), 0u) << box.Last().Message;
+}
