@@ -26,6 +26,7 @@
 #include "MessageBox.h"
 #include "NextFileDialog.h"
 #include "OperationSettings.h"
+#include "OptionPage.h"
 #include "PresentationSettings.h"
 #include "QtText.h"
 #include "SetupFile.h"
@@ -60,6 +61,7 @@ void TEnterCompPrices::MarkChanged() {
 }
 
 void TEnterCompPrices::Reload() {
+    ApplyPresentationFont(*titleLabel_);
     if (closing_ || !contentsShown_) return;
     const bool viewChanged = (MiscOper.AllCloseOnly || CompaniesCloseOnly) != optionCloseOnly_;
     if (FilesReloaded || viewChanged) {

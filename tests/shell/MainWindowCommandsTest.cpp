@@ -26,12 +26,16 @@
 #include <QToolButton>
 
 #include "BankAccount.h"
+#include "BankSwitch.h"
 #include "BankTransactionDialog.h"
 #include "Calendar.h"
+#include "ColorComboBox.h"
 #include "ChartNameDialog.h"
 #include "CompanySwitch.h"
 #include "DataSources.h"
 #include "DateTimeEdits.h"
+#include "DesktopFonts.h"
+#include "DialogTestKit.h"
 #include "DesktopOpener.h"
 #include "DownloadSwitch.h"
 #include "FileKinds.h"
@@ -46,7 +50,9 @@
 #include "Portfolio.h"
 #include "PortfolioSwitch.h"
 #include "PortfolioUpdateWindow.h"
+#include "PresentationOptionsDialog.h"
 #include "PresentationSettings.h"
+#include "ReportDraw.h"
 #include "ScriptedMessageBox.h"
 #include "SetupFile.h"
 #include "Splash.h"
@@ -846,4 +852,47 @@ TEST_F(MainWindowCommandsTest, F1OnAHighlightedMenuItemOpensThatItemsPage) {
     ASSERT_NE(names, nullptr);
     EXPECT_EQ(pressF1On(names->findChild<QMenu*>("EditMenu"), "Edit_AddEntry"), TPages{"3231.htm"});
     EXPECT_EQ(box.Count(), 0u) << box.Last().Message;
+}
+
+// The titles of the list windows are drawn in the presentation title font and its colour, and
+// follow it when it is changed in the options.
+TEST_F(MainWindowCommandsTest, ListWindowTitlesFollowThePresentationTitleFont) {
+    const TFontSpec savedTitleFont = PresentationFont;
+    Open(KindPortfolio, "holdings");
+    Open(KindCompanies, "shares");
+    Open(KindBank, "cash");
+    BankAccount.InitEmpty();
+    TPortSwitch& port = TPortSwitch::Instance();
+    TCompSwitch& comp = TCompSwitch::Instance();
+    port.OpenTransactions();
+    port.OpenDividends();
+    port.OpenSecurities();
+    comp.OpenCompanyPrices();
+    comp.OpenCompanyNames();
+    comp.OpenCompanyResults();
+    TBankSwitch::Instance().ShowTransactionsWindow();
+    const std::map<int, std::string> windows = {
+        {102, "transactions"}, {103, "dividends"}, {104, "securities"},       {201, "prices"},
+        {202, "names"},        {203, "results"},   {301, "bank transactions"}};
+    const auto titleLooks = [&windows](const QColor& colour) {
+        const QFont font = ToQFont(PresentationFont);
+        for (const auto& [tag, name] : windows) {
+            const QWidget* window = FindOpenWindow(tag);
+            ASSERT_NE(window, nullptr) << name;
+            const auto* title = window->findChild<QLabel*>("TitleLabel");
+            ASSERT_NE(title, nullptr) << name;
+            EXPECT_EQ(title->font().family(), font.family()) << name;
+            EXPECT_EQ(title->font().pointSize(), font.pointSize()) << name;
+            EXPECT_EQ(title->palette().color(QPalette::WindowText), colour) << name;
+        }
+    };
+    titleLooks(ToQColor(PresentationFont.Color));
+    WhenModal<TOptPresDlg>([](TOptPresDlg* dialog) {
+        ShowActive(*dialog);
+        Choose(dialog->findChild<TColorComboBox*>("TitleColorBox"), QStringLiteral("Red"));
+        dialog->findChild<QPushButton*>("OKBtn")->click();
+    });
+    TGenSwitch::Instance().ShowPresentationOptions(PresPageMiscell);
+    titleLooks(QColor(Qt::red));
+    PresentationFont = savedTitleFont;
 }
