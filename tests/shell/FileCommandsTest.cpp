@@ -25,6 +25,7 @@
 #include "AskPieBar.h"
 #include "BankAccount.h"
 #include "ChartNameChoice.h"
+#include "ChartScreen.h"
 #include "ChartServices.h"
 #include "ChartSlots.h"
 #include "ChartWindow.h"
