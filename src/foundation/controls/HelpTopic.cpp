@@ -87,8 +87,12 @@ bool MenuItemHelpKey(QEvent* event) {
     const auto* key = static_cast<const QKeyEvent*>(event);
     if (key->key() != Qt::Key_F1 || key->modifiers() != Qt::NoModifier) return false;
     // An open menu takes the keys, whichever window has the focus.
-    const auto* menu = qobject_cast<const QMenu*>(QApplication::activePopupWidget());
-    const int context = menu != nullptr ? ItemHelpContext(menu->activeAction()) : 0;
+    const auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu == nullptr) return false;
+    // A submenu just opened has nothing highlighted yet: its own item, in the menu above, is.
+    const QAction* item =
+        menu->activeAction() != nullptr ? menu->activeAction() : menu->menuAction();
+    const int context = ItemHelpContext(item);
     if (context <= 0) return false;
     // The key stays the menu's: it is not the short cut of the help contents.
     event->accept();
