@@ -27,6 +27,7 @@
 #include "MessageBox.h"
 #include "NextFileDialog.h"
 #include "OperationSettings.h"
+#include "OptionPage.h"
 #include "PresentationSettings.h"
 #include "QtText.h"
 #include "SetupFile.h"
@@ -61,6 +62,7 @@ void TEnterCompPrices::MarkChanged() {
 }
 
 void TEnterCompPrices::Reload() {
+    ApplyPresentationFont(*titleLabel_);
     if (closing_ || !contentsShown_) return;
     const bool viewChanged = (MiscOper.AllCloseOnly || CompaniesCloseOnly) != optionCloseOnly_;
     if (FilesReloaded || viewChanged) {
