@@ -19,6 +19,7 @@ namespace {
 struct TFullBankFile {
     TFullBankFile() {
         EnsureApplication();
+        CloseDataFiles();
         BankAccount.InitEmpty();
         TBankTransactions& t = *BankAccount.Transactions;
         for (int i = 1; i <= MaxBankEntries; ++i)

@@ -12,6 +12,7 @@
 #include "Companies.h"
 #include "CompaniesFile.h"
 #include "Dates.h"
+#include "Globals.h"
 #include "Portfolio.h"
 #include "PriceCodes.h"
 #include "SafeFile.h"
@@ -27,6 +28,11 @@ void EnsureApplication() {
     // plugin it needs, it would crash the run's end.
     static QApplication* application = new QApplication(argc, argv);
     (void)application;
+}
+
+void CloseDataFiles() {
+    Companies.NewFile();
+    ClearFileStates();
 }
 
 void FillFullCompanies() {

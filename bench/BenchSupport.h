@@ -33,6 +33,10 @@ private:
 };
 
 void EnsureApplication();
+// Every data file closed and the companies document empty, as at the program's start: a
+// set-up that reads data files calls it first, so that a file another benchmark loaded or
+// marked open is never read in place of its own.
+void CloseDataFiles();
 // 500 securities, 2500 transactions and 2500 dividends.
 void FillFullPortfolio(TPortfolio& p);
 // The open companies document at every limit: 500 names x 2600 dates, five series.

@@ -3,6 +3,7 @@
 // saving it as a screen file and as a PNG picture.
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -30,14 +31,13 @@ namespace {
 constexpr int ScreenWidth = 1920;
 constexpr int ScreenHeight = 1080;
 
-// A full companies file in the Companies data folder, written once: 500 names of 2600 days of
-// open, close, high, low and volume on smooth walks.
+// A full companies file in a folder of its own, written once: 500 names of 2600 days of open,
+// close, high, low and volume on smooth walks.
 class TFullChartFile {
 public:
     TFullChartFile() {
         std::string pattern = (fs::temp_directory_path() / "q4chartbench-XXXXXX").string();
         folder_ = mkdtemp(pattern.data());
-        DataPaths[KindCompanies] = folder_;
         Companies.NewFile();
         TDatePrices& p = Companies.Prices;
         const double first = TextToDay("04Jan00");
@@ -66,12 +66,17 @@ public:
         fs::remove_all(folder_, ec);
     }
 
+    const std::string& Folder() const { return folder_; }
+
 private:
     std::string folder_;
 };
 
-void EnsureFullFile() {
+// Every set-up charts from the full file's folder, whatever the benchmarks before it opened.
+void UseFullFile() {
     static TFullChartFile file;
+    CloseDataFiles();
+    DataPaths[KindCompanies] = file.Folder();
 }
 
 void ChooseName(int n) {
@@ -79,10 +84,11 @@ void ChooseName(int n) {
 }
 
 // A chart window of five panes at full-screen size: prices with two averages and Bollinger
-// bands, then rate of change, MACD, money flow and volume.
-std::unique_ptr<TPlotChart4> FivePaneWindow() {
+// bands, then rate of change, MACD, money flow and volume. A set-up that gives fewer panes
+// fails the benchmark: its figure would measure another chart.
+std::unique_ptr<TPlotChart4> FivePaneWindow(benchmark::State& state) {
     EnsureApplication();
-    EnsureFullFile();
+    UseFullFile();
     PresetChartDefaults(ChartDefaults);
     ChooseName(7);
     auto window = std::make_unique<TPlotChart4>(nullptr);
@@ -100,12 +106,14 @@ std::unique_ptr<TPlotChart4> FivePaneWindow() {
     window->ShowGrids();
     window->show();
     QApplication::processEvents();
+    if (window->Screen().ChartCount() != 5)
+        state.SkipWithError("the five-pane set-up did not give five panes");
     return window;
 }
 
 void BM_ChartWindowOpen(benchmark::State& state) {
     EnsureApplication();
-    EnsureFullFile();
+    UseFullFile();
     PresetChartDefaults(ChartDefaults);
     int n = 1;
     for (auto _ : state) {
@@ -123,7 +131,7 @@ void BM_ChartWindowOpen(benchmark::State& state) {
 BENCHMARK(BM_ChartWindowOpen)->Unit(benchmark::kMillisecond);
 
 void BM_ChartScreenFivePanes(benchmark::State& state) {
-    const auto window = FivePaneWindow();
+    const auto window = FivePaneWindow(state);
     TScreenData& screen = window->Screen();
     for (auto _ : state)
         screen.RefreshScreen();
@@ -132,7 +140,7 @@ void BM_ChartScreenFivePanes(benchmark::State& state) {
 BENCHMARK(BM_ChartScreenFivePanes)->Unit(benchmark::kMillisecond);
 
 void BM_ChartScreenResize(benchmark::State& state) {
-    const auto window = FivePaneWindow();
+    const auto window = FivePaneWindow(state);
     TScreenData& screen = window->Screen();
     bool smaller = false;
     for (auto _ : state) {
@@ -149,7 +157,7 @@ BENCHMARK(BM_ChartScreenResize)->Unit(benchmark::kMillisecond);
 // One step of "Earlier dates" moves the range one per cent; a page moves it by its own length
 // (100 steps at once). Each is a full redraw of the five panes.
 void BM_ChartScrollDates(benchmark::State& state) {
-    const auto window = FivePaneWindow();
+    const auto window = FivePaneWindow(state);
     window->ZoomDates(-40);
     const int step = static_cast<int>(state.range(0));
     int sign = 1;
@@ -175,7 +183,7 @@ public:
 // paints it: the line is fitted to the prices between its dates again and the panel repainted,
 // which copies the image and draws the line over it, never drawing a pane again.
 void BM_ChartDragTrend(benchmark::State& state) {
-    const auto window = FivePaneWindow();
+    const auto window = FivePaneWindow(state);
     TScreenData& screen = window->Screen();
     screen.SetTrendMode(true);
     screen.repaint();
@@ -207,23 +215,30 @@ void BM_ChartDragTrend(benchmark::State& state) {
 }
 BENCHMARK(BM_ChartDragTrend)->Unit(benchmark::kMicrosecond);
 
+// The size of a file a benchmark saved, which it removes; 0 when none was saved.
+std::uintmax_t SavedBytes(const std::string& path) {
+    std::error_code ec;
+    const std::uintmax_t bytes = fs::file_size(path, ec);
+    if (ec) return 0;
+    fs::remove(path, ec);
+    return bytes;
+}
+
 void BM_ChartSaveScreenFile(benchmark::State& state) {
-    const auto window = FivePaneWindow();
+    const auto window = FivePaneWindow(state);
     const std::string path = (fs::temp_directory_path() / "q4bench-screen.sc1").string();
     for (auto _ : state)
         benchmark::DoNotOptimize(window->Screen().SaveToFile(path, false));
-    state.counters["bytes"] = static_cast<double>(fs::file_size(path));
-    fs::remove(path);
+    state.counters["bytes"] = static_cast<double>(SavedBytes(path));
 }
 BENCHMARK(BM_ChartSaveScreenFile)->Unit(benchmark::kMillisecond);
 
 void BM_ChartSavePngPicture(benchmark::State& state) {
-    const auto window = FivePaneWindow();
+    const auto window = FivePaneWindow(state);
     const std::string path = (fs::temp_directory_path() / "q4bench-chart.png").string();
     for (auto _ : state)
         benchmark::DoNotOptimize(window->Screen().PrintOrSaveChart(path, 1));
-    state.counters["bytes"] = static_cast<double>(fs::file_size(path));
-    fs::remove(path);
+    state.counters["bytes"] = static_cast<double>(SavedBytes(path));
 }
 BENCHMARK(BM_ChartSavePngPicture)->Unit(benchmark::kMillisecond);
 

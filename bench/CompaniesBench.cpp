@@ -9,8 +9,6 @@
 #include "BenchSupport.h"
 #include "Companies.h"
 #include "Dates.h"
-#include "FileKinds.h"
-#include "Globals.h"
 
 namespace fs = std::filesystem;
 
@@ -127,8 +125,7 @@ void ReadEveryName(const std::string& path, benchmark::State& state) {
 // was by its state alone, its times lying further back than the file system's resolution.
 static void BM_EveryNameOfAnotherFile(benchmark::State& state) {
     const std::string& path = FullFile().Path;
-    Companies.NewFile();
-    FileOpen[KindCompanies] = false;
+    CloseDataFiles();
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     for (auto _ : state)
         ReadEveryName(path, state);
@@ -140,8 +137,7 @@ static void BM_EveryNameOfAFileJustWritten(benchmark::State& state) {
     const TFullFile& file = FullFile();
     std::string bytes;
     if (!RawRead(file.Path, bytes)) state.SkipWithError("cannot read the file");
-    Companies.NewFile();
-    FileOpen[KindCompanies] = false;
+    CloseDataFiles();
     for (auto _ : state) {
         state.PauseTiming();
         if (!DurableRawWrite(file.SavePath, bytes)) state.SkipWithError("cannot write the bytes");

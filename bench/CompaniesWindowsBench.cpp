@@ -21,8 +21,9 @@ namespace fs = std::filesystem;
 
 constexpr int CompaniesFiles = 200;
 
-// The full companies document, open as the file "full".
+// The full companies document, open as the file "full", and no other file open.
 void FillFullDocument() {
+    CloseDataFiles();
     FillFullCompanies();
     FileOpen[KindCompanies] = true;
     FileShortName[KindCompanies] = "full";

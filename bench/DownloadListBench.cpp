@@ -45,6 +45,7 @@ using TBatchHost = TBatchHostOf<TPriceUpdateHost>;
 class TSourceFolder {
 public:
     explicit TSourceFolder(bool withFiles) {
+        CloseDataFiles();
         std::string pattern = (fs::temp_directory_path() / "q4bench-list-XXXXXX").string();
         folder_ = mkdtemp(pattern.data());
         MasterFiles.SourceCount = 1;

@@ -10,6 +10,7 @@
 // Rebuilding the index of every name of every companies file of the folder: 200 full-size
 // files of 500 names and 2600 dates, read from the page cache.
 static void BM_IndexCompanyNames(benchmark::State& state) {
+    CloseDataFiles();
     DataPaths[KindCompanies] = FullCompaniesFolder();
     for (auto _ : state) {
         IndexCompanyNames("");

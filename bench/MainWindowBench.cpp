@@ -21,7 +21,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The program's folders in a temporary home, so that the run never touches the user's settings.
+// The program's folders in a temporary home, made once and taken by every set-up, so that the
+// run never touches the user's settings.
 fs::path BenchHome() {
     static const fs::path home = [] {
         const fs::path folder = fs::temp_directory_path() / "q4_mainwindow_bench";
@@ -29,14 +30,14 @@ fs::path BenchHome() {
         for (const char* sub : {".config", ".local/share", ".cache", "Documents", ".run"})
             fs::create_directories(folder / sub);
         fs::permissions(folder / ".run", fs::perms::owner_all, fs::perm_options::replace);
-        setenv("HOME", folder.c_str(), 1);
-        setenv("XDG_CONFIG_HOME", (folder / ".config").c_str(), 1);
-        setenv("XDG_DATA_HOME", (folder / ".local/share").c_str(), 1);
-        setenv("XDG_CACHE_HOME", (folder / ".cache").c_str(), 1);
-        setenv("XDG_DOCUMENTS_DIR", (folder / "Documents").c_str(), 1);
-        setenv("XDG_RUNTIME_DIR", (folder / ".run").c_str(), 1);
         return folder;
     }();
+    setenv("HOME", home.c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (home / ".config").c_str(), 1);
+    setenv("XDG_DATA_HOME", (home / ".local/share").c_str(), 1);
+    setenv("XDG_CACHE_HOME", (home / ".cache").c_str(), 1);
+    setenv("XDG_DOCUMENTS_DIR", (home / "Documents").c_str(), 1);
+    setenv("XDG_RUNTIME_DIR", (home / ".run").c_str(), 1);
     return home;
 }
 

@@ -17,6 +17,7 @@
 // The name check's reading of a folder of 200 full-size companies files (their name records,
 // not the whole files), then the duplicate-codes filter over the 100,000 rows.
 static void BM_CompanyNameCheck(benchmark::State& state) {
+    CloseDataFiles();
     const std::string& folder = FullCompaniesFolder();
     const std::vector<std::string> files =
         FilesWithExtension(folder, KindsTable.Extension[KindCompanies]);
@@ -37,6 +38,7 @@ BENCHMARK(BM_CompanyNameCheck)->Unit(benchmark::kMillisecond);
 // 100,000 names, then sorted by name and by file as a user clicks the columns.
 static void BM_ListOfCompanies(benchmark::State& state) {
     EnsureApplication();
+    CloseDataFiles();
     DataPaths[KindCompanies] = FullCompaniesFolder();
     IndexCompanyNames("");
     for (auto _ : state) {

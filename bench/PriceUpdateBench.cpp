@@ -71,6 +71,7 @@ public:
 void BM_BatchUpdateFromDownloadList(benchmark::State& state) {
     static TBatchFolder folder;
     if (!folder.made) state.SkipWithError("cannot write the portfolio files or the list");
+    CloseDataFiles();
     TAutomaticSwitch gen;
     SetGenSwitch(&gen);
     TBatchHost host(gen);

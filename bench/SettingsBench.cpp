@@ -14,6 +14,10 @@ namespace {
 void BM_LoadSettingsParts(benchmark::State& state) {
     const auto folder = std::filesystem::temp_directory_path() / "q4_settings_bench";
     std::filesystem::create_directories(folder);
+    // The settings folder of the run is given back at the end, for the benchmarks after it.
+    const char* given = std::getenv("XDG_CONFIG_HOME");
+    const bool had = given != nullptr;
+    const std::string before = had ? given : "";
     setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
     EnsureFirstDateFile();
     for (const int part : {SetupPartOper, SetupPartPres})
@@ -23,6 +27,10 @@ void BM_LoadSettingsParts(benchmark::State& state) {
         SetupFile.LoadSetupPart(SetupPartPres);
     }
     std::filesystem::remove_all(folder);
+    if (had)
+        setenv("XDG_CONFIG_HOME", before.c_str(), 1);
+    else
+        unsetenv("XDG_CONFIG_HOME");
 }
 BENCHMARK(BM_LoadSettingsParts)->Unit(benchmark::kMicrosecond);
 

@@ -17,6 +17,7 @@ namespace {
 struct TFullPortfolio {
     TFullPortfolio() {
         EnsureApplication();
+        CloseDataFiles();
         FillFullPortfolio(CurrentPortfolio);
         FileOpen[KindPortfolio] = true;
     }

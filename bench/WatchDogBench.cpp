@@ -35,9 +35,7 @@ public:
     TFullFolders() {
         std::string pattern = (fs::temp_directory_path() / "q4watchbench-XXXXXX").string();
         root_ = mkdtemp(pattern.data());
-        DataPaths[KindCompanies] = root_ + "/companies";
-        DataPaths[KindPortfolio] = root_ + "/portfolio";
-        DataPaths[KindBank] = root_ + "/bank";
+        Use();
         for (int kind : {KindCompanies, KindPortfolio, KindBank})
             fs::create_directories(DataPaths[size_t(kind)]);
         WriteCompanies();
@@ -49,6 +47,14 @@ public:
     ~TFullFolders() {
         std::error_code ec;
         fs::remove_all(root_, ec);
+    }
+
+    // The folders are the data folders of the set-up, with no file open.
+    void Use() const {
+        CloseDataFiles();
+        DataPaths[KindCompanies] = root_ + "/companies";
+        DataPaths[KindPortfolio] = root_ + "/portfolio";
+        DataPaths[KindBank] = root_ + "/bank";
     }
 
     std::string BaseDate;
@@ -80,8 +86,9 @@ private:
     std::string root_;
 };
 
-TFullFolders& Folders() {
+const TFullFolders& Folders() {
     static TFullFolders folders;
+    folders.Use();
     return folders;
 }
 

@@ -5,11 +5,13 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QPalette>
 #include <QScrollBar>
 #include <QToolBar>
 #include <QWheelEvent>
@@ -48,6 +50,7 @@ TPieBarChart::TPieBarChart(TPopupFactory popupFactory, QWidget* parent)
     : QWidget(parent), docKind_(std::clamp(PieBarDocKind, 0, 3)), title_(PieBarTitle) {
     setObjectName(QStringLiteral("TPieBarChart"));
     setMinimumSize(150, 150);
+    CreateFocusPanel();
     screen_ = new TPieScreenData(this);
     screen_->SetData(&data_);
     scrollBar_ = new QScrollBar(Qt::Vertical, this);
@@ -69,6 +72,20 @@ TPieBarChart::TPieBarChart(TPopupFactory popupFactory, QWidget* parent)
 }
 
 // ---- Building ----
+
+// The window's keyboard focus rests on a one-pixel panel at its top left corner: the main
+// window gives the focus back to it when a dialog the window raised (the file dialog of "Save
+// chart to file", a Specify dialog) closes, and so keeps this window the active one.
+void TPieBarChart::CreateFocusPanel() {
+    focusPanel_ = new QWidget(this);
+    focusPanel_->setObjectName(QStringLiteral("FocusPanel"));
+    focusPanel_->setFocusPolicy(Qt::StrongFocus);
+    focusPanel_->setAutoFillBackground(true);
+    QPalette red = focusPanel_->palette();
+    red.setColor(QPalette::Window, Qt::red);
+    focusPanel_->setPalette(red);
+    setFocusProxy(focusPanel_);
+}
 
 void TPieBarChart::CreateToolBar() {
     toolBar_ = new QToolBar(this);
@@ -282,6 +299,8 @@ void TPieBarChart::LayOutWindow() {
     scrollBar_->setGeometry(width() - panel + 1, top, panel - 2, height() - top);
     scrollBar_->setVisible(scroll);
     modestyPanel_->setGeometry(rect());
+    focusPanel_->setGeometry(0, 0, 1, 1);
+    focusPanel_->raise();
 }
 
 void TPieBarChart::ResetScrollBar() {
@@ -319,6 +338,7 @@ void TPieBarChart::contextMenuEvent(QContextMenuEvent* event) {
 
 bool TPieBarChart::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate) {
+        if (!isAncestorOf(QApplication::focusWidget())) focusPanel_->setFocus();
         GenSwitch().ClearActiveName();
         GenSwitch().SetMenuHelpContexts(FileKindOf(docKind_));
         GenSwitch().EnablePrintCommands(true);

@@ -94,6 +94,7 @@ private:
     };
 
     // ---- Building (PieBarChart.cpp) ----
+    void CreateFocusPanel();
     void CreateToolBar();
     void AddListPair(QComboBox*& list, QLabel*& label, const char* name,
                      void (TPieBarChart::*change)());
@@ -149,6 +150,7 @@ private:
     TPieBarData data_;
     TPieScreenData* screen_;
     QWidget* modestyPanel_;
+    QWidget* focusPanel_ = nullptr;
     QToolBar* toolBar_ = nullptr;
     QScrollBar* scrollBar_;
     QComboBox* methodList_ = nullptr;

@@ -3,7 +3,6 @@
 #include "CompaniesUpdate.h"
 #include "CompanySwitch.h"
 #include "DownloadSwitch.h"
-#include "PriceDigitsQuestion.h"
 #include "PriceUpdate.h"
 #include "SwitchServices.h"
 
@@ -34,7 +33,6 @@ public:
         else
             PortSwitch().ShowPortfolioUpdate();
     }
-    TDigitsChoice AskDigits(const TDigitsReport& report) override { return AskWidenRanges(report); }
 };
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "Dates.h"
 #include "DeletePricesDialog.h"
 #include "DownloadFilesDialog.h"
+#include "DownloadSwitch.h"
 #include "FileKinds.h"
 #include "FileUtil.h"
 #include "ImportCompDialog.h"
@@ -27,6 +28,7 @@
 #include "MessageBox.h"
 #include "NextFileDialog.h"
 #include "OperationSettings.h"
+#include "OptionPage.h"
 #include "PresentationSettings.h"
 #include "QtText.h"
 #include "SetupFile.h"
@@ -61,6 +63,7 @@ void TEnterCompPrices::MarkChanged() {
 }
 
 void TEnterCompPrices::Reload() {
+    ApplyPresentationFont(*titleLabel_);
     if (closing_ || !contentsShown_) return;
     const bool viewChanged = (MiscOper.AllCloseOnly || CompaniesCloseOnly) != optionCloseOnly_;
     if (FilesReloaded || viewChanged) {
@@ -363,7 +366,11 @@ void TEnterCompPrices::Edit_UpdateFromMasterClick() {
     engine.UseWindow = true;
     // A cancel left from an earlier run would store nothing.
     UpdateCancelled = false;
+    engine.Rounded.Clear();
     if (engine.UpdateFromDownloadList() > 0) MarkChanged();
+    if (!engine.Rounded.Empty())
+        TDownSwitch::Instance().NoteInDownloadLog(engine.UpdateSource, "Companies file updated",
+                                                  engine.Rounded.NoteLines());
 }
 
 void TEnterCompPrices::ReportBtnClick() {

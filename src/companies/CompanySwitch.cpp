@@ -26,6 +26,7 @@
 #include "FileKinds.h"
 #include "Globals.h"
 #include "MdiWindows.h"
+#include "MessageBox.h"
 #include "NameIndex.h"
 #include "PieBarChart.h"
 #include "PriceDigitsQuestion.h"
@@ -160,6 +161,9 @@ bool TCompSwitch::CopyPortfolioPrices(const std::string& folder, bool allFiles,
     engine.UseWindow = true;
     engine.SaveOffered = true;
     engine.UpdateFiles(SourceOpenPortfolio, folder, allFiles, file);
+    // No download log follows a run from the portfolio: it says once what it rounded.
+    if (!engine.Rounded.Empty())
+        ShowTaskMessage("Prices Rounded", engine.Rounded.MessageText(), true, mbOK, mtInformation);
     return engine.FilesUpdated > 0;
 }
 void TCompSwitch::OpenCompanyNames() {
@@ -267,12 +271,9 @@ int TCompSwitch::PrintOrSaveActive(int separatorKind, const std::string& fileNam
 
 void TCompSwitch::RunMergeToName(const std::string& fileName, const std::string& security) {
     int rows = 0;
-    Companies.DetectImportLayout(fileName, rows);
+    // Detecting leaves the rows of the last layout tried in the buffer: the best is read again.
+    const int layout = Companies.DetectImportLayout(fileName, rows);
+    if (layout > 0) Companies.ImportTextFile(fileName, layout);
     TPriceMerge merge;
     merge.RunMergeToName(security, AskWidenRanges);
-}
-
-void TCompSwitch::PlotNameOfFile(const std::string& security) {
-    (void)security;
-    PlotAFixedScreen(1);
 }

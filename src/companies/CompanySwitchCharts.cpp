@@ -311,6 +311,11 @@ void TCompSwitch::PlotChosenInSlotOne() {
     choice.UseWithoutShowing = false;
 }
 
+void TCompSwitch::PlotNameOfFile(const std::string& security) {
+    ChartNameChoice().SelectName(FileShortName[KindCompanies], security, "");
+    PlotChosenInSlotOne();
+}
+
 void TCompSwitch::PlotActiveName() {
     // Closing the open chart clears the active name: the security is taken before.
     const std::string name = CurrentSecurity.Name;

@@ -28,7 +28,6 @@
 #include "MessageBox.h"
 #include "PriceFilesDialog.h"
 #include "PriceUpdate.h"
-#include "RunLog.h"
 #include "SetupFile.h"
 #include "SwitchServices.h"
 
@@ -203,6 +202,7 @@ void TEnterMaster::UpdateFromFiles(const std::vector<std::string>& files,
     UpdateCommands();
     // Every file then counts as newer than the list: none asks about its date.
     list_.SetListDate(NoListDate);
+    rounded_.Clear();
     readAllFiles_ = false;
     const int count = static_cast<int>(files.size());
     for (int i = 0; i < count && !UpdateCancelled; ++i) {
@@ -226,6 +226,7 @@ void TEnterMaster::UpdateFromFiles(const std::vector<std::string>& files,
     }
     Progress().HideProgress();
     GenSwitch().ShowTitleProgress(-1, 0);
+    NoteRoundedPrices();
     TCompSwitch::Instance().IndexCompanyNames("");
 }
 
@@ -248,12 +249,16 @@ void TEnterMaster::UpdateCompaniesFiles(const std::string& folder, const std::st
     }
     engine.UseWindow = active;
     engine.UpdateFiles(source_, folder, allFiles, file);
-    // Nobody was asked about prices that would have lost digits: the log says what was done.
-    if (!engine.RangeNotes.empty())
-        AppendLogLines(AddBackslash(MasterFiles.Source(source_).Folder) + "download.log",
-                       engine.RangeNotes);
+    rounded_.Add(engine.Rounded);
     if (!FileOpen[KindCompanies]) GenSwitch().CloseWindowsOfKind(KindCompanies);
     RepaintWindow(CompanyPricesTag);
+}
+
+void TEnterMaster::NoteRoundedPrices() {
+    if (!rounded_.Empty())
+        TDownSwitch::Instance().NoteInDownloadLog(source_, "Companies files updated",
+                                                  rounded_.NoteLines());
+    rounded_.Clear();
 }
 
 void TEnterMaster::UpdatePortfolioFiles(const std::string& folder, const std::string& file,
@@ -285,6 +290,7 @@ void TEnterMaster::Edit_UpdateFilesClick() {
     dialog.Source = source_;
     TDownloadList::ClearEntry(dialog.Entry);
     dialog.Prepare();
+    rounded_.Clear();
     if (dialog.exec() == QDialog::Accepted) {
         if (dialog.FileKind == KindPortfolio)
             UpdatePortfolioStep(dialog.Folder, dialog.File, dialog.AllFiles);
@@ -295,6 +301,7 @@ void TEnterMaster::Edit_UpdateFilesClick() {
     } else if (list_.Order() == 'M') {
         LoadRows();
     }
+    NoteRoundedPrices();
     TCompSwitch::Instance().IndexCompanyNames("");
 }
 

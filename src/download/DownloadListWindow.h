@@ -20,6 +20,7 @@
 #include "GridWindow.h"
 #include "ListPriceReader.h"
 #include "MdiWindows.h"
+#include "PriceDigits.h"
 
 class QLineEdit;
 class QStackedWidget;
@@ -195,6 +196,9 @@ private:
     bool ProgramActive() const;
     bool UpdatePortfolioStep(const std::string& folder, const std::string& file, bool allFiles);
     bool UpdateCompaniesStep(const std::string& folder, const std::string& file, bool allFiles);
+    // Once a command's updates of companies files are done: the prices they stored rounded to
+    // their names' ranges, noted once in the download log.
+    void NoteRoundedPrices();
     void ProcessMessages() override;
     void ValuesCleared() override;
     void ListDateSettled() override;
@@ -218,6 +222,8 @@ private:
     bool deferResort_ = false;
     // A complete build started from an empty list.
     bool newList_ = false;
+    // The prices the command's updates of companies files stored rounded.
+    TRoundedPrices rounded_;
     std::string dateText_;
 
     QLineEdit* dateItem_;

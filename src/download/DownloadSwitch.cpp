@@ -135,10 +135,11 @@ bool TDownSwitch::RunAutomaticDownload(int source, int days) {
     return !overrun;
 }
 
-void TDownSwitch::NoteInDownloadLog(int source, const std::vector<std::string>& lines) {
+void TDownSwitch::NoteInDownloadLog(int source, const std::string& title,
+                                    const std::vector<std::string>& lines) {
     if (!MasterFiles.Holds(source)) return;
     const TDateTime now = NowDateTime();
-    std::vector<std::string> note{"", "Automatic run: " + TodayText() +
+    std::vector<std::string> note{"", title + ": " + TodayText() +
                                           "  Time: " + TimeToText(now - std::floor(now))};
     note.insert(note.end(), lines.begin(), lines.end());
     AppendLogLines(AddBackslash(MasterFiles.Source(source).Folder) + "download.log", note);

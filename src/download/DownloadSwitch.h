@@ -63,8 +63,10 @@ public:
     // it still waits on after AutomaticRunLimitMs is cancelled, and it returns false.
     bool RunAutomaticDownload(int source, int days);
     int AutomaticRunLimitMs = 30 * 60 * 1000;
-    // Adds the lines, under the date and time, at the end of data source n's download log.
-    void NoteInDownloadLog(int source, const std::vector<std::string>& lines);
+    // Adds the lines, under the title with the date and time, at the end of data source n's
+    // download log.
+    void NoteInDownloadLog(int source, const std::string& title,
+                           const std::vector<std::string>& lines);
     // No download-list file stays open between user actions: each open list window closes its
     // file, then the download list itself.
     void CloseListFiles();

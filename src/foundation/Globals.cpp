@@ -78,6 +78,14 @@ void TCmdParams::Clear() {
     params_.fill("");
 }
 
+void ClearFileStates() {
+    FileOpen.fill(false);
+    FileSaved.fill(true);
+    FileLocked.fill(false);
+    for (auto* texts : {&FilePath, &FileShortName, &FileDescription, &PrevFile, &NextFile})
+        texts->fill("");
+}
+
 void VarGloStartUp(const std::string& programFile) {
     CmdParams.Clear();
     PresentationFont = TFontSpec{};
@@ -91,11 +99,7 @@ void VarGloStartUp(const std::string& programFile) {
 
     SetCurrentYear();
 
-    FileOpen.fill(false);
-    FileSaved.fill(true);
-    FileLocked.fill(false);
-    for (auto* texts : {&FilePath, &FileShortName, &FileDescription, &PrevFile, &NextFile})
-        texts->fill("");
+    ClearFileStates();
     IndexLoaded.fill(false);
     IndexSaved.fill(true);
 

@@ -39,6 +39,8 @@ extern int YearPivot;
 
 // Sets ProgramYear, BuildCode and the tax-year globals.
 void SetCurrentYear();
+// The per-kind document state as at the start: no file of any kind open, nothing unsaved.
+void ClearFileStates();
 
 // ---- Per-kind document state, indexed by file kind 1..10 ----
 

@@ -85,5 +85,6 @@ void TMainForm::RunAutomaticDownload() {
                                std::to_string(down.AutomaticRunLimitMs / 60000) + " minutes");
     close();
     // What the run did not ask is told where its user looks for how it went.
-    if (source > 0 && !gen.NotAsked.empty()) down.NoteInDownloadLog(source, gen.NotAsked);
+    if (source > 0 && !gen.NotAsked.empty())
+        down.NoteInDownloadLog(source, "Automatic run", gen.NotAsked);
 }

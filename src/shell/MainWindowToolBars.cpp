@@ -571,6 +571,12 @@ void TMainForm::SelectToolbarPage(int kind) {
     if (kind == KindBank) pages_->setCurrentIndex(2);
 }
 
+void TMainForm::ShowToolbarPage(const char* name) {
+    for (int page = 0; page < pages_->count(); ++page)
+        if (pages_->widget(page)->objectName() == QLatin1String(name))
+            return pages_->setCurrentIndex(page);
+}
+
 void TMainForm::ButtonBarPagesChange() {
     ShowFileNames(KindBank);
     SetPageHelpContext();

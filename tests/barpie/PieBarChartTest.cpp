@@ -7,14 +7,23 @@
 #include <cmath>
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QImage>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPrinter>
+#include <QTest>
 #include <QToolBar>
 
+#include "FileDialogs.h"
 #include "FileKinds.h"
 #include "Fixtures.h"
 #include "Globals.h"
+#include "ModalDialogs.h"
 #include "PieBarChart.h"
 #include "PieBarChoices.h"
 #include "PieDrawing.h"
@@ -246,6 +255,36 @@ TEST_F(PieBarChartTest, TheButtonBarGoesInALowWindowAndTheWindowKeepsItsLeastSiz
     EXPECT_FALSE(w.findChild<QToolBar*>("ToolBar")->isVisible());
     w.resize(600, 400);
     EXPECT_TRUE(w.findChild<QToolBar*>("ToolBar")->isVisible());
+}
+
+// The file dialog of "Save (print) chart to file" comes over the main window; when it closes the
+// chart is still the active window, not a window of entries that had the keyboard focus before.
+TEST_F(PieBarChartTest, TheChartStaysActiveAfterTheSaveDialog) {
+    MakePortfolio(4);
+    QMainWindow main;
+    auto* area = new QMdiArea(&main);
+    main.setCentralWidget(area);
+    main.resize(1000, 700);
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    auto* entries = new QWidget;
+    auto* grid = new QLineEdit(entries);
+    area->addSubWindow(entries)->show();
+    grid->setFocus();
+    QMdiSubWindow* chart = area->addSubWindow(new TPieBarChart);
+    chart->show();
+    area->setActiveSubWindow(chart);
+    QApplication::processEvents();
+    ASSERT_EQ(area->activeSubWindow(), chart);
+    // The keyboard focus is the chart's, so the main window gives it back to the chart.
+    EXPECT_TRUE(chart->isAncestorOf(QApplication::focusWidget()));
+
+    WhenModal<QFileDialog>([](QFileDialog* dialog) { dialog->reject(); });
+    TFileDialogSpec spec;
+    spec.Title = "Save (print) chart to file";
+    EXPECT_EQ(AskSaveFileName(&main, spec), "");
+    QApplication::processEvents();
+    EXPECT_EQ(area->activeSubWindow(), chart);
 }
 
 } // namespace

@@ -34,13 +34,16 @@
 #include "DeletePricesDialog.h"
 #include "DownloadList.h"
 #include "FileKinds.h"
+#include "Folders.h"
 #include "Fixtures.h"
 #include "Globals.h"
+#include "InputFile.h"
 #include "MessageBox.h"
 #include "MdiWindows.h"
 #include "ModalDialogs.h"
 #include "NextFileDialog.h"
 #include "OperationSettings.h"
+#include "Portfolio.h"
 #include "PresentationSettings.h"
 #include "ScriptedMessageBox.h"
 #include "UpdateDialog.h"
@@ -398,7 +401,8 @@ TEST_F(CompanyPricesWindowTest, PastTheLastNameTheNextFileTakesTheSameDate) {
 }
 
 // "Update these prices": the chosen download list's closes go into a new column of its date,
-// also when an earlier run was cancelled.
+// also when an earlier run was cancelled. A close finer than its name's range is stored as the
+// range keeps it, unasked, and the source's download log says so.
 TEST_F(CompanyPricesWindowTest, UpdateThesePricesTakesTheDownloadListAfterAnEarlierCancel) {
     TMasterFiles saved = MasterFiles;
     MasterFiles.SourceCount = 1;
@@ -414,7 +418,7 @@ TEST_F(CompanyPricesWindowTest, UpdateThesePricesTakesTheDownloadListAfterAnEarl
     std::string list = record;
     put(0, "NAM");
     put(17, "Name 102");
-    const double close = 77;
+    const double close = 77.56;
     std::memcpy(record.data() + 42, &close, 8);
     WriteFixture(home.Sub("source/list1.ms3"), list + record);
     OpenWindow(Names(2), {"06Apr98", "13Apr98"});
@@ -423,14 +427,48 @@ TEST_F(CompanyPricesWindowTest, UpdateThesePricesTakesTheDownloadListAfterAnEarl
         dialog->findChild<QComboBox*>("SourceBox")->setCurrentIndex(0);
         dialog->findChild<QPushButton*>("OKBtn")->click();
     });
+    TScriptedMessageBox box;
     Trigger("UploadBtn");
+    EXPECT_EQ(box.Count(), 0u);
     EXPECT_EQ(Companies.Prices.DateCount, 3);
-    EXPECT_DOUBLE_EQ(Close("Name 102", "20Apr98"), 77);
+    EXPECT_DOUBLE_EQ(Close("Name 102", "20Apr98"), 77.6);
+    std::string log;
+    ASSERT_TRUE(ReadWholeFile(home.Sub("source/download.log"), log, 1 << 20));
+    EXPECT_NE(log.find("\r\n1 price rounded to the price ranges of their names, in 1 name:\r\n"
+                       "prices: Name 102 (1)\r\n"),
+              std::string::npos)
+        << log;
     EXPECT_DOUBLE_EQ(Close("Name 101", "20Apr98"), 0);
     EXPECT_FALSE(FileSaved[KindCompanies]);
     EXPECT_EQ(Shown(Grid().Col(), 0), "20Apr98");
     DownloadList.CloseFile();
     MasterFiles = saved;
+}
+
+// The portfolio's prices copied into every companies file are stored as the names' ranges keep
+// them, with no question for any file; one message at the end says what was rounded.
+TEST_F(CompanyPricesWindowTest, APortfolioCopyIntoEveryFileSaysOnceWhatItRounded) {
+    for (const char* file : {"alpha", "beta"})
+        MakeFile(file, {"Acme", "Bolt"}, {"06Apr98"});
+    Open("alpha");
+    ShowMainWindow();
+    MiscOper.AllCloseOnly = true;
+    CurrentPortfolio.InitEmpty();
+    TSecurities& securities = *CurrentPortfolio.Securities;
+    securities.InsertEntry(1);
+    securities.Records[1].Name = "Acme";
+    securities.Records[1].Price = 245.36;
+    CurrentPortfolio.PriceDate = "13Apr98";
+    TScriptedMessageBox box({mrOk});
+    EXPECT_TRUE(TCompSwitch::Instance().CopyPortfolioPrices(DataPaths[KindCompanies], true, ""));
+    CurrentPortfolio.InitEmpty();
+    EXPECT_EQ(box.Headings(), std::vector<std::string>{"Prices Rounded"});
+    EXPECT_EQ(box.Last().Message, "2 prices rounded to the price ranges of their names, in 2 "
+                                  "names:\r\ralpha: Acme (1)\rbeta: Acme (1)");
+    for (const char* file : {"alpha", "beta"}) {
+        Open(file);
+        EXPECT_DOUBLE_EQ(Close("Acme", "13Apr98"), 245.4) << file;
+    }
 }
 
 // "Chart" plots the price chart of the highlighted name at once, without asking for a name.

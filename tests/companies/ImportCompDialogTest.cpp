@@ -114,21 +114,39 @@ TEST_F(ImportCompDialogTest, OKHandsTheRowsToTheCopyDialogWhichAloneWritesThem) 
     EXPECT_DOUBLE_EQ(Close("zinc", "03Jan24"), 252);
 }
 
-// The lines that give nothing to copy are named when the copy is done, as the portfolio import
-// names its lines; a blank line holds nothing.
-TEST_F(ImportCompDialogTest, LinesThatGiveNoCloseAreNamedWhenTheCopyIsDone) {
-    Write("zinc.csv", "02Jan24,240,250,255,238,120000\n03Jan24,251,x,260,249,90000\n03Jan24\n"
-                      "not a date,1,2\n\n04Jan24,249,245.5,252,244,80000\n");
-    WhenModal<TCopyDatesValuesDlg>(
-        [](TCopyDatesValuesDlg* copy) { copy->findChild<QPushButton*>("OKBtn")->click(); });
-    TScriptedMessageBox box({mrOk});
-    dialog.show();
-    Choose("zinc.csv");
-    Find<QPushButton>("OKBtn")->click();
-    EXPECT_EQ(box.Last().Heading, "Import Incomplete");
-    EXPECT_EQ(box.Last().Message, "Lines of the file not copied because they do not read as a "
-                                  "date with a close: lines 2, 3 and 4.");
-    EXPECT_DOUBLE_EQ(Close("zinc", "02Jan24"), 250);
+// The lines that held data but give nothing to copy are named when the copy is done, as the
+// portfolio import names its lines; a heading or a blank line held no data and is not named, so a
+// file whose only other line is its heading imports without a word.
+TEST_F(ImportCompDialogTest, OnlyLinesThatHeldDataAreNamedWhenTheCopyIsDone) {
+    const std::string heading = "Date,Open,Close,High,Low,Volume\n";
+    const std::string good = "02Jan24,240,250,255,238,120000\n04Jan24,249,245.5,252,244,80000\n";
+    const struct {
+        std::string text;
+        std::vector<std::string> headings;
+        std::string message;
+    } cases[] = {
+        {heading + good, {}, ""},
+        {heading + "03Jan24,251,x,260,249,90000\n03Jan24\nnot a date,1,2\n\n" + good,
+         {"Import Incomplete"},
+         "Lines of the file not copied because they do not read as a date with a close: lines 2, "
+         "3 and 4."},
+    };
+    for (const auto& c : cases) {
+        Write("zinc.csv", c.text);
+        WhenModal<TCopyDatesValuesDlg>(
+            [](TCopyDatesValuesDlg* copy) { copy->findChild<QPushButton*>("OKBtn")->click(); });
+        TScriptedMessageBox box({mrOk});
+        TImportCompDlg import;
+        import.show();
+        const QList<QListWidgetItem*> found =
+            import.findChild<QListWidget*>("FileBox")->findItems("zinc.csv", Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1);
+        found.front()->setSelected(true);
+        import.findChild<QPushButton*>("OKBtn")->click();
+        EXPECT_EQ(box.Headings(), c.headings);
+        if (!c.message.empty()) EXPECT_EQ(box.Last().Message, c.message);
+        EXPECT_DOUBLE_EQ(Close("zinc", "02Jan24"), 250);
+    }
 }
 
 TEST_F(ImportCompDialogTest, PositionsChosenByHandAreAcceptedWithADateAndAClose) {

@@ -238,10 +238,13 @@ TEST_F(DownloadUpdatesTest, AnAutomaticRunStopsAtItsTimeLimit) {
     Release(DownloadListTagBase + 1);
 }
 
-// Nor does it ask about a price that a name's range would round: the range is widened, which
-// loses nothing, and the download log says so.
-TEST_F(DownloadUpdatesTest, TheAutomaticRunWidensARangeRatherThanRoundAPriceAndLogsIt) {
-    WriteFixture(home.Sub("served/240110.c"), "ACM,102.55\r\nZZZ,7\r\n");
+// Nor does it ask about prices that the names' ranges round (names made from downloaded prices
+// keep one decimal above 10): they are stored as the ranges keep them, and the download log
+// names them once, after every day of the run.
+TEST_F(DownloadUpdatesTest, TheRunStoresPricesAsTheRangesKeepThemAndLogsThoseRoundedOnce) {
+    WriteFixture(home.Sub("served/240109.c"), "ACM,101.56\r\nBOL,51.06\r\n");
+    WriteFixture(home.Sub("served/240110.c"), "ACM,102.56\r\nZZZ,7\r\n");
+    MakeFile("more", {"Acme"}, {"08Jan24"});
     QMainWindow main;
     main.setCentralWidget(new QMdiArea);
     main.show();
@@ -250,14 +253,16 @@ TEST_F(DownloadUpdatesTest, TheAutomaticRunWidensARangeRatherThanRoundAPriceAndL
     Release(DownloadListTagBase + 1);
     EXPECT_EQ(box.Count(), 0u);
     Open("shares");
-    EXPECT_DOUBLE_EQ(Close("Acme", "10Jan24"), 102.55);
-    EXPECT_DOUBLE_EQ(Close("Acme", "09Jan24"), 101);
+    EXPECT_EQ(Companies.Prices.Company[1].PriceDecimals, 1);
+    EXPECT_DOUBLE_EQ(Close("Acme", "09Jan24"), 101.6);
+    EXPECT_DOUBLE_EQ(Close("Acme", "10Jan24"), 102.6);
     std::string log;
     ASSERT_TRUE(ReadWholeFile(home.Sub("down/download.log"), log, 1 << 20));
-    EXPECT_NE(log.find("END LOG:\r\nshares: Acme: price range widened to keep prices to the "
-                       "nearest 0.01, up to 640, rather than round 1 price\r\n"),
-              std::string::npos)
-        << log;
+    const size_t note = log.find("\r\nCompanies files updated: 10Jan24  Time: 20:00\r\n"
+                                 "5 prices rounded to the price ranges of their names, in 3 "
+                                 "names:\r\nmore: Acme (2)\r\nshares: Acme (2), Bolt (1)\r\n");
+    EXPECT_NE(note, std::string::npos) << log;
+    EXPECT_EQ(log.find("rounded", note + 60), std::string::npos) << log;
 }
 
 // "Update list and files" offers the files after the list's date; OK reads them into the list

@@ -102,6 +102,24 @@ TEST_F(StopLossAlarmsTest, CancelInTheBoxKeepsUnaskedAlarmsAwayUntilPricesChange
     EXPECT_EQ(Alarms(true).size(), 3u);
 }
 
+// Escape closes the box as "Cl&ose" does, from the list it opens on too, keeping "&Cancel".
+TEST_F(StopLossAlarmsTest, EscapeClosesTheBoxAsCloseDoes) {
+    bool closed = false;
+    QTimer::singleShot(300, qApp, [&] {
+        auto* box = qobject_cast<TShowStopLossesDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        box->findChild<QCheckBox*>(QStringLiteral("CancelShowBox"))->setChecked(true);
+        QWidget* list = box->focusWidget();
+        EXPECT_EQ(list, box->Page()->MainGrid());
+        QTest::keyClick(list, Qt::Key_Escape);
+        closed = box->isHidden();
+        if (!closed) box->reject();
+    });
+    TPortSwitch::Instance().ShowStopLossAlarms("", true);
+    EXPECT_TRUE(closed);
+    EXPECT_TRUE(PortStop.Cancel);
+}
+
 TEST_F(StopLossAlarmsTest, TheWatchDogPageListsFilesWithoutAlarmsOnlyWithNone) {
     TWatchDog window(nullptr);
     window.SetStartPage(TabStopLosses);

@@ -158,7 +158,6 @@ int TUpdateCompPrices::UpdateFromDownloadList() {
         if (PriceIndex.FindPrices(rec.Name, rec.Code, values))
             name.Values = ListValues(values, layout);
     }
-    if (!SettleDigits(names)) return 0;
     const int dateIndex = DateColumn(listDate);
     if (dateIndex == 0) return 0;
     const int stored = StoreValues(names, dateIndex, ListProgressStep, false);
@@ -178,35 +177,12 @@ int TUpdateCompPrices::UpdateFromPortfolio() {
         const double price = PortfolioPrice(CurrentPortfolio, rec.Name);
         if (price > 0) name.Values.emplace_back(SeriesClose, price);
     }
-    if (!SettleDigits(names)) return 0;
     const int dateIndex = DateColumn(CurrentPortfolio.PriceDate.Str());
     if (dateIndex == 0) return 0;
     const int stored = StoreValues(names, dateIndex, PortfolioProgressStep, true);
     const int count = Prices().CompanyCount;
     GenSwitch().ShowRowStatus(count, count, MaxCompanies);
     return stored;
-}
-
-bool TUpdateCompPrices::SettleDigits(const std::vector<TNameValues>& names) {
-    TDigitsReport report;
-    for (const TNameValues& name : names) {
-        std::vector<double> prices;
-        for (const auto& [series, value] : name.Values)
-            if (series != SeriesVolume) prices.push_back(value);
-        report.Add(NameDigitsOf(Prices(), name.Record, std::move(prices)));
-    }
-    if (report.Empty()) return true;
-    const bool attended = UseWindow && window_ != nullptr;
-    const TDigitsChoice choice = attended ? Host().AskDigits(report) : TDigitsChoice::Widen;
-    if (choice == TDigitsChoice::Stop) {
-        UpdateCancelled = true;
-        return false;
-    }
-    if (choice == TDigitsChoice::Widen) WidenPriceRanges(Prices(), report);
-    if (!attended)
-        for (const std::string& line : WidenedLogLines(report))
-            RangeNotes.push_back(FileShortName[KindCompanies] + ": " + line);
-    return true;
 }
 
 int TUpdateCompPrices::StoreValues(const std::vector<TNameValues>& names, int dateIndex,
@@ -221,6 +197,11 @@ int TUpdateCompPrices::StoreValues(const std::vector<TNameValues>& names, int da
         const bool shown = ShowsProgressOf(position, count, progressStep);
         if (showNames && shown) Host().ShowNameProgress(Counter(position, count));
         const TNameValues& name = names[static_cast<size_t>(position - 1)];
+        const TCompanyRec& rec = Prices().Company[static_cast<size_t>(name.Record)];
+        std::vector<double> prices;
+        for (auto [series, value] : name.Values)
+            if (series != SeriesVolume) prices.push_back(value);
+        Rounded.Count(FileShortName[KindCompanies], rec.Name, rec.PriceDecimals, prices);
         for (auto [series, value] : name.Values) {
             Prices().SetPrice(series, name.Record, value, dateIndex);
             ++stored;
@@ -249,7 +230,7 @@ bool TUpdateCompPrices::OfferToSaveOpenFile() const {
 void TUpdateCompPrices::UpdateFiles(int source, const std::string& folder, bool allFiles,
                                     const std::string& fileName) {
     FilesUpdated = 0;
-    RangeNotes.clear();
+    Rounded.Clear();
     const bool offered = SaveOffered;
     SaveOffered = false;
     if (UseWindow && window_ == nullptr) return;

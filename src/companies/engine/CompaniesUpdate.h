@@ -39,13 +39,6 @@ class TCompaniesUpdateHost : public TUpdateRunHost {
 public:
     // The companies windows show the document again.
     virtual void RefreshCompaniesWindows() {}
-    // Prices of the run that the names' price ranges would not keep: widen the ranges, keep
-    // them, or store nothing. Without a user interface the ranges are widened: that loses
-    // nothing.
-    virtual TDigitsChoice AskDigits(const TDigitsReport& report) {
-        (void)report;
-        return TDigitsChoice::Widen;
-    }
 };
 
 class TUpdateCompPrices {
@@ -60,9 +53,9 @@ public:
     bool SaveOffered = false;
     // Files saved, or changed in memory, by the last run.
     int FilesUpdated = 0;
-    // What the last run over files did without asking, for the log of a run without a person:
-    // the price ranges it widened so that no price lost digits.
-    std::vector<std::string> RangeNotes;
+    // The prices stored rounded to their names' ranges since the last run over files began (a
+    // run over files asks nothing about them): for the one note that ends the caller's run.
+    TRoundedPrices Rounded;
 
     void SetHost(TCompaniesUpdateHost* host) { host_ = host; }
     TCompaniesUpdateHost& Host() const;
@@ -87,12 +80,9 @@ private:
         int Record = 0;
         std::vector<std::pair<int, double>> Values;
     };
-    // Prices that the names' ranges would not keep: the user is asked while the window follows
-    // the run; without it the ranges are widened and noted. False when nothing is to be stored.
-    bool SettleDigits(const std::vector<TNameValues>& names);
-    // Stores the values of each name, in display order, at the date, showing every
-    // progressStep-th name; the window follows each name shown when followEach is set. The
-    // number stored.
+    // Stores the values of each name, in display order, at the date, as the name's range keeps
+    // them (those rounded are counted in Rounded), showing every progressStep-th name; the
+    // window follows each name shown when followEach is set. The number stored.
     int StoreValues(const std::vector<TNameValues>& names, int dateIndex, int progressStep,
                     bool followEach);
     // The index of the run's date in the open document: the window's new column, or the date

@@ -36,11 +36,10 @@ std::string RangeText(int decimals) {
     return "to the nearest " + SmallestValueText(decimals) + ", up to " + MaxValueText(decimals);
 }
 
-std::string OneNameText(const TNameDigits& name, bool widen, int stillLost) {
+std::string OneNameText(const TNameDigits& name, int stillLost) {
     std::string text = Prices(name.Lost(name.Decimals)) + " for " + name.Name +
                        " would lose digits: its price range keeps prices " +
                        RangeText(name.Decimals) + ".";
-    if (!widen) return text + "\r\r" + "No finer range holds its largest price.";
     text += "\r\r" + std::string("Widen the range first, to keep prices ") +
             RangeText(name.WiderDecimals()) + "?";
     if (stillLost > 0)
@@ -49,7 +48,7 @@ std::string OneNameText(const TNameDigits& name, bool widen, int stillLost) {
     return text;
 }
 
-std::string NamesText(const TDigitsReport& report, bool widen, int stillLost) {
+std::string NamesText(const TDigitsReport& report, int stillLost) {
     std::string text = Prices(report.Lost()) + " for " + std::to_string(report.Names.size()) +
                        " names would lose digits in their price ranges:" + "\r";
     for (size_t i = 0; i < std::min(report.Names.size(), NamesListed); ++i) {
@@ -59,11 +58,22 @@ std::string NamesText(const TDigitsReport& report, bool widen, int stillLost) {
     }
     if (report.Names.size() > NamesListed)
         text += "\r      -  and " + std::to_string(report.Names.size() - NamesListed) + " more";
-    if (!widen) return text + "\r\r" + "No finer range holds their largest prices.";
     text += "\r\r" + std::string("Widen their ranges first?");
     if (stillLost > 0)
         text += "\r\r" + Prices(stillLost) + " would still lose digits: no finer range holds the " +
                 "largest price of their names.";
+    return text;
+}
+
+// "Acme (6), Bolt (6)", and how many more when only some are listed.
+std::string NamesWithCounts(const std::map<std::string, int>& names, size_t listed) {
+    std::string text;
+    size_t shown = 0;
+    for (const auto& [name, count] : names) {
+        if (listed > 0 && shown == listed) break;
+        text += (shown++ > 0 ? ", " : "") + name + " (" + std::to_string(count) + ")";
+    }
+    if (shown < names.size()) text += " and " + std::to_string(names.size() - shown) + " more";
     return text;
 }
 
@@ -141,34 +151,71 @@ std::string DigitsQuestionHeading() {
     return "Prices Would Lose Digits";
 }
 
-std::string DigitsQuestionText(const TDigitsReport& report) {
-    if (report.Empty()) return "";
-    const bool widen = report.CanWiden();
-    const int stillLost = widen ? report.LostWidened() : 0;
-    const bool one = report.Names.size() == 1;
-    const std::string text = one ? OneNameText(report.Names.front(), widen, stillLost)
-                                 : NamesText(report, widen, stillLost);
-    const std::string keep = one ? " stores the prices as the range keeps them"
-                                 : " stores the prices as the ranges keep them";
-    if (widen)
-        return text + "\r\r" + (one ? "Yes widens the range" : "Yes widens the ranges") +
-               " first, No" + keep + ", Cancel stores nothing.";
-    return text + "\r\r" + "OK" + keep + ", Cancel stores nothing.";
+TDigitsChoice ChooseDigits(const TDigitsReport& report, const TAskDigits& ask) {
+    if (!report.CanWiden()) return TDigitsChoice::Keep;
+    return ask ? ask(report) : TDigitsChoice::Widen;
 }
 
-std::vector<std::string> WidenedLogLines(const TDigitsReport& report) {
-    std::vector<std::string> lines;
-    for (const TNameDigits& name : report.Names) {
-        const int wider = name.WiderDecimals();
-        const int lost = name.Lost(wider);
-        std::string line = name.Name + ": ";
-        if (wider > name.Decimals)
-            line += "price range widened to keep prices " + RangeText(wider) +
-                    ", rather than round " + Prices(name.Lost(name.Decimals) - lost);
-        if (lost > 0)
-            line += std::string(wider > name.Decimals ? "; " : "") + Prices(lost) + " stored " +
-                    RangeText(wider) + ": no finer range holds the largest price";
-        lines.push_back(line);
+std::string DigitsQuestionText(const TDigitsReport& report) {
+    if (report.Empty()) return "";
+    const int stillLost = report.LostWidened();
+    const bool one = report.Names.size() == 1;
+    const std::string text =
+        one ? OneNameText(report.Names.front(), stillLost) : NamesText(report, stillLost);
+    return text + "\r\r" + (one ? "Yes widens the range" : "Yes widens the ranges") +
+           " first, No stores the prices as " +
+           (one ? "the range keeps them" : "the ranges keep them") + ", Cancel stores nothing.";
+}
+
+// ---- Prices a run rounded ----
+
+void TRoundedPrices::Count(const std::string& file, const std::string& name, int decimals,
+                           const std::vector<double>& prices) {
+    const int rounded = static_cast<int>(std::count_if(
+        prices.begin(), prices.end(), [decimals](double p) { return !KeepsDigits(p, decimals); }));
+    if (rounded > 0) files_[file][name] += rounded;
+}
+
+void TRoundedPrices::Add(const TRoundedPrices& other) {
+    for (const auto& [file, names] : other.files_)
+        for (const auto& [name, count] : names)
+            files_[file][name] += count;
+}
+
+int TRoundedPrices::Total() const {
+    int total = 0;
+    for (const auto& [file, names] : files_)
+        for (const auto& [name, count] : names)
+            total += count;
+    return total;
+}
+
+std::vector<std::string> TRoundedPrices::NoteLines(size_t listed) const {
+    if (Empty()) return {};
+    size_t names = 0;
+    for (const auto& file : files_)
+        names += file.second.size();
+    std::vector<std::string> lines{Prices(Total()) +
+                                   " rounded to the price ranges of their names, in " +
+                                   std::to_string(names) + (names == 1 ? " name:" : " names:")};
+    size_t shown = 0;
+    for (const auto& [file, fileNames] : files_) {
+        if (listed > 0 && shown++ == listed) {
+            const size_t more = files_.size() - listed;
+            lines.push_back("and " + std::to_string(more) +
+                            (more == 1 ? " more file" : " more files"));
+            break;
+        }
+        lines.push_back(file + ": " + NamesWithCounts(fileNames, listed));
     }
     return lines;
+}
+
+std::string TRoundedPrices::MessageText() const {
+    const std::vector<std::string> lines = NoteLines(NamesListed);
+    if (lines.empty()) return "";
+    std::string text = lines.front() + "\r";
+    for (size_t i = 1; i < lines.size(); ++i)
+        text += "\r" + lines[i];
+    return text;
 }

@@ -1,12 +1,13 @@
 #pragma once
 
 // A name keeps its prices to the step of its price range: under one decimal 60.95 comes back as
-// 61.0 and 0.01 as no price at all. Before prices go into a companies file, the roads that store
-// them count, name by name, the prices that would not come back as given, and find the finer
-// range that would keep them; the user is then asked, or a run without a person widens the range
-// (which loses nothing) and says so in its log.
+// 61.0 and 0.01 as no price at all. Where the user copies or imports the prices of one name, the
+// prices that would not come back as given are counted and, when a finer range would keep them,
+// the user is asked first. A run over many files asks nothing: it stores the prices as each
+// name's range keeps them and counts those rounded, for the one note at its end.
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -57,10 +58,33 @@ void WidenPriceRanges(TDatePrices& prices, const TDigitsReport& report);
 enum class TDigitsChoice { Widen, Keep, Stop };
 using TAskDigits = std::function<TDigitsChoice(const TDigitsReport&)>;
 
-// The question: its heading and text, for Yes, No and Cancel when a range can be widened, else
-// OK and Cancel.
+// The user is asked only when a finer range would keep digits; otherwise the prices are stored as
+// the ranges keep them, for no answer could change that. Without a question the ranges are
+// widened, which loses nothing.
+TDigitsChoice ChooseDigits(const TDigitsReport& report, const TAskDigits& ask);
+
+// The question, for Yes, No and Cancel, asked when a range can be widened.
 std::string DigitsQuestionHeading();
 std::string DigitsQuestionText(const TDigitsReport& report);
 
-// The lines a run without a person writes to its log once it has widened the ranges.
-std::vector<std::string> WidenedLogLines(const TDigitsReport& report);
+// The prices a run over companies files stored rounded to their names' ranges, counted name by
+// name in each file over the whole run. Volumes are not prices.
+class TRoundedPrices {
+public:
+    // Counts those of the prices stored into the name of the file that its decimals round.
+    void Count(const std::string& file, const std::string& name, int decimals,
+               const std::vector<double>& prices);
+    void Add(const TRoundedPrices& other);
+    void Clear() { files_.clear(); }
+    bool Empty() const { return files_.empty(); }
+    int Total() const;
+    // How many prices were rounded in how many names, then a line for each file naming its names
+    // with their counts; at most `listed` files and names a file when it is above 0.
+    std::vector<std::string> NoteLines(size_t listed = 0) const;
+    // The same for a message: the first line, an empty one, and the files, a few of each.
+    std::string MessageText() const;
+
+private:
+    // File, then name, to the number of its prices rounded.
+    std::map<std::string, std::map<std::string, int>> files_;
+};

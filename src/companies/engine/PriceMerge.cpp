@@ -169,8 +169,7 @@ TNameDigits TPriceMerge::CheckDigits() const {
 bool TPriceMerge::SettleDigits(const TAskDigits& ask) {
     TDigitsReport report;
     report.Add(CheckDigits());
-    if (report.Empty()) return true;
-    const TDigitsChoice choice = ask ? ask(report) : TDigitsChoice::Widen;
+    const TDigitsChoice choice = ChooseDigits(report, ask);
     if (choice == TDigitsChoice::Stop) return false;
     if (choice == TDigitsChoice::Keep) return true;
     const int wider = report.Names.front().WiderDecimals();
@@ -275,7 +274,7 @@ void TPriceMerge::RunMergeList(const std::string& fileName, const std::vector<st
         PrepareRunMerge(fileName, name, "");
         report.Add(CheckDigits());
     }
-    const TDigitsChoice choice = ask && !report.Empty() ? ask(report) : TDigitsChoice::Widen;
+    const TDigitsChoice choice = ChooseDigits(report, ask);
     if (choice == TDigitsChoice::Stop) return;
     const TAskDigits answered = [choice](const TDigitsReport&) { return choice; };
     for (const std::string& name : names)

@@ -74,9 +74,9 @@ public:
     TMergeCounts Count() const;
     // The prices the merge would store, as the boxes are ticked, with the target's range.
     TNameDigits CheckDigits() const;
-    // When the target's price range would not keep every price the merge stores: asks (without
-    // ask the range is widened, which loses nothing) and widens the range when so chosen. False
-    // when the answer is to store nothing.
+    // When the target's price range would not keep every price the merge stores and a finer
+    // range would keep more of them: asks (without ask the range is widened, which loses
+    // nothing) and widens the range when so chosen. False when the answer is to store nothing.
     bool SettleDigits(const TAskDigits& ask);
 
     // Merges the import buffer's rows into the target; the file is marked changed and the

@@ -297,9 +297,10 @@ private:
     void InvalidateCell(int col, int row);
 
     // DataGridInput.cpp
-    void KeyDown(int key, Qt::KeyboardModifiers shift);
+    // False for a key that neither the grid nor its owner takes.
+    bool KeyDown(int key, Qt::KeyboardModifiers shift);
     bool PageKey(int key, Qt::KeyboardModifiers shift);
-    void StringGridKeyDown(int key, Qt::KeyboardModifiers shift);
+    bool StringGridKeyDown(int key, Qt::KeyboardModifiers shift);
     void CharPress(char key);
     char GridKeyPress(char key);
     void EditorKeyPress(char key);

@@ -49,15 +49,20 @@ QPoint PointOf(const QMouseEvent* event) {
 // ---- Keys ----
 
 void TDataGrid::keyPressEvent(QKeyEvent* event) {
-    KeyDown(event->key(), event->modifiers());
+    // An Escape left to the grid goes on to its window: in a dialog it is the cancel button's.
+    if (!KeyDown(event->key(), event->modifiers()) && event->key() == Qt::Key_Escape &&
+        !EditorMode()) {
+        event->ignore();
+        return;
+    }
     char key = 0;
     if (CharOfKey(event, key)) CharPress(key);
     event->accept();
 }
 
-void TDataGrid::KeyDown(int key, Qt::KeyboardModifiers shift) {
-    if (!PlainKeyDown && PageKey(key, shift)) return;
-    StringGridKeyDown(key, shift);
+bool TDataGrid::KeyDown(int key, Qt::KeyboardModifiers shift) {
+    if (!PlainKeyDown && PageKey(key, shift)) return true;
+    return StringGridKeyDown(key, shift);
 }
 
 // Up, Down, Page Up, Page Down, Home and End page through the entries; false for other keys.
@@ -110,10 +115,10 @@ bool TDataGrid::PageKey(int key, Qt::KeyboardModifiers shift) {
 }
 
 // The key handling of a plain string grid: moves the current cell within the rows it has.
-void TDataGrid::StringGridKeyDown(int key, Qt::KeyboardModifiers shift) {
+bool TDataGrid::StringGridKeyDown(int key, Qt::KeyboardModifiers shift) {
     if (OnKeyDown) {
         OnKeyDown(this, key, shift);
-        if (key == 0) return;
+        if (key == 0) return true;
     }
     const bool rowSelect = GridOptions & goRowSelect;
     const bool ctrl = shift & Qt::ControlModifier;
@@ -146,22 +151,29 @@ void TDataGrid::StringGridKeyDown(int key, Qt::KeyboardModifiers shift) {
             col = ColumnCount - 1;
         break;
     case Qt::Key_Left:
-        if (rowSelect) return SetLeftCol(FirstShownCol - 1);
+        if (rowSelect) {
+            SetLeftCol(FirstShownCol - 1);
+            return true;
+        }
         --col;
         break;
     case Qt::Key_Right:
-        if (rowSelect) return SetLeftCol(FirstShownCol + 1);
+        if (rowSelect) {
+            SetLeftCol(FirstShownCol + 1);
+            return true;
+        }
         ++col;
         break;
     case Qt::Key_F2:
         ShowEditor();
-        return;
+        return true;
     default:
-        return;
+        return false;
     }
     col = std::clamp(col, FixedColumnCount, ColumnCount - 1);
     row = std::clamp(row, FixedRowCount, RowCount() - 1);
     if (col != CurrentCol || row != CurrentRow) MoveCurrent(col, row);
+    return true;
 }
 
 // A typed character. In an editing grid a typed character opens the editor on the cell and

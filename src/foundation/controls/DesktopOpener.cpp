@@ -1,6 +1,9 @@
 #include "DesktopOpener.h"
 
+#include <memory>
+
 #include <QDesktopServices>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -26,6 +29,9 @@ void SetDesktopOpener(TDesktopOpener* opener) {
     installed = opener;
 }
 
+TXdgOpener::TXdgOpener(std::chrono::milliseconds lookUpTime, QObject* parent)
+    : QObject(parent), lookUpTime_(lookUpTime) {}
+
 TXdgOpener::~TXdgOpener() {
     // Openers still running when the program ends are let go without a word; a program they
     // started keeps running.
@@ -45,10 +51,15 @@ void TXdgOpener::Open(const QUrl& url, std::function<void()> failed) {
     process->setArguments({url.isLocalFile() ? url.toLocalFile() : url.toString()});
     process->setStandardOutputFile(QProcess::nullDevice());
     process->setStandardErrorFile(QProcess::nullDevice());
+    auto running = std::make_shared<QElapsedTimer>();
+    connect(process, &QProcess::started, this, [running] { running->start(); });
     connect(process, &QProcess::finished, this,
-            [process, failed](int code, QProcess::ExitStatus status) {
+            [this, process, failed, running](int code, QProcess::ExitStatus status) {
                 process->deleteLater();
-                if ((status != QProcess::NormalExit || code != 0) && failed) failed();
+                if (status == QProcess::NormalExit && code == 0) return;
+                // Past the look-up a viewer was showing the address: its end is no failure.
+                if (running->isValid() && running->elapsed() >= lookUpTime_.count()) return;
+                if (failed) failed();
             });
     connect(process, &QProcess::errorOccurred, this,
             [process, failed](QProcess::ProcessError error) {

@@ -1,8 +1,7 @@
 #include "QtMessageBox.h"
 
-#include <vector>
-
 #include <algorithm>
+#include <vector>
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -101,6 +100,15 @@ void WidenForMessage(QMessageBox& box) {
     message->setMinimumWidth(width);
 }
 
+// A window of ours that stays on top, as the progress box of a run does, would hide a question
+// asked during the run.
+bool StayOnTopWindowShown() {
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.begin(), windows.end(), [](const QWidget* window) {
+        return window->isVisible() && window->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    });
+}
+
 } // namespace
 
 int TQtMessageBox::Show(const TTaskMessage& message) {
@@ -111,6 +119,8 @@ int TQtMessageBox::Show(const TTaskMessage& message) {
     TTaskBox box(KindIcon(message.Kind), ToQString(ApplicationTitle()),
                  DisplayText(message.Heading), QMessageBox::NoButton, QApplication::activeWindow());
     box.setAccessibleDescription(ToQString(TaskWindowTitle(message.Kind)));
+    // Shown after it, a box that stays on top too comes above it.
+    if (StayOnTopWindowShown()) box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
     box.setInformativeText(DisplayText(message.Message));
     // Names of files and securities may hold "<" or "&": never read a message as markup.
     for (QLabel* label : box.findChildren<QLabel*>())

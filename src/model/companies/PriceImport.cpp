@@ -101,6 +101,17 @@ bool ReadLineValues(std::string rest, std::array<double, 5>& values) {
     return anyRead;
 }
 
+bool HasDigit(const std::string& text) {
+    return std::any_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// A field that reads as a number, as a value of a data line does; a heading's titles do not.
+bool HoldsNumber(const std::string& field) {
+    bool ok = false;
+    TextToNumber(field, ok);
+    return ok && HasDigit(field);
+}
+
 std::string FormatValue(double value) {
     return FormatAmount(value, 12, 3, true, 0, false);
 }
@@ -149,15 +160,18 @@ void TPriceImport::ImportDelimitedFile(const std::string& fileName, int separato
 
         if (textColumn > 0) row.Text = item(textColumn);
         std::string date = item(dateColumn);
+        // A line left out is named when it held data: a digit in its date or a number among its
+        // values. Blank lines, headings and notes are not damaged lines.
+        const bool data =
+            HasDigit(date) || std::any_of(valueColumns.begin(), valueColumns.end(),
+                                          [&](int c) { return HoldsNumber(item(c)); });
+        const auto leaveOut = [&] {
+            if (data) LinesLeftOut.push_back(lineNumber);
+        };
         date.erase(
             std::remove_if(date.begin(), date.end(), [](char c) { return c == '"' || c == '\''; }),
             date.end());
         ParseDateText(date);
-        // A line left out is named, unless it holds nothing but blanks and separators.
-        const auto leaveOut = [&] {
-            if (line.find_first_not_of(std::string(" \t") + sep) != std::string::npos)
-                LinesLeftOut.push_back(lineNumber);
-        };
         if (date.empty()) {
             leaveOut();
             continue;

@@ -46,8 +46,9 @@ public:
     int RowsStored = 0;
     int ImportRowCount = 0;
     int ImportMaxValues = 0; // the most non-zero values found in one row
-    // The lines of a delimited file (from 1) that hold something but no row: a date that does
-    // not read, no price above 0, or no room left. Blank lines are none of them.
+    // The lines of a delimited file (from 1) that held data but gave no row: a date that does
+    // not read, no price above 0, or no room left. A line holds data when its date field has a
+    // digit or one of its values reads as a number: blank lines and headings are none of them.
     std::vector<int> LinesLeftOut;
 
 private:

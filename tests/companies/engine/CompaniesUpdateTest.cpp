@@ -1,6 +1,5 @@
 #include "CompaniesUpdate.h"
 
-#include <algorithm>
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -46,11 +45,6 @@ public:
     }
     void FollowName(int, bool) override {}
     bool Typed() const override { return TypedFlag; }
-    TDigitsChoice AskDigits(const TDigitsReport& report) override {
-        Calls.push_back("asked " + std::to_string(report.Lost()));
-        return Answer;
-    }
-    TDigitsChoice Answer = TDigitsChoice::Widen;
 };
 
 class CompaniesUpdateTest : public TCompaniesTest {
@@ -201,39 +195,30 @@ TEST_F(CompaniesUpdateTest, ThePortfoliosPricesGoIntoTheOpenFileUnsaved) {
     EXPECT_EQ(run.Calls.back(), "source -1");
 }
 
-// A list's price that a name's range would round is asked about while the prices window follows
-// the run; a run without a person widens the range, which loses nothing, and notes it for its
-// log.
-TEST_F(CompaniesUpdateTest, ListPricesFinerThanANamesRangeAreAskedAboutOrWidened) {
-    const struct {
-        bool window;
-        TDigitsChoice answer;
-        bool asked;
-        double acme;
-        size_t notes;
-    } cases[] = {{false, TDigitsChoice::Keep, false, 245.35, 1},
-                 {true, TDigitsChoice::Widen, true, 245.35, 0},
-                 {true, TDigitsChoice::Keep, true, 245.4, 0},
-                 {true, TDigitsChoice::Stop, true, 21, 0}};
-    for (const auto& c : cases) {
-        MakeFile("mine", {"Acme", "Bolt"}, {"06Apr98", "13Apr98"});
-        Open("mine");
-        MakeList(FeedClose, "13Apr98",
-                 ListRecord("ACM", "Acme", 245.35) + ListRecord("BOL", "Bolt", 30));
-        run.Calls.clear();
-        run.Answer = c.answer;
-        engine.UseWindow = c.window;
-        engine.UpdateFiles(1, DataPaths[KindCompanies], false, "mine.oc1");
-        const bool asked =
-            std::find(run.Calls.begin(), run.Calls.end(), "asked 1") != run.Calls.end();
-        EXPECT_EQ(asked, c.asked) << c.window;
-        EXPECT_DOUBLE_EQ(Close("Acme", "13Apr98"), c.acme) << c.window;
-        EXPECT_DOUBLE_EQ(Close("Bolt", "13Apr98"), c.answer == TDigitsChoice::Stop ? 22 : 30);
-        ASSERT_EQ(engine.RangeNotes.size(), c.notes);
-        if (c.notes > 0) {
-            EXPECT_EQ(engine.RangeNotes.front(),
-                      "mine: Acme: price range widened to keep prices to the nearest 0.01, up to "
-                      "640, rather than round 1 price");
+// Names made from downloaded prices keep one decimal above 10 while the feed gives two: a run over
+// files stores each price as its name's range keeps it, asking nothing, with or without the prices
+// window, and counts the prices rounded, name by name in each file, for the note at its end.
+TEST_F(CompaniesUpdateTest, ARunOverFilesStoresPricesAsTheRangesKeepThemAndCountsThoseRounded) {
+    for (bool window : {false, true}) {
+        for (const char* file : {"alpha", "beta"})
+            MakeFile(file, {"Acme", "Bolt"}, {"06Apr98"});
+        MakeList(FeedCloseVolume, "13Apr98",
+                 ListRecord("ACM", "Acme", 245.35, 0, 0, 0, 1234) + ListRecord("BOL", "Bolt", 30));
+        engine.UseWindow = window;
+        TScriptedMessageBox box;
+        engine.UpdateFiles(1, DataPaths[KindCompanies], true, "");
+        EXPECT_EQ(box.Count(), 0u) << window;
+        EXPECT_EQ(engine.FilesUpdated, 2);
+        for (const char* file : {"alpha", "beta"}) {
+            Open(file);
+            EXPECT_EQ(Companies.Prices.Company[1].PriceDecimals, 1);
+            EXPECT_DOUBLE_EQ(Close("Acme", "13Apr98"), 245.4) << file;
+            EXPECT_DOUBLE_EQ(Close("Bolt", "13Apr98"), 30) << file;
         }
+        // The volume, rounded to hundreds, is no price.
+        EXPECT_EQ(engine.Rounded.NoteLines(),
+                  (std::vector<std::string>{
+                      "2 prices rounded to the price ranges of their names, in 2 names:",
+                      "alpha: Acme (1)", "beta: Acme (1)"}));
     }
 }

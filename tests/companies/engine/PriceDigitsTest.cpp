@@ -50,15 +50,58 @@ TEST(PriceDigits, TheQuestionSaysHowManyPricesWouldChangeAndWhatTheWiderRangeKee
               "0.1, up to 6,400.\r\rWiden the range first, to keep prices to the nearest 0.01, "
               "up to 640?\r\rYes widens the range first, No stores the prices as the range "
               "keeps them, Cancel stores nothing.");
-    EXPECT_EQ(WidenedLogLines(report),
-              std::vector<std::string>{"Acme: price range widened to keep prices to the nearest "
-                                       "0.01, up to 640, rather than round 2 prices"});
+}
 
-    // A price too large for any finer range: nothing to widen, only to store or not.
-    report.Names.front().Largest = 5000;
-    EXPECT_FALSE(report.CanWiden());
-    EXPECT_EQ(DigitsQuestionText(report),
-              "2 prices for Acme would lose digits: its price range keeps prices to the nearest "
-              "0.1, up to 6,400.\r\rNo finer range holds its largest price.\r\rOK stores the "
-              "prices as the range keeps them, Cancel stores nothing.");
+// The user is asked only when an answer can keep digits: a price too large for any finer range
+// leaves nothing to widen, and the prices are stored as the range keeps them, unasked.
+TEST(PriceDigits, OnlyAFinerRangeThatKeepsDigitsIsAskedAbout) {
+    const struct {
+        double largestHeld;
+        bool asked;
+        TDigitsChoice choice;
+    } cases[] = {{0, true, TDigitsChoice::Stop}, {5000, false, TDigitsChoice::Keep}};
+    for (const auto& c : cases) {
+        TDigitsReport report;
+        TNameDigits acme;
+        acme.Name = "Acme";
+        acme.Largest = c.largestHeld;
+        acme.Prices = {60.95};
+        report.Add(acme);
+        bool asked = false;
+        const TDigitsChoice choice = ChooseDigits(report, [&asked](const TDigitsReport&) {
+            asked = true;
+            return TDigitsChoice::Stop;
+        });
+        EXPECT_EQ(asked, c.asked) << c.largestHeld;
+        EXPECT_EQ(choice, c.choice) << c.largestHeld;
+    }
+    EXPECT_EQ(ChooseDigits(TDigitsReport{}, {}), TDigitsChoice::Keep);
+}
+
+// A run's rounded prices are counted name by name in each file, over all its days, and told in
+// one note; a message lists a few files and names of each.
+TEST(PriceDigits, TheNoteOfARunNamesTheRoundedPricesOnce) {
+    TRoundedPrices day1;
+    day1.Count("cmp_a01", "Acme", 1, {245.35, 12.5});
+    day1.Count("cmp_b01", "Bolt", 1, {30});
+    TRoundedPrices run;
+    run.Add(day1);
+    TRoundedPrices day2;
+    day2.Count("cmp_a01", "Acme", 1, {245.45});
+    day2.Count("cmp_a01", "Abbey", 2, {0.125});
+    run.Add(day2);
+    EXPECT_EQ(run.Total(), 3);
+    EXPECT_EQ(run.NoteLines(),
+              (std::vector<std::string>{
+                  "3 prices rounded to the price ranges of their names, in 2 names:",
+                  "cmp_a01: Abbey (1), Acme (2)"}));
+    for (int i = 0; i < 10; ++i)
+        run.Count("f" + std::to_string(i), "Name", 0, {0.5});
+    const std::string text = run.MessageText();
+    EXPECT_EQ(text.rfind("13 prices rounded to the price ranges of their names, in 12 names:\r\r"
+                         "cmp_a01: Abbey (1), Acme (2)\rf0: Name (1)\r",
+                         0),
+              0u)
+        << text;
+    EXPECT_TRUE(text.ends_with("\rf6: Name (1)\rand 3 more files")) << text;
 }

@@ -194,6 +194,26 @@ TEST_F(PriceMergeTest, PricesFinerThanTheNamesRangeAreSettledBeforeTheyAreStored
     }
 }
 
+// When no finer range holds the name's largest price, no answer could keep the digits: the
+// prices are stored as the range keeps them, unasked.
+TEST_F(PriceMergeTest, WithoutAFinerRangeForTheNameNothingIsAsked) {
+    Open("mine");
+    double large = 5000;
+    Companies.Prices.SetPrice(SeriesClose, 1, large, 1);
+    BufferRows({{"13Apr98", 0, 60.95}});
+    merge.SetTarget("Acme");
+    merge.Overwrite = true;
+    int asked = 0;
+    EXPECT_TRUE(merge.SettleDigits([&asked](const TDigitsReport&) {
+        ++asked;
+        return TDigitsChoice::Stop;
+    }));
+    merge.Merge();
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(Companies.Prices.Company[1].PriceDecimals, 1);
+    EXPECT_DOUBLE_EQ(Close("Acme", "13Apr98"), 61.0);
+}
+
 // The runs without the dialog ask once for all their names; without a question they widen the
 // ranges, which loses nothing, also the one an import suggests for a new name.
 TEST_F(PriceMergeTest, RunsWithoutTheDialogAskOnceAndOtherwiseWiden) {

@@ -14,6 +14,7 @@
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -419,6 +420,42 @@ TEST_F(DataGridOwner, TypedKeysAreFilteredByTheColumnType) {
     EXPECT_EQ(EntryNo(1).Quantity, 42);
     EXPECT_EQ(Grid->CurrentEntry(), 2); // Enter went on to the next entry
     EXPECT_EQ(std::count(Keys.begin(), Keys.end(), '\r'), 0);
+}
+
+// The Escapes that reach a widget.
+class TEscapeCounter : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+            ++Count;
+        return QObject::eventFilter(watched, event);
+    }
+    int Count = 0;
+};
+
+// An Escape that neither an open cell nor the grid's owner takes goes on to the window, where a
+// dialog's cancel button closes it.
+TEST_F(DataGridOwner, EscapeLeftToTheGridGoesOnToItsWindow) {
+    TEscapeCounter window;
+    Window->installEventFilter(&window);
+    Press(Qt::Key_Escape);
+    EXPECT_EQ(window.Count, 1);
+
+    Grid->SetEditMode(true);
+    Type("7");
+    ASSERT_TRUE(Grid->EditorMode());
+    Press(Qt::Key_Escape); // the cell's
+    EXPECT_FALSE(Grid->EditorMode());
+    EXPECT_EQ(window.Count, 1);
+    Press(Qt::Key_Escape);
+    EXPECT_EQ(window.Count, 2);
+
+    Grid->OnKeyDown = [](TDataGrid*, int& key, Qt::KeyboardModifiers) {
+        if (key == Qt::Key_Escape) key = 0;
+    };
+    Press(Qt::Key_Escape); // the owner's
+    EXPECT_EQ(window.Count, 2);
 }
 
 TEST_F(DataGridOwner, ClosingAnEditedCellValidatesItAndReportsIt) {

@@ -1,6 +1,7 @@
 #include "HelpTopic.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -32,15 +33,19 @@ public:
     TInstalledProgram& operator=(const TInstalledProgram&) = delete;
 };
 
-// A desktop whose xdg-open ends with the given status, as xdg-open ends with 3 when no program
-// is set up to open a page; the program's own xdg opener is in use while it lives.
+// A desktop whose xdg-open ends with the given status after the given seconds, as xdg-open ends
+// with 3 when no program is set up to open a page, and stays as long as a browser it runs
+// itself; the program's own xdg opener, with the given look-up time, is in use while it lives.
 class TDesktopWithXdgOpen {
 public:
-    explicit TDesktopWithXdgOpen(int status) : path_(std::getenv("PATH")) {
+    explicit TDesktopWithXdgOpen(int status, int seconds = 0,
+                                 std::chrono::milliseconds lookUpTime = TXdgOpener::LookUpTime)
+        : path_(std::getenv("PATH")), opener_(lookUpTime) {
         const std::string bin = std::string(std::getenv("HOME")) + "/bin";
         opened_ = bin + "/opened";
         fs::remove(opened_);
-        WriteFixture(bin + "/xdg-open", "#!/bin/sh\necho \"$1\" >> \"" + opened_ + "\"\nexit " +
+        WriteFixture(bin + "/xdg-open", "#!/bin/sh\necho \"$1\" >> \"" + opened_ + "\"\nsleep " +
+                                            std::to_string(seconds) + "\nexit " +
                                             std::to_string(status) + "\n");
         fs::permissions(bin + "/xdg-open", fs::perms::owner_all);
         setenv("PATH", (bin + ":" + path_).c_str(), 1);
@@ -134,4 +139,24 @@ TEST(HelpTopic, APageXdgOpenTookSaysNothing) {
     ShowHelpTopic(3121);
     EXPECT_EQ(desktop.Opened(), std::vector<std::string>{topic});
     EXPECT_EQ(box.Count(), 0u);
+}
+
+// Where xdg-open runs the browser itself it ends with the browser's failure: a browser that
+// showed the page and was killed later is no missing browser. A browser that could not start
+// ends xdg-open at once, and that is said.
+TEST(HelpTopic, OnlyAViewerThatCouldNotStartIsSaidToBeMissing) {
+    using namespace std::chrono_literals;
+    TInstalledProgram installed;
+    const std::string topic = AddBackslash(HelpPath()) + "3121.htm";
+    WriteFixture(topic, "<html></html>");
+    for (const auto& [seconds, said] : {std::pair{0, true}, std::pair{3, false}}) {
+        TDesktopWithXdgOpen desktop(4, seconds, 2s);
+        TScriptedMessageBox box({mrOk});
+
+        ShowHelpTopic(3121);
+        EXPECT_EQ(desktop.Opened(), std::vector<std::string>{topic});
+        EXPECT_EQ(box.Headings(),
+                  said ? std::vector<std::string>{"Cannot Open Help"} : std::vector<std::string>{})
+            << "xdg-open ending after " << seconds << " s";
+    }
 }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
@@ -25,6 +26,7 @@ struct TBoxSeen {
     QMessageBox::Icon Icon = QMessageBox::NoIcon;
     std::set<std::string> Buttons; // objectNames
     QWidget* Parent = nullptr;
+    bool OnTop = false;
 };
 
 using TAct = std::function<void(QMessageBox*)>;
@@ -42,6 +44,7 @@ void WhenBoxShows(TBoxSeen& seen, const TAct& act) {
         for (QAbstractButton* b : box->buttons())
             seen.Buttons.insert(b->objectName().toStdString());
         seen.Parent = box->parentWidget();
+        seen.OnTop = box->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
         act(box);
     });
 }
@@ -208,6 +211,22 @@ TEST_F(QtMessageBoxTest, ModalOnTheActiveWindow) {
     TBoxSeen seen;
     ShowOnScreen({"Heading", "", false, mbOK, mtWarning}, seen, Click("OKBtn"));
     EXPECT_EQ(seen.Parent, &window);
+}
+
+// A question asked during a run comes above the run's progress box, which stays on top of the
+// program's windows; without such a window the box stays with its owner as any dialog does.
+TEST_F(QtMessageBoxTest, AQuestionComesAboveAWindowThatStaysOnTop) {
+    QWidget window;
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QDialog progress(&window, Qt::Dialog | Qt::WindowStaysOnTopHint);
+    for (bool shown : {true, false}) {
+        progress.setVisible(shown);
+        TBoxSeen seen;
+        ShowOnScreen({"Prices Would Lose Digits", "", false, mbYesNoCancel, mtConfirmation}, seen,
+                     Click("CancelBtn"));
+        EXPECT_EQ(seen.OnTop, shown);
+    }
 }
 
 } // namespace

@@ -57,14 +57,28 @@ TEST_F(PriceImport, DelimitedLinesNeedADateAndAValue) {
     EXPECT_EQ(buffer.ImportRowCount, 1); // no date column: nothing happens
 }
 
-// Every line that gives no close to copy is named by its line; a blank line holds nothing.
-TEST_F(PriceImport, DelimitedLinesThatGiveNoCloseAreNamedByTheirLines) {
-    buffer.ImportDelimitedFile(File({"Date,Open,Close", "02Jan24,240,250", "", "03Jan24,251,x",
-                                     "xx/01/2024,1,2", ",,", "04Jan24,,", "05Jan24,1,3"}),
-                               1, 0, 1, {2, 3, 0, 0, 0});
-    EXPECT_EQ(buffer.ImportRowCount, 3);
-    EXPECT_EQ(buffer.LinesLeftOut, (std::vector<int>{1, 5, 7}));
-    EXPECT_EQ(buffer.LinesWithoutClose(), (std::vector<int>{1, 4, 5, 7}));
+// Every line that held data but gives no close to copy is named by its line; a blank line, a
+// heading or a note held none and is not named, wherever it stands.
+TEST_F(PriceImport, LinesThatHeldDataButGiveNoCloseAreNamedByTheirLines) {
+    const struct {
+        std::vector<std::string> lines;
+        std::vector<int> leftOut;
+        std::vector<int> withoutClose;
+    } cases[] = {
+        {{"Date,Open,Close", "02Jan24,240,250", "", "03Jan24,251,x", "xx/01/2024,1,2", ",,",
+          "04Jan24,,", "05Jan24,1,3", "Source: the exchange,,"},
+         {5, 7},
+         {4, 5, 7}},
+        {{"", "\"Date\",\"Open\",\"Close (GBP)\"", "02Jan24,240,250"}, {}, {}},
+        // A damaged first line is data, not a heading.
+        {{"xx/01/2024,1,2", "02Jan24,240,250"}, {1}, {1}},
+        {{"32Jan24,,", "02Jan24,240,250"}, {1}, {1}},
+    };
+    for (const auto& c : cases) {
+        buffer.ImportDelimitedFile(File(c.lines), 1, 0, 1, {2, 3, 0, 0, 0});
+        EXPECT_EQ(buffer.LinesLeftOut, c.leftOut) << c.lines.front();
+        EXPECT_EQ(buffer.LinesWithoutClose(), c.withoutClose) << c.lines.front();
+    }
 }
 
 TEST_F(PriceImport, NeitherAFifoNorAFileBeyondAnyExportIsRead) {
