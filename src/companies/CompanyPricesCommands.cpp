@@ -14,6 +14,7 @@
 #include "DataGrid.h"
 #include "DataSources.h"
 #include "DateValuesDialog.h"
+#include "Dates.h"
 #include "DeletePricesDialog.h"
 #include "DownloadFilesDialog.h"
 #include "DownloadSwitch.h"
@@ -27,6 +28,7 @@
 #include "MessageBox.h"
 #include "NextFileDialog.h"
 #include "OperationSettings.h"
+#include "OptionPage.h"
 #include "PresentationSettings.h"
 #include "QtText.h"
 #include "SetupFile.h"
@@ -61,6 +63,7 @@ void TEnterCompPrices::MarkChanged() {
 }
 
 void TEnterCompPrices::Reload() {
+    ApplyPresentationFont(*titleLabel_);
     if (closing_ || !contentsShown_) return;
     const bool viewChanged = (MiscOper.AllCloseOnly || CompaniesCloseOnly) != optionCloseOnly_;
     if (FilesReloaded || viewChanged) {
@@ -444,6 +447,14 @@ void TEnterCompPrices::RenewStatus() {
     }
     GenSwitch().ShowRowStatus(CurrentPosition(), p.CompanyCount, MaxCompanies);
     GenSwitch().ShowSecondRowStatus(std::min(CurrentDate(), p.DateCount), p.DateCount, MaxDates);
+    MarkQuickChartDate();
+}
+
+void TEnterCompPrices::MarkQuickChartDate() {
+    const TDatePrices& p = Prices();
+    const int date = DateOfColumn(mainGrid_->Col());
+    if (p.ValidDate(date))
+        TCompSwitch::Instance().MarkQuickChartDate(TextToDay(p.GetDateText(date)));
 }
 
 // ---- Runs over companies files ----

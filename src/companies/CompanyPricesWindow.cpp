@@ -88,6 +88,7 @@ TEnterCompPrices::TEnterCompPrices(QWidget* parent)
     TakeViewFromOptions();
     HideContents();
     UpdateCompPrices().SetWindow(this);
+    TCompSwitch::Instance().SetChartMarker(this, [this] { MarkQuickChartDate(); });
 }
 
 TEnterCompPrices::~TEnterCompPrices() {

@@ -42,6 +42,9 @@ public:
     // Refreshes the companies windows and marks the file changed, except in the "rpi" and "cpi"
     // files and while a file is being reloaded.
     void MarkChanged();
+    // The mini-chart, when open, marks the date of the current column; the company switch also
+    // calls it when the mini-chart opens over this window.
+    void MarkQuickChartDate();
     // ---- A run over companies files follows on the window ----
     void PrepareForRun() override;
     void ReloadForRun() override { Reload(); }

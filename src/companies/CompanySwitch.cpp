@@ -271,12 +271,9 @@ int TCompSwitch::PrintOrSaveActive(int separatorKind, const std::string& fileNam
 
 void TCompSwitch::RunMergeToName(const std::string& fileName, const std::string& security) {
     int rows = 0;
-    Companies.DetectImportLayout(fileName, rows);
+    // Detecting leaves the rows of the last layout tried in the buffer: the best is read again.
+    const int layout = Companies.DetectImportLayout(fileName, rows);
+    if (layout > 0) Companies.ImportTextFile(fileName, layout);
     TPriceMerge merge;
     merge.RunMergeToName(security, AskWidenRanges);
-}
-
-void TCompSwitch::PlotNameOfFile(const std::string& security) {
-    (void)security;
-    PlotAFixedScreen(1);
 }

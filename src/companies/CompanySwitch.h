@@ -7,6 +7,9 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
+
+#include <QPointer>
 
 #include "CompaniesServices.h"
 
@@ -157,9 +160,15 @@ public:
     void SetActiveAutoPlot(bool on);
     // Every open chart window takes fresh prices from the open companies file.
     void RefreshCharts();
-    // Every open chart window moves its date marker to the day (the entry highlighted in a
-    // portfolio window).
+    // Every open chart window and the mini-chart move their date marker to the day (the entry
+    // highlighted in a portfolio window).
     void MarkChartDates(double day);
+    // The mini-chart, when open, moves its date marker to the day.
+    void MarkQuickChartDate(double day);
+    // The chart-marker hook of the company prices, transactions and dividends windows: a chart
+    // shown while the window is in front (a chart command's chart, or the mini-chart) is marked
+    // by the window at its highlighted date.
+    void SetChartMarker(QWidget* window, std::function<void()> mark);
     // One idle step of the charts in AutoPlot mode; true when a chart moved to its next name.
     bool StepAutoPlots();
     // The docked mini-chart of the active name, and the caption of the window it was shown for.
@@ -189,8 +198,16 @@ private:
                           const std::string& description);
     TPlotChart4* ActiveChart() const;
     void ChartStep(void (TChartNameChoice::*step)());
+    // A chart was shown: the hook of the window in front when it was asked for marks it.
+    void ChartShownFrom(const QWidget* caller);
+
+    struct TChartMarker {
+        QPointer<QWidget> Window;
+        std::function<void()> Mark;
+    };
 
     std::string quickChartCaption_;
     std::string quickChartName_;
     bool quickChartOpen_ = false;
+    std::vector<TChartMarker> chartMarkers_;
 };

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string_view>
+#include <utility>
 
 #include <QDockWidget>
 #include <QGuiApplication>
@@ -204,6 +205,7 @@ void TCompSwitch::PlotAFixedScreen(int screen) {
     ChosenFixedScreen = screen;
     const int slot = SlotOfChartCode(screen);
     if (slot < 1 || slot > LastFixedSlot) return;
+    const QPointer<QWidget> caller = ActiveMdiForm();
     TChartNameChoice& choice = ChartNameChoice();
     TNameData comparison;
     if (TPlotChart4* window = OpenChart(slot)) {
@@ -216,6 +218,7 @@ void TCompSwitch::PlotAFixedScreen(int screen) {
             BringForward(window);
         }
         window->ShowGrids();
+        ChartShownFrom(caller);
         return;
     }
     if (!ChooseComparator(slot, comparison)) return;
@@ -229,6 +232,7 @@ void TCompSwitch::PlotAFixedScreen(int screen) {
     window->SettleLayout();
     PlotCommandKind(screen, *window, comparison);
     window->ShowGrids();
+    ChartShownFrom(caller);
 }
 
 void TCompSwitch::PlotCommandKind(int screen, TPlotChart4& window, const TNameData& comparison) {
@@ -305,6 +309,11 @@ void TCompSwitch::PlotChosenInSlotOne() {
     choice.UseWithoutShowing = true;
     PlotAFixedScreen(1);
     choice.UseWithoutShowing = false;
+}
+
+void TCompSwitch::PlotNameOfFile(const std::string& security) {
+    ChartNameChoice().SelectName(FileShortName[KindCompanies], security, "");
+    PlotChosenInSlotOne();
 }
 
 void TCompSwitch::PlotActiveName() {
@@ -567,6 +576,25 @@ void TCompSwitch::RefreshCharts() {
 void TCompSwitch::MarkChartDates(double day) {
     for (TPlotChart4* window : OpenChartWindows())
         if (WindowTag(window) > ChartWindowTagBase && !window->IsClosing()) window->MarkDate(day);
+    MarkQuickChartDate(day);
+}
+
+void TCompSwitch::MarkQuickChartDate(double day) {
+    if (quickChart) quickChart->MarkDate(day);
+}
+
+void TCompSwitch::SetChartMarker(QWidget* window, std::function<void()> mark) {
+    std::erase_if(chartMarkers_,
+                  [window](const TChartMarker& m) { return !m.Window || m.Window == window; });
+    chartMarkers_.push_back({window, std::move(mark)});
+}
+
+void TCompSwitch::ChartShownFrom(const QWidget* caller) {
+    // Each window marks only the charts asked for from it: the date highlighted in a window
+    // behind belongs to another security.
+    if (!caller) return;
+    for (const TChartMarker& m : chartMarkers_)
+        if (m.Window == caller) m.Mark();
 }
 
 // ---- The mini-chart of the active name ----
@@ -603,6 +631,7 @@ void TCompSwitch::ShowQuickChart() {
     window->ShowGrids();
     quickChartOpen_ = true;
     if (NotifyQuickChartClosed) NotifyQuickChartClosed(true);
+    ChartShownFrom(active);
 }
 
 void TCompSwitch::UpdateQuickChart() {

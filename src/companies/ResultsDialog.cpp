@@ -12,7 +12,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "Calendar.h"
 #include "Companies.h"
 #include "CompanyNameList.h"
 #include "DialogParts.h"
@@ -198,11 +197,6 @@ void TResultsDlg::FormActivate() {
         cancelBtn_->setFocus();
     else
         okBtn_->setFocus();
-}
-
-void TResultsDlg::hideEvent(QHideEvent* event) {
-    QDialog::hideEvent(event);
-    if (Calendar != nullptr) Calendar->hide();
 }
 
 // ---- Fields ----

@@ -36,9 +36,6 @@ public:
     void FigureExit(int figure);
     void OKBtnClick();
 
-protected:
-    void hideEvent(QHideEvent* event) override;
-
 private:
     void BuildLayout();
     void ConnectFields();

@@ -336,6 +336,7 @@ void TEnterWebPages::MainGridDblClick() {
 void TEnterWebPages::AddBtnClick() {
     LeaveSortMode();
     ResetCommands();
+    if (!WebPageList.RoomForEntry()) return;
     TDataGrid& g = *mainGrid_;
     if (wantedOrder_ == 'M' && HighlightedEntry() > 0) {
         // The highlighted row and those below it show one row lower: the new link goes there.

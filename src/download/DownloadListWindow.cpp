@@ -23,6 +23,7 @@
 #include "DataGridScrollBar.h"
 #include "DataSources.h"
 #include "Globals.h"
+#include "OptionPage.h"
 #include "QtText.h"
 #include "SwitchServices.h"
 #include "WindowPlace.h"
@@ -435,6 +436,7 @@ void TEnterMaster::ShowPanel(bool update) {
 }
 
 void TEnterMaster::RefreshAfterOptions() {
+    ApplyPresentationFont(*titleLabel_);
     if (!bound_) return;
     if (FilesReloaded) {
         LeaveEditing();

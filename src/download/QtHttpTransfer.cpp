@@ -2,31 +2,25 @@
 
 #include <new>
 
-#include <QAuthenticator>
-#include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QNetworkProxyFactory>
-#include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QUrl>
+#include <QSslSocket>
+#include <QTcpSocket>
+#include <QTimer>
 
+#include "TextCompare.h"
 #include "Win1252.h"
 
 namespace {
 
 constexpr int MaxRedirects = 5;
-// What Qt keeps of an answer before it is read: beyond it Qt stops reading from the server.
+// What the socket keeps of an answer before it is read: beyond it nothing more is taken from
+// the server until this side has read it.
 constexpr qint64 ReadBufferBytes = 256 * 1024;
+// The most read from the socket at a time.
+constexpr qint64 BlockBytes = 64 * 1024;
 const char* const UserAgent = "Mozilla/4.0 (compatible; ICS)";
 const char* const AcceptTypes = "image/gif, image/x-xbitmap, image/jpeg, image/pjpeg, */*";
-
-// The desktop's own proxy settings, asked for each request.
-class TDesktopProxyFactory : public QNetworkProxyFactory {
-public:
-    QList<QNetworkProxy> queryProxy(const QNetworkProxyQuery& query) override {
-        return QNetworkProxyFactory::systemProxyForQuery(query);
-    }
-};
 
 QString Text(const std::string& text) {
     return QString::fromStdString(Win1252ToUtf8(text));
@@ -36,89 +30,154 @@ std::string ProgramText(const QString& text) {
     return Utf8ToWin1252(text.toStdString());
 }
 
-bool Unreachable(QNetworkReply::NetworkError error) {
+bool Secure(const QUrl& url) {
+    return url.scheme().compare("https", Qt::CaseInsensitive) == 0;
+}
+
+bool OnTheWeb(const QUrl& url) {
+    return Secure(url) || url.scheme().compare("http", Qt::CaseInsensitive) == 0;
+}
+
+quint16 PortOf(const QUrl& url) {
+    return static_cast<quint16>(url.port(Secure(url) ? 443 : 80));
+}
+
+bool SameSite(const QUrl& a, const QUrl& b) {
+    return a.scheme().compare(b.scheme(), Qt::CaseInsensitive) == 0 &&
+           a.host().compare(b.host(), Qt::CaseInsensitive) == 0 && PortOf(a) == PortOf(b);
+}
+
+bool Unreachable(QAbstractSocket::SocketError error) {
     switch (error) {
-    case QNetworkReply::HostNotFoundError:
-    case QNetworkReply::ConnectionRefusedError:
-    case QNetworkReply::TemporaryNetworkFailureError:
-    case QNetworkReply::NetworkSessionFailedError:
-    case QNetworkReply::ProxyNotFoundError:
-    case QNetworkReply::ProxyConnectionRefusedError:
+    case QAbstractSocket::HostNotFoundError:
+    case QAbstractSocket::ConnectionRefusedError:
+    case QAbstractSocket::NetworkError:
+    case QAbstractSocket::SocketTimeoutError:
+    case QAbstractSocket::ProxyConnectionRefusedError:
+    case QAbstractSocket::ProxyConnectionClosedError:
+    case QAbstractSocket::ProxyNotFoundError:
         return true;
     default:
         return false;
     }
 }
 
-bool SameSite(const QUrl& a, const QUrl& b) {
-    const int defaultPort = a.scheme().compare("https", Qt::CaseInsensitive) == 0 ? 443 : 80;
-    return a.scheme().compare(b.scheme(), Qt::CaseInsensitive) == 0 &&
-           a.host().compare(b.host(), Qt::CaseInsensitive) == 0 &&
-           a.port(defaultPort) == b.port(defaultPort);
+bool IsRedirect(int status) {
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+// The host as the request's Host header names it: an IPv6 address in brackets, a port other
+// than the scheme's own after it.
+std::string HostHeader(const QUrl& url) {
+    QString host = url.host(QUrl::FullyEncoded);
+    if (host.contains(':')) host = '[' + host + ']';
+    if (url.port() >= 0 && PortOf(url) != (Secure(url) ? 443 : 80))
+        host += ':' + QString::number(url.port());
+    return host.toStdString();
+}
+
+// Where a request goes: straight to the server (perhaps through a proxy the socket speaks to),
+// or, for http through an HTTP proxy, to the proxy with the whole address in the request line.
+struct TRoute {
+    QNetworkProxy SocketProxy{QNetworkProxy::NoProxy};
+    QString Host;
+    quint16 Port = 0;
+    bool WholeAddress = false;
+    std::string ProxyAuthorization;
+};
+
+// The proxy of the options, else the desktop's own settings for the address.
+QNetworkProxy ProxyFor(const QUrl& url, const THttpRequest& request) {
+    if (!request.ProxyAddress.empty()) {
+        bool ok = false;
+        const quint16 port = QString::fromStdString(request.ProxyPort).trimmed().toUShort(&ok);
+        return QNetworkProxy(QNetworkProxy::HttpProxy, Text(request.ProxyAddress), ok ? port : 0);
+    }
+    const QList<QNetworkProxy> found =
+        QNetworkProxyFactory::systemProxyForQuery(QNetworkProxyQuery(url));
+    return found.isEmpty() ? QNetworkProxy(QNetworkProxy::NoProxy) : found.first();
+}
+
+TRoute RouteFor(const QUrl& url, const THttpRequest& request) {
+    TRoute route;
+    route.Host = url.host();
+    route.Port = PortOf(url);
+    const QNetworkProxy proxy = ProxyFor(url, request);
+    switch (proxy.type()) {
+    case QNetworkProxy::HttpProxy:
+    case QNetworkProxy::HttpCachingProxy:
+        if (Secure(url)) {
+            // The socket asks the proxy for a tunnel to the server.
+            route.SocketProxy = QNetworkProxy(QNetworkProxy::HttpProxy, proxy.hostName(),
+                                              proxy.port(), proxy.user(), proxy.password());
+            break;
+        }
+        route.Host = proxy.hostName();
+        route.Port = proxy.port();
+        route.WholeAddress = true;
+        if (!proxy.user().isEmpty())
+            route.ProxyAuthorization =
+                (proxy.user() + ':' + proxy.password()).toUtf8().toBase64().toStdString();
+        break;
+    case QNetworkProxy::Socks5Proxy:
+        route.SocketProxy = proxy;
+        break;
+    default:
+        break;
+    }
+    return route;
+}
+
+// The request line and headers of an HTTP/1.0 GET.
+std::string RequestHead(const QUrl& url, const TRoute& route, const std::string& authorization) {
+    QUrl target = url.adjusted(QUrl::RemoveUserInfo | QUrl::RemoveFragment);
+    if (target.path().isEmpty()) target.setPath("/");
+    std::string line;
+    if (route.WholeAddress) {
+        line = target.toEncoded().toStdString();
+    } else {
+        line = target.path(QUrl::FullyEncoded).toStdString();
+        if (target.hasQuery()) line += "?" + target.query(QUrl::FullyEncoded).toStdString();
+    }
+    std::string head = "GET " + line + " HTTP/1.0\r\nHost: " + HostHeader(url) +
+                       "\r\nUser-Agent: " + UserAgent + "\r\nAccept: " + AcceptTypes + "\r\n";
+    if (!authorization.empty()) head += "Authorization: Basic " + authorization + "\r\n";
+    if (!route.ProxyAuthorization.empty())
+        head += "Proxy-Authorization: Basic " + route.ProxyAuthorization + "\r\n";
+    return head + "\r\n";
+}
+
+bool OffersBasic(const THttpHead& head) {
+    for (const auto& [name, value] : head.Headers)
+        if (SameTextNoCase(name, "WWW-Authenticate") && SameTextNoCase(value.substr(0, 5), "basic"))
+            return true;
+    return false;
 }
 
 } // namespace
 
-TQtHttpTransfer::TQtHttpTransfer() : manager_(new QNetworkAccessManager) {
-    manager_->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
-    QObject::connect(manager_, &QNetworkAccessManager::authenticationRequired, manager_,
-                     [this](QNetworkReply* reply, QAuthenticator* authenticator) {
-                         Answer(reply, authenticator);
-                     });
+TQtHttpTransfer::TQtHttpTransfer()
+    : context_(new QObject), stallTimer_(new QTimer(context_)), rateTimer_(new QTimer(context_)) {
+    stallTimer_->setSingleShot(true);
+    QObject::connect(stallTimer_, &QTimer::timeout, context_,
+                     [this] { Guarded([this] { GiveUp(timedOut_); }); });
+    QObject::connect(rateTimer_, &QTimer::timeout, context_,
+                     [this] { Guarded([this] { CheckRate(); }); });
 }
 
 TQtHttpTransfer::~TQtHttpTransfer() {
     receiver_ = nullptr;
-    if (reply_) {
-        reply_->disconnect();
-        reply_->abort();
-    }
-    delete manager_;
-}
-
-void TQtHttpTransfer::UseProxy(const THttpRequest& request) {
-    // Kept connections belong to a proxy: it changes only when the choice does.
-    const std::string proxy = request.ProxyAddress + ":" + request.ProxyPort;
-    if (proxySet_ && proxy == proxy_) return;
-    proxySet_ = true;
-    proxy_ = proxy;
-    if (request.ProxyAddress.empty()) {
-        manager_->setProxyFactory(new TDesktopProxyFactory);
-        return;
-    }
-    bool ok = false;
-    const quint16 port = QString::fromStdString(request.ProxyPort).trimmed().toUShort(&ok);
-    manager_->setProxy(
-        QNetworkProxy(QNetworkProxy::HttpProxy, Text(request.ProxyAddress), ok ? port : 0));
+    DropSocket();
+    delete context_;
 }
 
 void TQtHttpTransfer::Get(const THttpRequest& request, THttpReceiver& receiver) {
     request_ = request;
     receiver_ = &receiver;
-    answered_ = writeFailed_ = tooLarge_ = noMemory_ = false;
-    received_ = 0;
-    UseProxy(request);
-    QNetworkRequest get(QUrl(Text(request.Url), QUrl::TolerantMode));
-    get.setMaximumRedirectsAllowed(MaxRedirects);
-    get.setTransferTimeout(request.StallTimeoutMs);
-    get.setHeader(QNetworkRequest::UserAgentHeader, UserAgent);
-    get.setRawHeader("Accept", AcceptTypes);
-    get.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-    QNetworkReply* reply = manager_->get(get);
-    reply_ = reply;
-    reply->setReadBufferSize(ReadBufferBytes);
-    QObject::connect(reply, &QNetworkReply::metaDataChanged, manager_,
-                     [this] { Guarded([this] { CheckLength(); }); });
-    QObject::connect(reply, &QNetworkReply::readyRead, manager_,
-                     [this] { Guarded([this] { ReadBody(); }); });
-    QObject::connect(reply, &QNetworkReply::downloadProgress, manager_,
-                     [this](qint64 received, qint64 total) {
-                         Guarded([&] {
-                             if (receiver_ != nullptr) receiver_->ReceiveProgress(received, total);
-                         });
-                     });
-    QObject::connect(reply, &QNetworkReply::finished, manager_,
-                     [this] { Guarded([this] { Finish(); }); });
+    answered_ = writeFailed_ = tooLarge_ = timedOut_ = noMemory_ = tooSlow_ = false;
+    redirects_ = 0;
+    authorization_.clear();
+    Connect(QUrl(Text(request.Url), QUrl::TolerantMode));
 }
 
 // Nothing thrown while an answer is handled may reach the event loop, which would end the
@@ -131,118 +190,217 @@ template <typename Step> void TQtHttpTransfer::Guarded(Step step) {
     }
 }
 
-// Ends the request under way for the reason set; its end is reported as for any request.
-void TQtHttpTransfer::GiveUp(bool& reason) {
-    reason = true;
-    QNetworkReply* reply = reply_.data();
-    if (reply == nullptr) return;
-    // Aborting normally finishes the request at once, through Finish, and the receiver may
-    // have asked for the next one already.
-    reply->abort();
-    if (reply_.data() != reply) return;
-    reply_ = nullptr;
-    reply->disconnect();
-    reply->deleteLater();
-    THttpOutcome outcome;
-    outcome.TooLarge = tooLarge_;
-    outcome.NoMemory = noMemory_;
-    outcome.Received = received_;
-    Report(outcome);
+// Opens a connection for the address (the one asked for, or where a redirect led) and sends the
+// request once it stands.
+void TQtHttpTransfer::Connect(const QUrl& url) {
+    DropSocket();
+    url_ = url;
+    connected_ = unreachable_ = false;
+    errorText_.clear();
+    reader_.Reset(request_.MaxBytes);
+    if (!OnTheWeb(url)) return Refuse("Unknown protocol specified");
+    if (url.host().isEmpty()) return Refuse("The address names no host");
+    const TRoute route = RouteFor(url, request_);
+    head_ = RequestHead(url, route, authorization_);
+    QSslSocket* secure = Secure(url) ? new QSslSocket(context_) : nullptr;
+    QTcpSocket* socket = secure != nullptr ? secure : new QTcpSocket(context_);
+    socket_ = socket;
+    socket->setProxy(route.SocketProxy);
+    socket->setReadBufferSize(ReadBufferBytes);
+    QObject::connect(socket, &QTcpSocket::connected, context_, [this] {
+        connected_ = true;
+        if (stallTimer_->isActive()) stallTimer_->start();
+    });
+    if (secure != nullptr)
+        QObject::connect(secure, &QSslSocket::encrypted, context_,
+                         [this] { Guarded([this] { SendRequest(); }); });
+    else
+        QObject::connect(socket, &QTcpSocket::connected, context_,
+                         [this] { Guarded([this] { SendRequest(); }); });
+    QObject::connect(socket, &QTcpSocket::readyRead, context_,
+                     [this] { Guarded([this] { ReadAnswer(); }); });
+    QObject::connect(socket, &QTcpSocket::disconnected, context_,
+                     [this] { Guarded([this] { Closed(); }); });
+    QObject::connect(socket, &QTcpSocket::errorOccurred, context_,
+                     [this] { Guarded([this] { SocketFailed(); }); });
+    if (request_.StallTimeoutMs > 0) stallTimer_->start(request_.StallTimeoutMs);
+    if (secure != nullptr)
+        secure->connectToHostEncrypted(route.Host, route.Port);
+    else
+        socket->connectToHost(route.Host, route.Port);
 }
 
-// An answer that says it is longer than allowed is refused before its body comes.
-void TQtHttpTransfer::CheckLength() {
-    if (!reply_) return;
-    const QVariant length = reply_->header(QNetworkRequest::ContentLengthHeader);
-    if (length.isValid() && length.toLongLong() > 0 &&
-        static_cast<std::uint64_t>(length.toLongLong()) > request_.MaxBytes)
-        GiveUp(tooLarge_);
+void TQtHttpTransfer::SendRequest() {
+    if (!socket_) return;
+    socket_->write(head_.data(), static_cast<qint64>(head_.size()));
 }
 
-void TQtHttpTransfer::ReadBody() {
-    if (!reply_ || receiver_ == nullptr || writeFailed_ || tooLarge_ || noMemory_ ||
-        !reply_->isReadable())
-        return;
-    const QByteArray block = reply_->readAll();
-    if (block.isEmpty()) return;
-    received_ += block.size();
-    if (static_cast<std::uint64_t>(received_) > request_.MaxBytes) return GiveUp(tooLarge_);
-    if (receiver_->ReceiveData(block.constData(), block.size())) return;
-    GiveUp(writeFailed_);
+// Takes what the socket holds, a block at a time: the head first, then the body, handed on as
+// it comes within the request's bound.
+void TQtHttpTransfer::ReadAnswer() {
+    QTcpSocket* socket = socket_.data();
+    while (socket != nullptr && socket_ == socket && socket->bytesAvailable() > 0) {
+        const QByteArray block = socket->read(BlockBytes);
+        if (block.isEmpty()) return;
+        if (stallTimer_->isActive()) stallTimer_->start();
+        // The windows of the least rate run from the answer's first byte.
+        windowBytes_ += block.size();
+        if (!rateTimer_->isActive() && request_.LeastRate.WindowMs > 0)
+            rateTimer_->start(request_.LeastRate.WindowMs);
+        const auto size = static_cast<size_t>(block.size());
+        size_t used = 0;
+        std::string body;
+        while (used < size && socket_ == socket) {
+            const bool head = reader_.Stage() == THttpAnswerReader::TStage::Head;
+            used += reader_.Take(block.constData() + used, size - used, body);
+            // A head that is no HTTP has no status to go by: it only fails.
+            if (head && reader_.Stage() != THttpAnswerReader::TStage::Head &&
+                reader_.Head().Status > 0 && !TakeHead())
+                return;
+            if (reader_.Stage() == THttpAnswerReader::TStage::Failed) {
+                if (reader_.Fault() == THttpAnswerFault::TooLarge) return GiveUp(tooLarge_);
+                return Refuse(reader_.FaultText());
+            }
+            if (reader_.Stage() == THttpAnswerReader::TStage::Done) break;
+        }
+        if (!body.empty()) {
+            if (!receiver_->ReceiveData(body.data(), static_cast<long long>(body.size())))
+                return GiveUp(writeFailed_);
+            if (socket_ != socket) return;
+            receiver_->ReceiveProgress(static_cast<long long>(reader_.BodyReceived()),
+                                       reader_.ContentLength());
+            if (socket_ != socket) return;
+        }
+        if (reader_.Stage() == THttpAnswerReader::TStage::Done) return Finish(Outcome());
+    }
+}
+
+// The head of an answer is whole: a redirect is followed, a site asking for the user name and
+// password given them, any answer but a success ended at once. False when the request goes on
+// elsewhere or has ended.
+bool TQtHttpTransfer::TakeHead() {
+    const THttpHead& head = reader_.Head();
+    const std::string location = head.Header("Location");
+    if (IsRedirect(head.Status) && !location.empty()) {
+        FollowRedirect(location);
+        return false;
+    }
+    if (head.Status == 401 && AnswerLogin()) return false;
+    if (head.Status < 200 || head.Status >= 300) {
+        Finish(Outcome());
+        return false;
+    }
+    return true;
+}
+
+void TQtHttpTransfer::FollowRedirect(const std::string& location) {
+    const QUrl next = url_.resolved(QUrl(QString::fromLatin1(location), QUrl::TolerantMode));
+    if (redirects_ >= MaxRedirects) return Refuse("Too many redirects");
+    if (!OnTheWeb(next)) return Refuse("Unknown protocol specified");
+    if (Secure(url_) && !Secure(next)) return Refuse("Insecure redirect");
+    ++redirects_;
+    // Credentials the site took go on with its own addresses alone.
+    if (!SameSite(url_, next)) authorization_.clear();
+    Connect(next);
 }
 
 // Only the site the credentials belong to gets them, and only once a request: a second ask
 // means they were refused, and the answer is then the site's refusal.
-void TQtHttpTransfer::Answer(QNetworkReply* reply, QAuthenticator* authenticator) {
-    if (reply != reply_ || answered_ || request_.User.empty()) return;
-    if (!SameSite(reply->url(), QUrl(Text(request_.CredentialsSite), QUrl::TolerantMode))) return;
+bool TQtHttpTransfer::AnswerLogin() {
+    if (answered_ || request_.User.empty() || !OffersBasic(reader_.Head())) return false;
+    if (!SameSite(url_, QUrl(Text(request_.CredentialsSite), QUrl::TolerantMode))) return false;
     answered_ = true;
-    authenticator->setUser(Text(request_.User));
-    authenticator->setPassword(Text(request_.Password));
+    authorization_ =
+        QByteArray::fromStdString(request_.User + ":" + request_.Password).toBase64().toStdString();
+    Connect(url_);
+    return true;
+}
+
+// The server closed the connection: the end of an answer that runs to the close, or one cut.
+void TQtHttpTransfer::Closed() {
+    QTcpSocket* socket = socket_.data();
+    if (socket == nullptr) return;
+    ReadAnswer();
+    if (socket_ != socket) return;
+    reader_.Closed();
+    if (reader_.Stage() == THttpAnswerReader::TStage::Failed) return Refuse(reader_.FaultText());
+    Finish(Outcome());
+}
+
+void TQtHttpTransfer::SocketFailed() {
+    if (!socket_) return;
+    const QAbstractSocket::SocketError error = socket_->error();
+    if (error == QAbstractSocket::RemoteHostClosedError) return Closed();
+    unreachable_ = !connected_ && Unreachable(error);
+    Refuse(ProgramText(socket_->errorString()));
+}
+
+// At the end of each window of the least rate: an answer that brought less in it is given up.
+void TQtHttpTransfer::CheckRate() {
+    if (windowBytes_ < request_.LeastRate.Bytes) return GiveUp(tooSlow_);
+    windowBytes_ = 0;
+}
+
+// Ends the request under way for the reason set; its end is reported as for any request.
+void TQtHttpTransfer::GiveUp(bool& reason) {
+    reason = true;
+    if (receiver_ != nullptr) Finish(Outcome());
+}
+
+// Ends the request for what went wrong on the way, said in the words given.
+void TQtHttpTransfer::Refuse(const std::string& why) {
+    errorText_ = why;
+    Finish(Outcome());
 }
 
 THttpOutcome TQtHttpTransfer::Outcome() const {
     THttpOutcome outcome;
-    QNetworkReply* reply = reply_.data();
-    outcome.Received = received_;
+    outcome.Received = static_cast<long long>(reader_.BodyReceived());
     outcome.WriteFailed = writeFailed_;
     outcome.TooLarge = tooLarge_;
     outcome.NoMemory = noMemory_;
-    outcome.Status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    outcome.Reason =
-        ProgramText(reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString());
-    const QNetworkReply::NetworkError error = reply->error();
+    outcome.TimedOut = timedOut_;
+    outcome.TooSlow = tooSlow_;
+    if (tooSlow_) outcome.WindowBytes = windowBytes_;
     // A redirect that is not followed is no answer: what went wrong is said by the error.
-    if (error == QNetworkReply::TooManyRedirectsError ||
-        error == QNetworkReply::InsecureRedirectError ||
-        error == QNetworkReply::ProtocolUnknownError)
-        outcome.Status = 0;
-    // The transfer's own time-out ends a request as cancelled; this side never cancels one
-    // without saying so (Abort reports itself).
-    outcome.TimedOut =
-        !writeFailed_ && !tooLarge_ && !noMemory_ &&
-        (error == QNetworkReply::OperationCanceledError || error == QNetworkReply::TimeoutError);
-    outcome.NetworkError = error != QNetworkReply::NoError && outcome.Status == 0;
-    // A body cut short after a good answer line is a network error with a 2xx status.
-    if (error != QNetworkReply::NoError && outcome.Status >= 200 && outcome.Status < 300)
-        outcome.NetworkError = true;
-    outcome.ErrorText = ProgramText(reply->errorString());
-    // Decoded bodies are longer than the length the server sent.
-    const QByteArray encoding = reply->rawHeader("Content-Encoding").trimmed().toLower();
-    const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
-    if (length.isValid() && (encoding.isEmpty() || encoding == "identity"))
-        outcome.ContentLength = length.toLongLong();
-    outcome.Unreachable = Unreachable(error);
+    const THttpHead& head = reader_.Head();
+    const bool answered = reader_.Stage() != THttpAnswerReader::TStage::Head &&
+                          !(IsRedirect(head.Status) && !head.Header("Location").empty());
+    if (answered) {
+        outcome.Status = head.Status;
+        outcome.Reason = head.Reason;
+        outcome.ContentLength = reader_.ContentLength();
+    }
+    outcome.NetworkError = !errorText_.empty();
+    outcome.ErrorText = errorText_;
+    outcome.Unreachable = unreachable_;
     return outcome;
 }
 
-void TQtHttpTransfer::Finish() {
-    QNetworkReply* reply = reply_.data();
-    if (reply == nullptr) return;
-    ReadBody();
-    // The last of the body may have ended the request already (and the next one begun).
-    if (reply_.data() != reply) return;
-    const THttpOutcome outcome = Outcome();
-    reply_->deleteLater();
-    reply_ = nullptr;
-    Report(outcome);
-}
-
-void TQtHttpTransfer::Abort() {
-    if (!reply_) return;
-    QNetworkReply* reply = reply_.data();
-    reply_ = nullptr;
-    reply->disconnect();
-    reply->abort();
-    reply->deleteLater();
-    THttpOutcome outcome;
-    outcome.Aborted = true;
-    outcome.Received = received_;
-    Report(outcome);
-}
-
-void TQtHttpTransfer::Report(const THttpOutcome& outcome) {
+// Reports the end of the request; the transfer is free for the next one, which the receiver
+// may ask for at once.
+void TQtHttpTransfer::Finish(const THttpOutcome& outcome) {
+    DropSocket();
     THttpReceiver* receiver = receiver_;
     receiver_ = nullptr;
     if (receiver != nullptr) receiver->RequestFinished(outcome);
+}
+
+void TQtHttpTransfer::Abort() {
+    if (receiver_ == nullptr) return;
+    THttpOutcome outcome = Outcome();
+    outcome.Aborted = true;
+    Finish(outcome);
+}
+
+void TQtHttpTransfer::DropSocket() {
+    stallTimer_->stop();
+    rateTimer_->stop();
+    windowBytes_ = 0;
+    QTcpSocket* socket = socket_.data();
+    socket_ = nullptr;
+    if (socket == nullptr) return;
+    socket->disconnect(context_);
+    socket->abort();
+    socket->deleteLater();
 }

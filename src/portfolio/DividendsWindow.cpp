@@ -51,6 +51,7 @@ TEnterDividends::TEnterDividends(QWidget* parent)
     store_.EqualPosting.OnBankChanged = bankChanged;
     CreateCommands();
     DefineColumns();
+    TCompSwitch::Instance().SetChartMarker(this, [this] { MarkChartDate(); });
 }
 
 void TEnterDividends::CreateCommands() {
@@ -165,5 +166,10 @@ void TEnterDividends::RenewStatus(int entry) {
     const TDividendRec& rec = Table().At(entry);
     GenSwitch().SetActiveName(std::string(CurrentPortfolio.SecurityName(rec.SecurityNo)), code,
                               KindPortfolio);
-    TCompSwitch::Instance().MarkChartDates(rec.DateValue);
+    MarkChartDate();
+}
+
+void TEnterDividends::MarkChartDate() {
+    const int entry = HighlightedEntry();
+    if (entry > 0) TCompSwitch::Instance().MarkChartDates(Table().At(entry).DateValue);
 }

@@ -26,6 +26,8 @@ public:
     void ReportBtnClick() override;
     void Edit_TotalDividendsClick();
     void ChartBtnClick();
+    // A chart shown from this window marks the highlighted dividend's date.
+    void MarkChartDate();
     void RefreshWindow() override;
 
     TDividendStore& Store() { return store_; }

@@ -12,11 +12,9 @@
 #include "FileKinds.h"
 #include "Globals.h"
 #include "ListReports.h"
-#include "MdiWindows.h"
 #include "MessageBox.h"
 #include "Portfolio.h"
 #include "PortfolioSwitch.h"
-#include "ReportChoices.h"
 #include "SwitchServices.h"
 #include "TotalDialog.h"
 
@@ -107,10 +105,9 @@ void TEnterDividends::Edit_DeleteEntryClick() {
 // The report lists the highlighted dividend's security, or every one from the blank row.
 void TEnterDividends::ReportBtnClick() {
     const int entry = HighlightedEntry();
-    TPortSwitch::Instance().ShowDividendsReport(Find("ReportBtn"));
-    DiviReportSpec.SecurityFilter = entry > 0 ? Table().At(entry).SecurityNo : 0;
-    if (TWindowOperations* report = WindowOperations(FindOpenWindow(TagDividendsList)))
-        report->RebuildReport();
+    TPortSwitch& port = TPortSwitch::Instance();
+    port.ShowDividendsReport(Find("ReportBtn"));
+    port.ListSecurity(TagDividendsList, entry > 0 ? Table().At(entry).SecurityNo : 0);
 }
 
 void TEnterDividends::ChartBtnClick() {

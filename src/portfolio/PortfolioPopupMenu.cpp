@@ -27,7 +27,8 @@ TPortPopupMenu::TPortPopupMenu(QWidget* owner) : TGeneralPopupMenu(owner) {
 
 void TPortPopupMenu::ItemClick(int n) {
     TPortSwitch& port = TPortSwitch::Instance();
-    // Report commands pass the item, so that a repeat from the menu keeps the report in front.
+    // Report commands pass the item as their sender: like the main window's menus and tool bars,
+    // repeating one while its report is maximised shows the report's specify dialog again.
     QAction* item = Item(n);
     switch (n) {
     case 0:
@@ -55,10 +56,10 @@ void TPortPopupMenu::ItemClick(int n) {
         port.SetPortfolioCurrency();
         break;
     case 26:
-        port.ShowCurrentSummary(false);
+        port.ShowCurrentSummary(item);
         break;
     case 27:
-        port.ShowHistoricSummary(false);
+        port.ShowHistoricSummary(item);
         break;
     case 28:
         port.ShowAssocFilesReport(item);

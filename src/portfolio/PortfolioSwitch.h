@@ -79,6 +79,9 @@ public:
     void ShowAssocFilesReport(QObject* sender);
     void ShowTransactionsReport(QObject* sender);
     void ShowDividendsReport(QObject* sender);
+    // The open list of transactions or of dividends (its tag) narrowed to one security (0: all
+    // of them), named in its heading, and built again.
+    void ListSecurity(int tag, int security);
     void ShowSecuritiesReport(QObject* sender);
     void ShowInstrumentsReport();
     void ShowBusSectorsReport();
@@ -87,12 +90,14 @@ public:
     void ShowCPIReport(QObject* sender);
     void ShowPortfolioBarPie(int chartKind);
     // Opens the summary, or brings it forward maximised; given again from a tool-bar button
-    // while it is maximised, shows its specify dialog and rebuilds it on OK. The capital gains
-    // summaries are specified before they first open.
-    void ShowCurrentSummary(bool fromToolBar = false);
-    void ShowHistoricSummary(bool fromToolBar = false);
-    void ShowCGTCurrentSummary(bool fromToolBar = false);
-    void ShowCGTHistoricSummary(bool fromToolBar = false);
+    // while it is maximised, shows its specify dialog and rebuilds it on OK. The current
+    // summary is specified again also when asked for without a sender, as by another window;
+    // only a plain menu item keeps it as it is. The capital gains summaries are specified
+    // before they first open.
+    void ShowCurrentSummary(QObject* sender = nullptr);
+    void ShowHistoricSummary(QObject* sender = nullptr);
+    void ShowCGTCurrentSummary(QObject* sender = nullptr);
+    void ShowCGTHistoricSummary(QObject* sender = nullptr);
     // Each shows its dialog modally; true when it closed with OK.
     bool SpecifyCurrentSummary();
     bool SpecifyHistoricSummary();
@@ -129,7 +134,7 @@ public:
     void ActiveNameDividends();
 
 private:
-    void ShowSummary(int tag, bool fromToolBar);
+    void ShowSummary(int tag, const QObject* sender);
     // Brings the open window of the tag forward (given from a tool bar while maximised: its
     // dialog, and a rebuild on OK), or makes a new one; a report specified before it first
     // opens opens only when its dialog closes with OK.

@@ -49,18 +49,14 @@ void TPortSwitch::ActiveNameTransactions() {
     const int security = ActiveSecurity();
     if (security == 0) return;
     ShowTransactionsReport(nullptr);
-    TransReportSpec.SecurityFilter = security;
-    if (TWindowOperations* report = WindowOperations(FindOpenWindow(TagTransactionsList)))
-        report->RebuildReport();
+    ListSecurity(TagTransactionsList, security);
 }
 
 void TPortSwitch::ActiveNameDividends() {
     const int security = ActiveSecurity();
     if (security == 0) return;
     ShowDividendsReport(nullptr);
-    DiviReportSpec.SecurityFilter = security;
-    if (TWindowOperations* report = WindowOperations(FindOpenWindow(TagDividendsList)))
-        report->RebuildReport();
+    ListSecurity(TagDividendsList, security);
 }
 
 void TPortSwitch::ActiveNameSecurities() {

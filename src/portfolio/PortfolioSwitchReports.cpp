@@ -154,9 +154,9 @@ void TPortSwitch::ShowReport(int tag, bool fromToolBar, QWidget* (*create)(), bo
     ShowMdiWindow(create(), tag);
 }
 
-void TPortSwitch::ShowSummary(int tag, bool fromToolBar) {
+void TPortSwitch::ShowSummary(int tag, const QObject* sender) {
     if (FindOpenWindow(tag)) {
-        ShowReport(tag, fromToolBar, nullptr);
+        ShowReport(tag, FromToolBar(sender) || (tag == TagCurrentSummary && !sender), nullptr);
         return;
     }
     if (!GenSwitch().CanOpenWindow()) return;
@@ -178,20 +178,20 @@ void TPortSwitch::ShowSummary(int tag, bool fromToolBar) {
     ShowMdiWindow(form, tag);
 }
 
-void TPortSwitch::ShowCurrentSummary(bool fromToolBar) {
-    ShowSummary(TagCurrentSummary, fromToolBar);
+void TPortSwitch::ShowCurrentSummary(QObject* sender) {
+    ShowSummary(TagCurrentSummary, sender);
 }
 
-void TPortSwitch::ShowHistoricSummary(bool fromToolBar) {
-    ShowSummary(TagHistoricSummary, fromToolBar);
+void TPortSwitch::ShowHistoricSummary(QObject* sender) {
+    ShowSummary(TagHistoricSummary, sender);
 }
 
-void TPortSwitch::ShowCGTCurrentSummary(bool fromToolBar) {
-    ShowSummary(TagCGTCurrentSummary, fromToolBar);
+void TPortSwitch::ShowCGTCurrentSummary(QObject* sender) {
+    ShowSummary(TagCGTCurrentSummary, sender);
 }
 
-void TPortSwitch::ShowCGTHistoricSummary(bool fromToolBar) {
-    ShowSummary(TagCGTHistoricSummary, fromToolBar);
+void TPortSwitch::ShowCGTHistoricSummary(QObject* sender) {
+    ShowSummary(TagCGTHistoricSummary, sender);
 }
 
 void TPortSwitch::ShowCGTReport(QObject* sender) {
@@ -208,6 +208,13 @@ void TPortSwitch::ShowAssocFilesReport(QObject* sender) {
 
 void TPortSwitch::ShowDividendsReport(QObject* sender) {
     ShowReport(TagDividendsList, FromToolBar(sender), Create<TDividendsReport>);
+}
+
+void TPortSwitch::ListSecurity(int tag, int security) {
+    TListReportSpec& spec =
+        tag == TagDividendsList ? static_cast<TListReportSpec&>(DiviReportSpec) : TransReportSpec;
+    ChooseListSecurity(spec, CurrentPortfolio, security);
+    if (TWindowOperations* report = WindowOperations(FindOpenWindow(tag))) report->RebuildReport();
 }
 
 void TPortSwitch::ShowSecuritiesReport(QObject* sender) {

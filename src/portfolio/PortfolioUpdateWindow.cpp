@@ -21,6 +21,7 @@
 #include "Globals.h"
 #include "MessageBox.h"
 #include "OperationSettings.h"
+#include "OptionPage.h"
 #include "Portfolio.h"
 #include "PortfolioPopupMenu.h"
 #include "PortfolioSwitch.h"
@@ -464,7 +465,7 @@ void TEnterPortPrices::ExchRateItemClick() {
 // ---- Refresh ----
 
 void TEnterPortPrices::RefreshWindow() {
-    titleLabel_->setStyleSheet(QStringLiteral("color: navy"));
+    ApplyPresentationFont(*titleLabel_);
     if (FilesReloaded) {
         newDateBegun_ = false;
         BuildView(1);

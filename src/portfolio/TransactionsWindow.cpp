@@ -56,6 +56,7 @@ TEnterTransactions::TEnterTransactions(QWidget* parent)
     CreateCommands();
     timeColumn_ = MiscOper.ShowTransactionTime;
     DefineColumns();
+    TCompSwitch::Instance().SetChartMarker(this, [this] { MarkChartDate(); });
 }
 
 void TEnterTransactions::CreateCommands() {
@@ -182,7 +183,12 @@ void TEnterTransactions::RenewStatus(int entry) {
     const TTransactionRec& rec = Table().At(HighlightedPosition());
     GenSwitch().SetActiveName(std::string(CurrentPortfolio.SecurityName(rec.SecurityNo)), code,
                               KindPortfolio);
-    TCompSwitch::Instance().MarkChartDates(rec.DateValue);
+    MarkChartDate();
+}
+
+void TEnterTransactions::MarkChartDate() {
+    const int position = HighlightedPosition();
+    if (position > 0) TCompSwitch::Instance().MarkChartDates(Table().At(position).DateValue);
 }
 
 void TEnterTransactions::Deactivated() {

@@ -32,6 +32,8 @@ public:
     void Edit_TotalDealCostsClick();
     void CGTRepBtnClick();
     void ChartBtnClick();
+    // A chart shown from this window marks the highlighted transaction's date.
+    void MarkChartDate();
 
     TTransactionStore& Store() { return *store_; }
 

@@ -10,6 +10,7 @@
 #include "DataGrid.h"
 #include "FileKinds.h"
 #include "Globals.h"
+#include "ListReports.h"
 #include "MaxPriceDialog.h"
 #include "MessageBox.h"
 #include "OperationSettings.h"
@@ -280,14 +281,21 @@ void TEnterTransactions::Edit_DeleteEntryClick() {
 
 // ---- Reports, chart and the total of dealing costs ----
 
+// The report lists the highlighted transaction's security with its takeover details, or every
+// security from the blank row.
 void TEnterTransactions::ReportBtnClick() {
-    TPortSwitch::Instance().ShowTransactionsReport(Find("ReportBtn"));
+    const int position = HighlightedPosition();
+    const int security = position > 0 ? Table().At(position).SecurityNo : 0;
+    TPortSwitch& port = TPortSwitch::Instance();
+    port.ShowTransactionsReport(Find("ReportBtn"));
+    TransReportSpec.TakeOvers = security > 0;
+    port.ListSecurity(TagTransactionsList, security);
 }
 
 void TEnterTransactions::CGTRepBtnClick() {
     const int position = HighlightedPosition();
     if (position == 0) {
-        TPortSwitch::Instance().ShowCGTHistoricSummary(true);
+        TPortSwitch::Instance().ShowCGTHistoricSummary(Find("CGTRepBtn"));
         return;
     }
     const TTransactionRec& rec = Table().At(position);

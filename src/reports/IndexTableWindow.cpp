@@ -15,6 +15,7 @@
 #include "Globals.h"
 #include "IndexReports.h"
 #include "MessageBox.h"
+#include "OptionPage.h"
 #include "QtText.h"
 #include "RebaseDialog.h"
 #include "SwitchServices.h"
@@ -33,12 +34,7 @@ int ScaledWidth(const QWidget* widget, int pixels) {
 TEnterIndex::TEnterIndex(QWidget* parent)
     : TGridWindow("EnterIndex", QStringLiteral("Enter Index"), parent) {
     setMinimumSize(100, 100);
-    titleLabel_ = new QLabel(this);
-    titleLabel_->setObjectName("TitleLabel");
-    QFont title = titleLabel_->font();
-    title.setBold(true);
-    title.setPointSizeF(title.pointSizeF() * 1.4);
-    titleLabel_->setFont(title);
+    titleLabel_ = NewTitleLabel(QString(), this);
     titleLabel_->move(8, 2);
     buttonPanel_ = new QWidget(this);
     buttonPanel_->setObjectName("ButtonPanel");
@@ -178,6 +174,7 @@ void TEnterIndex::SetIndexKind(int kind) {
     const bool rpi = kind_ == IndexKindRpi;
     UpdateCaption();
     titleLabel_->setText(rpi ? "Retail price index [RPI]:" : "Consumer price index [CPI]:");
+    ApplyPresentationFont(*titleLabel_);
     titleLabel_->adjustSize();
     findChild<QAction*>("PopupSaveFile")->setText(rpi ? "&Save RPI file" : "&Save CPI file");
     setProperty("HelpContext", rpi ? 3910 : 3920);

@@ -241,10 +241,10 @@ void TGenSwitch::RunReportChoice(int code, QObject* sender) {
     TCompSwitch& comp = TCompSwitch::Instance();
     switch (code) {
     case ReportCurrentSummary:
-        port.ShowCurrentSummary(true);
+        port.ShowCurrentSummary(sender);
         break;
     case ReportHistoricSummary:
-        port.ShowHistoricSummary(true);
+        port.ShowHistoricSummary(sender);
         break;
     case ReportTransactions:
         port.ShowTransactionsReport(sender);
@@ -256,10 +256,10 @@ void TGenSwitch::RunReportChoice(int code, QObject* sender) {
         port.ShowAssocFilesReport(sender);
         break;
     case ReportCGTCurrentSummary:
-        port.ShowCGTCurrentSummary(true);
+        port.ShowCGTCurrentSummary(sender);
         break;
     case ReportCGTHistoricSummary:
-        port.ShowCGTHistoricSummary(true);
+        port.ShowCGTHistoricSummary(sender);
         break;
     case ReportCGTOneSale:
         port.ShowCGTReport(sender);

@@ -12,6 +12,7 @@
 #include <QStatusBar>
 
 #include "BankSwitch.h"
+#include "Calendar.h"
 #include "CommandIcons.h"
 #include "CompanySwitch.h"
 #include "DialogKit.h"
@@ -20,6 +21,7 @@
 #include "FileUtil.h"
 #include "Folders.h"
 #include "GeneralSwitch.h"
+#include "HelpTopic.h"
 #include "Switches.h"
 #include "Globals.h"
 #include "IdleEvents.h"
@@ -135,6 +137,8 @@ void TMainForm::FormCreate() {
     TDownSwitch::Instance().MainWindow = this;
     InstallPriceUpdateHost(this);
     SetNamePicker(&TGetNameDlg::Pick);
+    // The one popup calendar of every date field lives for the run.
+    Calendar = new TCalendar(this);
     for (int kind = KindPortfolio; kind <= KindBank; ++kind)
         ShowFileNames(kind);
     EnableFileCommands();
@@ -231,7 +235,9 @@ void TMainForm::FormResize() {
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
-    if (StandardKeyPressed(watched, event) || DialogHelpKeyPressed(watched, event)) return true;
+    if (StandardKeyPressed(watched, event) || MenuItemHelpKey(event) ||
+        DialogHelpKeyPressed(watched, event))
+        return true;
     if (event->type() == QEvent::ToolTip && !MiscPres.Hint) {
         AppHint(qobject_cast<QWidget*>(watched));
         return true;

@@ -86,6 +86,8 @@ public:
     void EnableSpecifyCommand(bool enabled, int helpContext);
     void SetMenuHelpContexts(int kind);
     void SelectToolbarPage(int kind);
+    // The tool-bar page of that name comes to the front.
+    void ShowToolbarPage(const char* name);
     void SetFileBarPosition(int position);
     void ShowLockedMarks(bool visible, int kind);
     void SetStopGoLight(bool on);

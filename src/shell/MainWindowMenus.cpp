@@ -260,9 +260,9 @@ void TMainForm::CreateReportsMenu(QMenuBar* bar) {
     QMenu* reports = AddMenu(bar, "Reports", "&Reports", 140);
     QMenu* sums = AddMenu(reports, "Reports_Summaries", "Portfolio &summaries", 0);
     AddItem(sums, "Reports_CurrentSummary", "&Current summary", 4101,
-            [](QObject* s) { Port().ShowCurrentSummary(Gen().IsNotMenuItem(s)); });
+            [](QObject* s) { Port().ShowCurrentSummary(s); });
     AddItem(sums, "Reports_HistoricSummary", "&Historic summary", 4102,
-            [](QObject* s) { Port().ShowHistoricSummary(Gen().IsNotMenuItem(s)); });
+            [](QObject* s) { Port().ShowHistoricSummary(s); });
     AddItem(sums, "Reports_AssocFiles", "&Associated files", 4103,
             [](QObject* s) { Port().ShowAssocFilesReport(s); });
     AddItem(reports, "Reports_Transactions", "&Transactions", 4104,
@@ -271,11 +271,11 @@ void TMainForm::CreateReportsMenu(QMenuBar* bar) {
             [](QObject* s) { Port().ShowDividendsReport(s); });
     QMenu* cgt = AddMenu(reports, "Reports_CGT", "&Capital Gains Tax (CGT)", 0);
     AddItem(cgt, "Reports_CGTSales", "CGT summary (&Sales)", 4102,
-            [](QObject* s) { Port().ShowCGTHistoricSummary(Gen().IsNotMenuItem(s)); });
+            [](QObject* s) { Port().ShowCGTHistoricSummary(s); });
     AddItem(cgt, "Reports_CGTOneSale", "CGT calculation for &one sale", 4110,
             [](QObject* s) { Port().ShowCGTReport(s); });
     AddItem(cgt, "Reports_CGTCurrent", "CGT summary (&Current)", 4102,
-            [](QObject* s) { Port().ShowCGTCurrentSummary(Gen().IsNotMenuItem(s)); });
+            [](QObject* s) { Port().ShowCGTCurrentSummary(s); });
     AddItem(reports, "Reports_BankTransactions", "&Bank transactions", 4301,
             [](QObject* s) { Bank().ShowTransactionsReport(Gen().IsNotMenuItem(s)); });
     AddItem(reports, "Reports_CompanyPrices", "Company &prices", 4201,

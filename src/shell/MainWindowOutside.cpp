@@ -126,7 +126,7 @@ void TMainForm::OpenPriceHistoryFile(const std::string& fileName) {
         DeleteFileForced(AddBackslash(DataPaths[KindCompanies]) + "temp." +
                          KindsTable.Extension[KindCompanies]);
     Gen().SaveFile(KindCompanies);
-    SelectToolbarPage(KindCompanies);
+    ShowToolbarPage("BasicPage");
     comp.PlotNameOfFile(security);
 }
 

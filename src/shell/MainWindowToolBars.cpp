@@ -265,21 +265,21 @@ void TMainForm::CreatePortfolioPages() {
     AddButton(bar, "Port_Divi", "Divi'd", "Add, edit, delete dividends", 3130,
               [](QObject*) { Port().OpenDividends(); });
     AddButton(bar, "Port_Current", "Current", "Summary of current shareholdings", 4101,
-              [](QObject* s) { Port().ShowCurrentSummary(Gen().IsNotMenuItem(s)); });
+              [](QObject* s) { Port().ShowCurrentSummary(s); });
     AddButton(bar, "Port_Historic", "Historic", "Summary of past shareholdings", 4102,
-              [](QObject* s) { Port().ShowHistoricSummary(Gen().IsNotMenuItem(s)); });
+              [](QObject* s) { Port().ShowHistoricSummary(s); });
     AddButton(bar, "Port_TransReport", "Trans", "Report of transactions made", 4104,
               [](QObject* s) { Port().ShowTransactionsReport(s); });
     AddButton(bar, "Port_DiviReport", "Divi'd", "Report of dividends received", 4105,
               [](QObject* s) { Port().ShowDividendsReport(s); });
     AddButton(bar, "Port_CGTSum", "CGT Sum", "Summary of CGT liability for past share sales", 4102,
-              [](QObject* s) { Port().ShowCGTHistoricSummary(Gen().IsNotMenuItem(s)); });
+              [](QObject* s) { Port().ShowCGTHistoricSummary(s); });
     AddButton(bar, "Port_CGTSale", "CGT Sale",
               "Report of CGT liability for one individual security sale", 4110,
               [](QObject* s) { Port().ShowCGTReport(s); });
     AddButton(bar, "Port_CGTCur", "CGT Cur",
               "Summary of potential CGT liability for current shareholdings", 4102,
-              [](QObject* s) { Port().ShowCGTCurrentSummary(Gen().IsNotMenuItem(s)); });
+              [](QObject* s) { Port().ShowCGTCurrentSummary(s); });
     AddButton(bar, "Port_Bar", "Bar", "Bar charts of portfolio", 6101,
               [](QObject*) { Port().ShowPortfolioBarPie(1); });
     AddButton(bar, "Port_Pie", "Pie", "Pie charts of portfolio", 6102,
@@ -569,6 +569,12 @@ void TMainForm::SelectToolbarPage(int kind) {
     if (kind == KindPortfolio && pages_->currentIndex() != 1) pages_->setCurrentIndex(0);
     if (kind == KindCompanies) pages_->setCurrentIndex(3);
     if (kind == KindBank) pages_->setCurrentIndex(2);
+}
+
+void TMainForm::ShowToolbarPage(const char* name) {
+    for (int page = 0; page < pages_->count(); ++page)
+        if (pages_->widget(page)->objectName() == QLatin1String(name))
+            return pages_->setCurrentIndex(page);
 }
 
 void TMainForm::ButtonBarPagesChange() {

@@ -29,6 +29,7 @@
 #include "DataGrid.h"
 #include "DataSources.h"
 #include "DateTimeEdits.h"
+#include "Dates.h"
 #include "DateValuesDialog.h"
 #include "DeletePricesDialog.h"
 #include "DownloadList.h"
@@ -91,10 +92,13 @@ protected:
     ~CompanyPricesWindowTest() override {
         delete window;
         if (!main) return;
+        TCompSwitch::Instance().CloseQuickChart();
         mainArea->closeAllSubWindows();
         QApplication::processEvents();
         main.reset();
         TCompSwitch::Instance().MainWindow = nullptr;
+        SetChartServices(nullptr);
+        ChartNameChoice() = TChartNameChoice();
     }
     // The program's main window with its area of child windows, where the company switch opens
     // its windows.
@@ -105,6 +109,24 @@ protected:
         main->resize(1366, 700);
         main->show();
         TCompSwitch::Instance().MainWindow = main.get();
+    }
+    // The switch opens the prices window over a file of the names, which charts find by the index
+    // of names; the highlighted name is the active name.
+    TEnterCompPrices* OpenForCharts(const std::vector<TTestName>& names) {
+        PresetChartDefaults(ChartDefaults);
+        DefaultChartDesign(ChartDesign);
+        std::vector<std::string> plain;
+        for (const TTestName& n : names)
+            plain.push_back(n.Name);
+        MakeFile("prices", plain, Weeks("04Jan21", 30));
+        Open("prices");
+        IndexTestNames(names, "prices");
+        SetGenSwitch(&activeName);
+        ShowMainWindow();
+        SetChartServices(&TCompSwitch::Instance().ChartServicesOf());
+        MiscOper.AllCloseOnly = true;
+        TCompSwitch::Instance().OpenCompanyPrices();
+        return qobject_cast<TEnterCompPrices*>(FindOpenWindow(CompanyPricesTag));
     }
 
     TDataGrid& Grid() { return *window->MainGrid(); }
@@ -132,6 +154,7 @@ protected:
     }
     std::string Date(int index) { return Companies.Prices.GetDateText(index); }
 
+    TActiveNameGenSwitch activeName;
     TEnterCompPrices* window = nullptr;
     std::unique_ptr<QMainWindow> main;
     QMdiArea* mainArea = nullptr;
@@ -450,21 +473,8 @@ TEST_F(CompanyPricesWindowTest, APortfolioCopyIntoEveryFileSaysOnceWhatItRounded
 
 // "Chart" plots the price chart of the highlighted name at once, without asking for a name.
 TEST_F(CompanyPricesWindowTest, ChartPlotsThePriceChartOfTheHighlightedName) {
-    PresetChartDefaults(ChartDefaults);
-    DefaultChartDesign(ChartDesign);
-    MakeFile("prices", {"Alpha Mining", "Bravo Oil", "Charlie Gas"}, Weeks("04Jan21", 30));
-    Open("prices");
-    IndexTestNames({{"Alpha Mining", "ALP"}, {"Bravo Oil", "BRA"}, {"Charlie Gas", "CHA"}},
-                   "prices");
-    TActiveNameGenSwitch activeName;
-    SetGenSwitch(&activeName);
-    ShowMainWindow();
-    TCompSwitch& comp = TCompSwitch::Instance();
-    SetChartServices(&comp.ChartServicesOf());
-
-    MiscOper.AllCloseOnly = true;
-    comp.OpenCompanyPrices();
-    auto* prices = qobject_cast<TEnterCompPrices*>(FindOpenWindow(CompanyPricesTag));
+    TEnterCompPrices* prices =
+        OpenForCharts({{"Alpha Mining", "ALP"}, {"Bravo Oil", "BRA"}, {"Charlie Gas", "CHA"}});
     ASSERT_NE(prices, nullptr);
     QAction* chart = prices->findChild<QAction*>(QStringLiteral("ChartBtn"));
     prices->GoTo(0, 30);
@@ -477,11 +487,27 @@ TEST_F(CompanyPricesWindowTest, ChartPlotsThePriceChartOfTheHighlightedName) {
     ASSERT_NE(plot, nullptr);
     EXPECT_EQ(plot->Screen().ScreenName(1).Record().Name, "Bravo Oil");
     EXPECT_EQ(plot->Screen().ScreenName(1).Record().Count, 30);
+}
 
-    mainArea->closeAllSubWindows();
-    QApplication::processEvents();
-    SetChartServices(nullptr);
-    ChartNameChoice() = TChartNameChoice();
+// The mini-chart opened over the prices window marks the date of the current column at once, and
+// follows the current column while the window is in front.
+TEST_F(CompanyPricesWindowTest, TheMiniChartMarksTheDateOfTheCurrentColumn) {
+    TEnterCompPrices* prices = OpenForCharts({{"Alpha Mining", "ALP"}, {"Bravo Oil", "BRA"}});
+    ASSERT_NE(prices, nullptr);
+    TCompSwitch& comp = TCompSwitch::Instance();
+    const auto marker = [this] {
+        auto* mini = main->findChild<TPlotChart4*>(QStringLiteral("QuickChart4"));
+        return mini ? mini->Screen().ActivePaneData().MarkerDate : -1;
+    };
+
+    prices->GoTo(2, 20);
+    comp.ShowQuickChart();
+    ASSERT_TRUE(comp.QuickChartOpen());
+    EXPECT_EQ(marker(), TextToDay(Date(20)));
+    prices->GoTo(2, 25);
+    EXPECT_EQ(marker(), TextToDay(Date(25)));
+    prices->GoTo(2, 31);
+    EXPECT_EQ(marker(), TextToDay(Date(25))) << "the empty column after the last date has none";
 }
 
 // Picked from the Window menu from behind another maximised window, the prices window shows its

@@ -144,7 +144,9 @@ TEST_F(ImportCompDialogTest, OnlyLinesThatHeldDataAreNamedWhenTheCopyIsDone) {
         found.front()->setSelected(true);
         import.findChild<QPushButton*>("OKBtn")->click();
         EXPECT_EQ(box.Headings(), c.headings);
-        if (!c.message.empty()) EXPECT_EQ(box.Last().Message, c.message);
+        if (!c.message.empty()) {
+            EXPECT_EQ(box.Last().Message, c.message);
+        }
         EXPECT_DOUBLE_EQ(Close("zinc", "02Jan24"), 250);
     }
 }

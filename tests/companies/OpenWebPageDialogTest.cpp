@@ -175,3 +175,20 @@ TEST_F(OpenWebPageDialogTest, TheSwitchPresetsANewlyActiveSecurityElseTheLastOne
     }
     ClearSecurityID(CurrentSecurity);
 }
+
+// A web-page file as large as the reader takes, millions of short links, gives the dialog the
+// first links a list keeps, and the user is told.
+TEST_F(OpenWebPageDialogTest, AFileOfMillionsOfLinksGivesTheFirstAListKeeps) {
+    std::string file = "FALSE\r\nFALSE\r\n";
+    const size_t flags = file.size();
+    file.resize(flags + (MaxWebPagesFileBytes - flags) / 5 * 5);
+    for (size_t at = flags; at < file.size(); at += 5)
+        file.replace(at, 5, "a\tb\r\n");
+    WriteFixture(WebPagesFilePath(), file);
+    TScriptedMessageBox box({mrOk});
+    TOpenWebPageDlg dialog;
+    dialog.show();
+    EXPECT_EQ(box.Headings(), std::vector<std::string>{"Too Many Web Pages"});
+    EXPECT_EQ(Pages(dialog).count(), MaxWebPages);
+    EXPECT_EQ(ReadFixture(WebPagesFilePath()), file) << "the file stays as it was";
+}

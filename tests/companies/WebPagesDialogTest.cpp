@@ -190,3 +190,24 @@ TEST_F(WebPagesDialogTest, TheSwitchHandsBackTheHighlightedEntry) {
     EXPECT_EQ(ReadLines(WebPagesFilePath()),
               (std::vector<std::string>{"FALSE", "FALSE", "A\ta.com", "C\tc.com", "B\tb.com"}));
 }
+
+// A file of more links than a list keeps shows the first ones and says so; a full list takes no
+// more, and closing the dialog leaves every link of the file in it.
+TEST_F(WebPagesDialogTest, AFileOfMoreLinksThanAListKeepsShowsTheFirstAndKeepsTheRest) {
+    std::vector<std::string> links;
+    for (int i = 1; i <= MaxWebPages + 100; ++i)
+        links.push_back("Site " + std::to_string(i) + "\tsite" + std::to_string(i) + ".com");
+    File("FALSE", links);
+    TScriptedMessageBox box({mrOk, mrOk});
+    Show(1);
+    EXPECT_EQ(box.Headings(), std::vector<std::string>{"Too Many Web Pages"});
+    EXPECT_EQ(WebPageList.Count(), MaxWebPages);
+    TModalWatch watch;
+    Trigger("AddBtn");
+    EXPECT_EQ(box.Headings(),
+              (std::vector<std::string>{"Too Many Web Pages", "Web Pages File Full"}));
+    EXPECT_EQ(watch.Seen, std::vector<std::string>{}) << "no link is asked for";
+    std::vector<std::string> lines = {"FALSE", "FALSE"};
+    lines.insert(lines.end(), links.begin(), links.end());
+    EXPECT_EQ(SavedLines(), lines);
+}

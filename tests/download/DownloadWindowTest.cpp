@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include <sys/resource.h>
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -136,11 +138,8 @@ TEST_F(DownloadWindowTest, AFailedFileLeavesTheEarlierCopyAndTheReportSaysWhy) {
                     "bytes)"},
         {"huge", "Refused: the answer is larger than a price file can be"},
         {"silent", "The server stopped answering"},
-        // No row for an answer in chunks that breaks off before its last chunk: Qt's HTTP layer
-        // ends such an answer as complete when the close comes with its last bytes, so whether
-        // it is seen as cut depends on timing.
         {"loop", "Too many redirects"},
-        {"hops/0", "Too many redirects"}, // the good files come through five redirects
+        {"hops/0", "Too many redirects"},        // the good files come through five redirects
         {"local", "Unknown protocol specified"}, // a redirect to a file of this computer
     };
     for (const auto& c : cases) {
@@ -171,6 +170,77 @@ TEST_F(DownloadWindowTest, AFailedFileLeavesTheEarlierCopyAndTheReportSaysWhy) {
         EXPECT_TRUE(Has(log, "Download Partially Unsuccessful"));
         EXPECT_EQ(std::count(log.begin(), log.end(), "Web: Download successful"), 2);
     }
+}
+
+// An answer is bounded as it arrives, whatever its framing: one chunk of a gigabyte, or an answer
+// without a length that never ends, is refused once it passes what a price file can hold, and
+// no more of it than that (and what the connection holds on the way) is ever taken in.
+TEST_F(DownloadWindowTest, AnAnswerIsBoundedAsItArrivesWhateverItsFraming) {
+    const std::uint64_t bound = MaxAnswerBytes(DownloadPrices);
+    // What the sockets at both ends may hold beyond what the program read.
+    const std::uint64_t margin = std::uint64_t{32} << 20;
+    const struct {
+        const char* Case;
+        const char* Head;
+    } cases[] = {
+        {"one chunk of a gigabyte", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n"
+                                    "40000000\r\n"},
+        {"no length, without end", "HTTP/1.0 200 OK\r\nContent-Type: text/plain\r\n\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Case);
+        TRawAnswerServer server(c.Head, {});
+        WriteFixture(folder_ + "/bad.c", "yesterday's good prices");
+        TDownloadJob job = Job("files", {"bad.c"});
+        job.WebSite = server.Url();
+        TScriptedMessageBox box({mrOk});
+        rusage before{};
+        getrusage(RUSAGE_SELF, &before);
+        const TDownloadOutcome outcome = Run(job);
+        rusage after{};
+        getrusage(RUSAGE_SELF, &after);
+        EXPECT_LT(server.Sent(), bound + margin);
+        // Far from the gigabyte, with room for the memory checker's keeping of freed blocks.
+        EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 256 * 1024) << "the answer is not held";
+        ASSERT_EQ(outcome.Failures.size(), 1u);
+        const std::string reason =
+            "Refused: the answer is larger than a price file can be (more than " +
+            std::to_string(bound) + " bytes)";
+        EXPECT_EQ(outcome.Failures[0].Reason, reason);
+        EXPECT_EQ(box.Last().Message.rfind("File:     bad.c\rError:   " + reason, 0), 0u);
+        EXPECT_TRUE(Has(Log(), "Web: Download failed: " + reason));
+        EXPECT_EQ(Saved("bad.c"), "yesterday's good prices");
+        ExpectFolderHolds({"bad.c"});
+    }
+}
+
+// An answer that comes slower than the least rate (a byte now and then, never stalling) is ended
+// with why, while a slow line that keeps well above it completes. A window of a second stands
+// for the minute of a real run.
+TEST_F(DownloadWindowTest, ATrickleIsEndedAndASlowLineCompletes) {
+    const TLeastRate rate{.WindowMs = 1000, .Bytes = 100};
+    TRawAnswerServer trickle("HTTP/1.0 200 OK\r\n\r\n", {.BlockBytes = 1, .PauseMs = 250});
+    TRawAnswerServer slow("HTTP/1.0 200 OK\r\n\r\n",
+                          {.BlockBytes = 512, .PauseMs = 50, .Limit = 16 * 1024});
+    WriteFixture(folder_ + "/bad.c", "yesterday's good prices");
+    TDownloadJob job = Job("files", {"bad.c"});
+    job.WebSite = trickle.Url();
+    job.LeastRate = rate;
+    {
+        TScriptedMessageBox box({mrOk});
+        const TDownloadOutcome outcome = Run(job);
+        ASSERT_EQ(outcome.Failures.size(), 1u);
+        const std::string& reason = outcome.Failures[0].Reason;
+        EXPECT_EQ(reason.rfind("Refused: the answer came too slowly (", 0), 0u) << reason;
+        EXPECT_NE(reason.find(" bytes in 1 second, fewer than 100)"), std::string::npos) << reason;
+        EXPECT_EQ(box.Last().Message.rfind("File:     bad.c\rError:   " + reason, 0), 0u);
+        EXPECT_TRUE(Has(Log(), "Web: Download failed: " + reason));
+        EXPECT_EQ(Saved("bad.c"), "yesterday's good prices");
+    }
+    job.WebSite = slow.Url();
+    const TDownloadOutcome outcome = Run(job);
+    EXPECT_TRUE(outcome.AllDownloaded);
+    EXPECT_EQ(Saved("bad.c"), std::string(16 * 1024, 'x'));
 }
 
 TEST_F(DownloadWindowTest, TheLoginIsCheckedAndItsCredentialsGoToTheSiteAlone) {

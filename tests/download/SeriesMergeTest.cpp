@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 
 #include "Companies.h"
@@ -137,6 +138,12 @@ protected:
                   (std::vector<std::string>{"cmp_c.merge", "cmp_c01.merging.oc1", "cmp_c01.oc1",
                                             "cmp_c02.merging.oc1", "cmp_c02.oc1", "cmp_c03.oc1"}));
     }
+    // The next run's finishing or undoing of a run cut short; the problem says why it did not.
+    static bool Recover(std::string& problem) {
+        TSeriesMerge next;
+        next.Prefix = Prefix;
+        return next.Recover(problem);
+    }
     bool merged = false;
 };
 
@@ -182,10 +189,8 @@ TEST_F(SeriesMergeTest, ARunKilledAtAnyStepIsFinishedOrUndoneByTheNext) {
         // The killed run's document goes with it.
         Companies.NewFile();
         FileOpen[KindCompanies] = false;
-        TSeriesMerge next;
-        next.Prefix = Prefix;
         std::string problem;
-        ASSERT_TRUE(next.Recover(problem)) << "step " << step << ": " << problem;
+        ASSERT_TRUE(Recover(problem)) << "step " << step << ": " << problem;
         EXPECT_EQ(Snapshot({3}), before) << "step " << step;
         const std::vector<std::string> files = Files();
         const bool old =
@@ -278,10 +283,8 @@ TEST_F(SeriesMergeTest, AJournalNamingAnythingButTheSeriesFilesIsRefusedTouching
         SCOPED_TRACE(line);
         WriteFixture(journal, "old\tcmp_c01.oc1\n" + line + "\n");
         const std::map<std::string, size_t> before = Tree();
-        TSeriesMerge merge;
-        merge.Prefix = Prefix;
         std::string problem;
-        EXPECT_FALSE(merge.Recover(problem));
+        EXPECT_FALSE(Recover(problem));
         EXPECT_EQ(problem.rfind("The record of a merge cut short, cmp_c.merge, names something "
                                 "other than the Companies files of the series cmp_:\r",
                                 0),
@@ -326,11 +329,79 @@ TEST_F(SeriesMergeTest, ACutRunIsFinishedFromAnEarlierJournalAndInAMovedFolder) 
             }
             WriteFixture(journal, text);
         }
-        TSeriesMerge next;
-        next.Prefix = Prefix;
         std::string problem;
-        EXPECT_TRUE(next.Recover(problem)) << problem;
+        EXPECT_TRUE(Recover(problem)) << problem;
         EXPECT_EQ(Files(), (std::vector<std::string>{"cmp_c01.oc1", "cmp_c02.oc1"}));
         EXPECT_EQ(Snapshot({3}), before);
     }
+}
+
+// The old files go only for whole merged files that hold every name and price of theirs: a
+// journal of old files alone, or one whose merged file is missing, cut short or another file, is
+// refused with why, and every file stays as it was.
+TEST_F(SeriesMergeTest, OldFilesGoOnlyForWholeMergedFilesThatHoldThem) {
+    const std::string folder = DataPaths[KindCompanies];
+    const std::string merged = folder + "/cmp_c01.merging.oc1";
+    const struct {
+        const char* Case;
+        std::function<void()> Plant;
+        const char* Why;
+    } cases[] = {
+        {"old files only",
+         [&] {
+             WriteFixture(folder + "/cmp_c.merge",
+                          "old\tcmp_c01.oc1\nold\tcmp_c02.oc1\nold\tcmp_c03.oc1\n");
+             fs::remove(merged);
+             fs::remove(folder + "/cmp_c02.merging.oc1");
+         },
+         "names no merged file to take the place of the old files."},
+        {"merged file missing", [&] { fs::remove(merged); },
+         "names merged files that cannot take the place of the old files:\rThe merged file "
+         "cmp_c01.merging.oc1 is missing."},
+        {"merged file cut short", [&] { fs::resize_file(merged, fs::file_size(merged) / 2); },
+         "names merged files that cannot take the place of the old files:\rThe merged file "
+         "cmp_c01.merging.oc1 is not a whole Companies file."},
+        {"merged file not a companies file", [&] { WriteFixture(merged, "planted"); },
+         "names merged files that cannot take the place of the old files:\rThe merged file "
+         "cmp_c01.merging.oc1 is not a whole Companies file."},
+        {"another file as the merged one",
+         [&] {
+             fs::copy_file(folder + "/cmp_c03.oc1", merged, fs::copy_options::overwrite_existing);
+         },
+         "names merged files that cannot take the place of the old files:\rThe merged files do "
+         "not hold Crane 1 1."},
+        {"merged file placed over an old file it is not",
+         [&] {
+             fs::remove(merged);
+             WriteFixture(folder + "/cmp_c.merge", "old\tcmp_c01.oc1\nold\tcmp_c02.oc1\nold\t"
+                                                   "cmp_c03.oc1\nnew\tcmp_c01.merging.oc1\t"
+                                                   "cmp_c01.oc1\nplaced\n");
+         },
+         "names merged files that cannot take the place of the old files:\rThe merged files do "
+         "not hold Crane 2 1."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Case);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        CutAfterJournal();
+        c.Plant();
+        const std::map<std::string, size_t> before = Tree();
+        std::string problem;
+        EXPECT_FALSE(Recover(problem));
+        EXPECT_EQ(problem, std::string("The record of a merge cut short, cmp_c.merge, ") + c.Why +
+                               "\r\rNothing was renamed or deleted on its word. Check the files "
+                               "of the series in " +
+                               folder + ", then delete that record.");
+        EXPECT_EQ(Tree(), before);
+    }
+    // The sound journal finishes the merge.
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    CutAfterJournal();
+    const TSnapshot before = Snapshot({3});
+    std::string problem;
+    EXPECT_TRUE(Recover(problem)) << problem;
+    EXPECT_EQ(Files(), (std::vector<std::string>{"cmp_c01.oc1", "cmp_c02.oc1"}));
+    EXPECT_EQ(Snapshot({3}), before);
 }

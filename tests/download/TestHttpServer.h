@@ -5,7 +5,9 @@
 // may stall until the server is stopped (or Release is called), as a server that stops
 // answering would.
 
+#include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -54,4 +56,37 @@ private:
     std::condition_variable released_;
     bool releasedFlag_ = false;
     std::vector<TSeen> seen_;
+};
+
+// A server that speaks no HTTP of its own, for answers no HTTP library sends: it answers every
+// connection with the head given, then sends filler a block at a time (pausing between blocks
+// when asked) until the client stops reading or the limit is sent, and closes. It counts the
+// filler it sent.
+class TRawAnswerServer {
+public:
+    struct TPace {
+        size_t BlockBytes = 64 * 1024;
+        int PauseMs = 0;
+        std::uint64_t Limit = std::uint64_t{1} << 30;
+    };
+
+    TRawAnswerServer(std::string head, TPace pace);
+    ~TRawAnswerServer();
+    TRawAnswerServer(const TRawAnswerServer&) = delete;
+    TRawAnswerServer& operator=(const TRawAnswerServer&) = delete;
+
+    // "http://127.0.0.1:port" followed by the path.
+    std::string Url(const std::string& path = "") const;
+    std::uint64_t Sent() const { return sent_; }
+
+private:
+    void Serve(int connection);
+
+    std::string head_;
+    TPace pace_;
+    int listener_ = -1;
+    int port_ = 0;
+    std::atomic<bool> stop_{false};
+    std::atomic<std::uint64_t> sent_{0};
+    std::thread thread_;
 };

@@ -14,8 +14,11 @@
 #include <QPageSize>
 #include <QPrinter>
 #include <QRadioButton>
+#include <QTimer>
 
 #include "CGTReportWindow.h"
+#include "DataGrid.h"
+#include "DividendsWindow.h"
 #include "FileKinds.h"
 #include "Fixtures.h"
 #include "Globals.h"
@@ -31,6 +34,7 @@
 #include "ReportView.h"
 #include "ReportWindowFrame.h"
 #include "SwitchServices.h"
+#include "TransactionsWindow.h"
 
 namespace {
 
@@ -86,6 +90,12 @@ protected:
     }
     static TReportWindowFrame* Window(int tag) {
         return qobject_cast<TReportWindowFrame*>(FindOpenWindow(tag));
+    }
+    // The heading line that names the security listed.
+    static std::string SecurityHeading(TReportWindowFrame* w) {
+        for (const std::string& line : w->Report()->Header2Lines())
+            if (line.find("Security") != std::string::npos) return line;
+        return "";
     }
 };
 
@@ -296,4 +306,68 @@ TEST_F(ListReportWindowsTest, AListRebuiltBehindLeavesTheActiveNameOfTheWindowIn
     QEvent activate(QEvent::WindowActivate);
     QApplication::sendEvent(w, &activate);
     EXPECT_EQ(gen.ActiveName, "Acme Holdings");
+}
+
+// The Report commands of the transactions and dividends windows list the highlighted entry's
+// security alone (the transactions with their takeover details) and name it in the heading; from
+// the blank row they list every security. The active name's reports list its security alike.
+TEST_F(ListReportWindowsTest, AListAskedForOneSecurityListsItAndNamesIt) {
+    const auto names = [](TReportWindowFrame* list, const std::string& name) {
+        return SecurityHeading(list).find(name) != std::string::npos;
+    };
+    const struct {
+        const char* Window;
+        std::function<void()> Open;
+        int WindowTag;
+        int ListTag;
+    } cases[] = {
+        {"transactions", [this] { sw.OpenTransactions(); }, TransactionsWindowTag,
+         TagTransactionsList},
+        {"dividends", [this] { sw.OpenDividends(); }, DividendsWindowTag, TagDividendsList},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Window);
+        c.Open();
+        QApplication::processEvents();
+        auto* window = qobject_cast<TListWindow*>(FindOpenWindow(c.WindowTag));
+        ASSERT_NE(window, nullptr);
+        const auto report = [&](int entry) {
+            BringForward(window);
+            window->MainGrid()->GotoEntry(entry);
+            window->MainGridNewlySelectedCell();
+            // A list maximised behind may ask to be specified first: Cancel keeps it.
+            QTimer::singleShot(0, [] {
+                if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                    dialog->reject();
+            });
+            window->findChild<QAction*>("ReportBtn")->trigger();
+            QApplication::processEvents();
+            return Window(c.ListTag);
+        };
+        // Entry 1 is one of Acme's.
+        TReportWindowFrame* list = report(1);
+        ASSERT_NE(list, nullptr);
+        EXPECT_TRUE(names(list, "Acme Holdings")) << SecurityHeading(list);
+        EXPECT_FALSE(Shows(list, "Acme Holdings")) << "no security column";
+        EXPECT_FALSE(Shows(list, "Treasury 4pc"));
+        if (c.ListTag == TagTransactionsList) {
+            EXPECT_TRUE(TransReportSpec.TakeOvers);
+        }
+
+        report(window->MainGrid()->EntryCount);
+        EXPECT_TRUE(names(list, AllEntriesText)) << SecurityHeading(list);
+        EXPECT_TRUE(Shows(list, "Acme Holdings"));
+        if (c.ListTag == TagTransactionsList) {
+            EXPECT_FALSE(TransReportSpec.TakeOvers);
+        }
+    }
+
+    CurrentSecurity.Name = "Treasury 4pc";
+    sw.ActiveNameTransactions();
+    sw.ActiveNameDividends();
+    for (int tag : {TagTransactionsList, TagDividendsList}) {
+        EXPECT_TRUE(names(Window(tag), "Treasury 4pc")) << SecurityHeading(Window(tag));
+        EXPECT_FALSE(Shows(Window(tag), "Acme Holdings"));
+    }
+    CurrentSecurity.Name.clear();
 }

@@ -18,12 +18,19 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
 
 #include "AskPieBar.h"
 #include "BankAccount.h"
+#include "ChartNameChoice.h"
+#include "ChartScreen.h"
+#include "ChartServices.h"
+#include "ChartSlots.h"
+#include "ChartWindow.h"
 #include "Companies.h"
+#include "CompanySwitch.h"
 #include "DataSources.h"
 #include "DownloadList.h"
 #include "FileChoosers.h"
@@ -711,6 +718,30 @@ TEST_F(FileCommandsTest, ADownloadedPriceFileEndsOnlyAProgramStartedForIt) {
     EXPECT_EQ(box.Count(), 0u);
     DownloadList.Deselect();
     MasterFiles = TMasterFiles{};
+}
+
+// A company's price history whose code no companies file holds is merged into a new file
+// "temp", saved, and its price chart is shown at once on the chart page of the tool bar.
+TEST_F(FileCommandsTest, APriceHistoryFileIsMergedAndChartedAtOnce) {
+    MasterFiles = TMasterFiles{};
+    SetChartServices(&TCompSwitch::Instance().ChartServicesOf());
+    const std::string file = (elsewhere / "ABC.txt").string();
+    WriteFixture(file, "15Mar12,1234.5\r\n16Mar12,1240\r\n18Mar12,1250\r\n");
+    TScriptedMessageBox box;
+    form->ParametersReceived({file});
+    EXPECT_EQ(FileShortName[KindCompanies], "temp");
+    EXPECT_TRUE(fs::exists(InData(KindCompanies, "temp")));
+    EXPECT_TRUE(FileSaved[KindCompanies]);
+    EXPECT_EQ(form->findChild<QTabWidget*>("ButtonBarPages")->currentWidget()->objectName(),
+              "BasicPage");
+    auto* chart = qobject_cast<TPlotChart4*>(FindOpenWindow(ChartWindowTagBase + 1));
+    ASSERT_NE(chart, nullptr) << "no name was asked for";
+    EXPECT_EQ(chart->Screen().ScreenName(1).Record().Name, "ABC.txt");
+    EXPECT_EQ(chart->Screen().ScreenName(1).Record().Count, 3);
+    EXPECT_EQ(box.Count(), 0u) << box.Last().Message;
+    ReleaseMdiWindow(chart);
+    SetChartServices(nullptr);
+    ChartNameChoice() = TChartNameChoice();
 }
 
 TEST_F(FileCommandsTest, ImportsWarnWithoutAFileAndAskBeforeImportingIntoOne) {

@@ -18,14 +18,24 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 
+#include "BankAccount.h"
+#include "BankSwitch.h"
+#include "BankTransactionDialog.h"
+#include "Calendar.h"
+#include "ColorComboBox.h"
 #include "ChartNameDialog.h"
 #include "CompanySwitch.h"
 #include "DataSources.h"
+#include "DateTimeEdits.h"
+#include "DesktopFonts.h"
+#include "DialogTestKit.h"
 #include "DesktopOpener.h"
 #include "DownloadSwitch.h"
 #include "FileKinds.h"
@@ -40,7 +50,9 @@
 #include "Portfolio.h"
 #include "PortfolioSwitch.h"
 #include "PortfolioUpdateWindow.h"
+#include "PresentationOptionsDialog.h"
 #include "PresentationSettings.h"
+#include "ReportDraw.h"
 #include "ScriptedMessageBox.h"
 #include "SetupFile.h"
 #include "Splash.h"
@@ -763,4 +775,125 @@ TEST_F(MainWindowCommandsTest, F1InADialogOpensThePageOfItsHelpButtonOrContext) 
     EXPECT_EQ(pressF1In([&] { gen.ShowTaxRateOptions(0); }), "tax-rates.htm");
     EXPECT_EQ(pressF1In([&] { gen.ShowTaxRateOptions(1); }), "dealing-costs.htm");
     EXPECT_EQ(box.Count(), 0u) << box.Last().Message;
+}
+
+// The popup calendar is made at start-up and serves the date fields of the entry dialogs, which
+// are modal: it takes the mouse and the keys over its dialog, and its date goes into the field.
+TEST_F(MainWindowCommandsTest, TheStartUpMakesTheCalendarThatADialogsDateButtonPopsUp) {
+    ASSERT_NE(Calendar, nullptr);
+    EXPECT_EQ(Calendar->parentWidget(), form);
+    EXPECT_FALSE(Calendar->isVisible());
+    BankAccount.InitEmpty();
+    TBankTransactionDlg& dlg = BankTransactionDlg();
+    dlg.Mode = 0;
+    dlg.Entry = {};
+    dlg.PrepareForEntry();
+    bool shown = false;
+    WhenModal<TBankTransactionDlg>([&](TBankTransactionDlg* modal) {
+        shown = true;
+        auto* field = modal->findChild<TDateEdit*>("DateEdit");
+        auto* button = modal->findChild<QToolButton*>("CalendarItem");
+        field->SetDateNow("06Apr98");
+        button->click();
+        EXPECT_TRUE(Calendar->isVisible());
+        EXPECT_EQ(Calendar->parentWidget(), modal) << "the calendar stands over its dialog";
+        const QRect work = Calendar->screen()->availableGeometry();
+        EXPECT_TRUE(work.contains(Calendar->frameGeometry())) << "on the work area";
+        EXPECT_EQ(Calendar->MonthTitle(), "April 1998");
+        // As the desktop delivers them: a window the modal dialog blocks would never see them.
+        QWindow* window = Calendar->windowHandle();
+        if (window == nullptr) return modal->reject();
+        QTest::keyClick(window, Qt::Key_Right);
+        const QPushButton* ok = Calendar->findChild<QPushButton*>("OKBtn");
+        QTest::mouseClick(window, Qt::LeftButton, {}, ok->mapTo(Calendar, ok->rect().center()));
+        EXPECT_FALSE(Calendar->isVisible());
+        EXPECT_EQ(Calendar->ModalResult(), mrOk);
+        // Back in the dialog, the date goes into the field and its leave step runs. (The test
+        // platform does not hand the activation back to the dialog as the desktop does.)
+        EXPECT_TRUE(Calendar->TakeDateInto(*field));
+        EXPECT_EQ(field->DateNow(), "07Apr98");
+        EXPECT_EQ(modal->Entry.DateText.Str(), "07Apr98");
+        modal->reject();
+    });
+    dlg.exec();
+    EXPECT_TRUE(shown);
+    // The dialog done with, the calendar is the main window's again.
+    EXPECT_EQ(Calendar->parentWidget(), form);
+}
+
+// F1 on a highlighted menu item opens the page of that item (of its submenu for an item that
+// opens one), in the main window's menus and in a child window's own: not the help contents.
+TEST_F(MainWindowCommandsTest, F1OnAHighlightedMenuItemOpensThatItemsPage) {
+    TBuiltProgram built;
+    TOpenedPages opened;
+    TScriptedMessageBox box({});
+    const auto pressF1On = [&opened](QMenu* menu, const char* item) {
+        menu->popup(QPoint(10, 10));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(menu));
+        QAction* highlighted = nullptr;
+        for (QAction* action : menu->actions())
+            if (action->objectName() == item ||
+                (action->menu() && action->menu()->objectName() == item))
+                highlighted = action;
+        EXPECT_NE(highlighted, nullptr) << item;
+        menu->setActiveAction(highlighted);
+        QTest::keyClick(menu, Qt::Key_F1);
+        EXPECT_FALSE(menu->isVisible()) << item;
+        std::vector<std::string> pages;
+        for (const QUrl& url : opened.Pages)
+            pages.push_back(fs::path(url.toLocalFile().toStdString()).filename().string());
+        opened.Pages.clear();
+        return pages;
+    };
+    using TPages = std::vector<std::string>;
+    QMenu* file = form->findChild<QMenu*>("File");
+    EXPECT_EQ(pressF1On(file->findChild<QMenu*>("File_New"), "File_NewPortfolio"),
+              TPages{"1011.htm"});
+    EXPECT_EQ(pressF1On(file, "File_New"), TPages{"1010.htm"});
+    Open(KindCompanies, "shares");
+    TCompSwitch::Instance().OpenCompanyNames();
+    QWidget* names = FindOpenWindow(202);
+    ASSERT_NE(names, nullptr);
+    EXPECT_EQ(pressF1On(names->findChild<QMenu*>("EditMenu"), "Edit_AddEntry"), TPages{"3231.htm"});
+    EXPECT_EQ(box.Count(), 0u) << box.Last().Message;
+}
+
+// The titles of the list windows are drawn in the presentation title font and its colour, and
+// follow it when it is changed in the options.
+TEST_F(MainWindowCommandsTest, ListWindowTitlesFollowThePresentationTitleFont) {
+    const TFontSpec savedTitleFont = PresentationFont;
+    Open(KindPortfolio, "holdings");
+    Open(KindCompanies, "shares");
+    Open(KindBank, "cash");
+    BankAccount.InitEmpty();
+    TPortSwitch& port = TPortSwitch::Instance();
+    TCompSwitch& comp = TCompSwitch::Instance();
+    // Four windows: a fifth would ask whether to limit them.
+    port.OpenTransactions();
+    comp.OpenCompanyPrices();
+    comp.OpenCompanyNames();
+    TBankSwitch::Instance().ShowTransactionsWindow();
+    const std::map<int, std::string> windows = {
+        {102, "transactions"}, {201, "prices"}, {202, "names"}, {301, "bank transactions"}};
+    const auto titleLooks = [&windows](const QColor& colour) {
+        const QFont font = ToQFont(PresentationFont);
+        for (const auto& [tag, name] : windows) {
+            const QWidget* window = FindOpenWindow(tag);
+            ASSERT_NE(window, nullptr) << name;
+            const auto* title = window->findChild<QLabel*>("TitleLabel");
+            ASSERT_NE(title, nullptr) << name;
+            EXPECT_EQ(title->font().family(), font.family()) << name;
+            EXPECT_EQ(title->font().pointSize(), font.pointSize()) << name;
+            EXPECT_EQ(title->palette().color(QPalette::WindowText), colour) << name;
+        }
+    };
+    titleLooks(ToQColor(PresentationFont.Color));
+    WhenModal<TOptPresDlg>([](TOptPresDlg* dialog) {
+        ShowActive(*dialog);
+        Choose(dialog->findChild<TColorComboBox*>("TitleColorBox"), QStringLiteral("Red"));
+        dialog->findChild<QPushButton*>("OKBtn")->click();
+    });
+    TGenSwitch::Instance().ShowPresentationOptions(PresPageMiscell);
+    titleLooks(QColor(Qt::red));
+    PresentationFont = savedTitleFont;
 }

@@ -17,6 +17,12 @@ std::string TrueFalse(bool value) {
     return value ? "True" : "False";
 }
 
+// "1 second", "60 seconds"; a time of no whole seconds in milliseconds.
+std::string DurationText(int ms) {
+    if (ms % 1000 != 0) return std::to_string(ms) + " ms";
+    return std::to_string(ms / 1000) + (ms == 1000 ? " second" : " seconds");
+}
+
 std::string RightAligned(int number, size_t width) {
     std::string text = std::to_string(number);
     if (text.size() < width) text.insert(0, width - text.size(), ' ');
@@ -205,6 +211,7 @@ THttpRequest TDownloadRun::Request(const std::string& url) const {
     request.ProxyAddress = job_.Dial.ProxyAddress;
     request.ProxyPort = job_.Dial.ProxyPort;
     request.StallTimeoutMs = job_.StallTimeoutMs;
+    request.LeastRate = job_.LeastRate;
     request.MaxBytes = phase_ == TPhase::Login ? MaxLoginAnswerBytes : job_.MaxFileBytes;
     if (phase_ == TPhase::Login || loginCredentials_) {
         request.User = job_.SourceUser;
@@ -295,8 +302,13 @@ void TDownloadRun::LoginFailed(const THttpOutcome& outcome) {
     GaveUp();
 }
 
-// Why a request failed; an answer longer than its kind of file can be says which kind.
+// Why a request failed; an answer longer than its kind of file can be says which kind, one that
+// came too slowly how slowly.
 std::string TDownloadRun::FailureText(const THttpOutcome& outcome) const {
+    if (outcome.TooSlow)
+        return "Refused: the answer came too slowly (" + std::to_string(outcome.WindowBytes) +
+               " bytes in " + DurationText(job_.LeastRate.WindowMs) + ", fewer than " +
+               std::to_string(job_.LeastRate.Bytes) + ")";
     if (!outcome.TooLarge) return TransferFailureText(outcome);
     const bool login = phase_ == TPhase::Login;
     return "Refused: the answer is larger than " + (login ? "a login page" : job_.FileKind) +

@@ -34,6 +34,8 @@ struct TDownloadJob {
     std::string FixedLocalName; // when set, every file is saved under this name
     std::vector<std::string> Files;
     int StallTimeoutMs = 60000;
+    // How slowly an answer may come before it is given up.
+    TLeastRate LeastRate;
     // What the answer for one file may hold at most, and what the file is ("a price file"),
     // for the reason given when an answer holds more.
     std::uint64_t MaxFileBytes = MaxImportFileBytes;

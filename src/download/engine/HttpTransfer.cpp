@@ -14,8 +14,8 @@ bool StatusOK(int status) {
 
 bool TransferSucceeded(const THttpOutcome& outcome) {
     return !outcome.Aborted && !outcome.TimedOut && !outcome.WriteFailed && !outcome.TooLarge &&
-           !outcome.NoMemory && !outcome.NetworkError && StatusOK(outcome.Status) &&
-           !CutShort(outcome);
+           !outcome.NoMemory && !outcome.TooSlow && !outcome.NetworkError &&
+           StatusOK(outcome.Status) && !CutShort(outcome);
 }
 
 std::string TransferFailureText(const THttpOutcome& outcome) {
@@ -24,6 +24,7 @@ std::string TransferFailureText(const THttpOutcome& outcome) {
     if (outcome.WriteFailed) return "The file could not be written";
     if (outcome.TooLarge) return "Refused: the answer is larger than such a file can be";
     if (outcome.NoMemory) return "There was not enough memory for the answer";
+    if (outcome.TooSlow) return "Refused: the answer came too slowly";
     if (outcome.Status > 0 && !StatusOK(outcome.Status))
         return std::to_string(outcome.Status) + " " + outcome.Reason;
     if (outcome.Status > 0 && (outcome.NetworkError || CutShort(outcome))) {

@@ -9,6 +9,16 @@
 
 #include "InputFile.h"
 
+// The least rate an answer must keep up once it has begun: at least Bytes in every window of
+// WindowMs from its first byte on. A dial-up modem moves several thousand bytes a second, so a
+// hundred a second is far below any line that works; a server that sends less, a byte now and
+// then (never pausing long enough for the stall limit), would otherwise hold a download open for
+// ever. Such a trickle ends after a minute.
+struct TLeastRate {
+    int WindowMs = 60 * 1000;
+    long long Bytes = 100 * 60;
+};
+
 struct THttpRequest {
     std::string Url;
     // Given only to the site these credentials belong to (its scheme, host and port), when it
@@ -21,6 +31,8 @@ struct THttpRequest {
     std::string ProxyPort;
     // A request that receives nothing for this long is given up.
     int StallTimeoutMs = 60000;
+    // An answer that comes slower than this is given up.
+    TLeastRate LeastRate;
     // An answer longer than this is refused, as soon as its length is known or its body
     // passes it: no reader of the program takes a file larger than the bound of its kind.
     std::uint64_t MaxBytes = MaxImportFileBytes;
@@ -36,6 +48,8 @@ struct THttpOutcome {
     bool WriteFailed = false; // the receiver refused the data
     bool TooLarge = false;    // the answer was longer than the request allows
     bool NoMemory = false;    // the answer could not be handled for want of memory
+    bool TooSlow = false;     // the answer came slower than the request's least rate
+    long long WindowBytes = 0; // what came in the window that was too slow
     long long Received = 0;
     long long ContentLength = -1; // -1 when the answer named none
     // No server answered: the host (or the proxy) could not be looked up or connected to.

@@ -13,6 +13,7 @@ namespace {
 
 constexpr const char* TempMark = ".merging";
 constexpr const char* JournalEnding = ".merge";
+constexpr const char* PlacedLine = "placed";
 // As much of a refused line as a message shows.
 constexpr size_t ShownLineLength = 80;
 
@@ -75,6 +76,10 @@ bool ReadJournalLine(const std::string& line, const std::string& prefix, int let
         journal.New.push_back({temp, name});
         return true;
     }
+    if (f.size() == 1 && f[0] == PlacedLine) {
+        journal.Placed = true;
+        return true;
+    }
     return false;
 }
 
@@ -118,7 +123,16 @@ std::string MergeJournalText(const TMergeJournal& journal) {
         text += "old\t" + old + "\n";
     for (const TMergeTarget& target : journal.New)
         text += "new\t" + target.Temp + "\t" + target.Name + "\n";
+    if (journal.Placed) text += std::string(PlacedLine) + "\n";
     return text;
+}
+
+std::string MergeJournalRefusal(const std::string& prefix, int letterIndex,
+                                const std::string& folder, const std::string& what) {
+    return "The record of a merge cut short, " + MergeJournalName(prefix, letterIndex) + ", " +
+           what +
+           "\r\rNothing was renamed or deleted on its word. Check the files of the series in " +
+           folder + ", then delete that record.";
 }
 
 bool ReadMergeJournal(const std::string& text, const std::string& prefix, int letterIndex,
@@ -130,10 +144,17 @@ bool ReadMergeJournal(const std::string& text, const std::string& prefix, int le
         if (line.empty()) continue;
         if (ReadJournalLine(line, prefix, letterIndex, folder, journal)) continue;
         journal = {};
-        problem = "The record of a merge cut short, " + MergeJournalName(prefix, letterIndex) +
-                  ", names something other than the Companies files of the series " + prefix +
-                  ":\r" + Shown(line) + "\r\rNothing was renamed or deleted on its word. " +
-                  "Check the files of the series in " + folder + ", then delete that record.";
+        problem = MergeJournalRefusal(prefix, letterIndex, folder,
+                                      "names something other than the Companies files of the "
+                                      "series " +
+                                          prefix + ":\r" + Shown(line));
+        return false;
+    }
+    // The old files may go only for the merged files that replace them.
+    if (journal.New.empty()) {
+        journal = {};
+        problem = MergeJournalRefusal(prefix, letterIndex, folder,
+                                      "names no merged file to take the place of the old files.");
         return false;
     }
     return true;

@@ -9,7 +9,8 @@
 // entry must be a name in the Companies data folder of one of the series' own files (an old file
 // of its letter; a merged file of its letter, or of '#' when 'a' is split, written under its
 // temporary name). A journal holding anything else is refused whole. Journals of earlier
-// versions named full paths; such a path is taken only when it lies directly in the folder.
+// versions named full paths; such a path is taken only when it lies directly in the folder. A
+// journal that names no merged file to take the old files' places is refused as well.
 
 #include <string>
 #include <vector>
@@ -22,6 +23,8 @@ struct TMergeTarget {
 struct TMergeJournal {
     std::vector<std::string> Old;
     std::vector<TMergeTarget> New;
+    // Every merged file has taken its name: only the old files' backups are left to remove.
+    bool Placed = false;
 };
 
 // "cmp_c01.merging.oc1" for "cmp_c01.oc1": the name a merged file is written under.
@@ -35,6 +38,10 @@ int MergeJournalLetter(const std::string& prefix, const std::string& name);
 
 // The journal as it is written.
 std::string MergeJournalText(const TMergeJournal& journal);
+// Why the journal of the letter is not acted on, as a message says it: the journal's name, then
+// what is wrong with it, then that nothing was done on its word.
+std::string MergeJournalRefusal(const std::string& prefix, int letterIndex,
+                                const std::string& folder, const std::string& what);
 // Reads the journal of the letter of the series kept in the folder; false, with why, when any
 // line is not one the merge writes or names anything but the series' own files there.
 bool ReadMergeJournal(const std::string& text, const std::string& prefix, int letterIndex,

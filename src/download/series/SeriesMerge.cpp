@@ -9,6 +9,7 @@
 #include <map>
 
 #include "Companies.h"
+#include "CompaniesFile.h"
 #include "CompaniesSeries.h"
 #include "FileKinds.h"
 #include "FileUtil.h"
@@ -200,8 +201,6 @@ void TSeriesMerge::MergeLetter(int letter, bool splitHash, TSeriesMergeView& vie
 
 bool TSeriesMerge::WriteMergedFiles(int letter, bool splitHash, TLetterFiles& files,
                                     TSeriesMergeView& view, std::string& reason) {
-    // Where each name went, for the check of every price afterwards.
-    std::map<std::string, std::string> mergedInto;
     std::vector<std::vector<std::string>> names(files.Old.size());
     for (size_t i = 0; i < files.Old.size(); ++i) {
         if (!Companies.ListFileNames(files.Old[i], 2)) {
@@ -261,7 +260,6 @@ bool TSeriesMerge::WriteMergedFiles(int letter, bool splitHash, TLetterFiles& fi
                     reason = "The prices of " + name + " cannot be copied.";
                     return false;
                 }
-                mergedInto[NameKey(name)] = FilePath[KindCompanies];
                 view.ProcessMessages();
                 if (view.StopRequested()) {
                     Stopped = true;
@@ -272,14 +270,34 @@ bool TSeriesMerge::WriteMergedFiles(int letter, bool splitHash, TLetterFiles& fi
         if (!save()) return false;
     }
     ForgetDocument();
-    // Nothing is replaced unless the merged files hold every name with every price. Each file
-    // is read once: the old files first, then the merged ones.
+    return MergedFilesHold(files, reason);
+}
+
+// Nothing is replaced unless the merged files, each read whole, hold every name of the old files
+// with every price. Each file is read once: the merged ones for their names, the old files, then
+// the merged ones again for the prices of the names each holds.
+bool TSeriesMerge::MergedFilesHold(const TLetterFiles& files, std::string& reason) {
+    std::map<std::string, std::string> mergedInto;
+    for (const TTarget& target : files.New) {
+        const std::string& merged = target.Temp;
+        if (!IsCompaniesFile(merged) || !Companies.ListFileNames(merged, 2)) {
+            reason = "The merged file " + FileName(merged) + " is not a whole Companies file.";
+            return false;
+        }
+        for (const std::string& name : Companies.ChoiceList)
+            mergedInto.emplace(NameKey(name), merged);
+    }
     std::map<std::string, TNamePrices> expected;
     std::map<std::string, std::vector<std::string>> byMergedFile;
-    for (size_t i = 0; i < files.Old.size(); ++i)
-        for (const std::string& name : names[i]) {
+    for (const std::string& old : files.Old) {
+        if (!Companies.ListFileNames(old, 2)) {
+            reason = "The file " + FileName(old) + " cannot be read.";
+            return false;
+        }
+        const std::vector<std::string> names = Companies.ChoiceList;
+        for (const std::string& name : names) {
             const std::string key = NameKey(name);
-            expected[key] = ReadNamePrices(files.Old[i], name);
+            expected[key] = ReadNamePrices(old, name);
             const auto into = mergedInto.find(key);
             if (into == mergedInto.end() || !expected[key].Found) {
                 reason = "The merged files do not hold " + name + ".";
@@ -287,6 +305,7 @@ bool TSeriesMerge::WriteMergedFiles(int letter, bool splitHash, TLetterFiles& fi
             }
             byMergedFile[into->second].push_back(name);
         }
+    }
     for (const auto& [merged, held] : byMergedFile)
         for (const std::string& name : held)
             if (ReadNamePrices(merged, name) != expected[NameKey(name)]) {
@@ -304,11 +323,12 @@ bool TSeriesMerge::Commit(int letter, const TLetterFiles& files) {
         journal.New.push_back({FileName(target.Temp), FileName(target.Path)});
     const std::string path = InFolder(MergeJournalName(Prefix, letter));
     if (!Step() || !WriteFileSafely(path, MergeJournalText(journal))) return false;
-    std::string problem;
-    return FinishJournal(letter, problem);
+    return ApplyJournal(journal, path);
 }
 
-// From the journal on the merge is finished, never undone: the merged files are complete.
+// From the journal on the merge is finished, never undone: the merged files are complete. The
+// old files go only once the merged files that replace them are found, whole, and holding every
+// name and price of the old files still there; any other journal is refused and nothing touched.
 bool TSeriesMerge::FinishJournal(int letter, std::string& problem) {
     const std::string path = InFolder(MergeJournalName(Prefix, letter));
     std::string text;
@@ -317,8 +337,23 @@ bool TSeriesMerge::FinishJournal(int letter, std::string& problem) {
         problem = "The record of a merge cut short, " + FileName(path) + ", cannot be read.";
         return false;
     }
-    if (!ReadMergeJournal(text, Prefix, letter, DataPaths[KindCompanies], journal, problem))
+    const std::string& folder = DataPaths[KindCompanies];
+    if (!ReadMergeJournal(text, Prefix, letter, folder, journal, problem)) return false;
+    TLetterFiles now;
+    std::string reason;
+    if (!LocateJournalFiles(journal, now, reason) || !MergedFilesHold(now, reason)) {
+        problem = MergeJournalRefusal(Prefix, letter, folder,
+                                      "names merged files that cannot take the place of the old "
+                                      "files:\r" +
+                                          reason);
         return false;
+    }
+    return ApplyJournal(journal, path);
+}
+
+// The old files kept aside, the merged files put in their places, the journal marked so, the
+// old files removed, then the journal.
+bool TSeriesMerge::ApplyJournal(TMergeJournal journal, const std::string& path) {
     const auto remaining =
         std::count_if(journal.New.begin(), journal.New.end(),
                       [](const TMergeTarget& t) { return Exists(InFolder(t.Temp)); });
@@ -332,10 +367,48 @@ bool TSeriesMerge::FinishJournal(int letter, std::string& problem) {
     for (const TMergeTarget& target : journal.New)
         if (Exists(InFolder(target.Temp)))
             if (!Step() || !Rename(InFolder(target.Temp), InFolder(target.Name))) return false;
+    if (!journal.Placed) {
+        journal.Placed = true;
+        if (!Step() || !WriteFileSafely(path, MergeJournalText(journal))) return false;
+    }
     for (const std::string& name : journal.Old)
         if (Exists(InFolder(name) + BackupEnding))
             if (!Step() || !Remove(InFolder(name) + BackupEnding)) return false;
     return Step() && Remove(path);
+}
+
+// Where the files a journal names stand now. A merged file lies under its temporary name until
+// it takes its series name; under that name it is the merged file only once every merged file
+// has been placed, or when the old file of that name has been kept aside as a backup (or there
+// was none). An old file lies under its backup name, else under its own unless a merged file
+// took it; missing, it was removed once every merged file stood in its place.
+bool TSeriesMerge::LocateJournalFiles(const TMergeJournal& journal, TLetterFiles& now,
+                                      std::string& reason) const {
+    const auto isOld = [&journal](const std::string& name) {
+        return std::find(journal.Old.begin(), journal.Old.end(), name) != journal.Old.end();
+    };
+    std::vector<std::string> placed;
+    for (const TMergeTarget& target : journal.New) {
+        const std::string name = InFolder(target.Name);
+        if (Exists(InFolder(target.Temp))) {
+            now.New.push_back({InFolder(target.Temp), name});
+        } else if (Exists(name) &&
+                   (journal.Placed || !isOld(target.Name) || Exists(name + BackupEnding))) {
+            now.New.push_back({name, name});
+            placed.push_back(target.Name);
+        } else {
+            reason = "The merged file " + target.Temp + " is missing.";
+            return false;
+        }
+    }
+    for (const std::string& name : journal.Old) {
+        const std::string old = InFolder(name);
+        if (Exists(old + BackupEnding))
+            now.Old.push_back(old + BackupEnding);
+        else if (std::find(placed.begin(), placed.end(), name) == placed.end() && Exists(old))
+            now.Old.push_back(old);
+    }
+    return true;
 }
 
 bool TSeriesMerge::Recover(std::string& problem) {

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+struct TMergeJournal;
+
 // Every letter.
 constexpr int MergeAllLetters = -1;
 // A merged file is closed once it holds more names than this.
@@ -59,8 +61,8 @@ public:
 
 private:
     struct TTarget {
-        std::string Temp;
-        std::string Path;
+        std::string Temp; // where the merged file stands
+        std::string Path; // the series name it takes
     };
     struct TLetterFiles {
         std::vector<std::string> Old;
@@ -70,9 +72,13 @@ private:
     void MergeLetter(int letter, bool splitHash, TSeriesMergeView& view);
     bool WriteMergedFiles(int letter, bool splitHash, TLetterFiles& files, TSeriesMergeView& view,
                           std::string& reason);
+    static bool MergedFilesHold(const TLetterFiles& files, std::string& reason);
     bool Commit(int letter, const TLetterFiles& files);
     bool Step();
     bool FinishJournal(int letter, std::string& problem);
+    bool ApplyJournal(TMergeJournal journal, const std::string& path);
+    bool LocateJournalFiles(const TMergeJournal& journal, TLetterFiles& now,
+                            std::string& reason) const;
 
     int steps_ = 0;
     bool died_ = false;

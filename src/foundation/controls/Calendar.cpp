@@ -128,7 +128,7 @@ void TDayBox::paintEvent(QPaintEvent*) {
 
 TCalendar::TCalendar(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), panel_(new QWidget(this)),
-      moveTimer_(new QTimer(this)) {
+      moveTimer_(new QTimer(this)), home_(parent) {
     setObjectName("TCalendar");
     // The desktop's font and size; the grid, the arrows and the buttons grow with it.
     scale_ = std::max(1.0, double(fontMetrics().height()) / DesignTextHeight);
@@ -151,6 +151,10 @@ TCalendar::TCalendar(QWidget* parent)
 
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
+}
+
+TCalendar::~TCalendar() {
+    if (Calendar == this) Calendar = nullptr;
 }
 
 int TCalendar::Scaled(double pixels) const {
@@ -270,6 +274,7 @@ void TCalendar::BuildButtons(QWidget* panel) {
 }
 
 void TCalendar::PopUpBeside(const QWidget& buttonBar, const TDateEdit& field) {
+    StandOver(*buttonBar.window());
     const QPoint bar = buttonBar.mapToGlobal(QPoint(0, 0));
     move(bar.x() + 40, bar.y() - 62);
     KeepOnWorkArea(*this);
@@ -287,6 +292,25 @@ bool TCalendar::TakeDateInto(TDateEdit& field) {
     field.SetDateNow(calendarDate_);
     emit field.OnExit(&field);
     return true;
+}
+
+// A modal dialog lets no other window of the program take the mouse or the keys, but its own
+// windows it does: the calendar becomes the tool window of the dialog it serves.
+void TCalendar::StandOver(QWidget& dialog) {
+    if (parentWidget() == &dialog) return;
+    GoHome();
+    setParent(&dialog, windowFlags());
+    dialog.installEventFilter(this);
+}
+
+// Back to its owner for the run, hidden, so that a dialog made for one use does not take the
+// calendar with it when it is freed.
+void TCalendar::GoHome() {
+    QWidget* dialog = parentWidget();
+    if (dialog == home_) return;
+    hide();
+    if (dialog != nullptr) dialog->removeEventFilter(this);
+    setParent(home_, windowFlags());
 }
 
 double TCalendar::GridStart() const {
@@ -453,6 +477,11 @@ bool TCalendar::eventFilter(QObject* watched, QEvent* event) {
                 if (release) ArrowReleased(static_cast<TArrow>(i));
                 return false;
             }
+    // The dialog it served is done with: the calendar goes with it no longer.
+    if (watched == parentWidget() && event->type() == QEvent::Hide) {
+        GoHome();
+        return false;
+    }
     // The calendar is dragged by its month label.
     if (watched == monthLabel_ && event->type() == QEvent::MouseButtonPress &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && windowHandle()) {

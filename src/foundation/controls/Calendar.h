@@ -8,6 +8,7 @@
 #include <array>
 #include <string>
 
+#include <QPointer>
 #include <QWidget>
 
 class QLabel;
@@ -19,7 +20,9 @@ class TDayBox;
 class TCalendar : public QWidget {
     Q_OBJECT
 public:
+    // The parent owns the calendar for the run (the main window).
     explicit TCalendar(QWidget* parent = nullptr);
+    ~TCalendar() override;
 
     // The date to start from (empty for today), set before showing; the chosen date after OK.
     const std::string& CalendarDate() const { return calendarDate_; }
@@ -29,7 +32,8 @@ public:
 
     // The caller's side. Shows the calendar 40 pixels right of the left edge of the dialog's
     // calendar button bar and 62 pixels above it, on the work area, at the field's date;
-    // the dialog is not held up.
+    // the dialog is not held up, and the calendar takes the mouse and the keys although the
+    // dialog is modal.
     void PopUpBeside(const QWidget& buttonBar, const TDateEdit& field);
     // When the dialog is active again: a date taken with OK goes into the field, whose exit
     // handling then runs; the calendar hides. The result counts once. True when a date was
@@ -78,6 +82,8 @@ private:
     void DayPressed(QPoint position, bool doubleClick);
     double GridStart() const;
     void CloseWith(int result);
+    void StandOver(QWidget& dialog);
+    void GoHome();
 
     double scale_ = 1.0;
     std::string calendarDate_;
@@ -91,6 +97,8 @@ private:
     QLabel* monthLabel_ = nullptr;
     TDayBox* dayBox_ = nullptr;
     QTimer* moveTimer_;
+    // The owner for the run; while it serves a dialog the calendar is that dialog's.
+    QPointer<QWidget> home_;
 };
 
 // The calendar of the run, created at start-up with the other long-lived dialogs.

@@ -12,16 +12,13 @@
 
 #include "DataGrid.h"
 #include "MdiWindows.h"
+#include "OptionPage.h"
 #include "WindowPlace.h"
 
 QLabel* NewTitleLabel(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QStringLiteral("TitleLabel"));
-    QFont font = label->font();
-    font.setBold(true);
-    font.setPointSizeF(font.pointSizeF() * 1.25);
-    label->setFont(font);
-    label->setStyleSheet(QStringLiteral("color: navy"));
+    ApplyPresentationFont(*label);
     return label;
 }
 

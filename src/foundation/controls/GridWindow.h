@@ -1,6 +1,6 @@
 #pragma once
 
-// What the windows over a grid of entries share: a bold title and a tool bar of text buttons
+// What the windows over a grid of entries share: a title and a tool bar of text buttons
 // above a panel holding the main grid and its vertical scroll bar (the window places both
 // itself), the Edit menu and the right-click menu, and commands found by their names. The
 // same title, tool bar, grid panel and sort mode serve windows built on other bases.
@@ -21,7 +21,9 @@ class QToolBar;
 class QVBoxLayout;
 class TDataGrid;
 
-// The window's title over its tool bar: bold, a quarter larger, in navy.
+// The window's title over its tool bar, in the presentation font and its colour as every title
+// of the list windows, option pages and WatchDog pages; a refresh applies the font again
+// (ApplyPresentationFont), as the options may have changed it.
 QLabel* NewTitleLabel(const QString& text, QWidget* parent);
 // A tool bar of text-only buttons.
 QToolBar* NewTextToolBar(const char* name, QWidget* parent,

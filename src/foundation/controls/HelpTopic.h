@@ -6,6 +6,7 @@
 
 #include <vector>
 
+class QEvent;
 class QWidget;
 
 void ShowHelpTopic(int context);
@@ -16,3 +17,8 @@ void ShowHelpTopics(const std::vector<int>& contexts);
 // The help context a window or dialog carries ("helpContext", or "HelpContext" in some); 0 for
 // none.
 int WindowHelpContext(const QWidget* widget);
+
+// F1 on the highlighted item of an open menu opens the item's page (for an item that opens a
+// submenu, the submenu's) in place of the help contents the key stands for elsewhere. Given
+// every event by an application-wide event filter; true when it took the event.
+bool MenuItemHelpKey(QEvent* event);

@@ -19,6 +19,7 @@
 #include "Globals.h"
 #include "GeneralPopupMenu.h"
 #include "MessageBox.h"
+#include "OptionPage.h"
 #include "QtText.h"
 #include "SwitchServices.h"
 #include "WindowPlace.h"
@@ -265,6 +266,7 @@ void TListWindow::MainGridLoadCells() {
 }
 
 void TListWindow::RefreshWindow() {
+    ApplyPresentationFont(*titleLabel_);
     if (FilesReloaded) {
         confirmDelete_ = true;
         DefineColumns();

@@ -1,6 +1,7 @@
 #include "WebPageList.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "FileKinds.h"
@@ -100,6 +101,7 @@ void TWebPageList::ClearSorted() {
 }
 
 void TWebPageList::InsertEntry(int index, const TWebPageRec& entry) {
+    if (Count() >= MaxWebPages) return;
     ClearSorted();
     const int at = std::clamp(index, 0, Count());
     entries_.insert(entries_.begin() + at, Packed(entry));
@@ -128,6 +130,16 @@ int TWebPageList::IndexOfEntry(const TWebPageRec& entry) const {
     return -1;
 }
 
+bool TWebPageList::RoomForEntry() const {
+    if (Count() < MaxWebPages) return true;
+    ShowTaskMessage("Web Pages File Full",
+                    "There is no room to enter more web pages in this file.\r\rThe maximum "
+                    "number is " +
+                        std::to_string(MaxWebPages) + ".",
+                    true, mbOK, mtWarning);
+    return false;
+}
+
 // ---- Sorting ----
 
 template <typename Key> void TWebPageList::SortBy(bool& flag, Key key) {
@@ -151,6 +163,8 @@ void TWebPageList::SortByURL() {
 
 bool TWebPageList::ReadFromFile(const std::string& path) {
     entries_.clear();
+    beyond_.clear();
+    linksBeyond_ = 0;
     ClearSorted();
     TInputFile file(path, MaxWebPagesFileBytes);
     if (!file) return false;
@@ -158,8 +172,11 @@ bool TWebPageList::ReadFromFile(const std::string& path) {
     std::string line;
     if (ReadTextLine(in, line)) sortedByName_ = line == "TRUE";
     if (ReadTextLine(in, line)) sortedByURL_ = line == "TRUE";
-    while (ReadTextLine(in, line))
+    while (Count() < MaxWebPages && ReadTextLine(in, line))
         entries_.push_back(EntryOfLine(line));
+    beyond_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    linksBeyond_ = static_cast<int>(std::count(beyond_.begin(), beyond_.end(), '\n'));
+    if (!beyond_.empty() && beyond_.back() != '\n') ++linksBeyond_;
     return true;
 }
 
@@ -168,7 +185,7 @@ std::string TWebPageList::FileBytes() const {
         std::string(FlagText(sortedByName_)) + "\r\n" + FlagText(sortedByURL_) + "\r\n";
     for (const TWebPageRec& e : entries_)
         bytes += e.Name + "\t" + e.URL + "\r\n";
-    return bytes;
+    return bytes + beyond_;
 }
 
 bool TWebPageList::WriteToFile(const std::string& path) const {
@@ -178,8 +195,21 @@ bool TWebPageList::WriteToFile(const std::string& path) const {
 void TWebPageList::LoadWebPages() {
     if (FindFileNoCase(WebPagesFilePath()).empty() && FindFileNoCase(WebPagesBackupPath()).empty())
         SaveWebPages();
-    if (ReadFromFile(Found(WebPagesFilePath())) || ReadFromFile(Found(WebPagesBackupPath())))
+    for (const std::string& path : {Found(WebPagesFilePath()), Found(WebPagesBackupPath())}) {
+        if (!ReadFromFile(path)) continue;
+        // Said once for a file, not again each time a window reads it.
+        const std::string told = path + "\t" + std::to_string(Count() + linksBeyond_);
+        if (linksBeyond_ > 0 && told != toldOfFile_) {
+            toldOfFile_ = told;
+            ShowTaskMessage(
+                "Too Many Web Pages",
+                "The web pages file " + path + " holds " + std::to_string(Count() + linksBeyond_) +
+                    " links, more than a list keeps.\r\rThe first " + std::to_string(MaxWebPages) +
+                    " are shown; the others stay in the file as they stand.",
+                true, mbOK, mtWarning);
+        }
         return;
+    }
     ShowTaskMessage("Cannot Open File", "Cannot open web pages file", true, mbOK, mtWarning);
 }
 

@@ -17,6 +17,10 @@ constexpr size_t WebPageURLLength = 224;
 // The file is refused above this: room for some 65,000 links of the longest entry, far more
 // than a list of links holds.
 constexpr std::uint64_t MaxWebPagesFileBytes = std::uint64_t{16} << 20;
+// The most links a list keeps, as many as the program's other long tables: far more than anyone
+// keeps at hand, few enough that the windows over the list show it at once. A file that holds
+// more gives the list its first links; the others stay in the file as they stand.
+constexpr int MaxWebPages = 2500;
 
 struct TWebPageRec {
     std::string Name; // at most 24 characters
@@ -36,7 +40,8 @@ public:
     // Every change of an entry clears the sorted flags first. An entry is cut to its lengths,
     // and the characters that end its fields in the file (TAB, CR, LF, backspace) become
     // blanks, so that what is saved reads back as the same entry.
-    // Inserts before the index (at the end when it is the count).
+    // Inserts before the index (at the end when it is the count). Nothing happens when the
+    // list holds its most links.
     void InsertEntry(int index, const TWebPageRec& entry);
     // Nothing happens for an index outside the list.
     void PutEntry(int index, const TWebPageRec& entry);
@@ -44,6 +49,12 @@ public:
     void Delete(int index);
     // The first entry equal to the one given; -1 when none is.
     int IndexOfEntry(const TWebPageRec& entry) const;
+    // True when there is room for another link; otherwise the warning says there is none and
+    // gives the most.
+    bool RoomForEntry() const;
+    // The links of the file past the most the list keeps (0 when it held no more); they are
+    // written back after the list's own as they stood.
+    int LinksBeyond() const { return linksBeyond_; }
 
     bool SortedByName() const { return sortedByName_; }
     bool SortedByURL() const { return sortedByURL_; }
@@ -56,7 +67,7 @@ public:
 
     // Reads the file, or its backup when the file cannot be read; with neither on disc, the
     // list in memory is saved first. When nothing can be read the list is empty and a warning
-    // says so.
+    // says so; a file of more links than the list keeps is said to be so, once.
     void LoadWebPages();
     // Writes the list; the previous file becomes the backup and the one before it "data.tmp".
     // A failed save leaves the files as they were and says so with the file's path.
@@ -74,6 +85,11 @@ private:
     template <typename Key> void SortBy(bool& flag, Key key);
 
     std::vector<TWebPageRec> entries_;
+    // The lines of the file past the most links the list keeps, as they stood, and their count.
+    std::string beyond_;
+    int linksBeyond_ = 0;
+    // The file whose links past the most were last reported, with their number.
+    std::string toldOfFile_;
     bool sortedByName_ = false;
     bool sortedByURL_ = false;
 };

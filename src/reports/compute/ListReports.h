@@ -23,6 +23,10 @@ void BuildDividendsList(TMyReport& report, const TPortfolio& portfolio,
 // dates and columns keep the choices made earlier in the run.
 void ResetListScope(TListReportSpec& spec);
 
+// A list narrowed to one security from outside its dialog (0: all of them) names it in its
+// heading, as the dialog's choice would.
+void ChooseListSecurity(TListReportSpec& spec, const TPortfolio& portfolio, int security);
+
 // The dividend kinds of the lists: 1 "Ordinary", 2 "Scrip", 3 "Accumulation", 4 "Foreign Income"
 // (the foreign income part of ordinary dividends), and the record letter each selects.
 constexpr int DividendKindCount = 4;

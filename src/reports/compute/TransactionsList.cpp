@@ -482,3 +482,9 @@ void ResetListScope(TListReportSpec& spec) {
     spec.SecurityFilter = 0;
     spec.ChoiceTexts.fill(AllEntriesText);
 }
+
+void ChooseListSecurity(TListReportSpec& spec, const TPortfolio& portfolio, int security) {
+    spec.SecurityFilter = security;
+    spec.ChoiceTexts[4] =
+        security > 0 ? std::string(portfolio.SecurityName(security)) : AllEntriesText;
+}

@@ -115,6 +115,47 @@ TEST_F(WebPages, AFileLargerThanAnyListIsRefusedForTheBackup) {
     EXPECT_EQ(list.GetName(0), "Huge");
 }
 
+// A file of more links than a list keeps gives the list its first ones, and says so; the others
+// stay in the file as they stood when the list is saved, and a full list takes no more.
+// Reading the same file again tells the user nothing new.
+TEST_F(WebPages, AListKeepsItsMostLinksAndTheFileKeepsTheRest) {
+    std::string file = "FALSE\r\nFALSE\r\n";
+    for (int i = 1; i <= MaxWebPages + 500; ++i)
+        file += "Site " + std::to_string(i) + "\twww.site" + std::to_string(i) + ".com\r\n";
+    WriteFixture(WebPagesFilePath(), file);
+    {
+        TScriptedMessageBox box({mrOk});
+        list.LoadWebPages();
+        ASSERT_EQ(box.Count(), 1u);
+        EXPECT_EQ(box.Last().Heading, "Too Many Web Pages");
+        EXPECT_EQ(box.Last().Message, "The web pages file " + WebPagesFilePath() +
+                                          " holds 3000 links, more than a list keeps.\r\rThe "
+                                          "first 2500 are shown; the others stay in the file as "
+                                          "they stand.");
+    }
+    EXPECT_EQ(list.Count(), MaxWebPages);
+    EXPECT_EQ(list.GetName(MaxWebPages - 1), "Site 2500");
+    EXPECT_EQ(list.LinksBeyond(), 500);
+    {
+        TScriptedMessageBox box({mrOk});
+        EXPECT_FALSE(list.RoomForEntry());
+        EXPECT_EQ(box.Last().Heading, "Web Pages File Full");
+        EXPECT_EQ(box.Last().Message, "There is no room to enter more web pages in this "
+                                      "file.\r\rThe maximum number is 2500.");
+    }
+    Add("One more", "more.com");
+    EXPECT_EQ(list.Count(), MaxWebPages);
+    list.SaveWebPages();
+    EXPECT_EQ(ReadFixture(WebPagesFilePath()), file);
+    {
+        TScriptedMessageBox box;
+        list.LoadWebPages();
+        EXPECT_EQ(box.Count(), 0u) << "the user is told once of a file";
+    }
+    list.Delete(0);
+    EXPECT_TRUE(list.RoomForEntry());
+}
+
 TEST_F(WebPages, OutOfRangeIndexesReadEmptyAndChangeNothing) {
     Add("One", "one.com");
     TWebPageRec e{"x", "y"};
