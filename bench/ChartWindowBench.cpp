@@ -142,6 +142,8 @@ BENCHMARK(BM_ChartScreenFivePanes)->Unit(benchmark::kMillisecond);
 void BM_ChartScreenResize(benchmark::State& state) {
     const auto window = FivePaneWindow(state);
     TScreenData& screen = window->Screen();
+    // The set-up's own drawings are not the resizes'.
+    const int draws = screen.DrawCount();
     bool smaller = false;
     for (auto _ : state) {
         smaller = !smaller;
@@ -150,7 +152,7 @@ void BM_ChartScreenResize(benchmark::State& state) {
         screen.repaint();
     }
     state.counters["draws_per_resize"] =
-        static_cast<double>(screen.DrawCount()) / static_cast<double>(state.iterations());
+        static_cast<double>(screen.DrawCount() - draws) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_ChartScreenResize)->Unit(benchmark::kMillisecond);
 

@@ -52,11 +52,19 @@ QPoint PixelBeforeEnd(int x1, int y1, int x2, int y2) {
 } // namespace
 
 TImageCanvas::TImageCanvas(QImage& image, const QFont& font)
-    : image_(image), painter_(&image), baseFont_(font) {
+    : image_(image), painter_(&image), baseFont_(font), clip_(image.rect()) {
     painter_.setRenderHint(QPainter::Antialiasing, false);
     painter_.setFont(baseFont_);
     painter_.setBrush(Qt::NoBrush);
     SetPen(clBlack, 1, psSolid);
+    const QImage::Format format = image_.format();
+    const bool packed = format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
+                        format == QImage::Format_ARGB32_Premultiplied;
+    // The painter has made the image's pixels its own as it began: these are the ones it paints.
+    if (painter_.isActive() && packed && image_.devicePixelRatio() == 1) {
+        pixels_ = image_.bits();
+        rowBytes_ = image_.bytesPerLine();
+    }
 }
 
 TImageCanvas::~TImageCanvas() {
@@ -118,13 +126,15 @@ void TImageCanvas::Arc(int left, int top, int right, int bottom, int startX, int
 }
 
 void TImageCanvas::SetPixel(int x, int y, int colour) {
-    painter_.fillRect(x, y, 1, 1, Colour(colour));
+    FillRect(x, y, x + 1, y + 1, colour);
 }
 
 const QColor& TImageCanvas::Colour(int colour) {
     if (colour != cachedColour_) {
         cachedColour_ = colour;
         cachedQColor_ = ToQColor(colour);
+        cachedPixel_ = cachedQColor_.rgba();
+        cachedOpaque_ = cachedQColor_.alpha() == 255;
     }
     return cachedQColor_;
 }
@@ -137,7 +147,19 @@ int TImageCanvas::Pixel(int x, int y) const {
 
 void TImageCanvas::FillRect(int left, int top, int right, int bottom, int colour) {
     if (right <= left || bottom <= top) return;
-    painter_.fillRect(left, top, right - left, bottom - top, Colour(colour));
+    const QColor& c = Colour(colour);
+    if (!pixels_ || !cachedOpaque_) {
+        painter_.fillRect(left, top, right - left, bottom - top, c);
+        return;
+    }
+    const int l = std::max(left, clip_.left());
+    const int r = std::min(right, clip_.right() + 1);
+    const int t = std::max(top, clip_.top());
+    const int b = std::min(bottom, clip_.bottom() + 1);
+    for (int y = t; y < b && l < r; ++y) {
+        QRgb* row = reinterpret_cast<QRgb*>(pixels_ + y * rowBytes_);
+        std::fill(row + l, row + r, cachedPixel_);
+    }
 }
 
 void TImageCanvas::SetFont(const TCanvasFont& font) {
@@ -147,6 +169,7 @@ void TImageCanvas::SetFont(const TCanvasFont& font) {
     if (font.Height > 0) f.setPixelSize(font.Height);
     f.setBold(font.Bold);
     painter_.setFont(f);
+    ownFont_ = f == baseFont_;
 }
 
 int TImageCanvas::FontPointSize() const {
@@ -156,6 +179,15 @@ int TImageCanvas::FontPointSize() const {
 }
 
 int TImageCanvas::TextWidth(const std::string& text) const {
+    if (!ownFont_) return MeasureWidth(text);
+    // Scrolling and zooming bring ever new price figures: the kept widths are few enough.
+    if (ownFontWidths_.size() >= 4096) ownFontWidths_.clear();
+    const auto [kept, added] = ownFontWidths_.try_emplace(text, 0);
+    if (added) kept->second = MeasureWidth(text);
+    return kept->second;
+}
+
+int TImageCanvas::MeasureWidth(const std::string& text) const {
     return QFontMetrics(painter_.font(), &image_).horizontalAdvance(ToQString(text));
 }
 
@@ -179,11 +211,14 @@ void TImageCanvas::TextOut(int x, int y, const std::string& text, int colour) {
 }
 
 void TImageCanvas::SetClipRect(int left, int top, int right, int bottom) {
-    painter_.setClipRect(left, top, std::max(right - left, 0), std::max(bottom - top, 0));
+    const QRect clip(left, top, std::max(right - left, 0), std::max(bottom - top, 0));
+    painter_.setClipRect(clip);
+    clip_ = clip & image_.rect();
 }
 
 void TImageCanvas::ClearClip() {
     painter_.setClipping(false);
+    clip_ = image_.rect();
 }
 
 QImage MakeChartImage(int width, int height) {

@@ -3,9 +3,13 @@
 // The chart canvas over an image: the engine's drawing goes through a painter on a QImage, so
 // charts are drawn, printed and tested without a window.
 
+#include <string>
+#include <unordered_map>
+
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <QRect>
 
 #include "ChartCanvas.h"
 
@@ -47,10 +51,27 @@ private:
     int y_ = 0;
     bool thinSolid_ = true; // the pen is one pixel wide and solid
     int penColour_ = 0;
-    // The last colour converted, since runs of pixels share one.
+    // The last colour converted, since runs of pixels share one, with its pixel value.
     const QColor& Colour(int colour);
     int cachedColour_ = -1;
     QColor cachedQColor_;
+    QRgb cachedPixel_ = 0;
+    bool cachedOpaque_ = false;
+
+    // Charts fill tens of thousands of small rectangles (grid dots, the steps of price lines)
+    // a drawing; the painter's set-up for each costs many times the pixels it sets. On a 32-bit
+    // image painted one pixel to a pixel, opaque fills are written straight into the pixels the
+    // painter paints, as it would write them: the first row of the image, or null.
+    uchar* pixels_ = nullptr;
+    qsizetype rowBytes_ = 0;
+    // The painter's clipping rectangle within the image, or the whole image.
+    QRect clip_;
+
+    // Widths measured in the canvas's own font, kept: every drawing measures the same scale
+    // figures and labels again. Texts in other fonts (logos) are measured each time.
+    bool ownFont_ = true;
+    mutable std::unordered_map<std::string, int> ownFontWidths_;
+    int MeasureWidth(const std::string& text) const;
 };
 
 // The image of a chart: a white RGB picture of the size.
