@@ -649,11 +649,12 @@ TEST_F(DownloadMergeTest, AMergeCutShortIsFinishedWhenTheListIsShown) {
     EXPECT_TRUE(fs::exists(DataPaths[KindCompanies] + "/cmp_c.merge"));
     window_.reset();
 
-    // A journal of the old files alone names nothing to take their places: they stay.
+    // A journal of an earlier version, which kept no digests, cannot tell whether its files are
+    // still those: they stay.
     WriteFixture(DataPaths[KindCompanies] + "/cmp_c.merge", "old\tcmp_c01.oc1\nold\tcmp_c02.oc1\n");
     OpenList();
     EXPECT_EQ(box.Headings(), (Names{"Merge Files", "Merge Files"}));
-    EXPECT_NE(box.Last().Message.find("names no merged file"), std::string::npos);
+    EXPECT_NE(box.Last().Message.find("was written by an earlier version"), std::string::npos);
     EXPECT_EQ(CompaniesFiles(),
               (Names{"cmp_b01.oc1", "cmp_c.merge", "cmp_c01.oc1", "cmp_c02.oc1"}));
     EXPECT_EQ(FileNames("cmp_c02"), (Names{"Cod"}));
