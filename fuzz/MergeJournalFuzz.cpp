@@ -1,6 +1,6 @@
 // The journal of a merge cut short, read before files are renamed or deleted on its word: what
-// it accepts names only the series' own files in the companies folder, and reads back the same
-// once written again.
+// it accepts names only the series' own files in the companies folder, in the order a merge
+// writes them, each with its size and digest, and reads back the same once written again.
 
 #include <string>
 
@@ -29,13 +29,17 @@ void ReadJournal(std::string_view bytes) {
                       "a refused journal says why and gives nothing");
             continue;
         }
-        for (const std::string& old : journal.Old)
-            FuzzCheck(OfLetter(old, letter), "an old file is a file of the journal's letter");
+        FuzzCheck(!journal.Old.empty() && !journal.New.empty(),
+                  "a journal names old files and the merged files that replace them");
+        for (const TMergeOld& old : journal.Old)
+            FuzzCheck(OfLetter(old.Name, letter) && old.Seal.Digest.size() == 64,
+                      "an old file is a file of the journal's letter, with its digest");
         for (const TMergeTarget& target : journal.New)
             FuzzCheck(
                 (OfLetter(target.Name, letter) || (letter == 1 && OfLetter(target.Name, 0))) &&
-                    target.Temp == MergingName(target.Name),
-                "a merged file is one of the letter's, beside its temporary name");
+                    target.Temp == MergingName(target.Name) && target.Seal.Digest.size() == 64,
+                "a merged file is one of the letter's, beside its temporary name, with its "
+                "digest");
         TMergeJournal again;
         FuzzCheck(ReadMergeJournal(MergeJournalText(journal), "cmp_", letter,
                                    DataPaths[KindCompanies], again, problem) &&

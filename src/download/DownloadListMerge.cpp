@@ -3,11 +3,14 @@
 
 #include "DownloadListWindow.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QPointer>
 
 #include "CompanySwitch.h"
 #include "Companies.h"
+#include "DownloadSwitch.h"
 #include "FileKinds.h"
 #include "Gauges.h"
 #include "Globals.h"
@@ -89,7 +92,8 @@ void TEnterMaster::MergeFiles() {
 // A merge cut short (the program killed part way) would leave the old files' backups, or its
 // merged files, lying about until the next merge: the next showing of the list finishes or
 // undoes it. Not while a file of the series is the open companies document, whose window
-// would go on showing, and could save, a file that the recovery renamed or deleted.
+// would go on showing, and could save, a file that the recovery renamed or deleted. A record
+// refused is told to the user, or, when nobody is at the program, noted in the download log.
 void TEnterMaster::FinishCutMerge() {
     TSeriesMerge merge;
     merge.Prefix = SeriesPrefix();
@@ -97,6 +101,13 @@ void TEnterMaster::FinishCutMerge() {
         SameTextNoCase(FileShortName[KindCompanies].substr(0, merge.Prefix.size()), merge.Prefix))
         return;
     std::string problem;
-    if (!merge.Recover(problem) && !Automatic && !GenSwitch().AutomaticMode())
-        ShowLetterLeft("", problem);
+    if (merge.Recover(problem)) return;
+    if (!Automatic && !GenSwitch().AutomaticMode()) return ShowLetterLeft("", problem);
+    std::vector<std::string> lines;
+    for (size_t start = 0; start <= problem.size();) {
+        const size_t end = std::min(problem.find('\r', start), problem.size());
+        if (end > start) lines.push_back(problem.substr(start, end - start));
+        start = end + 1;
+    }
+    TDownSwitch::Instance().NoteInDownloadLog(source_, "Merge files", lines);
 }

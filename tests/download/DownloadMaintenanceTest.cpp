@@ -649,14 +649,34 @@ TEST_F(DownloadMergeTest, AMergeCutShortIsFinishedWhenTheListIsShown) {
     EXPECT_TRUE(fs::exists(DataPaths[KindCompanies] + "/cmp_c.merge"));
     window_.reset();
 
-    // A journal of the old files alone names nothing to take their places: they stay.
+    // A journal of an earlier version, which kept no digests, cannot tell whether its files are
+    // still those: they stay.
     WriteFixture(DataPaths[KindCompanies] + "/cmp_c.merge", "old\tcmp_c01.oc1\nold\tcmp_c02.oc1\n");
     OpenList();
     EXPECT_EQ(box.Headings(), (Names{"Merge Files", "Merge Files"}));
-    EXPECT_NE(box.Last().Message.find("names no merged file"), std::string::npos);
+    EXPECT_NE(box.Last().Message.find("was written by an earlier version"), std::string::npos);
     EXPECT_EQ(CompaniesFiles(),
               (Names{"cmp_b01.oc1", "cmp_c.merge", "cmp_c01.oc1", "cmp_c02.oc1"}));
     EXPECT_EQ(FileNames("cmp_c02"), (Names{"Cod"}));
+    window_.reset();
+
+    // Nobody at the program: a merged file planted beside such a journal is not put in place,
+    // and the refusal is noted in the source's download log, asking nothing.
+    fs::copy_file(CompaniesPath("cmp_c02"), DataPaths[KindCompanies] + "/cmp_c01.merging.oc1");
+    WriteFixture(DataPaths[KindCompanies] + "/cmp_c.merge",
+                 "old\tcmp_c01.oc1\nnew\tcmp_c01.merging.oc1\tcmp_c01.oc1\n");
+    switch_.Automatic = true;
+    OpenList();
+    EXPECT_EQ(box.Headings(), (Names{"Merge Files", "Merge Files"}));
+    EXPECT_EQ(FileNames("cmp_c01"), (Names{"Cat"}));
+    EXPECT_TRUE(fs::exists(DataPaths[KindCompanies] + "/cmp_c01.merging.oc1"));
+    const std::string log = ReadFixture(home.Sub("down/download.log"));
+    EXPECT_NE(log.find("Merge files: "), std::string::npos) << log;
+    EXPECT_NE(log.find("The record of a merge cut short, cmp_c.merge, was written by an earlier "
+                       "version of the program"),
+              std::string::npos)
+        << log;
+    EXPECT_NE(log.find("Nothing was renamed or deleted on its word."), std::string::npos) << log;
 }
 
 // ---- Add codes and edit names ----

@@ -7,6 +7,11 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <sstream>
+
+#include <openssl/sha.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "Companies.h"
 #include "CompaniesSeries.h"
@@ -28,6 +33,36 @@ const std::string Prefix = "cmp_";
 // Each name's code and its dated values, as read back from the series files.
 using TSnapshot = std::map<std::string, std::vector<std::string>>;
 
+// The size and SHA-256 of a file's bytes, as a merge journal records them.
+std::string SealOf(const std::string& path) {
+    const std::string bytes = ReadFixture(path);
+    unsigned char digest[SHA256_DIGEST_LENGTH];
+    SHA256(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), digest);
+    std::string hex;
+    for (const unsigned char byte : digest) {
+        hex += "0123456789abcdef"[byte >> 4];
+        hex += "0123456789abcdef"[byte & 0xF];
+    }
+    return std::to_string(bytes.size()) + "\t" + hex;
+}
+
+// The journal's lines without their sizes and digests, as earlier versions wrote them.
+std::string Unsealed(const std::string& text) {
+    std::istringstream lines(text);
+    std::string unsealed;
+    for (std::string line; std::getline(lines, line);) {
+        std::vector<std::string> fields;
+        std::istringstream in(line);
+        for (std::string field; std::getline(in, field, '\t');)
+            fields.push_back(field);
+        const size_t kept = fields[0] == "new" ? 3 : fields[0] == "old" ? 2 : fields.size();
+        for (size_t f = 0; f < kept; ++f)
+            unsealed += (f > 0 ? "\t" : "") + fields[f];
+        unsealed += "\n";
+    }
+    return unsealed;
+}
+
 class TRecordingView : public TSeriesMergeView {
 public:
     std::vector<std::string> Left;
@@ -47,6 +82,11 @@ protected:
     // A series file of the letter and number holding the names, each with its own open, close,
     // high, low and volume on three dates.
     void MakeSeriesFile(char letter, int number, const std::vector<std::string>& names) {
+        const int letterIndex = letter == '#' ? 0 : letter - 'a' + 1;
+        MakeCompaniesFile(SeriesFilePath(Prefix, letterIndex, number), names, number);
+    }
+    void MakeCompaniesFile(const std::string& path, const std::vector<std::string>& names,
+                           int number = 9) {
         Companies.NewFile();
         TDatePrices& p = Companies.Prices;
         for (const char* date : {"08Jan24", "09Jan24", "10Jan24"})
@@ -66,8 +106,7 @@ protected:
             }
         }
         FileDescription[KindCompanies] = "old";
-        const int letterIndex = letter == '#' ? 0 : letter - 'a' + 1;
-        ASSERT_EQ(0, Companies.SaveToFile(SeriesFilePath(Prefix, letterIndex, number)));
+        ASSERT_EQ(0, Companies.SaveToFile(path));
         Companies.NewFile();
     }
     static std::vector<std::string> Names(const std::string& stem, int count) {
@@ -116,13 +155,20 @@ protected:
         merge.Run(letter, view);
         merged = merge.Merged;
     }
-    // Every file below the home with a digest of its bytes.
-    std::map<std::string, size_t> Tree() const {
-        std::map<std::string, size_t> tree;
-        for (const auto& entry : fs::recursive_directory_iterator(home.Path()))
-            if (entry.is_regular_file())
-                tree[entry.path().string()] =
-                    std::hash<std::string>{}(ReadFixture(entry.path().string()));
+    // Everything below the home as it stands: links with what they name, files with their
+    // owner, mode, size and digest.
+    std::map<std::string, std::string> Tree() const {
+        std::map<std::string, std::string> tree;
+        for (const auto& entry : fs::recursive_directory_iterator(home.Path())) {
+            const std::string path = entry.path().string();
+            struct stat st {};
+            EXPECT_EQ(::lstat(path.c_str(), &st), 0) << path;
+            if (S_ISLNK(st.st_mode))
+                tree[path] = "link to " + fs::read_symlink(path).string();
+            else if (S_ISREG(st.st_mode))
+                tree[path] = std::to_string(st.st_uid) + " " + std::to_string(st.st_mode) + " " +
+                             SealOf(path);
+        }
         return tree;
     }
     // Three files of the letter 'c' of three names each, merged into two files by a run that
@@ -137,6 +183,28 @@ protected:
         ASSERT_EQ(Files(),
                   (std::vector<std::string>{"cmp_c.merge", "cmp_c01.merging.oc1", "cmp_c01.oc1",
                                             "cmp_c02.merging.oc1", "cmp_c02.oc1", "cmp_c03.oc1"}));
+    }
+    // A file of the letter 'd' of three names merged by a run that died right after writing its
+    // journal.
+    void CutOneFileAfterJournal() {
+        MakeSeriesFile('d', 1, Names("Delta", 3));
+        TRecordingView view;
+        Merge(4, view, 2);
+        Companies.NewFile();
+        FileOpen[KindCompanies] = false;
+        ASSERT_EQ(Files(),
+                  (std::vector<std::string>{"cmp_d.merge", "cmp_d01.merging.oc1", "cmp_d01.oc1"}));
+    }
+    // The files 'c' 01 and 03 merged into one by a run that died right after its journal.
+    void CutGapAfterJournal() {
+        MakeSeriesFile('c', 1, Names("Crane 1", 3));
+        MakeSeriesFile('c', 3, Names("Crane 3", 3));
+        TRecordingView view;
+        Merge(3, view, 2);
+        Companies.NewFile();
+        FileOpen[KindCompanies] = false;
+        ASSERT_EQ(Files(), (std::vector<std::string>{"cmp_c.merge", "cmp_c01.merging.oc1",
+                                                     "cmp_c01.oc1", "cmp_c03.oc1"}));
     }
     // The next run's finishing or undoing of a run cut short; the problem says why it did not.
     static bool Recover(std::string& problem) {
@@ -173,34 +241,74 @@ TEST_F(SeriesMergeTest, ALetterIsMergedIntoAsFewFilesAsHoldItsNames) {
 }
 
 // A run killed after any step on the files leaves the old files or the merged ones: the next
-// run finishes or undoes it, and nothing of the run is left behind.
+// run finishes or undoes it, also when that run is killed after any of its own steps and a
+// third finishes it, and nothing of the run is left behind. So for a letter's files merged into
+// fewer, and for 'a' files whose names not beginning with A move into new '#' files.
 TEST_F(SeriesMergeTest, ARunKilledAtAnyStepIsFinishedOrUndoneByTheNext) {
-    for (int step = 0;; ++step) {
-        ASSERT_LT(step, 50);
-        fs::remove_all(DataPaths[KindCompanies]);
-        fs::create_directories(DataPaths[KindCompanies]);
-        for (int n = 1; n <= 3; ++n)
-            MakeSeriesFile('c', n, Names("Crane " + std::to_string(n), 3));
-        const TSnapshot before = Snapshot({3});
-        TRecordingView view;
-        // Small files: three of three names become two of five and four.
-        Merge(3, view, step, 4);
-        const bool finished = merged;
-        // The killed run's document goes with it.
-        Companies.NewFile();
-        FileOpen[KindCompanies] = false;
-        std::string problem;
-        ASSERT_TRUE(Recover(problem)) << "step " << step << ": " << problem;
-        EXPECT_EQ(Snapshot({3}), before) << "step " << step;
-        const std::vector<std::string> files = Files();
-        const bool old =
-            files == std::vector<std::string>{"cmp_c01.oc1", "cmp_c02.oc1", "cmp_c03.oc1"};
-        const bool merged2 = files == std::vector<std::string>{"cmp_c01.oc1", "cmp_c02.oc1"};
-        std::string listed;
-        for (const std::string& f : files)
-            listed += f + " ";
-        EXPECT_TRUE(old || merged2) << "step " << step << ": " << listed;
-        if (finished) break;
+    using TFiles = std::vector<std::string>;
+    const struct {
+        const char* Case;
+        int Letter;
+        std::function<void()> Make;
+        std::initializer_list<int> Letters;
+        TFiles Old, Merged;
+    } series[] = {
+        {"three files into two",
+         3,
+         [&] {
+             for (int n = 1; n <= 3; ++n)
+                 MakeSeriesFile('c', n, Names("Crane " + std::to_string(n), 3));
+         },
+         {3},
+         {"cmp_c01.oc1", "cmp_c02.oc1", "cmp_c03.oc1"},
+         {"cmp_c01.oc1", "cmp_c02.oc1"}},
+        {"'a' files split",
+         MergeAllLetters,
+         [&] {
+             MakeSeriesFile('a', 1, {"Acme", "3i Group", "Alpha", "&Co"});
+             MakeSeriesFile('a', 2, {"Avon", "1st Trust"});
+         },
+         {0, 1},
+         {"cmp_a01.oc1", "cmp_a02.oc1"},
+         {"cmp_#01.oc1", "cmp_a01.oc1"}},
+    };
+    for (const auto& s : series) {
+        SCOPED_TRACE(s.Case);
+        for (int step = 0;; ++step) {
+            ASSERT_LT(step, 50);
+            bool finished = false;
+            // The next run killed after so many steps of its own, then a third run.
+            for (int again = 0;; ++again) {
+                ASSERT_LT(again, 50);
+                SCOPED_TRACE("step " + std::to_string(step) + ", then " + std::to_string(again));
+                fs::remove_all(DataPaths[KindCompanies]);
+                fs::create_directories(DataPaths[KindCompanies]);
+                s.Make();
+                const TSnapshot before = Snapshot(s.Letters);
+                TRecordingView view;
+                // Small files: three of three names become two of five and four.
+                Merge(s.Letter, view, step, 4);
+                finished = merged;
+                // The killed run's document goes with it.
+                Companies.NewFile();
+                FileOpen[KindCompanies] = false;
+                TSeriesMerge next;
+                next.Prefix = Prefix;
+                next.DieAfterFileSteps = again;
+                std::string problem;
+                const bool whole = next.Recover(problem);
+                Companies.NewFile();
+                FileOpen[KindCompanies] = false;
+                if (!whole) {
+                    ASSERT_TRUE(Recover(problem)) << problem;
+                }
+                EXPECT_EQ(Snapshot(s.Letters), before);
+                const TFiles files = Files();
+                EXPECT_TRUE(files == s.Old || files == s.Merged) << ::testing::PrintToString(files);
+                if (whole) break;
+            }
+            if (finished) break;
+        }
     }
 }
 
@@ -281,14 +389,16 @@ TEST_F(SeriesMergeTest, AJournalNamingAnythingButTheSeriesFilesIsRefusedTouching
              "delete\tcmp_c01.oc1",
          }) {
         SCOPED_TRACE(line);
-        WriteFixture(journal, "old\tcmp_c01.oc1\n" + line + "\n");
-        const std::map<std::string, size_t> before = Tree();
+        const std::string seal = SealOf(folder + "/cmp_c01.oc1");
+        WriteFixture(journal, "old\tcmp_c01.oc1\t" + seal + "\n" + line + "\t" + seal + "\n");
+        const auto before = Tree();
         std::string problem;
         EXPECT_FALSE(Recover(problem));
-        EXPECT_EQ(problem.rfind("The record of a merge cut short, cmp_c.merge, names something "
-                                "other than the Companies files of the series cmp_:\r",
-                                0),
-                  0u)
+        const std::string what = line.rfind("delete", 0) == 0
+                                     ? "holds a line that a merge does not write there:\r"
+                                     : "names something other than the Companies files of the "
+                                       "series cmp_:\r";
+        EXPECT_EQ(problem.rfind("The record of a merge cut short, cmp_c.merge, " + what, 0), 0u)
             << problem;
         EXPECT_EQ(Tree(), before);
     }
@@ -301,11 +411,15 @@ TEST_F(SeriesMergeTest, AJournalNamingAnythingButTheSeriesFilesIsRefusedTouching
     EXPECT_TRUE(fs::exists(document));
 }
 
-// A run cut short after its journal is finished from a journal of the earlier version, which
-// named full paths in the folder, and from a journal whose data folder was moved since.
-TEST_F(SeriesMergeTest, ACutRunIsFinishedFromAnEarlierJournalAndInAMovedFolder) {
-    for (const bool moved : {false, true}) {
-        SCOPED_TRACE(moved ? "moved folder" : "earlier journal");
+// A run cut short after its journal is finished from a journal whose data folder was moved
+// since. A journal of an earlier version, which kept no sizes and digests, names bare names or
+// full paths in the folder: whether its files are still those cannot be told, so it is refused
+// with why and every file stays as it was.
+TEST_F(SeriesMergeTest, ACutRunIsFinishedInAMovedFolderAndRefusedFromAnEarlierJournal) {
+    for (const char* kind : {"moved folder", "earlier journal", "earlier journal of full paths"}) {
+        SCOPED_TRACE(kind);
+        const bool moved = kind == std::string("moved folder");
+        fs::remove_all(home.Sub("Moved"));
         fs::remove_all(DataPaths[KindCompanies]);
         fs::create_directories(DataPaths[KindCompanies]);
         CutAfterJournal();
@@ -324,72 +438,251 @@ TEST_F(SeriesMergeTest, ACutRunIsFinishedFromAnEarlierJournalAndInAMovedFolder) 
                 for (size_t tab = line.find('\t'); tab != std::string::npos;
                      start = tab + 1, tab = line.find('\t', start))
                     full += line.substr(start, tab - start + 1) +
-                            AddBackslash(DataPaths[KindCompanies]);
+                            (kind == std::string("earlier journal")
+                                 ? ""
+                                 : AddBackslash(DataPaths[KindCompanies]));
                 text += full + line.substr(start) + "\n";
             }
-            WriteFixture(journal, text);
+            WriteFixture(journal, Unsealed(text));
         }
+        const auto tree = Tree();
         std::string problem;
-        EXPECT_TRUE(Recover(problem)) << problem;
-        EXPECT_EQ(Files(), (std::vector<std::string>{"cmp_c01.oc1", "cmp_c02.oc1"}));
+        if (moved) {
+            EXPECT_TRUE(Recover(problem)) << problem;
+            EXPECT_EQ(Files(), (std::vector<std::string>{"cmp_c01.oc1", "cmp_c02.oc1"}));
+        } else {
+            EXPECT_FALSE(Recover(problem));
+            EXPECT_NE(problem.find("cmp_c.merge, was written by an earlier version of the "
+                                   "program, which did not record the files it wrote"),
+                      std::string::npos)
+                << problem;
+            EXPECT_EQ(Tree(), tree);
+        }
         EXPECT_EQ(Snapshot({3}), before);
     }
 }
 
-// The old files go only for whole merged files that hold every name and price of theirs: a
-// journal of old files alone, or one whose merged file is missing, cut short or another file, is
-// refused with why, and every file stays as it was.
-TEST_F(SeriesMergeTest, OldFilesGoOnlyForWholeMergedFilesThatHoldThem) {
+// A journal is acted on only in a state a merge leaves, on files that are the user's own and
+// still as the merge found or wrote them, and only for merged files that hold every name and
+// price of the old files. Anything else is refused with why, and every file stays as it was, byte
+// for byte, links and modes with it: a journal of merged files alone beside any companies file,
+// the merge's journal beside a planted merged file or backup, or with one more merged file over
+// a file it did not merge, links, files of another user or that others can change, journals of
+// an earlier version, old files alone, merged files missing, cut short or out of order.
+TEST_F(SeriesMergeTest, PlantedJournalsAndFilesAreRefusedKeepingEveryFile) {
     const std::string folder = DataPaths[KindCompanies];
-    const std::string merged = folder + "/cmp_c01.merging.oc1";
+    const auto in = [&](const std::string& name) { return folder + "/" + name; };
+    const std::string elsewhere = home.Sub("elsewhere.oc1");
+    const std::string merged = in("cmp_c01.merging.oc1");
+    // A whole companies file of names of its own (the writer keeps its own extension).
+    const auto plant = [&](const std::string& path) {
+        MakeCompaniesFile(home.Sub("planted.oc1"), Names("Planted", 3));
+        fs::rename(home.Sub("planted.oc1"), path);
+    };
+    const auto append = [](const std::string& path, const std::string& line) {
+        WriteFixture(path, ReadFixture(path) + line + "\n");
+    };
+    const auto relink = [&](const std::string& path) {
+        fs::rename(path, elsewhere);
+        fs::create_symlink(elsewhere, path);
+    };
+    const std::string files = "names merged files that cannot take the place of the old files:\r";
+    const std::string order = files + "The files do not stand as a merge leaves them: ";
+    const std::string line = "holds a line that a merge does not write there:\r";
+    const std::string earlier =
+        "was written by an earlier version of the program, which did not record the files it "
+        "wrote: whether they are still those cannot be told.\rFiles ending \".premerge\" are the "
+        "old files kept aside; files ending \".merging.oc1\" are merged files that have not "
+        "taken their names.";
+    const std::string notSealed = files + "The merged file cmp_c01.merging.oc1 is not the one "
+                                          "the merge wrote.";
     const struct {
         const char* Case;
-        std::function<void()> Plant;
-        const char* Why;
+        char Letter; // 'c' three files cut after the journal, 'd' one, 'g' two with a gap
+        std::function<bool()> Plant; // false: the case cannot be made here
+        std::string Why;
     } cases[] = {
-        {"old files only",
+        {"a merged file alone beside a whole companies file at its temporary name", 'c',
          [&] {
-             WriteFixture(folder + "/cmp_c.merge",
-                          "old\tcmp_c01.oc1\nold\tcmp_c02.oc1\nold\tcmp_c03.oc1\n");
+             fs::copy_file(in("cmp_c03.oc1"), merged, fs::copy_options::overwrite_existing);
+             WriteFixture(in("cmp_c.merge"),
+                          "new\tcmp_c01.merging.oc1\tcmp_c01.oc1\t" + SealOf(merged) + "\n");
+             return true;
+         },
+         "names no old file for the merged files to replace."},
+        {"the same as an earlier version wrote it", 'c',
+         [&] {
+             fs::copy_file(in("cmp_c03.oc1"), merged, fs::copy_options::overwrite_existing);
+             WriteFixture(in("cmp_c.merge"), "new\tcmp_c01.merging.oc1\tcmp_c01.oc1\n");
+             return true;
+         },
+         earlier},
+        {"the merge's journal beside a planted merged file and backup", 'd',
+         [&] {
+             plant(in("cmp_d01.merging.oc1"));
+             fs::copy_file(in("cmp_d01.merging.oc1"), in("cmp_d01.oc1.premerge"));
+             return true;
+         },
+         files + "The merged file cmp_d01.merging.oc1 is not the one the merge wrote."},
+        {"the same with an earlier version's journal", 'd',
+         [&] {
+             plant(in("cmp_d01.merging.oc1"));
+             fs::copy_file(in("cmp_d01.merging.oc1"), in("cmp_d01.oc1.premerge"));
+             WriteFixture(in("cmp_d.merge"), Unsealed(ReadFixture(in("cmp_d.merge"))));
+             return true;
+         },
+         earlier},
+        {"the merged file the merge wrote beside a planted backup", 'd',
+         [&] {
+             plant(in("cmp_d01.oc1.premerge"));
+             return true;
+         },
+         files + "The backup cmp_d01.oc1.premerge is not the old file the merge kept aside."},
+        {"a backup beside the old file it copies", 'c',
+         [&] {
+             fs::copy_file(in("cmp_c01.oc1"), in("cmp_c01.oc1.premerge"));
+             return true;
+         },
+         order + "cmp_c01.oc1 stands beside its backup cmp_c01.oc1.premerge."},
+        {"one more merged file over a file the merge did not merge", 'g',
+         [&] {
+             MakeSeriesFile('c', 2, Names("Cedar", 3));
+             plant(in("cmp_c02.merging.oc1"));
+             append(in("cmp_c.merge"),
+                    "new\tcmp_c02.merging.oc1\tcmp_c02.oc1\t" + SealOf(in("cmp_c02.merging.oc1")));
+             return true;
+         },
+         order + "cmp_c02.oc1 stands where cmp_c02.merging.oc1 is to go."},
+        {"the same with an earlier version's journal", 'g',
+         [&] {
+             MakeSeriesFile('c', 2, Names("Cedar", 3));
+             plant(in("cmp_c02.merging.oc1"));
+             WriteFixture(in("cmp_c.merge"), Unsealed(ReadFixture(in("cmp_c.merge"))) +
+                                                 "new\tcmp_c02.merging.oc1\tcmp_c02.oc1\n");
+             return true;
+         },
+         earlier},
+        {"one more merged file far beyond the merge's", 'c',
+         [&] {
+             MakeSeriesFile('c', 9, Names("Cedar", 3));
+             plant(in("cmp_c09.merging.oc1"));
+             append(in("cmp_c.merge"),
+                    "new\tcmp_c09.merging.oc1\tcmp_c09.oc1\t" + SealOf(in("cmp_c09.merging.oc1")));
+             return true;
+         },
+         line + "new cmp_c09.merging.oc1 cmp_c09.oc1"},
+        {"a link as the merged file", 'c',
+         [&] {
+             relink(merged);
+             return true;
+         },
+         files + "The file cmp_c01.merging.oc1 is a link, not a file."},
+        {"a merged file others can change", 'c',
+         [&] {
+             fs::permissions(merged, fs::perms(0666));
+             return true;
+         },
+         files + "The file cmp_c01.merging.oc1 can be changed by other users."},
+        {"a merged file of another user", 'c',
+         [&] { return ::geteuid() == 0 && ::chown(merged.c_str(), 4242, 4242) == 0; },
+         files + "The file cmp_c01.merging.oc1 belongs to another user."},
+        {"an old file that is a link", 'c',
+         [&] {
+             relink(in("cmp_c03.oc1"));
+             return true;
+         },
+         files + "The file cmp_c03.oc1 is a link, not a file."},
+        {"the journal a link", 'c',
+         [&] {
+             relink(in("cmp_c.merge"));
+             return true;
+         },
+         "is not one to act on:\rThe file cmp_c.merge is a link, not a file."},
+        {"a journal others can change", 'c',
+         [&] {
+             fs::permissions(in("cmp_c.merge"), fs::perms(0646));
+             return true;
+         },
+         "is not one to act on:\rThe file cmp_c.merge can be changed by other users."},
+        {"the merge's journal as an earlier version wrote it", 'c',
+         [&] {
+             WriteFixture(in("cmp_c.merge"), Unsealed(ReadFixture(in("cmp_c.merge"))));
+             return true;
+         },
+         earlier},
+        {"old files alone", 'c',
+         [&] {
+             const std::vector<std::string> lines = ReadLines(in("cmp_c.merge"));
+             WriteFixture(in("cmp_c.merge"), lines[0] + "\n" + lines[1] + "\n" + lines[2] + "\n");
              fs::remove(merged);
-             fs::remove(folder + "/cmp_c02.merging.oc1");
+             fs::remove(in("cmp_c02.merging.oc1"));
+             return true;
          },
          "names no merged file to take the place of the old files."},
-        {"merged file missing", [&] { fs::remove(merged); },
-         "names merged files that cannot take the place of the old files:\rThe merged file "
-         "cmp_c01.merging.oc1 is missing."},
-        {"merged file cut short", [&] { fs::resize_file(merged, fs::file_size(merged) / 2); },
-         "names merged files that cannot take the place of the old files:\rThe merged file "
-         "cmp_c01.merging.oc1 is not a whole Companies file."},
-        {"merged file not a companies file", [&] { WriteFixture(merged, "planted"); },
-         "names merged files that cannot take the place of the old files:\rThe merged file "
-         "cmp_c01.merging.oc1 is not a whole Companies file."},
-        {"another file as the merged one",
+        {"merged file missing", 'c', [&] { return fs::remove(merged); },
+         files + "The merged file cmp_c01.merging.oc1 is missing."},
+        {"merged file cut short", 'c',
          [&] {
-             fs::copy_file(folder + "/cmp_c03.oc1", merged, fs::copy_options::overwrite_existing);
+             fs::resize_file(merged, fs::file_size(merged) / 2);
+             return true;
          },
-         "names merged files that cannot take the place of the old files:\rThe merged files do "
-         "not hold Crane 1 1."},
-        {"merged file placed over an old file it is not",
+         notSealed},
+        {"merged file not a companies file", 'c',
          [&] {
-             fs::remove(merged);
-             WriteFixture(folder + "/cmp_c.merge", "old\tcmp_c01.oc1\nold\tcmp_c02.oc1\nold\t"
-                                                   "cmp_c03.oc1\nnew\tcmp_c01.merging.oc1\t"
-                                                   "cmp_c01.oc1\nplaced\n");
+             WriteFixture(merged, "planted");
+             return true;
          },
-         "names merged files that cannot take the place of the old files:\rThe merged files do "
-         "not hold Crane 2 1."},
+         notSealed},
+        {"another file as the merged one", 'c',
+         [&] {
+             return fs::copy_file(in("cmp_c03.oc1"), merged, fs::copy_options::overwrite_existing);
+         },
+         notSealed},
+        {"merged files out of order", 'c',
+         [&] {
+             const std::vector<std::string> l = ReadLines(in("cmp_c.merge"));
+             WriteFixture(in("cmp_c.merge"),
+                          l[0] + "\n" + l[1] + "\n" + l[2] + "\n" + l[4] + "\n" + l[3] + "\n");
+             return true;
+         },
+         line + "new cmp_c02.merging.oc1 cmp_c02.oc1"},
+        {"marked placed while the merged files wait", 'c',
+         [&] {
+             append(in("cmp_c.merge"), "placed");
+             return true;
+         },
+         order + "cmp_c01.oc1 stands where cmp_c01.merging.oc1 is to go."},
+        {"marked placed over an old file that the merged file is not", 'c',
+         [&] {
+             append(in("cmp_c.merge"), "placed");
+             return fs::remove(merged);
+         },
+         files + "The merged file cmp_c01.merging.oc1 is missing."},
+        {"an old file changed since", 'c',
+         [&] {
+             MakeSeriesFile('c', 2, Names("Changed", 3));
+             return true;
+         },
+         files + "The old file cmp_c02.oc1 is not the one the merge read."},
+        {"an old file missing", 'c', [&] { return fs::remove(in("cmp_c03.oc1")); },
+         files + "The old file cmp_c03.oc1 is missing."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Case);
         fs::remove_all(folder);
+        fs::remove(elsewhere);
         fs::create_directories(folder);
-        CutAfterJournal();
-        c.Plant();
-        const std::map<std::string, size_t> before = Tree();
+        if (c.Letter == 'c') CutAfterJournal();
+        if (c.Letter == 'd') CutOneFileAfterJournal();
+        if (c.Letter == 'g') CutGapAfterJournal();
+        if (!c.Plant()) continue;
+        const auto before = Tree();
+        TSeriesMerge merge;
+        merge.Prefix = Prefix;
         std::string problem;
-        EXPECT_FALSE(Recover(problem));
-        EXPECT_EQ(problem, std::string("The record of a merge cut short, cmp_c.merge, ") + c.Why +
+        EXPECT_FALSE(merge.Recover(problem));
+        EXPECT_EQ(problem, std::string("The record of a merge cut short, cmp_") +
+                               (c.Letter == 'd' ? 'd' : 'c') + ".merge, " + c.Why +
                                "\r\rNothing was renamed or deleted on its word. Check the files "
                                "of the series in " +
                                folder + ", then delete that record.");
@@ -400,8 +693,69 @@ TEST_F(SeriesMergeTest, OldFilesGoOnlyForWholeMergedFilesThatHoldThem) {
     fs::create_directories(folder);
     CutAfterJournal();
     const TSnapshot before = Snapshot({3});
+    TSeriesMerge merge;
+    merge.Prefix = Prefix;
     std::string problem;
-    EXPECT_TRUE(Recover(problem)) << problem;
+    EXPECT_TRUE(merge.Recover(problem)) << problem;
     EXPECT_EQ(Files(), (std::vector<std::string>{"cmp_c01.oc1", "cmp_c02.oc1"}));
     EXPECT_EQ(Snapshot({3}), before);
+}
+
+// The merge never takes a name that holds anything else: the backup name of an old file, or a
+// file of the letter that it did not find (the scan stops after five missing numbers). The
+// letter is left as it was, with why.
+TEST_F(SeriesMergeTest, AMergeLeavesTheLetterWhenANameItTakesHoldsAnotherFile) {
+    const std::string folder = DataPaths[KindCompanies];
+    const struct {
+        const char* Case;
+        std::function<void()> Make;
+        std::string Why;
+    } cases[] = {
+        {"a merged file over a file beyond those found",
+         [&] {
+             MakeSeriesFile('c', 1, Names("Crane", 14));
+             MakeSeriesFile('c', 7, Names("Cedar", 3));
+         },
+         "The merged file cmp_c07.merging.oc1 would replace cmp_c07.oc1, which is not one of the "
+         "files merged."},
+        {"a backup name in use",
+         [&] {
+             MakeSeriesFile('c', 1, Names("Crane", 14));
+             WriteFixture(folder + "/cmp_c01.oc1.premerge", "the user's own");
+         },
+         "The file cmp_c01.oc1.premerge is in the way of a backup of cmp_c01.oc1."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Case);
+        fs::remove_all(folder);
+        fs::remove(home.Sub("elsewhere.oc1"));
+        fs::create_directories(folder);
+        c.Make();
+        const auto before = Tree();
+        TRecordingView view;
+        // Two names a file: the fourteen names take seven files.
+        Merge(3, view, -1, 1);
+        EXPECT_FALSE(merged);
+        EXPECT_EQ(view.Left, std::vector<std::string>{"C: " + c.Why});
+        EXPECT_EQ(Tree(), before);
+    }
+}
+
+// Only the user's own files are acted on. The table above gives a file another owner only when
+// the tests run as root; here the run takes the user for another: the journal of a killed merge
+// is then not one to act on, and nothing is touched.
+TEST_F(SeriesMergeTest, FilesOfAnotherUserAreNotActedOn) {
+    CutAfterJournal();
+    const auto before = Tree();
+    TSeriesMerge merge;
+    merge.Prefix = Prefix;
+    merge.Owner = CurrentUserId() + 1;
+    std::string problem;
+    EXPECT_FALSE(merge.Recover(problem));
+    EXPECT_EQ(problem.rfind("The record of a merge cut short, cmp_c.merge, is not one to act "
+                            "on:\rThe file cmp_c.merge belongs to another user.\r\r",
+                            0),
+              0u)
+        << problem;
+    EXPECT_EQ(Tree(), before);
 }

@@ -1,51 +1,24 @@
 #include "MergeJournal.h"
 
-#include <filesystem>
+#include <charconv>
 #include <sstream>
 
 #include "CompaniesSeries.h"
 #include "FileKinds.h"
 #include "Globals.h"
 
-namespace fs = std::filesystem;
-
 namespace {
 
 constexpr const char* TempMark = ".merging";
 constexpr const char* JournalEnding = ".merge";
 constexpr const char* PlacedLine = "placed";
+constexpr size_t DigestLength = 64;
 // As much of a refused line as a message shows.
 constexpr size_t ShownLineLength = 80;
 
 bool EndsWith(const std::string& text, const std::string& ending) {
     return text.size() >= ending.size() &&
            text.compare(text.size() - ending.size(), ending.size(), ending) == 0;
-}
-
-// A folder's path as one text, without a final separator.
-std::string FolderText(const fs::path& folder) {
-    std::string text = folder.lexically_normal().string();
-    while (text.size() > 1 && text.back() == '/')
-        text.pop_back();
-    return text;
-}
-
-// The name in the folder an entry gives: the entry itself when it is a bare name, the file
-// name of a path that lies directly in the folder; empty for anything else.
-std::string NameInFolder(const std::string& entry, const std::string& folder) {
-    if (entry.find('/') == std::string::npos) return entry;
-    const fs::path path(entry);
-    const fs::path parent = path.parent_path();
-    std::error_code ec;
-    if (FolderText(parent) != FolderText(folder) && !fs::equivalent(parent, folder, ec)) return "";
-    return path.filename().string();
-}
-
-// The letter index of a file of the series; -1 for any other name.
-int LetterOfSeriesFile(const std::string& prefix, const std::string& name) {
-    int letter = -1;
-    int number = 0;
-    return ParseSeriesFileName(prefix, name, letter, number) ? letter : -1;
 }
 
 std::vector<std::string> Fields(const std::string& line) {
@@ -56,39 +29,119 @@ std::vector<std::string> Fields(const std::string& line) {
     return fields;
 }
 
-// Adds the entry of one line; false for a line the merge does not write.
-bool ReadJournalLine(const std::string& line, const std::string& prefix, int letterIndex,
-                     const std::string& folder, TMergeJournal& journal) {
-    const std::vector<std::string> f = Fields(line);
-    if (f.size() == 2 && f[0] == "old") {
-        const std::string old = NameInFolder(f[1], folder);
-        if (LetterOfSeriesFile(prefix, old) != letterIndex) return false;
-        journal.Old.push_back(old);
-        return true;
-    }
-    if (f.size() == 3 && f[0] == "new") {
-        const std::string temp = NameInFolder(f[1], folder);
-        const std::string name = NameInFolder(f[2], folder);
-        const int letter = LetterOfSeriesFile(prefix, name);
-        // Merging 'a' moves the names that do not begin with a letter into '#' files.
-        const bool own = letter == letterIndex || (letterIndex == 1 && letter == 0);
-        if (!own || temp != MergingName(name)) return false;
-        journal.New.push_back({temp, name});
-        return true;
-    }
-    if (f.size() == 1 && f[0] == PlacedLine) {
-        journal.Placed = true;
-        return true;
-    }
-    return false;
+// A size and a digest as the merge writes them: decimal digits, 64 lower-case hex digits.
+bool ReadSeal(const std::string& size, const std::string& digest, TFileSeal& seal) {
+    if (size.empty() || size.size() > 20 || (size.size() > 1 && size[0] == '0')) return false;
+    const auto [end, error] = std::from_chars(size.data(), size.data() + size.size(), seal.Size);
+    if (error != std::errc() || end != size.data() + size.size()) return false;
+    if (digest.size() != DigestLength) return false;
+    for (const char c : digest)
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+    seal.Digest = digest;
+    return true;
+}
+
+std::string SealText(const TFileSeal& seal) {
+    return std::to_string(seal.Size) + "\t" + seal.Digest;
 }
 
 // The line as a message may show it: cut short, with no character that would garble it.
 std::string Shown(std::string line) {
     if (line.size() > ShownLineLength) line = line.substr(0, ShownLineLength) + "...";
     for (char& c : line)
-        if (static_cast<unsigned char>(c) < ' ') c = ' ';
+        if (static_cast<unsigned char>(c) < ' ' || c == '\x7f') c = ' ';
     return line;
+}
+
+// The reading of a journal line by line, in the order the merge writes it.
+class TJournalReader {
+public:
+    TJournalReader(const std::string& prefix, int letter, TMergeJournal& journal)
+        : prefix_(prefix), letter_(letter), journal_(journal) {}
+
+    // False, with why, for a line the merge does not write there.
+    bool Line(const std::string& line, std::string& why);
+    bool Earlier() const { return earlier_; }
+
+private:
+    bool Old(const std::vector<std::string>& f, std::string& why);
+    bool New(const std::vector<std::string>& f, std::string& why);
+
+    const std::string& prefix_;
+    const int letter_;
+    TMergeJournal& journal_;
+    bool earlier_ = false;
+    // The letter of the merged files so far ('#' after the letter's own when 'a' is split) and
+    // the number of the last.
+    int group_ = -1;
+    int number_ = 0;
+};
+
+bool TJournalReader::Line(const std::string& line, std::string& why) {
+    const std::vector<std::string> f = Fields(line);
+    const std::string kind = f.empty() ? "" : f[0];
+    // Journals of earlier versions named the files without their sizes and digests.
+    if ((kind == "old" && f.size() == 2) || (kind == "new" && f.size() == 3)) {
+        earlier_ = true;
+        return true;
+    }
+    if (kind == "old" && f.size() == 4) return Old(f, why);
+    if (kind == "new" && f.size() == 5) return New(f, why);
+    if (kind == PlacedLine && f.size() == 1 && !journal_.Placed && !journal_.New.empty()) {
+        journal_.Placed = true;
+        return true;
+    }
+    why = "holds a line that a merge does not write there:\r" + Shown(line);
+    return false;
+}
+
+bool TJournalReader::Old(const std::vector<std::string>& f, std::string& why) {
+    int letter = -1;
+    int number = 0;
+    TMergeOld old{f[1], {}};
+    if (!ParseSeriesFileName(prefix_, old.Name, letter, number) || letter != letter_) {
+        why = "names something other than the Companies files of the series " + prefix_ + ":\r" +
+              Shown(f[0] + " " + f[1]);
+        return false;
+    }
+    int last = 0;
+    int lastLetter = -1;
+    if (!journal_.Old.empty())
+        ParseSeriesFileName(prefix_, journal_.Old.back().Name, lastLetter, last);
+    // Old files are found from number 01 on, before any merged file is named.
+    if (!journal_.New.empty() || journal_.Placed || number <= last ||
+        !ReadSeal(f[2], f[3], old.Seal)) {
+        why = "holds a line that a merge does not write there:\r" + Shown(f[0] + " " + f[1]);
+        return false;
+    }
+    journal_.Old.push_back(old);
+    return true;
+}
+
+bool TJournalReader::New(const std::vector<std::string>& f, std::string& why) {
+    TMergeTarget target{f[1], f[2], {}};
+    int letter = -1;
+    int number = 0;
+    // Merging 'a' moves the names that do not begin with a letter into '#' files.
+    const bool ownLetter = ParseSeriesFileName(prefix_, target.Name, letter, number) &&
+                           (letter == letter_ || (letter_ == 1 && letter == 0));
+    if (!ownLetter || target.Temp != MergingName(target.Name)) {
+        why = "names something other than the Companies files of the series " + prefix_ + ":\r" +
+              Shown(f[0] + " " + f[1] + " " + f[2]);
+        return false;
+    }
+    // The letter's own files from 01 on, then (splitting 'a') the '#' files from 01 on.
+    const bool next =
+        letter == group_ ? number == number_ + 1 : number == 1 && (group_ < 0 || letter == 0);
+    if (journal_.Placed || !next || !ReadSeal(f[3], f[4], target.Seal)) {
+        why = "holds a line that a merge does not write there:\r" +
+              Shown(f[0] + " " + f[1] + " " + f[2]);
+        return false;
+    }
+    group_ = letter;
+    number_ = number;
+    journal_.New.push_back(target);
+    return true;
 }
 
 } // namespace
@@ -103,7 +156,9 @@ bool IsMergingName(const std::string& prefix, const std::string& name) {
     if (!EndsWith(name, ending)) return false;
     const std::string seriesName =
         name.substr(0, name.size() - ending.size()) + "." + KindsTable.Extension[KindCompanies];
-    return LetterOfSeriesFile(prefix, seriesName) >= 0;
+    int letter = -1;
+    int number = 0;
+    return ParseSeriesFileName(prefix, seriesName, letter, number);
 }
 
 std::string MergeJournalName(const std::string& prefix, int letterIndex) {
@@ -119,10 +174,10 @@ int MergeJournalLetter(const std::string& prefix, const std::string& name) {
 
 std::string MergeJournalText(const TMergeJournal& journal) {
     std::string text;
-    for (const std::string& old : journal.Old)
-        text += "old\t" + old + "\n";
+    for (const TMergeOld& old : journal.Old)
+        text += "old\t" + old.Name + "\t" + SealText(old.Seal) + "\n";
     for (const TMergeTarget& target : journal.New)
-        text += "new\t" + target.Temp + "\t" + target.Name + "\n";
+        text += "new\t" + target.Temp + "\t" + target.Name + "\t" + SealText(target.Seal) + "\n";
     if (journal.Placed) text += std::string(PlacedLine) + "\n";
     return text;
 }
@@ -138,24 +193,27 @@ std::string MergeJournalRefusal(const std::string& prefix, int letterIndex,
 bool ReadMergeJournal(const std::string& text, const std::string& prefix, int letterIndex,
                       const std::string& folder, TMergeJournal& journal, std::string& problem) {
     journal = {};
+    TJournalReader reader(prefix, letterIndex, journal);
     std::istringstream lines(text);
-    for (std::string line; std::getline(lines, line);) {
+    std::string what;
+    for (std::string line; what.empty() && std::getline(lines, line);) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.empty()) continue;
-        if (ReadJournalLine(line, prefix, letterIndex, folder, journal)) continue;
-        journal = {};
-        problem = MergeJournalRefusal(prefix, letterIndex, folder,
-                                      "names something other than the Companies files of the "
-                                      "series " +
-                                          prefix + ":\r" + Shown(line));
-        return false;
+        if (!line.empty()) reader.Line(line, what);
     }
+    if (what.empty() && reader.Earlier())
+        what = journal.Old.empty() && journal.New.empty()
+                   ? "was written by an earlier version of the program, which did not record "
+                     "the files it wrote: whether they are still those cannot be told.\rFiles "
+                     "ending \".premerge\" are the old files kept aside; files ending "
+                     "\".merging.oc1\" are merged files that have not taken their names."
+                   : "holds lines of an earlier version of the program among its own.";
     // The old files may go only for the merged files that replace them.
-    if (journal.New.empty()) {
-        journal = {};
-        problem = MergeJournalRefusal(prefix, letterIndex, folder,
-                                      "names no merged file to take the place of the old files.");
-        return false;
-    }
-    return true;
+    if (what.empty() && journal.Old.empty())
+        what = "names no old file for the merged files to replace.";
+    if (what.empty() && journal.New.empty())
+        what = "names no merged file to take the place of the old files.";
+    if (what.empty()) return true;
+    journal = {};
+    problem = MergeJournalRefusal(prefix, letterIndex, folder, what);
+    return false;
 }

@@ -183,7 +183,9 @@ void TSeriesMerge::MergeLetter(int letter, bool splitHash, TSeriesMergeView& vie
     files.Old = SeriesFilesOfLetter(Prefix, letter);
     if (files.Old.empty()) return;
     std::string reason;
-    if (!WriteMergedFiles(letter, splitHash, files, view, reason)) {
+    TMergeJournal journal;
+    if (!WriteMergedFiles(letter, splitHash, files, view, reason) ||
+        !SealFiles(files, journal, reason)) {
         if (died_) return;
         ForgetDocument();
         for (const TTarget& target : files.New)
@@ -191,7 +193,7 @@ void TSeriesMerge::MergeLetter(int letter, bool splitHash, TSeriesMergeView& vie
         if (!Stopped || !reason.empty()) view.LetterLeft(LetterCaption(letter), reason);
         return;
     }
-    if (Commit(letter, files))
+    if (Commit(letter, journal))
         Merged = true;
     else if (!died_)
         view.LetterLeft(LetterCaption(letter),
@@ -315,33 +317,61 @@ bool TSeriesMerge::MergedFilesHold(const TLetterFiles& files, std::string& reaso
     return true;
 }
 
-bool TSeriesMerge::Commit(int letter, const TLetterFiles& files) {
-    TMergeJournal journal;
-    for (const std::string& old : files.Old)
-        journal.Old.push_back(FileName(old));
-    for (const TTarget& target : files.New)
-        journal.New.push_back({FileName(target.Temp), FileName(target.Path)});
+// The journal of the letter's files as they stand, each with the size and digest it has now. No
+// name the merge would take may be in use by anything else: the backup name of an old file, or a
+// series name that no old file has.
+bool TSeriesMerge::SealFiles(const TLetterFiles& files, TMergeJournal& journal,
+                             std::string& reason) const {
+    journal = {};
+    for (const std::string& old : files.Old) {
+        TMergeOld entry{FileName(old), {}};
+        if (PathTaken(old + BackupEnding)) {
+            reason = "The file " + entry.Name + BackupEnding + " is in the way of a backup of " +
+                     entry.Name + ".";
+            return false;
+        }
+        if (!SealFile(old, entry.Seal, reason)) return false;
+        journal.Old.push_back(entry);
+    }
+    for (const TTarget& target : files.New) {
+        TMergeTarget entry{FileName(target.Temp), FileName(target.Path), {}};
+        const bool old =
+            std::find(files.Old.begin(), files.Old.end(), target.Path) != files.Old.end();
+        if (!old && PathTaken(target.Path)) {
+            reason = "The merged file " + entry.Temp + " would replace " + entry.Name +
+                     ", which is not one of the files merged.";
+            return false;
+        }
+        if (!SealFile(target.Temp, entry.Seal, reason)) return false;
+        journal.New.push_back(entry);
+    }
+    return true;
+}
+
+bool TSeriesMerge::Commit(int letter, const TMergeJournal& journal) {
     const std::string path = InFolder(MergeJournalName(Prefix, letter));
     if (!Step() || !WriteFileSafely(path, MergeJournalText(journal))) return false;
     return ApplyJournal(journal, path);
 }
 
 // From the journal on the merge is finished, never undone: the merged files are complete. The
-// old files go only once the merged files that replace them are found, whole, and holding every
-// name and price of the old files still there; any other journal is refused and nothing touched.
+// journal must be the user's own, in a state the merge can leave, and name files that are the
+// user's own and still as the merge found or wrote them; the merged files must still hold every
+// name and price of the old files there. Any other journal is refused and nothing touched.
 bool TSeriesMerge::FinishJournal(int letter, std::string& problem) {
     const std::string path = InFolder(MergeJournalName(Prefix, letter));
+    const std::string& folder = DataPaths[KindCompanies];
     std::string text;
-    TMergeJournal journal;
-    if (!ReadWholeFile(path, text, MaxJournalBytes)) {
-        problem = "The record of a merge cut short, " + FileName(path) + ", cannot be read.";
+    std::string why;
+    if (!ReadOwnFile(path, Owner, MaxJournalBytes, text, why)) {
+        problem = MergeJournalRefusal(Prefix, letter, folder, "is not one to act on:\r" + why);
         return false;
     }
-    const std::string& folder = DataPaths[KindCompanies];
+    TMergeJournal journal;
     if (!ReadMergeJournal(text, Prefix, letter, folder, journal, problem)) return false;
     TLetterFiles now;
     std::string reason;
-    if (!LocateJournalFiles(journal, now, reason) || !MergedFilesHold(now, reason)) {
+    if (!CheckJournalFiles(journal, now, reason) || !MergedFilesHold(now, reason)) {
         problem = MergeJournalRefusal(Prefix, letter, folder,
                                       "names merged files that cannot take the place of the old "
                                       "files:\r" +
@@ -359,8 +389,8 @@ bool TSeriesMerge::ApplyJournal(TMergeJournal journal, const std::string& path) 
                       [](const TMergeTarget& t) { return Exists(InFolder(t.Temp)); });
     // No merged file has taken its place yet: the old files may still stand under their names.
     if (remaining == static_cast<long>(journal.New.size()))
-        for (const std::string& name : journal.Old) {
-            const std::string old = InFolder(name);
+        for (const TMergeOld& entry : journal.Old) {
+            const std::string old = InFolder(entry.Name);
             if (Exists(old) && !Exists(old + BackupEnding))
                 if (!Step() || !Rename(old, old + BackupEnding)) return false;
         }
@@ -371,42 +401,112 @@ bool TSeriesMerge::ApplyJournal(TMergeJournal journal, const std::string& path) 
         journal.Placed = true;
         if (!Step() || !WriteFileSafely(path, MergeJournalText(journal))) return false;
     }
-    for (const std::string& name : journal.Old)
-        if (Exists(InFolder(name) + BackupEnding))
-            if (!Step() || !Remove(InFolder(name) + BackupEnding)) return false;
+    for (const TMergeOld& entry : journal.Old)
+        if (Exists(InFolder(entry.Name) + BackupEnding))
+            if (!Step() || !Remove(InFolder(entry.Name) + BackupEnding)) return false;
     return Step() && Remove(path);
 }
 
-// Where the files a journal names stand now. A merged file lies under its temporary name until
-// it takes its series name; under that name it is the merged file only once every merged file
-// has been placed, or when the old file of that name has been kept aside as a backup (or there
-// was none). An old file lies under its backup name, else under its own unless a merged file
-// took it; missing, it was removed once every merged file stood in its place.
-bool TSeriesMerge::LocateJournalFiles(const TMergeJournal& journal, TLetterFiles& now,
-                                      std::string& reason) const {
+// What stands under a name of the folder: nothing, or a file of the user's with its seal; false,
+// with why, for anything else.
+bool TSeriesMerge::Look(const std::string& name, std::optional<TFileSeal>& seal,
+                        std::string& reason) const {
+    seal.reset();
+    const std::string path = InFolder(name);
+    if (!PathTaken(path)) return true;
+    TFileSeal found;
+    if (!SealOwnFile(path, Owner, found, reason)) return false;
+    seal = found;
+    return true;
+}
+
+// The files a journal names, checked as they stand against the steps of the merge: the old files
+// are kept aside one after the other, then the merged files take their names one after the
+// other, the journal is marked, then the backups go one after the other. A merged file lies
+// under its temporary name, or under its series name once it has taken it, and is then the file
+// the merge wrote; nothing else stands under a name it takes. An old file lies under its own
+// name until it is kept aside, under its backup name until the backup goes, always as the merge
+// read it. Any other state is refused. Where the files stand is given for the last check of
+// their names and prices.
+bool TSeriesMerge::CheckJournalFiles(const TMergeJournal& journal, TLetterFiles& now,
+                                     std::string& reason) const {
     const auto isOld = [&journal](const std::string& name) {
-        return std::find(journal.Old.begin(), journal.Old.end(), name) != journal.Old.end();
+        return std::any_of(journal.Old.begin(), journal.Old.end(),
+                           [&name](const TMergeOld& old) { return old.Name == name; });
     };
+    const std::string order = "The files do not stand as a merge leaves them: ";
     std::vector<std::string> placed;
+    bool waiting = false;
     for (const TMergeTarget& target : journal.New) {
-        const std::string name = InFolder(target.Name);
-        if (Exists(InFolder(target.Temp))) {
-            now.New.push_back({InFolder(target.Temp), name});
-        } else if (Exists(name) &&
-                   (journal.Placed || !isOld(target.Name) || Exists(name + BackupEnding))) {
-            now.New.push_back({name, name});
+        std::optional<TFileSeal> temp;
+        std::optional<TFileSeal> named;
+        if (!Look(target.Temp, temp, reason) || !Look(target.Name, named, reason)) return false;
+        if (temp) {
+            if (*temp != target.Seal) {
+                reason = "The merged file " + target.Temp + " is not the one the merge wrote.";
+                return false;
+            }
+            // Under the name it takes, only the old file of that name may still stand.
+            if (journal.Placed || (named && !isOld(target.Name))) {
+                reason = order + target.Name + " stands where " + target.Temp + " is to go.";
+                return false;
+            }
+            waiting = true;
+            now.New.push_back({InFolder(target.Temp), InFolder(target.Name)});
+        } else if (named && *named == target.Seal) {
+            if (waiting) {
+                reason = order + target.Name + " has taken its name before those before it.";
+                return false;
+            }
             placed.push_back(target.Name);
+            now.New.push_back({InFolder(target.Name), InFolder(target.Name)});
         } else {
             reason = "The merged file " + target.Temp + " is missing.";
             return false;
         }
     }
-    for (const std::string& name : journal.Old) {
-        const std::string old = InFolder(name);
-        if (Exists(old + BackupEnding))
-            now.Old.push_back(old + BackupEnding);
-        else if (std::find(placed.begin(), placed.end(), name) == placed.end() && Exists(old))
-            now.Old.push_back(old);
+    // Once a merged file has taken its name, every old file has been kept aside.
+    const bool started = journal.Placed || !placed.empty();
+    bool standing = false;
+    bool kept = false;
+    for (const TMergeOld& old : journal.Old) {
+        const std::string backupName = old.Name + BackupEnding;
+        std::optional<TFileSeal> file;
+        std::optional<TFileSeal> backup;
+        if (!Look(old.Name, file, reason) || !Look(backupName, backup, reason)) return false;
+        // Under its name may stand the merged file that took it.
+        const bool taken = std::find(placed.begin(), placed.end(), old.Name) != placed.end();
+        if (taken) file.reset();
+        if (backup) {
+            if (*backup != old.Seal) {
+                reason = "The backup " + backupName + " is not the old file the merge kept aside.";
+                return false;
+            }
+            if (file || standing) {
+                reason =
+                    order + (file ? old.Name + " stands beside its backup " + backupName + "."
+                                  : backupName + " was kept aside before the files before it.");
+                return false;
+            }
+            kept = true;
+            now.Old.push_back(InFolder(backupName));
+        } else if (file) {
+            if (*file != old.Seal) {
+                reason = "The old file " + old.Name + " is not the one the merge read.";
+                return false;
+            }
+            if (started) {
+                reason = order + old.Name + " was not kept aside before merged files came.";
+                return false;
+            }
+            standing = true;
+            now.Old.push_back(InFolder(old.Name));
+        } else if (!journal.Placed || kept) {
+            // Only the backups go, once every merged file has taken its name, in order.
+            reason = taken ? "The backup " + backupName + " is missing."
+                           : "The old file " + old.Name + " is missing.";
+            return false;
+        }
     }
     return true;
 }

@@ -10,8 +10,11 @@
 // A series that kept names not beginning with a letter in its 'a' files has them moved into
 // new '#' files on the way.
 
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "MergeFileSeal.h"
 
 struct TMergeJournal;
 
@@ -50,13 +53,17 @@ public:
     // For tests of a run killed part way: after this many steps on files the run ends where it
     // stands, cleaning nothing up. -1 runs to the end.
     int DieAfterFileSteps = -1;
+    // The user whose own files a journal may name; tests name another to see the user's files
+    // as a stranger's.
+    unsigned Owner = CurrentUserId();
 
     // Merges the letter (0 '#', 1 to 26 'a' to 'z') or every letter. A run cut short before is
     // first finished or undone. The open companies document is emptied.
     void Run(int letter, TSeriesMergeView& view);
     // Finishes or undoes a run of the series cut short; true when nothing was left to do or it
-    // was done. A journal naming anything but the series' own files is refused, nothing is
-    // touched on its word, and the problem says why.
+    // was done. A journal the merge could not have written, or one whose files are not all
+    // the user's own and as the merge wrote them, is refused, nothing is touched on its word,
+    // and the problem says why.
     bool Recover(std::string& problem);
 
 private:
@@ -73,12 +80,14 @@ private:
     bool WriteMergedFiles(int letter, bool splitHash, TLetterFiles& files, TSeriesMergeView& view,
                           std::string& reason);
     static bool MergedFilesHold(const TLetterFiles& files, std::string& reason);
-    bool Commit(int letter, const TLetterFiles& files);
+    bool SealFiles(const TLetterFiles& files, TMergeJournal& journal, std::string& reason) const;
+    bool Commit(int letter, const TMergeJournal& journal);
     bool Step();
     bool FinishJournal(int letter, std::string& problem);
     bool ApplyJournal(TMergeJournal journal, const std::string& path);
-    bool LocateJournalFiles(const TMergeJournal& journal, TLetterFiles& now,
-                            std::string& reason) const;
+    bool Look(const std::string& name, std::optional<TFileSeal>& seal, std::string& reason) const;
+    bool CheckJournalFiles(const TMergeJournal& journal, TLetterFiles& now,
+                           std::string& reason) const;
 
     int steps_ = 0;
     bool died_ = false;
