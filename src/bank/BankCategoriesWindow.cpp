@@ -84,10 +84,6 @@ void TEnterBankCategories::LoadEntry(int row, int entry) {
 
 // ---- Commands ----
 
-int TEnterBankCategories::HighlightedCategory() const {
-    return CategoryAt(Table(), HighlightedEntry());
-}
-
 bool TEnterBankCategories::RefuseReserved(int n) const {
     if (!IsReservedCategory(Table(), n)) return false;
     ShowStandardMessage(7);
@@ -95,7 +91,7 @@ bool TEnterBankCategories::RefuseReserved(int n) const {
 }
 
 void TEnterBankCategories::Edit_AddEntryClick() {
-    SortBeforeDialog();
+    const TRowHold hold = HoldRows();
     if (!RoomForNewEntry("Bank File Full", "categories", false)) return;
     TBankCategoryDlg& dlg = BankCategoryDlg();
     dlg.Category = TBankCategoryRec{};
@@ -106,8 +102,8 @@ void TEnterBankCategories::Edit_AddEntryClick() {
 }
 
 void TEnterBankCategories::Edit_EditEntryClick() {
-    SortBeforeDialog();
-    const int n = HighlightedCategory();
+    const TRowHold hold = HoldRows();
+    const int n = CategoryAt(Table(), hold.Entry());
     if (n == 0) return;
     if (RefuseReserved(n) || !RunDialog(1, Table().At(n))) return;
     Table().Categories[static_cast<size_t>(n)] = BankCategoryDlg().Category;
@@ -116,9 +112,9 @@ void TEnterBankCategories::Edit_EditEntryClick() {
 }
 
 void TEnterBankCategories::Edit_DeleteEntryClick() {
-    SortBeforeDialog();
-    const int entry = HighlightedEntry();
-    const int n = HighlightedCategory();
+    const TRowHold hold = HoldRows();
+    const int entry = hold.Entry();
+    const int n = CategoryAt(Table(), entry);
     if (n == 0) return;
     if (RefuseReserved(n)) return;
     if (CategoryInUse(*BankAccount.Transactions, n)) {

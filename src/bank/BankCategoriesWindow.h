@@ -25,8 +25,6 @@ protected:
     void LoadEntry(int row, int entry) override;
 
 private:
-    // The category on the highlighted row; 0 on the blank row.
-    int HighlightedCategory() const;
     // A built-in category is refused with "Reserved Name"; true when it was.
     bool RefuseReserved(int n) const;
 };

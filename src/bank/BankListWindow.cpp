@@ -16,7 +16,7 @@ void TBankListWindow::RefreshKindWindows() {
 }
 
 void TBankListWindow::CopyFromAnotherFile(int mode) {
-    SortBeforeDialog();
+    const TRowHold hold = HoldRows();
     TCopyNamesDlg dialog(this);
     dialog.Mode = mode;
     if (dialog.exec() != QDialog::Accepted) {

@@ -22,7 +22,7 @@ TBankTransactions& Table() {
 } // namespace
 
 void TEnterBankTransactions::Edit_AddEntryClick() {
-    SortBeforeDialog();
+    const TRowHold hold = HoldRows();
     if (Table().IsFull()) return;
     const int at = PlaceForNewEntry();
     TBankTransactionDlg& dlg = BankTransactionDlg();
@@ -64,8 +64,8 @@ int TEnterBankTransactions::AddEntry(int at) {
 }
 
 void TEnterBankTransactions::Edit_EditEntryClick() {
-    SortBeforeDialog();
-    const int entry = HighlightedEntry();
+    const TRowHold hold = HoldRows();
+    const int entry = hold.Entry();
     if (entry == 0) return;
     TBankTransactionDlg& dlg = BankTransactionDlg();
     dlg.Mode = 1;
@@ -77,8 +77,8 @@ void TEnterBankTransactions::Edit_EditEntryClick() {
 }
 
 void TEnterBankTransactions::Edit_DeleteEntryClick() {
-    SortBeforeDialog();
-    const int entry = HighlightedEntry();
+    const TRowHold hold = HoldRows();
+    const int entry = hold.Entry();
     if (entry == 0) return;
     if (ConfirmDelete()) {
         TBankTransactionDlg& dlg = BankTransactionDlg();
@@ -93,7 +93,7 @@ void TEnterBankTransactions::Edit_DeleteEntryClick() {
 }
 
 void TEnterBankTransactions::Edit_BalanceClick() {
-    SortBeforeDialog();
+    const TRowHold hold = HoldRows();
     TBalanceDlg dlg(ApplicationMainForm());
     dlg.Balances = BankBalances(Table());
     if (dlg.exec() != QDialog::Accepted) return;

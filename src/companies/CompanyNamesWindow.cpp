@@ -208,8 +208,7 @@ void TEnterCompNames::FollowInPortfolio(const std::string& oldName, const TCompa
 // ---- Commands ----
 
 void TEnterCompNames::Edit_AddEntryClick() {
-    LeaveSortMode();
-    RenewCommands();
+    const TRowHold hold = HoldRows();
     if (EntryCount() >= MaxCompanies) {
         ShowTaskMessage("Companies File Full",
                         "There is no room to enter more names in this file.\r\rThe maximum "
@@ -239,9 +238,9 @@ void TEnterCompNames::Edit_AddEntryClick() {
 }
 
 void TEnterCompNames::Edit_EditEntryClick() {
-    const int entry = HighlightedEntry();
+    const TRowHold hold = HoldRows();
+    const int entry = hold.Entry();
     if (entry == 0) return;
-    LeaveSortMode();
     const int record = RecordAt(entry);
     TCompanyRec& stored = Prices().Company[static_cast<size_t>(record)];
     TChartEntryDlg& dlg = ChartEntryDlg();
@@ -270,9 +269,9 @@ void TEnterCompNames::Edit_EditEntryClick() {
 }
 
 void TEnterCompNames::Edit_DeleteEntryClick() {
-    const int entry = HighlightedEntry();
-    if (EntryCount() == 0 || entry == 0) return;
-    LeaveSortMode();
+    const TRowHold hold = HoldRows();
+    const int entry = hold.Entry();
+    if (entry == 0) return;
     if (MatchingPortfolioOpen(false)) {
         const int answer = ShowTaskMessage(
             "Delete Name",
@@ -325,7 +324,7 @@ void TEnterCompNames::Edit_AddCodeNamesClick() {
 }
 
 void TEnterCompNames::Edit_CopyFromFileClick() {
-    SortBeforeDialog();
+    const TRowHold hold = HoldRows();
     TCopyNamesDlg dialog(this);
     dialog.Mode = CopyCompanyNames;
     if (dialog.exec() != QDialog::Accepted) {

@@ -178,7 +178,7 @@ bool TEnterResults::RunDialog(int mode, const TResultRec& record) {
 }
 
 void TEnterResults::Edit_AddEntryClick() {
-    SortBeforeDialog();
+    const TRowHold hold = HoldRows();
     if (Table().Count >= MaxResults) {
         ReportResultsFull();
         return;
@@ -195,8 +195,8 @@ void TEnterResults::Edit_AddEntryClick() {
 }
 
 void TEnterResults::Edit_EditEntryClick() {
-    SortBeforeDialog();
-    const int entry = HighlightedEntry();
+    const TRowHold hold = HoldRows();
+    const int entry = hold.Entry();
     if (entry == 0 || !RunDialog(1, Table().Result[static_cast<size_t>(entry)])) return;
     Table().Result[static_cast<size_t>(entry)] = ResultsDlg().Record;
     Table().NeedsSort = true;
@@ -204,8 +204,8 @@ void TEnterResults::Edit_EditEntryClick() {
 }
 
 void TEnterResults::Edit_DeleteEntryClick() {
-    SortBeforeDialog();
-    const int entry = HighlightedEntry();
+    const TRowHold hold = HoldRows();
+    const int entry = hold.Entry();
     if (entry == 0) return;
     if (ConfirmDelete() && !RunDialog(2, Table().Result[static_cast<size_t>(entry)])) return;
     Table().DeleteEntry(entry);

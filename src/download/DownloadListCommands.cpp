@@ -318,6 +318,9 @@ void TEnterMaster::InsertNewEntry(const TDownloadEntry& entry) {
 void TEnterMaster::Edit_EditEntryClick() {
     HideSortButtons();
     LeaveEditing();
+    // The dialog takes the activation from the window, whose leaving sorts an edited list: that
+    // is done first, so that the entry taken is the one the dialog shows and changes.
+    if (!list_.IsSorted()) ResortList();
     UpdateCommands();
     const int cur = CurrentEntry();
     if (cur < 1 || cur > list_.EntryCount()) return;

@@ -145,7 +145,7 @@ void TEnterAssocFiles::AlignListsWithGrid() {
 // ---- Commands ----
 
 void TEnterAssocFiles::Edit_AddEntryClick() {
-    LeaveSortMode();
+    const TRowHold hold = HoldRows();
     if (!RoomForNewEntry("Portfolio File Full", "associated " + std::string(KindName()) + " files",
                          true))
         return;
@@ -167,9 +167,9 @@ void TEnterAssocFiles::Edit_AddEntryClick() {
 }
 
 void TEnterAssocFiles::Edit_DeleteEntryClick() {
-    const int entry = HighlightedEntry();
+    const TRowHold hold = HoldRows();
+    const int entry = hold.Entry();
     if (entry == 0) return;
-    LeaveSortMode();
     if (confirmDelete_) {
         TAssocFileDlg& dlg = AssocFileDlg();
         dlg.Entry = Files().Entries[static_cast<size_t>(entry)];

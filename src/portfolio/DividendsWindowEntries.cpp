@@ -47,8 +47,7 @@ void TEnterDividends::AnnounceBankChange() {
 }
 
 void TEnterDividends::Edit_AddEntryClick() {
-    LeaveSortMode();
-    RenewCommands();
+    const TRowHold hold = HoldRows();
     if (Table().Count >= MaxDividends + Table().OlderCount) {
         ReportDividendsFull();
         return;
@@ -72,10 +71,9 @@ void TEnterDividends::Edit_AddEntryClick() {
 }
 
 void TEnterDividends::Edit_EditEntryClick() {
-    const int entry = HighlightedEntry();
+    const TRowHold hold = HoldRows();
+    const int entry = hold.Entry();
     if (entry == 0) return;
-    LeaveSortMode();
-    RenewCommands();
     TDividendDlg& dlg = DividendDlg();
     dlg.Mode = 1;
     dlg.Dividend = Table().At(entry);
@@ -90,9 +88,9 @@ void TEnterDividends::Edit_EditEntryClick() {
 }
 
 void TEnterDividends::Edit_DeleteEntryClick() {
-    const int entry = HighlightedEntry();
+    const TRowHold hold = HoldRows();
+    const int entry = hold.Entry();
     if (entry == 0) return;
-    LeaveSortMode();
     TDividendDlg& dlg = DividendDlg();
     dlg.Dividend = Table().At(entry);
     dlg.Links = TDividendStore::FindLinks(dlg.Dividend);
@@ -102,12 +100,14 @@ void TEnterDividends::Edit_DeleteEntryClick() {
     EntryDeleted(entry);
 }
 
-// The report lists the highlighted dividend's security, or every one from the blank row.
+// The report lists the highlighted dividend's security, or every one from the blank row. The
+// security is taken before the report shows: leaving the window for it sorts the rows.
 void TEnterDividends::ReportBtnClick() {
     const int entry = HighlightedEntry();
+    const int security = entry > 0 ? Table().At(entry).SecurityNo : 0;
     TPortSwitch& port = TPortSwitch::Instance();
     port.ShowDividendsReport(Find("ReportBtn"));
-    port.ListSecurity(TagDividendsList, entry > 0 ? Table().At(entry).SecurityNo : 0);
+    port.ListSecurity(TagDividendsList, security);
 }
 
 void TEnterDividends::ChartBtnClick() {

@@ -91,8 +91,7 @@ void TEnterInstruments::RenewStatus(int entry) {
 // ---- Commands ----
 
 void TEnterInstruments::Edit_AddEntryClick() {
-    LeaveSortMode();
-    RenewCommands();
+    const TRowHold hold = HoldRows();
     if (!RoomForNewEntry("Portfolio File Full", "types of security", true)) return;
     TInstrumentDlg& dlg = InstrumentDlg();
     TInstruments::ClearEntry(dlg.Instrument);
@@ -104,19 +103,17 @@ void TEnterInstruments::Edit_AddEntryClick() {
 }
 
 void TEnterInstruments::Edit_EditEntryClick() {
-    const int entry = HighlightedEntry();
-    if (entry == 0) return;
-    LeaveSortMode();
-    TInstrumentRec& rec = Table().Records[static_cast<size_t>(EntryAt(entry))];
     TInstrumentDlg& dlg = InstrumentDlg();
-    dlg.Instrument = rec;
-    EditInDialog(dlg, [&] { rec = dlg.Instrument; });
+    EditInDialog(
+        dlg,
+        [&](int entry) { dlg.Instrument = Table().Records[static_cast<size_t>(EntryAt(entry))]; },
+        [&](int entry) { Table().Records[static_cast<size_t>(EntryAt(entry))] = dlg.Instrument; });
 }
 
 void TEnterInstruments::Edit_DeleteEntryClick() {
-    const int entry = HighlightedEntry();
+    const TRowHold hold = HoldRows();
+    const int entry = hold.Entry();
     if (entry == 0) return;
-    LeaveSortMode();
     const int n = EntryAt(entry);
     const TSecurities& s = *CurrentPortfolio.Securities;
     for (int i = 1; i <= s.Count; ++i)

@@ -187,8 +187,7 @@ void TEnterSectors::SectorTitleBoxExit() {
 // ---- Commands ----
 
 void TEnterSectors::Edit_AddEntryClick() {
-    LeaveSortMode();
-    RenewCommands();
+    const TRowHold hold = HoldRows();
     if (!RoomForNewEntry("Portfolio File Full", NameList().ListName.Str() + "s", true)) return;
     TSectorDlg& dlg = SectorDlg();
     dlg.Name.clear();
@@ -201,21 +200,24 @@ void TEnterSectors::Edit_AddEntryClick() {
 }
 
 void TEnterSectors::Edit_EditEntryClick() {
-    const int entry = HighlightedEntry();
-    if (entry == 0) return;
-    LeaveSortMode();
-    TFixedText<16>& name = NameList().Names[static_cast<size_t>(EntryAt(entry))];
     TSectorDlg& dlg = SectorDlg();
-    dlg.Name = name.Str();
-    dlg.List = list_;
-    EditInDialog(dlg, [&] { name = dlg.Name; });
+    const auto name = [this](int entry) -> TFixedText<16>& {
+        return NameList().Names[static_cast<size_t>(EntryAt(entry))];
+    };
+    EditInDialog(
+        dlg,
+        [&](int entry) {
+            dlg.Name = name(entry).Str();
+            dlg.List = list_;
+        },
+        [&](int entry) { name(entry) = dlg.Name; });
     mainGrid_->setFocus();
 }
 
 void TEnterSectors::Edit_DeleteEntryClick() {
-    const int entry = HighlightedEntry();
+    const TRowHold hold = HoldRows();
+    const int entry = hold.Entry();
     if (entry == 0) return;
-    LeaveSortMode();
     const int n = EntryAt(entry);
     const TSecurities& s = *CurrentPortfolio.Securities;
     for (int i = 1; i <= s.Count; ++i) {

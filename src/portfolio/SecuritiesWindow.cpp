@@ -142,8 +142,7 @@ void TEnterSecurities::GotoSecurity(const std::string& name, const std::string& 
 // ---- Commands ----
 
 void TEnterSecurities::Edit_AddEntryClick() {
-    LeaveSortMode();
-    RenewCommands();
+    const TRowHold hold = HoldRows();
     if (Table().Count >= MaxSecurities) {
         ShowTaskMessage("Portfolio File Full",
                         "There is no room to enter more securities in this file.\r\rThe maximum "
@@ -172,38 +171,31 @@ void TEnterSecurities::Edit_AddEntryClick() {
     EntryAdded(at);
 }
 
-int TEnterSecurities::TakeHighlighted() {
-    const int entry = HighlightedEntry();
-    if (entry == 0) return 0;
-    LeaveSortMode();
-    SecurityDlg().Security = SecurityRec(SecurityAt(entry));
-    return entry;
-}
-
 void TEnterSecurities::Edit_EditEntryClick() {
-    const int entry = TakeHighlighted();
-    if (entry == 0) return;
-    const int n = SecurityAt(entry);
     TSecurityDlg& dlg = SecurityDlg();
-    dlg.Mode = 1;
-    dlg.SetupDialog();
-    if (dlg.exec() != QDialog::Accepted) {
-        RenewCommands();
-        return;
-    }
-    const std::string oldName = SecurityRec(n).Name.Str();
-    SecurityRec(n) = dlg.Security;
-    Table().Resort2 = Table().Resort3 = true;
-    if (oldName != dlg.Security.Name.Str() && MatchingCompaniesFileOpen(true))
-        Companies.RenameName(oldName, dlg.Security.Name.Str());
-    EntryChanged();
+    EditInDialog(
+        dlg,
+        [&](int entry) {
+            dlg.Security = SecurityRec(SecurityAt(entry));
+            dlg.SetupDialog();
+        },
+        [&](int entry) {
+            TSecurityRec& rec = SecurityRec(SecurityAt(entry));
+            const std::string oldName = rec.Name.Str();
+            rec = dlg.Security;
+            Table().Resort2 = true;
+            if (oldName != dlg.Security.Name.Str() && MatchingCompaniesFileOpen(true))
+                Companies.RenameName(oldName, dlg.Security.Name.Str());
+        });
 }
 
 void TEnterSecurities::Edit_DeleteEntryClick() {
-    const int entry = TakeHighlighted();
+    const TRowHold hold = HoldRows();
+    const int entry = hold.Entry();
     if (entry == 0) return;
     const int n = SecurityAt(entry);
     TSecurityDlg& dlg = SecurityDlg();
+    dlg.Security = SecurityRec(n);
     if (!ConfirmedInDialog(dlg)) return;
     const std::string name = SecurityRec(n).Name.Str();
     CurrentPortfolio.DeleteSecurityWithEntries(n);

@@ -40,9 +40,6 @@ private:
     void CreateCommands();
     // The security at the entry's place in the window's order.
     int SecurityAt(int entry) const;
-    // Sort mode ends and the security dialog takes the highlighted security; its entry, 0 on
-    // the blank row (nothing done).
-    int TakeHighlighted();
     // With "Matching Files" on, removes the deleted name from the companies file of the
     // portfolio's name, after asking: its price history goes with it.
     void OfferToRemoveMatchingName(const std::string& name);

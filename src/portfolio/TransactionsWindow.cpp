@@ -53,6 +53,8 @@ TEnterTransactions::TEnterTransactions(QWidget* parent)
                   return column >= 0 && column == ReferenceColumn() ? 'R' : 0;
               }};
     store_->Postings.OnBankChanged = [this] { AnnounceBankChange(); };
+    // Confirmation stays as the user left it when the window is left.
+    confirmAgainOnLeaving_ = false;
     CreateCommands();
     timeColumn_ = MiscOper.ShowTransactionTime;
     DefineColumns();
@@ -189,12 +191,6 @@ void TEnterTransactions::RenewStatus(int entry) {
 void TEnterTransactions::MarkChartDate() {
     const int position = HighlightedPosition();
     if (position > 0) TCompSwitch::Instance().MarkChartDates(Table().At(position).DateValue);
-}
-
-void TEnterTransactions::Deactivated() {
-    LeaveSortMode();
-    SortPending();
-    RenewCommands();
 }
 
 bool TEnterTransactions::event(QEvent* event) {

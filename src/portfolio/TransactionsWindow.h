@@ -41,8 +41,6 @@ protected:
     void DefineColumns() override;
     void LoadEntry(int row, int entry) override;
     void RenewStatus(int entry) override;
-    // Confirmation stays as the user left it when the window is left.
-    void Deactivated() override;
     bool event(QEvent* event) override;
 
 private:

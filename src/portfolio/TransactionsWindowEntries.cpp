@@ -150,8 +150,7 @@ bool TEnterTransactions::RunDialog(char type) {
 // ---- Add ----
 
 void TEnterTransactions::Edit_AddEntryClick() {
-    LeaveSortMode();
-    RenewCommands();
+    const TRowHold hold = HoldRows();
     if (EntryCount() >= MaxTransactions) {
         ReportTransactionsFull();
         return;
@@ -206,13 +205,12 @@ void TEnterTransactions::Edit_AddEntryClick() {
 // ---- Edit ----
 
 void TEnterTransactions::Edit_EditEntryClick() {
+    const TRowHold hold = HoldRows();
     const int position = HighlightedPosition();
     if (position == 0) return;
     const TTransactionRec start = Table().At(position);
     if (RefuseEdit(start)) return;
     WarnOfLaterTransfer(start, "edit");
-    LeaveSortMode();
-    RenewCommands();
 
     TTransactionDlg& dlg = TransactionDlg();
     dlg.Mode = 1;
@@ -248,11 +246,10 @@ void TEnterTransactions::Edit_EditEntryClick() {
 
 void TEnterTransactions::Edit_DeleteEntryClick() {
     if (EntryCount() == 0) return;
+    const TRowHold hold = HoldRows();
     const int position = HighlightedPosition();
-    if (position > 0) WarnOfLaterTransfer(Table().At(position), "delete");
-    LeaveSortMode();
-    RenewCommands();
     if (position == 0) return;
+    WarnOfLaterTransfer(Table().At(position), "delete");
     const TTransactionRec rec = Table().At(position);
     TTransactionDlg& dlg = TransactionDlg();
     dlg.Transaction = rec;

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -9,6 +11,7 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QTest>
 
 #include "DataGrid.h"
 #include "DataSources.h"
@@ -309,6 +312,43 @@ TEST_F(DownloadListWindowTest, EntriesAreAddedEditedAndDeletedThroughTheNameDial
         << "an exact code before one it begins";
     EXPECT_EQ(TDownloadNameDlg::FindCode({"AB", "BAT", "BA"}, "B", 2), 2);
     EXPECT_EQ(TDownloadNameDlg::FindCode({"AB", "BAT"}, "X", 0), -1);
+}
+
+} // namespace
+
+namespace {
+
+// An entry edited out of its place waits to be sorted until the window is left; a dialog over
+// the window leaves it. The next entry edited at once is the one its dialog showed.
+TEST_F(DownloadListWindowTest, AnEntryEditedRightAfterAnotherIsTheOneItsDialogShowed) {
+    WriteList({"AAA", "BBB", "CCC"});
+    TEnterMaster& w = Open();
+    const auto showActive = [](QWidget& window) {
+        window.show();
+        window.activateWindow();
+        QApplication::setActiveWindow(&window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    };
+    showActive(w);
+    const auto edit = [&](int entry, const char* code, const char* name) {
+        Grid().GotoEntry(entry);
+        std::string shown;
+        WhenModal<TDownloadNameDlg>([&](TDownloadNameDlg* d) {
+            showActive(*d);
+            shown = FromQString(d->findChild<QLineEdit*>("CodeTyped")->text());
+            d->findChild<QLineEdit*>("CodeTyped")->setText(code);
+            d->findChild<QLineEdit*>("NameEdit")->setText(name);
+            d->OKBtnClick();
+        });
+        w.Edit_EditEntryClick();
+        showActive(w);
+        return shown;
+    };
+    EXPECT_EQ(edit(1, "ZZZ", "Last now"), "AAA");
+    EXPECT_EQ(edit(3, "CCD", "Edited"), "CCC");
+    std::vector<std::string> codes = ListCodes();
+    std::sort(codes.begin(), codes.end());
+    EXPECT_EQ(codes, (std::vector<std::string>{"BBB", "CCD", "ZZZ"}));
 }
 
 } // namespace

@@ -342,8 +342,10 @@ bool TListWindow::event(QEvent* event) {
 
 void TListWindow::Deactivated() {
     LeaveSortMode();
-    confirmDelete_ = true;
-    SortPending();
+    if (confirmAgainOnLeaving_) confirmDelete_ = true;
+    // A dialog of a command that holds the rows: what waits is sorted when the window is left
+    // after it.
+    if (!RowsHeld()) SortPending();
     RenewCommands();
 }
 
@@ -351,10 +353,17 @@ void TListWindow::SortPending() {
     if (ResortFlag()) Resort();
 }
 
-void TListWindow::SortBeforeDialog() {
-    LeaveSortMode();
-    SortPending();
-    RenewCommands();
+TListWindow::TRowHold::TRowHold(TListWindow& window) : window_(window) {
+    if (window_.rowsHeld_++ == 0) {
+        window_.LeaveSortMode();
+        window_.SortPending();
+        window_.RenewCommands();
+    }
+    entry_ = window_.HighlightedEntry();
+}
+
+TListWindow::TRowHold::~TRowHold() {
+    --window_.rowsHeld_;
 }
 
 void TListWindow::closeEvent(QCloseEvent* event) {
@@ -504,6 +513,7 @@ bool TListWindow::RoomForNewEntry(const std::string& heading, const std::string&
 }
 
 void TListWindow::AddInDialog(TEntryDialog& dlg, const std::function<void(int at)>& insert) {
+    const TRowHold hold = HoldRows();
     const int at = PlaceForNewEntry();
     dlg.Mode = 0;
     if (dlg.exec() != QDialog::Accepted) {
@@ -515,13 +525,18 @@ void TListWindow::AddInDialog(TEntryDialog& dlg, const std::function<void(int at
     EntryAdded(at);
 }
 
-void TListWindow::EditInDialog(TEntryDialog& dlg, const std::function<void()>& store) {
+void TListWindow::EditInDialog(TEntryDialog& dlg, const std::function<void(int entry)>& take,
+                               const std::function<void(int entry)>& store) {
+    const TRowHold hold = HoldRows();
+    const int entry = hold.Entry();
+    if (entry == 0) return;
     dlg.Mode = 1;
+    take(entry);
     if (dlg.exec() != QDialog::Accepted) {
         RenewCommands();
         return;
     }
-    store();
+    store(entry);
     ResortFlag() = true;
     EntryChanged();
 }

@@ -97,14 +97,13 @@ protected:
     virtual void LoadEntry(int row, int entry) = 0;
     // The hints, status and active name that follow the highlighted entry (0 none).
     virtual void RenewStatus(int entry) { (void)entry; }
-    // Leaving the window: sort mode off, confirmation on, pending sorting done.
+    // Leaving the window: sort mode off, confirmation on (unless the window keeps it), pending
+    // sorting done unless the rows are held.
     virtual void Deactivated();
     // Sorts what changes left to be sorted, when the window is left or closed.
     virtual void SortPending();
-    // Before a dialog over the window: a dialog takes the activation from the window, which
-    // sorts what waits to be sorted; that is done first, so that the places taken before the
-    // dialog still hold after it.
-    void SortBeforeDialog();
+    // Whether leaving the window switches confirming deletions back on.
+    bool confirmAgainOnLeaving_ = true;
     // After a change made here: the kind's windows and reports show the documents again.
     virtual void RefreshKindWindows() = 0;
 
@@ -187,17 +186,43 @@ protected:
     // file and gives the most; false then.
     bool RoomForNewEntry(const std::string& heading, const std::string& what,
                          bool messageOnly) const;
+    // A dialog or a message over the window takes the activation from it, and leaving the
+    // window sorts what waits to be sorted: an entry taken by its row before the dialog would be
+    // another entry after it. So every command that shows one holds the rows while it runs.
+    // Taking the hold ends sort mode and sorts what waits, and only then takes the highlighted
+    // entry; while the hold lives nothing re-sorts the rows, so the entry the dialog shows is
+    // the entry the command changes. What the command leaves to be sorted waits until the
+    // window is left after it (an added entry stays at the bottom until then).
+    class TRowHold {
+    public:
+        ~TRowHold();
+        TRowHold(const TRowHold&) = delete;
+        TRowHold& operator=(const TRowHold&) = delete;
+        // The entry on the highlighted row, 1 to the count; 0 on the blank row.
+        int Entry() const { return entry_; }
+
+    private:
+        friend class TListWindow;
+        explicit TRowHold(TListWindow& window);
+        TListWindow& window_;
+        int entry_ = 0;
+    };
+    [[nodiscard]] TRowHold HoldRows() { return TRowHold(*this); }
+    bool RowsHeld() const { return rowsHeld_ > 0; }
+
     // The entry's dialog, holding a blank entry, asked in its add mode at the place for the new
-    // entry. On OK `insert` puts the dialog's entry in at the place, the table waits to be sorted
-    // and the new entry shows; on Cancel the rows show again as they were.
+    // entry, the rows held. On OK `insert` puts the dialog's entry in at the place, the table
+    // waits to be sorted and the new entry shows; on Cancel the rows show again as they were.
     void AddInDialog(TEntryDialog& dlg, const std::function<void(int at)>& insert);
-    // The entry's dialog, holding the highlighted entry, asked in its edit mode. On OK `store`
-    // keeps the dialog's entry, the table waits to be sorted and the rows show the change; the
-    // commands follow the highlighted row either way.
-    void EditInDialog(TEntryDialog& dlg, const std::function<void()>& store);
+    // The highlighted entry, the rows held: `take` puts it into the entry's dialog, set to its
+    // edit mode, and the dialog is asked; on OK `store` keeps the dialog's entry in it, the table
+    // waits to be sorted and the rows show the change. Nothing on the blank row; the commands
+    // follow the highlighted row either way.
+    void EditInDialog(TEntryDialog& dlg, const std::function<void(int entry)>& take,
+                      const std::function<void(int entry)>& store);
     // Unless deletions go unconfirmed, the entry's dialog asks in its delete mode (a dialog that
     // sets itself up for a mode does so first); false when it was cancelled, the commands
-    // following the highlighted row again.
+    // following the highlighted row again. Asked while the rows are held.
     template <typename TDialog> bool ConfirmedInDialog(TDialog& dlg) {
         if (!confirmDelete_) return true;
         dlg.Mode = 2;
@@ -228,6 +253,8 @@ protected:
 
 private:
     void Move(int step);
+    // Commands running that hold the rows (they may nest).
+    int rowsHeld_ = 0;
     // The sort items and their letters.
     std::vector<std::pair<std::string, char>> sortItems_;
 };
