@@ -3,9 +3,11 @@
 #include "MessageBox.h"
 
 TDigitsChoice AskWidenRanges(const TDigitsReport& report) {
-    const int answer = ShowTaskMessage(DigitsQuestionHeading(), DigitsQuestionText(report), true,
-                                       mbYesNoCancel, mtConfirmation);
+    // Without a range to offer the only choice left is to store the days that fit, or nothing.
+    const bool offer = report.CanWiden();
+    const int answer = ShowTaskMessage(DigitsQuestionHeading(report), DigitsQuestionText(report),
+                                       true, offer ? mbYesNoCancel : mbOKCancel, mtConfirmation);
     if (answer == mrYes) return TDigitsChoice::Widen;
-    if (answer == mrNo) return TDigitsChoice::Keep;
+    if (answer == mrNo || answer == mrOk) return TDigitsChoice::Keep;
     return TDigitsChoice::Stop;
 }

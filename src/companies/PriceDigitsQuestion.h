@@ -1,8 +1,8 @@
 #pragma once
 
-// The question asked before prices go into names whose price ranges would not keep every digit
-// of them: widen the ranges first, store the prices as the ranges keep them, or store nothing.
-// It is put (through ChooseDigits) only when some range can be widened.
+// The question asked before prices go into names whose ranges would not keep every digit of
+// them, or cannot hold them: widen the ranges first, store what the ranges keep, or store
+// nothing. It is put (through ChooseDigits) only when an answer can change what is stored.
 
 #include "PriceDigits.h"
 

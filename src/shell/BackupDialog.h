@@ -13,6 +13,7 @@
 
 #include "BackupFiles.h"
 #include "ControlDeclarations.h"
+#include "RestoreOverOpenFiles.h"
 
 class QListWidget;
 
@@ -98,6 +99,8 @@ private:
     QPushButton* cancelBtn_;
     QPushButton* helpBtn_;
     std::vector<std::uintmax_t> sizes_;
+    // The files copied over that the program holds open.
+    TRestoreOverOpenFiles openFiles_;
     bool shown_ = false;
     bool copying_ = false;
 };

@@ -150,13 +150,14 @@ void TBackupDlg::OKBtnClick() {
                         mbOK, mtWarning);
         return;
     }
+    std::vector<std::string> sameFiles;
+    CopySelectedFiles(sameFiles);
+    // Stored after the copy, so that restored settings read in meanwhile keep the folder used.
     const std::string& stored = RestoreMode ? FromPath : ToPath;
     if (BackupPath != stored) {
         BackupPath = stored;
         SetupFile.Changed[SetupPartOper] = true;
     }
-    std::vector<std::string> sameFiles;
-    CopySelectedFiles(sameFiles);
     if (!Cancelled) {
         std::string text = ModeWord() + " completed successfully";
         if (!sameFiles.empty())
@@ -194,6 +195,7 @@ void TBackupDlg::CopySelectedFiles(std::vector<std::string>& sameFiles) {
         }
         QCoreApplication::processEvents();
     }
+    openFiles_.Finish();
     SetPathsEnabled(true);
     copying_ = false;
 }
@@ -217,7 +219,14 @@ bool TBackupDlg::CopyListedFile(int index, int done, int count,
         if (!overwriteBox_->isChecked()) return true;
         if (askOverwriteBox_->isChecked() && !ConfirmOverwrite(target)) return true;
     }
+    // A file the program holds open is let go first (its question about unsaved changes
+    // included); Cancel there ends the run, as at the overwrite question.
+    if (!openFiles_.Release(target)) {
+        Cancelled = true;
+        return true;
+    }
     const TCopyResult result = CopyDataFile(source, target);
+    if (result.Outcome == TCopyOutcome::Copied) openFiles_.Take(target);
     if (result.Outcome == TCopyOutcome::SameFile) sameFiles.push_back(listed);
     if (result.Outcome == TCopyOutcome::Copied || result.Outcome == TCopyOutcome::SameFile)
         return true;

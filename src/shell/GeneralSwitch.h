@@ -405,6 +405,13 @@ public:
     void SaveFileAs(int kind);
     // Empties the kind's document in memory.
     void ClearFileOfKind(int kind);
+    // The kind's open document is the file at the path: where it was opened, or where its next
+    // save writes.
+    bool HoldsFile(int kind, const std::string& path) const;
+    // The kind's open document read again from the file copied over it (a restore), so that no
+    // save writes the document it replaced back over it; a file that cannot be read closes the
+    // document instead.
+    void ReloadFileOfKind(int kind, const std::string& path);
     // Moves the kind's open file to the desktop's trash; true when it went.
     bool DeleteCurrentFile(int kind);
     bool RecycleFile(const std::string& path);

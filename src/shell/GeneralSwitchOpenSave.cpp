@@ -490,6 +490,24 @@ void TGenSwitch::ClearFileOfKind(int kind) {
     FileSaved[At(kind)] = true;
 }
 
+bool TGenSwitch::HoldsFile(int kind, const std::string& path) const {
+    if (!IsDocumentKind(kind) || !FileOpen[At(kind)]) return false;
+    const std::string& stored = FilePath[At(kind)];
+    return IsSameFile(path, SaveTarget(kind)) || (!stored.empty() && IsSameFile(path, stored));
+}
+
+void TGenSwitch::ReloadFileOfKind(int kind, const std::string& path) {
+    if (!IsDocumentKind(kind) || OpenFileOfKind(kind, path, false)) return;
+    ClearFileOfKind(kind);
+    FileShortName[At(kind)] = "-";
+    FilePath[At(kind)].clear();
+    FileOpen[At(kind)] = false;
+    FileLocked[At(kind)] = false;
+    CloseWindowsOfKind(kind);
+    UpdateFileBar(kind);
+    UpdateCommands();
+}
+
 bool TGenSwitch::DeleteCurrentFile(int kind) {
     if (!IsDocumentKind(kind) || !FileOpen[At(kind)]) return false;
     // The file that is open, where it was opened or last saved, never a namesake in the data

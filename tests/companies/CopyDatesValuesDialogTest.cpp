@@ -102,3 +102,43 @@ TEST_F(CopyDatesValuesDialogTest, PricesTheTargetsRangeWouldRoundAreAskedAboutFi
     EXPECT_DOUBLE_EQ(Close("Bolt", "13Apr98"), 21.05);
     EXPECT_DOUBLE_EQ(Close("Bolt", "06Apr98"), 12);
 }
+
+// The copy over a name whose range cannot hold the copied close (Bolt keeps three decimals, up
+// to 64; the other file's Bolt closed at 150 on the 13th): the dialog counts the day as
+// replaced, and OK tells what the range cannot hold before anything is stored. No leaves that
+// day as it was, close and volume; Yes widens the range and the day is replaced whole, as
+// counted.
+TEST_F(CopyDatesValuesDialogTest, ACloseTheTargetsRangeCannotHoldIsToldAndTheDayCopiedWhole) {
+    Open("other");
+    double close = 150;
+    double volume = 5000;
+    Companies.Prices.SetPrice(SeriesClose, 1, close, 2);
+    Companies.Prices.SetPrice(SeriesVolume, 1, volume, 2);
+    ASSERT_EQ(Companies.SaveToFile(other), 0);
+    Open("mine");
+    TDatePrices& p = Companies.Prices;
+    p.RescaleSeries(2, 1, 3);
+    p.Company[2].PriceDecimals = 3;
+    p.Company[2].PriceScale = 1000;
+    for (const int answer : {mrNo, mrYes}) {
+        dialog.show();
+        EXPECT_EQ(Shown("NumReplaceValues"), "1");
+        Box("OverwriteBox")->click();
+        TScriptedMessageBox box({answer});
+        dialog.findChild<QPushButton*>("OKBtn")->click();
+        ASSERT_EQ(box.Count(), 1u);
+        EXPECT_EQ(box.Last().Heading, "Prices Too Large");
+        EXPECT_EQ(box.Last().Message.rfind("1 price for Bolt is too large for its price range, "
+                                           "which holds prices up to 64.\r\rWiden the range",
+                                           0),
+                  0u)
+            << box.Last().Message;
+        EXPECT_EQ(box.Last().Buttons, mbYesNoCancel);
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        const bool widened = answer == mrYes;
+        EXPECT_EQ(p.Company[2].PriceDecimals, widened ? 2 : 3);
+        EXPECT_DOUBLE_EQ(Close("Bolt", "13Apr98"), widened ? 150 : 22);
+        EXPECT_DOUBLE_EQ(p.GetPrice(SeriesVolume, 2, 2), widened ? 5000 : 0);
+        EXPECT_DOUBLE_EQ(Close("Bolt", "06Apr98"), 12);
+    }
+}

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDialog>
 #include <QPushButton>
 
@@ -13,6 +14,7 @@
 #include "FileKinds.h"
 #include "Folders.h"
 #include "Globals.h"
+#include "MdiWindows.h"
 #include "MessageBox.h"
 #include "NewFileDialog.h"
 #include "OperationSettings.h"
@@ -25,6 +27,7 @@
 #include "SmallScreen.h"
 #include "TaxRateOptionsDialog.h"
 #include "TempHome.h"
+#include "TransactionsWindow.h"
 #include "WelcomeWizard.h"
 
 namespace {
@@ -95,6 +98,12 @@ TEST(PracticeWizardFitTest, EveryPageKeepsTheWizardOnALaptopScreen) {
         ExpectFitsInEveryChoice(wizard);
         Click(next);
     }
+    // Finish opens the new portfolio's transactions: with no main window it stands on its own,
+    // and would outlive the test.
+    QWidget* opened = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (WindowTag(window) == TransactionsWindowTag) opened = window;
+    delete opened;
 }
 
 } // namespace

@@ -19,7 +19,7 @@ int NeededDecimals(double price) {
     return FinestDecimals;
 }
 
-// The finest decimals under which the price still fits.
+// The finest decimals under which the value still fits.
 int RoomDecimals(double largest) {
     int d = FinestDecimals;
     while (d > CoarsestDecimals && !ValueFitsDecimals(largest, d))
@@ -27,8 +27,21 @@ int RoomDecimals(double largest) {
     return d;
 }
 
+// Some range holds the value.
+bool Holdable(double value) {
+    return ValueFitsDecimals(value, CoarsestDecimals);
+}
+
+std::string Values(int count, bool volumes) {
+    return std::to_string(count) + (volumes ? " volume" : " price") + (count == 1 ? "" : "s");
+}
+
 std::string Prices(int count) {
-    return std::to_string(count) + (count == 1 ? " price" : " prices");
+    return Values(count, false);
+}
+
+const char* Word(bool volumes) {
+    return volumes ? "volume" : "price";
 }
 
 // "to the nearest 0.1, up to 6,400"
@@ -36,33 +49,116 @@ std::string RangeText(int decimals) {
     return "to the nearest " + SmallestValueText(decimals) + ", up to " + MaxValueText(decimals);
 }
 
-std::string OneNameText(const TNameDigits& name, int stillLost) {
-    std::string text = Prices(name.Lost(name.Decimals)) + " for " + name.Name +
-                       " would lose digits: its price range keeps prices " +
-                       RangeText(name.Decimals) + ".";
-    text += "\r\r" + std::string("Widen the range first, to keep prices ") +
-            RangeText(name.WiderDecimals()) + "?";
-    if (stillLost > 0)
-        text += "\r\r" + Prices(stillLost) + " would still lose digits: no finer range holds the " +
-                "largest price.";
+int SumOf(const TDigitsReport& report, const std::function<int(const TNameDigits&)>& count) {
+    return std::accumulate(
+        report.Names.begin(), report.Names.end(), 0,
+        [&count](int sum, const TNameDigits& name) { return sum + count(name); });
+}
+
+bool Widened(const TNameDigits& name) {
+    return name.WiderDecimals() != name.Decimals;
+}
+
+// The report is about the prices, or the prices and volumes, of one name.
+bool OneName(const TDigitsReport& report) {
+    return std::all_of(report.Names.begin(), report.Names.end(), [&](const TNameDigits& name) {
+        return name.Name == report.Names.front().Name && name.Record == report.Names.front().Record;
+    });
+}
+
+// What the name's ranges do to its values as they stand.
+std::string OneNameFacts(const TNameDigits& name) {
+    std::string text;
+    const auto add = [&text](const std::string& paragraph) {
+        text += (text.empty() ? "" : "\r\r") + paragraph;
+    };
+    if (const int large = name.TooLarge(name.Decimals); large > 0)
+        add(Values(large, name.Volumes) + " for " + name.Name + (large == 1 ? " is" : " are") +
+            " too large for its " + Word(name.Volumes) + " range, which holds " +
+            Word(name.Volumes) + "s up to " + MaxValueText(name.Decimals) + ".");
+    if (const int lost = name.Lost(name.Decimals); lost > 0)
+        add(Prices(lost) + " for " + name.Name +
+            " would lose digits: its price range keeps prices " + RangeText(name.Decimals) + ".");
     return text;
 }
 
-std::string NamesText(const TDigitsReport& report, int stillLost) {
-    std::string text = Prices(report.Lost()) + " for " + std::to_string(report.Names.size()) +
-                       " names would lose digits in their price ranges:" + "\r";
-    for (size_t i = 0; i < std::min(report.Names.size(), NamesListed); ++i) {
-        const TNameDigits& name = report.Names[i];
-        text += "\r      -  " + name.Name + ": " + Prices(name.Lost(name.Decimals)) + ", kept " +
-                RangeText(name.Decimals);
-    }
+// "Widen the range first, to keep prices ...?", with what the wider ranges would round.
+std::string OneNameOffer(const TDigitsReport& report) {
+    std::vector<const TNameDigits*> widened;
+    for (const TNameDigits& name : report.Names)
+        if (Widened(name)) widened.push_back(&name);
+    std::string keep;
+    for (const TNameDigits* name : widened)
+        keep += std::string(keep.empty() ? "" : " and ") + Word(name->Volumes) + "s " +
+                RangeText(name->WiderDecimals());
+    std::string text = std::string(widened.size() == 1 ? "Widen the range" : "Widen the ranges") +
+                       " first, to keep " + keep + "?";
+    for (const TNameDigits* name : widened)
+        if (name->HeldRounded > 0)
+            text += "\r\r" + Values(name->HeldRounded, name->Volumes) + " that " + name->Name +
+                    " holds would then be rounded to the nearest " +
+                    SmallestValueText(name->WiderDecimals()) + ".";
+    return text;
+}
+
+std::string NameLine(const TNameDigits& name) {
+    std::string line = "\r      -  " + name.Name + ": ";
+    const int lost = name.Lost(name.Decimals);
+    if (lost > 0) line += Prices(lost) + ", kept " + RangeText(name.Decimals);
+    if (const int large = name.TooLarge(name.Decimals); large > 0)
+        line += std::string(lost > 0 ? "; " : "") + Values(large, name.Volumes) +
+                " too large for a range up to " + MaxValueText(name.Decimals);
+    return line;
+}
+
+std::string NamesFacts(const TDigitsReport& report) {
+    size_t names = 0;
+    for (size_t i = 0; i < report.Names.size(); ++i)
+        if (i == 0 || report.Names[i].Name != report.Names[i - 1].Name) ++names;
+    std::string text = report.TooLarge() == 0
+                           ? Prices(report.Lost()) + " for " + std::to_string(names) +
+                                 " names would lose digits in their price ranges:" + "\r"
+                           : Prices(report.Lost() + report.TooLarge()) + " for " +
+                                 std::to_string(names) +
+                                 " names would not be stored as given in their ranges:" + "\r";
+    for (size_t i = 0; i < std::min(report.Names.size(), NamesListed); ++i)
+        text += NameLine(report.Names[i]);
     if (report.Names.size() > NamesListed)
         text += "\r      -  and " + std::to_string(report.Names.size() - NamesListed) + " more";
-    text += "\r\r" + std::string("Widen their ranges first?");
-    if (stillLost > 0)
-        text += "\r\r" + Prices(stillLost) + " would still lose digits: no finer range holds the " +
-                "largest price of their names.";
     return text;
+}
+
+// What the ranges widened would still not keep.
+std::string StillText(const TDigitsReport& report, bool one) {
+    std::string text;
+    if (const int lost = report.LostWidened(); lost > 0)
+        text += "\r\r" + Prices(lost) + " would still lose digits: no finer range holds the " +
+                (one ? "largest price." : "largest price of their names.");
+    for (const bool volumes : {false, true}) {
+        int large = 0;
+        for (const TNameDigits& name : report.Names)
+            if (name.Volumes == volumes)
+                large += name.TooLarge(Widened(name) ? name.WiderDecimals() : name.Decimals);
+        if (large > 0)
+            text += "\r\r" + Values(large, volumes) + (large == 1 ? " is" : " are") +
+                    " too large for any " + Word(volumes) + " range: none holds " + Word(volumes) +
+                    "s above " + MaxValueText(CoarsestDecimals) + ".";
+    }
+    return text;
+}
+
+// What each answer does.
+std::string AnswersText(const TDigitsReport& report, bool one) {
+    if (!report.CanWiden()) return "OK stores the days that fit, Cancel stores nothing.";
+    const bool single =
+        one && std::count_if(report.Names.begin(), report.Names.end(), Widened) == 1;
+    const std::string range = single ? "range" : "ranges";
+    const std::string holds = single ? "the range holds" : "the ranges hold";
+    const std::string keeps = single ? "the range keeps" : "the ranges keep";
+    std::string no = "stores the prices as " + keeps + " them";
+    if (report.TooLarge() > 0)
+        no = "stores only the days " + holds + (report.Lost() > 0 ? ", as " + keeps + " them" : "");
+    return "Yes widens the " + range + " first, No " + no + ", Cancel stores nothing.";
 }
 
 // "Acme (6), Bolt (6)", and how many more when only some are listed.
@@ -85,8 +181,15 @@ bool KeepsDigits(double price, int decimals) {
 }
 
 int TNameDigits::Lost(int decimals) const {
+    if (Volumes) return 0;
     return static_cast<int>(std::count_if(Prices.begin(), Prices.end(), [decimals](double price) {
-        return !KeepsDigits(price, decimals);
+        return ValueFitsDecimals(price, decimals) && !KeepsDigits(price, decimals);
+    }));
+}
+
+int TNameDigits::TooLarge(int decimals) const {
+    return static_cast<int>(std::count_if(Prices.begin(), Prices.end(), [decimals](double price) {
+        return !ValueFitsDecimals(price, decimals);
     }));
 }
 
@@ -94,77 +197,126 @@ int TNameDigits::WiderDecimals() const {
     double largest = Largest;
     int needed = Decimals;
     for (double price : Prices) {
+        if (!Holdable(price)) continue;
         largest = std::max(largest, price);
-        needed = std::max(needed, NeededDecimals(price));
+        if (!Volumes) needed = std::max(needed, NeededDecimals(price));
     }
-    return std::max(Decimals, std::min(needed, RoomDecimals(largest)));
+    return std::min(needed, RoomDecimals(largest));
 }
 
-TNameDigits NameDigitsOf(const TDatePrices& prices, int record, std::vector<double> toStore) {
+TNameDigits NameDigitsOf(const TDatePrices& prices, int record, std::vector<double> toStore,
+                         bool volumes, const std::vector<int>& replacedDates) {
     TNameDigits name;
     const TCompanyRec& rec = prices.Company[static_cast<size_t>(record)];
     name.Name = rec.Name;
     name.Record = record;
-    name.Decimals = rec.PriceDecimals;
+    name.Volumes = volumes;
+    name.Decimals = volumes ? rec.VolumeDecimals : rec.PriceDecimals;
     name.Prices = std::move(toStore);
-    if (name.Lost(name.Decimals) == 0) return name;
-    for (int series = SeriesOpen; series <= SeriesLow; ++series)
-        for (int d = 1; d <= prices.DateCount; ++d)
-            name.Largest = std::max(name.Largest, prices.GetPrice(series, record, d));
+    if (name.Lost(name.Decimals) == 0 && name.TooLarge(name.Decimals) == 0) return name;
+    std::vector<double> held;
+    const int first = volumes ? SeriesVolume : SeriesOpen;
+    const int last = volumes ? SeriesVolume : SeriesLow;
+    for (int d = 1; d <= prices.DateCount; ++d) {
+        if (std::binary_search(replacedDates.begin(), replacedDates.end(), d)) continue;
+        for (int series = first; series <= last; ++series)
+            if (const double value = prices.GetPrice(series, record, d); value > 0)
+                held.push_back(value);
+    }
+    for (double value : held)
+        name.Largest = std::max(name.Largest, value);
+    // Only a coarser range rounds what the name holds.
+    if (const int wider = name.WiderDecimals(); wider < name.Decimals)
+        name.HeldRounded =
+            static_cast<int>(std::count_if(held.begin(), held.end(), [wider](double value) {
+                return !KeepsDigits(value, wider);
+            }));
     return name;
 }
 
 void TDigitsReport::Add(TNameDigits name) {
-    if (name.Lost(name.Decimals) > 0) Names.push_back(std::move(name));
+    if (name.Lost(name.Decimals) > 0 || name.TooLarge(name.Decimals) > 0)
+        Names.push_back(std::move(name));
 }
 
 int TDigitsReport::Lost() const {
-    return std::accumulate(Names.begin(), Names.end(), 0, [](int sum, const TNameDigits& name) {
-        return sum + name.Lost(name.Decimals);
-    });
+    return SumOf(*this, [](const TNameDigits& name) { return name.Lost(name.Decimals); });
 }
 
 int TDigitsReport::LostWidened() const {
-    return std::accumulate(Names.begin(), Names.end(), 0, [](int sum, const TNameDigits& name) {
-        return sum + name.Lost(name.WiderDecimals());
-    });
+    return SumOf(*this, [](const TNameDigits& name) { return name.Lost(name.WiderDecimals()); });
+}
+
+int TDigitsReport::TooLarge() const {
+    return SumOf(*this, [](const TNameDigits& name) { return name.TooLarge(name.Decimals); });
+}
+
+int TDigitsReport::TooLargeWidened() const {
+    return SumOf(*this,
+                 [](const TNameDigits& name) { return name.TooLarge(name.WiderDecimals()); });
+}
+
+int TDigitsReport::HeldRounded() const {
+    return SumOf(*this,
+                 [](const TNameDigits& name) { return Widened(name) ? name.HeldRounded : 0; });
 }
 
 bool TDigitsReport::CanWiden() const {
-    return std::any_of(Names.begin(), Names.end(), [](const TNameDigits& name) {
-        return name.WiderDecimals() > name.Decimals;
-    });
+    return std::any_of(Names.begin(), Names.end(), Widened);
 }
 
-void WidenPriceRanges(TDatePrices& prices, const TDigitsReport& report) {
+void WidenRanges(TDatePrices& prices, const TDigitsReport& report) {
     for (const TNameDigits& name : report.Names) {
-        if (!prices.ValidCompany(name.Record)) continue;
+        if (!prices.ValidCompany(name.Record) || !Widened(name)) continue;
         TCompanyRec& rec = prices.Company[static_cast<size_t>(name.Record)];
         const int wider = name.WiderDecimals();
-        prices.RescaleSeries(name.Record, rec.PriceDecimals, wider);
-        rec.PriceDecimals = wider;
-        rec.PriceScale = PowerOfTen(wider);
+        if (name.Volumes) {
+            prices.RescaleVolume(name.Record, rec.VolumeDecimals, wider);
+            rec.VolumeDecimals = wider;
+            rec.VolumeScale = PowerOfTen(wider);
+        } else {
+            prices.RescaleSeries(name.Record, rec.PriceDecimals, wider);
+            rec.PriceDecimals = wider;
+            rec.PriceScale = PowerOfTen(wider);
+        }
     }
 }
 
-std::string DigitsQuestionHeading() {
-    return "Prices Would Lose Digits";
+TDigitsChoice ChooseDigits(const TDigitsReport& report, const TAskDigits& ask) {
+    if (!report.CanWiden() && report.TooLarge() == 0) return TDigitsChoice::Keep;
+    if (ask) return ask(report);
+    return report.CanWiden() && report.HeldRounded() == 0 ? TDigitsChoice::Widen
+                                                          : TDigitsChoice::Keep;
 }
 
-TDigitsChoice ChooseDigits(const TDigitsReport& report, const TAskDigits& ask) {
-    if (!report.CanWiden()) return TDigitsChoice::Keep;
-    return ask ? ask(report) : TDigitsChoice::Widen;
+std::string DigitsQuestionHeading(const TDigitsReport& report) {
+    if (report.TooLarge() == 0) return "Prices Would Lose Digits";
+    const bool prices =
+        std::any_of(report.Names.begin(), report.Names.end(), [](const TNameDigits& name) {
+            return !name.Volumes && name.TooLarge(name.Decimals) > 0;
+        });
+    return prices ? "Prices Too Large" : "Volumes Too Large";
 }
 
 std::string DigitsQuestionText(const TDigitsReport& report) {
     if (report.Empty()) return "";
-    const int stillLost = report.LostWidened();
-    const bool one = report.Names.size() == 1;
-    const std::string text =
-        one ? OneNameText(report.Names.front(), stillLost) : NamesText(report, stillLost);
-    return text + "\r\r" + (one ? "Yes widens the range" : "Yes widens the ranges") +
-           " first, No stores the prices as " +
-           (one ? "the range keeps them" : "the ranges keep them") + ", Cancel stores nothing.";
+    const bool one = OneName(report);
+    std::string text;
+    if (one) {
+        for (const TNameDigits& name : report.Names) {
+            const std::string facts = OneNameFacts(name);
+            text += (text.empty() || facts.empty() ? "" : "\r\r") + facts;
+        }
+        if (report.CanWiden()) text += "\r\r" + OneNameOffer(report);
+    } else {
+        text = NamesFacts(report);
+        if (report.CanWiden()) {
+            text += "\r\r" + std::string("Widen their ranges first?");
+            if (const int rounded = report.HeldRounded(); rounded > 0)
+                text += "\r\r" + Prices(rounded) + " that the names hold would then be rounded.";
+        }
+    }
+    return text + StillText(report, one) + "\r\r" + AnswersText(report, one);
 }
 
 // ---- Prices a run rounded ----

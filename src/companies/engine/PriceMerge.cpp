@@ -113,20 +113,20 @@ bool TPriceMerge::TargetEmptyOn(int record, int dateIndex) const {
            none(SeriesVolume);
 }
 
-std::vector<std::pair<int, TPriceMerge::TPlace>> TPriceMerge::PlacedRows() const {
+std::vector<TPriceMerge::TPlacedRow> TPriceMerge::PlacedRows() const {
     const TDatePrices& p = Prices();
-    std::vector<std::pair<int, TPlace>> placed;
+    std::vector<TPlacedRow> placed;
     int f = 1;
     for (int r : SourceRows()) {
         const double day = Buffer().Row[static_cast<size_t>(r)].Day;
         while (f <= p.DateCount && DayOf(f) < day)
             ++f;
         if (f > p.DateCount || DayOf(f) != day)
-            placed.emplace_back(r, TPlace::NewDate);
+            placed.push_back({r, TPlace::NewDate, 0});
         else if (Target > 0 && !TargetEmptyOn(Target, f))
-            placed.emplace_back(r, TPlace::OnPrice);
+            placed.push_back({r, TPlace::OnPrice, f});
         else
-            placed.emplace_back(r, TPlace::OnEmpty);
+            placed.push_back({r, TPlace::OnEmpty, f});
     }
     return placed;
 }
@@ -135,10 +135,10 @@ TMergeCounts TPriceMerge::Count() const {
     const TDatePrices& p = Prices();
     TMergeCounts counts;
     counts.ExistingDates = p.DateCount;
-    for (const auto& [row, place] : PlacedRows()) {
-        counts.NewDates += place == TPlace::NewDate ? 1 : 0;
-        counts.Replacing += place == TPlace::OnPrice ? 1 : 0;
-        counts.ForEmptyDates += place == TPlace::OnEmpty ? 1 : 0;
+    for (const TPlacedRow& placed : PlacedRows()) {
+        counts.NewDates += placed.Place == TPlace::NewDate ? 1 : 0;
+        counts.Replacing += placed.Place == TPlace::OnPrice ? 1 : 0;
+        counts.ForEmptyDates += placed.Place == TPlace::OnEmpty ? 1 : 0;
     }
     for (int d = 1; Target > 0 && d <= p.DateCount; ++d)
         if (!TargetEmptyOn(Target, d)) ++counts.ExistingPrices;
@@ -147,38 +147,53 @@ TMergeCounts TPriceMerge::Count() const {
 
 // ---- Digits ----
 
-TNameDigits TPriceMerge::CheckDigits() const {
+TDigitsReport TPriceMerge::CheckDigits() const {
     std::vector<double> prices;
+    std::vector<double> volumes;
+    std::vector<int> replaced;
     const std::vector<int> series = StoredSeries();
-    for (const auto& [row, place] : PlacedRows()) {
-        if ((place == TPlace::NewDate && !AddDates) || (place == TPlace::OnPrice && !Overwrite))
+    for (const TPlacedRow& placed : PlacedRows()) {
+        if ((placed.Place == TPlace::NewDate && !AddDates) ||
+            (placed.Place == TPlace::OnPrice && !Overwrite))
             continue;
-        TCopyDatePrice& values = Buffer().Row[static_cast<size_t>(row)];
+        if (placed.DateIndex > 0) replaced.push_back(placed.DateIndex);
+        TCopyDatePrice& values = Buffer().Row[static_cast<size_t>(placed.Row)];
         for (int s : series)
-            if (s != SeriesVolume && Value(values, s) > 0) prices.push_back(Value(values, s));
+            if (Value(values, s) > 0)
+                (s == SeriesVolume ? volumes : prices).push_back(Value(values, s));
     }
-    if (Target > 0) return NameDigitsOf(Prices(), Target, std::move(prices));
-    // A new name holds no price yet, and takes the source's range.
-    TNameDigits digits;
-    digits.Name = TargetName;
-    digits.Decimals = Source.PriceDecimals;
-    digits.Prices = std::move(prices);
-    return digits;
+    TDigitsReport report;
+    if (Target > 0) {
+        report.Add(NameDigitsOf(Prices(), Target, std::move(prices), false, replaced));
+        report.Add(NameDigitsOf(Prices(), Target, std::move(volumes), true, replaced));
+        return report;
+    }
+    // A new name holds nothing yet, and takes the source's ranges.
+    for (const bool volume : {false, true}) {
+        TNameDigits digits;
+        digits.Name = TargetName;
+        digits.Volumes = volume;
+        digits.Decimals = volume ? Source.VolumeDecimals : Source.PriceDecimals;
+        digits.Prices = std::move(volume ? volumes : prices);
+        report.Add(std::move(digits));
+    }
+    return report;
 }
 
 bool TPriceMerge::SettleDigits(const TAskDigits& ask) {
-    TDigitsReport report;
-    report.Add(CheckDigits());
+    const TDigitsReport report = CheckDigits();
     const TDigitsChoice choice = ChooseDigits(report, ask);
     if (choice == TDigitsChoice::Stop) return false;
     if (choice == TDigitsChoice::Keep) return true;
-    const int wider = report.Names.front().WiderDecimals();
     if (Target > 0) {
-        WidenPriceRanges(Prices(), report);
-    } else {
-        // A new name is made with the source's ranges.
-        Source.PriceDecimals = wider;
-        Source.PriceScale = PowerOfTen(wider);
+        WidenRanges(Prices(), report);
+        return true;
+    }
+    // A new name is made with the source's ranges.
+    for (const TNameDigits& name : report.Names) {
+        const int wider = name.WiderDecimals();
+        (name.Volumes ? Source.VolumeDecimals : Source.PriceDecimals) = wider;
+        (name.Volumes ? Source.VolumeScale : Source.PriceScale) = PowerOfTen(wider);
     }
     return true;
 }
@@ -210,6 +225,16 @@ std::vector<int> TPriceMerge::StoredSeries() const {
     return series;
 }
 
+bool TPriceMerge::RowFits(int record, int row) const {
+    const TCompanyRec& rec = Prices().Company[static_cast<size_t>(record)];
+    TCopyDatePrice& values = Buffer().Row[static_cast<size_t>(row)];
+    const std::vector<int> series = StoredSeries();
+    return std::all_of(series.begin(), series.end(), [&](int s) {
+        return ValueFitsDecimals(std::max(Value(values, s), 0.0),
+                                 s == SeriesVolume ? rec.VolumeDecimals : rec.PriceDecimals);
+    });
+}
+
 void TPriceMerge::StoreRow(int record, int row, int dateIndex) {
     TCopyDatePrice& values = Buffer().Row[static_cast<size_t>(row)];
     for (int s : StoredSeries()) {
@@ -228,6 +253,10 @@ TMergeResult TPriceMerge::Merge(const TAskAddDate& ask) {
         while (f <= p.DateCount && DayOf(f) < day)
             ++f;
         bool onDate = f <= p.DateCount && DayOf(f) == day;
+        const bool wanted = onDate ? Overwrite || TargetEmptyOn(Target, f) : AddDates;
+        // A day the ranges cannot hold whole is left as it is: no close of one history beside
+        // the volume of another.
+        if (wanted && !RowFits(Target, r)) continue;
         if (AddDates && !onDate) {
             const int answer = AskAdd && ask ? ask(DayToText(day)) : mrYes;
             if (answer == mrCancel) {
@@ -272,7 +301,8 @@ void TPriceMerge::RunMergeList(const std::string& fileName, const std::vector<st
     TDigitsReport report;
     for (const std::string& name : names) {
         PrepareRunMerge(fileName, name, "");
-        report.Add(CheckDigits());
+        for (TNameDigits& digits : CheckDigits().Names)
+            report.Add(std::move(digits));
     }
     const TDigitsChoice choice = ChooseDigits(report, ask);
     if (choice == TDigitsChoice::Stop) return;

@@ -37,7 +37,8 @@ enum class TMergeResult {
     Cancelled,
     // A new name could not be added: the file holds 500 names ("Companies File Full" shown).
     FileFull,
-    // The user chose to store nothing rather than prices that would lose digits.
+    // The user chose to store nothing rather than prices that would lose digits or that the
+    // name's range cannot hold.
     Declined,
 };
 
@@ -72,16 +73,19 @@ public:
     // The target of that name: the file's name of it, whatever its case, else a new name.
     void SetTarget(const std::string& name);
     TMergeCounts Count() const;
-    // The prices the merge would store, as the boxes are ticked, with the target's range.
-    TNameDigits CheckDigits() const;
-    // When the target's price range would not keep every price the merge stores and a finer
-    // range would keep more of them: asks (without ask the range is widened, which loses
-    // nothing) and widens the range when so chosen. False when the answer is to store nothing.
+    // The prices and the volumes the merge would store, as the boxes are ticked, under the
+    // target's ranges: those that would lose digits or that the ranges cannot hold.
+    TDigitsReport CheckDigits() const;
+    // When the target's ranges would not keep every value the merge stores, or cannot hold
+    // some, and another range would keep more of them, or when none can: asks (see
+    // ChooseDigits) and widens the ranges when so chosen. False when the answer is to store
+    // nothing.
     bool SettleDigits(const TAskDigits& ask);
 
-    // Merges the import buffer's rows into the target; the file is marked changed and the
-    // companies windows refreshed afterwards (also after Cancel). The question "Add New Date"
-    // is asked through ask, when asking is on.
+    // Merges the import buffer's rows into the target, each day whole or not at all: a row with
+    // a value the target's ranges cannot hold is left out, its date not added. The file is
+    // marked changed and the companies windows refreshed afterwards (also after Cancel). The
+    // question "Add New Date" is asked through ask, when asking is on.
     TMergeResult Merge(const TAskAddDate& ask = {});
 
     // Without the dialog: the close of a name of another file into the name of the same name
@@ -100,8 +104,13 @@ private:
     // Where a source row falls: on a date the file does not have, on a date where the target
     // has a price, or on a date where it has none.
     enum class TPlace { NewDate, OnPrice, OnEmpty };
+    struct TPlacedRow {
+        int Row;
+        TPlace Place;
+        int DateIndex; // the file's date of the row; 0 for a new date
+    };
     // The source rows with a close, in date order, each with its place.
-    std::vector<std::pair<int, TPlace>> PlacedRows() const;
+    std::vector<TPlacedRow> PlacedRows() const;
     // The source of RunMerge read, the target named, overwriting and adding dates.
     void PrepareRunMerge(const std::string& fileName, const std::string& name,
                          const std::string& code);
@@ -111,6 +120,8 @@ private:
     std::vector<int> SourceRows() const;
     bool TargetEmptyOn(int record, int dateIndex) const;
     void StoreRow(int record, int row, int dateIndex);
+    // Every value of the row that is stored fits the record's ranges as they stand.
+    bool RowFits(int record, int row) const;
     bool AddTargetName();
 };
 

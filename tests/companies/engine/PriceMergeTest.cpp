@@ -26,6 +26,18 @@ void BufferRows(const std::vector<std::tuple<std::string, double, double>>& rows
     buffer.ImportRowCount = n;
 }
 
+// Rows of the import buffer: a date, its close and its volume.
+void BufferDays(const std::vector<std::tuple<std::string, double, double>>& rows) {
+    BufferRows({});
+    TPriceImport& buffer = Companies.Import;
+    for (const auto& [date, close, volume] : rows) {
+        TCopyDatePrice& row = buffer.Row[static_cast<size_t>(++buffer.ImportRowCount)];
+        row.Date = date;
+        row.Day = TextToDay(date);
+        row.Values = {0, close, 0, 0, volume};
+    }
+}
+
 class PriceMergeTest : public TCompaniesTest {
 protected:
     // "Acme" with closes 11 and 21 on the 6th and the 13th, the 20th without a price.
@@ -244,4 +256,72 @@ TEST_F(PriceMergeTest, RunsWithoutTheDialogAskOnceAndOtherwiseWiden) {
     EXPECT_EQ(run.RunMergeToName("Newco"), TMergeResult::Merged);
     EXPECT_DOUBLE_EQ(Close("Newco", "06Apr98"), 60.95);
     EXPECT_DOUBLE_EQ(Close("Newco", "13Apr98"), 0.5);
+}
+
+// A copy over prices the target's range cannot hold (Acme keeps three decimals, up to 64): each
+// day goes whole or not at all, never a close of one history beside the volume of another. Yes
+// widens the range to the one that holds every price, and every day counted as replaced is
+// replaced; No leaves the days the range cannot hold as they were, close and volume; Cancel
+// stores nothing. The price Acme keeps on the 20th is rounded only by the range the user took.
+TEST_F(PriceMergeTest, ADayTheTargetsRangeCannotHoldIsCopiedWholeOrNotAtAll) {
+    const struct {
+        TDigitsChoice answer;
+        int decimals;
+        double close6th, close13th, on20th;
+        double volume6th, volume13th;
+    } cases[] = {{TDigitsChoice::Widen, 2, 150, 30.5, 12.35, 9000, 8000},
+                 {TDigitsChoice::Keep, 3, 11, 30.5, 12.346, 0, 8000},
+                 {TDigitsChoice::Stop, 3, 11, 21, 12.346, 0, 500}};
+    for (const auto& c : cases) {
+        Open("mine");
+        TDatePrices& p = Companies.Prices;
+        p.RescaleSeries(1, 1, 3);
+        p.Company[1].PriceDecimals = 3;
+        p.Company[1].PriceScale = 1000;
+        for (auto [date, value, series] :
+             {std::tuple{3, 12.346, SeriesClose}, std::tuple{2, 500.0, SeriesVolume}})
+            p.SetPrice(series, 1, value, date);
+        BufferDays({{"06Apr98", 150, 9000}, {"13Apr98", 30.5, 8000}});
+        merge.SeriesKind = MergeOCHLV;
+        merge.SetTarget("Acme");
+        merge.Overwrite = true;
+        const TMergeCounts counts = merge.Count();
+        EXPECT_EQ(counts.Replacing, 2);
+        std::vector<std::string> told;
+        const bool stored = merge.SettleDigits([&](const TDigitsReport& report) {
+            told.push_back(DigitsQuestionHeading(report));
+            EXPECT_EQ(report.TooLarge(), 1);
+            EXPECT_EQ(report.HeldRounded(), 1); // 12.346 on the 20th, kept to 0.01
+            return c.answer;
+        });
+        EXPECT_EQ(told, std::vector<std::string>{"Prices Too Large"});
+        if (stored) merge.Merge();
+        EXPECT_EQ(p.Company[1].PriceDecimals, c.decimals);
+        EXPECT_DOUBLE_EQ(Close("Acme", "06Apr98"), c.close6th);
+        EXPECT_DOUBLE_EQ(Close("Acme", "13Apr98"), c.close13th);
+        EXPECT_DOUBLE_EQ(Close("Acme", "20Apr98"), c.on20th);
+        EXPECT_DOUBLE_EQ(p.GetPrice(SeriesVolume, 1, 1), c.volume6th);
+        EXPECT_DOUBLE_EQ(p.GetPrice(SeriesVolume, 1, 2), c.volume13th);
+    }
+}
+
+// The runs without the dialog store the close alone: a close no range holds is told, and the
+// other days are stored; where a wider range holds it, the question offers that range.
+TEST_F(PriceMergeTest, RunsWithoutTheDialogTellWhatTheRangeCannotHold) {
+    BufferDays({{"06Apr98", 7e8, 0}, {"13Apr98", 7000, 0}, {"20Apr98", 40, 0}});
+    std::vector<bool> offered;
+    TPriceMerge run;
+    EXPECT_EQ(run.RunMergeToName("Acme",
+                                 [&offered](const TDigitsReport& report) {
+                                     offered.push_back(report.CanWiden());
+                                     EXPECT_EQ(report.TooLarge(), 2);
+                                     EXPECT_EQ(report.TooLargeWidened(), 1);
+                                     return TDigitsChoice::Widen;
+                                 }),
+              TMergeResult::Merged);
+    EXPECT_EQ(offered, std::vector<bool>{true});
+    EXPECT_EQ(Companies.Prices.Company[1].PriceDecimals, 0);
+    EXPECT_DOUBLE_EQ(Close("Acme", "06Apr98"), 11);
+    EXPECT_DOUBLE_EQ(Close("Acme", "13Apr98"), 7000);
+    EXPECT_DOUBLE_EQ(Close("Acme", "20Apr98"), 40);
 }
