@@ -1,6 +1,3 @@
-#include <string>
-#include <vector>
-
 #include <QApplication>
 
 #include "ChartServices.h"
@@ -25,17 +22,6 @@
 #include "ToolBarHook.h"
 #include "WatchDogArea.h"
 
-namespace {
-
-std::vector<std::string> HandOverParameters(int argc, char** argv) {
-    std::vector<std::string> params;
-    for (int i = 1; i < argc; ++i)
-        params.emplace_back(argv[i]);
-    return params;
-}
-
-} // namespace
-
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     VarGloStartUp();
@@ -43,8 +29,11 @@ int main(int argc, char** argv) {
     // A second copy may have to say that the running one does not answer.
     SetApplicationTitle(EditionShortTitle);
     InstallQtMessageBox();
-    // A second copy hands its parameters to the running one and ends.
-    if (!TRunOnlyOnce::Instance().CheckAndHandOver(HandOverParameters(argc, argv))) return 0;
+    // A second copy hands its parameters to the running one and ends. The running copy works
+    // in another folder: a file is named to it by the name it has in this copy's start folder.
+    if (!TRunOnlyOnce::Instance().CheckAndHandOver(
+            CommandLineParameters(argc, argv, StartFolder())))
+        return 0;
     SetCurrentYear();
     QApplication::setApplicationName(QString::fromStdString(EditionShortTitle));
     // The desktop matches the program's windows to its installed desktop entry by this name.

@@ -1,6 +1,7 @@
 #include "FileKinds.h"
 
 #include "FileUtil.h"
+#include "Numbers.h"
 
 const TKindsTable KindsTable = {
     {"", "ac7", "oc1", "ba3", "tp1", "cb1", "txt", "sc1", "wt1", "ix1", "wp1"},
@@ -12,6 +13,15 @@ const TKindsTable KindsTable = {
     {"", "1 day", "1 week", "2 weeks", "1 month", "2 month", "3 months", "6 months", "1 year"},
     {"None", "Fixed value", "% below max"},
 };
+
+int KindOfFileName(const std::string& fileName) {
+    const std::string name = LowCaseText(fileName);
+    for (int kind = 1; kind <= KindCount; ++kind) {
+        const std::string mark = std::string(".") + std::string(KindsTable.Extension[kind], 2);
+        if (name.find(mark) != std::string::npos) return kind;
+    }
+    return 0;
+}
 
 std::string BackupExtension(int kind) {
     if (kind < 1 || kind > KindCount) return "";

@@ -33,6 +33,11 @@ struct TKindsTable {
 };
 extern const TKindsTable KindsTable;
 
+// The first kind whose mark, "." and the first two letters of its extension, stands anywhere in
+// the lower-cased name, folders included ("holdings.ac6" and "my.accounts/list.csv" name
+// portfolio files); 0 for none.
+int KindOfFileName(const std::string& fileName);
+
 // The backup extension of a kind: its extension with the last character replaced by "x".
 std::string BackupExtension(int kind);
 

@@ -20,6 +20,7 @@ namespace fs = std::filesystem;
 namespace {
 
 std::string progPath;
+std::string startFolder;
 
 std::string EditionFolder() {
     return EditionEntry(EditionNo).Folder;
@@ -230,9 +231,28 @@ std::string TidyPathCase(const std::string& path) {
 }
 
 void SetProgramFolder(const std::string& programFile) {
-    progPath = FolderOfProgram(programFile);
     std::error_code ec;
+    startFolder = fs::current_path(ec).string();
+    progPath = FolderOfProgram(programFile);
     fs::current_path(progPath, ec);
+}
+
+const std::string& StartFolder() {
+    return startFolder;
+}
+
+bool NeedsStartFolder(const std::string& name) {
+    const fs::path path(name);
+    return !name.empty() && path.is_relative() &&
+           (path.has_parent_path() || KindOfFileName(name) == 0);
+}
+
+std::string ResolveGivenFileName(const std::string& name, const std::string& folder) {
+    if (folder.empty() || !NeedsStartFolder(name)) return name;
+    const fs::path given = fs::path(folder) / name;
+    const fs::path tidy = given.lexically_normal();
+    std::error_code ec;
+    return fs::equivalent(given, tidy, ec) ? tidy.string() : given.string();
 }
 
 std::string ShortenPathText(const std::string& path, int width,

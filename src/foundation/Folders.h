@@ -65,5 +65,19 @@ std::string ShortenPathText(const std::string& path, int width,
 std::string TidyPathCase(const std::string& path);
 
 // Takes the program folder from the program file given, or from the running executable when
-// empty, and makes it the current folder (one that cannot be entered leaves it as it was).
+// empty, and makes it the current folder (one that cannot be entered leaves it as it was). The
+// folder it leaves is kept as the start folder.
 void SetProgramFolder(const std::string& programFile);
+// The current folder when the program started, before the program folder took its place: the
+// folder that names given on the command line are relative to. Empty when it could not be read.
+const std::string& StartFolder();
+
+// Whether a file name given from outside only means something in the folder it was given in: a
+// relative name with a folder part ("Documents/shares.ac7", "./x", "../x"), or a bare name that
+// is no data file of a kind. A bare name of a kind ("shares.ac7") is looked for in the kind's
+// data folder instead.
+bool NeedsStartFolder(const std::string& name);
+// The name as it reads in the folder, for names that need one; any other name unchanged. "./"
+// and "../" steps are taken out where that still names the same file (a folder link inside the
+// name may lead elsewhere).
+std::string ResolveGivenFileName(const std::string& name, const std::string& folder);

@@ -64,9 +64,19 @@ void ClearSecurityID(TCurrentSecurityID& id) {
     id = TCurrentSecurityID{};
 }
 
+std::vector<std::string> CommandLineParameters(int argc, const char* const* argv,
+                                               const std::string& folder) {
+    std::vector<std::string> params;
+    for (int i = 1; i < argc; ++i)
+        params.emplace_back(argv[i] ? argv[i] : "");
+    if (!params.empty()) params[0] = ResolveGivenFileName(params[0], folder);
+    return params;
+}
+
 void TCmdParams::ReadParams(int argc, const char* const* argv) {
-    for (int i = 1; i <= 4; ++i)
-        params_[static_cast<size_t>(i)] = i < argc && argv[i] ? argv[i] : "";
+    const std::vector<std::string> given = CommandLineParameters(argc, argv, StartFolder());
+    for (size_t i = 1; i <= 4; ++i)
+        params_[i] = i <= given.size() ? given[i - 1] : "";
 }
 
 void TCmdParams::HandOver(const std::vector<std::string>& params) {

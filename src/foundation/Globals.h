@@ -89,9 +89,16 @@ struct TCurrentSecurityID {
 extern TCurrentSecurityID CurrentSecurity;
 void ClearSecurityID(TCurrentSecurityID& id);
 
+// Parameters 1 to argc - 1 of a command line given in the folder: parameter 1, the file to
+// open, is resolved against that folder (ResolveGivenFileName), as the program works in its own
+// folder from its start on and a second copy hands the name to a copy that works elsewhere.
+std::vector<std::string> CommandLineParameters(int argc, const char* const* argv,
+                                               const std::string& folder);
+
 class TCmdParams {
 public:
-    // Stores parameters 1..4 of the command line; absent ones are empty.
+    // Stores parameters 1..4 of the command line given in the start folder; absent ones are
+    // empty.
     void ReadParams(int argc, const char* const* argv);
     // A second start's parameters replace the stored ones in order, at most four; stored
     // parameters beyond the number handed over keep their values.

@@ -60,6 +60,18 @@ std::string FirstDroppedFile(const QMimeData* data) {
 
 void TMainForm::ParametersReceived(const std::vector<std::string>& params) {
     CmdParams.HandOver(params);
+    // A second copy names a file by its whole path; one of an older build sends the name as it
+    // was typed, relative to a folder this copy does not know and where another file of that
+    // name may lie: it is not guessed at.
+    const std::string& name = CmdParams.Param(1);
+    if (NeedsStartFolder(name)) {
+        ShowTaskMessage("Cannot Open File",
+                        "Cannot open file " + name + "\r\r" +
+                            "The name was handed over without the folder it was given in. "
+                            "Open the file with its whole path, or with File | Open.",
+                        true, mbOK, mtWarning);
+        return;
+    }
     // The running copy goes on: only a program started for a file ends after it.
     OpenParameterFile(false);
 }

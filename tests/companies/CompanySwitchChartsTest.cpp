@@ -162,6 +162,26 @@ TEST_F(CompanySwitchChartsTest, TheComparisonAsksForTheComparatorFirst) {
     EXPECT_EQ(Chart(9)->Screen().ScreenName(1).Record().Name, "Bravo Oil");
 }
 
+// A chart command whose chart lies behind another window brings that chart forward as it is:
+// no name is asked for and the chart keeps its name.
+TEST_F(CompanySwitchChartsTest, AChartCommandBringsItsChartFromBehindOthersAsItIs) {
+    ChooseInDialog("Alpha Mining");
+    comp.PlotAFixedScreen(1);
+    ASSERT_NE(Chart(1), nullptr);
+    auto* other = new QWidget;
+    area->addSubWindow(other)->showMaximized();
+    area->setActiveSubWindow(MdiFrameOf(other));
+    ASSERT_FALSE(MdiFrameOf(Chart(1))->isMaximized());
+
+    TModalWatch watch;
+    comp.PlotAFixedScreen(1);
+    EXPECT_TRUE(watch.Seen.empty());
+    EXPECT_EQ(ActiveMdiForm(), Chart(1));
+    EXPECT_TRUE(MdiFrameOf(Chart(1))->isMaximized());
+    EXPECT_TRUE(Chart(1)->GridsShown());
+    EXPECT_EQ(Chart(1)->Screen().ScreenName(1).Record().Name, "Alpha Mining");
+}
+
 TEST_F(CompanySwitchChartsTest, TheStepsMoveTheActiveChartOnlyAndAutoPlotSteps) {
     comp.ChartNextName(); // no chart window: nothing happens
     ChooseInDialog("Alpha Mining");

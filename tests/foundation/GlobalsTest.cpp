@@ -254,6 +254,51 @@ TEST(Globals, CommandParametersAndHandOver) {
     EXPECT_EQ(params.Param(4), "");
 }
 
+// The program works in its own folder from its start on: a file named on its command line is the
+// file of that name in the folder it was started in, except that a bare name of a data file's
+// kind is left for the kind's data folder.
+TEST_F(GlobalsTest, AFileOnTheCommandLineIsReadInTheFolderTheProgramWasStartedIn) {
+    const fs::path top = home_.Sub("Top");
+    fs::create_directories(top / "Start/Documents");
+    fs::create_directories(top / "Elsewhere/inner");
+    fs::create_directories(top / "Apps");
+    fs::create_directory_symlink(top / "Elsewhere/inner", top / "Start/link");
+    for (const char* file : {"Start/Documents/shares.ac7", "Start/shares.ac7", "shares.ac7",
+                             "Start/ABC.csv", "Start/x.ac7", "Elsewhere/x.ac7"})
+        WriteFixture((top / file).string(), "x");
+    fs::current_path(top / "Start");
+    const std::string start = fs::current_path().string();
+    const std::string above = fs::path(start).parent_path().string();
+    VarGloStartUp((top / "Apps/quintrel").string());
+    ASSERT_EQ(StartFolder(), start);
+    ASSERT_NE(fs::current_path().string(), start) << "the program works in its own folder";
+
+    const struct {
+        std::string given, taken;
+    } cases[] = {
+        {"Documents/shares.ac7", start + "/Documents/shares.ac7"},
+        {"./shares.ac7", start + "/shares.ac7"},
+        {"../shares.ac7", above + "/shares.ac7"},
+        {"shares.ac7", "shares.ac7"},    // completed later with the portfolio data folder
+        {"ABC.csv", start + "/ABC.csv"}, // no kind, so no data folder of its own
+        {above + "/shares.ac7", above + "/shares.ac7"},
+        // Through the link ".." leads to Elsewhere: taking the steps out would name Start/x.ac7.
+        {"link/../x.ac7", start + "/link/../x.ac7"},
+        {"/a", "/a"},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        const char* argv[] = {"quintrel", c.given.c_str(), "Source/1"};
+        CmdParams.ReadParams(3, argv);
+        EXPECT_EQ(CmdParams.Param(1), c.taken) << c.given;
+        EXPECT_EQ(CmdParams.Param(2), "Source/1") << "only the first parameter names a file";
+        // A second copy started there hands the same name over.
+        EXPECT_EQ(CommandLineParameters(3, argv, start),
+                  (std::vector<std::string>{c.taken, "Source/1"}));
+    }
+    CmdParams.Clear();
+}
+
 TEST(Globals, ClearSecurityIDEmptiesAllFour) {
     TCurrentSecurityID id{"Widgets plc", "WDG", "three", "four"};
     ClearSecurityID(id);

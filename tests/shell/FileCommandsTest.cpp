@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDropEvent>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QUrl>
@@ -30,6 +31,7 @@
 #include "ChartSlots.h"
 #include "ChartWindow.h"
 #include "Companies.h"
+#include "CompanyNamesWindow.h"
 #include "CompanySwitch.h"
 #include "DataSources.h"
 #include "DownloadList.h"
@@ -740,6 +742,40 @@ TEST_F(FileCommandsTest, APriceHistoryFileIsMergedAndChartedAtOnce) {
     EXPECT_EQ(chart->Screen().ScreenName(1).Record().Count, 3);
     EXPECT_EQ(box.Count(), 0u) << box.Last().Message;
     ReleaseMdiWindow(chart);
+    SetChartServices(nullptr);
+    ChartNameChoice() = TChartNameChoice();
+}
+
+// Price histories given one after the other, handed over or dropped: each merge into a new
+// temporary file brings its names window to the front, in front of the price chart of the one
+// before, and still the price chart of the name just merged is what the user sees.
+TEST_F(FileCommandsTest, EachPriceHistoryGivenInTurnIsChartedWhateverCameToTheFront) {
+    MasterFiles = TMasterFiles{};
+    SetChartServices(&TCompSwitch::Instance().ChartServicesOf());
+    TScriptedMessageBox box;
+    const struct {
+        const char* code;
+        bool dropped;
+    } given[] = {{"ABC", false}, {"DEF", false}, {"GHI", true}};
+    for (const auto& g : given) {
+        SCOPED_TRACE(g.code);
+        const std::string file = (elsewhere / (std::string(g.code) + ".txt")).string();
+        WriteFixture(file, "15Mar12,1234.5\r\n16Mar12,1240\r\n");
+        if (g.dropped)
+            Drop(form, {file});
+        else
+            form->ParametersReceived({file});
+        EXPECT_NE(FindOpenWindow(CompanyNamesTag), nullptr) << "the names window of the new file";
+        auto* chart = qobject_cast<TPlotChart4*>(FindOpenWindow(ChartWindowTagBase + 1));
+        ASSERT_NE(chart, nullptr);
+        EXPECT_EQ(ActiveMdiForm(), chart);
+        EXPECT_TRUE(MdiFrameOf(chart)->isMaximized());
+        EXPECT_TRUE(chart->GridsShown());
+        EXPECT_EQ(chart->Screen().ScreenName(1).Record().Name, std::string(g.code) + ".txt");
+        EXPECT_EQ(chart->Screen().ScreenName(1).Record().Count, 2);
+    }
+    EXPECT_EQ(box.Count(), 0u);
+    ReleaseMdiWindow(FindOpenWindow(ChartWindowTagBase + 1));
     SetChartServices(nullptr);
     ChartNameChoice() = TChartNameChoice();
 }

@@ -97,6 +97,20 @@ protected:
         bool done = true;
         form->AppIdle(done);
     }
+    // The program started from a folder of the user's; it works in its own folder from then on.
+    void StartIn(const fs::path& folder, const std::vector<std::string>& params = {}) {
+        fs::current_path(folder);
+        VarGloStartUp();
+        Start(params);
+        FirstIdlePass();
+    }
+    void Stop() {
+        TGenSwitch::Instance().Closing = true;
+        delete form;
+        form = nullptr;
+        TGenSwitch::Instance().Closing = false;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
     // A portfolio of one security in the portfolio data folder, saved and closed again.
     std::string WritePortfolio(const std::string& name) {
         CurrentPortfolio.InitEmpty();
@@ -174,6 +188,64 @@ TEST_F(MainWindowTest, FirstIdlePassFinishesStartUpAndOpensTheCommandLineFile) {
     FileShortName[KindPortfolio] = "kept";
     FirstIdlePass();
     EXPECT_EQ(FileShortName[KindPortfolio], "kept");
+}
+
+// A file named on the command line is the file the user meant in the folder the program was
+// started from, though the program works in its own folder; a bare name of a portfolio is the
+// one in the portfolio data folder.
+TEST_F(MainWindowTest, AFileNamedOnTheCommandLineIsTheOneInTheFolderStartedFrom) {
+    const std::string inData = WritePortfolio("holdings");
+    const fs::path top = fs::path(MainDataPath()).parent_path() / "Top";
+    const fs::path start = top / "Start";
+    fs::create_directories(start / "Documents");
+    for (const fs::path& copy :
+         {start / "Documents/holdings.ac7", start / "holdings.ac7", top / "holdings.ac7"})
+        fs::copy_file(inData, copy, fs::copy_options::overwrite_existing);
+    const struct {
+        std::string given;
+        fs::path opened;
+    } cases[] = {
+        {"Documents/holdings.ac7", start / "Documents/holdings.ac7"},
+        {"./holdings.ac7", start / "holdings.ac7"},
+        {"../holdings.ac7", top / "holdings.ac7"},
+        {"holdings.ac7", inData},
+        {(top / "holdings.ac7").string(), top / "holdings.ac7"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.given);
+        StartIn(start, {c.given});
+        EXPECT_TRUE(FileOpen[KindPortfolio]);
+        EXPECT_EQ(FilePath[KindPortfolio], c.opened.string());
+        Stop();
+    }
+}
+
+// A second copy started from another folder hands over the name the file has there. A relative
+// name from a copy of an older build is not looked for where this copy happens to be: the user
+// is told, and nothing else opens.
+TEST_F(MainWindowTest, ASecondCopyHandsOverTheFileItWasStartedBesideAndNoRelativeName) {
+    const std::string inData = WritePortfolio("holdings");
+    const fs::path top = fs::path(MainDataPath()).parent_path() / "Top";
+    for (const char* folder : {"First/Documents", "Second/Documents"})
+        fs::create_directories(top / folder);
+    for (const char* copy : {"First/Documents/holdings.ac7", "Second/Documents/holdings.ac7"})
+        fs::copy_file(inData, top / copy, fs::copy_options::overwrite_existing);
+    StartIn(top / "First");
+    const auto handOver = [](const std::vector<std::string>& params) {
+        TRunOnlyOnce::Instance().CopyDataReceived(RunOnlyOnceTag, MakeHandOverBlock(params));
+        QCoreApplication::processEvents();
+    };
+
+    const char* argv[] = {"quintrel", "Documents/holdings.ac7"};
+    handOver(CommandLineParameters(2, argv, (top / "Second").string()));
+    EXPECT_EQ(FilePath[KindPortfolio], (top / "Second/Documents/holdings.ac7").string());
+
+    TScriptedMessageBox box({mrOk});
+    handOver({"Documents/holdings.ac7"});
+    EXPECT_EQ(FilePath[KindPortfolio], (top / "Second/Documents/holdings.ac7").string());
+    ASSERT_EQ(box.Count(), 1u);
+    EXPECT_EQ(box.Last().Heading, "Cannot Open File");
+    EXPECT_EQ(box.Last().Message.rfind("Cannot open file Documents/holdings.ac7\r\r", 0), 0u);
 }
 
 TEST_F(MainWindowTest, AFileHandedOverWhileThePasswordIsAskedWaitsForThePassword) {

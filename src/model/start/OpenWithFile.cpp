@@ -23,18 +23,6 @@ std::string DottedExtension(const std::string& fileName) {
     return fs::path(fileName).extension().string();
 }
 
-// The first kind whose mark, "." and the first two letters of its extension, stands anywhere
-// in the lower-cased name, 0 for none. The mark is sought in the whole name, folders included,
-// as files have always been classified: "my.accounts/list.csv" names a portfolio file.
-int KindOfName(const std::string& fileName) {
-    const std::string name = LowCaseText(fileName);
-    for (int kind = 1; kind <= KindCount; ++kind) {
-        const std::string mark = std::string(".") + std::string(KindsTable.Extension[kind], 2);
-        if (name.find(mark) != std::string::npos) return kind;
-    }
-    return 0;
-}
-
 // The file of the kind: a name without a folder is looked for in the kind's data folder. Empty
 // when it does not exist.
 std::string FindKindFile(const std::string& fileName, int kind) {
@@ -75,7 +63,7 @@ int ImportTests(const std::string& fileName) {
 
 int TOpenWithFile::Classify(std::string& fileName) {
     if (fileName.empty() || LowCaseText(DottedExtension(fileName)) == ".ocv") return ClassNoFile;
-    const int kind = KindOfName(fileName);
+    const int kind = KindOfFileName(fileName);
     if (kind != 0) {
         fileName = FindKindFile(fileName, kind);
         if (fileName.empty()) return ClassUnknown;
