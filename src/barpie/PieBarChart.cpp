@@ -20,6 +20,7 @@
 #include "GeneralPopupMenu.h"
 #include "Globals.h"
 #include "MainCommand.h"
+#include "MdiWindows.h"
 #include "PieScreenData.h"
 #include "PresentationSettings.h"
 #include "QtText.h"
@@ -337,7 +338,10 @@ void TPieBarChart::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 bool TPieBarChart::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate) {
+    // The main window's own activation (a dialog closed, the user back from another program)
+    // reaches every window inside it: only the window in front takes it, so that a chart behind
+    // another window does not take the focus and come in front of it.
+    if (event->type() == QEvent::WindowActivate && IsActiveForm(this)) {
         if (!isAncestorOf(QApplication::focusWidget())) focusPanel_->setFocus();
         GenSwitch().ClearActiveName();
         GenSwitch().SetMenuHelpContexts(FileKindOf(docKind_));

@@ -261,11 +261,13 @@ std::string TitleProgressText(int n, int m) {
 }
 
 void TGenSwitch::ShowTitleProgress(int n, int m) {
-    const QString title = ToQString(TitleProgressText(n, m));
-    QGuiApplication::setApplicationDisplayName(title);
-    SetApplicationTitle(FromQString(title));
-    // The desktop adds the program's name to a title bar only as the window is titled: each
-    // window is titled again, so that the progress shows and goes when the run ends.
+    const std::string title = TitleProgressText(n, m);
+    SetApplicationTitle(title);
+    // The desktop shows the progress after every window's title, as Qt adds the application's
+    // display name to each; an empty name adds nothing, so the titles read as before the run.
+    QGuiApplication::setApplicationDisplayName(n < 0 ? QString() : ToQString(title));
+    // Qt adds the display name to a title bar only as the window is titled: each window is
+    // titled again, so that the progress shows and goes when the run ends.
     for (QWidget* widget : QApplication::topLevelWidgets())
         if (QWindow* window = widget->windowHandle()) window->setTitle(window->title());
 }

@@ -191,7 +191,7 @@ private:
     void SetPageHelpContext();
     void HelpBtnTClick();
     void FillWindowList();
-    // The contents (or index) page, then the page of the window in front.
+    // The page of the window in front, else the contents (or index) page.
     void ShowHelpContents(int page);
     void PlotCustomScreen(int n, QAction* item);
     void CreateStatusBar();

@@ -610,11 +610,10 @@ void TMainForm::FillWindowList() {
 }
 
 void TMainForm::ShowHelpContents(int page) {
-    // The contents (or the index) first; then the page of the window in front, when one is open.
-    std::vector<int> pages{page};
-    if (const int context = WindowHelpContext(ActiveMdiForm()); context > 0)
-        pages.push_back(context);
-    ShowHelpTopics(pages);
+    // One page in the browser: the page of the window in front, whose links lead on to the
+    // contents and the index; without a window, the contents (or the index) themselves.
+    const int context = WindowHelpContext(ActiveMdiForm());
+    ShowHelpTopic(context > 0 ? context : page);
 }
 
 void TMainForm::PlotCustomScreen(int n, QAction* item) {

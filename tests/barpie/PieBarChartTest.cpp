@@ -15,6 +15,7 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QPrinter>
 #include <QTest>
 #include <QToolBar>
@@ -285,6 +286,61 @@ TEST_F(PieBarChartTest, TheChartStaysActiveAfterTheSaveDialog) {
     EXPECT_EQ(AskSaveFileName(&main, spec), "");
     QApplication::processEvents();
     EXPECT_EQ(area->activeSubWindow(), chart);
+}
+
+// The main window's activation reaches every window inside it: when a dialog closes or the user
+// comes back from another program, a bar chart behind another window stays behind it, and a
+// window made while the main window was not active (a chart asked for from a dialog) stays in
+// front.
+TEST_F(PieBarChartTest, AChartBehindAnotherWindowStaysBehindWhenTheMainWindowIsActiveAgain) {
+    MakePortfolio(4);
+    QMainWindow main;
+    auto* area = new QMdiArea(&main);
+    main.setCentralWidget(area);
+    main.resize(1000, 700);
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    area->addSubWindow(new TPieBarChart)->show();
+    auto* entries = new QWidget;
+    auto* grid = new QLineEdit(entries);
+    QMdiSubWindow* update = area->addSubWindow(entries);
+    update->show();
+    const auto bringForward = [area, grid](QMdiSubWindow* frame) {
+        area->setActiveSubWindow(frame);
+        grid->setFocus();
+        QApplication::processEvents();
+    };
+    const auto inFront = [area](QMdiSubWindow* frame) {
+        QApplication::processEvents();
+        return area->currentSubWindow() == frame &&
+               frame->isAncestorOf(QApplication::focusWidget());
+    };
+    bringForward(update);
+    ASSERT_TRUE(inFront(update));
+
+    WhenModal<QMessageBox>([](QMessageBox* box) { box->reject(); });
+    QMessageBox(QMessageBox::Information, "About", "About", QMessageBox::Ok, &main).exec();
+    // As the desktop gives the activation back (the test platform leaves it to the program).
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    EXPECT_TRUE(inFront(update)) << "after a dialog";
+
+    bringForward(update);
+    QApplication::setActiveWindow(nullptr);
+    QApplication::processEvents();
+    QApplication::setActiveWindow(&main);
+    EXPECT_TRUE(inFront(update)) << "back from another program";
+
+    QApplication::setActiveWindow(nullptr);
+    QApplication::processEvents();
+    auto* chart = new QWidget;
+    auto* plot = new QLineEdit(chart);
+    QMdiSubWindow* made = area->addSubWindow(chart);
+    made->show();
+    area->setActiveSubWindow(made);
+    plot->setFocus();
+    QApplication::setActiveWindow(&main);
+    EXPECT_TRUE(inFront(made)) << "a window made while the main window was not active";
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTest>
 
 #include "DataGrid.h"
 #include "DataSources.h"
@@ -259,4 +260,17 @@ TEST_F(OpenFileDialogTest, TheNextFileListLeavesOutTheOpenFileAndWantsAChoice) {
     next.findChild<QPushButton*>("OKBtn")->click();
     EXPECT_EQ(next.result(), QDialog::Accepted);
     EXPECT_EQ(next.ChosenFile, "c.oc1");
+}
+
+// Escape in the list of files closes the dialog as Cancel does.
+TEST_F(OpenFileDialogTest, EscapeInTheListOfFilesClosesTheDialog) {
+    Portfolio("a.ac7", "ac7", "First");
+    Portfolio("b.ac7", "ac7", "Second");
+    Show();
+    auto* grid = dialog.findChild<TDataGrid*>();
+    ASSERT_NE(grid, nullptr);
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Escape);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
 }

@@ -208,10 +208,13 @@ TEST(HelpPages, EveryPageHasItsTextAndEveryLinkAndPictureResolves) {
              it != std::sregex_iterator(); ++it)
             EXPECT_TRUE(Resolves(page, (*it)[1].str()))
                 << name << " links to the missing " << (*it)[1].str();
-        // The contents lead to every page, and the printed manual follows the contents.
+        // The contents lead to every page, and the printed manual follows the contents. F1
+        // opens a window's page alone, so every page leads back to the contents and the index.
         if (name != "index.htm") {
             EXPECT_NE(contents.find("href=\"" + name + "\""), std::string::npos)
                 << name << " is not in the contents";
+            for (const char* back : {"href=\"index.htm\"", "href=\"index.htm#a-z\""})
+                EXPECT_NE(html.find(back), std::string::npos) << name << " has no " << back;
         }
     }
 }

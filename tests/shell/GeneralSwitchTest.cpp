@@ -11,6 +11,7 @@
 #include "FileKinds.h"
 #include "Folders.h"
 #include "Globals.h"
+#include "MessageBox.h"
 #include "MdiWindows.h"
 #include "OperationSettings.h"
 #include "Portfolio.h"
@@ -208,6 +209,19 @@ TEST(GeneralSwitchUtilitiesTest, TitleDuringLongRuns) {
     EXPECT_EQ(TitleProgressText(3, -1), "Qnt4  [3]");
     EXPECT_EQ(TitleProgressText(3, 12), "Qnt4  [3:12]");
     EXPECT_EQ(TitleProgressText(-1, 5), "Quintrel 4");
+}
+
+// Qt shows the application's display name after every window's title: the progress of a long run
+// shows there while the run lasts, and when it ends nothing is left after the titles.
+TEST(GeneralSwitchUtilitiesTest, TheProgressAfterTheWindowTitlesGoesWhenTheRunEnds) {
+    VarGloStartUp();
+    TGenSwitch& gen = TGenSwitch::Instance();
+    gen.ShowTitleProgress(3, 12);
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), "Qnt4  [3:12]");
+    EXPECT_EQ(ApplicationTitle(), "Qnt4  [3:12]");
+    gen.ShowTitleProgress(-1, 0);
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), "");
+    EXPECT_EQ(ApplicationTitle(), "Quintrel 4");
 }
 
 TEST(GeneralSwitchUtilitiesTest, LongPathsLoseTheirFoldersOneByOne) {

@@ -42,6 +42,7 @@
 #include "Fixtures.h"
 #include "Folders.h"
 #include "GeneralSwitch.h"
+#include "HelpTopic.h"
 #include "Globals.h"
 #include "MdiWindows.h"
 #include "ModalDialogs.h"
@@ -706,9 +707,9 @@ std::string PageOpened(TOpenedPages& opened) {
 
 } // namespace
 
-// Help Contents (F1) and Help Index open their own page, and then the page of the window in
-// front when one is open.
-TEST_F(MainWindowCommandsTest, HelpContentsAndIndexOpenTheirPageThenTheWindowsPage) {
+// Help Contents (F1) and Help Index open one page in the browser: the page of the window in
+// front when one is open (its links lead on to the contents and the index), else their own.
+TEST_F(MainWindowCommandsTest, HelpContentsAndIndexOpenTheWindowsPageElseTheirOwn) {
     TBuiltProgram built;
     TOpenedPages opened;
     TScriptedMessageBox box({});
@@ -717,7 +718,13 @@ TEST_F(MainWindowCommandsTest, HelpContentsAndIndexOpenTheirPageThenTheWindowsPa
     EXPECT_EQ(contents->shortcut(), QKeySequence(Qt::Key_F1));
     contents->trigger();
     EXPECT_EQ(PagesOpened(opened), std::vector<std::string>{"index.htm"});
+    // The index leads to its part of the contents page through a context page of its own.
+    index->trigger();
+    ASSERT_EQ(opened.Pages.size(), 1u);
+    EXPECT_EQ(fs::path(opened.Pages[0].toLocalFile().toStdString()).filename(), "9120.htm");
+    opened.Pages.clear();
     Open(KindPortfolio, "holdings");
+    Open(KindCompanies, "shares");
     const struct {
         std::function<void()> open;
         const char* page;
@@ -726,18 +733,18 @@ TEST_F(MainWindowCommandsTest, HelpContentsAndIndexOpenTheirPageThenTheWindowsPa
         {[] { TPortSwitch::Instance().OpenSecurities(); }, "securities.htm"},
         {[] { TPortSwitch::Instance().OpenGeoSectors(); }, "sectors.htm"},
         {[] { TPortSwitch::Instance().OpenRPI(); }, "rpi-cpi.htm"},
+        {[] { TCompSwitch::Instance().OpenCompanyNames(); }, "company-names.htm"},
     };
+    QApplication::setActiveWindow(form);
     for (const auto& window : windows) {
         window.open();
         for (QAction* command : {contents, index}) {
             command->trigger();
-            EXPECT_EQ(PagesOpened(opened), (std::vector<std::string>{"index.htm", window.page}));
+            EXPECT_EQ(PagesOpened(opened), std::vector<std::string>{window.page});
         }
+        QTest::keyClick(form, Qt::Key_F1);
+        EXPECT_EQ(PagesOpened(opened), std::vector<std::string>{window.page}) << "F1";
     }
-    // The index leads to its part of the contents page through a context page of its own.
-    index->trigger();
-    ASSERT_EQ(opened.Pages.size(), 2u);
-    EXPECT_EQ(fs::path(opened.Pages[0].toLocalFile().toStdString()).filename(), "9120.htm");
     EXPECT_EQ(box.Count(), 0u) << box.Last().Message;
 }
 
@@ -752,9 +759,12 @@ TEST_F(MainWindowCommandsTest, F1WithoutABrowserSaysSoOnceAndNamesThePage) {
     QTest::keyClick(form, Qt::Key_F1);
     for (int round = 0; round < 10; ++round)
         QCoreApplication::processEvents();
-    EXPECT_EQ(desktop.Asked, 2u);
+    EXPECT_EQ(desktop.Asked, 1u);
     ASSERT_EQ(box.Headings(), std::vector<std::string>{"Cannot Open Help"});
-    EXPECT_NE(box.Last().Message.find(AddBackslash(HelpPath()) + "9110.htm"), std::string::npos);
+    const int context = WindowHelpContext(ActiveMdiForm());
+    ASSERT_GT(context, 0);
+    EXPECT_NE(box.Last().Message.find(AddBackslash(HelpPath()) + std::to_string(context) + ".htm"),
+              std::string::npos);
 }
 
 TEST_F(MainWindowCommandsTest, F1InADialogOpensThePageOfItsHelpButtonOrContext) {

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QPointer>
 #include <QTabWidget>
+#include <QTest>
 
 #include "ChartScreen.h"
 #include "DataGrid.h"
@@ -312,3 +313,16 @@ TEST_F(WatchDogWindowTest, TheWindowKeepsItsSizesAndNeverGetsTooSmall) {
 }
 
 } // namespace
+
+// Escape in a page's list closes the WatchDog as Close does, also while the list is in sort mode.
+TEST_F(WatchDogWindowTest, EscapeInAPagesListClosesTheWindow) {
+    TWatchDog window(nullptr);
+    window.show();
+    Tool(window.CurrentPage(), "SortBtn").trigger();
+    TDataGrid* grid = window.CurrentPage()->MainGrid();
+    ASSERT_TRUE(grid->SortMode);
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Escape);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(window.result(), QDialog::Rejected);
+}

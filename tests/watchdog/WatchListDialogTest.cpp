@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QTest>
 
 #include "DataGrid.h"
 #include "DialogKit.h"
@@ -163,3 +164,12 @@ TEST_F(WatchListDialogTest, AnEditIsSavedAndAStartingNameNotListedSelectsTheFirs
 }
 
 } // namespace
+
+// Escape in the list closes the dialog as its cancel button does.
+TEST_F(WatchListDialogTest, EscapeInTheListClosesTheDialog) {
+    TWatchListDlg dialog(nullptr);
+    dialog.show();
+    dialog.MainGrid()->setFocus();
+    QTest::keyClick(dialog.MainGrid(), Qt::Key_Escape);
+    EXPECT_FALSE(dialog.isVisible());
+}

@@ -49,10 +49,12 @@ QPoint PointOf(const QMouseEvent* event) {
 // ---- Keys ----
 
 void TDataGrid::keyPressEvent(QKeyEvent* event) {
-    // An Escape left to the grid goes on to its window: in a dialog it is the cancel button's.
-    if (!KeyDown(event->key(), event->modifiers()) && event->key() == Qt::Key_Escape &&
-        !EditorMode()) {
-        event->ignore();
+    const bool taken = KeyDown(event->key(), event->modifiers());
+    if (event->key() == Qt::Key_Escape && !taken && !EditorMode()) {
+        // An Escape that neither an open cell nor the owner's key-down takes is first the
+        // owner's key press (which ends sort mode, as any key does), then goes on to the grid's
+        // window unless the owner took it: in a dialog it is the cancel button's.
+        event->setAccepted(GridKeyPress(EscapeKey) != EscapeKey);
         return;
     }
     char key = 0;

@@ -1,7 +1,6 @@
 #include "HelpTopic.h"
 
 #include <filesystem>
-#include <memory>
 #include <string>
 
 #include <QAction>
@@ -52,27 +51,12 @@ int ItemHelpContext(const QAction* item) {
 } // namespace
 
 void ShowHelpTopic(int context) {
-    ShowHelpTopics({context});
-}
-
-void ShowHelpTopics(const std::vector<int>& contexts) {
-    // The desktop may answer later; the first failure speaks for the command.
-    auto told = std::make_shared<bool>(false);
-    for (int context : contexts) {
-        if (*told) return;
-        const std::string topic = TopicFile(context);
-        std::error_code ec;
-        if (!std::filesystem::exists(topic, ec)) {
-            *told = true;
-            ReportNotInstalled();
-            return;
-        }
-        DesktopOpener().Open(QUrl::fromLocalFile(ToQString(topic)), [told, topic] {
-            if (*told) return;
-            *told = true;
-            ReportNoBrowser(topic);
-        });
-    }
+    const std::string topic = TopicFile(context);
+    std::error_code ec;
+    if (!std::filesystem::exists(topic, ec)) return ReportNotInstalled();
+    // The desktop may answer later.
+    DesktopOpener().Open(QUrl::fromLocalFile(ToQString(topic)),
+                         [topic] { ReportNoBrowser(topic); });
 }
 
 int WindowHelpContext(const QWidget* widget) {

@@ -4,15 +4,10 @@
 // contents for context 0). A message says so when the help is not installed, or when the desktop
 // has no browser to show it.
 
-#include <vector>
-
 class QEvent;
 class QWidget;
 
 void ShowHelpTopic(int context);
-// The pages of one command, in order (the contents, then the page of the window in front): at
-// most one message, for the first page that cannot be shown.
-void ShowHelpTopics(const std::vector<int>& contexts);
 
 // The help context a window or dialog carries ("helpContext", or "HelpContext" in some); 0 for
 // none.

@@ -434,13 +434,16 @@ public:
     int Count = 0;
 };
 
-// An Escape that neither an open cell nor the grid's owner takes goes on to the window, where a
-// dialog's cancel button closes it.
-TEST_F(DataGridOwner, EscapeLeftToTheGridGoesOnToItsWindow) {
+// An Escape that neither an open cell nor the owner's key-down takes is the owner's key press
+// first (owners end sort mode on any key), then goes on to the window, where a dialog's cancel
+// button closes it; an owner that takes it keeps it.
+TEST_F(DataGridOwner, EscapeLeftToTheGridIsTheOwnersKeyPressThenGoesOnToItsWindow) {
     TEscapeCounter window;
     Window->installEventFilter(&window);
+    const auto escapes = [this] { return std::count(Keys.begin(), Keys.end(), '\x1B'); };
     Press(Qt::Key_Escape);
     EXPECT_EQ(window.Count, 1);
+    EXPECT_EQ(escapes(), 1);
 
     Grid->SetEditMode(true);
     Type("7");
@@ -448,13 +451,21 @@ TEST_F(DataGridOwner, EscapeLeftToTheGridGoesOnToItsWindow) {
     Press(Qt::Key_Escape); // the cell's
     EXPECT_FALSE(Grid->EditorMode());
     EXPECT_EQ(window.Count, 1);
+    EXPECT_EQ(escapes(), 1);
     Press(Qt::Key_Escape);
     EXPECT_EQ(window.Count, 2);
+    EXPECT_EQ(escapes(), 2);
 
     Grid->OnKeyDown = [](TDataGrid*, int& key, Qt::KeyboardModifiers) {
         if (key == Qt::Key_Escape) key = 0;
     };
-    Press(Qt::Key_Escape); // the owner's
+    Press(Qt::Key_Escape); // the owner's key-down
+    EXPECT_EQ(window.Count, 2);
+    Grid->OnKeyDown = nullptr;
+    Grid->OnKeyPress = [](TDataGrid*, char& key) {
+        if (key == '\x1B') key = 0;
+    };
+    Press(Qt::Key_Escape); // the owner's key press
     EXPECT_EQ(window.Count, 2);
 }
 

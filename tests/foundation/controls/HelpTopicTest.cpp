@@ -1,6 +1,5 @@
 #include "HelpTopic.h"
 
-#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -105,26 +104,19 @@ TEST(HelpTopic, OpensTheProgramsOwnPageOfTheContextAndSaysWhenItIsMissing) {
 }
 
 // Where the desktop has no browser, xdg-open fails after looking: the user is told what is
-// missing and which page could not be shown, once for a command that opens two pages.
-TEST(HelpTopic, APageNoProgramCanShowIsNamedOnceWithTheMissingBrowser) {
+// missing and which page could not be shown.
+TEST(HelpTopic, APageNoProgramCanShowIsNamedWithTheMissingBrowser) {
     TInstalledProgram installed;
-    const std::string contents = AddBackslash(HelpPath()) + "9110.htm";
     const std::string topic = AddBackslash(HelpPath()) + "3121.htm";
-    WriteFixture(contents, "<html></html>");
     WriteFixture(topic, "<html></html>");
     TDesktopWithXdgOpen desktop(3);
     TScriptedMessageBox box({mrOk});
 
-    ShowHelpTopics({9110, 3121});
-    // Both are tried at once; the one that fails first is named.
-    std::vector<std::string> opened = desktop.Opened();
-    std::sort(opened.begin(), opened.end());
-    EXPECT_EQ(opened, (std::vector<std::string>{topic, contents}));
+    ShowHelpTopic(3121);
+    EXPECT_EQ(desktop.Opened(), std::vector<std::string>{topic});
     ASSERT_EQ(box.Headings(), std::vector<std::string>{"Cannot Open Help"});
     const std::string& message = box.Last().Message;
-    EXPECT_TRUE(message.find("\r            " + contents + "\r") != std::string::npos ||
-                message.find("\r            " + topic + "\r") != std::string::npos)
-        << message;
+    EXPECT_NE(message.find("\r            " + topic + "\r"), std::string::npos) << message;
     EXPECT_NE(message.find("web browser"), std::string::npos);
 }
 
