@@ -8,6 +8,7 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include "OutsideText.h"
 #include "TextCompare.h"
 #include "Win1252.h"
 
@@ -195,7 +196,7 @@ template <typename Step> void TQtHttpTransfer::Guarded(Step step) {
 void TQtHttpTransfer::Connect(const QUrl& url) {
     DropSocket();
     url_ = url;
-    connected_ = unreachable_ = false;
+    connected_ = unreachable_ = unsupported_ = tlsClosed_ = false;
     errorText_.clear();
     reader_.Reset(request_.MaxBytes);
     if (!OnTheWeb(url)) return Refuse("Unknown protocol specified");
@@ -211,12 +212,18 @@ void TQtHttpTransfer::Connect(const QUrl& url) {
         connected_ = true;
         if (stallTimer_->isActive()) stallTimer_->start();
     });
-    if (secure != nullptr)
+    if (secure != nullptr) {
         QObject::connect(secure, &QSslSocket::encrypted, context_,
                          [this] { Guarded([this] { SendRequest(); }); });
-    else
+        // The server's close notice comes as an alert, before the socket reports the close.
+        QObject::connect(secure, &QSslSocket::alertReceived, context_,
+                         [this](QSsl::AlertLevel, QSsl::AlertType type, const QString&) {
+                             if (type == QSsl::AlertType::CloseNotify) tlsClosed_ = true;
+                         });
+    } else {
         QObject::connect(socket, &QTcpSocket::connected, context_,
                          [this] { Guarded([this] { SendRequest(); }); });
+    }
     QObject::connect(socket, &QTcpSocket::readyRead, context_,
                      [this] { Guarded([this] { ReadAnswer(); }); });
     QObject::connect(socket, &QTcpSocket::disconnected, context_,
@@ -243,10 +250,11 @@ void TQtHttpTransfer::ReadAnswer() {
         const QByteArray block = socket->read(BlockBytes);
         if (block.isEmpty()) return;
         if (stallTimer_->isActive()) stallTimer_->start();
-        // The windows of the least rate run from the answer's first byte.
-        windowBytes_ += block.size();
+        // The windows of the least rate run from the answer's first byte, interim answers
+        // included; only the answer itself counts towards the rate.
         if (!rateTimer_->isActive() && request_.LeastRate.WindowMs > 0)
             rateTimer_->start(request_.LeastRate.WindowMs);
+        const std::uint64_t counted = reader_.AnswerBytes();
         const auto size = static_cast<size_t>(block.size());
         size_t used = 0;
         std::string body;
@@ -259,10 +267,12 @@ void TQtHttpTransfer::ReadAnswer() {
                 return;
             if (reader_.Stage() == THttpAnswerReader::TStage::Failed) {
                 if (reader_.Fault() == THttpAnswerFault::TooLarge) return GiveUp(tooLarge_);
+                unsupported_ = reader_.Fault() == THttpAnswerFault::Unsupported;
                 return Refuse(reader_.FaultText());
             }
             if (reader_.Stage() == THttpAnswerReader::TStage::Done) break;
         }
+        windowBytes_ += static_cast<long long>(reader_.AnswerBytes() - counted);
         if (!body.empty()) {
             if (!receiver_->ReceiveData(body.data(), static_cast<long long>(body.size())))
                 return GiveUp(writeFailed_);
@@ -322,7 +332,7 @@ void TQtHttpTransfer::Closed() {
     if (socket == nullptr) return;
     ReadAnswer();
     if (socket_ != socket) return;
-    reader_.Closed();
+    reader_.Closed(!Secure(url_) || tlsClosed_);
     if (reader_.Stage() == THttpAnswerReader::TStage::Failed) return Refuse(reader_.FaultText());
     Finish(Outcome());
 }
@@ -368,11 +378,12 @@ THttpOutcome TQtHttpTransfer::Outcome() const {
                           !(IsRedirect(head.Status) && !head.Header("Location").empty());
     if (answered) {
         outcome.Status = head.Status;
-        outcome.Reason = head.Reason;
+        outcome.Reason = OutsideTextLine(head.Reason);
         outcome.ContentLength = reader_.ContentLength();
     }
     outcome.NetworkError = !errorText_.empty();
-    outcome.ErrorText = errorText_;
+    outcome.ErrorText = OutsideTextLine(errorText_);
+    outcome.Unsupported = unsupported_;
     outcome.Unreachable = unreachable_;
     return outcome;
 }

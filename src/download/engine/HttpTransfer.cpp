@@ -14,12 +14,13 @@ bool StatusOK(int status) {
 
 bool TransferSucceeded(const THttpOutcome& outcome) {
     return !outcome.Aborted && !outcome.TimedOut && !outcome.WriteFailed && !outcome.TooLarge &&
-           !outcome.NoMemory && !outcome.TooSlow && !outcome.NetworkError &&
+           !outcome.NoMemory && !outcome.TooSlow && !outcome.NetworkError && !outcome.Unsupported &&
            StatusOK(outcome.Status) && !CutShort(outcome);
 }
 
 std::string TransferFailureText(const THttpOutcome& outcome) {
     if (outcome.Aborted) return "Connection aborted on request";
+    if (outcome.Unsupported) return outcome.ErrorText;
     if (outcome.TimedOut) return "The server stopped answering";
     if (outcome.WriteFailed) return "The file could not be written";
     if (outcome.TooLarge) return "Refused: the answer is larger than such a file can be";

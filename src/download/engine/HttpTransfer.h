@@ -38,11 +38,14 @@ struct THttpRequest {
     std::uint64_t MaxBytes = MaxImportFileBytes;
 };
 
+// The texts here that came from outside (the reason phrase, what went wrong)
+// are each one line, bounded (OutsideText.h).
 struct THttpOutcome {
     int Status = 0;     // the final HTTP status; 0 when no answer came
     std::string Reason; // its reason phrase
     bool NetworkError = false;
     std::string ErrorText;    // what went wrong on the way, when NetworkError
+    bool Unsupported = false; // an answer the program cannot read (ErrorText says why)
     bool Aborted = false;     // stopped by Abort
     bool TimedOut = false;    // the server stopped answering
     bool WriteFailed = false; // the receiver refused the data
