@@ -85,6 +85,7 @@ struct TRoute {
     quint16 Port = 0;
     bool WholeAddress = false;
     std::string ProxyAuthorization;
+    std::string ProxyName; // "host:port" of the proxy on the way; empty for none
 };
 
 // The proxy of the options, else the desktop's own settings for the address.
@@ -104,6 +105,8 @@ TRoute RouteFor(const QUrl& url, const THttpRequest& request) {
     route.Host = url.host();
     route.Port = PortOf(url);
     const QNetworkProxy proxy = ProxyFor(url, request);
+    const std::string proxyName =
+        ProgramText(proxy.hostName()) + ":" + std::to_string(proxy.port());
     switch (proxy.type()) {
     case QNetworkProxy::HttpProxy:
     case QNetworkProxy::HttpCachingProxy:
@@ -111,17 +114,20 @@ TRoute RouteFor(const QUrl& url, const THttpRequest& request) {
             // The socket asks the proxy for a tunnel to the server.
             route.SocketProxy = QNetworkProxy(QNetworkProxy::HttpProxy, proxy.hostName(),
                                               proxy.port(), proxy.user(), proxy.password());
+            route.ProxyName = proxyName;
             break;
         }
         route.Host = proxy.hostName();
         route.Port = proxy.port();
         route.WholeAddress = true;
+        route.ProxyName = proxyName;
         if (!proxy.user().isEmpty())
             route.ProxyAuthorization =
                 (proxy.user() + ':' + proxy.password()).toUtf8().toBase64().toStdString();
         break;
     case QNetworkProxy::Socks5Proxy:
         route.SocketProxy = proxy;
+        route.ProxyName = proxyName;
         break;
     default:
         break;
@@ -196,12 +202,15 @@ template <typename Step> void TQtHttpTransfer::Guarded(Step step) {
 void TQtHttpTransfer::Connect(const QUrl& url) {
     DropSocket();
     url_ = url;
-    connected_ = unreachable_ = unsupported_ = tlsClosed_ = false;
+    connected_ = unreachable_ = unsupported_ = proxyLogin_ = tlsClosed_ = false;
+    proxy_.clear();
     errorText_.clear();
     reader_.Reset(request_.MaxBytes);
     if (!OnTheWeb(url)) return Refuse("Unknown protocol specified");
     if (url.host().isEmpty()) return Refuse("The address names no host");
     const TRoute route = RouteFor(url, request_);
+    proxy_ = route.ProxyName;
+    proxyAnswers_ = route.WholeAddress;
     head_ = RequestHead(url, route, authorization_);
     QSslSocket* secure = Secure(url) ? new QSslSocket(context_) : nullptr;
     QTcpSocket* socket = secure != nullptr ? secure : new QTcpSocket(context_);
@@ -296,6 +305,8 @@ bool TQtHttpTransfer::TakeHead() {
         return false;
     }
     if (head.Status == 401 && AnswerLogin()) return false;
+    // A proxy that answers for the server wants a login of its own.
+    proxyLogin_ = head.Status == 407 && proxyAnswers_;
     if (head.Status < 200 || head.Status >= 300) {
         Finish(Outcome());
         return false;
@@ -342,6 +353,7 @@ void TQtHttpTransfer::SocketFailed() {
     const QAbstractSocket::SocketError error = socket_->error();
     if (error == QAbstractSocket::RemoteHostClosedError) return Closed();
     unreachable_ = !connected_ && Unreachable(error);
+    proxyLogin_ = error == QAbstractSocket::ProxyAuthenticationRequiredError;
     Refuse(ProgramText(socket_->errorString()));
 }
 
@@ -385,6 +397,8 @@ THttpOutcome TQtHttpTransfer::Outcome() const {
     outcome.ErrorText = OutsideTextLine(errorText_);
     outcome.Unsupported = unsupported_;
     outcome.Unreachable = unreachable_;
+    outcome.ProxyLogin = proxyLogin_;
+    if (proxyLogin_) outcome.Proxy = OutsideTextLine(proxy_);
     return outcome;
 }
 

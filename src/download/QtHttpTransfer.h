@@ -61,6 +61,8 @@ private:
     THttpRequest request_;
     THttpAnswerReader reader_;
     QUrl url_;                  // the address asked for now, after redirects
+    std::string proxy_;         // the proxy it goes through, "host:port"; empty for none
+    bool proxyAnswers_ = false; // that proxy answers the request itself (http through it)
     bool tlsClosed_ = false;    // the server closed TLS itself (its close notice came)
     std::string head_;          // the request as it is sent there
     std::string authorization_; // the site's credentials, once it asked for them
@@ -74,6 +76,7 @@ private:
     bool tooSlow_ = false;
     bool unreachable_ = false;
     bool unsupported_ = false;
+    bool proxyLogin_ = false;
     long long windowBytes_ = 0; // what came in the present window of the least rate
     std::string errorText_;     // what went wrong on the way, when anything did
 };

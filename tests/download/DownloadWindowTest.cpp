@@ -364,6 +364,49 @@ TEST_F(DownloadWindowTest, AServersTextReachesTheLogAndTheMessagesAsOneBoundedLi
     }
 }
 
+// A proxy that asks for a login stands in the way of every request, and the program has no
+// login to give it: the proxy is named as the problem, never the site's user name and password,
+// and no retry is offered that cannot succeed. Over http the proxy answers itself; over https it
+// refuses the tunnel.
+TEST_F(DownloadWindowTest, AProxyThatAsksForALoginIsNamedWithoutARetry) {
+    TRawAnswerServer proxy(
+        "HTTP/1.1 407 Proxy Authentication Required\r\n"
+        "Proxy-Authenticate: Basic realm=\"office\"\r\nContent-Length: 0\r\n\r\n",
+        {.Limit = 0});
+    const std::string port = proxy.Url().substr(proxy.Url().rfind(':') + 1);
+    const std::string cause = "The proxy server 127.0.0.1:" + port + " asks for a login";
+    for (const char* site : {"http://prices.example.invalid", "https://prices.example.invalid"}) {
+        SCOPED_TRACE(site);
+        TDownloadJob job = Job("secure", {Names[0]});
+        job.WebSite = site;
+        job.Dial.UseProxy = true;
+        job.Dial.ProxyAddress = "127.0.0.1";
+        job.Dial.ProxyPort = port;
+        job.LoginLocation = "[URL]/secure/login";
+        job.SourceUser = SiteUser;
+        job.SourcePassword = SitePassword;
+        {
+            TScriptedMessageBox box({mrOk});
+            const TDownloadOutcome outcome = Run(job);
+            EXPECT_FALSE(outcome.AllDownloaded);
+            ASSERT_EQ(box.Count(), 1u);
+            EXPECT_EQ(box.Last().Heading, "Login Failed");
+            EXPECT_EQ(box.Last().Buttons, mbOK);
+            EXPECT_EQ(box.Last().Message,
+                      "Login to " + job.WebSite + " failed.\r\r" + cause +
+                          ".\r\rThe program cannot log in to a proxy server. Choose one that needs "
+                          "no login (Options | Download | Internet, or the desktop's proxy "
+                          "settings), or ask whoever runs the proxy to let the program through.");
+            EXPECT_TRUE(Has(Log(), "Web: Login failed: " + cause));
+        }
+        job.LoginLocation.clear();
+        TScriptedMessageBox box({mrOk});
+        const TDownloadOutcome outcome = Run(job);
+        ASSERT_EQ(outcome.Failures.size(), 1u);
+        EXPECT_EQ(outcome.Failures[0].Reason, cause);
+    }
+}
+
 TEST_F(DownloadWindowTest, TheLoginIsCheckedAndItsCredentialsGoToTheSiteAlone) {
     TDownloadJob job = Job("moved", {Names[0]});
     job.LoginLocation = "../secure/login";
