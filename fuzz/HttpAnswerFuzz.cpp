@@ -1,7 +1,9 @@
 // A server's answer to a download request, read as it arrives. Whatever the bytes and however
-// they are split, no more body is handed on than the bound allows, and the answer reads the same
-// whether it comes whole or a byte at a time.
+// they are split, no more body is handed on than the bound allows, the answer reads the same
+// whether it comes whole or a byte at a time, no more of it counts as the answer's own than came,
+// and what the reader says of it is one line.
 
+#include <algorithm>
 #include <string>
 
 #include "FuzzTarget.h"
@@ -30,8 +32,13 @@ TRead ReadInPieces(std::string_view bytes, size_t piece) {
         FuzzCheck(used > 0 || reader.Stage() != stage, "the reader moves on");
         at += used;
         FuzzCheck(read.Body.size() <= Bound, "no more body than the bound is handed on");
+        FuzzCheck(reader.AnswerBytes() <= at, "no more counts as the answer than came");
     }
     reader.Closed();
+    const std::string& text = reader.FaultText();
+    FuzzCheck(std::none_of(text.begin(), text.end(),
+                           [](char c) { return static_cast<unsigned char>(c) < 0x20; }),
+              "what the reader says of an answer is one line");
     read.Stage = reader.Stage();
     read.Fault = reader.Fault();
     return read;

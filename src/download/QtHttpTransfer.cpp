@@ -8,6 +8,7 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include "OutsideText.h"
 #include "TextCompare.h"
 #include "Win1252.h"
 
@@ -84,6 +85,7 @@ struct TRoute {
     quint16 Port = 0;
     bool WholeAddress = false;
     std::string ProxyAuthorization;
+    std::string ProxyName; // "host:port" of the proxy on the way; empty for none
 };
 
 // The proxy of the options, else the desktop's own settings for the address.
@@ -103,6 +105,8 @@ TRoute RouteFor(const QUrl& url, const THttpRequest& request) {
     route.Host = url.host();
     route.Port = PortOf(url);
     const QNetworkProxy proxy = ProxyFor(url, request);
+    const std::string proxyName =
+        ProgramText(proxy.hostName()) + ":" + std::to_string(proxy.port());
     switch (proxy.type()) {
     case QNetworkProxy::HttpProxy:
     case QNetworkProxy::HttpCachingProxy:
@@ -110,17 +114,20 @@ TRoute RouteFor(const QUrl& url, const THttpRequest& request) {
             // The socket asks the proxy for a tunnel to the server.
             route.SocketProxy = QNetworkProxy(QNetworkProxy::HttpProxy, proxy.hostName(),
                                               proxy.port(), proxy.user(), proxy.password());
+            route.ProxyName = proxyName;
             break;
         }
         route.Host = proxy.hostName();
         route.Port = proxy.port();
         route.WholeAddress = true;
+        route.ProxyName = proxyName;
         if (!proxy.user().isEmpty())
             route.ProxyAuthorization =
                 (proxy.user() + ':' + proxy.password()).toUtf8().toBase64().toStdString();
         break;
     case QNetworkProxy::Socks5Proxy:
         route.SocketProxy = proxy;
+        route.ProxyName = proxyName;
         break;
     default:
         break;
@@ -195,12 +202,15 @@ template <typename Step> void TQtHttpTransfer::Guarded(Step step) {
 void TQtHttpTransfer::Connect(const QUrl& url) {
     DropSocket();
     url_ = url;
-    connected_ = unreachable_ = false;
+    connected_ = unreachable_ = unsupported_ = proxyLogin_ = tlsClosed_ = false;
+    proxy_.clear();
     errorText_.clear();
     reader_.Reset(request_.MaxBytes);
     if (!OnTheWeb(url)) return Refuse("Unknown protocol specified");
     if (url.host().isEmpty()) return Refuse("The address names no host");
     const TRoute route = RouteFor(url, request_);
+    proxy_ = route.ProxyName;
+    proxyAnswers_ = route.WholeAddress;
     head_ = RequestHead(url, route, authorization_);
     QSslSocket* secure = Secure(url) ? new QSslSocket(context_) : nullptr;
     QTcpSocket* socket = secure != nullptr ? secure : new QTcpSocket(context_);
@@ -211,12 +221,18 @@ void TQtHttpTransfer::Connect(const QUrl& url) {
         connected_ = true;
         if (stallTimer_->isActive()) stallTimer_->start();
     });
-    if (secure != nullptr)
+    if (secure != nullptr) {
         QObject::connect(secure, &QSslSocket::encrypted, context_,
                          [this] { Guarded([this] { SendRequest(); }); });
-    else
+        // The server's close notice comes as an alert, before the socket reports the close.
+        QObject::connect(secure, &QSslSocket::alertReceived, context_,
+                         [this](QSsl::AlertLevel, QSsl::AlertType type, const QString&) {
+                             if (type == QSsl::AlertType::CloseNotify) tlsClosed_ = true;
+                         });
+    } else {
         QObject::connect(socket, &QTcpSocket::connected, context_,
                          [this] { Guarded([this] { SendRequest(); }); });
+    }
     QObject::connect(socket, &QTcpSocket::readyRead, context_,
                      [this] { Guarded([this] { ReadAnswer(); }); });
     QObject::connect(socket, &QTcpSocket::disconnected, context_,
@@ -243,10 +259,11 @@ void TQtHttpTransfer::ReadAnswer() {
         const QByteArray block = socket->read(BlockBytes);
         if (block.isEmpty()) return;
         if (stallTimer_->isActive()) stallTimer_->start();
-        // The windows of the least rate run from the answer's first byte.
-        windowBytes_ += block.size();
+        // The windows of the least rate run from the answer's first byte, interim answers
+        // included; only the answer itself counts towards the rate.
         if (!rateTimer_->isActive() && request_.LeastRate.WindowMs > 0)
             rateTimer_->start(request_.LeastRate.WindowMs);
+        const std::uint64_t counted = reader_.AnswerBytes();
         const auto size = static_cast<size_t>(block.size());
         size_t used = 0;
         std::string body;
@@ -259,10 +276,12 @@ void TQtHttpTransfer::ReadAnswer() {
                 return;
             if (reader_.Stage() == THttpAnswerReader::TStage::Failed) {
                 if (reader_.Fault() == THttpAnswerFault::TooLarge) return GiveUp(tooLarge_);
+                unsupported_ = reader_.Fault() == THttpAnswerFault::Unsupported;
                 return Refuse(reader_.FaultText());
             }
             if (reader_.Stage() == THttpAnswerReader::TStage::Done) break;
         }
+        windowBytes_ += static_cast<long long>(reader_.AnswerBytes() - counted);
         if (!body.empty()) {
             if (!receiver_->ReceiveData(body.data(), static_cast<long long>(body.size())))
                 return GiveUp(writeFailed_);
@@ -286,6 +305,8 @@ bool TQtHttpTransfer::TakeHead() {
         return false;
     }
     if (head.Status == 401 && AnswerLogin()) return false;
+    // A proxy that answers for the server wants a login of its own.
+    proxyLogin_ = head.Status == 407 && proxyAnswers_;
     if (head.Status < 200 || head.Status >= 300) {
         Finish(Outcome());
         return false;
@@ -322,7 +343,7 @@ void TQtHttpTransfer::Closed() {
     if (socket == nullptr) return;
     ReadAnswer();
     if (socket_ != socket) return;
-    reader_.Closed();
+    reader_.Closed(!Secure(url_) || tlsClosed_);
     if (reader_.Stage() == THttpAnswerReader::TStage::Failed) return Refuse(reader_.FaultText());
     Finish(Outcome());
 }
@@ -332,6 +353,7 @@ void TQtHttpTransfer::SocketFailed() {
     const QAbstractSocket::SocketError error = socket_->error();
     if (error == QAbstractSocket::RemoteHostClosedError) return Closed();
     unreachable_ = !connected_ && Unreachable(error);
+    proxyLogin_ = error == QAbstractSocket::ProxyAuthenticationRequiredError;
     Refuse(ProgramText(socket_->errorString()));
 }
 
@@ -368,12 +390,15 @@ THttpOutcome TQtHttpTransfer::Outcome() const {
                           !(IsRedirect(head.Status) && !head.Header("Location").empty());
     if (answered) {
         outcome.Status = head.Status;
-        outcome.Reason = head.Reason;
+        outcome.Reason = OutsideTextLine(head.Reason);
         outcome.ContentLength = reader_.ContentLength();
     }
     outcome.NetworkError = !errorText_.empty();
-    outcome.ErrorText = errorText_;
+    outcome.ErrorText = OutsideTextLine(errorText_);
+    outcome.Unsupported = unsupported_;
     outcome.Unreachable = unreachable_;
+    outcome.ProxyLogin = proxyLogin_;
+    if (proxyLogin_) outcome.Proxy = OutsideTextLine(proxy_);
     return outcome;
 }
 

@@ -9,7 +9,9 @@
 // The answer is read here, a socket's buffer at a time, rather than by Qt's HTTP client, which
 // holds a chunk of an answer whole before it hands any of it on: what an answer may hold is
 // bounded as it arrives, whatever its framing. An answer that comes slower than the request's
-// least rate is given up.
+// least rate is given up; interim answers ("100 Continue") are no progress towards it. Over TLS an
+// answer that runs to the close is whole only when the server closed TLS itself: a bare TCP close
+// may be the network's, cutting the file.
 
 #include <string>
 
@@ -59,6 +61,9 @@ private:
     THttpRequest request_;
     THttpAnswerReader reader_;
     QUrl url_;                  // the address asked for now, after redirects
+    std::string proxy_;         // the proxy it goes through, "host:port"; empty for none
+    bool proxyAnswers_ = false; // that proxy answers the request itself (http through it)
+    bool tlsClosed_ = false;    // the server closed TLS itself (its close notice came)
     std::string head_;          // the request as it is sent there
     std::string authorization_; // the site's credentials, once it asked for them
     int redirects_ = 0;
@@ -70,6 +75,8 @@ private:
     bool noMemory_ = false;
     bool tooSlow_ = false;
     bool unreachable_ = false;
+    bool unsupported_ = false;
+    bool proxyLogin_ = false;
     long long windowBytes_ = 0; // what came in the present window of the least rate
     std::string errorText_;     // what went wrong on the way, when anything did
 };

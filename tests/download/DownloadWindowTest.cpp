@@ -38,6 +38,30 @@ bool HasPrefix(const std::vector<std::string>& lines, const std::string& start) 
                        [&](const std::string& l) { return l.rfind(start, 0) == 0; });
 }
 
+// The lines of a text as a reader that breaks lines at CR as well as at LF sees them (the
+// message boxes do, and so do many viewers of a log).
+std::vector<std::string> LinesAtAnyBreak(const std::string& text) {
+    std::vector<std::string> lines(1);
+    for (char c : text)
+        if (c == '\r' || c == '\n')
+            lines.emplace_back();
+        else
+            lines.back() += c;
+    return lines;
+}
+
+// No line of the text is one a server wrote for it, and every line is plain and bounded.
+void ExpectNoForgedLine(const std::string& text) {
+    for (const std::string& line : LinesAtAnyBreak(text)) {
+        EXPECT_NE(line, "Web: Download successful");
+        EXPECT_NE(line.rfind("File saved", 0), 0u) << line;
+        EXPECT_LT(line.size(), 300u) << line.substr(0, 80);
+        EXPECT_TRUE(std::none_of(line.begin(), line.end(), [](char c) {
+            return static_cast<unsigned char>(c) < 0x20;
+        })) << line;
+    }
+}
+
 class DownloadWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -241,6 +265,146 @@ TEST_F(DownloadWindowTest, ATrickleIsEndedAndASlowLineCompletes) {
     const TDownloadOutcome outcome = Run(job);
     EXPECT_TRUE(outcome.AllDownloaded);
     EXPECT_EQ(Saved("bad.c"), std::string(16 * 1024, 'x'));
+}
+
+// Interim answers ("100 Continue") are bounded and are no progress of the answer: a server that
+// sends them without end, fast or slowly, has the request ended with why in the log and the
+// report, and a run nobody attends ends by itself; a few before the answer do no harm.
+TEST_F(DownloadWindowTest, InterimAnswersWithoutEndEndTheRequestWithTheirReason) {
+    const struct {
+        const char* Case;
+        std::string Interim;
+        int PauseMs;
+        std::string Reason;
+    } cases[] = {
+        {"without end", "HTTP/1.1 100 Continue\r\n\r\n", 0,
+         "Refused: more than 10 interim answers (such as \"100 Continue\") came before the "
+         "answer"},
+        // Far more bytes a second than the least rate asks, were they counted.
+        {"slowly", "HTTP/1.1 102 Processing\r\nX-Wait: " + std::string(1000, 'w') + "\r\n\r\n", 250,
+         "Refused: the answer came too slowly (0 bytes in 1 second, fewer than 100)"},
+    };
+    for (const auto& c : cases)
+        for (const bool automatic : {false, true}) {
+            SCOPED_TRACE(std::string(c.Case) + (automatic ? ", automatic" : ""));
+            TRawAnswerServer server("",
+                                    {.BlockBytes = 1, .PauseMs = c.PauseMs, .Filler = c.Interim});
+            WriteFixture(folder_ + "/bad.c", "yesterday's good prices");
+            TDownloadJob job = Job("files", {"bad.c"});
+            job.WebSite = server.Url();
+            job.LeastRate = {.WindowMs = 1000, .Bytes = 100};
+            job.Dial.Automatic = automatic;
+            TScriptedMessageBox box(automatic ? std::initializer_list<int>{}
+                                              : std::initializer_list<int>{mrOk});
+            const TDownloadOutcome outcome = Run(job);
+            ASSERT_EQ(outcome.Failures.size(), 1u);
+            EXPECT_EQ(outcome.Failures[0].Reason, c.Reason);
+            const std::vector<std::string> log = Log();
+            EXPECT_TRUE(Has(log, "Web: Download failed: " + c.Reason));
+            EXPECT_TRUE(Has(log, "Error:   " + c.Reason)) << "the report, logged";
+            EXPECT_EQ(Saved("bad.c"), "yesterday's good prices");
+            if (automatic) {
+                EXPECT_TRUE(closedItself_);
+                EXPECT_EQ(box.Count(), 0u);
+            } else {
+                ASSERT_EQ(box.Count(), 1u);
+                EXPECT_EQ(box.Last().Message.rfind("File:     bad.c\rError:   " + c.Reason, 0), 0u);
+            }
+        }
+    std::string interims;
+    for (int i = 0; i < 3; ++i)
+        interims += "HTTP/1.1 100 Continue\r\n\r\n";
+    TRawAnswerServer server(interims + "HTTP/1.0 200 OK\r\n\r\n", {.Limit = 5000});
+    TDownloadJob job = Job("files", {"bad.c"});
+    job.WebSite = server.Url();
+    EXPECT_TRUE(Run(job).AllDownloaded);
+    EXPECT_EQ(Saved("bad.c"), std::string(5000, 'x'));
+}
+
+// What a server says (its reason phrase, a header the program quotes) reaches the log and the
+// messages as one bounded line: both break lines at CR as well as LF, and a failing server must
+// not write lines of its choosing ("Web: Download successful" for a file that failed).
+TEST_F(DownloadWindowTest, AServersTextReachesTheLogAndTheMessagesAsOneBoundedLine) {
+    using namespace std::string_literals;
+    const std::string saved = folder_ + "/bad.c";
+    const std::string forged = "\rWeb: Download successful\rFile saved: " + saved + "\r";
+    const struct {
+        const char* Case;
+        std::string Head;
+        std::string Reason;
+    } cases[] = {
+        {"line breaks in the reason", "HTTP/1.1 500 Oops" + forged + "\r\n\r\n",
+         "500 Oops Web: Download successful File saved: " + saved + " "},
+        {"other control characters", "HTTP/1.1 503 A\0B\x1b[2J\x07\x7f\x81\tC\r\r\n\r\n"s,
+         "503 A B [2J    C "},
+        {"a reason of 60000 characters", "HTTP/1.1 502 " + std::string(60000, 'R') + "\r\n\r\n",
+         "502 " + std::string(197, 'R') + "..."},
+        {"a transfer coding",
+         "HTTP/1.1 200 OK\r\nTransfer-Encoding: gzip" + forged +
+             ", chunked\r\n\r\n5\r\nhello\r\n0\r\n\r\n",
+         "Refused: the answer is sent in a transfer coding the program does not read (gzip Web: "
+         "Download successful File saved: "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Case);
+        TRawAnswerServer server(c.Head, {.Limit = 0});
+        WriteFixture(saved, "yesterday's good prices");
+        TDownloadJob job = Job("files", {"bad.c"});
+        job.WebSite = server.Url();
+        TScriptedMessageBox box({mrOk});
+        const TDownloadOutcome outcome = Run(job);
+        ASSERT_EQ(outcome.Failures.size(), 1u);
+        EXPECT_EQ(outcome.Failures[0].Reason.rfind(c.Reason, 0), 0u) << outcome.Failures[0].Reason;
+        EXPECT_EQ(Saved("bad.c"), "yesterday's good prices");
+        ASSERT_EQ(box.Count(), 1u);
+        EXPECT_EQ(box.Last().Message.rfind("File:     bad.c\rError:   " + c.Reason, 0), 0u);
+        ExpectNoForgedLine(box.Last().Message);
+        ExpectNoForgedLine(ReadFixture(folder_ + "/download.log"));
+        EXPECT_TRUE(HasPrefix(Log(), "Web: Download failed: " + c.Reason));
+    }
+}
+
+// A proxy that asks for a login stands in the way of every request, and the program has no
+// login to give it: the proxy is named as the problem, never the site's user name and password,
+// and no retry is offered that cannot succeed. Over http the proxy answers itself; over https it
+// refuses the tunnel.
+TEST_F(DownloadWindowTest, AProxyThatAsksForALoginIsNamedWithoutARetry) {
+    TRawAnswerServer proxy(
+        "HTTP/1.1 407 Proxy Authentication Required\r\n"
+        "Proxy-Authenticate: Basic realm=\"office\"\r\nContent-Length: 0\r\n\r\n",
+        {.Limit = 0});
+    const std::string port = proxy.Url().substr(proxy.Url().rfind(':') + 1);
+    const std::string cause = "The proxy server 127.0.0.1:" + port + " asks for a login";
+    for (const char* site : {"http://prices.example.invalid", "https://prices.example.invalid"}) {
+        SCOPED_TRACE(site);
+        TDownloadJob job = Job("secure", {Names[0]});
+        job.WebSite = site;
+        job.Dial.UseProxy = true;
+        job.Dial.ProxyAddress = "127.0.0.1";
+        job.Dial.ProxyPort = port;
+        job.LoginLocation = "[URL]/secure/login";
+        job.SourceUser = SiteUser;
+        job.SourcePassword = SitePassword;
+        {
+            TScriptedMessageBox box({mrOk});
+            const TDownloadOutcome outcome = Run(job);
+            EXPECT_FALSE(outcome.AllDownloaded);
+            ASSERT_EQ(box.Count(), 1u);
+            EXPECT_EQ(box.Last().Heading, "Login Failed");
+            EXPECT_EQ(box.Last().Buttons, mbOK);
+            EXPECT_EQ(box.Last().Message,
+                      "Login to " + job.WebSite + " failed.\r\r" + cause +
+                          ".\r\rThe program cannot log in to a proxy server. Choose one that needs "
+                          "no login (Options | Download | Internet, or the desktop's proxy "
+                          "settings), or ask whoever runs the proxy to let the program through.");
+            EXPECT_TRUE(Has(Log(), "Web: Login failed: " + cause));
+        }
+        job.LoginLocation.clear();
+        TScriptedMessageBox box({mrOk});
+        const TDownloadOutcome outcome = Run(job);
+        ASSERT_EQ(outcome.Failures.size(), 1u);
+        EXPECT_EQ(outcome.Failures[0].Reason, cause);
+    }
 }
 
 TEST_F(DownloadWindowTest, TheLoginIsCheckedAndItsCredentialsGoToTheSiteAlone) {

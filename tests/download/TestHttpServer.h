@@ -14,9 +14,13 @@
 #include <thread>
 #include <vector>
 
+#include <openssl/types.h>
+
 namespace httplib {
 class Server;
 }
+
+class TTestCertificate;
 
 class TTestHttpServer {
 public:
@@ -61,29 +65,41 @@ private:
 // A server that speaks no HTTP of its own, for answers no HTTP library sends: it answers every
 // connection with the head given, then sends filler a block at a time (pausing between blocks
 // when asked) until the client stops reading or the limit is sent, and closes. It counts the
-// filler it sent.
+// filler it sent. Over TLS it closes with TLS's close notice, or, as a network that cuts the
+// connection would, with a bare TCP close.
 class TRawAnswerServer {
 public:
     struct TPace {
         size_t BlockBytes = 64 * 1024;
         int PauseMs = 0;
         std::uint64_t Limit = std::uint64_t{1} << 30;
+        // What the filler repeats: a letter, or whole heads of interim answers (a block holds
+        // whole repeats, at least BlockBytes).
+        std::string Filler = "x";
+    };
+    struct TTls {
+        const TTestCertificate* Certificate = nullptr; // none: plain TCP
+        bool CloseNotify = true;
     };
 
     TRawAnswerServer(std::string head, TPace pace);
+    TRawAnswerServer(std::string head, TPace pace, TTls tls);
     ~TRawAnswerServer();
     TRawAnswerServer(const TRawAnswerServer&) = delete;
     TRawAnswerServer& operator=(const TRawAnswerServer&) = delete;
 
-    // "http://127.0.0.1:port" followed by the path.
+    // "http://127.0.0.1:port" (or "https://" over TLS) followed by the path.
     std::string Url(const std::string& path = "") const;
     std::uint64_t Sent() const { return sent_; }
 
 private:
-    void Serve(int connection);
+    class TConnection;
+    void Serve(TConnection& connection);
 
     std::string head_;
     TPace pace_;
+    bool closeNotify_ = true;
+    SSL_CTX* tls_ = nullptr;
     int listener_ = -1;
     int port_ = 0;
     std::atomic<bool> stop_{false};

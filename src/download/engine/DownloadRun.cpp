@@ -278,6 +278,11 @@ std::string TDownloadRun::LoginFailedCause(const THttpOutcome& outcome) const {
     if (TransferRefused(outcome))
         return "Check your user name and/or password.\r\r"
                "Check that your subscription has not expired.";
+    if (outcome.ProxyLogin)
+        return FailureText(outcome) +
+               ".\r\rThe program cannot log in to a proxy server. Choose one that needs no "
+               "login (Options | Download | Internet, or the desktop's proxy settings), or ask "
+               "whoever runs the proxy to let the program through.";
     return FailureText(outcome) + ".\r\rCheck your internet connection and the web site.";
 }
 
@@ -286,13 +291,15 @@ void TDownloadRun::LoginFailed(const THttpOutcome& outcome) {
         job_.SourcePassword.clear();
         log_.Web("Login to " + job_.WebSite + " failed");
         log_.Web("Login failed: " + FailureText(outcome));
-        const int answer = job_.Dial.Automatic
-                               ? mrNo
-                               : ShowTaskMessage("Login Failed",
-                                                 "Login to " + job_.WebSite + " failed.\r\r" +
-                                                     LoginFailedCause(outcome) + "\r\r" +
-                                                     "Do you want to try again?",
-                                                 true, mbYesNo, mtWarning);
+        const std::string message =
+            "Login to " + job_.WebSite + " failed.\r\r" + LoginFailedCause(outcome);
+        // Asking again cannot get past a proxy that wants a login: the program has none to give.
+        int answer = mrNo;
+        if (!job_.Dial.Automatic && outcome.ProxyLogin)
+            ShowTaskMessage("Login Failed", message, true, mbOK, mtWarning);
+        else if (!job_.Dial.Automatic)
+            answer = ShowTaskMessage("Login Failed", message + "\r\rDo you want to try again?",
+                                     true, mbYesNo, mtWarning);
         if (answer == mrYes) {
             LoginRound();
             return;

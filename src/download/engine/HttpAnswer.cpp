@@ -1,9 +1,9 @@
 #include "HttpAnswer.h"
 
 #include <algorithm>
-#include <cctype>
 #include <limits>
 
+#include "OutsideText.h"
 #include "TextCompare.h"
 
 namespace {
@@ -13,6 +13,8 @@ constexpr size_t MaxChunkLineBytes = 1024;
 // At most 15 hexadecimal digits: far past any bound, and no overflow.
 constexpr size_t MaxChunkSizeDigits = 15;
 constexpr size_t MaxLengthDigits = 18;
+// What the refusal of a transfer coding quotes of the server's list.
+constexpr size_t MaxCodingsChars = 80;
 
 std::string Trimmed(const std::string& text) {
     const size_t first = text.find_first_not_of(" \t");
@@ -50,6 +52,29 @@ int ParseStatusLine(const std::string& line, std::string& reason) {
     return status >= 100 && status <= 599 ? status : 0;
 }
 
+// The transfer codings the answer names, in the order the server applied them: the lists of
+// every Transfer-Encoding header, empty elements dropped.
+std::vector<std::string> TransferCodings(const THttpHead& head) {
+    std::vector<std::string> codings;
+    for (const auto& [key, value] : head.Headers) {
+        if (!SameTextNoCase(key, "Transfer-Encoding")) continue;
+        for (size_t start = 0; start <= value.size();) {
+            const size_t end = std::min(value.find(',', start), value.size());
+            std::string coding = Trimmed(value.substr(start, end - start));
+            if (!coding.empty()) codings.push_back(std::move(coding));
+            start = end + 1;
+        }
+    }
+    return codings;
+}
+
+std::string Joined(const std::vector<std::string>& texts) {
+    std::string joined;
+    for (const std::string& text : texts)
+        joined += (joined.empty() ? "" : ", ") + text;
+    return joined;
+}
+
 } // namespace
 
 std::string THttpHead::Header(const std::string& name) const {
@@ -71,6 +96,8 @@ void THttpAnswerReader::Reset(std::uint64_t maxBodyBytes) {
     chunkLeft_ = 0;
     trailerBytes_ = 0;
     received_ = 0;
+    interimAnswers_ = 0;
+    answerBytes_ = 0;
 }
 
 void THttpAnswerReader::Fail(THttpAnswerFault fault, std::string text) {
@@ -87,18 +114,24 @@ size_t THttpAnswerReader::Take(const char* bytes, size_t size, std::string& body
         if (stage_ != TStage::Head) return used;
     }
     if (stage_ != TStage::Body) return size;
+    used = TakeBody(bytes, size, body);
+    answerBytes_ += used;
+    return used;
+}
+
+size_t THttpAnswerReader::TakeBody(const char* bytes, size_t size, std::string& body) {
     switch (framing_) {
-    case TFraming::Length:
-        used += TakeData(bytes + used, size - used,
-                         static_cast<std::uint64_t>(contentLength_) - received_, body);
+    case TFraming::Length: {
+        const size_t used =
+            TakeData(bytes, size, static_cast<std::uint64_t>(contentLength_) - received_, body);
         if (stage_ == TStage::Body && received_ == static_cast<std::uint64_t>(contentLength_))
             stage_ = TStage::Done;
         return used;
+    }
     case TFraming::ToClose:
-        return used +
-               TakeData(bytes + used, size - used, std::numeric_limits<std::uint64_t>::max(), body);
+        return TakeData(bytes, size, std::numeric_limits<std::uint64_t>::max(), body);
     case TFraming::Chunked:
-        return used + TakeChunked(bytes + used, size - used, body);
+        return TakeChunked(bytes, size, body);
     }
     return size;
 }
@@ -139,6 +172,7 @@ bool THttpAnswerReader::ParseHead() {
         lines.push_back(std::move(line));
         start = end + 1;
     }
+    const size_t headBytes = pending_.size();
     pending_.clear();
     head_ = {};
     head_.Status = ParseStatusLine(lines.empty() ? "" : lines[0], head_.Reason);
@@ -146,7 +180,16 @@ bool THttpAnswerReader::ParseHead() {
         Fail(THttpAnswerFault::Malformed, "The server's answer is not HTTP");
         return false;
     }
-    if (head_.Status < 200 && head_.Status != 101) return false;
+    if (head_.Status < 200 && head_.Status != 101) {
+        // An interim answer is never taken for the answer itself.
+        head_ = {};
+        if (++interimAnswers_ > MaxInterimAnswers)
+            Fail(THttpAnswerFault::Malformed,
+                 "Refused: more than " + std::to_string(MaxInterimAnswers) +
+                     " interim answers (such as \"100 Continue\") came before the answer");
+        return false;
+    }
+    answerBytes_ += headBytes;
     for (size_t i = 1; i < lines.size(); ++i) {
         const std::string& line = lines[i];
         if (line.empty()) continue;
@@ -159,30 +202,41 @@ bool THttpAnswerReader::ParseHead() {
         head_.Headers.emplace_back(Trimmed(line.substr(0, colon)), Trimmed(line.substr(colon + 1)));
     }
     stage_ = TStage::Body;
-    std::string encoding = head_.Header("Transfer-Encoding");
-    for (char& c : encoding)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (head_.Status == 101 || head_.Status == 204 || head_.Status == 304) {
+    if (head_.Status == 101 || head_.Status == 204 || head_.Status == 304)
         stage_ = TStage::Done;
-    } else if (encoding.find("chunked") != std::string::npos) {
-        framing_ = TFraming::Chunked;
-    } else {
-        for (const auto& [key, value] : head_.Headers) {
-            if (!SameTextNoCase(key, "Content-Length")) continue;
-            if (!Digits(value, MaxLengthDigits) ||
-                (contentLength_ >= 0 && contentLength_ != std::stoll(value))) {
-                Fail(THttpAnswerFault::Malformed, "The server's answer gives no valid length");
-                return true;
-            }
-            contentLength_ = std::stoll(value);
-        }
-        framing_ = contentLength_ >= 0 ? TFraming::Length : TFraming::ToClose;
-        if (contentLength_ == 0) stage_ = TStage::Done;
-        // A body announced longer than the bound is refused before it comes.
-        if (contentLength_ > 0 && static_cast<std::uint64_t>(contentLength_) > maxBody_)
-            Fail(THttpAnswerFault::TooLarge);
-    }
+    else
+        TakeFraming();
     return true;
+}
+
+// How the body of a whole head is framed: by chunks, by a length, or by the close.
+void THttpAnswerReader::TakeFraming() {
+    const std::vector<std::string> codings = TransferCodings(head_);
+    if (!codings.empty()) {
+        // Chunked is the one coding read here, and the last one applied: under any other the body
+        // would be kept still encoded (or a server's word taken for the framing it names).
+        if (codings.size() == 1 && SameTextNoCase(codings.front(), "chunked"))
+            framing_ = TFraming::Chunked;
+        else
+            Fail(THttpAnswerFault::Unsupported,
+                 "Refused: the answer is sent in a transfer coding the program does not read (" +
+                     OutsideTextLine(Joined(codings), MaxCodingsChars) + ")");
+        return;
+    }
+    for (const auto& [key, value] : head_.Headers) {
+        if (!SameTextNoCase(key, "Content-Length")) continue;
+        if (!Digits(value, MaxLengthDigits) ||
+            (contentLength_ >= 0 && contentLength_ != std::stoll(value))) {
+            Fail(THttpAnswerFault::Malformed, "The server's answer gives no valid length");
+            return;
+        }
+        contentLength_ = std::stoll(value);
+    }
+    framing_ = contentLength_ >= 0 ? TFraming::Length : TFraming::ToClose;
+    if (contentLength_ == 0) stage_ = TStage::Done;
+    // A body announced longer than the bound is refused before it comes.
+    if (contentLength_ > 0 && static_cast<std::uint64_t>(contentLength_) > maxBody_)
+        Fail(THttpAnswerFault::TooLarge);
 }
 
 size_t THttpAnswerReader::TakeData(const char* bytes, size_t size, std::uint64_t left,
@@ -276,13 +330,17 @@ void THttpAnswerReader::ChunkLine() {
     chunkPart_ = value == 0 ? TChunkPart::Trailer : TChunkPart::Data;
 }
 
-void THttpAnswerReader::Closed() {
+void THttpAnswerReader::Closed(bool byTheServer) {
     if (stage_ == TStage::Head) {
         Fail(THttpAnswerFault::CutShort, "The server closed the connection without an answer");
     } else if (stage_ == TStage::Body) {
-        if (framing_ == TFraming::ToClose)
-            stage_ = TStage::Done;
-        else
+        if (framing_ != TFraming::ToClose)
             Fail(THttpAnswerFault::CutShort, "The connection closed before the answer was whole");
+        else if (!byTheServer)
+            Fail(THttpAnswerFault::CutShort,
+                 "The secure connection ended without the server's TLS close, so the answer may be "
+                 "cut short");
+        else
+            stage_ = TStage::Done;
     }
 }

@@ -14,6 +14,9 @@
 
 // More than any server sends in its status line and headers (or a chunked body's trailer).
 constexpr size_t MaxHttpHeadBytes = 64 * 1024;
+// Interim answers ("100 Continue", "103 Early Hints") a server may send before its answer: a
+// server sends one or two; one that sends them without end would hold the request for ever.
+constexpr int MaxInterimAnswers = 10;
 
 struct THttpHead {
     int Status = 0;
@@ -26,9 +29,10 @@ struct THttpHead {
 
 enum class THttpAnswerFault {
     None,
-    TooLarge,  // the body passes the bound, or a length announced for it does
-    Malformed, // no HTTP answer, or one broken in its framing
-    CutShort,  // the connection closed before the answer was complete
+    TooLarge,    // the body passes the bound, or a length announced for it does
+    Malformed,   // no HTTP answer, or one broken in its framing
+    CutShort,    // the connection closed before the answer was complete
+    Unsupported, // a transfer coding other than chunked alone
 };
 
 class THttpAnswerReader {
@@ -45,7 +49,9 @@ public:
     // bound ever is.
     size_t Take(const char* bytes, size_t size, std::string& body);
     // The connection closed: the end of a body that runs to the close, else the answer was cut.
-    void Closed();
+    // A close that may have been the network's rather than the server's (TLS without its own
+    // close) is no end: such a body counts as cut.
+    void Closed(bool byTheServer = true);
 
     TStage Stage() const { return stage_; }
     THttpAnswerFault Fault() const { return fault_; }
@@ -55,6 +61,9 @@ public:
     // The body's length as the head announced it; -1 when it did not (chunks, or to the close).
     long long ContentLength() const { return contentLength_; }
     std::uint64_t BodyReceived() const { return received_; }
+    // The bytes taken of the answer itself: its head once whole, then its body with the body's
+    // framing; interim answers and a head still gathering count for nothing.
+    std::uint64_t AnswerBytes() const { return answerBytes_; }
 
 private:
     enum class TFraming { Length, Chunked, ToClose };
@@ -62,6 +71,8 @@ private:
 
     size_t TakeHead(const char* bytes, size_t size);
     bool ParseHead();
+    void TakeFraming();
+    size_t TakeBody(const char* bytes, size_t size, std::string& body);
     size_t TakeChunked(const char* bytes, size_t size, std::string& body);
     size_t TakeData(const char* bytes, size_t size, std::uint64_t left, std::string& body);
     bool TakeLine(const char* bytes, size_t size, size_t& used, size_t bound);
@@ -80,4 +91,6 @@ private:
     std::uint64_t chunkLeft_ = 0;
     size_t trailerBytes_ = 0;
     std::uint64_t received_ = 0;
+    int interimAnswers_ = 0;
+    std::uint64_t answerBytes_ = 0;
 };

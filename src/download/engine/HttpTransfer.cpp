@@ -14,12 +14,14 @@ bool StatusOK(int status) {
 
 bool TransferSucceeded(const THttpOutcome& outcome) {
     return !outcome.Aborted && !outcome.TimedOut && !outcome.WriteFailed && !outcome.TooLarge &&
-           !outcome.NoMemory && !outcome.TooSlow && !outcome.NetworkError &&
-           StatusOK(outcome.Status) && !CutShort(outcome);
+           !outcome.NoMemory && !outcome.TooSlow && !outcome.NetworkError && !outcome.Unsupported &&
+           !outcome.ProxyLogin && StatusOK(outcome.Status) && !CutShort(outcome);
 }
 
 std::string TransferFailureText(const THttpOutcome& outcome) {
     if (outcome.Aborted) return "Connection aborted on request";
+    if (outcome.ProxyLogin) return "The proxy server " + outcome.Proxy + " asks for a login";
+    if (outcome.Unsupported) return outcome.ErrorText;
     if (outcome.TimedOut) return "The server stopped answering";
     if (outcome.WriteFailed) return "The file could not be written";
     if (outcome.TooLarge) return "Refused: the answer is larger than such a file can be";
@@ -44,5 +46,6 @@ std::string TransferFailureText(const THttpOutcome& outcome) {
 }
 
 bool TransferRefused(const THttpOutcome& outcome) {
-    return !outcome.Aborted && !outcome.TimedOut && !outcome.Unreachable && outcome.Status >= 400;
+    return !outcome.Aborted && !outcome.TimedOut && !outcome.Unreachable && !outcome.ProxyLogin &&
+           outcome.Status >= 400;
 }

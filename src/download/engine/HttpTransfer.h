@@ -38,11 +38,14 @@ struct THttpRequest {
     std::uint64_t MaxBytes = MaxImportFileBytes;
 };
 
+// The texts here that came from outside (the reason phrase, what went wrong, the proxy's name)
+// are each one line, bounded (OutsideText.h).
 struct THttpOutcome {
     int Status = 0;     // the final HTTP status; 0 when no answer came
     std::string Reason; // its reason phrase
     bool NetworkError = false;
     std::string ErrorText;    // what went wrong on the way, when NetworkError
+    bool Unsupported = false; // an answer the program cannot read (ErrorText says why)
     bool Aborted = false;     // stopped by Abort
     bool TimedOut = false;    // the server stopped answering
     bool WriteFailed = false; // the receiver refused the data
@@ -54,6 +57,9 @@ struct THttpOutcome {
     long long ContentLength = -1; // -1 when the answer named none
     // No server answered: the host (or the proxy) could not be looked up or connected to.
     bool Unreachable = false;
+    // The proxy the request went through asked for a login, which the program cannot give.
+    bool ProxyLogin = false;
+    std::string Proxy; // that proxy, "host:port"
 };
 
 // What the run gets back, on the thread that asked.
@@ -80,5 +86,5 @@ bool TransferSucceeded(const THttpOutcome& outcome);
 // Why a request failed, as the log and the report say it: "404 Not Found", or what broke.
 std::string TransferFailureText(const THttpOutcome& outcome);
 // The server itself turned the request down (status 400 or more), rather than no answer
-// coming at all.
+// coming at all or a proxy standing in the way.
 bool TransferRefused(const THttpOutcome& outcome);

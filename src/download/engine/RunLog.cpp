@@ -4,12 +4,21 @@
 
 #include "Folders.h"
 #include "InputFile.h"
+#include "OutsideText.h"
 #include "SafeFile.h"
 
 namespace {
 
 // A log holds a few hundred lines a run; one far larger is no log of ours.
 constexpr std::uint64_t MaxLogBytes = std::uint64_t{16} << 20;
+// Far longer than any line of a run (the longest name a path or an address of the data source);
+// what came from outside is bounded far below it before it is logged.
+constexpr size_t MaxLogLineChars = 8192;
+
+// Each line of the log stays one line, in the list and in the file, whatever it holds.
+std::string LogLine(const std::string& text) {
+    return OutsideTextLine(text, MaxLogLineChars);
+}
 
 } // namespace
 
@@ -37,20 +46,21 @@ void TRunLog::Close() {
 }
 
 void TRunLog::Line(const std::string& text) {
-    view_.AddLogLine(text);
+    const std::string line = LogLine(text);
+    view_.AddLogLine(line);
     if (!file_) return;
     // Flushed line by line, so what happened is on disc even while the run waits.
-    file_->Stream() << text << "\r\n";
+    file_->Stream() << line << "\r\n";
     file_->Stream().flush();
 }
 
 void TRunLog::Con(const std::string& text) {
-    view_.ShowField(TRunField::ConnectionStatus, text);
+    view_.ShowField(TRunField::ConnectionStatus, LogLine(text));
     Line(text.empty() ? "" : "Con: " + text);
 }
 
 void TRunLog::Web(const std::string& text) {
-    view_.ShowField(TRunField::WebStatus, text);
+    view_.ShowField(TRunField::WebStatus, LogLine(text));
     Line(text.empty() ? "" : "Web: " + text);
 }
 
