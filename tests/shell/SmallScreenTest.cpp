@@ -81,7 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
         PlainDialog<TSetPasswordDlg>("SetPassword"), PlainDialog<TWizWelcome>("Welcome")),
     DialogCaseName);
 
-// The practice wizard's pages come one after another by Next.
+// The practice wizard's pages come one after another by Next, up to the page whose button is
+// Finish: finishing would make the files and open a transactions window that no main window owns.
 TEST(PracticeWizardFitTest, EveryPageKeepsTheWizardOnALaptopScreen) {
     TTempHome home;
     VarGloStartUp();
@@ -90,11 +91,13 @@ TEST(PracticeWizardFitTest, EveryPageKeepsTheWizardOnALaptopScreen) {
     TWizVirtual wizard;
     ShowActive(wizard);
     auto* next = Find<QPushButton>(wizard, "NextBtn");
-    for (int page = wizard.Page, last = -1; page != last && wizard.isVisible() && next->isEnabled();
-         last = page, page = wizard.Page) {
+    for (int last = -1; wizard.Page != last;) {
         ExpectFitsInEveryChoice(wizard);
+        if (next->text() == "&Finish" || !next->isEnabled()) break;
+        last = wizard.Page;
         Click(next);
     }
+    EXPECT_EQ(next->text(), "&Finish");
 }
 
 } // namespace
