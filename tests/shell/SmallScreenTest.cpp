@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QDialog>
 #include <QPushButton>
 
@@ -14,7 +13,6 @@
 #include "FileKinds.h"
 #include "Folders.h"
 #include "Globals.h"
-#include "MdiWindows.h"
 #include "MessageBox.h"
 #include "NewFileDialog.h"
 #include "OperationSettings.h"
@@ -27,7 +25,6 @@
 #include "SmallScreen.h"
 #include "TaxRateOptionsDialog.h"
 #include "TempHome.h"
-#include "TransactionsWindow.h"
 #include "WelcomeWizard.h"
 
 namespace {
@@ -84,7 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
         PlainDialog<TSetPasswordDlg>("SetPassword"), PlainDialog<TWizWelcome>("Welcome")),
     DialogCaseName);
 
-// The practice wizard's pages come one after another by Next.
+// The practice wizard's pages come one after another by Next, up to the page whose button is
+// Finish: finishing would make the files and open a transactions window that no main window owns.
 TEST(PracticeWizardFitTest, EveryPageKeepsTheWizardOnALaptopScreen) {
     TTempHome home;
     VarGloStartUp();
@@ -93,17 +91,13 @@ TEST(PracticeWizardFitTest, EveryPageKeepsTheWizardOnALaptopScreen) {
     TWizVirtual wizard;
     ShowActive(wizard);
     auto* next = Find<QPushButton>(wizard, "NextBtn");
-    for (int page = wizard.Page, last = -1; page != last && wizard.isVisible() && next->isEnabled();
-         last = page, page = wizard.Page) {
+    for (int last = -1; wizard.Page != last;) {
         ExpectFitsInEveryChoice(wizard);
+        if (next->text() == "&Finish" || !next->isEnabled()) break;
+        last = wizard.Page;
         Click(next);
     }
-    // Finish opens the new portfolio's transactions: with no main window it stands on its own,
-    // and would outlive the test.
-    QWidget* opened = nullptr;
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (WindowTag(window) == TransactionsWindowTag) opened = window;
-    delete opened;
+    EXPECT_EQ(next->text(), "&Finish");
 }
 
 } // namespace
