@@ -22,6 +22,8 @@ namespace {
 
 constexpr int LogoIntervalMs = 500;
 constexpr int GlobeSteps = 48;
+// The widest a label's text makes the window, at 96 dpi.
+constexpr int MaxFieldWidth = 600;
 
 QTimer* MakeTimer(QObject* owner, const char* name, int intervalMs) {
     auto* timer = new QTimer(owner);
@@ -97,11 +99,17 @@ void TRunWindow::ShowField(TRunField field, const std::string& text) {
     const auto found = labels_.find(field);
     if (found == labels_.end()) return;
     QLabel* label = found->second;
-    QString shown = ToQString(text);
-    // A long folder keeps its start and its end.
-    if (field == TRunField::Destination)
-        shown = label->fontMetrics().elidedText(shown, Qt::ElideMiddle, ScaledPixels(*this, 220));
+    const QString whole = ToQString(text);
+    // A long folder keeps its start and its end. Any other text, a server's words among them,
+    // ends in "..." where it would widen the window past the screen; the log list and the
+    // label's tip hold it whole.
+    const QString shown =
+        field == TRunField::Destination
+            ? label->fontMetrics().elidedText(whole, Qt::ElideMiddle, ScaledPixels(*this, 220))
+            : label->fontMetrics().elidedText(whole, Qt::ElideRight,
+                                              ScaledPixels(*this, MaxFieldWidth));
     label->setText(shown);
+    label->setToolTip(shown == whole ? QString() : whole);
 }
 
 void TRunWindow::ShowProgress(long long, long long) {}

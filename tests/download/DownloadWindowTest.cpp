@@ -18,6 +18,7 @@
 #include "ModalDialogs.h"
 #include "QtHttpTransfer.h"
 #include "SafeFile.h"
+#include "SmallScreen.h"
 #include "ScriptedMessageBox.h"
 #include "TempHome.h"
 
@@ -352,7 +353,13 @@ TEST_F(DownloadWindowTest, AServersTextReachesTheLogAndTheMessagesAsOneBoundedLi
         TDownloadJob job = Job("files", {"bad.c"});
         job.WebSite = server.Url();
         TScriptedMessageBox box({mrOk});
-        const TDownloadOutcome outcome = Run(job);
+        // The window keeps its buttons on the screen whatever its status line says.
+        ::testing::AssertionResult fits = ::testing::AssertionFailure() << "the run never ended";
+        const TDownloadOutcome outcome = Run(job, [&fits](TRasDownDlg& window) {
+            QObject::connect(&window, &TRunWindow::RunFinished, &window,
+                             [&fits, &window] { fits = FitsSmallScreen(window); });
+        });
+        EXPECT_TRUE(fits);
         ASSERT_EQ(outcome.Failures.size(), 1u);
         EXPECT_EQ(outcome.Failures[0].Reason.rfind(c.Reason, 0), 0u) << outcome.Failures[0].Reason;
         EXPECT_EQ(Saved("bad.c"), "yesterday's good prices");
