@@ -312,14 +312,15 @@ void TCompSwitch::PlotChosenInSlotOne() {
 }
 
 void TCompSwitch::PlotNameOfFile(const std::string& security) {
-    ChartNameChoice().SelectName(FileShortName[KindCompanies], security, "");
     // The merge may have brought another window to the front (the names window of a new file).
     // A price chart behind it would only come forward with the name it held: it is brought
-    // forward first, so that the chart command plots the merged name into it.
+    // forward first, so that the chart command plots the merged name into it. The name is
+    // chosen after that, for a chart that becomes active makes the name it shows the chosen one.
     if (TPlotChart4* window = OpenChart(1); window && !IsMaximised(window)) {
         window->HideGrids();
         BringForward(window);
     }
+    ChartNameChoice().SelectName(FileShortName[KindCompanies], security, "");
     PlotChosenInSlotOne();
 }
 

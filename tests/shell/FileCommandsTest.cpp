@@ -752,6 +752,10 @@ TEST_F(FileCommandsTest, APriceHistoryFileIsMergedAndChartedAtOnce) {
 TEST_F(FileCommandsTest, EachPriceHistoryGivenInTurnIsChartedWhateverCameToTheFront) {
     MasterFiles = TMasterFiles{};
     SetChartServices(&TCompSwitch::Instance().ChartServicesOf());
+    // As on the desktop, the main window is active: a chart brought forward is activated, and
+    // an activated chart makes the name it shows the chosen chart name.
+    QApplication::setActiveWindow(form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
     TScriptedMessageBox box;
     const struct {
         const char* code;
