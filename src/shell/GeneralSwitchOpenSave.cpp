@@ -19,6 +19,7 @@
 #include "FileUtil.h"
 #include "Folders.h"
 #include "Globals.h"
+#include "ListWindow.h"
 #include "MdiWindows.h"
 #include "MessageBox.h"
 #include "Numbers.h"
@@ -411,6 +412,9 @@ bool TGenSwitch::SaveFileOfKind(int kind, const std::string& path, bool noHistor
             return WriteIndexFile(table, b);
         });
     } else {
+        // The save sorts what waits in the document's tables: its list windows sort it first,
+        // so that their rows stay the entries their commands take.
+        TListWindow::SortBeforeSaving(kind);
         saved = ::SaveFileOfKind(kind, target, [kind](const std::string& p, const TBackupChain& b) {
             return WriteDocument(kind, p, b);
         });

@@ -4,9 +4,11 @@
 #include <string_view>
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
 #include <QMenu>
+#include <QPointer>
 #include <QScrollBar>
 #include <QStyle>
 #include <QToolBar>
@@ -351,6 +353,17 @@ void TListWindow::Deactivated() {
 
 void TListWindow::SortPending() {
     if (ResortFlag()) Resort();
+}
+
+void TListWindow::SortBeforeSaving(int kind) {
+    // Sorting announces the change, which refreshes the kind's windows: the windows are
+    // gathered first.
+    QList<QPointer<TListWindow>> windows;
+    for (QWidget* widget : QApplication::allWidgets())
+        if (auto* window = qobject_cast<TListWindow*>(widget); window && window->kind_ == kind)
+            windows.append(window);
+    for (const QPointer<TListWindow>& window : windows)
+        if (window && !window->closing_ && !window->RowsHeld()) window->SortPending();
 }
 
 TListWindow::TRowHold::TRowHold(TListWindow& window) : window_(window) {

@@ -59,6 +59,12 @@ public:
     // The entry on the highlighted row, 1 to the count; 0 on the blank row.
     int HighlightedEntry() const;
 
+    // Before a file of the kind is saved. The save sorts what waits to be sorted in the file's
+    // tables, under the rows of a window that shows them unsorted (an entry just added stays
+    // at the bottom): each of the kind's list windows sorts it first, as when it is left, so
+    // that its rows follow and keep the highlighted entry. Rows a command holds stay as they are.
+    static void SortBeforeSaving(int kind);
+
 protected:
     // ---- What each window tells ----
     // The table the window shows. Its documents may be replaced (another file opened), so each

@@ -1,0 +1,221 @@
+// Saving a portfolio or a bank file sorts what waits to be sorted in its tables. An entry just
+// added in a list window waits at the bottom of its rows until the window is left; a Save made
+// from the window meanwhile must leave rows that show the entries its commands take, so that
+// the entry deleted is the one on the row the user chose, as its dialog shows.
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "BankAccount.h"
+#include "BankCategoryDialog.h"
+#include "BankSwitch.h"
+#include "Companies.h"
+#include "DataGrid.h"
+#include "DialogTestKit.h"
+#include "FileKinds.h"
+#include "Folders.h"
+#include "GeneralSwitch.h"
+#include "Globals.h"
+#include "ListWindow.h"
+#include "MainWindow.h"
+#include "MdiWindows.h"
+#include "OperationSettings.h"
+#include "Portfolio.h"
+#include "PortfolioSwitch.h"
+#include "SectorDialog.h"
+#include "SetupFile.h"
+#include "Splash.h"
+#include "SwitchServices.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using TTexts = std::vector<std::string>;
+
+// A list window of a file kind: the entries there before (in name order, the added one sorts
+// between them), how its window opens, its dialog's name field and the file read back.
+struct TSaveCase {
+    const char* Name;
+    int Kind;
+    const char* Form;
+    TTexts Keys;
+    std::string Added;
+    std::function<void(const TTexts&)> Seed;
+    std::function<void()> Open;
+    std::function<QDialog&()> Dialog;
+    const char* NameField;
+    std::function<TTexts()> Saved;
+};
+
+TSaveCase BusinessSectors() {
+    return {"BusinessSectors",
+            KindPortfolio,
+            "TEnterSectors",
+            {"Alpha", "Charlie", "Echo"},
+            "Bravo",
+            [](const TTexts& keys) {
+                TSectors& s = *CurrentPortfolio.BusSectors;
+                for (const std::string& key : keys) {
+                    s.InsertEntry(s.Count + 1);
+                    s.Names[static_cast<size_t>(s.Count)] = key;
+                }
+            },
+            [] { TPortSwitch::Instance().OpenBusSectors(); },
+            []() -> QDialog& { return SectorDlg(); },
+            "SectorName",
+            [] {
+                EXPECT_TRUE(SecondPortfolio.LoadFromFile(FilePath[KindPortfolio]));
+                TTexts names;
+                for (int n = 1; n <= SecondPortfolio.BusSectors->Count; ++n)
+                    names.push_back(
+                        SecondPortfolio.BusSectors->Names[static_cast<size_t>(n)].Str());
+                return names;
+            }};
+}
+
+// Among the built-in categories, which the file keeps too.
+TSaveCase BankCategories() {
+    return {"BankCategories",
+            KindBank,
+            "TEnterBankCategories",
+            {"Aaa", "Ccc", "Eee"},
+            "Bbb",
+            [](const TTexts& keys) {
+                TBankCategories& t = *BankAccount.Categories;
+                for (const std::string& key : keys) {
+                    t.InsertCategory(t.Count + 1);
+                    t.Categories[static_cast<size_t>(t.Count)].ShortName = key;
+                    t.Categories[static_cast<size_t>(t.Count)].Description = key + " things";
+                }
+            },
+            [] { TBankSwitch::Instance().ShowCategoriesWindow(); },
+            []() -> QDialog& { return BankCategoryDlg(); },
+            "NameEdit",
+            [] {
+                auto back = std::make_unique<TBankAccount>();
+                back->InitEmpty();
+                EXPECT_TRUE(back->LoadFromFile(FilePath[KindBank]));
+                TTexts names;
+                const TBankCategories& t = *back->Categories;
+                for (int n = 1; n <= t.Count; ++n)
+                    if (t.At(n).Description.Str().find(" things") != std::string::npos)
+                        names.push_back(t.At(n).ShortName.Str());
+                return names;
+            }};
+}
+
+TTexts Sorted(TTexts texts) {
+    std::sort(texts.begin(), texts.end());
+    return texts;
+}
+
+// The main window as the program starts it, no file open.
+class ListWindowsSaveTest : public ::testing::TestWithParam<TSaveCase (*)()> {
+protected:
+    void SetUp() override {
+        VarGloStartUp();
+        TLogoWindow::MinimumShowMs = 0;
+        Gen().WelcomeWanted = false;
+        fs::remove_all(IniFilePath());
+        ClearLastFiles();
+        for (int kind = KindPortfolio; kind <= KindBank; ++kind) {
+            FileOpen[At(kind)] = false;
+            FileShortName[At(kind)] = "-";
+            FilePath[At(kind)].clear();
+        }
+        CurrentPortfolio.InitEmpty();
+        Companies.NewFile();
+        BankAccount.InitEmpty();
+        SetGenSwitch(&Gen());
+        form = new TMainForm();
+        form->show();
+        bool done = true;
+        form->AppIdle(done);
+        MiscOper.MatchingFiles = false;
+        MiscOper.AskCreateBank = false;
+        MiscOper.InitialPortfolioWindow = 0;
+        MiscOper.InitialCompaniesWindow = 0;
+        MiscOper.InitialBankWindow = 0;
+        for (int kind = KindPortfolio; kind <= KindBank; ++kind) {
+            fs::remove_all(DataPaths[kind]);
+            fs::create_directories(DataPaths[kind]);
+        }
+    }
+    void TearDown() override {
+        Gen().Closing = true;
+        delete form;
+        Gen().Closing = false;
+        SetGenSwitch(nullptr);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (int kind = KindPortfolio; kind <= KindBank; ++kind)
+            FileOpen[At(kind)] = false;
+    }
+
+    static size_t At(int kind) { return static_cast<size_t>(kind); }
+    static TGenSwitch& Gen() { return TGenSwitch::Instance(); }
+    static TListWindow* OpenForm(const char* name) {
+        for (QWidget* open : OpenMdiForms())
+            if (open->objectName() == QLatin1String(name)) return qobject_cast<TListWindow*>(open);
+        return nullptr;
+    }
+
+    TMainForm* form = nullptr;
+};
+
+} // namespace
+
+// The entry added waits at the bottom of the rows; the file is saved from the window. The row
+// that then shows the added entry is chosen and deleted: its dialog shows that entry, and the
+// file saved afterwards holds the others, none lost.
+TEST_P(ListWindowsSaveTest, RowsShowTheEntriesTheCommandsTakeAfterASave) {
+    const TSaveCase c = GetParam()();
+    ASSERT_TRUE(Gen().CreateNewFile(c.Kind, "sorted", "List windows"));
+    c.Seed(c.Keys);
+    ASSERT_TRUE(Gen().SaveFile(c.Kind));
+    c.Open();
+    TListWindow* window = OpenForm(c.Form);
+    ASSERT_NE(window, nullptr);
+    window->findChild<QAction*>("Edit_SortABC")->trigger();
+
+    QDialog& dlg = c.Dialog();
+    WithDialog(*window, "AddBtn", dlg, [&] {
+        Type(Find<QLineEdit>(dlg, c.NameField), QString::fromStdString(c.Added));
+        if (auto* description = dlg.findChild<QLineEdit*>("DescriptionEdit"))
+            Type(description, QString::fromStdString(c.Added + " things"));
+        Click(Find<QPushButton>(dlg, "OKBtn"));
+    });
+    ASSERT_TRUE(Gen().SaveFile(c.Kind));
+
+    TDataGrid& grid = *window->MainGrid();
+    int shown = 0;
+    for (int entry = 1; entry <= grid.EntriesInUse && shown == 0; ++entry) {
+        grid.GotoEntry(entry);
+        if (grid.GetCellString(0, entry - grid.TopOffset) == c.Added) shown = entry;
+    }
+    ASSERT_NE(shown, 0) << c.Name;
+    window->MainGridNewlySelectedCell();
+    WithDialog(*window, "DeleteBtn", dlg, [&] {
+        EXPECT_EQ(c.Added, Find<QLineEdit>(dlg, c.NameField)->text().toStdString()) << c.Name;
+        Click(Find<QPushButton>(dlg, "OKBtn"));
+    });
+    ASSERT_TRUE(Gen().SaveFile(c.Kind));
+    EXPECT_EQ(Sorted(c.Keys), Sorted(c.Saved())) << c.Name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, ListWindowsSaveTest,
+                         ::testing::Values(&BusinessSectors, &BankCategories),
+                         [](const ::testing::TestParamInfo<TSaveCase (*)()>& info) {
+                             return std::string(info.param().Name);
+                         });
