@@ -435,9 +435,10 @@ TEST_F(ReportExportTest, TheExtensionChoosesTheKindOfFile) {
     TTempHome home;
     BuildSample(sample_);
     const TOptReportMargins saved = ReportMargins;
-    ReportMargins.LeftMargin = 1.0;
+    // The whole layout is set: another test may have left other margins changed.
     TOptReportMargins layout;
     layout.LeftMargin = 1.0;
+    ReportMargins = layout;
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"a.HTM", ReportHtml(sample_)},
         {"a.html", ReportText(sample_, SeparatorTab)},
