@@ -42,6 +42,7 @@
 #include "Folders.h"
 #include "GeneralSwitch.h"
 #include "Globals.h"
+#include "MainFormStart.h"
 #include "MainWindow.h"
 #include "MdiWindows.h"
 #include "ModalDialogs.h"
@@ -69,48 +70,15 @@ namespace {
 class FileCommandsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        VarGloStartUp();
-        TLogoWindow::MinimumShowMs = 0;
-        // The welcome wizard, shown at start-up, is a test of its own.
-        Gen().WelcomeWanted = false;
-        fs::remove_all(IniFilePath());
-        ClearLastFiles();
-        for (int kind = KindPortfolio; kind <= KindBank; ++kind) {
-            FileOpen[At(kind)] = false;
-            FileShortName[At(kind)] = "-";
-            FilePath[At(kind)].clear();
-        }
-        CurrentPortfolio.InitEmpty();
-        Companies.NewFile();
-        BankAccount.InitEmpty();
-        SetGenSwitch(&Gen());
-        form = new TMainForm();
-        form->show();
-        bool done = true;
-        form->AppIdle(done);
-        MiscOper.MatchingFiles = false;
-        MiscOper.AskCreateBank = false;
-        MiscOper.InitialPortfolioWindow = 0;
-        MiscOper.InitialCompaniesWindow = 0;
-        MiscOper.InitialBankWindow = 0;
+        form = StartWithNoFileOpen();
         elsewhere = fs::path(DataPaths[KindPortfolio]).parent_path().parent_path() / "Elsewhere";
         fs::remove_all(elsewhere);
         fs::create_directories(elsewhere);
-        for (int kind = KindPortfolio; kind <= KindBank; ++kind) {
-            fs::remove_all(DataPaths[kind]);
-            fs::create_directories(DataPaths[kind]);
-        }
     }
     void TearDown() override {
         SetSaveFault(nullptr);
         Gen().AutoRun = false;
-        Gen().Closing = true;
-        delete form;
-        Gen().Closing = false;
-        SetGenSwitch(nullptr);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        for (int kind = KindPortfolio; kind <= KindBank; ++kind)
-            FileOpen[At(kind)] = false;
+        CloseMainForm(form);
     }
 
     static size_t At(int kind) { return static_cast<size_t>(kind); }

@@ -28,6 +28,7 @@
 #include "GeneralSwitch.h"
 #include "Globals.h"
 #include "ListWindow.h"
+#include "MainFormStart.h"
 #include "MainWindow.h"
 #include "MdiWindows.h"
 #include "OperationSettings.h"
@@ -124,46 +125,9 @@ TTexts Sorted(TTexts texts) {
 // The main window as the program starts it, no file open.
 class ListWindowsSaveTest : public ::testing::TestWithParam<TSaveCase (*)()> {
 protected:
-    void SetUp() override {
-        VarGloStartUp();
-        TLogoWindow::MinimumShowMs = 0;
-        Gen().WelcomeWanted = false;
-        fs::remove_all(IniFilePath());
-        ClearLastFiles();
-        for (int kind = KindPortfolio; kind <= KindBank; ++kind) {
-            FileOpen[At(kind)] = false;
-            FileShortName[At(kind)] = "-";
-            FilePath[At(kind)].clear();
-        }
-        CurrentPortfolio.InitEmpty();
-        Companies.NewFile();
-        BankAccount.InitEmpty();
-        SetGenSwitch(&Gen());
-        form = new TMainForm();
-        form->show();
-        bool done = true;
-        form->AppIdle(done);
-        MiscOper.MatchingFiles = false;
-        MiscOper.AskCreateBank = false;
-        MiscOper.InitialPortfolioWindow = 0;
-        MiscOper.InitialCompaniesWindow = 0;
-        MiscOper.InitialBankWindow = 0;
-        for (int kind = KindPortfolio; kind <= KindBank; ++kind) {
-            fs::remove_all(DataPaths[kind]);
-            fs::create_directories(DataPaths[kind]);
-        }
-    }
-    void TearDown() override {
-        Gen().Closing = true;
-        delete form;
-        Gen().Closing = false;
-        SetGenSwitch(nullptr);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        for (int kind = KindPortfolio; kind <= KindBank; ++kind)
-            FileOpen[At(kind)] = false;
-    }
+    void SetUp() override { form = StartWithNoFileOpen(); }
+    void TearDown() override { CloseMainForm(form); }
 
-    static size_t At(int kind) { return static_cast<size_t>(kind); }
     static TGenSwitch& Gen() { return TGenSwitch::Instance(); }
     static TListWindow* OpenForm(const char* name) {
         for (QWidget* open : OpenMdiForms())

@@ -23,6 +23,7 @@
 #include "Folders.h"
 #include "GeneralSwitch.h"
 #include "Globals.h"
+#include "MainFormStart.h"
 #include "MainWindow.h"
 #include "MessageBox.h"
 #include "NotesWindow.h"
@@ -44,48 +45,13 @@ namespace {
 class RestoreOverOpenFilesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        VarGloStartUp();
-        TLogoWindow::MinimumShowMs = 0;
-        Gen().WelcomeWanted = false;
-        fs::remove_all(IniFilePath());
-        // Nothing is reopened at the first idle pass.
-        ClearLastFiles();
-        for (int kind = KindPortfolio; kind <= KindBank; ++kind) {
-            FileOpen[At(kind)] = false;
-            FileShortName[At(kind)] = "-";
-            FilePath[At(kind)].clear();
-        }
-        CurrentPortfolio.InitEmpty();
-        Companies.NewFile();
-        BankAccount.InitEmpty();
-        SetGenSwitch(&Gen());
-        form = new TMainForm();
-        form->show();
-        bool done = true;
-        form->AppIdle(done);
-        MiscOper.MatchingFiles = false;
-        MiscOper.AskCreateBank = false;
-        MiscOper.InitialPortfolioWindow = 0;
-        MiscOper.InitialCompaniesWindow = 0;
-        MiscOper.InitialBankWindow = 0;
-        for (int kind = KindPortfolio; kind <= KindBank; ++kind) {
-            fs::remove_all(DataPaths[kind]);
-            fs::create_directories(DataPaths[kind]);
-        }
+        form = StartWithNoFileOpen();
         backup =
             (fs::path(DataPaths[KindPortfolio]).parent_path().parent_path() / "Backup").string();
         fs::remove_all(backup);
         fs::create_directories(backup);
     }
-    void TearDown() override {
-        Gen().Closing = true;
-        delete form;
-        Gen().Closing = false;
-        SetGenSwitch(nullptr);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        for (int kind = KindPortfolio; kind <= KindBank; ++kind)
-            FileOpen[At(kind)] = false;
-    }
+    void TearDown() override { CloseMainForm(form); }
 
     static size_t At(int kind) { return static_cast<size_t>(kind); }
     static TGenSwitch& Gen() { return TGenSwitch::Instance(); }
