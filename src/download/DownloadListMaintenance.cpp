@@ -64,6 +64,15 @@ std::map<std::string, double> ClosesOfParsedLines() {
     return closes;
 }
 
+// The list's names were brought up to date today: the start-up reminder to refresh them waits
+// its period from now.
+void NoteNamesUpdated() {
+    const std::string today = TodayText();
+    if (MiscDown.NamesDate == today) return;
+    MiscDown.NamesDate = today;
+    SetupFile.Changed[SetupPartDown] = true;
+}
+
 } // namespace
 
 std::string TEnterMaster::SeriesPrefix() const {
@@ -238,6 +247,8 @@ void TEnterMaster::BuildFromNamesFile() {
     };
     step("Enter names", [&] { AddNamesFromSourceFile(path, namesFile, newList_); });
     indexStale_ = true;
+    // A file that gave no names brought none up to date.
+    const bool namesRead = !MasterFiles.ParsedLines.empty();
     // A file of closes gives no entry its close, but its closes still tell each new name's
     // decimals: without them every name would show prices to one decimal.
     const std::map<std::string, double> closes =
@@ -248,6 +259,9 @@ void TEnterMaster::BuildFromNamesFile() {
     ArrangeLayout(CurrentEntry());
     RefreshPortfolioWindows();
     UpdateCommands();
+    // Whichever command ran the sequence (the offer when a list is shown, Create or Refresh list
+    // and files, Complete build), the list now holds the file's names.
+    if (!UpdateCancelled && namesRead) NoteNamesUpdated();
     if (!UpdateCancelled) BuildFiles(closes);
 }
 
@@ -290,10 +304,7 @@ void TEnterMaster::Edit_CompleteRebuildClick() {
     UpdateCancelled = false;
     Edit_LoadNamesClick();
     if (!UpdateCancelled) Edit_CreateListFilesClick();
-    if (!UpdateCancelled && MiscDown.NamesDate != TodayText()) {
-        SetupFile.Changed[SetupPartDown] = true;
-        MiscDown.NamesDate = TodayText();
-    }
+    if (!UpdateCancelled) NoteNamesUpdated();
 }
 
 void TEnterMaster::OfferCompleteBuild() {

@@ -85,7 +85,7 @@ struct TRoute {
     quint16 Port = 0;
     bool WholeAddress = false;
     std::string ProxyAuthorization;
-    std::string ProxyName; // "host:port" of the proxy on the way; empty for none
+    QNetworkProxy Via{QNetworkProxy::NoProxy}; // the proxy on the way; NoProxy for none
 };
 
 // The proxy of the options, else the desktop's own settings for the address.
@@ -105,34 +105,37 @@ TRoute RouteFor(const QUrl& url, const THttpRequest& request) {
     route.Host = url.host();
     route.Port = PortOf(url);
     const QNetworkProxy proxy = ProxyFor(url, request);
-    const std::string proxyName =
-        ProgramText(proxy.hostName()) + ":" + std::to_string(proxy.port());
     switch (proxy.type()) {
     case QNetworkProxy::HttpProxy:
     case QNetworkProxy::HttpCachingProxy:
+        route.Via = proxy;
         if (Secure(url)) {
             // The socket asks the proxy for a tunnel to the server.
             route.SocketProxy = QNetworkProxy(QNetworkProxy::HttpProxy, proxy.hostName(),
                                               proxy.port(), proxy.user(), proxy.password());
-            route.ProxyName = proxyName;
             break;
         }
         route.Host = proxy.hostName();
         route.Port = proxy.port();
         route.WholeAddress = true;
-        route.ProxyName = proxyName;
         if (!proxy.user().isEmpty())
             route.ProxyAuthorization =
                 (proxy.user() + ':' + proxy.password()).toUtf8().toBase64().toStdString();
         break;
     case QNetworkProxy::Socks5Proxy:
+        route.Via = proxy;
         route.SocketProxy = proxy;
-        route.ProxyName = proxyName;
         break;
     default:
         break;
     }
     return route;
+}
+
+// "host:port" of the proxy on the way; empty for none. Never its user name or password.
+std::string ProxyName(const QNetworkProxy& proxy) {
+    if (proxy.type() == QNetworkProxy::NoProxy) return "";
+    return ProgramText(proxy.hostName()) + ":" + std::to_string(proxy.port());
 }
 
 // The request line and headers of an HTTP/1.0 GET.
@@ -187,6 +190,15 @@ void TQtHttpTransfer::Get(const THttpRequest& request, THttpReceiver& receiver) 
     Connect(QUrl(Text(request.Url), QUrl::TolerantMode));
 }
 
+// The options' proxy as they name it; else the desktop's, when its settings send the address
+// through one.
+THttpProxy TQtHttpTransfer::ProxyOf(const THttpRequest& request) const {
+    if (!request.ProxyAddress.empty()) return {request.ProxyAddress, request.ProxyPort, false};
+    const QNetworkProxy via = RouteFor(QUrl(Text(request.Url), QUrl::TolerantMode), request).Via;
+    if (via.type() == QNetworkProxy::NoProxy) return {};
+    return {ProgramText(via.hostName()), std::to_string(via.port()), true};
+}
+
 // Nothing thrown while an answer is handled may reach the event loop, which would end the
 // program and the user's unsaved work with it: an allocation that fails ends the request.
 template <typename Step> void TQtHttpTransfer::Guarded(Step step) {
@@ -209,7 +221,7 @@ void TQtHttpTransfer::Connect(const QUrl& url) {
     if (!OnTheWeb(url)) return Refuse("Unknown protocol specified");
     if (url.host().isEmpty()) return Refuse("The address names no host");
     const TRoute route = RouteFor(url, request_);
-    proxy_ = route.ProxyName;
+    proxy_ = ProxyName(route.Via);
     proxyAnswers_ = route.WholeAddress;
     head_ = RequestHead(url, route, authorization_);
     QSslSocket* secure = Secure(url) ? new QSslSocket(context_) : nullptr;

@@ -34,6 +34,7 @@ public:
     TQtHttpTransfer& operator=(const TQtHttpTransfer&) = delete;
 
     void Get(const THttpRequest& request, THttpReceiver& receiver) override;
+    THttpProxy ProxyOf(const THttpRequest& request) const override;
     void Abort() override;
 
 private:

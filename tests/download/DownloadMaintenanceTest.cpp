@@ -29,6 +29,7 @@
 #include "DownloadList.h"
 #include "DownloadListWindow.h"
 #include "DownloadNameDialog.h"
+#include "DownloadPrompt.h"
 #include "DownloadServers.h"
 #include "DownloadSettings.h"
 #include "FileKinds.h"
@@ -491,6 +492,55 @@ TEST_F(DownloadMaintenanceTest, TheCompleteBuildIsOfferedWhenTheListIsShown) {
         window_.reset();
     }
     EXPECT_EQ(FileNames("cmp_b01"), (Names{"Bolt"}));
+}
+
+// Once the list is built from the names file, by whichever road runs the create sequence, the
+// names count as updated today: the next start does not ask to update them. A declined offer,
+// or a file that holds no names, leaves the date as it was.
+TEST_F(DownloadMaintenanceTest, BuildingTheListFromTheNamesFileDatesTheNamesUpdate) {
+    TFixedClock clock(DMYToDay(10, 1, 124) + 2 + 20.0 / 24);
+    SetClock(&clock);
+    MasterFiles.Source(1).Method = MethodInternet;
+    MiscDown.NamesInterval = 4;
+    const bool downChanged = SetupFile.Changed[SetupPartDown];
+    switch_.Automatic = false;
+    struct TCase {
+        const char* Road;
+        bool FileHoldsNames;
+        int OfferAnswer;    // to "Complete Build", asked as the empty list is shown
+        bool CreateCommand; // then Create list and files, with OK
+        std::string Date;
+    };
+    for (const TCase& c : {
+             TCase{"the offer", true, mrYes, false, "10Jan24"},
+             TCase{"the offer declined", true, mrNo, false, ""},
+             TCase{"create list and files", true, mrNo, true, "10Jan24"},
+             TCase{"a names file without names", false, mrYes, false, ""},
+         }) {
+        SCOPED_TRACE(c.Road);
+        WriteNames(c.FileHoldsNames ? Names{"ACM,Acme", "BOL,Bolt"} : Names{});
+        WriteList({});
+        MiscDown.NamesDate.clear();
+        SetupFile.Changed[SetupPartDown] = false;
+        TScriptedMessageBox box({c.OfferAnswer});
+        TEnterMaster& window = OpenList();
+        Names headings = {"Complete Build"};
+        if (c.CreateCommand) {
+            box.Answer({mrOk});
+            window.Edit_CreateListFilesClick();
+            headings.push_back("Create Download List");
+        }
+        EXPECT_EQ(box.Headings(), headings);
+        EXPECT_EQ(ListCodes().size(), c.Date.empty() ? 0u : 2u);
+        EXPECT_EQ(MiscDown.NamesDate, c.Date);
+        EXPECT_EQ(SetupFile.Changed[SetupPartDown], !c.Date.empty());
+        const TNamesQuestion next = NamesQuestion(MasterFiles.Source(1), MiscDown.NamesDate,
+                                                  MiscDown.NamesInterval, TextToDay(TodayText()));
+        EXPECT_EQ(next.Due, c.Date.empty()) << "asked at the next start";
+        window_.reset();
+    }
+    SetupFile.Changed[SetupPartDown] = downChanged;
+    SetClock(nullptr);
 }
 
 // ---- Merge files ----

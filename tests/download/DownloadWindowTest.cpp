@@ -569,6 +569,60 @@ TEST_F(DownloadWindowTest, TheProxyOfTheOptionsCarriesTheRequests) {
     EXPECT_TRUE(Has(Log(), "Web: Using proxy: 127.0.0.1:" + job.Dial.ProxyPort));
 }
 
+// The log names the proxy the requests went through, whether the options name it or the
+// desktop's settings do, and says none when they went straight to the server.
+TEST_F(DownloadWindowTest, TheLogNamesTheProxyTheRequestsWentThrough) {
+    const std::string proxyPort = std::to_string(servers_->Proxy.Port());
+    const std::string proxyUrl = "http://127.0.0.1:" + proxyPort;
+    const std::string elsewhere = "http://prices.example.invalid";
+    const std::string viaProxy = "via proxy " + elsewhere + "/files/240105.c";
+    const std::string desktop = " (the desktop's proxy settings)";
+    struct TCase {
+        const char* What;
+        std::string DesktopProxy; // http_proxy; empty for none
+        std::string NoProxy;      // no_proxy
+        bool OptionsProxy;
+        bool Elsewhere; // the site only the proxy knows
+        std::string Saved;
+        // The header's lines after "Use proxy server: ", "Address: " and "Port: ".
+        std::string UseProxy, Address, Port;
+        std::string WebLine;
+    };
+    for (const TCase& c : {
+             TCase{"none", "", "", false, false, Prices[0], "False", "", "",
+                   "Web: Not using proxy"},
+             TCase{"the desktop's", proxyUrl, "", false, true, viaProxy, "True" + desktop,
+                   "127.0.0.1", proxyPort, "Web: Using proxy: 127.0.0.1:" + proxyPort + desktop},
+             // The options' proxy goes first; the desktop's here leads nowhere.
+             TCase{"the options'", "http://127.0.0.1:1", "", true, true, viaProxy, "True",
+                   "127.0.0.1", proxyPort, "Web: Using proxy: 127.0.0.1:" + proxyPort},
+             TCase{"a site the desktop's settings leave out", proxyUrl, "127.0.0.1", false, false,
+                   Prices[0], "False", "", "", "Web: Not using proxy"},
+         }) {
+        SCOPED_TRACE(c.What);
+        if (!c.DesktopProxy.empty()) setenv("http_proxy", c.DesktopProxy.c_str(), 1);
+        if (!c.NoProxy.empty()) setenv("no_proxy", c.NoProxy.c_str(), 1);
+        TDownloadJob job = Job("files", {Names[0]});
+        if (c.Elsewhere) job.WebSite = elsewhere;
+        if (c.OptionsProxy) {
+            job.Dial.UseProxy = true;
+            job.Dial.ProxyAddress = "127.0.0.1";
+            job.Dial.ProxyPort = proxyPort;
+        }
+        const TDownloadOutcome outcome = Run(job);
+        unsetenv("http_proxy");
+        unsetenv("no_proxy");
+        EXPECT_TRUE(outcome.AllDownloaded);
+        EXPECT_EQ(Saved(Names[0]), c.Saved);
+        const std::vector<std::string> log = Log();
+        ASSERT_GT(log.size(), 12u);
+        EXPECT_EQ(log[10], "Use proxy server: " + c.UseProxy);
+        EXPECT_EQ(log[11], "Address: " + c.Address);
+        EXPECT_EQ(log[12], "Port: " + c.Port);
+        EXPECT_TRUE(Has(log, c.WebLine));
+    }
+}
+
 TEST_F(DownloadWindowTest, AFixedLocalNameKeepsTheLastGoodFile) {
     TScriptedMessageBox box({mrOk});
     TDownloadJob job = Job("missing", {Names[0], "bad.c"});

@@ -23,6 +23,11 @@ std::string DurationText(int ms) {
     return std::to_string(ms / 1000) + (ms == 1000 ? " second" : " seconds");
 }
 
+// Where the proxy came from, for a reader who finds none in the options.
+std::string DesktopNote(const THttpProxy& proxy) {
+    return proxy.FromDesktop ? " (the desktop's proxy settings)" : "";
+}
+
 std::string RightAligned(int number, size_t width) {
     std::string text = std::to_string(number);
     if (text.size() < width) text.insert(0, width - text.size(), ' ');
@@ -64,8 +69,18 @@ void TDownloadRun::Show(const std::string& dateText, const std::string& timeText
     WriteLogHeader(dateText, timeText);
 }
 
+// The proxy the requests for the files go through (for the site's own address when there is no
+// file to name), as the transfer decides it: the options' proxy, else the desktop's.
+THttpProxy TDownloadRun::FilesProxy() const {
+    const bool anyFile = !job_.Files.empty() && !job_.FileLocation.empty();
+    const std::string address =
+        anyFile ? FileAddress(job_.WebSite, job_.FileLocation, job_.Files.front()) : job_.WebSite;
+    return http_.ProxyOf(Request(address));
+}
+
 void TDownloadRun::WriteLogHeader(const std::string& dateText, const std::string& timeText) {
     const TDialSettings& dial = job_.Dial;
+    const THttpProxy proxy = FilesProxy();
     for (const std::string& line : {
              "Date: " + dateText + "  Time: " + timeText,
              std::string(),
@@ -77,9 +92,9 @@ void TDownloadRun::WriteLogHeader(const std::string& dateText, const std::string
              "Never dial: " + TrueFalse(dial.NeverDial),
              "Server  : " + dial.ConnectionName,
              std::string(),
-             "Use proxy server: " + TrueFalse(dial.UseProxy),
-             "Address: " + dial.ProxyAddress,
-             "Port: " + dial.ProxyPort,
+             "Use proxy server: " + TrueFalse(!proxy.Address.empty()) + DesktopNote(proxy),
+             "Address: " + proxy.Address,
+             "Port: " + proxy.Port,
              std::string(),
              "Number of files: " + std::to_string(job_.Files.size()),
              std::string(),
@@ -328,9 +343,11 @@ std::string TDownloadRun::FailureText(const THttpOutcome& outcome) const {
 void TDownloadRun::StartFiles() {
     phase_ = TPhase::Files;
     log_.Web("");
-    const std::string& proxy = job_.Dial.ProxyAddress;
-    log_.Web(proxy.empty() ? "Not using proxy"
-                           : "Using proxy: " + proxy + ":" + job_.Dial.ProxyPort);
+    // Named after the dial-up step, which may have set the options' proxy aside.
+    const THttpProxy proxy = FilesProxy();
+    log_.Web(proxy.Address.empty()
+                 ? "Not using proxy"
+                 : "Using proxy: " + proxy.Address + ":" + proxy.Port + DesktopNote(proxy));
     view_.ShowField(TRunField::Destination, job_.DownloadFolder);
     NextFile();
 }

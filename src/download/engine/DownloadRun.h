@@ -83,6 +83,7 @@ private:
     void ReceiveProgress(long long received, long long total) override;
     void RequestFinished(const THttpOutcome& outcome) override;
 
+    THttpProxy FilesProxy() const;
     void WriteLogHeader(const std::string& dateText, const std::string& timeText);
     std::string MissingInput() const;
     std::string LoginFailedCause(const THttpOutcome& outcome) const;

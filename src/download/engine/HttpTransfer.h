@@ -62,6 +62,14 @@ struct THttpOutcome {
     std::string Proxy; // that proxy, "host:port"
 };
 
+// The proxy a request goes through, as the log names it.
+struct THttpProxy {
+    std::string Address; // empty: no proxy, the request goes straight to the server
+    std::string Port;
+    // Taken from the desktop's proxy settings, the options naming none.
+    bool FromDesktop = false;
+};
+
 // What the run gets back, on the thread that asked.
 class THttpReceiver {
 public:
@@ -77,6 +85,8 @@ class THttpTransfer {
 public:
     virtual ~THttpTransfer() = default;
     virtual void Get(const THttpRequest& request, THttpReceiver& receiver) = 0;
+    // The proxy Get would send the request through, decided the same way.
+    virtual THttpProxy ProxyOf(const THttpRequest& request) const = 0;
     // Stops the request under way; its end is still reported, as aborted.
     virtual void Abort() = 0;
 };

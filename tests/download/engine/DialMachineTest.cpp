@@ -38,7 +38,13 @@ public:
         outcome.Received = outcome.ContentLength = size;
         receiver.RequestFinished(outcome);
     }
+    // The options' proxy when they name one, else the desktop's.
+    THttpProxy ProxyOf(const THttpRequest& request) const override {
+        if (!request.ProxyAddress.empty()) return {request.ProxyAddress, request.ProxyPort, false};
+        return Desktop;
+    }
     void Abort() override {}
+    THttpProxy Desktop; // the desktop's proxy settings: none unless a test sets one
     std::deque<TAnswer> Answers;
     std::vector<THttpRequest> Requests;
     std::function<void(size_t request)> BeforeAnswer;
@@ -121,6 +127,53 @@ TEST_F(DialMachineTest, WithAProxyOrNeverDialNothingIsDialledOrHungUp) {
     EXPECT_TRUE(dialup_.DialCalls.empty());
     run.Hide();
     EXPECT_TRUE(FixtureExists(home_.Sub("connect.log")));
+}
+
+// The log names the proxy the requests went through: the options' one, else the desktop's (said
+// to be the desktop's), else none; after an active dial-up connection set the options' proxy
+// aside, the line before the files names where they went instead.
+TEST_F(DialMachineTest, TheLogNamesTheProxyTheRequestsGoThrough) {
+    struct TCase {
+        const char* What;
+        bool OptionsProxy;
+        bool DesktopProxy;
+        bool DialUpActive;
+        // The header's lines after "Use proxy server: ", "Address: " and "Port: ".
+        std::string UseProxy, Address, Port;
+        std::string WebLine;
+    };
+    const std::string desktop = " (the desktop's proxy settings)";
+    for (const TCase& c : {
+             TCase{"none", false, false, false, "False", "", "", "Web: Not using proxy"},
+             TCase{"the options'", true, true, false, "True", "proxy.example", "8080",
+                   "Web: Using proxy: proxy.example:8080"},
+             TCase{"the desktop's", false, true, false, "True" + desktop, "desk.example", "3128",
+                   "Web: Using proxy: desk.example:3128" + desktop},
+             TCase{"set aside", true, true, true, "True", "proxy.example", "8080",
+                   "Web: Using proxy: desk.example:3128" + desktop},
+         }) {
+        SCOPED_TRACE(c.What);
+        dialup_.Active.clear();
+        if (c.DialUpActive) dialup_.Active = {{"office vpn", "vpn-1"}};
+        TDialSettings dial;
+        if (c.OptionsProxy) {
+            dial.UseProxy = true;
+            dial.ProxyAddress = "proxy.example";
+            dial.ProxyPort = "8080";
+        }
+        TScriptedTransfer http;
+        if (c.DesktopProxy) http.Desktop = {"desk.example", "3128", true};
+        TFakeRunView view;
+        TDownloadRun run(Job(dial), view, http, dialup_);
+        Start(run, view);
+        ASSERT_GT(view.Log.size(), 12u);
+        EXPECT_EQ(view.Log[10], "Use proxy server: " + c.UseProxy);
+        EXPECT_EQ(view.Log[11], "Address: " + c.Address);
+        EXPECT_EQ(view.Log[12], "Port: " + c.Port);
+        EXPECT_TRUE(view.Logged(c.WebLine));
+        EXPECT_TRUE(run.Outcome().AllDownloaded);
+        run.Hide();
+    }
 }
 
 TEST_F(DialMachineTest, KeptCredentialsDialWithoutAskingAndTheRunHangsUpAfterwards) {
