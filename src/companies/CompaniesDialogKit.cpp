@@ -1,22 +1,35 @@
 #include "CompaniesDialogKit.h"
 
+#include <QAbstractItemView>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "EditKeys.h"
+
 QPushButton* MakeDialogButton(QWidget* parent, const char* name, const QString& caption) {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(QString::fromLatin1(name));
     button->setAutoDefault(false);
+    // Not the default button's: Enter on a focused button presses that button.
+    OnEnter(button, [button] { button->click(); });
     return button;
+}
+
+void KeepEnterIn(QWidget* control) {
+    auto* view = qobject_cast<QAbstractItemView*>(control);
+    OnEnter(control, [view] {
+        if (view != nullptr && view->currentIndex().isValid())
+            emit view->activated(view->currentIndex());
+    });
 }
 
 TDialogButtons MakeDialogButtons(QDialog* dialog) {
     TDialogButtons buttons{MakeDialogButton(dialog, "OKBtn", QStringLiteral("OK")),
                            MakeDialogButton(dialog, "CancelBtn", QStringLiteral("Cancel")),
-                           MakeDialogButton(dialog, "HelpBtn", QStringLiteral("&Help")),
-                           nullptr};
+                           MakeDialogButton(dialog, "HelpBtn", QStringLiteral("&Help")), nullptr};
+    buttons.OK->setDefault(true);
     QObject::connect(buttons.Cancel, &QPushButton::clicked, dialog, &QDialog::reject);
     return buttons;
 }

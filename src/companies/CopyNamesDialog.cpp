@@ -426,15 +426,18 @@ bool TCopyNamesDlg::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            if (watched == fileBox_ && !fileName_.empty()) {
-                if (nameGroup_->isVisibleTo(this))
-                    nameBox_->setFocus();
-                else
-                    okBtn_->setFocus();
+            // Enter in a list stays there: it moves on once the list has its choice.
+            if (watched == fileBox_) {
+                if (!fileName_.empty()) {
+                    if (nameGroup_->isVisibleTo(this))
+                        nameBox_->setFocus();
+                    else
+                        okBtn_->setFocus();
+                }
                 return true;
             }
-            if (watched == nameBox_ && !entryName_.empty()) {
-                okBtn_->setFocus();
+            if (watched == nameBox_) {
+                if (!entryName_.empty()) okBtn_->setFocus();
                 return true;
             }
         }

@@ -36,6 +36,7 @@ TImportFileGroup::TImportFileGroup(QWidget* parent) : QGroupBox(" Select file ",
     fileBox_ = new QListWidget;
     fileBox_->setObjectName("FileBox");
     fileBox_->setMinimumWidth(fileBox_->fontMetrics().averageCharWidth() * 30);
+    KeepEnterIn(fileBox_);
     browseBtn_ = MakeDialogButton(this, "BrowseBtn", "&Browse...");
     auto* grid = new QGridLayout(this);
     grid->addWidget(pathLabel_, 0, 0, 1, 2);
@@ -105,6 +106,7 @@ QPlainTextEdit* MakePreviewBox(const char* name) {
     box->setLineWrapMode(QPlainTextEdit::NoWrap);
     box->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     box->setMinimumHeight(box->fontMetrics().lineSpacing() * 6);
+    KeepEnterIn(box);
     return box;
 }
 

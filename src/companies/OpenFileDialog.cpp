@@ -181,6 +181,7 @@ TNewOpenFileDlg::TNewOpenFileDlg(QWidget* owner) : QDialog(owner) {
     chooseBox_ = new QListWidget(choosePanel_);
     chooseBox_->setObjectName("FileChooseBox");
     chooseBox_->setFrameShape(QFrame::Box);
+    KeepEnterIn(chooseBox_);
     HideChooseList();
 
     TDataGrid& g = *fileGrid_;

@@ -35,7 +35,6 @@ constexpr int HelpContext = 8410;
 QPushButton* Button(QWidget* parent, const char* name, const char* caption, const char* hint = "") {
     QPushButton* button = MakeDialogButton(parent, name, QString::fromLatin1(caption));
     button->setToolTip(QString::fromLatin1(hint));
-    OnEnter(button, [button] { button->click(); });
     return button;
 }
 

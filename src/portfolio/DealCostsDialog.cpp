@@ -118,6 +118,16 @@ void TShowDealCostsDlg::PushToOwner() {
     if (TDealCostsOwner* owner = Owner()) owner->TakeDealingCosts(CostsToUse);
 }
 
+void TShowDealCostsDlg::ShowBeside(QWidget* owner) {
+    OwnerForm = owner;
+    // Its owner runs modal, which blocks every window but its own: as the owner's child window
+    // the dialog takes clicks and keys, and the window manager keeps it in front of the owner.
+    if (parentWidget() != owner) setParent(owner, windowFlags());
+    show();
+    raise();
+    activateWindow();
+}
+
 void TShowDealCostsDlg::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     FormShow();

@@ -50,6 +50,8 @@ public:
     void CalcFlatFee();
     void SetCostsToUse(double value);
     void PushToOwner();
+    // Shows the dialog modeless beside the owner, which takes its costs.
+    void ShowBeside(QWidget* owner);
 
     void FormShow();
     void FormActivate();

@@ -101,6 +101,7 @@ private:
     void EnableRows();
     void ShowNames();
     void RefreshFigures();
+    void ClearUnnamedQuantities();
     void ShowTakeoverColumns();
     void ShowDemergerColumns();
     void ShowHolding();

@@ -201,6 +201,7 @@ void TMergeTakeDlg::RefEditExit() {
 
 void TMergeTakeDlg::RefreshFigures() {
     if (IsTakeover()) {
+        ClearUnnamedQuantities();
         BuildTakeoverRecords();
         ShowTakeoverColumns();
     } else {
@@ -210,13 +211,24 @@ void TMergeTakeDlg::RefreshFigures() {
     ApplyPriceDivisor(PriceDivisor);
 }
 
+// A quantity typed before its security's name is cleared, and its slot with it: the figures
+// are built from the slots, so a number the field no longer shows must not count once the name
+// is given.
+void TMergeTakeDlg::ClearUnnamedQuantities() {
+    for (int i = 1; i <= 3; ++i) {
+        TNewRow& row = rows_[static_cast<size_t>(i)];
+        if (!BoxText(row.NameBox).empty()) continue;
+        row.Quantity->SetAmount(0);
+        Records.WorkRec.Ratios[static_cast<size_t>(i)] = 0;
+    }
+}
+
 void TMergeTakeDlg::ShowTakeoverColumns() {
     const TMergeTakeRecords& r = Records;
     const auto& ratios = r.WorkRec.Ratios;
     for (int i = 1; i <= 3; ++i) {
         TNewRow& row = rows_[static_cast<size_t>(i)];
         const bool named = !BoxText(row.NameBox).empty();
-        if (!named) row.Quantity->SetAmount(0);
         for (QWidget* w : std::initializer_list<QWidget*>{row.Label, row.Price, row.Held, row.Value,
                                                           row.Percent})
             w->setVisible(named);

@@ -245,11 +245,7 @@ void TTransactionDlg::CostBasisBoxChange() {
 }
 
 void TTransactionDlg::ItemisedCostsBtnClick() {
-    TShowDealCostsDlg& costs = ShowDealCostsDlg();
-    costs.OwnerForm = this;
-    costs.show();
-    costs.raise();
-    costs.activateWindow();
+    ShowDealCostsDlg().ShowBeside(this);
 }
 
 void TTransactionDlg::CompareCostsBtnClick() {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +15,7 @@
 
 #include "CompaniesTestKit.h"
 #include "DataGrid.h"
+#include "DialogTestKit.h"
 #include "DownloadSettings.h"
 #include "MessageBox.h"
 #include "PriceDataList.h"
@@ -105,6 +107,22 @@ TEST_F(NamePickerTest, TheStartingNameIsSelectedAndOkGivesTheChosenNameAndCode) 
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(dialog.Name, "acorn");
     EXPECT_EQ(dialog.Code, "9AC");
+}
+
+// Keyboard only: Enter in the list takes its name and moves to OK, and Enter on OK accepts.
+TEST_F(NamePickerTest, EnterTakesTheListsNameAndEnterAgainAccepts) {
+    dialog.Name = "Zed";
+    dialog.Code = "ZED";
+    ShowActive(dialog);
+    auto* list = dialog.findChild<QListWidget*>("NameBox");
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_TRUE(dialog.findChild<QPushButton*>("OKBtn")->hasFocus());
+    EXPECT_TRUE(dialog.isVisible());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.Name, "Zed");
+    EXPECT_EQ(dialog.Code, "ZED");
 }
 
 TEST_F(NamePickerTest, ANameTwiceIsFoundByItsCodeOnlyWhenUpdatingByCode) {

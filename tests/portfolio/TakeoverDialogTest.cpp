@@ -123,6 +123,27 @@ TEST_F(TakeoverDialogTest, ANamedRowNeedsItsQuantityAndAQuantityWithoutANameIsDr
     EXPECT_DOUBLE_EQ(0, dlg.Records.WorkRec.Ratios[6]);
 }
 
+// A number typed before its security's name is cleared; once the name is given, the figures
+// count the cleared number, not the one typed.
+TEST_F(TakeoverDialogTest, AQuantityClearedForWantOfANameCountsAsCleared) {
+    TMergeTakeDlg& dlg = Open('K');
+    Type(Edit(dlg, "OldShareEdit"), "1");
+    Type(Edit(dlg, "NewShare01Edit"), "2");
+    EXPECT_EQ("0.000", Shown(Edit(dlg, "NewShare01Edit")));
+    EXPECT_DOUBLE_EQ(0, dlg.Records.WorkRec.Ratios[1]);
+    Type(Find<QComboBox>(dlg, "DemerSecurity01Box"), "New plc");
+    Type(Edit(dlg, "TakePrice01Edit"), "2.5");
+    EXPECT_EQ("0.000", Shown(Edit(dlg, "NewShare01Edit")));
+    EXPECT_EQ("0.000", Figure(dlg, "NumHeld01"));
+    EXPECT_EQ("0.00", Figure(dlg, "Value01"));
+    EXPECT_EQ("0.000", Figure(dlg, "TotalNumHeld"));
+
+    // Given now, the number counts at once.
+    Type(Edit(dlg, "NewShare01Edit"), "2");
+    EXPECT_EQ("2000.000", Figure(dlg, "NumHeld01"));
+    EXPECT_EQ("5000.00", Figure(dlg, "Value01"));
+}
+
 TEST_F(TakeoverDialogTest, NewSecuritiesAndRecordsMustAllFitBeforeAnyIsAdded) {
     TMergeTakeDlg& dlg = Open('K');
     Type(Edit(dlg, "OldShareEdit"), "1");

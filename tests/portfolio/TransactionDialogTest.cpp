@@ -12,10 +12,12 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include "BrokerRates.h"
 #include "DateTimeEdits.h"
+#include "DealCostsDialog.h"
 #include "Dates.h"
 #include "DialogTestKit.h"
 #include "FileKinds.h"
@@ -162,6 +164,51 @@ TEST_F(TransactionDialogTest, ABasisBringsItsDealingCostsAndATotalFindsTheNumber
     Type(Edit(dlg, "NetCostEdit"), "1001");
     EXPECT_DOUBLE_EQ(400, dlg.Transaction.Shares);
     EXPECT_EQ("1000.00", Shown(Edit(dlg, "NetCostEdit")));
+}
+
+// The transaction dialog runs modal, as the transactions window shows it; the itemised costs
+// beside it are modeless and still take clicks and typing, and show the deal's costs.
+TEST_F(TransactionDialogTest, TheItemisedCostsTakeInputWhileTheModalDialogIsOpen) {
+    TTransactionDlg& dlg = TransactionDlg();
+    dlg.Mode = 0;
+    TTransactions::ClearEntry(dlg.Transaction);
+    dlg.EditPosition = 0;
+    dlg.setResult(0);
+    dlg.Prepare();
+    bool ran = false;
+    QTimer::singleShot(0, [&] {
+        ShowActive(dlg);
+        Start(dlg, "Buy", "Acme", "01Jan10");
+        Type(Edit(dlg, "PriceEachEdit"), "250");
+        Type(Edit(dlg, "NumSharesEdit"), "4000");
+        Choose(Find<QComboBox>(dlg, "CostBasisBox"), "Banded");
+        Click(Find<QPushButton>(dlg, "ItemisedCostsBtn"));
+        TShowDealCostsDlg& costs = ShowDealCostsDlg();
+        ran = true;
+        if (!QTest::qWaitForWindowActive(&costs)) {
+            ADD_FAILURE() << "the itemised costs never became active";
+            dlg.reject();
+            return;
+        }
+        EXPECT_EQ("121.50", Shown(Find<TNumberEdit>(costs, "CommissionEdit")));
+        EXPECT_EQ("192.76", Shown(Find<TNumberEdit>(costs, "ActualEdit")));
+
+        // Clicked into and typed over, the commission reaches the transaction.
+        QLineEdit* commission = Find<TNumberEdit>(costs, "CommissionEdit")->InnerEdit();
+        QTest::mouseClick(commission, Qt::LeftButton);
+        EXPECT_TRUE(commission->hasFocus());
+        commission->selectAll();
+        QTest::keyClicks(commission, "100");
+        QTest::keyClick(commission, Qt::Key_Tab);
+        EXPECT_EQ("167.50", Shown(Edit(dlg, "DealCostEdit")));
+        EXPECT_EQ("10167.50", Shown(Edit(dlg, "TotalCostEdit")));
+
+        QTest::mouseClick(Find<QPushButton>(costs, "CloseBtn"), Qt::LeftButton);
+        EXPECT_FALSE(costs.isVisible());
+        dlg.reject();
+    });
+    dlg.exec();
+    EXPECT_TRUE(ran);
 }
 
 TEST_F(TransactionDialogTest, AnAccumulationKeepsItsAmount) {
