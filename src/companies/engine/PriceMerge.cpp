@@ -1,6 +1,7 @@
 #include "PriceMerge.h"
 
 #include <algorithm>
+#include <array>
 
 #include "Companies.h"
 #include "CompaniesServices.h"
@@ -15,6 +16,11 @@
 namespace {
 
 constexpr double NoValue = 0.000001;
+
+// The series a merge stores, in the order it stores them: the close, then the volume, then the
+// open, high and low; the first 1, 2 or 5 of them as the kind of merge says.
+constexpr std::array<int, 5> StoreOrder{SeriesClose, SeriesVolume, SeriesOpen, SeriesHigh,
+                                        SeriesLow};
 
 TDatePrices& Prices() {
     return Companies.Prices;
@@ -151,7 +157,7 @@ TDigitsReport TPriceMerge::CheckDigits() const {
     std::vector<double> prices;
     std::vector<double> volumes;
     std::vector<int> replaced;
-    const std::vector<int> series = StoredSeries();
+    const std::span<const int> series = StoredSeries();
     for (const TPlacedRow& placed : PlacedRows()) {
         if ((placed.Place == TPlace::NewDate && !AddDates) ||
             (placed.Place == TPlace::OnPrice && !Overwrite))
@@ -218,20 +224,21 @@ bool TPriceMerge::AddTargetName() {
     return true;
 }
 
-std::vector<int> TPriceMerge::StoredSeries() const {
-    std::vector<int> series{SeriesClose};
-    if (SeriesKind != MergeClose) series.push_back(SeriesVolume);
-    if (SeriesKind == MergeOCHLV) series.insert(series.end(), {SeriesOpen, SeriesHigh, SeriesLow});
-    return series;
+std::span<const int> TPriceMerge::StoredSeries() const {
+    const size_t count = SeriesKind == MergeClose ? 1 : SeriesKind == MergeOCHLV ? 5 : 2;
+    return std::span<const int>(StoreOrder).first(count);
 }
 
-bool TPriceMerge::RowFits(int record, int row) const {
+bool TPriceMerge::RowFits(int record, int row, TRangeBounds& bounds) const {
     const TCompanyRec& rec = Prices().Company[static_cast<size_t>(record)];
+    if (bounds.Price < 0 || rec.PriceDecimals != bounds.PriceDecimals ||
+        rec.VolumeDecimals != bounds.VolumeDecimals)
+        bounds = {rec.PriceDecimals, rec.VolumeDecimals, FittingValueBound(rec.PriceDecimals),
+                  FittingValueBound(rec.VolumeDecimals)};
     TCopyDatePrice& values = Buffer().Row[static_cast<size_t>(row)];
-    const std::vector<int> series = StoredSeries();
+    const std::span<const int> series = StoredSeries();
     return std::all_of(series.begin(), series.end(), [&](int s) {
-        return ValueFitsDecimals(std::max(Value(values, s), 0.0),
-                                 s == SeriesVolume ? rec.VolumeDecimals : rec.PriceDecimals);
+        return std::max(Value(values, s), 0.0) < (s == SeriesVolume ? bounds.Volume : bounds.Price);
     });
 }
 
@@ -247,6 +254,7 @@ TMergeResult TPriceMerge::Merge(const TAskAddDate& ask) {
     if (Target == 0 && !AddTargetName()) return TMergeResult::FileFull;
     TDatePrices& p = Prices();
     TMergeResult result = TMergeResult::Merged;
+    TRangeBounds bounds;
     int f = 1;
     for (int r : SourceRows()) {
         const double day = Buffer().Row[static_cast<size_t>(r)].Day;
@@ -256,7 +264,7 @@ TMergeResult TPriceMerge::Merge(const TAskAddDate& ask) {
         const bool wanted = onDate ? Overwrite || TargetEmptyOn(Target, f) : AddDates;
         // A day the ranges cannot hold whole is left as it is: no close of one history beside
         // the volume of another.
-        if (wanted && !RowFits(Target, r)) continue;
+        if (wanted && !RowFits(Target, r, bounds)) continue;
         if (AddDates && !onDate) {
             const int answer = AskAdd && ask ? ask(DayToText(day)) : mrYes;
             if (answer == mrCancel) {

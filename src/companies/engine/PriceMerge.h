@@ -8,6 +8,7 @@
 // to" dialog shows the counts and sets the options; the runs without the dialog merge at once.
 
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -115,13 +116,21 @@ private:
     void PrepareRunMerge(const std::string& fileName, const std::string& name,
                          const std::string& code);
     // The series a row puts into the file.
-    std::vector<int> StoredSeries() const;
+    std::span<const int> StoredSeries() const;
     // The rows of the import buffer with a close, in date order: indexes into the buffer.
     std::vector<int> SourceRows() const;
     bool TargetEmptyOn(int record, int dateIndex) const;
     void StoreRow(int record, int row, int dateIndex);
+    // The bounds a record's ranges put on the values stored (see FittingValueBound), worked out
+    // once for the days of a merge, and again only should storing a day change the ranges.
+    struct TRangeBounds {
+        int PriceDecimals = 0;
+        int VolumeDecimals = 0;
+        double Price = -1; // nothing fits until worked out
+        double Volume = -1;
+    };
     // Every value of the row that is stored fits the record's ranges as they stand.
-    bool RowFits(int record, int row) const;
+    bool RowFits(int record, int row, TRangeBounds& bounds) const;
     bool AddTargetName();
 };
 

@@ -134,8 +134,12 @@ double PowerOfTen(int exponent) {
     return std::pow(10.0, exponent);
 }
 
+double FittingValueBound(int decimals) {
+    return LargestCode / PowerOfTen(decimals) + 0.0001;
+}
+
 bool ValueFitsDecimals(double value, int decimals) {
-    return value < LargestCode / PowerOfTen(decimals) + 0.0001;
+    return value < FittingValueBound(decimals);
 }
 
 TDatePrices::TDatePrices() : Company(MaxCompanies + 1) {

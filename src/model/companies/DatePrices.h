@@ -76,6 +76,9 @@ double PowerOfTen(int exponent);
 // True when the value fits a series stored under the decimals: below 64,000 divided by 10 to
 // the decimals, as a stored value is tested.
 bool ValueFitsDecimals(double value, int decimals);
+// The bound of ValueFitsDecimals: a value fits the decimals when it is below it. Loops over many
+// values of one range work it out once.
+double FittingValueBound(int decimals);
 
 class TDatePrices {
 public:

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
+#include <limits>
+
 #include "Companies.h"
 #include "CompaniesTestKit.h"
 #include "Dates.h"
@@ -11,6 +15,9 @@
 #include "ScriptedMessageBox.h"
 
 namespace {
+
+// A day's open, close, high, low and volume, as the import buffer holds them.
+using TDayValues = std::array<double, 5>;
 
 // Rows of the import buffer: a date, its open and its close.
 void BufferRows(const std::vector<std::tuple<std::string, double, double>>& rows) {
@@ -324,4 +331,95 @@ TEST_F(PriceMergeTest, RunsWithoutTheDialogTellWhatTheRangeCannotHold) {
     EXPECT_DOUBLE_EQ(Close("Acme", "06Apr98"), 11);
     EXPECT_DOUBLE_EQ(Close("Acme", "13Apr98"), 7000);
     EXPECT_DOUBLE_EQ(Close("Acme", "20Apr98"), 40);
+}
+
+// A day goes in only when each value it stores is below the bound of its range: 64,000 over 10
+// to the range's decimals, plus 0.0001. Values of no day (zero, below zero) store as 0 and fit;
+// a value that is no number, or too large for any range, never does.
+TEST_F(PriceMergeTest, ADayIsTakenExactlyWhenEachValueIsBelowTheBoundOfItsRange) {
+    // The day 27Apr98 (after the file's dates) with its open, close, high, low and volume, merged
+    // into Acme under the decimals: true when its date was added.
+    const auto taken = [this](int priceDecimals, int volumeDecimals, TDayValues values) {
+        Open("mine");
+        TCompanyRec& rec = Companies.Prices.Company[1];
+        rec.PriceDecimals = priceDecimals;
+        rec.PriceScale = PowerOfTen(priceDecimals);
+        rec.VolumeDecimals = volumeDecimals;
+        rec.VolumeScale = PowerOfTen(volumeDecimals);
+        BufferRows({});
+        TCopyDatePrice& row = Companies.Import.Row[1];
+        row.Date = "27Apr98";
+        row.Day = TextToDay(row.Date);
+        row.Values = values;
+        Companies.Import.ImportRowCount = 1;
+        merge.SeriesKind = MergeOCHLV;
+        merge.SetTarget("Acme");
+        merge.AddDates = merge.Overwrite = true;
+        merge.Merge();
+        return Companies.Prices.DateCount == 4;
+    };
+    const double huge = std::numeric_limits<double>::max();
+    const double infinite = std::numeric_limits<double>::infinity();
+    const double noNumber = std::numeric_limits<double>::quiet_NaN();
+    const double tiny = std::numeric_limits<double>::denorm_min();
+    const struct {
+        int priceDecimals, volumeDecimals;
+        TDayValues values;
+        bool taken;
+    } cases[] = {
+        {1, -2, {0, 6400, 0, 0, 0}, true},
+        {1, -2, {0, 6400.00009, 0, 0, 0}, true},
+        {1, -2, {0, 6400.0002, 0, 0, 0}, false},
+        {3, 0, {0, 64.00009, 0, 0, 64000}, true},
+        {3, 0, {0, 64.0002, 0, 0, 0}, false},
+        {3, 0, {0, 1, 0, 0, 64000.001}, false},
+        {0, 0, {64000, 64000, 64000, 64000, 64000}, true},
+        {0, 0, {0, 1, 64000.001, 0, 0}, false},
+        {0, 0, {0, 1, 0, 64000.001, 0}, false},
+        {0, 0, {64000.001, 1, 0, 0, 0}, false},
+        {-4, -4, {0, 640000000, 0, 0, 640000000}, true},
+        {-4, -4, {0, 640000001, 0, 0, 0}, false},
+        {-2, -2, {0, 6400000, 0, 0, 6400000}, true},
+        {-2, -2, {0, 1, 0, 0, 6400001}, false},
+        // The smallest and the largest values, and values of no day.
+        {3, 3, {tiny, tiny, tiny, tiny, tiny}, true},
+        {3, 3, {-1, 1, -huge, -infinite, -5}, true},
+        {3, 3, {0, 1, 0, 0, 0}, true},
+        {-4, -4, {0, huge, 0, 0, 0}, false},
+        {-4, -4, {0, 1, 0, 0, huge}, false},
+        {-4, -4, {0, infinite, 0, 0, 0}, false},
+        {-4, -4, {0, 1, 0, 0, noNumber}, false},
+        {-4, -4, {noNumber, 1, 0, 0, 0}, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(taken(c.priceDecimals, c.volumeDecimals, c.values), c.taken)
+            << c.priceDecimals << " " << c.volumeDecimals << " close " << c.values[1] << " volume "
+            << c.values[4];
+    // At the bound itself a value is refused, and the double below it is taken, for every range
+    // of prices and of volumes.
+    for (int decimals = -4; decimals <= 3; ++decimals) {
+        const double bound = 64000 / std::pow(10.0, decimals) + 0.0001;
+        const double below = std::nextafter(bound, 0.0);
+        EXPECT_FALSE(taken(decimals, 0, {0, bound, 0, 0, 0})) << decimals;
+        EXPECT_TRUE(taken(decimals, 0, {below, below, below, below, 0})) << decimals;
+        EXPECT_FALSE(taken(0, decimals, {0, 1, 0, 0, bound})) << decimals;
+        EXPECT_TRUE(taken(0, decimals, {0, 1, 0, 0, below})) << decimals;
+    }
+}
+
+// A file may hold a volume scale finer than its decimals say (10 for no decimals): storing a
+// volume the scale cannot hold then widens the range (to -1, up to 640,000), and the days after
+// it are judged by the range as it then stands.
+TEST_F(PriceMergeTest, TheDaysAfterOneThatWidenedTheRangeAreJudgedByTheWiderRange) {
+    TCompanyRec& rec = Companies.Prices.Company[1];
+    rec.VolumeDecimals = 0;
+    rec.VolumeScale = 10;
+    BufferDays({{"27Apr98", 1, 10000}, {"04May98", 1, 300000}});
+    merge.SeriesKind = MergeCloseVolume;
+    merge.AddDates = merge.Overwrite = true;
+    merge.Merge();
+    EXPECT_EQ(rec.VolumeDecimals, -1);
+    ASSERT_EQ(Companies.Prices.DateCount, 5);
+    EXPECT_DOUBLE_EQ(Companies.Prices.GetPrice(SeriesVolume, 1, 4), 10000);
+    EXPECT_DOUBLE_EQ(Companies.Prices.GetPrice(SeriesVolume, 1, 5), 300000);
 }
