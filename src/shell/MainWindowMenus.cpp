@@ -529,7 +529,7 @@ void TMainForm::CreateEmailMenu(QMenu* tools) {
 void TMainForm::CreateWindowMenu(QMenuBar* bar) {
     QMenu* window = AddMenu(bar, "Window", "&Window", 190);
     AddItem(window, "Window_Cascade", "Ca&scade", 9010,
-            [this](QObject*) { mdiArea_->cascadeSubWindows(); });
+            [this](QObject*) { CascadeMdiWindows(*mdiArea_); });
     AddItem(
         window, "Window_TileHorz", "Tile &horizontally", 9020,
         [this](QObject*) { TileWindows(Qt::Horizontal); }, QKeySequence("Ctrl+Alt+H"));

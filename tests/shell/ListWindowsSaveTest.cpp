@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include "BankAccount.h"
 #include "BankCategoryDialog.h"
@@ -176,6 +177,63 @@ TEST_P(ListWindowsSaveTest, RowsShowTheEntriesTheCommandsTakeAfterASave) {
     });
     ASSERT_TRUE(Gen().SaveFile(c.Kind));
     EXPECT_EQ(Sorted(c.Keys), Sorted(c.Saved())) << c.Name;
+}
+
+// Ctrl+S, and leaving the window, sort the entry added at the bottom into its place. The
+// highlight stays where it was: on the blank row (so that the next Edit takes no entry), or on
+// the entry it was on, at that entry's new place.
+TEST_P(ListWindowsSaveTest, TheHighlightStaysWhereItWasThroughTheSortOfASaveOrOfLeaving) {
+    const TSaveCase c = GetParam()();
+    ASSERT_TRUE(Gen().CreateNewFile(c.Kind, "sorted", "List windows"));
+    c.Seed(c.Keys);
+    ASSERT_TRUE(Gen().SaveFile(c.Kind));
+    c.Open();
+    TListWindow* window = OpenForm(c.Form);
+    ASSERT_NE(window, nullptr);
+    window->findChild<QAction*>("Edit_SortABC")->trigger();
+    TDataGrid& grid = *window->MainGrid();
+    QDialog& dlg = c.Dialog();
+    const auto add = [&](const std::string& name) {
+        WithDialog(*window, "AddBtn", dlg, [&] {
+            Type(Find<QLineEdit>(dlg, c.NameField), QString::fromStdString(name));
+            if (auto* description = dlg.findChild<QLineEdit*>("DescriptionEdit"))
+                Type(description, QString::fromStdString(name + " things"));
+            Click(Find<QPushButton>(dlg, "OKBtn"));
+        });
+    };
+    const auto highlighted = [&] { return grid.GetCellString(0, grid.Row()); };
+    const auto saveByKey = [&] { QTest::keyClick(&grid, Qt::Key_S, Qt::ControlModifier); };
+    const auto leave = [&] {
+        QEvent deactivate(QEvent::WindowDeactivate);
+        QCoreApplication::sendEvent(window, &deactivate);
+    };
+
+    struct TStep {
+        const char* Name;
+        std::string Added;
+        std::string Highlight; // the entry highlighted before the sort; empty for the blank row
+        std::function<void()> Sort;
+        bool Saves;
+    };
+    const TStep steps[] = {{"blank row, Ctrl+S", c.Added, "", saveByKey, true},
+                           {"blank row, leaving", c.Added + "x", "", leave, false},
+                           {"an entry, Ctrl+S", c.Added + "y", c.Keys.front(), saveByKey, true},
+                           {"an entry, leaving", c.Added + "z", c.Keys.back(), leave, false}};
+    for (const TStep& step : steps) {
+        SCOPED_TRACE(step.Name);
+        add(step.Added);
+        ASSERT_EQ(window->HighlightedEntry(), 0); // the blank row after the entry added
+        for (int entry = 1; !step.Highlight.empty() && entry <= grid.EntriesInUse; ++entry) {
+            grid.GotoEntry(entry);
+            if (highlighted() == step.Highlight) break;
+        }
+        ASSERT_EQ(highlighted(), step.Highlight);
+        step.Sort();
+        if (step.Saves) EXPECT_TRUE(FileSaved[At(c.Kind)]);
+        EXPECT_EQ(highlighted(), step.Highlight);
+        EXPECT_EQ(window->HighlightedEntry() == 0, step.Highlight.empty());
+        if (!step.Highlight.empty()) grid.GotoEntry(grid.EntriesInUse + 1);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ListWindowsSaveTest,

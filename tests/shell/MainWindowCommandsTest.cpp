@@ -16,6 +16,8 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
@@ -24,6 +26,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QToolTip>
 
 #include "BankAccount.h"
 #include "BankSwitch.h"
@@ -454,6 +457,47 @@ TEST_F(MainWindowCommandsTest, ThePortfolioUpdateWindowOpensOnTheChosenPage) {
     EXPECT_EQ(FindOpenWindow(PortfolioUpdateTag), window);
     EXPECT_EQ(window->Page(), PagePrices);
     EXPECT_FALSE(window->findChild<QWidget*>("ModestyPanel")->isVisible());
+}
+
+// Window > Cascade keeps the windows usable: each a title bar below and right of the one behind
+// it, as large as the client area allows with the cascade's offsets, so that Portfolio Update
+// shows its grid. Tiled side by side, a window narrower than its title cuts it with "...".
+TEST_F(MainWindowCommandsTest, CascadedAndTiledWindowsShowTheirContent) {
+    Open(KindPortfolio, "holdings");
+    Open(KindCompanies, "shares");
+    form->resize(640, 560);
+    Item("Entries_CurrentPrices")->trigger();
+    TPortSwitch::Instance().OpenTransactions();
+    TCompSwitch::Instance().OpenCompanyNames();
+    QMdiArea* area = MainMdiArea();
+    ASSERT_NE(area, nullptr);
+    ASSERT_EQ(area->subWindowList().size(), 3);
+
+    Item("Window_Cascade")->trigger();
+    const QSize client = area->viewport()->size();
+    for (QMdiSubWindow* frame : area->subWindowList()) {
+        SCOPED_TRACE(frame->windowTitle().toStdString());
+        EXPECT_FALSE(frame->isMaximized());
+        EXPECT_GE(frame->width(), client.width() - 2 * 24);
+        EXPECT_GE(frame->height(), client.height() - 2 * 24);
+        EXPECT_TRUE(QRect(QPoint(0, 0), client).contains(frame->geometry()));
+    }
+    QWidget* update = FindOpenWindow(PortfolioUpdateTag);
+    ASSERT_NE(update, nullptr);
+    const auto* grid = update->findChild<QWidget*>("MainGrid");
+    EXPECT_TRUE(grid->isVisible());
+    EXPECT_GT(grid->height(), 3 * QFontMetrics(grid->font()).height());
+
+    Item("Window_TileVert")->trigger();
+    auto* title = update->findChild<QLabel*>("TitleLabel");
+    ASSERT_NE(title, nullptr);
+    ASSERT_GT(title->fontMetrics().horizontalAdvance(title->text()), update->width());
+    EXPECT_TRUE(QRect(QPoint(0, 0), title->parentWidget()->size()).contains(title->geometry()));
+    const QPoint middle = title->rect().center();
+    QHelpEvent help(QEvent::ToolTip, middle, title->mapToGlobal(middle));
+    QApplication::sendEvent(title, &help);
+    EXPECT_EQ(QToolTip::text(), title->text());
+    QToolTip::hideText();
 }
 
 TEST_F(MainWindowCommandsTest, CompareButtonPlotsTheComparisonScreenLikeTheMenu) {

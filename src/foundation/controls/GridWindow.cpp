@@ -1,13 +1,18 @@
 #include "GridWindow.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QCursor>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
+#include <QPainter>
 #include <QScrollBar>
+#include <QStyle>
 #include <QToolBar>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include "DataGrid.h"
@@ -15,8 +20,63 @@
 #include "OptionPage.h"
 #include "WindowPlace.h"
 
+namespace {
+
+QString Ellipsis() {
+    return QStringLiteral("...");
+}
+
+// A title that fits its window: when the window is narrower than the title, the title ends in
+// "..." and its tip shows it whole.
+class TTitleLabel : public QLabel {
+public:
+    TTitleLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {}
+
+    // Room for the start of the title and the "...", so that the window may be narrower.
+    QSize minimumSizeHint() const override {
+        const QSize whole = QLabel::minimumSizeHint();
+        const int cut = fontMetrics().horizontalAdvance(text().left(3) + Ellipsis()) +
+                        (whole.width() - fontMetrics().horizontalAdvance(text()));
+        return {std::min(whole.width(), cut), whole.height()};
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        if (!IsCut()) {
+            QLabel::paintEvent(event);
+            return;
+        }
+        QPainter p(this);
+        style()->drawItemText(&p, contentsRect(),
+                              QStyle::visualAlignment(layoutDirection(), alignment()), palette(),
+                              isEnabled(), ShownText(), foregroundRole());
+    }
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::ToolTip && IsCut()) {
+            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), text(), this);
+            return true;
+        }
+        return QLabel::event(event);
+    }
+
+private:
+    bool IsCut() const { return fontMetrics().horizontalAdvance(text()) > contentsRect().width(); }
+    // The title cut at a character so that it and the "..." fit the label.
+    QString ShownText() const {
+        const int room = contentsRect().width();
+        QString cut = text();
+        while (!cut.isEmpty() && fontMetrics().horizontalAdvance(cut + Ellipsis()) > room)
+            cut.chop(1);
+        while (cut.endsWith(QLatin1Char(' ')))
+            cut.chop(1);
+        return cut + Ellipsis();
+    }
+};
+
+} // namespace
+
 QLabel* NewTitleLabel(const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
+    auto* label = new TTitleLabel(text, parent);
     label->setObjectName(QStringLiteral("TitleLabel"));
     ApplyPresentationFont(*label);
     return label;

@@ -416,9 +416,12 @@ void TListWindow::Resort() {
     }
     LeaveSortMode();
     const int top = mainGrid_->TopOffset;
-    int entry = HighlightedEntry();
+    // The blank row stays highlighted: the table's sort answers its last place for "no entry",
+    // and highlighting that would make the next Edit take the last entry.
+    const int highlighted = HighlightedEntry();
+    int entry = highlighted;
     table_.Sort(entry);
-    if (entry > 0) mainGrid_->GotoEntry(entry);
+    if (highlighted > 0) mainGrid_->GotoEntry(entry);
     if (mainGrid_->TopOffset == top) MainGridLoadCells();
     SetSortMarker();
     AnnounceChange();

@@ -56,6 +56,18 @@ void PlaceNormalFrame(QMdiSubWindow& frame, qsizetype index) {
     frame.setGeometry(FittedFrame(wanted, LeastFrameSize(frame), client));
 }
 
+// The frame at that place of a cascade of count frames: a title bar below and right of the one
+// before it, wrapping after the cascade's steps, and as large as the client area allows with the
+// offsets of the whole cascade, never less than its content needs.
+QRect CascadedFrame(const QMdiSubWindow& frame, const QRect& client, int index, int count) {
+    const int step = ScaledPixels(frame, CascadeStep);
+    const int offsets = std::min(count, CascadeSteps) - 1;
+    const int place = index % CascadeSteps;
+    const QSize size(client.width() - step * offsets, client.height() - step * offsets);
+    const QRect wanted(client.topLeft() + QPoint(step * place, step * place), size);
+    return FittedFrame(wanted, LeastFrameSize(frame), client);
+}
+
 bool LeftMaximisedOrMinimised(Qt::WindowStates was, Qt::WindowStates now) {
     const Qt::WindowStates fills = Qt::WindowMaximized | Qt::WindowMinimized;
     return (was & fills) && !(now & fills);
@@ -144,6 +156,21 @@ void ReleaseMdiWindow(QWidget* form) {
     // it: deleting the frame first would destroy the form while the frame's list of children is
     // half torn down, and a destructor that looks anything up in the main window would crash.
     if (form) form->deleteLater();
+}
+
+void CascadeMdiWindows(QMdiArea& area) {
+    const QList<QMdiSubWindow*> frames = area.subWindowList(QMdiArea::StackingOrder);
+    QList<QMdiSubWindow*> shown;
+    for (QMdiSubWindow* frame : frames)
+        if (!frame->isHidden()) shown.append(frame);
+    const QRect client = area.viewport()->rect();
+    const int count = static_cast<int>(shown.size());
+    for (int i = 0; i < count; ++i) {
+        QMdiSubWindow* frame = shown.at(i);
+        if (frame->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)) frame->showNormal();
+        frame->setGeometry(CascadedFrame(*frame, client, i, count));
+        frame->raise();
+    }
 }
 
 void SetMenuGroup(QMenu* menu, int group) {

@@ -27,6 +27,9 @@ public:
     explicit TPageScroll(QWidget* sheet) {
         setObjectName(sheet->objectName() + QStringLiteral("Scroll"));
         setFrameShape(QFrame::NoFrame);
+        // The area only carries the page: Tab goes from one of the page's controls to the next,
+        // never to the area, which shows no focus (it scrolls to the control Tab reaches).
+        setFocusPolicy(Qt::NoFocus);
         setWidgetResizable(true);
         setWidget(sheet);
         sheet->installEventFilter(this);

@@ -167,4 +167,49 @@ TEST_F(MdiWindowsTest, ARestoredWindowShowsItsContentInsideTheClientArea) {
     }
 }
 
+// Cascaded, the windows keep a usable size whatever size their content asks for: each a title
+// bar below and right of the one behind it, all of the size the client area leaves with the
+// cascade's offsets, the one in front last. A window maximised or one left small is taken too.
+TEST_F(MdiWindowsTest, CascadedWindowsAreAsLargeAsTheClientAreaAllowsWithTheOffsets) {
+    QList<QWidget*> forms;
+    for (int tag = 101; tag <= 104; ++tag) {
+        forms.append(FormNeeding({50, 20}));
+        ShowMdiWindow(forms.back(), tag);
+    }
+    MdiFrameOf(forms.at(1))->showNormal();
+    MdiFrameOf(forms.at(1))->setGeometry(10, 10, 130, 120);
+    area->setActiveSubWindow(MdiFrameOf(forms.at(2)));
+
+    CascadeMdiWindows(*area);
+
+    const QList<QMdiSubWindow*> stacked = area->subWindowList(QMdiArea::StackingOrder);
+    ASSERT_EQ(stacked.size(), 4);
+    EXPECT_EQ(stacked.back(), MdiFrameOf(forms.at(2)));
+    const int step = 24;
+    const QSize size = Client().size() - QSize(3 * step, 3 * step);
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_FALSE(stacked.at(i)->isMaximized());
+        EXPECT_EQ(stacked.at(i)->geometry(), QRect(QPoint(i * step, i * step), size));
+    }
+    EXPECT_EQ(area->activeSubWindow(), MdiFrameOf(forms.at(2)));
+}
+
+// One window alone fills the client area; a window whose content needs more than the cascade
+// leaves keeps that room, inside the client area.
+TEST_F(MdiWindowsTest, ACascadeGivesAWindowNoLessThanItsContentNeeds) {
+    QWidget* small = FormNeeding({50, 20});
+    ShowMdiWindow(small, 101);
+    CascadeMdiWindows(*area);
+    EXPECT_EQ(MdiFrameOf(small)->geometry(), Client());
+
+    QWidget* large = FormNeeding({Client().width() - 100, 300});
+    ShowMdiWindow(large, 102);
+    CascadeMdiWindows(*area);
+    const QRect frame = MdiFrameOf(large)->geometry();
+    EXPECT_GE(frame.width(), MdiFrameOf(large)->minimumSizeHint().width());
+    EXPECT_TRUE(Client().contains(frame)) << ::testing::PrintToString(frame);
+    EXPECT_EQ(MdiFrameOf(small)->geometry(), QRect(QPoint(0, 0), Client().size() - QSize(24, 24)));
+}
+
 } // namespace

@@ -5,10 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QScrollArea>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -93,6 +96,27 @@ TEST_F(PresentationOptionsDialogTest, EachTabHoldsItsOwnPageWhileItIsChosen) {
     EXPECT_TRUE(dialog->ReportOptionsChanged());
     ASSERT_TRUE(qobject_cast<TOptionsFonts*>(dialog->Page()));
     EXPECT_EQ(dialog->Page()->parentWidget(), Find<QWidget>("ReportFontsSheet"));
+}
+
+// The page scrolls inside its tab on a low screen, yet Tab goes from control to control: it
+// never stops on the scrolling area, which shows no focus.
+TEST_F(PresentationOptionsDialogTest, TabGoesFromControlToControlOfThePage) {
+    for (const int page : {PresPageReportFonts, PresPageReportLayout}) {
+        SCOPED_TRACE(page);
+        Open(page);
+        QWidget* first = Find<QTabWidget>("OptPages")->tabBar();
+        first->setFocus();
+        int onPage = 0;
+        for (int n = 0; n < 60; ++n) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* now = QApplication::focusWidget();
+            ASSERT_NE(now, nullptr);
+            EXPECT_EQ(qobject_cast<QScrollArea*>(now), nullptr) << now->objectName().toStdString();
+            if (dialog->Page()->isAncestorOf(now)) ++onPage;
+            if (now == first) break;
+        }
+        EXPECT_GT(onPage, 1);
+    }
 }
 
 TEST_F(PresentationOptionsDialogTest, OkSavesThePresentationSettingsAndLetsTheReportsTakeThem) {
