@@ -759,3 +759,51 @@ TEST_F(SeriesMergeTest, FilesOfAnotherUserAreNotActedOn) {
         << problem;
     EXPECT_EQ(Tree(), before);
 }
+
+// A file of another size than the journal gives is told apart by its size alone, however large:
+// a sparse file of 8 GiB at a merged file's name is refused without a byte of it being read,
+// and so is a journal giving a size no Companies file can have.
+TEST_F(SeriesMergeTest, AFileOfAnotherSizeIsRefusedWithoutBeingRead) {
+    const std::string folder = DataPaths[KindCompanies];
+    const std::string merged = folder + "/cmp_c01.merging.oc1";
+    constexpr off_t Huge = off_t{8} << 30;
+    const auto sparse = [&] {
+        fs::remove(merged);
+        WriteFixture(merged, "");
+        ASSERT_EQ(::truncate(merged.c_str(), Huge), 0);
+    };
+    const struct {
+        const char* Case;
+        std::function<void()> Plant;
+        std::string Why;
+    } cases[] = {
+        {"a sparse file at the merged file's name", sparse,
+         "names merged files that cannot take the place of the old files:\rThe merged file "
+         "cmp_c01.merging.oc1 is not the one the merge wrote."},
+        {"the same with the journal giving its size",
+         [&] {
+             sparse();
+             const std::vector<std::string> lines = ReadLines(folder + "/cmp_c.merge");
+             WriteFixture(folder + "/cmp_c.merge",
+                          lines[0] + "\n" + lines[1] + "\n" + lines[2] + "\n" + "new\t" +
+                              "cmp_c01.merging.oc1\tcmp_c01.oc1\t" + std::to_string(Huge) +
+                              lines[3].substr(lines[3].rfind('\t')) + "\n" + lines[4] + "\n");
+         },
+         "holds a line that a merge does not write there:\rnew cmp_c01.merging.oc1 "
+         "cmp_c01.oc1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Case);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        CutAfterJournal();
+        c.Plant();
+        const std::uintmax_t before = SealBytesRead();
+        std::string problem;
+        EXPECT_FALSE(Recover(problem));
+        EXPECT_EQ(problem.rfind("The record of a merge cut short, cmp_c.merge, " + c.Why, 0), 0u)
+            << problem;
+        EXPECT_LT(SealBytesRead() - before, std::uintmax_t{1} << 20);
+        EXPECT_EQ(fs::file_size(merged), static_cast<std::uintmax_t>(Huge));
+    }
+}

@@ -407,16 +407,16 @@ bool TSeriesMerge::ApplyJournal(TMergeJournal journal, const std::string& path) 
     return Step() && Remove(path);
 }
 
-// What stands under a name of the folder: nothing, or a file of the user's with its seal; false,
-// with why, for anything else.
-bool TSeriesMerge::Look(const std::string& name, std::optional<TFileSeal>& seal,
+// What stands under a name of the folder: nothing, the sealed file, or another file of the
+// user's; false, with why, for anything else.
+bool TSeriesMerge::Look(const std::string& name, const TFileSeal& seal, TFound& found,
                         std::string& reason) const {
-    seal.reset();
+    found = TFound::Nothing;
     const std::string path = InFolder(name);
     if (!PathTaken(path)) return true;
-    TFileSeal found;
-    if (!SealOwnFile(path, Owner, found, reason)) return false;
-    seal = found;
+    bool same = false;
+    if (!OwnFileMatches(path, Owner, seal, same, reason)) return false;
+    found = same ? TFound::Sealed : TFound::Other;
     return true;
 }
 
@@ -438,22 +438,24 @@ bool TSeriesMerge::CheckJournalFiles(const TMergeJournal& journal, TLetterFiles&
     std::vector<std::string> placed;
     bool waiting = false;
     for (const TMergeTarget& target : journal.New) {
-        std::optional<TFileSeal> temp;
-        std::optional<TFileSeal> named;
-        if (!Look(target.Temp, temp, reason) || !Look(target.Name, named, reason)) return false;
-        if (temp) {
-            if (*temp != target.Seal) {
+        TFound temp;
+        TFound named;
+        if (!Look(target.Temp, target.Seal, temp, reason) ||
+            !Look(target.Name, target.Seal, named, reason))
+            return false;
+        if (temp != TFound::Nothing) {
+            if (temp != TFound::Sealed) {
                 reason = "The merged file " + target.Temp + " is not the one the merge wrote.";
                 return false;
             }
             // Under the name it takes, only the old file of that name may still stand.
-            if (journal.Placed || (named && !isOld(target.Name))) {
+            if (journal.Placed || (named != TFound::Nothing && !isOld(target.Name))) {
                 reason = order + target.Name + " stands where " + target.Temp + " is to go.";
                 return false;
             }
             waiting = true;
             now.New.push_back({InFolder(target.Temp), InFolder(target.Name)});
-        } else if (named && *named == target.Seal) {
+        } else if (named == TFound::Sealed) {
             if (waiting) {
                 reason = order + target.Name + " has taken its name before those before it.";
                 return false;
@@ -471,27 +473,28 @@ bool TSeriesMerge::CheckJournalFiles(const TMergeJournal& journal, TLetterFiles&
     bool kept = false;
     for (const TMergeOld& old : journal.Old) {
         const std::string backupName = old.Name + BackupEnding;
-        std::optional<TFileSeal> file;
-        std::optional<TFileSeal> backup;
-        if (!Look(old.Name, file, reason) || !Look(backupName, backup, reason)) return false;
-        // Under its name may stand the merged file that took it.
+        // Under its name may stand the merged file that took it, looked at above.
         const bool taken = std::find(placed.begin(), placed.end(), old.Name) != placed.end();
-        if (taken) file.reset();
-        if (backup) {
-            if (*backup != old.Seal) {
+        TFound file = TFound::Nothing;
+        TFound backup;
+        if ((!taken && !Look(old.Name, old.Seal, file, reason)) ||
+            !Look(backupName, old.Seal, backup, reason))
+            return false;
+        if (backup != TFound::Nothing) {
+            if (backup != TFound::Sealed) {
                 reason = "The backup " + backupName + " is not the old file the merge kept aside.";
                 return false;
             }
-            if (file || standing) {
+            if (file != TFound::Nothing || standing) {
                 reason =
-                    order + (file ? old.Name + " stands beside its backup " + backupName + "."
+                    order + (file != TFound::Nothing ? old.Name + " stands beside its backup " + backupName + "."
                                   : backupName + " was kept aside before the files before it.");
                 return false;
             }
             kept = true;
             now.Old.push_back(InFolder(backupName));
-        } else if (file) {
-            if (*file != old.Seal) {
+        } else if (file != TFound::Nothing) {
+            if (file != TFound::Sealed) {
                 reason = "The old file " + old.Name + " is not the one the merge read.";
                 return false;
             }

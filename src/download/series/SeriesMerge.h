@@ -10,7 +10,6 @@
 // A series that kept names not beginning with a letter in its 'a' files has them moved into
 // new '#' files on the way.
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -85,7 +84,10 @@ private:
     bool Step();
     bool FinishJournal(int letter, std::string& problem);
     bool ApplyJournal(TMergeJournal journal, const std::string& path);
-    bool Look(const std::string& name, std::optional<TFileSeal>& seal, std::string& reason) const;
+    // What stands under a name a journal gives.
+    enum class TFound { Nothing, Sealed, Other };
+    bool Look(const std::string& name, const TFileSeal& seal, TFound& found,
+              std::string& reason) const;
     bool CheckJournalFiles(const TMergeJournal& journal, TLetterFiles& now,
                            std::string& reason) const;
 
