@@ -168,10 +168,10 @@ bool ReadOwnFile(const std::string& path, unsigned owner, std::uint64_t maxBytes
     if (!OpenFile(path, &owner, file, st, why)) return false;
     const bool read = ReadBlocks(file.Fd, maxBytes == WholeFile ? WholeFile : maxBytes + 1,
                                  [&](const char* block, size_t n) {
-        if (bytes.size() + n > maxBytes) return false;
-        bytes.append(block, n);
-        return true;
-    });
+                                     if (bytes.size() + n > maxBytes) return false;
+                                     bytes.append(block, n);
+                                     return true;
+                                 });
     if (!read) {
         bytes.clear();
         why = Named(path) + " cannot be read.";

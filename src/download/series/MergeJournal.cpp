@@ -154,14 +154,14 @@ std::string MergingName(const std::string& seriesName) {
     return seriesName.substr(0, dot) + TempMark + seriesName.substr(dot);
 }
 
-bool IsMergingName(const std::string& prefix, const std::string& name) {
+int MergingNameLetter(const std::string& prefix, const std::string& name) {
     const std::string ending = std::string(TempMark) + "." + KindsTable.Extension[KindCompanies];
-    if (!EndsWith(name, ending)) return false;
+    if (!EndsWith(name, ending)) return -1;
     const std::string seriesName =
         name.substr(0, name.size() - ending.size()) + "." + KindsTable.Extension[KindCompanies];
     int letter = -1;
     int number = 0;
-    return ParseSeriesFileName(prefix, seriesName, letter, number);
+    return ParseSeriesFileName(prefix, seriesName, letter, number) ? letter : -1;
 }
 
 std::string MergeJournalName(const std::string& prefix, int letterIndex) {
