@@ -93,7 +93,8 @@ void TEnterMaster::MergeFiles() {
 // merged files, lying about until the next merge: the next showing of the list finishes or
 // undoes it. Not while a file of the series is the open companies document, whose window
 // would go on showing, and could save, a file that the recovery renamed or deleted. A record
-// refused is told to the user, or, when nobody is at the program, noted in the download log.
+// refused is told to the user, or, when nobody is at the program, noted in the download log;
+// once for this window, until something else is wrong.
 void TEnterMaster::FinishCutMerge() {
     TSeriesMerge merge;
     merge.Prefix = SeriesPrefix();
@@ -101,7 +102,10 @@ void TEnterMaster::FinishCutMerge() {
         SameTextNoCase(FileShortName[KindCompanies].substr(0, merge.Prefix.size()), merge.Prefix))
         return;
     std::string problem;
-    if (merge.Recover(problem)) return;
+    const bool recovered = merge.Recover(problem);
+    if (problem == toldMergeProblem_) return;
+    toldMergeProblem_ = problem;
+    if (recovered) return;
     if (!Automatic && !GenSwitch().AutomaticMode()) return ShowLetterLeft("", problem);
     std::vector<std::string> lines;
     for (size_t start = 0; start <= problem.size();) {

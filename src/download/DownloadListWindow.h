@@ -225,6 +225,9 @@ private:
     // The prices the command's updates of companies files stored rounded.
     TRoundedPrices rounded_;
     std::string dateText_;
+    // Why a merge cut short was last left as it was, as the user was told: the list is shown
+    // again and again (an unattended run shows it at every step), and the same is told once.
+    std::string toldMergeProblem_;
 
     QLineEdit* dateItem_;
     QWidget* sidePanel_;

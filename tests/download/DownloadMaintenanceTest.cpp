@@ -729,6 +729,41 @@ TEST_F(DownloadMergeTest, AMergeCutShortIsFinishedWhenTheListIsShown) {
     EXPECT_NE(log.find("Nothing was renamed or deleted on its word."), std::string::npos) << log;
 }
 
+// A merged file's name that the recovery cannot clear is named, with why and what to do, once
+// for the window: an unattended run, which shows the list at each of its steps, notes it in the
+// download log once, and the user is told once, not again at every showing.
+TEST_F(DownloadMergeTest, AMergedFileThatCannotBeRemovedIsToldOnce) {
+    const std::string inside = DataPaths[KindCompanies] + "/cmp_c01.merging.oc1/inside";
+    WriteFixture(inside, "kept");
+    const auto notes = [this](const std::string& text) {
+        const std::string log = ReadFixture(home.Sub("down/download.log"));
+        int n = 0;
+        for (size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1))
+            ++n;
+        return n;
+    };
+    OpenList();
+    for (int showing = 0; showing < 5; ++showing)
+        window_->ShowList(false);
+    EXPECT_EQ(notes("Merge files: "), 1);
+    EXPECT_EQ(notes("A merged file left by a merge cut short, cmp_c01.merging.oc1, cannot be "
+                    "removed:"),
+              1);
+    EXPECT_EQ(notes("cmp_c01.merging.oc1 is a folder, not a file."), 1);
+    EXPECT_EQ(ReadFixture(inside), "kept");
+    window_.reset();
+
+    switch_.Automatic = false;
+    TScriptedMessageBox box({mrOk, mrOk});
+    OpenList();
+    for (int showing = 0; showing < 3; ++showing)
+        window_->ShowList(false);
+    EXPECT_EQ(box.Headings(), (Names{"Merge Files"}));
+    EXPECT_NE(box.Last().Message.find("cmp_c01.merging.oc1 is a folder, not a file."),
+              std::string::npos)
+        << box.Last().Message;
+}
+
 // ---- Add codes and edit names ----
 
 class DownloadAddCodesTest : public DownloadMaintenanceTest {

@@ -21,6 +21,7 @@
 #include "Fixtures.h"
 #include "Folders.h"
 #include "Globals.h"
+#include "MergeFileMoves.h"
 #include "PriceMerge.h"
 #include "SeriesMerge.h"
 
@@ -758,4 +759,250 @@ TEST_F(SeriesMergeTest, FilesOfAnotherUserAreNotActedOn) {
               0u)
         << problem;
     EXPECT_EQ(Tree(), before);
+}
+
+// A file of another size than the journal gives is told apart by its size alone, however large:
+// a sparse file of 8 GiB at a merged file's name is refused without a byte of it being read,
+// and so is a journal giving a size no Companies file can have.
+TEST_F(SeriesMergeTest, AFileOfAnotherSizeIsRefusedWithoutBeingRead) {
+    const std::string folder = DataPaths[KindCompanies];
+    const std::string merged = folder + "/cmp_c01.merging.oc1";
+    constexpr off_t Huge = off_t{8} << 30;
+    const auto sparse = [&] {
+        fs::remove(merged);
+        WriteFixture(merged, "");
+        ASSERT_EQ(::truncate(merged.c_str(), Huge), 0);
+    };
+    const struct {
+        const char* Case;
+        std::function<void()> Plant;
+        std::string Why;
+    } cases[] = {
+        {"a sparse file at the merged file's name", sparse,
+         "names merged files that cannot take the place of the old files:\rThe merged file "
+         "cmp_c01.merging.oc1 is not the one the merge wrote."},
+        {"the same with the journal giving its size",
+         [&] {
+             sparse();
+             const std::vector<std::string> lines = ReadLines(folder + "/cmp_c.merge");
+             WriteFixture(folder + "/cmp_c.merge",
+                          lines[0] + "\n" + lines[1] + "\n" + lines[2] + "\n" + "new\t" +
+                              "cmp_c01.merging.oc1\tcmp_c01.oc1\t" + std::to_string(Huge) +
+                              lines[3].substr(lines[3].rfind('\t')) + "\n" + lines[4] + "\n");
+         },
+         "holds a line that a merge does not write there:\rnew cmp_c01.merging.oc1 "
+         "cmp_c01.oc1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Case);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        CutAfterJournal();
+        c.Plant();
+        const std::uintmax_t before = SealBytesRead();
+        std::string problem;
+        EXPECT_FALSE(Recover(problem));
+        EXPECT_EQ(problem.rfind("The record of a merge cut short, cmp_c.merge, " + c.Why, 0), 0u)
+            << problem;
+        EXPECT_LT(SealBytesRead() - before, std::uintmax_t{1} << 20);
+        EXPECT_EQ(fs::file_size(merged), static_cast<std::uintmax_t>(Huge));
+    }
+}
+
+// Each journal is judged on its own: beside a journal refused, in either order, a sound one is
+// finished. The refused letter's files, its merged files among them, stay as they were; a merged
+// file of a letter without a journal goes.
+TEST_F(SeriesMergeTest, ASoundJournalIsFinishedBesideARefusedOne) {
+    const std::string folder = DataPaths[KindCompanies];
+    const auto in = [&](const std::string& name) { return folder + "/" + name; };
+    for (const char refusedLetter : {'c', 'd'}) {
+        SCOPED_TRACE(std::string("refused ") + refusedLetter);
+        fs::remove_all(folder);
+        fs::remove_all(home.Sub("aside"));
+        fs::create_directories(folder);
+        CutAfterJournal();
+        fs::rename(folder, home.Sub("aside"));
+        fs::create_directories(folder);
+        CutOneFileAfterJournal();
+        for (const auto& entry : fs::directory_iterator(home.Sub("aside")))
+            fs::rename(entry.path(), in(entry.path().filename().string()));
+        WriteFixture(in("cmp_e01.merging.oc1"), "left before its journal");
+        const bool cRefused = refusedLetter == 'c';
+        if (cRefused)
+            MakeSeriesFile('c', 2, Names("Changed", 3));
+        else
+            WriteFixture(in("cmp_d01.merging.oc1"), "planted");
+        const int soundLetter = cRefused ? 4 : 3;
+        const TSnapshot sound = Snapshot({soundLetter});
+        std::map<std::string, std::string> refused;
+        for (const auto& [path, what] : Tree())
+            if (fs::path(path).filename().string().rfind(std::string("cmp_") + refusedLetter, 0) ==
+                0)
+                refused[path] = what;
+        std::string problem;
+        EXPECT_FALSE(Recover(problem));
+        EXPECT_EQ(problem,
+                  std::string("The record of a merge cut short, cmp_") + refusedLetter +
+                      ".merge, names merged files that cannot take the place of the old files:\r" +
+                      (cRefused ? "The old file cmp_c02.oc1 is not the one the merge read."
+                                : "The merged file cmp_d01.merging.oc1 is not the one the merge "
+                                  "wrote.") +
+                      "\r\rNothing was renamed or deleted on its word. Check the files of the "
+                      "series in " +
+                      folder + ", then delete that record.");
+        std::map<std::string, std::string> after;
+        for (const auto& [path, what] : Tree())
+            if (refused.count(path) != 0) after[path] = what;
+        EXPECT_EQ(after, refused);
+        const std::vector<std::string> soundFiles =
+            cRefused ? std::vector<std::string>{"cmp_d01.oc1"}
+                     : std::vector<std::string>{"cmp_c01.oc1", "cmp_c02.oc1"};
+        for (const std::string& file : Files()) {
+            if (file[4] == refusedLetter) continue;
+            EXPECT_NE(std::find(soundFiles.begin(), soundFiles.end(), file), soundFiles.end())
+                << file;
+        }
+        EXPECT_EQ(Snapshot({soundLetter}), sound);
+    }
+}
+
+// A merged file's name the recovery cannot clear (a folder under it, or another user's file) is
+// named, with why and what the user can do, and left as it is; a sound journal beside it is
+// finished all the same.
+TEST_F(SeriesMergeTest, AMergedFileThatCannotBeRemovedIsNamedWithWhy) {
+    const std::string folder = DataPaths[KindCompanies];
+    const std::string stray = folder + "/cmp_e01.merging.oc1";
+    const struct {
+        const char* Case;
+        std::function<void()> Plant;
+        bool Stranger; // the run takes the user for another
+        std::string Why;
+    } cases[] = {
+        {"a folder", [&] { WriteFixture(stray + "/inside", "kept"); }, false,
+         "cmp_e01.merging.oc1 is a folder, not a file."},
+        {"an empty folder", [&] { fs::create_directories(stray); }, false,
+         "cmp_e01.merging.oc1 is a folder, not a file."},
+        {"another user's file", [&] { WriteFixture(stray, "not the user's"); }, true,
+         "The file cmp_e01.merging.oc1 belongs to another user."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Case);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        if (!c.Stranger) CutOneFileAfterJournal();
+        c.Plant();
+        const auto before = Tree();
+        TSeriesMerge merge;
+        merge.Prefix = Prefix;
+        if (c.Stranger) merge.Owner = CurrentUserId() + 1;
+        std::string problem;
+        EXPECT_FALSE(merge.Recover(problem));
+        EXPECT_EQ(problem, "A merged file left by a merge cut short, cmp_e01.merging.oc1, cannot "
+                           "be removed:\r" +
+                               c.Why +
+                               "\r\rNo file of the series was changed on its account. Remove it "
+                               "from " +
+                               folder +
+                               " (or have its owner do so): until then no files of the series "
+                               "are merged.");
+        EXPECT_TRUE(fs::exists(stray));
+        const auto after = Tree();
+        for (const auto& [path, what] : before) {
+            if (path.find("cmp_e01") == std::string::npos) continue;
+            EXPECT_EQ(after.count(path) != 0 ? after.at(path) : "", what) << path;
+        }
+        if (!c.Stranger) {
+            EXPECT_EQ(Files(), (std::vector<std::string>{"cmp_d01.oc1", "cmp_e01.merging.oc1"}));
+        }
+    }
+}
+
+// A name that something took after the files were looked at is never renamed over: the old
+// file's backup name, or a new series name the merge gives a merged file. The merge stops there
+// and says why; no file is lost, and once the file in the way is gone the merge is finished.
+TEST_F(SeriesMergeTest, ANameTakenBeforeTheRenamesIsNotReplaced) {
+    const std::string folder = DataPaths[KindCompanies];
+    const struct {
+        const char* Case;
+        int Letter;
+        std::function<void()> Make;
+        std::string Taken, Going;
+        std::initializer_list<int> Letters;
+        std::vector<std::string> Merged;
+    } cases[] = {
+        {"an old file's backup name",
+         3,
+         [&] {
+             for (int n = 1; n <= 3; ++n)
+                 MakeSeriesFile('c', n, Names("Crane " + std::to_string(n), 3));
+         },
+         "cmp_c02.oc1.premerge",
+         "cmp_c02.oc1",
+         {3},
+         {"cmp_c01.oc1", "cmp_c02.oc1"}},
+        {"a new '#' file's name",
+         MergeAllLetters,
+         [&] {
+             MakeSeriesFile('a', 1, {"Acme", "3i Group", "Alpha", "&Co"});
+         },
+         "cmp_#01.oc1",
+         "cmp_#01.merging.oc1",
+         {0, 1},
+         {"cmp_#01.oc1", "cmp_a01.oc1"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Case);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        c.Make();
+        const TSnapshot before = Snapshot(c.Letters);
+        const std::string taken = folder + "/" + c.Taken;
+        TRecordingView view;
+        TSeriesMerge merge;
+        merge.Prefix = Prefix;
+        merge.NamesPerFile = 4;
+        merge.BeforeRenames = [&] { WriteFixture(taken, "someone else's"); };
+        merge.Run(c.Letter, view);
+        EXPECT_FALSE(merge.Merged);
+        EXPECT_EQ(view.Left, std::vector<std::string>{
+                                 std::string(c.Letter == 3 ? "C" : "A") +
+                                 ": The merged files could not take the places of the old ones:\r"
+                                 "The file " +
+                                 c.Taken + " stands where " + c.Going +
+                                 " was to go, and was left as it is.\r\rNo file was lost. The "
+                                 "merge is finished the next time the download list is shown, or "
+                                 "files are merged."});
+        EXPECT_EQ(ReadFixture(taken), "someone else's");
+        Companies.NewFile();
+        FileOpen[KindCompanies] = false;
+        std::string problem;
+        EXPECT_FALSE(Recover(problem));
+        fs::remove(taken);
+        EXPECT_TRUE(Recover(problem)) << problem;
+        EXPECT_EQ(Files(), c.Merged);
+        EXPECT_EQ(Snapshot(c.Letters), before);
+    }
+}
+
+// The renames of the merge take a free name, and refuse a taken one leaving both files as they
+// were: with the flag of the rename that keeps a taken name, and without it, as on a filesystem
+// that refuses the flag.
+TEST_F(SeriesMergeTest, TheMergesRenamesNeverReplaceAFile) {
+    const std::string from = home.Sub("from.oc1");
+    const std::string to = home.Sub("to.oc1");
+    for (const auto rename : {RenameToFreeName, RenameToFreeNameWithoutFlag}) {
+        for (const bool taken : {false, true}) {
+            SCOPED_TRACE(taken ? "taken" : "free");
+            fs::remove(to);
+            WriteFixture(from, "merged");
+            if (taken) WriteFixture(to, "someone else's");
+            std::string why;
+            EXPECT_EQ(rename(from, to, why), !taken);
+            EXPECT_EQ(ReadFixture(to), taken ? "someone else's" : "merged");
+            EXPECT_EQ(fs::exists(from), taken);
+            EXPECT_EQ(why, taken ? "The file to.oc1 stands where from.oc1 was to go, and was left "
+                                   "as it is."
+                                 : "");
+        }
+    }
 }

@@ -1,5 +1,6 @@
 #include "MergeFileSeal.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <memory>
@@ -14,6 +15,9 @@
 namespace {
 
 constexpr size_t ReadBlock = 64 * 1024;
+constexpr std::uint64_t WholeFile = UINT64_MAX;
+
+std::uint64_t sealBytesRead = 0;
 
 std::string Named(const std::string& path) {
     return "The file " + std::filesystem::path(path).filename().string();
@@ -52,8 +56,9 @@ struct TFd {
 };
 
 // Opens the file for reading when it may be acted on: for an owner, only a file of theirs that
-// nobody else can change; without, any regular file.
-bool OpenFile(const std::string& path, const unsigned* owner, TFd& file, std::string& why) {
+// nobody else can change; without, any regular file. st is the open file's status.
+bool OpenFile(const std::string& path, const unsigned* owner, TFd& file, struct stat& st,
+              std::string& why) {
     struct stat named;
     if ((owner != nullptr ? ::lstat(path.c_str(), &named) : ::stat(path.c_str(), &named)) != 0) {
         why = Named(path) + " is missing.";
@@ -65,7 +70,6 @@ bool OpenFile(const std::string& path, const unsigned* owner, TFd& file, std::st
     // Looked at again once open: the name may have been given to something else meanwhile.
     const int follow = owner != nullptr ? O_NOFOLLOW : 0;
     file.Fd = ::open(path.c_str(), O_RDONLY | follow | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    struct stat st;
     if (file.Fd < 0 || ::fstat(file.Fd, &st) != 0 || st.st_dev != named.st_dev ||
         st.st_ino != named.st_ino) {
         why = Named(path) + " cannot be read.";
@@ -75,37 +79,38 @@ bool OpenFile(const std::string& path, const unsigned* owner, TFd& file, std::st
     return why.empty();
 }
 
-// Reads the open file to its end, giving each block to the sink; false on an error.
-template <typename Sink> bool ReadBlocks(int fd, Sink&& sink) {
+// Reads the open file to its end, or to the limit, giving each block to the sink; false on an
+// error.
+template <typename Sink> bool ReadBlocks(int fd, std::uint64_t limit, Sink&& sink) {
     std::unique_ptr<char[]> block(new char[ReadBlock]);
-    for (;;) {
-        const ssize_t n = ::read(fd, block.get(), ReadBlock);
+    for (std::uint64_t done = 0; done < limit;) {
+        const size_t want = static_cast<size_t>(std::min<std::uint64_t>(ReadBlock, limit - done));
+        const ssize_t n = ::read(fd, block.get(), want);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return false;
         if (n == 0) return true;
+        done += static_cast<std::uint64_t>(n);
         if (!sink(block.get(), static_cast<size_t>(n))) return false;
     }
+    return true;
 }
 
-bool Seal(const std::string& path, const unsigned* owner, TFileSeal& seal, std::string& why) {
-    TFd file;
-    if (!OpenFile(path, owner, file, why)) return false;
+// The seal of the open file's bytes up to the limit: its size is the number of bytes read.
+bool SealOpenFile(int fd, std::uint64_t limit, TFileSeal& seal) {
     std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> hash(EVP_MD_CTX_new(),
                                                                  &EVP_MD_CTX_free);
     std::uint64_t size = 0;
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned digestSize = 0;
     const bool read = hash && EVP_DigestInit_ex(hash.get(), EVP_sha256(), nullptr) == 1 &&
-                      ReadBlocks(file.Fd,
+                      ReadBlocks(fd, limit,
                                  [&](const char* bytes, size_t n) {
                                      size += n;
+                                     sealBytesRead += n;
                                      return EVP_DigestUpdate(hash.get(), bytes, n) == 1;
                                  }) &&
                       EVP_DigestFinal_ex(hash.get(), digest, &digestSize) == 1;
-    if (!read) {
-        why = Named(path) + " cannot be read.";
-        return false;
-    }
+    if (!read) return false;
     static const char hex[] = "0123456789abcdef";
     seal.Size = size;
     seal.Digest.clear();
@@ -127,27 +132,53 @@ bool PathTaken(const std::string& path) {
     return ::lstat(path.c_str(), &st) == 0 || errno != ENOENT;
 }
 
-bool SealOwnFile(const std::string& path, unsigned owner, TFileSeal& seal, std::string& why) {
-    return Seal(path, &owner, seal, why);
+bool OwnFileMatches(const std::string& path, unsigned owner, const TFileSeal& seal, bool& same,
+                    std::string& why) {
+    same = false;
+    TFd file;
+    struct stat st;
+    if (!OpenFile(path, &owner, file, st, why)) return false;
+    if (static_cast<std::uint64_t>(st.st_size) != seal.Size) return true;
+    // One byte more than the seal's size tells a file that has grown since it was looked at.
+    TFileSeal found;
+    if (!SealOpenFile(file.Fd, seal.Size == WholeFile ? WholeFile : seal.Size + 1, found)) {
+        why = Named(path) + " cannot be read.";
+        return false;
+    }
+    same = found == seal;
+    return true;
 }
 
 bool SealFile(const std::string& path, TFileSeal& seal, std::string& why) {
-    return Seal(path, nullptr, seal, why);
+    TFd file;
+    struct stat st;
+    if (!OpenFile(path, nullptr, file, st, why)) return false;
+    if (!SealOpenFile(file.Fd, WholeFile, seal)) {
+        why = Named(path) + " cannot be read.";
+        return false;
+    }
+    return true;
 }
 
 bool ReadOwnFile(const std::string& path, unsigned owner, std::uint64_t maxBytes,
                  std::string& bytes, std::string& why) {
     bytes.clear();
     TFd file;
-    if (!OpenFile(path, &owner, file, why)) return false;
-    const bool read = ReadBlocks(file.Fd, [&](const char* block, size_t n) {
-        if (bytes.size() + n > maxBytes) return false;
-        bytes.append(block, n);
-        return true;
-    });
+    struct stat st;
+    if (!OpenFile(path, &owner, file, st, why)) return false;
+    const bool read = ReadBlocks(file.Fd, maxBytes == WholeFile ? WholeFile : maxBytes + 1,
+                                 [&](const char* block, size_t n) {
+                                     if (bytes.size() + n > maxBytes) return false;
+                                     bytes.append(block, n);
+                                     return true;
+                                 });
     if (!read) {
         bytes.clear();
         why = Named(path) + " cannot be read.";
     }
     return read;
+}
+
+std::uint64_t SealBytesRead() {
+    return sealBytesRead;
 }

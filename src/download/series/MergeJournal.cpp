@@ -3,6 +3,7 @@
 #include <charconv>
 #include <sstream>
 
+#include "CompaniesFile.h"
 #include "CompaniesSeries.h"
 #include "FileKinds.h"
 #include "Globals.h"
@@ -29,11 +30,13 @@ std::vector<std::string> Fields(const std::string& line) {
     return fields;
 }
 
-// A size and a digest as the merge writes them: decimal digits, 64 lower-case hex digits.
+// A size and a digest as the merge writes them: decimal digits of a size a Companies file can
+// have, 64 lower-case hex digits.
 bool ReadSeal(const std::string& size, const std::string& digest, TFileSeal& seal) {
     if (size.empty() || size.size() > 20 || (size.size() > 1 && size[0] == '0')) return false;
     const auto [end, error] = std::from_chars(size.data(), size.data() + size.size(), seal.Size);
     if (error != std::errc() || end != size.data() + size.size()) return false;
+    if (seal.Size > MaxCompaniesFileBytes) return false;
     if (digest.size() != DigestLength) return false;
     for (const char c : digest)
         if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
@@ -151,14 +154,14 @@ std::string MergingName(const std::string& seriesName) {
     return seriesName.substr(0, dot) + TempMark + seriesName.substr(dot);
 }
 
-bool IsMergingName(const std::string& prefix, const std::string& name) {
+int MergingNameLetter(const std::string& prefix, const std::string& name) {
     const std::string ending = std::string(TempMark) + "." + KindsTable.Extension[KindCompanies];
-    if (!EndsWith(name, ending)) return false;
+    if (!EndsWith(name, ending)) return -1;
     const std::string seriesName =
         name.substr(0, name.size() - ending.size()) + "." + KindsTable.Extension[KindCompanies];
     int letter = -1;
     int number = 0;
-    return ParseSeriesFileName(prefix, seriesName, letter, number);
+    return ParseSeriesFileName(prefix, seriesName, letter, number) ? letter : -1;
 }
 
 std::string MergeJournalName(const std::string& prefix, int letterIndex) {

@@ -40,8 +40,9 @@ struct TMergeJournal {
 
 // "cmp_c01.merging.oc1" for "cmp_c01.oc1": the name a merged file is written under.
 std::string MergingName(const std::string& seriesName);
-// True for the name a merged file of the series is written under.
-bool IsMergingName(const std::string& prefix, const std::string& name);
+// The letter index of the series file whose merged file is written under the name; -1 for any
+// other name.
+int MergingNameLetter(const std::string& prefix, const std::string& name);
 // "cmp_c.merge" for the series "cmp_" and the letter index 3.
 std::string MergeJournalName(const std::string& prefix, int letterIndex);
 // The letter index of a journal of the series by its file name; -1 for any other name.

@@ -16,6 +16,7 @@
 #include "Folders.h"
 #include "Globals.h"
 #include "InputFile.h"
+#include "MergeFileMoves.h"
 #include "MergeJournal.h"
 #include "PriceMerge.h"
 #include "SafeFile.h"
@@ -38,12 +39,6 @@ bool Exists(const std::string& path) {
 bool Remove(const std::string& path) {
     std::error_code ec;
     fs::remove(path, ec);
-    return !ec;
-}
-
-bool Rename(const std::string& from, const std::string& to) {
-    std::error_code ec;
-    fs::rename(from, to, ec);
     return !ec;
 }
 
@@ -184,8 +179,9 @@ void TSeriesMerge::MergeLetter(int letter, bool splitHash, TSeriesMergeView& vie
     if (files.Old.empty()) return;
     std::string reason;
     TMergeJournal journal;
+    const std::string path = InFolder(MergeJournalName(Prefix, letter));
     if (!WriteMergedFiles(letter, splitHash, files, view, reason) ||
-        !SealFiles(files, journal, reason)) {
+        !SealFiles(files, journal, reason) || !WriteJournal(path, journal, reason)) {
         if (died_) return;
         ForgetDocument();
         for (const TTarget& target : files.New)
@@ -193,12 +189,13 @@ void TSeriesMerge::MergeLetter(int letter, bool splitHash, TSeriesMergeView& vie
         if (!Stopped || !reason.empty()) view.LetterLeft(LetterCaption(letter), reason);
         return;
     }
-    if (Commit(letter, journal))
+    if (ApplyJournal(journal, path, reason))
         Merged = true;
     else if (!died_)
         view.LetterLeft(LetterCaption(letter),
-                        "The merged files could not take the places of the old ones. The merge "
-                        "is finished the next time files are merged.");
+                        "The merged files could not take the places of the old ones:\r" + reason +
+                            "\r\rNo file was lost. The merge is finished the next time the "
+                            "download list is shown, or files are merged.");
 }
 
 bool TSeriesMerge::WriteMergedFiles(int letter, bool splitHash, TLetterFiles& files,
@@ -348,10 +345,12 @@ bool TSeriesMerge::SealFiles(const TLetterFiles& files, TMergeJournal& journal,
     return true;
 }
 
-bool TSeriesMerge::Commit(int letter, const TMergeJournal& journal) {
-    const std::string path = InFolder(MergeJournalName(Prefix, letter));
-    if (!Step() || !WriteFileSafely(path, MergeJournalText(journal))) return false;
-    return ApplyJournal(journal, path);
+bool TSeriesMerge::WriteJournal(const std::string& path, const TMergeJournal& journal,
+                                std::string& reason) {
+    if (!Step()) return false;
+    if (WriteFileSafely(path, MergeJournalText(journal))) return true;
+    reason = "The record of the merge, " + FileName(path) + ", cannot be written.";
+    return false;
 }
 
 // From the journal on the merge is finished, never undone: the merged files are complete. The
@@ -378,12 +377,20 @@ bool TSeriesMerge::FinishJournal(int letter, std::string& problem) {
                                           reason);
         return false;
     }
-    return ApplyJournal(journal, path);
+    if (ApplyJournal(journal, path, why)) return true;
+    if (!died_)
+        problem = "The record of a merge cut short, " + MergeJournalName(Prefix, letter) +
+                  ", could not be finished:\r" + why +
+                  "\r\rNo file was lost. The merge is finished the next time the download list "
+                  "is shown.";
+    return false;
 }
 
 // The old files kept aside, the merged files put in their places, the journal marked so, the
-// old files removed, then the journal.
-bool TSeriesMerge::ApplyJournal(TMergeJournal journal, const std::string& path) {
+// old files removed, then the journal. The names were seen free when the journal was written or
+// checked; a rename never takes one that something has taken since, but stops there, with why.
+bool TSeriesMerge::ApplyJournal(TMergeJournal journal, const std::string& path, std::string& why) {
+    if (BeforeRenames) BeforeRenames();
     const auto remaining =
         std::count_if(journal.New.begin(), journal.New.end(),
                       [](const TMergeTarget& t) { return Exists(InFolder(t.Temp)); });
@@ -391,32 +398,37 @@ bool TSeriesMerge::ApplyJournal(TMergeJournal journal, const std::string& path) 
     if (remaining == static_cast<long>(journal.New.size()))
         for (const TMergeOld& entry : journal.Old) {
             const std::string old = InFolder(entry.Name);
-            if (Exists(old) && !Exists(old + BackupEnding))
-                if (!Step() || !Rename(old, old + BackupEnding)) return false;
+            if (Exists(old))
+                if (!Step() || !RenameToFreeName(old, old + BackupEnding, why)) return false;
         }
     for (const TMergeTarget& target : journal.New)
         if (Exists(InFolder(target.Temp)))
-            if (!Step() || !Rename(InFolder(target.Temp), InFolder(target.Name))) return false;
+            if (!Step() || !RenameToFreeName(InFolder(target.Temp), InFolder(target.Name), why))
+                return false;
     if (!journal.Placed) {
         journal.Placed = true;
-        if (!Step() || !WriteFileSafely(path, MergeJournalText(journal))) return false;
+        if (!Step()) return false;
+        if (!WriteFileSafely(path, MergeJournalText(journal))) {
+            why = "The record " + FileName(path) + " cannot be written.";
+            return false;
+        }
     }
     for (const TMergeOld& entry : journal.Old)
         if (Exists(InFolder(entry.Name) + BackupEnding))
-            if (!Step() || !Remove(InFolder(entry.Name) + BackupEnding)) return false;
-    return Step() && Remove(path);
+            if (!Step() || !RemoveFile(InFolder(entry.Name) + BackupEnding, why)) return false;
+    return Step() && RemoveFile(path, why);
 }
 
-// What stands under a name of the folder: nothing, or a file of the user's with its seal; false,
-// with why, for anything else.
-bool TSeriesMerge::Look(const std::string& name, std::optional<TFileSeal>& seal,
+// What stands under a name of the folder: nothing, the sealed file, or another file of the
+// user's; false, with why, for anything else.
+bool TSeriesMerge::Look(const std::string& name, const TFileSeal& seal, TFound& found,
                         std::string& reason) const {
-    seal.reset();
+    found = TFound::Nothing;
     const std::string path = InFolder(name);
     if (!PathTaken(path)) return true;
-    TFileSeal found;
-    if (!SealOwnFile(path, Owner, found, reason)) return false;
-    seal = found;
+    bool same = false;
+    if (!OwnFileMatches(path, Owner, seal, same, reason)) return false;
+    found = same ? TFound::Sealed : TFound::Other;
     return true;
 }
 
@@ -438,22 +450,24 @@ bool TSeriesMerge::CheckJournalFiles(const TMergeJournal& journal, TLetterFiles&
     std::vector<std::string> placed;
     bool waiting = false;
     for (const TMergeTarget& target : journal.New) {
-        std::optional<TFileSeal> temp;
-        std::optional<TFileSeal> named;
-        if (!Look(target.Temp, temp, reason) || !Look(target.Name, named, reason)) return false;
-        if (temp) {
-            if (*temp != target.Seal) {
+        TFound temp;
+        TFound named;
+        if (!Look(target.Temp, target.Seal, temp, reason) ||
+            !Look(target.Name, target.Seal, named, reason))
+            return false;
+        if (temp != TFound::Nothing) {
+            if (temp != TFound::Sealed) {
                 reason = "The merged file " + target.Temp + " is not the one the merge wrote.";
                 return false;
             }
             // Under the name it takes, only the old file of that name may still stand.
-            if (journal.Placed || (named && !isOld(target.Name))) {
+            if (journal.Placed || (named != TFound::Nothing && !isOld(target.Name))) {
                 reason = order + target.Name + " stands where " + target.Temp + " is to go.";
                 return false;
             }
             waiting = true;
             now.New.push_back({InFolder(target.Temp), InFolder(target.Name)});
-        } else if (named && *named == target.Seal) {
+        } else if (named == TFound::Sealed) {
             if (waiting) {
                 reason = order + target.Name + " has taken its name before those before it.";
                 return false;
@@ -471,27 +485,28 @@ bool TSeriesMerge::CheckJournalFiles(const TMergeJournal& journal, TLetterFiles&
     bool kept = false;
     for (const TMergeOld& old : journal.Old) {
         const std::string backupName = old.Name + BackupEnding;
-        std::optional<TFileSeal> file;
-        std::optional<TFileSeal> backup;
-        if (!Look(old.Name, file, reason) || !Look(backupName, backup, reason)) return false;
-        // Under its name may stand the merged file that took it.
+        // Under its name may stand the merged file that took it, looked at above.
         const bool taken = std::find(placed.begin(), placed.end(), old.Name) != placed.end();
-        if (taken) file.reset();
-        if (backup) {
-            if (*backup != old.Seal) {
+        TFound file = TFound::Nothing;
+        TFound backup;
+        if ((!taken && !Look(old.Name, old.Seal, file, reason)) ||
+            !Look(backupName, old.Seal, backup, reason))
+            return false;
+        if (backup != TFound::Nothing) {
+            if (backup != TFound::Sealed) {
                 reason = "The backup " + backupName + " is not the old file the merge kept aside.";
                 return false;
             }
-            if (file || standing) {
-                reason =
-                    order + (file ? old.Name + " stands beside its backup " + backupName + "."
-                                  : backupName + " was kept aside before the files before it.");
+            if (file != TFound::Nothing || standing) {
+                reason = order + (file != TFound::Nothing
+                                      ? old.Name + " stands beside its backup " + backupName + "."
+                                      : backupName + " was kept aside before the files before it.");
                 return false;
             }
             kept = true;
             now.Old.push_back(InFolder(backupName));
-        } else if (file) {
-            if (*file != old.Seal) {
+        } else if (file != TFound::Nothing) {
+            if (file != TFound::Sealed) {
                 reason = "The old file " + old.Name + " is not the one the merge read.";
                 return false;
             }
@@ -511,6 +526,9 @@ bool TSeriesMerge::CheckJournalFiles(const TMergeJournal& journal, TLetterFiles&
     return true;
 }
 
+// Each journal is judged on its own: one refused does not keep a sound one beside it from being
+// finished. The merged files of a letter whose journal is refused stay with it; any other is
+// left by a run cut short before its journal, with the old files standing, and goes.
 bool TSeriesMerge::Recover(std::string& problem) {
     problem.clear();
     std::vector<int> journals;
@@ -522,18 +540,34 @@ bool TSeriesMerge::Recover(std::string& problem) {
         const int letter = MergeJournalLetter(Prefix, name);
         if (letter >= 0)
             journals.push_back(letter);
-        else if (IsMergingName(Prefix, name))
-            strays.push_back(it->path().string());
+        else if (MergingNameLetter(Prefix, name) >= 0)
+            strays.push_back(name);
     }
-    for (int letter : journals)
-        if (!FinishJournal(letter, problem)) {
-            if (problem.empty())
-                problem = "A merge of the letter " + LetterCaption(letter) +
-                          " cut short before could not be finished.";
-            return false;
-        }
-    // Merged files written by a run cut short before its journal: the old files stand.
-    for (const std::string& stray : strays)
-        if (Exists(stray) && (!Step() || !Remove(stray))) return false;
-    return true;
+    std::sort(journals.begin(), journals.end());
+    std::vector<bool> kept(SeriesLetters, false);
+    const auto tell = [&problem](const std::string& what) {
+        problem += (problem.empty() ? "" : "\r\r") + what;
+    };
+    for (int letter : journals) {
+        std::string why;
+        if (FinishJournal(letter, why)) continue;
+        if (died_) return false;
+        tell(why);
+        kept[static_cast<size_t>(letter)] = true;
+        // Merging 'a' may have written '#' files.
+        if (letter == 1) kept[0] = true;
+    }
+    for (const std::string& stray : strays) {
+        if (kept[static_cast<size_t>(MergingNameLetter(Prefix, stray))] ||
+            !PathTaken(InFolder(stray)))
+            continue;
+        if (!Step()) return false;
+        std::string why;
+        if (!RemoveOwnFile(InFolder(stray), Owner, why))
+            tell("A merged file left by a merge cut short, " + stray + ", cannot be removed:\r" +
+                 why + "\r\rNo file of the series was changed on its account. Remove it from " +
+                 DataPaths[KindCompanies] +
+                 " (or have its owner do so): until then no files of the series are merged.");
+    }
+    return problem.empty();
 }

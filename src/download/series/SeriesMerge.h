@@ -10,7 +10,7 @@
 // A series that kept names not beginning with a letter in its 'a' files has them moved into
 // new '#' files on the way.
 
-#include <optional>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -56,6 +56,9 @@ public:
     // The user whose own files a journal may name; tests name another to see the user's files
     // as a stranger's.
     unsigned Owner = CurrentUserId();
+    // For tests of a name taken by someone else after the files were looked at: called just
+    // before the renames.
+    std::function<void()> BeforeRenames;
 
     // Merges the letter (0 '#', 1 to 26 'a' to 'z') or every letter. A run cut short before is
     // first finished or undone. The open companies document is emptied.
@@ -81,11 +84,14 @@ private:
                           std::string& reason);
     static bool MergedFilesHold(const TLetterFiles& files, std::string& reason);
     bool SealFiles(const TLetterFiles& files, TMergeJournal& journal, std::string& reason) const;
-    bool Commit(int letter, const TMergeJournal& journal);
+    bool WriteJournal(const std::string& path, const TMergeJournal& journal, std::string& reason);
     bool Step();
     bool FinishJournal(int letter, std::string& problem);
-    bool ApplyJournal(TMergeJournal journal, const std::string& path);
-    bool Look(const std::string& name, std::optional<TFileSeal>& seal, std::string& reason) const;
+    bool ApplyJournal(TMergeJournal journal, const std::string& path, std::string& why);
+    // What stands under a name a journal gives.
+    enum class TFound { Nothing, Sealed, Other };
+    bool Look(const std::string& name, const TFileSeal& seal, TFound& found,
+              std::string& reason) const;
     bool CheckJournalFiles(const TMergeJournal& journal, TLetterFiles& now,
                            std::string& reason) const;
 
