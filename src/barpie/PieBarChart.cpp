@@ -30,6 +30,9 @@
 
 namespace {
 
+// The help context of the specify-report command while it is disabled.
+constexpr int NoSpecifyHelpContext = 4600;
+
 // The file kind of a document kind: its caption, menus and save command.
 int FileKindOf(int docKind) {
     return docKind == PieBarBank        ? KindBank
@@ -346,6 +349,10 @@ bool TPieBarChart::event(QEvent* event) {
         GenSwitch().ClearActiveName();
         GenSwitch().SetMenuHelpContexts(FileKindOf(docKind_));
         GenSwitch().EnablePrintCommands(true);
+        // The window holds no report to specify; a report behind it must not leave the
+        // command on, where it would do nothing. The child in front takes the main window's
+        // activation last, so this holds whatever the windows behind did.
+        GenSwitch().EnableSpecifyCommand(false, NoSpecifyHelpContext);
     } else if (event->type() == QEvent::WindowDeactivate) {
         GenSwitch().EnablePrintCommands(false);
     }

@@ -5,6 +5,7 @@
 #include "CompanySwitch.h"
 
 #include <filesystem>
+#include <memory>
 #include <string_view>
 #include <utility>
 
@@ -22,6 +23,7 @@
 #include "ChartServices.h"
 #include "ChartSlots.h"
 #include "ChartWindow.h"
+#include "Companies.h"
 #include "FileKinds.h"
 #include "FileUtil.h"
 #include "HistoryDownload.h"
@@ -34,7 +36,9 @@
 #include "NamePickerDialog.h"
 #include "OpenFileDialog.h"
 #include "Portfolio.h"
+#include "PlotItems.h"
 #include "PortfolioTotal.h"
+#include "PriceBuffer.h"
 #include "PresentationSettings.h"
 #include "PriceDataList.h"
 #include "QtText.h"
@@ -114,6 +118,46 @@ bool MayReplaceChartOne() {
 bool FileExists(const std::string& path) {
     std::error_code ec;
     return std::filesystem::is_regular_file(path, ec);
+}
+
+// What keeps the portfolio's stored total values from being charted and how they are made,
+// as the user is told; empty when the total has the values a price line needs.
+std::string MissingTotalText(const std::string& totalFile, const std::string& name) {
+    const std::string howStored =
+        "The total value is stored at the date of the portfolio's prices by Update Total "
+        "Value file... in the Portfolio Update window (menu Edit | Update), which adds the entry "
+        "when it is missing, and whenever the portfolio's prices are updated from a download.";
+    const std::string path =
+        totalFile == "-" ? std::string() : TChartNameChoice::CompaniesPath(totalFile);
+    if (path.empty())
+        return "This portfolio names no Companies file in which its total values are kept." +
+               std::string("\r\r") + "Select one (usually Totals." +
+               KindsTable.Extension[KindCompanies] +
+               ") in Options | File Information, then store the total value: " + howStored;
+    if (!FileExists(path))
+        return "The Companies file " + path + " , in which the total values of this portfolio " +
+               "are kept, does not exist." + "\r\r" +
+               "Make it with File | New | New Companies file..., or select another Companies " +
+               "file in Options | File Information; then store the total value: " + howStored;
+    TCompanyRec entry;
+    TCodeRows dates{};
+    int dateCount = 0;
+    Companies.ReadEntryFromFile(path, name, "", entry, dates, dateCount);
+    if (entry.Name.empty())
+        return "The Companies file " + path + " holds no entry [" + name +
+               "] with the total values of this portfolio." + "\r\r" + howStored;
+    TNameData total;
+    total.SetPrices(entry, dates, dateCount);
+    const auto prices = std::make_unique<TCurrentData>();
+    prices->LoadFromName(total);
+    const int needed = ItemNeed(TPlotNameData(), TItemRef()).Minimum;
+    if (prices->Count >= needed) return {};
+    const std::string held = prices->Count == 0 ? "holds no total values"
+                             : prices->Count == 1
+                                 ? "holds only one total value"
+                                 : "holds only " + std::to_string(prices->Count) + " total values";
+    return "The entry [" + name + "] of the Companies file " + path + " " + held +
+           ", and a chart needs at least " + std::to_string(needed) + "." + "\r\r" + howStored;
 }
 
 std::string ScreenPath(const std::string& file) {
@@ -337,12 +381,20 @@ void TCompSwitch::PlotActiveName() {
 
 void TCompSwitch::PlotPortfolioTotal() {
     CloseQuickChart();
-    if (!MayReplaceChartOne()) return;
-    ReleaseChart(1);
     // The total is kept in the companies file the portfolio names for it, which the index of
     // names leaves out: that file is given, not looked up.
-    SetChartName(TotalName(CurrentPortfolio), "", FileShortName[KindPortfolio],
-                 CurrentPortfolio.TotalFile.Str());
+    const std::string totalFile = CurrentPortfolio.TotalFile.Str();
+    const std::string name = TotalName(CurrentPortfolio);
+    // Without values to draw the chart would open empty: the user is told what is missing
+    // instead, and the chart in slot 1 stays.
+    const std::string missing = MissingTotalText(totalFile, name);
+    if (!missing.empty()) {
+        ShowTaskMessage("Cannot Plot Portfolio Total", missing, true, mbOK, mtWarning);
+        return;
+    }
+    if (!MayReplaceChartOne()) return;
+    ReleaseChart(1);
+    SetChartName(name, "", FileShortName[KindPortfolio], totalFile);
     PlotChosenInSlotOne();
 }
 

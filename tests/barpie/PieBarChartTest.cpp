@@ -33,6 +33,7 @@
 #include "PresentationSettings.h"
 #include "ReportExport.h"
 #include "ReportPrint.h"
+#include "SwitchServices.h"
 #include "TempHome.h"
 
 namespace fs = std::filesystem;
@@ -341,6 +342,47 @@ TEST_F(PieBarChartTest, AChartBehindAnotherWindowStaysBehindWhenTheMainWindowIsA
     plot->setFocus();
     QApplication::setActiveWindow(&main);
     EXPECT_TRUE(inFront(made)) << "a window made while the main window was not active";
+}
+
+// A bar or pie chart holds no report to specify, so "Specify report..." is off while it is in
+// front, also when the main window's activation (a dialog closed, the user back from another
+// program) has reached a report behind it, which offers the command on every activation.
+TEST_F(PieBarChartTest, SpecifyReportIsOffWhileTheChartIsInFront) {
+    class TSpecifyState : public TGenSwitchServices {
+    public:
+        void EnableSpecifyCommand(bool on, int) override { Specify = on; }
+        bool Specify = false;
+    } gen;
+    class TReportBehind : public QWidget {
+    protected:
+        bool event(QEvent* event) override {
+            if (event->type() == QEvent::WindowActivate)
+                GenSwitch().EnableSpecifyCommand(true, 4604);
+            return QWidget::event(event);
+        }
+    };
+    SetGenSwitch(&gen);
+    MakePortfolio(4);
+    QMainWindow main;
+    auto* area = new QMdiArea(&main);
+    main.setCentralWidget(area);
+    main.resize(1000, 700);
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    area->addSubWindow(new TReportBehind)->show();
+    QMdiSubWindow* chart = area->addSubWindow(new TPieBarChart);
+    chart->show();
+    area->setActiveSubWindow(chart);
+    QApplication::processEvents();
+    ASSERT_EQ(area->currentSubWindow(), chart);
+
+    QApplication::setActiveWindow(nullptr);
+    QApplication::processEvents();
+    gen.Specify = true;
+    QApplication::setActiveWindow(&main);
+    QApplication::processEvents();
+    EXPECT_FALSE(gen.Specify);
+    SetGenSwitch(nullptr);
 }
 
 } // namespace

@@ -31,6 +31,7 @@
 #include "MessageBox.h"
 #include "ModalDialogs.h"
 #include "OpenFileDialog.h"
+#include "Portfolio.h"
 #include "PresentationSettings.h"
 #include "PriceDataList.h"
 #include "SaveScreenDialog.h"
@@ -225,6 +226,71 @@ TEST_F(CompanySwitchChartsTest, TheActiveNameChartIsPlottedWithoutAskingOrSaysWh
     EXPECT_EQ(box.Last().Heading, "Cannot Plot Chart");
     EXPECT_EQ(box.Last().Message,
               "Cannot plot chart for Unknown.\r\rPrice data not found in any Companies file.");
+}
+
+// The portfolio's stored totals are charted only when there are values to draw; otherwise the
+// user learns what is missing and how the totals are made, and the price chart stays as it was.
+TEST_F(CompanySwitchChartsTest, ThePortfolioTotalIsChartedOnlyWithValuesElseSaysWhatIsMissing) {
+    FileShortName[KindPortfolio] = "family";
+    CurrentPortfolio.TotalFile = "totals";
+    const std::string path = CompaniesPathOf("totals");
+    const std::string total = "Total:  family";
+    const std::string howStored =
+        "The total value is stored at the date of the portfolio's prices by Update Total "
+        "Value file... in the Portfolio Update window (menu Edit | Update), which adds the entry "
+        "when it is missing, and whenever the portfolio's prices are updated from a download.";
+    CurrentSecurity.Name = "Bravo Oil";
+    CurrentSecurity.Code = "BOL";
+    comp.PlotCurrentSecurity();
+    ASSERT_NE(Chart(1), nullptr);
+
+    const struct {
+        const char* Case;
+        std::function<void()> Make;
+        std::string Says;
+    } cases[] = {
+        {"no file", [] {},
+         "The Companies file " + path +
+             " , in which the total values of this portfolio are kept, does not exist.\r\r"
+             "Make it with File | New | New Companies file..., or select another Companies file "
+             "in Options | File Information; then store the total value: " +
+             howStored},
+        {"no entry",
+         [&] {
+             WriteCompaniesFile(path, {{"Other", "OTH"}}, 30);
+         },
+         "The Companies file " + path +
+             " holds no entry [Total:  family] with the total values of this portfolio.\r\r" +
+             howStored},
+        {"one value",
+         [&] {
+             WriteCompaniesFile(path, {{total, ""}}, 1);
+         },
+         "The entry [Total:  family] of the Companies file " + path +
+             " holds only one total value, and a chart needs at least 2.\r\r" + howStored},
+    };
+    for (const auto& c : cases) {
+        c.Make();
+        TScriptedMessageBox box({mrOk});
+        comp.PlotPortfolioTotal();
+        ASSERT_EQ(box.Count(), 1u) << c.Case;
+        EXPECT_EQ(box.Last().Heading, "Cannot Plot Portfolio Total") << c.Case;
+        EXPECT_EQ(box.Last().Message, c.Says) << c.Case;
+        ASSERT_NE(Chart(1), nullptr) << c.Case;
+        EXPECT_EQ(Chart(1)->Screen().ScreenName(1).Record().Name, "Bravo Oil") << c.Case;
+    }
+
+    WriteCompaniesFile(path, {{"Other", "OTH"}, {total, ""}}, 30);
+    TScriptedMessageBox box;
+    comp.PlotPortfolioTotal();
+    // The replaced chart goes when the program's event loop next runs.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(box.Count(), 0u);
+    ASSERT_NE(Chart(1), nullptr);
+    EXPECT_EQ(Chart(1)->Screen().ScreenName(1).Record().Name, total);
+    EXPECT_EQ(Chart(1)->Screen().ScreenName(1).Record().Count, 30);
+    CurrentPortfolio.TotalFile = "";
+    FileShortName[KindPortfolio].clear();
 }
 
 // Chart pressed again in an entry window replaces the price chart with one of the name now

@@ -241,11 +241,18 @@ void TChartNameDlg::FormActivate() {
     for (int kind : {KindPortfolio, KindCompanies}) {
         const auto k = static_cast<size_t>(kind);
         c.Folder[k] = DataPaths[kind];
-        if (c.ListFile[k].empty() && FileOpen[k] && !FilePath[k].empty()) {
-            c.ListFile[k] = FileOfPath(FilePath[k]);
-            c.Folder[k] = FolderOfPath(FilePath[k]);
-        }
+        if (!FileOpen[k] || FilePath[k].empty()) continue;
+        const std::string openFile = FileOfPath(FilePath[k]);
+        if (c.ListFile[k].empty()) c.ListFile[k] = openFile;
+        // The open file is listed from where it lies, which need not be its data folder.
+        if (SameTextNoCase(c.ListFile[k], openFile)) c.Folder[k] = FolderOfPath(FilePath[k]);
     }
+    // The names of a companies file opened from outside the companies folder are in no index,
+    // so a list of all companies would not offer them: a first choice is made from that file.
+    if (c.ListKind == NameSourceAll && c.Name.empty() && FileOpen[KindCompanies] &&
+        !FilePath[KindCompanies].empty() &&
+        !IsSameFile(FolderOfPath(FilePath[KindCompanies]), DataPaths[KindCompanies]))
+        c.ListKind = NameSourceCompanies;
     const TNameRecord& chosen = c.Chosen.Record();
     if (c.ListKind != NameSourceAll && !chosen.SourceFolder.empty())
         c.Folder[static_cast<size_t>(c.FileKind())] = chosen.SourceFolder;
@@ -430,6 +437,14 @@ bool TChartNameDlg::eventFilter(QObject* watched, QEvent* event) {
 
 void TChartNameDlg::OKBtnClick() {
     TChartNameChoice& c = choice_;
+    // Without a name there is nothing to chart: the dialog stays for one to be chosen.
+    if (c.Name.empty()) {
+        ShowTaskMessage("Select Company Name",
+                        std::string("No name has been selected.") + "\r\r" +
+                            "Select the name to chart in the list, or press Cancel.",
+                        true, mbOK, mtWarning);
+        return;
+    }
     if (c.Row() >= 0 && c.CompaniesFile.empty()) {
         ShowTaskMessage("Select Company Name",
                         "Select name: " + c.Name + "\r\r" +

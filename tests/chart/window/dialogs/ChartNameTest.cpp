@@ -1,10 +1,14 @@
 #include <filesystem>
+#include <functional>
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTreeView>
 
 #include "ChartNameChoice.h"
@@ -211,6 +215,53 @@ TEST_F(ChartNameTest, OKOnANameThatNoCompaniesFileHoldsSaysSoAndStays) {
     EXPECT_EQ(box.Last().Message,
               "Select name: Orphan\r\rCannot find a Companies file with this name in.");
     EXPECT_TRUE(dialog.isVisible());
+}
+
+// A companies file opened from another folder: its names are in no index, so the dialog offers
+// them from the file itself, where it lies; OK without a name says so and charts nothing.
+TEST_F(ChartNameTest, ACompaniesFileOpenedFromAnotherFolderOffersItsNames) {
+    const std::string outside = home.Sub("elsewhere");
+    std::filesystem::create_directories(outside);
+    const std::string path = outside + "/shares.oc1";
+    WriteCompaniesFile(path, {{"Alpha Mining", "ALM"}, {"Beta Oil", "BOL"}}, 12);
+    ASSERT_TRUE(Companies.LoadFromFile(path));
+    FileOpen[KindCompanies] = true;
+    FilePath[KindCompanies] = path;
+    FileShortName[KindCompanies] = "shares";
+    // Fresh, and as the company switch leaves the choice when it names the open file.
+    const std::function<void(TChartNameChoice&)> starts[] = {
+        [](TChartNameChoice&) {}, [](TChartNameChoice& c) { c.SelectCompaniesFile("shares"); }};
+    for (const auto& start : starts) {
+        ChartNameChoice() = TChartNameChoice();
+        TChartNameChoice& c = ChartNameChoice();
+        start(c);
+        TChartNameDlg dialog(nullptr);
+        dialog.show();
+        EXPECT_TRUE(dialog.findChild<QRadioButton*>("CompaniesBtn")->isChecked());
+        EXPECT_EQ(dialog.findChild<QComboBox*>("FileBox")->currentText(), "shares.oc1");
+        EXPECT_EQ(dialog.findChild<QLabel*>("PathLabel")->text().toStdString(), outside);
+        auto* list = dialog.findChild<QTreeView*>("NameList");
+        ASSERT_EQ(list->model()->rowCount(), 2);
+
+        TScriptedMessageBox box({mrOk});
+        dialog.findChild<QPushButton*>("OKBtn")->click();
+        ASSERT_EQ(box.Count(), 1u);
+        EXPECT_EQ(box.Last().Heading, "Select Company Name");
+        EXPECT_EQ(box.Last().Message, "No name has been selected.\r\r"
+                                      "Select the name to chart in the list, or press Cancel.");
+        EXPECT_TRUE(dialog.isVisible());
+
+        emit list->clicked(list->model()->index(1, 0));
+        dialog.findChild<QPushButton*>("OKBtn")->click();
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        EXPECT_EQ(c.Chosen.Record().Name, "Beta Oil");
+        EXPECT_EQ(c.Chosen.Record().Count, 12);
+        EXPECT_EQ(c.Chosen.Record().SourceFolder, outside);
+    }
+    Companies.NewFile();
+    FileOpen[KindCompanies] = false;
+    FilePath[KindCompanies].clear();
+    FileShortName[KindCompanies].clear();
 }
 
 TEST_F(ChartNameTest, TheCodeBoxTypesCapitalsAndTheTitleSwapsTheColumns) {
