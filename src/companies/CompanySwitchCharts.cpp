@@ -135,7 +135,7 @@ std::string MissingTotalText(const std::string& totalFile, const std::string& na
                KindsTable.Extension[KindCompanies] +
                ") in Options | File Information, then store the total value: " + howStored;
     if (!FileExists(path))
-        return "The Companies file " + path + " , in which the total values of this portfolio " +
+        return "The Companies file " + path + ", in which the total values of this portfolio " +
                "are kept, does not exist." + "\r\r" +
                "Make it with File | New | New Companies file..., or select another Companies " +
                "file in Options | File Information; then store the total value: " + howStored;

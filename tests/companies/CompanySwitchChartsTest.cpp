@@ -251,7 +251,7 @@ TEST_F(CompanySwitchChartsTest, ThePortfolioTotalIsChartedOnlyWithValuesElseSays
     } cases[] = {
         {"no file", [] {},
          "The Companies file " + path +
-             " , in which the total values of this portfolio are kept, does not exist.\r\r"
+             ", in which the total values of this portfolio are kept, does not exist.\r\r"
              "Make it with File | New | New Companies file..., or select another Companies file "
              "in Options | File Information; then store the total value: " +
              howStored},
