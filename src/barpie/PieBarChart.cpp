@@ -374,7 +374,6 @@ void TPieBarChart::HideModestyPanel() {
 void TPieBarChart::ShowBarOrPie(bool bar) {
     const bool changed = bar != bar_;
     bar_ = bar;
-    setProperty("chartKind", bar ? 1 : 0);
     if (docKind_ == PieBarPortfolio) PieBarChoices.PortfolioBar = bar;
     if (docKind_ == PieBarBank) PieBarChoices.BankBar = bar;
     screen_->SetBarMode(bar);

@@ -58,7 +58,6 @@ void TPieBarChart::TakeChoices() {
     bar_ = docKind_ == PieBarBank        ? choices_.BankBar
            : docKind_ == PieBarPortfolio ? choices_.PortfolioBar
                                          : true;
-    setProperty("chartKind", bar_ ? 1 : 0);
     // A company without results would give an empty chart: the next one with results is taken.
     if (docKind_ == PieBarResults && !CompanyHasResults(Companies, choices_.ResultsCompany))
         choices_.ResultsCompany = NextCompanyWithResults(Companies, choices_.ResultsCompany);

@@ -457,6 +457,7 @@ void TGenSwitch::SaveFileAs(int kind) {
     spec.Title = "Save " + KindName(kind) + " File As";
     spec.FilterList = SaveAsFilter(kind);
     spec.DefaultExtension = Extension(kind);
+    spec.HelpContext = 1040 + kind;
     spec.Folder =
         stored.empty() || HasOldExtension(kind, stored) ? DataPaths[kind] : FolderOf(stored);
     spec.FileName = FileShortName[At(kind)] + "." + Extension(kind);

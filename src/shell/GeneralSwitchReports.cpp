@@ -13,6 +13,7 @@
 #include <QUrl>
 
 #include "BankSwitch.h"
+#include "ChartWindow.h"
 #include "CompanySwitch.h"
 #include "DataSources.h"
 #include "EmailMethodDialog.h"
@@ -26,9 +27,11 @@
 #include "MessageBox.h"
 #include "Numbers.h"
 #include "OpenFileDialog.h"
+#include "PieBarChart.h"
 #include "PortfolioSwitch.h"
 #include "PrintDialog.h"
 #include "QtText.h"
+#include "ReportChoices.h"
 #include "ReportExport.h"
 #include "ReportPrint.h"
 #include "SafeFile.h"
@@ -39,7 +42,6 @@ namespace {
 
 constexpr int FolderMiscellaneous = 11;
 constexpr int ChartWindowKind = 11;
-constexpr int PortfolioBarPieTag = 141;
 
 std::string MiscFolder() {
     return DataPaths[FolderMiscellaneous];
@@ -100,7 +102,8 @@ std::string ReportNameOfTag(int tag, const std::string& name) {
     case 222:
         return companies + " [Names]";
     case 223:
-        return companies + " [Perf]";
+        // The performance of one company is named after it, of all companies after their file.
+        return (PerfReportSpec.Method == 0 ? name : companies) + " [Perf]";
     case 224:
         return name + " [Results]";
     case 511:
@@ -109,6 +112,21 @@ std::string ReportNameOfTag(int tag, const std::string& name) {
         return "CPI";
     default:
         return "";
+    }
+}
+
+// A bar and pie chart is named after its file and its mode; the results chart has one mode.
+std::string BarPieProposal(const TPieBarChart& chart) {
+    const std::string mode = chart.IsBar() ? " [Bar]" : " [Pie]";
+    switch (chart.DocKind()) {
+    case PieBarPortfolio:
+        return KindFile(KindPortfolio) + mode;
+    case PieBarPrices:
+        return KindFile(KindCompanies) + mode;
+    case PieBarBank:
+        return KindFile(KindBank) + mode;
+    default:
+        return KindFile(KindCompanies) + " [Results]";
     }
 }
 
@@ -162,13 +180,13 @@ std::string TGenSwitch::SuggestReportFileName() const {
     }
     const std::string name = ActiveCode.empty() ? ActiveName : ActiveCode;
     const QWidget* active = ActiveMdiForm();
-    const int tag = WindowTag(active);
-    std::string proposal = ReportNameOfTag(tag, name);
-    if (tag == PortfolioBarPieTag)
-        proposal = KindFile(KindPortfolio) +
-                   (active->property("chartKind").toInt() == 1 ? " [Bar]" : " [Pie]");
-    else if (tag / 100 == ChartWindowKind && active)
-        proposal = FromQString(active->property("chartName").toString());
+    std::string proposal;
+    if (const auto* barPie = qobject_cast<const TPieBarChart*>(active))
+        proposal = BarPieProposal(*barPie);
+    else if (const auto* chart = qobject_cast<const TPlotChart4*>(active))
+        proposal = chart->ChartName();
+    else
+        proposal = ReportNameOfTag(WindowTag(active), name);
     return proposal.empty() ? "*" : PlainProposal(proposal);
 }
 
@@ -178,6 +196,7 @@ std::string TGenSwitch::AskReportFileName(const std::string& defaultExtension) {
     if (!CanPrintActive()) return "";
     TFileDialogSpec spec;
     spec.Folder = MiscFolder();
+    spec.HelpContext = 1065;
     const std::string proposal = SuggestReportFileName();
     if (proposal != "*") spec.FileName = proposal;
     if (ActiveIsChart()) {
@@ -345,6 +364,7 @@ void TGenSwitch::SelectFilesToEmail(std::vector<std::string>& files, bool asAtta
     TFileDialogSpec spec;
     spec.Title = "Select file to email";
     spec.Folder = MiscFolder();
+    spec.HelpContext = 8815;
     const std::string reports = "Rich text file  (*.rtf)|*.rtf|Hypertext file  (*.htm)|*.htm|"
                                 "Plain text file  (*.rpt)|*.rpt|Tab separated file  "
                                 "(*.tsv)|*.tsv|";

@@ -559,7 +559,8 @@ void TMainForm::CreateHelpMenu(QMenuBar* bar) {
     AddItem(
         help, "Help_Contents", "&Contents", 9110, [this](QObject*) { ShowHelpContents(9110); },
         QKeySequence("F1"));
-    AddItem(help, "Help_Index", "&Index", 9120, [this](QObject*) { ShowHelpContents(9120); });
+    // The index the user asked for, whatever window is in front.
+    AddItem(help, "Help_Index", "&Index", 9120, [](QObject*) { ShowHelpTopic(9120); });
     AddItem(help, "Help_Welcome", "&Welcome...", 8100, [](QObject*) { Gen().ShowWelcomeWizard(); });
     QMenu* manuals = AddMenu(help, "Help_Manuals", "&Manuals", 0);
     AddItem(manuals, "Help_GettingStarted", "&Getting Started", 0,
@@ -611,7 +612,7 @@ void TMainForm::FillWindowList() {
 
 void TMainForm::ShowHelpContents(int page) {
     // One page in the browser: the page of the window in front, whose links lead on to the
-    // contents and the index; without a window, the contents (or the index) themselves.
+    // contents; without a window, the contents themselves.
     const int context = WindowHelpContext(ActiveMdiForm());
     ShowHelpTopic(context > 0 ? context : page);
 }

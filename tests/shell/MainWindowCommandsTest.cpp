@@ -751,9 +751,10 @@ std::string PageOpened(TOpenedPages& opened) {
 
 } // namespace
 
-// Help Contents (F1) and Help Index open one page in the browser: the page of the window in
-// front when one is open (its links lead on to the contents and the index), else their own.
-TEST_F(MainWindowCommandsTest, HelpContentsAndIndexOpenTheWindowsPageElseTheirOwn) {
+// Help Contents (F1) opens one page in the browser: the page of the window in front when one is
+// open (its links lead on to the contents), else the contents. Help Index opens the index the
+// user asked for, whatever window is in front.
+TEST_F(MainWindowCommandsTest, HelpContentsOpensTheWindowsPageElseItsOwnAndIndexTheIndex) {
     TBuiltProgram built;
     TOpenedPages opened;
     TScriptedMessageBox box({});
@@ -766,7 +767,7 @@ TEST_F(MainWindowCommandsTest, HelpContentsAndIndexOpenTheWindowsPageElseTheirOw
     index->trigger();
     ASSERT_EQ(opened.Pages.size(), 1u);
     EXPECT_EQ(fs::path(opened.Pages[0].toLocalFile().toStdString()).filename(), "9120.htm");
-    opened.Pages.clear();
+    const std::string indexPage = PagesOpened(opened).front();
     Open(KindPortfolio, "holdings");
     Open(KindCompanies, "shares");
     const struct {
@@ -782,10 +783,10 @@ TEST_F(MainWindowCommandsTest, HelpContentsAndIndexOpenTheWindowsPageElseTheirOw
     QApplication::setActiveWindow(form);
     for (const auto& window : windows) {
         window.open();
-        for (QAction* command : {contents, index}) {
-            command->trigger();
-            EXPECT_EQ(PagesOpened(opened), std::vector<std::string>{window.page});
-        }
+        contents->trigger();
+        EXPECT_EQ(PagesOpened(opened), std::vector<std::string>{window.page});
+        index->trigger();
+        EXPECT_EQ(PagesOpened(opened), std::vector<std::string>{indexPage}) << window.page;
         QTest::keyClick(form, Qt::Key_F1);
         EXPECT_EQ(PagesOpened(opened), std::vector<std::string>{window.page}) << "F1";
     }
@@ -828,6 +829,14 @@ TEST_F(MainWindowCommandsTest, F1InADialogOpensThePageOfItsHelpButtonOrContext) 
     EXPECT_EQ(pressF1In([&] { gen.ShowOperationOptions(2); }), "operation-options.htm");
     EXPECT_EQ(pressF1In([&] { gen.ShowTaxRateOptions(0); }), "tax-rates.htm");
     EXPECT_EQ(pressF1In([&] { gen.ShowTaxRateOptions(1); }), "dealing-costs.htm");
+    // The file dialogs that save: a data file as another, a report or a chart to a file.
+    Open(KindPortfolio, "holdings");
+    Open(KindCompanies, "shares");
+    Open(KindBank, "cash");
+    for (int kind : {KindPortfolio, KindCompanies, KindBank})
+        EXPECT_EQ(pressF1In([&] { gen.SaveFileAs(kind); }), "files.htm") << kind;
+    TPortSwitch::Instance().OpenTransactions();
+    EXPECT_EQ(pressF1In([&] { gen.SaveReportToFile(); }), "report-windows.htm");
     EXPECT_EQ(box.Count(), 0u) << box.Last().Message;
 }
 

@@ -22,6 +22,9 @@
 #include <QThread>
 #include <QUrl>
 
+#include "ChartNames.h"
+#include "ChartScreen.h"
+#include "ChartWindow.h"
 #include "EmailMethodDialog.h"
 #include "FileKinds.h"
 #include "Fixtures.h"
@@ -34,7 +37,9 @@
 #include "ModalDialogs.h"
 #include "NotesWindow.h"
 #include "OperationSettings.h"
+#include "PieBarChart.h"
 #include "Report.h"
+#include "ReportChoices.h"
 #include "ReportExport.h"
 #include "ScriptedMessageBox.h"
 #include "SetupFile.h"
@@ -96,6 +101,16 @@ protected:
         return window;
     }
     static std::string Misc(const std::string& name) { return AddBackslash(DataPaths[11]) + name; }
+    // A chart window charting the security, as the company switch opens one.
+    TPlotChart4* OpenChart(const std::string& security) {
+        auto* chart = new TPlotChart4(&main);
+        TNameData name;
+        name.Record().Name = security;
+        chart->SetScreenName(1, name);
+        chart->Screen().SelectName(1);
+        ShowMdiWindow(chart, 1101);
+        return chart;
+    }
 
     QMainWindow main;
     QMdiArea* area = new QMdiArea(&main);
@@ -129,21 +144,49 @@ TEST_F(ReportCommandsTest, TheSaveDialogProposesTheReportsNameInTheMiscellaneous
     Gen().ActiveName = "Acme plc";
     Gen().ActiveCode = "ACM";
     FileShortName[KindBank] = "cash";
+    FileShortName[KindCompanies] = "shares";
+    const TPerfReportSpec savedPerf = PerfReportSpec;
     const struct {
         int tag;
         const char* proposal;
+        int perfMethod = 0;
     } cases[] = {{121, "holdings [Cur]"},
+                 {122, "holdings [Hist]"},
                  {123, "holdings [Trans]"},
+                 {124, "holdings [Divis]"},
+                 {126, "holdings [Securities]"},
+                 {127, "holdings [Types]"},
+                 {128, "holdings [Bus Sectors]"},
+                 {129, "holdings [Geo Sectors]"},
+                 {130, "holdings [Assoc Files]"},
+                 {132, "holdings [CGT Hist]"},
                  {133, "ACM [CGT]"},
+                 {134, "ACM [CGN19]"},
+                 {221, "ACM [Prices]"},
+                 {222, "shares [Names]"},
+                 {223, "ACM [Perf]", 0},
+                 {223, "shares [Perf]", 1},
+                 {223, "shares [Perf]", 2},
+                 {224, "ACM [Results]"},
                  {321, "cash [Trans]"},
+                 {322, "cash [Cat]"},
                  {511, "RPI"},
+                 {512, "CPI"},
                  {101, "*"}};
     for (const auto& c : cases) {
+        PerfReportSpec.Method = c.perfMethod;
         TSampleReport* window = OpenReport(c.tag);
         EXPECT_EQ(Gen().SuggestReportFileName(), c.proposal) << c.tag;
         window->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+    PerfReportSpec = savedPerf;
+    // Without a code, the security's name.
+    Gen().ActiveCode.clear();
+    OpenReport(133);
+    EXPECT_EQ(Gen().SuggestReportFileName(), "Acme plc [CGT]");
+    area->closeAllSubWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     OpenReport(122);
     QString title, folder, name;
     WhenModal<QFileDialog>([&](QFileDialog* dialog) {
@@ -158,6 +201,89 @@ TEST_F(ReportCommandsTest, TheSaveDialogProposesTheReportsNameInTheMiscellaneous
     EXPECT_EQ(folder.toStdString(), fs::canonical(DataPaths[11]).string());
     EXPECT_TRUE(name.contains("/holdings [Hist]")) << name.toStdString();
     EXPECT_NE(ReadFixture(Misc("history.htm")).find("<html>"), std::string::npos);
+}
+
+// A bar and pie chart is named after its file and its mode, the results chart after the
+// companies file; a chart window after the security it charts.
+TEST_F(ReportCommandsTest, AChartIsProposedUnderItsFileAndModeOrItsSecuritysName) {
+    FileShortName[KindCompanies] = "shares";
+    FileShortName[KindBank] = "cash";
+    const struct {
+        int docKind;
+        int tag;
+        bool bar;
+        const char* proposal;
+    } barPies[] = {
+        {PieBarPortfolio, PortfolioBarPieTag, true, "holdings [Bar]"},
+        {PieBarPortfolio, PortfolioBarPieTag, false, "holdings [Pie]"},
+        {PieBarPrices, PricesBarChartTag, true, "shares [Bar]"},
+        {PieBarPrices, PricesBarChartTag, false, "shares [Pie]"},
+        {PieBarBank, BankBarPieTag, true, "cash [Bar]"},
+        {PieBarBank, BankBarPieTag, false, "cash [Pie]"},
+        {PieBarResults, ResultsBarChartTag, true, "shares [Results]"},
+    };
+    for (const auto& c : barPies) {
+        PieBarDocKind = c.docKind;
+        auto* chart = new TPieBarChart;
+        ShowMdiWindow(chart, c.tag);
+        chart->ShowBarOrPie(c.bar);
+        EXPECT_TRUE(Gen().ActiveIsChart());
+        EXPECT_EQ(Gen().SuggestReportFileName(), c.proposal) << c.tag << " " << c.bar;
+        area->closeAllSubWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    PieBarDocKind = PieBarPortfolio;
+
+    TPlotChart4* chart = OpenChart("Acme plc");
+    EXPECT_TRUE(Gen().ActiveIsChart());
+    EXPECT_EQ(Gen().SuggestReportFileName(), "Acme plc");
+    // A chart with no security yet has no name to give.
+    chart->Screen().SelectName(0);
+    EXPECT_EQ(Gen().SuggestReportFileName(), "*");
+}
+
+// With a name typed without an extension, the file is of the type shown in the dialog and named
+// with its extension; "Any file" writes the default kind: a GIF picture or an RTF report.
+TEST_F(ReportCommandsTest, ASavedChartOrReportIsOfTheTypeChosenInTheDialog) {
+    const auto saveAs = [this](const char* type) {
+        WhenModal<QFileDialog>([type](QFileDialog* dialog) {
+            dialog->selectNameFilter(type);
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        return Gen().SaveReportToFile();
+    };
+    OpenChart("Acme plc");
+    const struct {
+        const char* type;
+        const char* file;
+        std::string magic;
+    } pictures[] = {{"JPEG file (*.jpg)", "Acme plc.jpg", "\xFF\xD8\xFF"},
+                    {"Portable Network Graphics file (*.png)", "Acme plc.png", "\x89PNG"},
+                    {"Bitmap file (*.bmp)", "Acme plc.bmp", "BM"},
+                    {"Any file (*.*)", "Acme plc.gif", "GIF8"}};
+    for (const auto& c : pictures) {
+        EXPECT_EQ(saveAs(c.type), Misc(c.file)) << c.type;
+        EXPECT_EQ(ReadFixture(Misc(c.file)).substr(0, c.magic.size()), c.magic) << c.type;
+    }
+    area->closeAllSubWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    const TMyReport& r = OpenReport(122)->report;
+    const struct {
+        const char* type;
+        const char* file;
+        std::string bytes;
+    } reports[] = {
+        {"Comma separated file (*.csv)", "holdings [Hist].csv", ReportText(r, SeparatorComma)},
+        {"Tab separated file (*.tsv)", "holdings [Hist].tsv", ReportText(r, SeparatorTab)},
+        {"Plain text file (*.rpt)", "holdings [Hist].rpt", ReportText(r, SeparatorFixed)},
+        {"Hypertext file (*.htm)", "holdings [Hist].htm", ReportHtml(r)},
+        {"Any file (*.*)", "holdings [Hist].rtf", ReportRtf(r, ReportMargins)},
+    };
+    for (const auto& c : reports) {
+        EXPECT_EQ(saveAs(c.type), Misc(c.file)) << c.type;
+        EXPECT_EQ(ReadFixture(Misc(c.file)), c.bytes) << c.type;
+    }
 }
 
 TEST_F(ReportCommandsTest, PrintingGoesThroughThePrintDialogWithTheCopiesAsked) {

@@ -268,6 +268,10 @@ std::string TPlotChart4::ActiveCode() const {
     return screen_->ActiveCode();
 }
 
+std::string TPlotChart4::ChartName() const {
+    return screen_->ActiveSecurityName();
+}
+
 void TPlotChart4::LoadScreenFile(const std::string& path) {
     UpdateCommands();
     update();

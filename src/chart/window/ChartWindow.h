@@ -85,6 +85,8 @@ public:
     const TNameData& ComparisonName() const;
     void SetDefaultName(const TNameData& name);
     std::string ActiveCode() const;
+    // The name of the security the active pane charts, which a saved picture is named after.
+    std::string ChartName() const;
     // Plots the name now chosen (the chart name) in place of the active name.
     void ReplaceActiveName();
     bool AllPanesEmpty() const;

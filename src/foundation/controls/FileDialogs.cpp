@@ -1,6 +1,10 @@
 #include "FileDialogs.h"
 
+#include <algorithm>
+
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QDir>
 
 #include "QtText.h"
 
@@ -13,14 +17,47 @@ QStringList Split(const std::string& filterList) {
     return parts;
 }
 
+// A name typed without an extension takes the default one; in a save dialog, that of the type
+// shown when the dialog is accepted, so that the name it checks for overwriting is the name it
+// gives.
+class TFileDialog : public QFileDialog {
+public:
+    TFileDialog(QWidget* owner, const TFileDialogSpec& spec)
+        : QFileDialog(owner, ToQString(spec.Title), ToQString(spec.Folder)),
+          filterList_(spec.FilterList), defaultExtension_(spec.DefaultExtension) {
+        setNameFilters(NameFiltersOf(spec.FilterList));
+        setProperty("helpContext", spec.HelpContext);
+        if (!defaultExtension_.empty()) setDefaultSuffix(ToQString(defaultExtension_));
+    }
+
+    void accept() override {
+        if (acceptMode() != AcceptSave) return QFileDialog::accept();
+        // The dialog keeps its types as it shows them, blanks run together.
+        const int index = int(nameFilters().indexOf(selectedNameFilter()));
+        const QString extension =
+            ToQString(SaveExtensionOf(filterList_, index, defaultExtension_));
+        setDefaultSuffix(extension);
+        // The desktop's dialog takes any point for the start of an extension.
+        const QStringList files = selectedFiles();
+        if (files.size() == 1 && !extension.isEmpty()) {
+            const QFileInfo file(files.front());
+            const QString named = NameWithExtension(file.fileName(), extension);
+            if (!file.isDir() && named != file.fileName()) selectFile(file.dir().filePath(named));
+        }
+        QFileDialog::accept();
+    }
+
+private:
+    std::string filterList_;
+    std::string defaultExtension_;
+};
+
 std::vector<std::string> RunDialog(QWidget* owner, const TFileDialogSpec& spec,
                                    QFileDialog::AcceptMode mode, QFileDialog::FileMode files) {
-    QFileDialog dialog(owner, ToQString(spec.Title), ToQString(spec.Folder));
+    TFileDialog dialog(owner, spec);
     dialog.setObjectName("FileDialog");
     dialog.setAcceptMode(mode);
     dialog.setFileMode(files);
-    dialog.setNameFilters(NameFiltersOf(spec.FilterList));
-    if (!spec.DefaultExtension.empty()) dialog.setDefaultSuffix(ToQString(spec.DefaultExtension));
     if (!spec.ConfirmOverwrite) dialog.setOption(QFileDialog::DontConfirmOverwrite);
     if (!spec.FileName.empty()) dialog.selectFile(ToQString(spec.FileName));
     std::vector<std::string> chosen;
@@ -43,6 +80,29 @@ QStringList NameFiltersOf(const std::string& filterList) {
                         : description + " (" + QString(pattern).replace(';', ' ') + ')');
     }
     return filters;
+}
+
+std::string SaveExtensionOf(const std::string& filterList, int filterIndex,
+                            const std::string& defaultExtension) {
+    const QStringList parts = Split(filterList);
+    const qsizetype at = 2 * qsizetype(filterIndex) + 1;
+    if (filterIndex < 0 || at >= parts.size()) return defaultExtension;
+    // The first pattern of the type names its extension: "*.jpg" or "*.pr5;*.pr4".
+    const QString pattern = parts[at].trimmed().section(';', 0, 0).trimmed();
+    if (!pattern.startsWith("*.")) return defaultExtension;
+    const QString extension = pattern.mid(2);
+    const auto wild = [](QChar c) { return c == '*' || c == '?' || c == '['; };
+    if (extension.isEmpty() || std::any_of(extension.begin(), extension.end(), wild))
+        return defaultExtension;
+    return FromQString(extension);
+}
+
+QString NameWithExtension(const QString& name, const QString& extension) {
+    const qsizetype point = name.lastIndexOf('.');
+    const QString after = point < 0 ? QString() : name.mid(point + 1);
+    const bool has = !after.isEmpty() && !after.contains(' ') && !after.contains('[') &&
+                     !after.contains(']') && !after.contains('(') && !after.contains(')');
+    return has || extension.isEmpty() ? name : name + '.' + extension;
 }
 
 std::string AskSaveFileName(QWidget* owner, const TFileDialogSpec& spec) {

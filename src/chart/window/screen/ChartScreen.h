@@ -124,9 +124,11 @@ public:
     // Name n becomes the active name of the active pane and of every pane without one; 0
     // clears the active name of every pane.
     void SelectName(int n);
-    // The active pane's active name (0 none), and the first four characters of its code.
+    // The active pane's active name (0 none), the first four characters of its code, and the
+    // security's name (empty for none).
     int ActiveName() const;
     std::string ActiveCode() const;
+    std::string ActiveSecurityName() const;
     void SwapPanes(int a, int b);
     // The shown items of each shown pane's first name, as a screen description offers them.
     std::string ShownItemsText() const;

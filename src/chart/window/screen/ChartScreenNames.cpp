@@ -73,6 +73,12 @@ std::string TScreenData::ActiveCode() const {
     return ActivePaneData().Name(n).Record().Code.substr(0, 4);
 }
 
+std::string TScreenData::ActiveSecurityName() const {
+    const int n = ActiveName();
+    if (n < 1 || n > PaneNames) return {};
+    return ActivePaneData().Name(n).Record().Name;
+}
+
 void TScreenData::SwapPanes(int a, int b) {
     if (a == b || a < 1 || b < 1 || a > MaxPanes || b > MaxPanes) return;
     TChartData held;
