@@ -8,11 +8,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QCheckBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
+#include <QTimer>
 
 #include "BackupDialog.h"
 #include "DataSources.h"
@@ -281,4 +284,30 @@ TEST_F(RestoreOverOpenFilesTest, OnlyARestoreOverTheListsOwnFileLetsGoOfTheOpenL
     fs::remove(fs::path(backup) / "spare.ms3");
     Restore("Down", {mrYes, mrOk});
     EXPECT_EQ(ListWindow(), nullptr);
+}
+
+// After Backup files or Restore files the window the user was in takes the keys again, even when
+// the window system gave the activation to a window behind the main window (a notes window).
+TEST_F(RestoreOverOpenFilesTest, AfterBackupOrRestoreTheWindowTheUserWasInTakesTheKeys) {
+    const std::string notes = AddBackslash(DataPaths[KindNotes]) + "acme.txt";
+    WriteFixture(notes, "Notes\r\n");
+    Gen().OpenInNotepad(notes);
+    TNotesWindow* window = TNotesWindow::Showing(notes);
+    ASSERT_NE(window, nullptr);
+    for (const bool restore : {false, true}) {
+        SCOPED_TRACE(restore);
+        ShowActive(*form);
+        QTimer::singleShot(0, [window] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                dialog->reject();
+            window->activateWindow();
+            QApplication::setActiveWindow(window);
+        });
+        if (restore)
+            Gen().ShowRestoreDialog();
+        else
+            Gen().ShowBackupDialog();
+        QTest::qWait(50);
+        EXPECT_EQ(QApplication::activeWindow(), form);
+    }
 }
