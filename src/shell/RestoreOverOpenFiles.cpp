@@ -8,6 +8,7 @@
 #include "ChartSlots.h"
 #include "ChartWindow.h"
 #include "CompanySwitch.h"
+#include "DataSources.h"
 #include "DownloadList.h"
 #include "DownloadListWindow.h"
 #include "DownloadSwitch.h"

@@ -36,6 +36,7 @@
 #include "NotesWindow.h"
 #include "OperationSettings.h"
 #include "Portfolio.h"
+#include "PresentationSettings.h"
 #include "PriceIndexes.h"
 #include "RecentFiles.h"
 #include "ScriptedMessageBox.h"
