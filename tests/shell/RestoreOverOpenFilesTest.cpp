@@ -19,6 +19,7 @@
 
 #include "BackupDialog.h"
 #include "DataSources.h"
+#include "DownloadList.h"
 #include "DownloadListWindow.h"
 #include "DownloadSwitch.h"
 #include "BankAccount.h"
@@ -265,7 +266,7 @@ TEST_F(RestoreOverOpenFilesTest, OnlyARestoreOverTheListsOwnFileLetsGoOfTheOpenL
     {
         TBackupDlg dialog(form, false);
         ShowActive(dialog);
-        Click(Find<QCheckBox>(dialog, "BackDownBox"));
+        if (auto* box = Find<QCheckBox>(dialog, "BackDownBox"); !box->isChecked()) Click(box);
         TScriptedMessageBox box({mrOk});
         Click(Find<QPushButton>(dialog, "OKBtn"));
         EXPECT_EQ(box.Headings(), (std::vector<std::string>{"Backup Successful"}));
@@ -285,6 +286,8 @@ TEST_F(RestoreOverOpenFilesTest, OnlyARestoreOverTheListsOwnFileLetsGoOfTheOpenL
     fs::remove(fs::path(backup) / "spare.ms3");
     Restore("Down", {mrYes, mrOk});
     EXPECT_EQ(ListWindow(), nullptr);
+    DownloadList.Deselect();
+    MasterFiles = TMasterFiles{};
 }
 
 // After Backup files or Restore files the window the user was in takes the keys again, even when
