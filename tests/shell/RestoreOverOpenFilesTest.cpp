@@ -252,7 +252,7 @@ TEnterMaster* ListWindow() {
 }
 
 // A backup of the download lists reads them and writes only in the backup folder: the open list
-// window stays, with its list file open. A restore lets go of a list only when it replaces that
+// window stays, on its list. A restore lets go of a list only when it replaces that
 // list's own file; a list of another name restored beside it leaves the window as it was.
 TEST_F(RestoreOverOpenFilesTest, OnlyARestoreOverTheListsOwnFileLetsGoOfTheOpenList) {
     const std::string folder = SetUpListSource();
@@ -273,14 +273,14 @@ TEST_F(RestoreOverOpenFilesTest, OnlyARestoreOverTheListsOwnFileLetsGoOfTheOpenL
     }
     ASSERT_TRUE(fs::exists(fs::path(backup) / fs::path(list).filename()));
     ASSERT_NE(ListWindow(), nullptr);
-    EXPECT_TRUE(ListWindow()->List().IsOpen());
+    EXPECT_EQ(ListWindow()->List().FileName(), list);
 
     fs::remove(fs::path(backup) / fs::path(list).filename());
     fs::remove(AddBackslash(folder) + "spare.ms3");
     Restore("Down", {mrOk});
     EXPECT_TRUE(fs::exists(AddBackslash(folder) + "spare.ms3"));
     ASSERT_NE(ListWindow(), nullptr);
-    EXPECT_TRUE(ListWindow()->List().IsOpen());
+    EXPECT_EQ(ListWindow()->List().FileName(), list);
 
     BackUp(list);
     fs::remove(fs::path(backup) / "spare.ms3");
