@@ -1,5 +1,7 @@
 #include "PresentationSettings.h"
 
+#include "FileKinds.h"
+#include "Globals.h"
 #include "IniFile.h"
 #include "SettingsSection.h"
 
@@ -301,7 +303,9 @@ void DefaultPresFont(TFontSpec& font) {
 
 void ReadPresSetup(const TIniFile& ini) {
     // Until a companies file is opened or made, the companies side shows closing prices only.
-    CompaniesCloseOnly = true;
+    // An open file keeps the flag its header gave it: settings read again (a restore) must not
+    // change how its prices show, nor what its next save writes.
+    if (!FileOpen[KindCompanies]) CompaniesCloseOnly = true;
 
     // The report font keeps its style; only its name, colour and size are stored.
     TFontSpec reportFont = ReportFont;

@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "DataFileCopy.h"
 #include "InputFile.h"
 
 namespace fs = std::filesystem;
@@ -130,6 +131,11 @@ bool ResolveLinks(std::string& path) {
     return false;
 }
 
+// The access of a copy of a data file (DataFileCopy.h). It is kept out of the shared header's
+// list, which callers choose from; only SaveDataCopy and the kept versions below use it.
+constexpr TFileAccess CopyAccess =
+    static_cast<TFileAccess>(static_cast<int>(TFileAccess::Private) + 1);
+
 // A new file created under the name, with the permissions (and, where allowed, the owner) of
 // the file it stands in for, or private to its owner; -1 on failure.
 int CreateLike(const std::string& path, const struct stat* like,
@@ -141,8 +147,14 @@ int CreateLike(const std::string& path, const struct stat* like,
         fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, own ? 0600 : 0666);
         return fd >= 0;
     });
+    // A copy made with no file to stand in for still loses what the mask may have left open.
+    struct stat made;
+    if (fd >= 0 && !like && access == CopyAccess && ::fstat(fd, &made) == 0)
+        ::fchmod(fd, DataCopyMode(made.st_mode));
     if (fd >= 0 && like) {
-        ::fchmod(fd, own ? 0600 : like->st_mode & 07777);
+        ::fchmod(fd, own                    ? 0600
+                     : access == CopyAccess ? DataCopyMode(like->st_mode)
+                                            : like->st_mode & 07777);
         // Only root may give the file another owner, and a user only a group of theirs; where
         // that is refused the file is saved all the same, owned by whoever saves it.
         if ((like->st_uid != ::geteuid() || like->st_gid != ::getegid()) &&
@@ -160,7 +172,8 @@ bool CopyFile(const std::string& from, const std::string& to) {
         if (in >= 0) ::close(in);
         return false;
     }
-    const int out = CreateLike(to, &st);
+    // A kept version is a copy of the data file: it never carries special or shared-write bits.
+    const int out = CreateLike(to, &st, CopyAccess);
     bool ok = out >= 0;
     char block[64 * 1024];
     while (ok) {
@@ -195,6 +208,14 @@ std::string MadeName(const std::string& backup) {
 }
 
 } // namespace
+
+unsigned DataCopyMode(unsigned mode) {
+    return (mode & 0777 & ~static_cast<unsigned>(S_IWOTH)) | S_IWUSR;
+}
+
+int SaveDataCopy(const std::string& path, const std::string& bytes) {
+    return SaveFileBytes(path, bytes, {}, CopyAccess);
+}
 
 void SetSaveFault(TSaveFault fault) {
     saveFault = std::move(fault);

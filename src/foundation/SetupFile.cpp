@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "DataFileCopy.h"
 #include "FileKinds.h"
 #include "Folders.h"
 #include "IniFile.h"
@@ -44,7 +45,8 @@ bool fileExists(const std::string& path) {
 // The previous copy comes back whole or not at all: a copy cut short never stands as the file.
 bool restoreFromCopy(const std::string& from, const std::string& to) {
     std::string bytes;
-    return ReadWholeFile(from, bytes, MaxSettingsFileBytes) && WriteFileSafely(to, bytes);
+    return ReadWholeFile(from, bytes, MaxSettingsFileBytes) &&
+           SaveDataCopy(to, bytes) == SaveWritten;
 }
 
 bool renameFile(const std::string& from, const std::string& to) {

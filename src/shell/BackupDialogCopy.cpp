@@ -195,7 +195,7 @@ void TBackupDlg::CopySelectedFiles(std::vector<std::string>& sameFiles) {
         }
         QCoreApplication::processEvents();
     }
-    openFiles_.Finish();
+    if (RestoreMode) openFiles_.Finish();
     SetPathsEnabled(true);
     copying_ = false;
 }
@@ -219,14 +219,15 @@ bool TBackupDlg::CopyListedFile(int index, int done, int count,
         if (!overwriteBox_->isChecked()) return true;
         if (askOverwriteBox_->isChecked() && !ConfirmOverwrite(target)) return true;
     }
-    // A file the program holds open is let go first (its question about unsaved changes
-    // included); Cancel there ends the run, as at the overwrite question.
-    if (!openFiles_.Release(target)) {
+    // A restore lets go of a file the program holds open first (asking before it gives up
+    // unsaved changes); keeping them ends the run, as Cancel at the overwrite question. A backup
+    // only reads the program's files and writes outside them: nothing open is touched.
+    if (RestoreMode && !openFiles_.Release(target)) {
         Cancelled = true;
         return true;
     }
     const TCopyResult result = CopyDataFile(source, target);
-    if (result.Outcome == TCopyOutcome::Copied) openFiles_.Take(target);
+    if (RestoreMode && result.Outcome == TCopyOutcome::Copied) openFiles_.Take(target);
     if (result.Outcome == TCopyOutcome::SameFile) sameFiles.push_back(listed);
     if (result.Outcome == TCopyOutcome::Copied || result.Outcome == TCopyOutcome::SameFile)
         return true;

@@ -8,6 +8,7 @@
 
 #include <unistd.h>
 
+#include "DataFileCopy.h"
 #include "DataSources.h"
 #include "FileKinds.h"
 #include "FileUtil.h"
@@ -180,14 +181,15 @@ std::string FileSizesText(std::uintmax_t selectedBytes, std::uintmax_t totalByte
 TCopyResult CopyDataFile(const std::string& source, const std::string& target) {
     if (IsSameFile(source, target)) return {TCopyOutcome::SameFile, {}};
     std::error_code ec;
-    const fs::perms perms = fs::status(source, ec).permissions();
     const fs::file_time_type date = fs::last_write_time(source, ec);
     std::string bytes;
     if (ec || !ReadWholeFile(source, bytes, MaxDataFileBytes))
         return {TCopyOutcome::ReadFailed, ReadFailureReason(source, ec ? 0 : errno)};
     if (std::string blocker = WriteBlocker(target); !blocker.empty())
         return {TCopyOutcome::WriteFailed, blocker};
-    switch (SaveFileBytes(target, bytes)) {
+    // The mode comes from the file replaced, never from the copy's source: a backup may come
+    // from anywhere, and its mode must not open the user's file to others or make it a program.
+    switch (SaveDataCopy(target, bytes)) {
     case SaveWritten:
         break;
     case SaveDiscFull:
@@ -196,9 +198,7 @@ TCopyResult CopyDataFile(const std::string& source, const std::string& target) {
         return {TCopyOutcome::CopyFailed, "The new copy could not be written; any file that "
                                           "was there is unchanged."};
     }
-    // The file is whole; its date and permissions follow the source's where the system lets
-    // them, and the copy is never read only.
-    fs::permissions(target, perms | fs::perms::owner_write, ec);
+    // The file is whole; its date follows the source's where the system lets it.
     fs::last_write_time(target, date, ec);
     return {};
 }

@@ -62,6 +62,7 @@ struct TCopyResult {
 };
 
 // Copies the source over the target through the safe save, so a failure leaves any earlier
-// target whole. The copy keeps the source's modification date and permissions, except that it
-// is always writable by its owner. A file that is its own target is not touched.
+// target whole. The copy keeps the source's modification date; its mode is an ordinary data
+// file's (DataFileCopy.h), whatever the source's mode. A file that is its own target is not
+// touched.
 TCopyResult CopyDataFile(const std::string& source, const std::string& target);

@@ -3,13 +3,19 @@
 
 #include "GeneralSwitch.h"
 
+#include <QApplication>
 #include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QTimer>
 
 #include "BankSwitch.h"
 #include "CompanySwitch.h"
 #include "DownloadSwitch.h"
 #include "FileKinds.h"
 #include "Globals.h"
+#include "MdiWindows.h"
 #include "PortfolioSwitch.h"
 
 #include "BackupDialog.h"
@@ -19,14 +25,66 @@
 #include "TaxRateOptionsDialog.h"
 #include "WelcomeWizard.h"
 
+namespace {
+
+// The window the user works in, kept over a modal dialog and given the keys again after it.
+// Left to the window system, the closing dialog may leave no window active, or activate one
+// hidden behind the main window (a notes window), which then takes the keys typed next. A
+// window the dialog closed (a restore closes those whose files it replaced) hands over to the
+// main window and its front-most child.
+class TActiveWindowKeeper {
+public:
+    explicit TActiveWindowKeeper(QWidget* main)
+        : main_(main), window_(QApplication::activeWindow()), focus_(QApplication::focusWidget()) {
+        if (QMdiArea* area = MainMdiArea()) child_ = area->activeSubWindow();
+    }
+    void Restore() const {
+        QWidget* window = window_ && window_->isVisible() ? window_.data() : main_.data();
+        if (!window) return;
+        window->raise();
+        window->activateWindow();
+        if (QMdiArea* area = MainMdiArea(); area && area->window() == window) {
+            QMdiSubWindow* child = child_ && child_->isVisible() ? child_.data() : FrontChild(area);
+            if (child) area->setActiveSubWindow(child);
+        }
+        if (focus_ && focus_->isVisible() && focus_->window() == window)
+            focus_->setFocus(Qt::ActiveWindowFocusReason);
+    }
+
+private:
+    static QMdiSubWindow* FrontChild(QMdiArea* area) {
+        const QList<QMdiSubWindow*> children = area->subWindowList(QMdiArea::StackingOrder);
+        for (auto it = children.rbegin(); it != children.rend(); ++it)
+            if ((*it)->isVisible()) return *it;
+        return nullptr;
+    }
+
+    QPointer<QWidget> main_;
+    QPointer<QWidget> window_;
+    QPointer<QWidget> focus_;
+    QPointer<QMdiSubWindow> child_;
+};
+
+void RunBackupDialog(QWidget* main, bool restoreMode) {
+    const TActiveWindowKeeper keeper(main);
+    {
+        TBackupDlg dialog(main, restoreMode);
+        dialog.exec();
+    }
+    keeper.Restore();
+    // The windows the restore let go are deleted at the next pass of the event loop; then the
+    // window in front is known for certain.
+    if (main) QTimer::singleShot(0, main, [keeper] { keeper.Restore(); });
+}
+
+} // namespace
+
 void TGenSwitch::ShowRestoreDialog() {
-    TBackupDlg dialog(MainWindow.data(), true);
-    dialog.exec();
+    RunBackupDialog(MainWindow.data(), true);
 }
 
 void TGenSwitch::ShowBackupDialog() {
-    TBackupDlg dialog(MainWindow.data(), false);
-    dialog.exec();
+    RunBackupDialog(MainWindow.data(), false);
 }
 
 bool TGenSwitch::AskProgramPassword() {

@@ -65,6 +65,10 @@ bool TNotesWindow::IsModified() const {
     return editor_->document()->isModified();
 }
 
+void TNotesWindow::DiscardChanges() {
+    editor_->document()->setModified(false);
+}
+
 bool TNotesWindow::SaveNotes() {
     if (!WriteFileSafely(path_, NotesBytes(editor_->toPlainText()))) {
         ShowTaskMessage("Cannot Save File", "Cannot save notes file\r\r" + path_, true, mbOK,

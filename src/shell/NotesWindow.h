@@ -20,6 +20,8 @@ public:
     // Writes the notes; false (said in a message) when they could not be written.
     bool SaveNotes();
     bool IsModified() const;
+    // Forgets the changes made in the window, so that closing it neither asks nor saves.
+    void DiscardChanges();
     // Closes the window as the program ends: changed notes are saved or not, never kept open.
     void CloseAtProgramEnd();
 

@@ -8,7 +8,9 @@
 #include "ChartSlots.h"
 #include "ChartWindow.h"
 #include "CompanySwitch.h"
+#include "DataSources.h"
 #include "DownloadList.h"
+#include "DownloadListWindow.h"
 #include "DownloadSwitch.h"
 #include "FileKinds.h"
 #include "FileUtil.h"
@@ -16,6 +18,7 @@
 #include "GeneralSwitch.h"
 #include "Globals.h"
 #include "MdiWindows.h"
+#include "MessageBox.h"
 #include "NotesWindow.h"
 #include "PortfolioSwitch.h"
 #include "PriceIndexes.h"
@@ -58,6 +61,38 @@ bool HasExtension(const std::string& path, const std::string& extension) {
     return SameTextNoCase(ExtNoDot(path), extension);
 }
 
+bool IsFileOf(const std::string& path, const std::string& held) {
+    return !held.empty() && IsSameFile(path, held);
+}
+
+// The download lists kept in the file, each known by the path it was opened from: the list in
+// use, and the sources whose list window has it.
+struct THeldLists {
+    bool InUse = false;
+    std::vector<int> Windows;
+};
+
+THeldLists DownloadListsOn(const std::string& path) {
+    THeldLists held;
+    held.InUse = IsFileOf(path, DownloadList.FileName());
+    for (int n = 1; n <= TMasterFiles::MaxSources; ++n)
+        if (auto* window = qobject_cast<TEnterMaster*>(FindOpenWindow(DownloadListTagBase + n));
+            window && IsFileOf(path, window->List().FileName()))
+            held.Windows.push_back(n);
+    return held;
+}
+
+// Restoring over a file with changes not yet saved gives those changes up; the user says
+// whether to, or cancels the restore. Saving them first would be pointless: the restored file
+// replaces them at once.
+bool AskReplaceChanges(const std::string& target) {
+    return ShowTaskMessage("Unsaved Changes",
+                           "[" + target + "] is open and has changes that have not been saved." +
+                               "\r\r" + "Replace them with the restored file?" + "\r\r" +
+                               "Cancel stops the restore and keeps the changes.",
+                           true, mbYes | mbCancel, mtConfirmation) == mrYes;
+}
+
 // Closes the window as the user would, its own questions and saves included; false when it
 // stayed open.
 bool CloseWindow(QWidget* window) {
@@ -85,25 +120,42 @@ TPlotChart4* AutoPlotWindowOn(const std::string& path) {
 } // namespace
 
 bool TRestoreOverOpenFiles::Release(const std::string& target) {
-    if (const int kind = DocumentKindOf(target); kind > 0)
-        return TGenSwitch::Instance().AskSaveModified(kind);
-    if (!CloseWindow(NotesWindowOn(target)) || !CloseWindow(AutoPlotWindowOn(target))) return false;
+    if (const int kind = DocumentKindOf(target); kind > 0) {
+        if (FileSaved[static_cast<size_t>(kind)]) return true;
+        return AskReplaceChanges(target);
+    }
+    if (TNotesWindow* notes = NotesWindowOn(target)) {
+        if (notes->IsModified() && !AskReplaceChanges(target)) return false;
+        notes->DiscardChanges();
+        if (!CloseWindow(notes)) return false;
+    }
+    if (!CloseWindow(AutoPlotWindowOn(target))) return false;
     if (const int table = IndexTableOf(target); table > 0) {
-        // The table's window keeps its own copy: closed, it stores and saves its changes.
+        // The table's window keeps its own copy: closed, it stores its changes in the table.
         if (!CloseWindow(FindOpenWindow(IndexWindowTagBase + table))) return false;
-        // A changed table is saved as when the program closes.
-        if (IndexLoaded[static_cast<size_t>(table)] && !IndexSaved[static_cast<size_t>(table)])
-            TGenSwitch::Instance().SaveFile(table == IndexKindCpi ? KindCpi : KindRpi);
+        if (IndexLoaded[static_cast<size_t>(table)] && !IndexSaved[static_cast<size_t>(table)] &&
+            !AskReplaceChanges(target))
+            return false;
     }
     // A list is written record by record through its open file, which the copy would leave
     // behind the restored one.
-    if (HasExtension(target, "ms3")) TDownSwitch::Instance().CloseListFiles();
+    const THeldLists lists = DownloadListsOn(target);
+    if (lists.InUse) DownloadList.CloseFile();
+    for (int source : lists.Windows)
+        if (auto* window =
+                qobject_cast<TEnterMaster*>(FindOpenWindow(DownloadListTagBase + source)))
+            window->CloseListFile();
+    listInUse_ = listInUse_ || lists.InUse;
+    listWindows_.insert(listWindows_.end(), lists.Windows.begin(), lists.Windows.end());
     return true;
 }
 
 void TRestoreOverOpenFiles::Take(const std::string& target) {
-    if (const int kind = DocumentKindOf(target); kind > 0)
+    if (const int kind = DocumentKindOf(target); kind > 0) {
+        // Changes the user gave up may have renamed companies, as when a file is left unsaved.
+        if (!FileSaved[static_cast<size_t>(kind)]) TGenSwitch::Instance().DeclinedSave = true;
         TGenSwitch::Instance().ReloadFileOfKind(kind, target);
+    }
     if (HasExtension(target, KindsTable.Extension[KindCompanies]) &&
         IsSameFile(fs::path(target).parent_path().string(), DataPaths[KindCompanies]))
         companies_ = true;
@@ -116,18 +168,19 @@ void TRestoreOverOpenFiles::Take(const std::string& target) {
     if (const int part = SetupPartOf(target); part >= 0) {
         SetupFile.LoadSetupPart(part);
         settings_ = true;
-        downloadLists_ = downloadLists_ || part == SetupPartDown;
+        allLists_ = allLists_ || part == SetupPartDown;
     }
-    if (HasExtension(target, "ms3")) downloadLists_ = true;
     if (IsSameFile(target, WatchFilePath())) WatchList.Load();
 }
 
 void TRestoreOverOpenFiles::Finish() {
     if (companies_) TCompSwitch::Instance().IndexCompanyNames("");
     if (settings_) TGenSwitch::Instance().ReapplyPresentationOptions();
-    if (!downloadLists_) return;
     // The list windows show the lists as they were; the list in use reads its file again.
-    TDownSwitch::Instance().CloseListWindows();
+    if (allLists_) TDownSwitch::Instance().CloseListWindows();
+    for (int source : listWindows_)
+        ReleaseMdiWindow(FindOpenWindow(DownloadListTagBase + source));
+    if (!allLists_ && !listInUse_) return;
     const int list = DownloadList.ListNumber();
     DownloadList.Deselect();
     if (list > 0) DownloadList.SelectList(list);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "FileKinds.h"
+#include "Globals.h"
 #include "IniFile.h"
 
 namespace {
@@ -243,4 +245,17 @@ TEST(PresentationSettings, ReadingSwitchesCompaniesToCloseOnly) {
     CompaniesCloseOnly = false;
     LoadPresets();
     EXPECT_TRUE(CompaniesCloseOnly);
+}
+
+// The close-only view is the one for no companies file at all: an open file keeps the flag its
+// header gave it when the settings are read again, so its prices show and save as they were.
+TEST(PresentationSettings, ReadingTheSettingsLeavesAnOpenCompaniesFilesCloseOnlyFlag) {
+    const bool wasOpen = FileOpen[KindCompanies];
+    for (const bool open : {false, true}) {
+        FileOpen[KindCompanies] = open;
+        CompaniesCloseOnly = false;
+        LoadPresets();
+        EXPECT_EQ(CompaniesCloseOnly, !open) << open;
+    }
+    FileOpen[KindCompanies] = wasOpen;
 }

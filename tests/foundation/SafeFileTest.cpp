@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "DataFileCopy.h"
 #include "Fixtures.h"
 #include "SafeFile.h"
 #include "TempHome.h"
@@ -149,6 +150,30 @@ TEST(SafeFile, AFailureAtAnyStepLeavesEveryFileAsItWas) {
             EXPECT_EQ(FilesIn(chain.folder), expected);
         }
     }
+}
+
+// Where the file system refuses a second name, the version kept is a copy: it takes an ordinary
+// data file's mode, never the setuid bit or others' write that the file may have carried. A copy
+// of a data file written through SaveDataCopy has that mode from the start.
+TEST(SafeFile, CopiesOfDataFilesTakeAnOrdinaryDataFilesMode) {
+    TChain chain("f");
+    ASSERT_EQ(::chmod(chain.file.c_str(), 04777), 0);
+    SetSaveFault(
+        [](TSaveStep step, const std::string&) { return step == TSaveStep::Keep ? EXDEV : 0; });
+    EXPECT_EQ(chain.Save(), SaveWritten);
+    SetSaveFault(nullptr);
+    EXPECT_EQ(chain.State(), "v3,v2,");
+    EXPECT_EQ(ModeOf(chain.backups[0]), 0775);
+
+    const mode_t mask = ::umask(0);
+    const std::string copy = chain.folder + "/copy.txt";
+    EXPECT_EQ(SaveDataCopy(copy, "c"), SaveWritten);
+    ::umask(mask);
+    EXPECT_EQ(ModeOf(copy), 0664);
+    ASSERT_EQ(::chmod(copy.c_str(), 06600), 0);
+    EXPECT_EQ(SaveDataCopy(copy, "d"), SaveWritten);
+    EXPECT_EQ(ReadFixture(copy), "d");
+    EXPECT_EQ(ModeOf(copy), 0600);
 }
 
 TEST(SafeFile, AFolderOrAReadOnlyFileAtTheTargetIsRefused) {

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <memory>
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -72,19 +74,50 @@ protected:
     TTempHome home;
 };
 
-TEST_F(BackupCopyTest, CopyKeepsDateAndPermissionsButIsNeverReadOnly) {
+int ModeOf(const std::string& path) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 ? static_cast<int>(st.st_mode & 07777) : -1;
+}
+
+// The copy keeps the source's date, but never its mode: a backup may hold a program (setuid or
+// open to all) under a data file's name. The copy takes the mode of the file it replaces, or a
+// new file's, less setuid, setgid, sticky and others' write, and is always writable by its
+// owner. The source is left as it was.
+TEST_F(BackupCopyTest, CopyKeepsTheDateButTakesAnOrdinaryDataFilesMode) {
+    struct TCase {
+        int sourceMode;
+        int targetMode; // -1: no file there yet
+        int mask;
+        int copiedMode;
+    };
+    const std::vector<TCase> cases = {
+        {04755, -1, 022, 0644},   {0777, -1, 022, 0644},   {06777, -1, 0, 0664},
+        {04755, 0600, 022, 0600}, {0777, 0600, 022, 0600}, {0644, 0666, 022, 0664},
+        {0440, -1, 022, 0644},    {0444, -1, 0277, 0600},  {0640, 06770, 022, 0770},
+    };
+    fs::create_directories(home.Sub("to"));
     const std::string source = Source();
     const auto date = fs::last_write_time(source) - std::chrono::hours(48);
-    fs::last_write_time(source, date);
-    fs::permissions(source, fs::perms::owner_read | fs::perms::group_read);
-    fs::create_directories(home.Sub("to"));
-    const std::string target = home.Sub("to/a.ac7");
-    EXPECT_EQ(CopyDataFile(source, target).Outcome, TCopyOutcome::Copied);
-    EXPECT_EQ(ReadFixture(target), "data\r\n");
-    EXPECT_EQ(fs::last_write_time(target), date);
-    EXPECT_EQ(fs::status(target).permissions(),
-              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-    EXPECT_EQ(fs::status(source).permissions(), fs::perms::owner_read | fs::perms::group_read);
+    const mode_t mask = ::umask(022);
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.sourceMode) + " over " + std::to_string(c.targetMode));
+        const std::string target = home.Sub("to/a.ac7");
+        fs::remove(target);
+        if (c.targetMode >= 0) {
+            WriteFixture(target, "earlier");
+            ASSERT_EQ(::chmod(target.c_str(), static_cast<mode_t>(c.targetMode)), 0);
+        }
+        ASSERT_EQ(::chmod(source.c_str(), static_cast<mode_t>(c.sourceMode)), 0);
+        fs::last_write_time(source, date);
+        ::umask(static_cast<mode_t>(c.mask));
+        EXPECT_EQ(CopyDataFile(source, target).Outcome, TCopyOutcome::Copied);
+        ::umask(022);
+        EXPECT_EQ(ReadFixture(target), "data\r\n");
+        EXPECT_EQ(fs::last_write_time(target), date);
+        EXPECT_EQ(ModeOf(target), c.copiedMode);
+        EXPECT_EQ(ModeOf(source), c.sourceMode);
+    }
+    ::umask(mask);
 }
 
 TEST_F(BackupCopyTest, AFileIsNeverCopiedOntoItself) {

@@ -8,13 +8,20 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QCheckBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
+#include <QTimer>
 
 #include "BackupDialog.h"
+#include "DataSources.h"
+#include "DownloadList.h"
+#include "DownloadListWindow.h"
+#include "DownloadSwitch.h"
 #include "BankAccount.h"
 #include "Companies.h"
 #include "DialogTestKit.h"
@@ -25,10 +32,12 @@
 #include "Globals.h"
 #include "MainFormStart.h"
 #include "MainWindow.h"
+#include "MdiWindows.h"
 #include "MessageBox.h"
 #include "NotesWindow.h"
 #include "OperationSettings.h"
 #include "Portfolio.h"
+#include "PresentationSettings.h"
 #include "PriceIndexes.h"
 #include "RecentFiles.h"
 #include "ScriptedMessageBox.h"
@@ -81,16 +90,17 @@ protected:
 
 } // namespace
 
-// Each kind of document open, unchanged or changed: the restore asks about the changes as
-// closing the file does (No drops them, Yes saves them first), reads the restored file in its
-// place, and the next Save writes the restored document, not the one it replaced.
+// Each kind of document open, unchanged or changed: a changed one is replaced only when the user
+// says the restored file is to replace the unsaved changes (saving them first would be undone at
+// once); the restored file is read in its place, and the next Save writes the restored document,
+// not the one it replaced.
 TEST_F(RestoreOverOpenFilesTest, ARestoredDocumentIsReadInAndTheNextSaveKeepsIt) {
     const std::pair<int, const char*> kinds[] = {
         {KindPortfolio, "Port"}, {KindCompanies, "Comp"}, {KindBank, "Bank"}};
     for (const auto& [kind, box] : kinds) {
         const size_t k = At(kind);
         const std::string name = KindsTable.FolderName[k];
-        for (const int changed : {0, mrNo, mrYes}) {
+        for (const bool changed : {false, true}) {
             SCOPED_TRACE(name + " " + std::to_string(changed));
             ASSERT_TRUE(Gen().CreateNewFile(kind, "life", "Backed up"));
             ASSERT_TRUE(Gen().SaveFile(kind));
@@ -99,16 +109,16 @@ TEST_F(RestoreOverOpenFilesTest, ARestoredDocumentIsReadInAndTheNextSaveKeepsIt)
             FileDescription[k] = "Saved later";
             Gen().FileChanged(kind);
             ASSERT_TRUE(Gen().SaveFile(kind));
-            if (changed != 0) {
+            if (changed) {
                 FileDescription[k] = "Not saved";
                 Gen().FileChanged(kind);
             }
-            if (changed == 0)
-                Restore(box, {mrYes, mrOk});
+            if (changed)
+                Restore(box, {mrYes, mrYes, mrOk});
             else
-                Restore(box, {mrYes, changed, mrOk});
+                Restore(box, {mrYes, mrOk});
             std::vector<std::string> expected{"File Already Exists"};
-            if (changed != 0) expected.push_back("Save Current " + name + " File");
+            if (changed) expected.push_back("Unsaved Changes");
             expected.push_back("Restore Successful");
             EXPECT_EQ(headings, expected);
             EXPECT_TRUE(FileOpen[k]);
@@ -125,8 +135,8 @@ TEST_F(RestoreOverOpenFilesTest, ARestoredDocumentIsReadInAndTheNextSaveKeepsIt)
     }
 }
 
-// A Cancel at the question about the changed file leaves that file and the document as they
-// were, and ends the restore without success.
+// Cancel at the question about the unsaved changes keeps them: the file and the document stay
+// as they were, and the restore ends without success.
 TEST_F(RestoreOverOpenFilesTest, CancelAtTheQuestionLeavesTheOpenFileAsItWas) {
     ASSERT_TRUE(Gen().CreateNewFile(KindPortfolio, "life", "Backed up"));
     ASSERT_TRUE(Gen().SaveFile(KindPortfolio));
@@ -139,8 +149,7 @@ TEST_F(RestoreOverOpenFilesTest, CancelAtTheQuestionLeavesTheOpenFileAsItWas) {
     FileDescription[KindPortfolio] = "Not saved";
     Gen().FileChanged(KindPortfolio);
     Restore("Port", {mrYes, mrCancel});
-    EXPECT_EQ(headings,
-              (std::vector<std::string>{"File Already Exists", "Save Current Portfolio File"}));
+    EXPECT_EQ(headings, (std::vector<std::string>{"File Already Exists", "Unsaved Changes"}));
     EXPECT_EQ(ReadFixture(path), saved);
     EXPECT_EQ(FileDescription[KindPortfolio], "Not saved");
     EXPECT_FALSE(FileSaved[KindPortfolio]);
@@ -159,8 +168,8 @@ TEST_F(RestoreOverOpenFilesTest, NotesSettingsIndexTablesAndTheWatchListTakeTheR
     TNotesWindow* window = TNotesWindow::Showing(notes);
     ASSERT_NE(window, nullptr);
     window->findChild<QPlainTextEdit*>("NotesEdit")->appendPlainText("Not saved");
-    Restore("Note", {mrYes, mrNo, mrOk});
-    EXPECT_EQ(headings, (std::vector<std::string>{"File Already Exists", "Save Notes",
+    Restore("Note", {mrYes, mrYes, mrOk});
+    EXPECT_EQ(headings, (std::vector<std::string>{"File Already Exists", "Unsaved Changes",
                                                   "Restore Successful"}));
     if (TNotesWindow* still = TNotesWindow::Showing(notes)) still->SaveNotes();
     EXPECT_EQ(ReadFixture(notes), "Backed up\r\n");
@@ -207,4 +216,102 @@ TEST_F(RestoreOverOpenFilesTest, NotesSettingsIndexTablesAndTheWatchListTakeTheR
     WatchList.Save();
     EXPECT_EQ(ReadFixture(WatchFilePath()),
               ReadFixture((fs::path(backup) / fs::path(WatchFilePath()).filename()).string()));
+}
+
+// Restoring the settings leaves the open companies file as it was: it keeps its own close-only
+// flag (the one for no file at all is not forced on it), shows all its prices and stays saved.
+TEST_F(RestoreOverOpenFilesTest, RestoredSettingsLeaveTheOpenCompaniesFileAsItWas) {
+    ASSERT_TRUE(Gen().CreateNewFile(KindCompanies, "shares", "Full prices"));
+    ASSERT_TRUE(Gen().SaveFile(KindCompanies));
+    ASSERT_FALSE(CompaniesCloseOnly);
+    ASSERT_TRUE(SetupFile.SaveSetupPart(SetupPartPres));
+    BackUp(AddBackslash(IniFilePath()) + TSetupFile::PartFileName(SetupPartPres));
+    Restore("Opts", {mrYes, mrOk});
+    EXPECT_EQ(headings, (std::vector<std::string>{"File Already Exists", "Restore Successful"}));
+    EXPECT_FALSE(CompaniesCloseOnly);
+    EXPECT_TRUE(FileSaved[KindCompanies]);
+}
+
+// The only data source, with its list file in its own folder.
+std::string SetUpListSource() {
+    MasterFiles = TMasterFiles{};
+    MasterFiles.SourceCount = 1;
+    MasterFiles.CurrentSource = 1;
+    TMasterFile& source = MasterFiles.Source(1);
+    TMasterFiles::PresetCorvantaClose(source);
+    source.Name = "Local";
+    source.Folder = AddBackslash(PortfolioDataPath()) + "local";
+    source.ListFile = "local";
+    fs::create_directories(source.Folder);
+    return source.Folder;
+}
+
+TEnterMaster* ListWindow() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return qobject_cast<TEnterMaster*>(FindOpenWindow(DownloadListTagBase + 1));
+}
+
+// A backup of the download lists reads them and writes only in the backup folder: the open list
+// window stays, on its list. A restore lets go of a list only when it replaces that
+// list's own file; a list of another name restored beside it leaves the window as it was.
+TEST_F(RestoreOverOpenFilesTest, OnlyARestoreOverTheListsOwnFileLetsGoOfTheOpenList) {
+    const std::string folder = SetUpListSource();
+    TDownSwitch::Instance().ShowDownloadList(1, false, false);
+    ASSERT_NE(ListWindow(), nullptr);
+    const std::string list = ListWindow()->List().FileName();
+    ASSERT_TRUE(ListWindow()->List().IsOpen()) << list;
+    WriteFixture(AddBackslash(folder) + "spare.ms3", ReadFixture(list));
+
+    BackupPath = backup;
+    {
+        TBackupDlg dialog(form, false);
+        ShowActive(dialog);
+        if (auto* box = Find<QCheckBox>(dialog, "BackDownBox"); !box->isChecked()) Click(box);
+        TScriptedMessageBox box({mrOk});
+        Click(Find<QPushButton>(dialog, "OKBtn"));
+        EXPECT_EQ(box.Headings(), (std::vector<std::string>{"Backup Successful"}));
+    }
+    ASSERT_TRUE(fs::exists(fs::path(backup) / fs::path(list).filename()));
+    ASSERT_NE(ListWindow(), nullptr);
+    EXPECT_EQ(ListWindow()->List().FileName(), list);
+
+    fs::remove(fs::path(backup) / fs::path(list).filename());
+    fs::remove(AddBackslash(folder) + "spare.ms3");
+    Restore("Down", {mrOk});
+    EXPECT_TRUE(fs::exists(AddBackslash(folder) + "spare.ms3"));
+    ASSERT_NE(ListWindow(), nullptr);
+    EXPECT_EQ(ListWindow()->List().FileName(), list);
+
+    BackUp(list);
+    fs::remove(fs::path(backup) / "spare.ms3");
+    Restore("Down", {mrYes, mrOk});
+    EXPECT_EQ(ListWindow(), nullptr);
+    DownloadList.Deselect();
+    MasterFiles = TMasterFiles{};
+}
+
+// After Backup files or Restore files the window the user was in takes the keys again, even when
+// the window system gave the activation to a window behind the main window (a notes window).
+TEST_F(RestoreOverOpenFilesTest, AfterBackupOrRestoreTheWindowTheUserWasInTakesTheKeys) {
+    const std::string notes = AddBackslash(DataPaths[KindNotes]) + "acme.txt";
+    WriteFixture(notes, "Notes\r\n");
+    Gen().OpenInNotepad(notes);
+    TNotesWindow* window = TNotesWindow::Showing(notes);
+    ASSERT_NE(window, nullptr);
+    for (const bool restore : {false, true}) {
+        SCOPED_TRACE(restore);
+        ShowActive(*form);
+        QTimer::singleShot(0, [window] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                dialog->reject();
+            window->activateWindow();
+            QApplication::setActiveWindow(window);
+        });
+        if (restore)
+            Gen().ShowRestoreDialog();
+        else
+            Gen().ShowBackupDialog();
+        QTest::qWait(50);
+        EXPECT_EQ(QApplication::activeWindow(), form);
+    }
 }

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "DataFileCopy.h"
 #include "DataSources.h"
 #include "DownloadListServices.h"
 #include "FileKinds.h"
@@ -117,7 +118,7 @@ void CopyShippedList(const std::string& target, const std::string& shipped) {
     std::string bytes;
     if (!fs::exists(target, ec) && fs::is_regular_file(shipped, ec) &&
         ReadWholeFile(shipped, bytes, MaxDownloadListBytes))
-        WriteFileSafely(target, bytes);
+        SaveDataCopy(target, bytes);
 }
 
 } // namespace
