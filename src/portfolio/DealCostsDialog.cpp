@@ -120,12 +120,16 @@ void TShowDealCostsDlg::PushToOwner() {
 
 void TShowDealCostsDlg::ShowBeside(QWidget* owner) {
     OwnerForm = owner;
-    // Its owner runs modal, which blocks every window but its own: as the owner's child window
-    // the dialog takes clicks and keys, and the window manager keeps it in front of the owner.
+    // As the owner's own window it stays in front of the owner. An owner that runs modal blocks
+    // every other window, and the window system would not give this one the keys beside it: it
+    // then runs modal over its owner for as long as it is shown.
     if (parentWidget() != owner) setParent(owner, windowFlags());
+    setWindowModality(owner->isModal() ? Qt::ApplicationModal : Qt::NonModal);
     show();
     raise();
     activateWindow();
+    // Shown with the deal's figures, whether or not the activation arrives first.
+    FormActivate();
 }
 
 void TShowDealCostsDlg::showEvent(QShowEvent* event) {

@@ -59,8 +59,8 @@ TEST_F(TakeoverDialogTest, ATakeoverShowsTheApportionmentAndFillsTheRecords) {
     EXPECT_EQ("1000.000", Figure(dlg, "HeldEdit"));
     EXPECT_EQ("1200.00", Figure(dlg, "HoldCostEdit"));
     Type(Edit(dlg, "OldShareEdit"), "1");
-    Type(Edit(dlg, "NewShare01Edit"), "1");
     Type(Find<QComboBox>(dlg, "DemerSecurity01Box"), "New plc");
+    Type(Edit(dlg, "NewShare01Edit"), "1");
     Type(Edit(dlg, "TakePrice01Edit"), "2.5");
     EXPECT_FALSE(Find<QLabel>(dlg, "CashValue")->isVisible()); // no cash yet
     Type(Edit(dlg, "NewCashEdit"), "0.5");
@@ -103,8 +103,8 @@ TEST_F(TakeoverDialogTest, TheDemergerProportionsAlwaysMakeOne) {
 TEST_F(TakeoverDialogTest, ANamedRowNeedsItsQuantityAndAQuantityWithoutANameIsDropped) {
     TMergeTakeDlg& dlg = Open('K');
     Type(Edit(dlg, "OldShareEdit"), "1");
-    Type(Edit(dlg, "NewShare01Edit"), "1");
     Type(Find<QComboBox>(dlg, "DemerSecurity01Box"), "New plc");
+    Type(Edit(dlg, "NewShare01Edit"), "1");
     Type(Edit(dlg, "TakePrice01Edit"), "2.5");
     Type(Find<QComboBox>(dlg, "DemerSecurity02Box"), "Old plc");
     Type(Edit(dlg, "TakePrice02Edit"), "1");
@@ -147,8 +147,8 @@ TEST_F(TakeoverDialogTest, AQuantityClearedForWantOfANameCountsAsCleared) {
 TEST_F(TakeoverDialogTest, NewSecuritiesAndRecordsMustAllFitBeforeAnyIsAdded) {
     TMergeTakeDlg& dlg = Open('K');
     Type(Edit(dlg, "OldShareEdit"), "1");
-    Type(Edit(dlg, "NewShare01Edit"), "1");
     Type(Find<QComboBox>(dlg, "DemerSecurity01Box"), "Brand new");
+    Type(Edit(dlg, "NewShare01Edit"), "1");
     Type(Edit(dlg, "TakePrice01Edit"), "2");
     TScriptedMessageBox box({mrOk, mrOk});
     CurrentPortfolio.Securities->Count = MaxSecurities;

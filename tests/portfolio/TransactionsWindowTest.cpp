@@ -233,8 +233,8 @@ TEST_F(TransactionsWindowTest, ATakeoverEnteredThroughTheWindowStoresItsSuccesso
             TMergeTakeDlg& events = MergeTakeDlg();
             ShowActive(events);
             Type(Find<TNumberEdit>(events, "OldShareEdit"), "1");
-            Type(Find<TNumberEdit>(events, "NewShare01Edit"), "2");
             Type(Find<QComboBox>(events, "DemerSecurity01Box"), "New plc");
+            Type(Find<TNumberEdit>(events, "NewShare01Edit"), "2");
             Type(Find<TNumberEdit>(events, "TakePrice01Edit"), "60");
             Click(Find<QPushButton>(events, "OKBtn"));
         });
