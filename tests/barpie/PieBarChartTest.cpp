@@ -152,6 +152,14 @@ protected:
     static void Trigger(TPieBarChart& w, const char* name) {
         w.findChild<QAction*>(QString::fromLatin1(name))->trigger();
     }
+    // A main window with an MDI area for the chart windows, shown.
+    static QMdiArea* ShowMainWithArea(QMainWindow& main) {
+        auto* area = new QMdiArea(&main);
+        main.setCentralWidget(area);
+        main.resize(1000, 700);
+        main.show();
+        return area;
+    }
 
     TTempHome home;
     TOptMiscPres savedMisc = MiscPres;
@@ -264,10 +272,7 @@ TEST_F(PieBarChartTest, TheButtonBarGoesInALowWindowAndTheWindowKeepsItsLeastSiz
 TEST_F(PieBarChartTest, TheChartStaysActiveAfterTheSaveDialog) {
     MakePortfolio(4);
     QMainWindow main;
-    auto* area = new QMdiArea(&main);
-    main.setCentralWidget(area);
-    main.resize(1000, 700);
-    main.show();
+    QMdiArea* area = ShowMainWithArea(main);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
     auto* entries = new QWidget;
     auto* grid = new QLineEdit(entries);
@@ -296,10 +301,7 @@ TEST_F(PieBarChartTest, TheChartStaysActiveAfterTheSaveDialog) {
 TEST_F(PieBarChartTest, AChartBehindAnotherWindowStaysBehindWhenTheMainWindowIsActiveAgain) {
     MakePortfolio(4);
     QMainWindow main;
-    auto* area = new QMdiArea(&main);
-    main.setCentralWidget(area);
-    main.resize(1000, 700);
-    main.show();
+    QMdiArea* area = ShowMainWithArea(main);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
     area->addSubWindow(new TPieBarChart)->show();
     auto* entries = new QWidget;
@@ -364,10 +366,7 @@ TEST_F(PieBarChartTest, SpecifyReportIsOffWhileTheChartIsInFront) {
     SetGenSwitch(&gen);
     MakePortfolio(4);
     QMainWindow main;
-    auto* area = new QMdiArea(&main);
-    main.setCentralWidget(area);
-    main.resize(1000, 700);
-    main.show();
+    QMdiArea* area = ShowMainWithArea(main);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
     area->addSubWindow(new TReportBehind)->show();
     QMdiSubWindow* chart = area->addSubWindow(new TPieBarChart);

@@ -135,6 +135,17 @@ protected:
             if (open->objectName() == QLatin1String(name)) return qobject_cast<TListWindow*>(open);
         return nullptr;
     }
+    // A new file of the case's kind with its entries saved, its window open and sorted by name;
+    // null when the window did not open.
+    static TListWindow* OpenSortedByName(const TSaveCase& c) {
+        if (!Gen().CreateNewFile(c.Kind, "sorted", "List windows")) return nullptr;
+        c.Seed(c.Keys);
+        if (!Gen().SaveFile(c.Kind)) return nullptr;
+        c.Open();
+        TListWindow* window = OpenForm(c.Form);
+        if (window) window->findChild<QAction*>("Edit_SortABC")->trigger();
+        return window;
+    }
 
     TMainForm* form = nullptr;
 };
@@ -146,13 +157,8 @@ protected:
 // file saved afterwards holds the others, none lost.
 TEST_P(ListWindowsSaveTest, RowsShowTheEntriesTheCommandsTakeAfterASave) {
     const TSaveCase c = GetParam()();
-    ASSERT_TRUE(Gen().CreateNewFile(c.Kind, "sorted", "List windows"));
-    c.Seed(c.Keys);
-    ASSERT_TRUE(Gen().SaveFile(c.Kind));
-    c.Open();
-    TListWindow* window = OpenForm(c.Form);
+    TListWindow* window = OpenSortedByName(c);
     ASSERT_NE(window, nullptr);
-    window->findChild<QAction*>("Edit_SortABC")->trigger();
 
     QDialog& dlg = c.Dialog();
     WithDialog(*window, "AddBtn", dlg, [&] {
@@ -184,13 +190,8 @@ TEST_P(ListWindowsSaveTest, RowsShowTheEntriesTheCommandsTakeAfterASave) {
 // the entry it was on, at that entry's new place.
 TEST_P(ListWindowsSaveTest, TheHighlightStaysWhereItWasThroughTheSortOfASaveOrOfLeaving) {
     const TSaveCase c = GetParam()();
-    ASSERT_TRUE(Gen().CreateNewFile(c.Kind, "sorted", "List windows"));
-    c.Seed(c.Keys);
-    ASSERT_TRUE(Gen().SaveFile(c.Kind));
-    c.Open();
-    TListWindow* window = OpenForm(c.Form);
+    TListWindow* window = OpenSortedByName(c);
     ASSERT_NE(window, nullptr);
-    window->findChild<QAction*>("Edit_SortABC")->trigger();
     TDataGrid& grid = *window->MainGrid();
     QDialog& dlg = c.Dialog();
     const auto add = [&](const std::string& name) {
