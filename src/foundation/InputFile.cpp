@@ -11,6 +11,8 @@
 
 namespace {
 
+std::uint64_t inputBytesRead = 0;
+
 // Why a file of this kind is not read: 0 for a regular file within the bound.
 int Refusal(const struct stat& st, std::uint64_t maxBytes) {
     if (S_ISDIR(st.st_mode)) return EISDIR;
@@ -23,6 +25,7 @@ int Refusal(const struct stat& st, std::uint64_t maxBytes) {
 ssize_t ReadSome(int fd, char* bytes, std::size_t size) {
     for (;;) {
         const ssize_t n = ::read(fd, bytes, size);
+        if (n > 0) inputBytesRead += static_cast<std::uint64_t>(n);
         if (n >= 0 || errno != EINTR) return n;
     }
 }
@@ -115,11 +118,16 @@ bool ReadFileHead(const std::string& path, std::string& bytes, int lines, std::s
     return ok;
 }
 
+std::uint64_t InputBytesRead() {
+    return inputBytesRead;
+}
+
 bool ReadAtOffset(int fd, std::uint64_t offset, char* bytes, std::size_t size) {
     while (size > 0) {
         const ssize_t n = ::pread(fd, bytes, size, static_cast<off_t>(offset));
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return false;
+        inputBytesRead += static_cast<std::uint64_t>(n);
         bytes += n;
         size -= static_cast<std::size_t>(n);
         offset += static_cast<std::uint64_t>(n);

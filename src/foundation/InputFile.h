@@ -72,6 +72,15 @@ private:
     std::istream stream_;
 };
 
+// What a reader reads of a file before it decides whether the file is of its format at all: a
+// file of another kind (one filled with zeros, a picture given the wrong extension) is told
+// apart from this first block, never read further.
+constexpr std::size_t FormatBlockBytes = 4096;
+
+// The bytes read from files through this reader so far in this run: lets a test tell how much
+// of a file a reader looked at.
+std::uint64_t InputBytesRead();
+
 // Reads all `size` bytes at the offset of an open file; false at its end or on an error.
 bool ReadAtOffset(int fd, std::uint64_t offset, char* bytes, std::size_t size);
 

@@ -1,5 +1,6 @@
 #include "MessageBox.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -71,6 +72,16 @@ void ShowStandardMessage(int code) {
     if (code < 0 || code >= static_cast<int>(StandardMessages.size())) return;
     const TStandardMessage& m = StandardMessages[static_cast<size_t>(code)];
     ShowTaskMessage(m.Heading, m.Message, true, mbOK, mtWarning);
+}
+
+std::string SomeNames(const std::vector<std::string>& names, std::size_t shown) {
+    std::string text;
+    const std::size_t listed = std::min(shown, names.size());
+    for (std::size_t i = 0; i < listed; ++i)
+        text += (i > 0 ? "\r" : "") + std::string("    ") + names[i];
+    if (names.size() > listed)
+        text += "\r    and " + std::to_string(names.size() - listed) + " more.";
+    return text;
 }
 
 const std::string& ApplicationTitle() {

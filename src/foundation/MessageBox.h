@@ -4,6 +4,7 @@
 // the Qt layer installs the real box at start-up and tests install a scripted one, so every
 // question the program asks can be answered headless.
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,12 @@ int ShowTaskMessage(const std::string& heading, const std::string& message, bool
 
 // One of the eight shared warnings, codes 0 to 7, with the OK button; other codes show nothing.
 void ShowStandardMessage(int code);
+
+// Names for a message that may have to name thousands: the first few, each on a line of its own
+// after an indent, then a line counting the rest ("and 2641 more."). A message naming them all
+// would be longer than anyone reads, and taller than any screen.
+constexpr std::size_t NamesShown = 5;
+std::string SomeNames(const std::vector<std::string>& names, std::size_t shown = NamesShown);
 
 // ---- What every box shows, whatever draws it ----
 

@@ -140,3 +140,19 @@ TEST(ScriptedMessageBox, AnswerNoButtonCanGiveFails) {
 }
 
 } // namespace
+
+// Thousands of names make a message of the first few and a count of the rest.
+TEST(MessageBoxTest, SomeNamesListsAFewAndCountsTheRest) {
+    std::vector<std::string> names;
+    for (int i = 1; i <= 2646; ++i)
+        names.push_back("n" + std::to_string(i));
+    const auto first = [&names](size_t n) {
+        return std::vector<std::string>(names.begin(), names.begin() + static_cast<long>(n));
+    };
+    EXPECT_EQ(SomeNames({}), "");
+    EXPECT_EQ(SomeNames(first(1)), "    n1");
+    EXPECT_EQ(SomeNames(first(5)), "    n1\r    n2\r    n3\r    n4\r    n5");
+    EXPECT_EQ(SomeNames(first(6)), "    n1\r    n2\r    n3\r    n4\r    n5\r    and 1 more.");
+    EXPECT_EQ(SomeNames(names), "    n1\r    n2\r    n3\r    n4\r    n5\r    and 2641 more.");
+    EXPECT_EQ(SomeNames(names, 2), "    n1\r    n2\r    and 2644 more.");
+}

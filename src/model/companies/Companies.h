@@ -157,6 +157,10 @@ private:
 
 extern TCompanies Companies;
 
+// True when the file is a companies file of either format, judged from its first block alone:
+// the binary file's tag, or the head of an older text file.
+bool IsCompaniesFormat(const std::string& fileName);
+
 // The version letter of the last companies file read; empty for an old text file before
 // version 5.
 extern std::string CompaniesSubVersion;

@@ -307,11 +307,17 @@ bool ReadCompaniesHeader(const std::string& fileName, TCompaniesFileHeader& head
     return ParseHeader(bytes.data(), header);
 }
 
+bool IsCompaniesHeaderOfSize(const char* header, std::uint64_t size) {
+    TCompaniesFileHeader h;
+    return HasCompaniesTag(header) && ParseHeader(header, h) && ValidCounts(h) &&
+           size == CompaniesHeaderSize + BodySize(h);
+}
+
 bool IsCompaniesFile(const std::string& fileName) {
-    TInputFile file(fileName, AnyFileSize, HeadBytes);
+    // The tag's three bytes, and no more: a file of another kind is told apart by them.
+    const TRandomAccessFile file(fileName, AnyFileSize);
     char tag[3] = {};
-    if (!file || !file.Stream().read(tag, 3)) return false;
-    return HasCompaniesTag(tag);
+    return file.ReadAt(0, tag, sizeof tag) && HasCompaniesTag(tag);
 }
 
 namespace {

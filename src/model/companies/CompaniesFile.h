@@ -19,6 +19,17 @@ constexpr int CompaniesHeaderSize = 160;
 constexpr int CompanyRecordSize = 26328;
 constexpr int ResultRecordSize = 64;
 constexpr int AxisSize = RowCount * (RowChars + 1);
+// The exact size of a companies file of so many names and results, with its order arrays or
+// without (version "A").
+constexpr std::uint64_t CompaniesFileBytes(std::uint64_t names, std::uint64_t results,
+                                           bool orders) {
+    return CompaniesHeaderSize + AxisSize + names * (CompanyRecordSize + (orders ? 8 : 0)) +
+           results * ResultRecordSize;
+}
+// The largest companies file there is: 500 names, 2500 results and the order arrays.
+constexpr std::uint64_t LargestCompaniesFileBytes =
+    CompaniesFileBytes(MaxCompanies, MaxResults, true);
+
 // Twice a full file: the header, the axis, every name, every result and both orders. A reader
 // takes only what the counts say, so this refuses only what is plainly no companies file.
 constexpr std::uint64_t MaxCompaniesFileBytes =
@@ -56,6 +67,11 @@ bool ReadCompaniesFile(const std::string& fileName, TCompaniesFileHeader& header
 // The header alone; false when the file cannot be opened, is shorter than a header or holds a
 // text longer than its field.
 bool ReadCompaniesHeader(const std::string& fileName, TCompaniesFileHeader& header);
+
+// True when the bytes (a header's 160) are the header of a companies file of exactly that size:
+// the tag, counts within their ranges, and the size that the counts and the version call for.
+// A file whose head does not fit its size is no companies file as written, whatever it holds.
+bool IsCompaniesHeaderOfSize(const char* header, std::uint64_t size);
 
 // True when the file exists and the first two characters of its header tag are "oc" in any case.
 bool IsCompaniesFile(const std::string& fileName);

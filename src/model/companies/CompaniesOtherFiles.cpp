@@ -48,6 +48,10 @@ int PriceDateIndex(const TCodeRows& dates, int dateCount, int toleranceDays, dou
 
 } // namespace
 
+bool IsCompaniesFormat(const std::string& fileName) {
+    return IsCompaniesFile(fileName) || IsOldCompaniesText(fileName);
+}
+
 TCompaniesImage& TCompanies::OtherFile() {
     if (!other_) other_ = std::make_unique<TCompaniesImage>();
     return *other_;

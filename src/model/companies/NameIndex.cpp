@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 #include <vector>
+
+#include <sys/stat.h>
 
 #include "Companies.h"
 #include "DataSources.h"
@@ -11,6 +14,7 @@
 #include "FileKinds.h"
 #include "FileUtil.h"
 #include "Folders.h"
+#include "MessageBox.h"
 #include "Numbers.h"
 #include "PriceDataList.h"
 #include "TextCompare.h"
@@ -45,6 +49,41 @@ std::vector<std::string> CompaniesFiles(const std::string& folder) {
         return CompareTextNoCase(a, b) < 0;
     });
     return files;
+}
+
+// Files of the folder found to be of no companies format, each told once in a run (while it
+// stays as it was): the index is rebuilt after every save and every update.
+std::set<std::string> toldNotCompanies;
+
+std::string FileKey(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return path;
+    return path + "\n" + std::to_string(st.st_size) + "\n" + std::to_string(st.st_mtim.tv_sec) +
+           "." + std::to_string(st.st_mtim.tv_nsec);
+}
+
+// One message for the files left out that were not told before, naming a few and counting the
+// rest.
+void TellNotCompanies(const std::string& folder, const std::vector<std::string>& files) {
+    std::vector<std::string> untold;
+    for (const std::string& file : files)
+        if (toldNotCompanies.insert(FileKey(AddBackslash(folder) + file)).second)
+            untold.push_back(file);
+    if (untold.empty()) return;
+    const std::string list = SomeNames(untold);
+    if (untold.size() == 1)
+        ShowTaskMessage("File Left Out",
+                        "This file in the Companies folder " + folder +
+                            " is not a Companies file and was left out of the index of names:\r" +
+                            list + "\r\rMove it out of that folder, or restore it from a backup.",
+                        true, mbOK, mtWarning);
+    else
+        ShowTaskMessage("Files Left Out",
+                        std::to_string(untold.size()) + " files in the Companies folder " + folder +
+                            " are not Companies files and were left out of the index of names:\r" +
+                            list +
+                            "\r\rMove them out of that folder, or restore them from a backup.",
+                        true, mbOK, mtWarning);
 }
 
 void IndexCompaniesFile(const std::string& path, double dateLimit, bool latestWanted) {
@@ -118,15 +157,24 @@ void IndexCompanyNames(const std::string& dateText, TIndexProgress* progress) {
     BuildSourcePrefixes();
     const bool latestWanted = dateText.empty();
     const double dateLimit = latestWanted ? 99999 : TextToDay(dateText);
+    // A file of neither companies format is told apart from its first block and left out at
+    // once: read to its end as a text file, one of many megabytes would hold the start.
+    std::vector<std::string> notCompanies;
     for (const std::string& file : files) {
-        if (!IsOtherSourceFile(file))
-            IndexCompaniesFile(AddBackslash(folder) + file, dateLimit, latestWanted);
+        const std::string path = AddBackslash(folder) + file;
+        if (!IsOtherSourceFile(file)) {
+            if (IsCompaniesFormat(path))
+                IndexCompaniesFile(path, dateLimit, latestWanted);
+            else
+                notCompanies.push_back(file);
+        }
         if (progress) progress->Step();
     }
     if (DownloadListServices().UpdateByCode())
         CompanyNameIndex.SortByCode();
     else
         CompanyNameIndex.SortByName();
+    TellNotCompanies(folder, notCompanies);
 }
 
 void AddToNameIndex(const std::string& fileShortName, const std::string& name,

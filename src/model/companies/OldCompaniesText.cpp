@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstring>
 #include <ostream>
+#include <vector>
 
 #include "Companies.h"
 #include "CompaniesFile.h"
@@ -26,6 +27,26 @@ void PutRow(TCodeRows& block, int r, const std::string& row) {
     std::memcpy(block.data() + r * RowChars, row.data(), kept);
 }
 
+// The lines of the text's head before its two counts, by version: the tag, the version letter
+// from version 5, then description, locked, next, previous, two ignored lines and the resort
+// flag among them.
+size_t LinesBeforeCounts(int version) {
+    return version >= 5 ? 9 : 8;
+}
+
+// A line of the head is text: no byte below a blank but the tab.
+bool IsTextLine(const std::string& line) {
+    return std::none_of(line.begin(), line.end(),
+                        [](char c) { return static_cast<unsigned char>(c) < ' ' && c != '\t'; });
+}
+
+// A count line as the reader takes it: empty, or a whole number.
+bool IsCountLine(const std::string& line) {
+    const std::string text = TrimBlanks(line);
+    int value = 0;
+    return text.empty() || ParseNumber(text, value);
+}
+
 bool IsIndexTableName(const std::string& fileName) {
     const std::string ext = std::string(".") + KindsTable.Extension[KindIndex];
     std::string name = fileName.substr(fileName.find_last_of('/') + 1);
@@ -33,6 +54,27 @@ bool IsIndexTableName(const std::string& fileName) {
 }
 
 } // namespace
+
+bool IsOldCompaniesText(const std::string& fileName, bool headOnly) {
+    constexpr int HeadLines = 11;
+    std::string head;
+    if (!ReadFileHead(fileName, head, HeadLines, FormatBlockBytes)) return false;
+    std::vector<std::string> lines;
+    size_t start = 0;
+    for (size_t end; (end = head.find('\n', start)) != std::string::npos; start = end + 1) {
+        std::string line = head.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(std::move(line));
+    }
+    // What follows the last whole line, when the file ends within the block.
+    const bool ended = head.size() < FormatBlockBytes && lines.size() < HeadLines;
+    if (ended) lines.push_back(head.substr(start));
+    if (lines.empty() || !std::all_of(lines.begin(), lines.end(), IsTextLine)) return false;
+    const size_t counts = LinesBeforeCounts(OldTagVersion(LowCaseText(lines[0].substr(0, 4))));
+    const size_t needed = headOnly ? counts - 3 : counts + 2;
+    if (lines.size() < needed) return ended;
+    return headOnly || (IsCountLine(lines[counts]) && IsCountLine(lines[counts + 1]));
+}
 
 // ---- TTextIn ----
 
@@ -241,6 +283,7 @@ bool ReadOldCompaniesText(const std::string& fileName, TCompaniesImage& image, s
     results.Clear();
     h = TCompaniesFileHeader();
 
+    if (!IsOldCompaniesText(fileName)) return false;
     TTextIn in(fileName, MaxOldCompaniesTextBytes);
     if (!in.IsOpen()) return false;
     in.KeepCopy(copy);
@@ -293,6 +336,7 @@ bool ReadOldCompaniesFile(const std::string& fileName) {
 
 bool ReadOldTextHead(const std::string& fileName, TOldTextHead& head) {
     // The head alone, whatever the file's size.
+    if (!IsOldCompaniesText(fileName, true)) return false;
     TTextIn in(fileName, AnyFileSize, HeadBytes);
     if (!in.IsOpen()) return false;
     TCompanies::ReadTextHeader(in);

@@ -70,6 +70,15 @@ int IndexRowsPerSeries(int version);
 // The version a kind tag stands for: "pri" 1, "pr2" to "pr6" 2 to 6, any other tag 7.
 int OldTagVersion(const std::string& tag);
 
+// True when the file's first block (FormatBlockBytes) holds the head of an older text file:
+// its kind tag, its version letter from version 5 on, and the lines after them up to the two
+// counts, each ended, of text (no NUL or other control byte), and the counts whole numbers or
+// empty. A look at the head alone asks only for the lines up to the links. A file that ends
+// within the block is its own answer: the reader finds what is wrong with it at once. Every
+// reader of the layout asks first, so that a file of no format of ours (one filled with zeros,
+// say) is refused from that block instead of being read line by line to its end.
+bool IsOldCompaniesText(const std::string& fileName, bool headOnly = false);
+
 // Reads a whole text file into an image (its header, store and results); true when it was read
 // without an input error. Given a copy, every byte read is appended to it.
 bool ReadOldCompaniesText(const std::string& fileName, TCompaniesImage& image,

@@ -185,7 +185,9 @@ bool ReadIndexFile(int indexKind) {
     const std::string path = IndexFilePath(indexKind);
     const std::string found = FindFileNoCase(path);
     // The tables share the older companies files' layout, and their bound.
-    TTextIn in(found.empty() ? path : found, MaxOldCompaniesTextBytes);
+    const std::string& file = found.empty() ? path : found;
+    if (!IsOldCompaniesText(file)) return false;
+    TTextIn in(file, MaxOldCompaniesTextBytes);
     if (!in.IsOpen()) return false;
     TIndexData read;
     read.Clear();
