@@ -24,11 +24,13 @@
 namespace {
 
 void ShowLetterLeft(const std::string& letter, const std::string& reason) {
-    ShowTaskMessage("Merge Files",
-                    (letter.empty() ? std::string("The Companies files")
-                                    : "The Companies files of the letter " + letter) +
-                        " were left as they were.\r\r" + reason,
-                    true, mbOK, mtWarning);
+    // One letter ("C"), or several ("C, L").
+    const std::string which = letter.empty() ? std::string("The Companies files")
+                              : letter.find(',') == std::string::npos
+                                  ? "The Companies files of the letter " + letter
+                                  : "The Companies files of the letters " + letter;
+    ShowTaskMessage("Merge Files", which + " were left as they were.\r\r" + reason, true, mbOK,
+                    mtWarning);
 }
 
 // The merge's progress on its gauge; Cancel on the gauge asks before the run stops.
@@ -106,7 +108,8 @@ void TEnterMaster::FinishCutMerge() {
     if (problem == toldMergeProblem_) return;
     toldMergeProblem_ = problem;
     if (recovered) return;
-    if (!Automatic && !GenSwitch().AutomaticMode()) return ShowLetterLeft("", problem);
+    if (!Automatic && !GenSwitch().AutomaticMode())
+        return ShowLetterLeft(merge.HeldLetters(), problem);
     std::vector<std::string> lines;
     for (size_t start = 0; start <= problem.size();) {
         const size_t end = std::min(problem.find('\r', start), problem.size());

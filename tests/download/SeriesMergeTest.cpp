@@ -403,13 +403,18 @@ TEST_F(SeriesMergeTest, AJournalNamingAnythingButTheSeriesFilesIsRefusedTouching
             << problem;
         EXPECT_EQ(Tree(), before);
     }
-    // Merge files itself says so and merges nothing.
+    // Merge files itself says so and leaves the letter C as it stands; the letter D, which the
+    // journal does not name, is merged.
+    const auto c = Tree();
     TRecordingView view;
     Merge(MergeAllLetters, view);
-    EXPECT_FALSE(merged);
+    EXPECT_TRUE(merged);
     ASSERT_EQ(view.Left.size(), 1u);
-    EXPECT_EQ(view.Left[0].rfind(": The record of a merge cut short, cmp_c.merge", 0), 0u);
+    EXPECT_EQ(view.Left[0].rfind("C: The record of a merge cut short, cmp_c.merge", 0), 0u);
     EXPECT_TRUE(fs::exists(document));
+    const auto after = Tree();
+    for (const auto& [path, what] : c)
+        if (path.find("/cmp_c") != std::string::npos) EXPECT_EQ(after.at(path), what) << path;
 }
 
 // A run cut short after its journal is finished from a journal whose data folder was moved
@@ -524,7 +529,9 @@ TEST_F(SeriesMergeTest, PlantedJournalsAndFilesAreRefusedKeepingEveryFile) {
              fs::copy_file(in("cmp_d01.merging.oc1"), in("cmp_d01.oc1.premerge"));
              return true;
          },
-         files + "The merged file cmp_d01.merging.oc1 is not the one the merge wrote."},
+         // Told before a byte is hashed: the files stand as no merge leaves them, whatever
+         // they hold.
+         order + "cmp_d01.oc1 stands beside its backup cmp_d01.oc1.premerge."},
         {"the same with an earlier version's journal", 'd',
          [&] {
              plant(in("cmp_d01.merging.oc1"));
@@ -538,7 +545,7 @@ TEST_F(SeriesMergeTest, PlantedJournalsAndFilesAreRefusedKeepingEveryFile) {
              plant(in("cmp_d01.oc1.premerge"));
              return true;
          },
-         files + "The backup cmp_d01.oc1.premerge is not the old file the merge kept aside."},
+         order + "cmp_d01.oc1 stands beside its backup cmp_d01.oc1.premerge."},
         {"a backup beside the old file it copies", 'c',
          [&] {
              fs::copy_file(in("cmp_c01.oc1"), in("cmp_c01.oc1.premerge"));
@@ -553,7 +560,7 @@ TEST_F(SeriesMergeTest, PlantedJournalsAndFilesAreRefusedKeepingEveryFile) {
                     "new\tcmp_c02.merging.oc1\tcmp_c02.oc1\t" + SealOf(in("cmp_c02.merging.oc1")));
              return true;
          },
-         order + "cmp_c02.oc1 stands where cmp_c02.merging.oc1 is to go."},
+         "names merged files of more names than its old files have room for."},
         {"the same with an earlier version's journal", 'g',
          [&] {
              MakeSeriesFile('c', 2, Names("Cedar", 3));
@@ -903,7 +910,7 @@ TEST_F(SeriesMergeTest, AMergedFileThatCannotBeRemovedIsNamedWithWhy) {
                                "\r\rNo file of the series was changed on its account. Remove it "
                                "from " +
                                folder +
-                               " (or have its owner do so): until then no files of the series "
+                               " (or have its owner do so): until then no files of the letter E "
                                "are merged.");
         EXPECT_TRUE(fs::exists(stray));
         const auto after = Tree();
@@ -1004,5 +1011,149 @@ TEST_F(SeriesMergeTest, TheMergesRenamesNeverReplaceAFile) {
                                    "as it is."
                                  : "");
         }
+    }
+}
+
+// Every file a journal names is looked at (its type, owner, who may change it, its size and its
+// head) before a byte of any is hashed: a file of zeros of the sealed size, a huge one, or one
+// others can change named last, each refuses the journal with nothing hashed and nothing touched.
+TEST_F(SeriesMergeTest, AJournalNamingAFileOfNoUseIsRefusedBeforeAnyByteIsHashed) {
+    const std::string folder = DataPaths[KindCompanies];
+    const auto in = [&](const std::string& name) { return folder + "/" + name; };
+    const auto zeros = [&](const std::string& name, std::uintmax_t size) {
+        fs::remove(in(name));
+        WriteFixture(in(name), "");
+        ASSERT_EQ(::truncate(in(name).c_str(), static_cast<off_t>(size)), 0);
+    };
+    const struct {
+        const char* Case;
+        std::function<void()> Plant;
+        std::string Why;
+    } cases[] = {
+        {"zeros of the merged file's size",
+         [&] { zeros("cmp_c01.merging.oc1", fs::file_size(in("cmp_c01.merging.oc1"))); },
+         "names merged files that cannot take the place of the old files:\rThe merged file "
+         "cmp_c01.merging.oc1 is not the one the merge wrote."},
+        {"zeros of the old file's size",
+         [&] { zeros("cmp_c03.oc1", fs::file_size(in("cmp_c03.oc1"))); },
+         "names merged files that cannot take the place of the old files:\rThe old file "
+         "cmp_c03.oc1 is not the one the merge read."},
+        {"25 MB of zeros the journal gives as a merged file",
+         [&] {
+             zeros("cmp_c01.merging.oc1", std::uintmax_t{25} << 20);
+             std::string text = ReadFixture(in("cmp_c.merge"));
+             const std::string line = ReadLines(in("cmp_c.merge"))[3];
+             const std::string seal = SealOf(in("cmp_c01.merging.oc1"));
+             text.replace(text.find(line), line.size(),
+                          "new\tcmp_c01.merging.oc1\tcmp_c01.oc1\t" + seal);
+             WriteFixture(in("cmp_c.merge"), text);
+         },
+         "holds a line that a merge does not write there:\rnew cmp_c01.merging.oc1 cmp_c01.oc1"},
+        {"the last old file open to other users",
+         [&] {
+             fs::permissions(in("cmp_c03.oc1"), fs::perms::others_write, fs::perm_options::add);
+         },
+         "names merged files that cannot take the place of the old files:\rThe file "
+         "cmp_c03.oc1 can be changed by other users."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Case);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        CutAfterJournal();
+        c.Plant();
+        const auto before = Tree();
+        const std::uintmax_t hashed = SealBytesRead();
+        std::string problem;
+        EXPECT_FALSE(Recover(problem));
+        EXPECT_EQ(problem.rfind("The record of a merge cut short, cmp_c.merge, " + c.Why, 0), 0u)
+            << problem;
+        EXPECT_EQ(SealBytesRead() - hashed, 0u);
+        EXPECT_EQ(Tree(), before);
+    }
+}
+
+// What checking a journal hashes is bounded by what its files hold by its own account: each file
+// is hashed once however often the journal names it, and merged files said to hold more names
+// than the old files have room for are refused unread.
+TEST_F(SeriesMergeTest, AJournalsHashingIsBoundedByWhatItsFilesHold) {
+    const std::string folder = DataPaths[KindCompanies];
+    CutOneFileAfterJournal();
+    const std::uintmax_t files =
+        fs::file_size(folder + "/cmp_d01.oc1") + fs::file_size(folder + "/cmp_d01.merging.oc1");
+    const std::uintmax_t hashed = SealBytesRead();
+    std::string problem;
+    EXPECT_TRUE(Recover(problem)) << problem;
+    EXPECT_LE(SealBytesRead() - hashed, files);
+
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    CutAfterJournal();
+    const std::vector<std::string> lines = ReadLines(folder + "/cmp_c.merge");
+    const std::string digest = lines[3].substr(lines[3].rfind('\t'));
+    // A merged file of 500 names, from old files of three names each.
+    const std::string full = std::to_string(160 + 5250 + 500 * (26328 + 8));
+    WriteFixture(folder + "/cmp_c.merge", lines[0] + "\n" + lines[1] + "\n" + lines[2] + "\n" +
+                                              "new\tcmp_c01.merging.oc1\tcmp_c01.oc1\t" + full +
+                                              digest + "\n" + lines[4] + "\n");
+    const auto before = Tree();
+    const std::uintmax_t start = SealBytesRead();
+    EXPECT_FALSE(Recover(problem));
+    EXPECT_EQ(problem.rfind("The record of a merge cut short, cmp_c.merge, names merged files of "
+                            "more names than its old files have room for.",
+                            0),
+              0u)
+        << problem;
+    EXPECT_EQ(SealBytesRead() - start, 0u);
+    EXPECT_EQ(Tree(), before);
+}
+
+// A merged file's name that another user holds stops only the letter whose names it takes:
+// merging 'a', or every letter, goes on beside hundreds of them of the letters L and Q, which are
+// left as they stand; one message names a few and counts the rest.
+TEST_F(SeriesMergeTest, StrayNamesOfOtherLettersDoNotStopALettersMerge) {
+    const std::string folder = DataPaths[KindCompanies];
+    for (const int letter : {1, MergeAllLetters}) {
+        SCOPED_TRACE(letter);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        MakeSeriesFile('a', 1, Names("Apple", 3));
+        MakeSeriesFile('a', 2, Names("Apricot", 3));
+        MakeSeriesFile('q', 1, Names("Quince", 2));
+        std::vector<std::string> strays;
+        for (const char l : {'l', 'q'})
+            for (int n = 1; n <= LastSeriesNumber; ++n) {
+                char name[32];
+                std::snprintf(name, sizeof name, "cmp_%c%02d.merging.oc1", l, n);
+                strays.push_back(name);
+                WriteFixture(folder + "/" + name, "another user's");
+            }
+        const TSnapshot a = Snapshot({1});
+        const std::string q01 = SealOf(folder + "/cmp_q01.oc1");
+        TSeriesMerge merge;
+        merge.Prefix = Prefix;
+        merge.Owner = CurrentUserId() + 1; // the strays are another user's
+        TRecordingView view;
+        merge.Run(letter, view);
+        EXPECT_TRUE(merge.Merged);
+        EXPECT_EQ(SeriesFilesOfLetter(Prefix, 1),
+                  std::vector<std::string>{SeriesFilePath(Prefix, 1, 1)});
+        EXPECT_EQ(Snapshot({1}), a);
+        EXPECT_EQ(SealOf(folder + "/cmp_q01.oc1"), q01);
+        for (const std::string& stray : strays)
+            EXPECT_TRUE(fs::exists(folder + "/" + stray)) << stray;
+        ASSERT_EQ(view.Left.size(), 1u);
+        EXPECT_EQ(view.Left[0],
+                  "L, Q: 196 merged files left by a merge cut short cannot be removed:\r"
+                  "    The file cmp_l01.merging.oc1 belongs to another user.\r"
+                  "    The file cmp_l02.merging.oc1 belongs to another user.\r"
+                  "    The file cmp_l03.merging.oc1 belongs to another user.\r"
+                  "    The file cmp_l04.merging.oc1 belongs to another user.\r"
+                  "    The file cmp_l05.merging.oc1 belongs to another user.\r"
+                  "    and 191 more.\r\r"
+                  "No file of the series was changed on their account. Remove them from " +
+                      folder +
+                      " (or have their owner do so): until then no files of the letters L, Q "
+                      "are merged.");
     }
 }

@@ -12,6 +12,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "CompaniesFile.h"
+#include "InputFile.h"
+
 namespace {
 
 constexpr size_t ReadBlock = 64 * 1024;
@@ -132,20 +135,55 @@ bool PathTaken(const std::string& path) {
     return ::lstat(path.c_str(), &st) == 0 || errno != ENOENT;
 }
 
-bool OwnFileMatches(const std::string& path, unsigned owner, const TFileSeal& seal, bool& same,
-                    std::string& why) {
-    same = false;
+bool TJournalFiles::Inspect(const std::string& path, std::string& why) {
+    if (seen_.count(path) != 0 || !PathTaken(path)) return true;
     TFd file;
     struct stat st;
-    if (!OpenFile(path, &owner, file, st, why)) return false;
-    if (static_cast<std::uint64_t>(st.st_size) != seal.Size) return true;
-    // One byte more than the seal's size tells a file that has grown since it was looked at.
-    TFileSeal found;
-    if (!SealOpenFile(file.Fd, seal.Size == WholeFile ? WholeFile : seal.Size + 1, found)) {
-        why = Named(path) + " cannot be read.";
-        return false;
+    if (!OpenFile(path, &owner_, file, st, why)) return false;
+    TSeen seen{st.st_dev, st.st_ino, static_cast<std::uint64_t>(st.st_size), false, false, {}};
+    char head[CompaniesHeaderSize];
+    seen.CompaniesHead =
+        ReadAtOffset(file.Fd, 0, head, sizeof head) && IsCompaniesHeaderOfSize(head, seen.Size);
+    seen_.emplace(path, seen);
+    return true;
+}
+
+bool TJournalFiles::Matches(const std::string& path, const TFileSeal& seal, bool& same,
+                            std::string& why) {
+    same = false;
+    if (!Inspect(path, why)) return false;
+    const auto found = seen_.find(path);
+    if (found == seen_.end()) return true;
+    TSeen& seen = found->second;
+    if (seen.Size != seal.Size || !seen.CompaniesHead) return true;
+    if (!hashing_) {
+        same = true;
+        return true;
     }
-    same = found == seal;
+    if (!seen.Hashed) {
+        if (seen.Size > budget_) {
+            why = "The files it names hold more than its own account of them.";
+            return false;
+        }
+        TFd file;
+        struct stat st;
+        if (!OpenFile(path, &owner_, file, st, why)) return false;
+        if (st.st_dev != seen.Device || st.st_ino != seen.Inode ||
+            static_cast<std::uint64_t>(st.st_size) != seen.Size) {
+            why = Named(path) + " changed while it was checked.";
+            return false;
+        }
+        // One byte more than the size tells a file that has grown since it was looked at.
+        TFileSeal read;
+        if (!SealOpenFile(file.Fd, seen.Size + 1, read)) {
+            why = Named(path) + " cannot be read.";
+            return false;
+        }
+        budget_ -= std::min(budget_, read.Size);
+        seen.Hashed = true;
+        seen.Digest = read.Digest;
+    }
+    same = seen.Digest == seal.Digest;
     return true;
 }
 

@@ -1,6 +1,8 @@
 #include "MergeJournal.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <sstream>
 
 #include "CompaniesFile.h"
@@ -36,12 +38,45 @@ bool ReadSeal(const std::string& size, const std::string& digest, TFileSeal& sea
     if (size.empty() || size.size() > 20 || (size.size() > 1 && size[0] == '0')) return false;
     const auto [end, error] = std::from_chars(size.data(), size.data() + size.size(), seal.Size);
     if (error != std::errc() || end != size.data() + size.size()) return false;
-    if (seal.Size > MaxCompaniesFileBytes) return false;
+    if (seal.Size > LargestCompaniesFileBytes) return false;
     if (digest.size() != DigestLength) return false;
     for (const char c : digest)
         if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
     seal.Digest = digest;
     return true;
+}
+
+// The names a companies file of that size can hold at most.
+std::uint64_t NamesRoom(std::uint64_t size) {
+    const std::uint64_t empty = CompaniesFileBytes(0, 0, false);
+    return size < empty ? 0
+                        : std::min<std::uint64_t>(MaxCompanies, (size - empty) / CompanyRecordSize);
+}
+
+// The names of a merged file as the merge writes it (no results, with its order arrays); false
+// for a size no such file has.
+bool MergedFileNames(std::uint64_t size, std::uint64_t& names) {
+    const std::uint64_t empty = CompaniesFileBytes(0, 0, true);
+    const std::uint64_t record = CompaniesFileBytes(1, 0, true) - empty;
+    if (size <= empty || (size - empty) % record != 0) return false;
+    names = (size - empty) / record;
+    return names <= MaxCompanies;
+}
+
+// The merged files hold the old files' names and no others: they cannot hold more names than
+// the old files have room for. So what a journal names, and what checking it hashes, is bounded
+// by what its letter's files can hold.
+bool MergedFilesFitOld(const TMergeJournal& journal) {
+    std::uint64_t room = 0;
+    for (const TMergeOld& old : journal.Old)
+        room += NamesRoom(old.Seal.Size);
+    std::uint64_t merged = 0;
+    for (const TMergeTarget& target : journal.New) {
+        std::uint64_t names = 0;
+        MergedFileNames(target.Seal.Size, names);
+        merged += names;
+    }
+    return merged <= room;
 }
 
 std::string SealText(const TFileSeal& seal) {
@@ -136,7 +171,9 @@ bool TJournalReader::New(const std::vector<std::string>& f, std::string& why) {
     // The letter's own files from 01 on, then (splitting 'a') the '#' files from 01 on.
     const bool next =
         letter == group_ ? number == number_ + 1 : number == 1 && (group_ < 0 || letter == 0);
-    if (journal_.Placed || !next || !ReadSeal(f[3], f[4], target.Seal)) {
+    std::uint64_t names = 0;
+    if (journal_.Placed || !next || !ReadSeal(f[3], f[4], target.Seal) ||
+        !MergedFileNames(target.Seal.Size, names)) {
         why = "holds a line that a merge does not write there:\r" +
               Shown(f[0] + " " + f[1] + " " + f[2]);
         return false;
@@ -215,6 +252,8 @@ bool ReadMergeJournal(const std::string& text, const std::string& prefix, int le
         what = "names no old file for the merged files to replace.";
     if (what.empty() && journal.New.empty())
         what = "names no merged file to take the place of the old files.";
+    if (what.empty() && !MergedFilesFitOld(journal))
+        what = "names merged files of more names than its old files have room for.";
     if (what.empty()) return true;
     journal = {};
     problem = MergeJournalRefusal(prefix, letterIndex, folder, what);

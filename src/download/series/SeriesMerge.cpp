@@ -18,6 +18,7 @@
 #include "InputFile.h"
 #include "MergeFileMoves.h"
 #include "MergeJournal.h"
+#include "MessageBox.h"
 #include "PriceMerge.h"
 #include "SafeFile.h"
 #include "TextCompare.h"
@@ -157,17 +158,20 @@ void TSeriesMerge::Run(int letter, TSeriesMergeView& view) {
     steps_ = 0;
     std::string problem;
     if (!Recover(problem)) {
-        if (!died_) view.LetterLeft("", problem);
-        return;
+        if (died_) return;
+        view.LetterLeft(HeldLetters(), problem);
     }
     bool hashFiles = false;
     for (int nn = 1; nn <= HashFilesChecked; ++nn)
         hashFiles = hashFiles || Exists(SeriesFilePath(Prefix, 0, nn));
     for (int l = 0; l < SeriesLetters && !Stopped && !died_; ++l) {
         if (letter != l && !(letter == MergeAllLetters && (l > 0 || hashFiles))) continue;
+        if (Held[static_cast<size_t>(l)]) continue;
         view.ShowLetter(letter == MergeAllLetters ? Percent(l, SeriesLetters) : 100,
                         LetterCaption(l));
-        const bool split = l == 1 && !hashFiles && SeriesFilesOfLetter(Prefix, 0).empty();
+        // Not into '#' files while a problem holds that letter.
+        const bool split =
+            l == 1 && !hashFiles && !Held[0] && SeriesFilesOfLetter(Prefix, 0).empty();
         MergeLetter(l, split, view);
     }
     if (!died_) ForgetDocument();
@@ -421,13 +425,13 @@ bool TSeriesMerge::ApplyJournal(TMergeJournal journal, const std::string& path, 
 
 // What stands under a name of the folder: nothing, the sealed file, or another file of the
 // user's; false, with why, for anything else.
-bool TSeriesMerge::Look(const std::string& name, const TFileSeal& seal, TFound& found,
-                        std::string& reason) const {
+bool TSeriesMerge::Look(TJournalFiles& files, const std::string& name, const TFileSeal& seal,
+                        TFound& found, std::string& reason) {
     found = TFound::Nothing;
     const std::string path = InFolder(name);
     if (!PathTaken(path)) return true;
     bool same = false;
-    if (!OwnFileMatches(path, Owner, seal, same, reason)) return false;
+    if (!files.Matches(path, seal, same, reason)) return false;
     found = same ? TFound::Sealed : TFound::Other;
     return true;
 }
@@ -440,8 +444,8 @@ bool TSeriesMerge::Look(const std::string& name, const TFileSeal& seal, TFound& 
 // name until it is kept aside, under its backup name until the backup goes, always as the merge
 // read it. Any other state is refused. Where the files stand is given for the last check of
 // their names and prices.
-bool TSeriesMerge::CheckJournalFiles(const TMergeJournal& journal, TLetterFiles& now,
-                                     std::string& reason) const {
+bool TSeriesMerge::JudgeJournalFiles(const TMergeJournal& journal, TJournalFiles& files,
+                                     TLetterFiles& now, std::string& reason) {
     const auto isOld = [&journal](const std::string& name) {
         return std::any_of(journal.Old.begin(), journal.Old.end(),
                            [&name](const TMergeOld& old) { return old.Name == name; });
@@ -452,8 +456,8 @@ bool TSeriesMerge::CheckJournalFiles(const TMergeJournal& journal, TLetterFiles&
     for (const TMergeTarget& target : journal.New) {
         TFound temp;
         TFound named;
-        if (!Look(target.Temp, target.Seal, temp, reason) ||
-            !Look(target.Name, target.Seal, named, reason))
+        if (!Look(files, target.Temp, target.Seal, temp, reason) ||
+            !Look(files, target.Name, target.Seal, named, reason))
             return false;
         if (temp != TFound::Nothing) {
             if (temp != TFound::Sealed) {
@@ -489,8 +493,8 @@ bool TSeriesMerge::CheckJournalFiles(const TMergeJournal& journal, TLetterFiles&
         const bool taken = std::find(placed.begin(), placed.end(), old.Name) != placed.end();
         TFound file = TFound::Nothing;
         TFound backup;
-        if ((!taken && !Look(old.Name, old.Seal, file, reason)) ||
-            !Look(backupName, old.Seal, backup, reason))
+        if ((!taken && !Look(files, old.Name, old.Seal, file, reason)) ||
+            !Look(files, backupName, old.Seal, backup, reason))
             return false;
         if (backup != TFound::Nothing) {
             if (backup != TFound::Sealed) {
@@ -526,11 +530,39 @@ bool TSeriesMerge::CheckJournalFiles(const TMergeJournal& journal, TLetterFiles&
     return true;
 }
 
+// Every file a journal names is looked at (its type, owner, size and head) before a byte of any
+// is hashed, and the files are judged first by those alone: a file of zeros, of another size or
+// another user's refuses the journal unhashed. Only then are the files judged by their digests,
+// each hashed once, within what the names the journal gives can hold by its own account (a file
+// stands under one of two names: the old file or its backup, the merged file's temporary name or
+// the name it takes).
+bool TSeriesMerge::CheckJournalFiles(const TMergeJournal& journal, TLetterFiles& now,
+                                     std::string& reason) const {
+    std::uint64_t budget = 0;
+    for (const TMergeOld& old : journal.Old)
+        budget += 2 * old.Seal.Size;
+    for (const TMergeTarget& target : journal.New)
+        budget += 2 * target.Seal.Size;
+    TJournalFiles files(Owner, budget);
+    for (const TMergeOld& old : journal.Old)
+        for (const std::string& name : {old.Name, old.Name + BackupEnding})
+            if (!files.Inspect(InFolder(name), reason)) return false;
+    for (const TMergeTarget& target : journal.New)
+        for (const std::string& name : {target.Temp, target.Name})
+            if (!files.Inspect(InFolder(name), reason)) return false;
+    if (!JudgeJournalFiles(journal, files, now, reason)) return false;
+    now = {};
+    files.HashFromNow();
+    return JudgeJournalFiles(journal, files, now, reason);
+}
+
 // Each journal is judged on its own: one refused does not keep a sound one beside it from being
 // finished. The merged files of a letter whose journal is refused stay with it; any other is
-// left by a run cut short before its journal, with the old files standing, and goes.
+// left by a run cut short before its journal, with the old files standing, and goes. One that
+// cannot go holds its letter alone; however many there are, one paragraph names a few.
 bool TSeriesMerge::Recover(std::string& problem) {
     problem.clear();
+    Held.fill(false);
     std::vector<int> journals;
     std::vector<std::string> strays;
     std::error_code ec;
@@ -544,7 +576,8 @@ bool TSeriesMerge::Recover(std::string& problem) {
             strays.push_back(name);
     }
     std::sort(journals.begin(), journals.end());
-    std::vector<bool> kept(SeriesLetters, false);
+    std::sort(strays.begin(), strays.end());
+    std::array<bool, SeriesLetters> kept{};
     const auto tell = [&problem](const std::string& what) {
         problem += (problem.empty() ? "" : "\r\r") + what;
     };
@@ -557,17 +590,52 @@ bool TSeriesMerge::Recover(std::string& problem) {
         // Merging 'a' may have written '#' files.
         if (letter == 1) kept[0] = true;
     }
+    Held = kept;
+    std::vector<std::string> stuck;
+    std::vector<std::string> whys;
     for (const std::string& stray : strays) {
-        if (kept[static_cast<size_t>(MergingNameLetter(Prefix, stray))] ||
-            !PathTaken(InFolder(stray)))
-            continue;
+        const int letter = MergingNameLetter(Prefix, stray);
+        if (kept[static_cast<size_t>(letter)] || !PathTaken(InFolder(stray))) continue;
         if (!Step()) return false;
         std::string why;
-        if (!RemoveOwnFile(InFolder(stray), Owner, why))
-            tell("A merged file left by a merge cut short, " + stray + ", cannot be removed:\r" +
-                 why + "\r\rNo file of the series was changed on its account. Remove it from " +
-                 DataPaths[KindCompanies] +
-                 " (or have its owner do so): until then no files of the series are merged.");
+        if (RemoveOwnFile(InFolder(stray), Owner, why)) continue;
+        stuck.push_back(stray);
+        whys.push_back(why);
+        Held[static_cast<size_t>(letter)] = true;
     }
+    if (!stuck.empty()) tell(StuckMergedFiles(stuck, whys));
     return problem.empty();
+}
+
+std::string TSeriesMerge::HeldLetters() const {
+    std::string letters;
+    for (int l = 0; l < SeriesLetters; ++l)
+        if (Held[static_cast<size_t>(l)])
+            letters += (letters.empty() ? "" : ", ") + LetterCaption(l);
+    return letters;
+}
+
+// Why merged files left by a run cut short stay, and what holds their letters until they go.
+std::string TSeriesMerge::StuckMergedFiles(const std::vector<std::string>& names,
+                                           const std::vector<std::string>& whys) const {
+    std::string letters;
+    int count = 0;
+    for (int l = 0; l < SeriesLetters; ++l)
+        for (const std::string& name : names)
+            if (MergingNameLetter(Prefix, name) == l) {
+                letters += (letters.empty() ? "" : ", ") + LetterCaption(l);
+                ++count;
+                break;
+            }
+    const std::string ofLetters = (count == 1 ? "of the letter " : "of the letters ") + letters;
+    const std::string& folder = DataPaths[KindCompanies];
+    if (names.size() == 1)
+        return "A merged file left by a merge cut short, " + names.front() +
+               ", cannot be removed:\r" + whys.front() +
+               "\r\rNo file of the series was changed on its account. Remove it from " + folder +
+               " (or have its owner do so): until then no files " + ofLetters + " are merged.";
+    return std::to_string(names.size()) +
+           " merged files left by a merge cut short cannot be removed:\r" + SomeNames(whys) +
+           "\r\rNo file of the series was changed on their account. Remove them from " + folder +
+           " (or have their owner do so): until then no files " + ofLetters + " are merged.";
 }

@@ -10,10 +10,12 @@
 // A series that kept names not beginning with a letter in its 'a' files has them moved into
 // new '#' files on the way.
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "CompaniesSeries.h"
 #include "MergeFileSeal.h"
 
 struct TMergeJournal;
@@ -66,8 +68,14 @@ public:
     // Finishes or undoes a run of the series cut short; true when nothing was left to do or it
     // was done. A journal the merge could not have written, or one whose files are not all
     // the user's own and as the merge wrote them, is refused, nothing is touched on its word,
-    // and the problem says why.
+    // and the problem says why. So is a merged file left by a run cut short that cannot be
+    // removed. Either holds only the letter whose files it names: its files stay as they are
+    // and it is not merged (Held), while the other letters are finished and merged.
     bool Recover(std::string& problem);
+    // The letters a problem of the last recovery holds, by index.
+    std::array<bool, SeriesLetters> Held{};
+    // Their captions, "C" or "C, L", as a message names them.
+    std::string HeldLetters() const;
 
 private:
     struct TTarget {
@@ -90,10 +98,14 @@ private:
     bool ApplyJournal(TMergeJournal journal, const std::string& path, std::string& why);
     // What stands under a name a journal gives.
     enum class TFound { Nothing, Sealed, Other };
-    bool Look(const std::string& name, const TFileSeal& seal, TFound& found,
-              std::string& reason) const;
+    static bool Look(TJournalFiles& files, const std::string& name, const TFileSeal& seal,
+                     TFound& found, std::string& reason);
     bool CheckJournalFiles(const TMergeJournal& journal, TLetterFiles& now,
                            std::string& reason) const;
+    static bool JudgeJournalFiles(const TMergeJournal& journal, TJournalFiles& files,
+                                  TLetterFiles& now, std::string& reason);
+    std::string StuckMergedFiles(const std::vector<std::string>& names,
+                                 const std::vector<std::string>& whys) const;
 
     int steps_ = 0;
     bool died_ = false;
