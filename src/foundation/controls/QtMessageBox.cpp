@@ -5,11 +5,14 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include "Beep.h"
 #include "QtText.h"
@@ -100,6 +103,31 @@ void WidenForMessage(QMessageBox& box) {
     message->setMinimumWidth(width);
 }
 
+// A message of thousands of lines would make the box taller than the screen, its buttons out of
+// reach: such a message scrolls in a frame that leaves room on the screen for the heading, the
+// buttons and the window's frame. Shorter messages are laid out as the desktop lays them out.
+void ScrollLongMessage(QMessageBox& box) {
+    auto* message = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"));
+    auto* layout = qobject_cast<QGridLayout*>(box.layout());
+    const QScreen* screen = box.screen();
+    if (message == nullptr || layout == nullptr || screen == nullptr) return;
+    const QFontMetrics metrics(message->font());
+    const int width = std::min(ReadableLineChars * metrics.averageCharWidth(),
+                               screen->availableGeometry().width() / 2);
+    message->setWordWrap(true);
+    const int room = screen->availableGeometry().height() / 2;
+    if (message->heightForWidth(width) <= room) return;
+    auto* scroll = new QScrollArea(&box);
+    scroll->setObjectName(QStringLiteral("MessageScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidgetResizable(true);
+    delete layout->replaceWidget(message, scroll);
+    scroll->setWidget(message);
+    message->setMinimumWidth(width);
+    scroll->setFixedSize(width + scroll->verticalScrollBar()->sizeHint().width(), room);
+}
+
 // A window of ours that stays on top, as the progress box of a run does, would hide a question
 // asked during the run.
 bool StayOnTopWindowShown() {
@@ -136,6 +164,7 @@ int TQtMessageBox::Show(const TTaskMessage& message) {
         shown.push_back(button);
     }
     if (!shown.empty()) box.setDefaultButton(shown.front());
+    ScrollLongMessage(box);
 
     box.exec();
     for (size_t i = 0; i < shown.size(); ++i)

@@ -12,6 +12,9 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QAbstractScrollArea>
 #include <QTimer>
 
 #include "Beep.h"
@@ -230,3 +233,32 @@ TEST_F(QtMessageBoxTest, AQuestionComesAboveAWindowThatStaysOnTop) {
 }
 
 } // namespace
+
+// A message of thousands of lines (every stray name of a merge) keeps the box on a laptop's
+// screen with its OK button in reach: the message scrolls, to its last line.
+TEST_F(QtMessageBoxTest, AVeryLongMessageScrollsAndTheBoxFitsTheScreen) {
+    std::string message;
+    for (int i = 1; i <= 2646; ++i)
+        message += "The file cmp_" + std::string(1, static_cast<char>('a' + i % 26)) +
+                   std::to_string(i % 98 + 1) + ".merging.oc1 belongs to another user.\r";
+    QRect frame, ok;
+    QRect screen;
+    int scrollRange = -1;
+    const TAct look = [&](QMessageBox* box) {
+        screen = box->screen()->availableGeometry();
+        frame = box->frameGeometry();
+        if (auto* button = box->findChild<QPushButton*>("OKBtn"))
+            ok = QRect(button->mapToGlobal(QPoint(0, 0)), button->size());
+        if (auto* scroll = box->findChild<QAbstractScrollArea*>("MessageScroll"))
+            scrollRange = scroll->verticalScrollBar()->maximum();
+        Click("OKBtn")(box);
+    };
+    TBoxSeen seen;
+    EXPECT_EQ(ShowOnScreen({"Merge Files", message, true, mbOK, mtWarning}, seen, look), mrOk);
+    EXPECT_EQ(screen, QRect(0, 0, 1366, 768));
+    EXPECT_TRUE(screen.contains(frame))
+        << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+    EXPECT_TRUE(screen.contains(ok));
+    EXPECT_GT(scrollRange, 0);
+    EXPECT_EQ(seen.Informative.count(QLatin1Char('\n')), 2646);
+}
