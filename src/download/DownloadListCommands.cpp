@@ -469,14 +469,12 @@ void TEnterMaster::SetOrder(char letter) {
 
 void TEnterMaster::ResortList() {
     if (list_.Order() == 'M' || list_.EntryCount() == 0) return;
-    int position = std::clamp(CurrentEntry(), 1, list_.EntryCount());
-    const int top = mainGrid_->TopOffset;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    list_.SortEntries(position);
+    const bool unscrolled = SortUnderHighlight(
+        list_.EntryCount(), [this](int& entry) { list_.SortEntries(entry); });
     QApplication::restoreOverrideCursor();
     indexStale_ = true;
-    mainGrid_->GotoEntry(position);
-    if (mainGrid_->TopOffset == top) LoadRows();
+    if (unscrolled) LoadRows();
     MarkSortColumn();
     RefreshPortfolioWindows();
 }

@@ -352,3 +352,43 @@ TEST_F(DownloadListWindowTest, AnEntryEditedRightAfterAnotherIsTheOneItsDialogSh
 }
 
 } // namespace
+
+namespace {
+
+// An entry edited out of its place is sorted when the window is left. The highlight follows the
+// entry it was on; on the blank row it stays there, so that F3 and Ctrl+Del on the return take
+// no entry the user did not choose.
+TEST_F(DownloadListWindowTest, LeavingAnEditedListKeepsTheHighlightedRow) {
+    struct TCase {
+        const char* Name;
+        int Highlighted;      // before leaving: 3 the blank row
+        int HighlightedAfter; // after the sort
+    };
+    const TCase cases[] = {{"the blank row", 3, 3}, {"the entry edited", 1, 2}, {"another", 2, 1}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        WriteList({"AAA", "BBB"});
+        TEnterMaster& w = Open();
+        Grid().GotoEntry(1);
+        WhenModal<TDownloadNameDlg>([](TDownloadNameDlg* d) {
+            d->findChild<QLineEdit*>("CodeTyped")->setText("ZZZ");
+            d->findChild<QLineEdit*>("NameEdit")->setText("Last now");
+            d->OKBtnClick();
+        });
+        w.Edit_EditEntryClick();
+        ASSERT_EQ(ListCodes(), (std::vector<std::string>{"ZZZ", "BBB"}));
+        Grid().GotoEntry(c.Highlighted);
+        w.UpdateCommands();
+
+        Deactivate();
+
+        EXPECT_EQ(ListCodes(), (std::vector<std::string>{"BBB", "ZZZ"}));
+        EXPECT_EQ(w.CurrentEntry(), c.HighlightedAfter);
+        const bool onEntry = c.HighlightedAfter <= 2;
+        EXPECT_EQ(Item("Edit_EditEntry")->isEnabled(), onEntry);
+        EXPECT_EQ(Item("Edit_DeleteEntry")->isEnabled(), onEntry);
+        window_.reset();
+    }
+}
+
+} // namespace

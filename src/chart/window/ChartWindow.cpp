@@ -38,6 +38,13 @@
 #include "SwitchServices.h"
 #include "WindowPlace.h"
 
+namespace {
+
+// The help context of the specify-report command while it is off.
+constexpr int NoSpecifyHelpContext = 4600;
+
+} // namespace
+
 QList<TPlotChart4*> OpenChartWindows() {
     QList<TPlotChart4*> windows;
     for (QWidget* form : OpenMdiForms())
@@ -339,6 +346,10 @@ void TPlotChart4::FormActivate() {
     screen_->ResetInteraction();
     if (!quickChart_) {
         GenSwitch().EnablePrintCommands(true);
+        // The chart holds no report to specify; a report behind it must not leave the command
+        // on, where it would do nothing. The child in front takes the main window's activation
+        // last, so this holds whatever the windows behind did.
+        GenSwitch().EnableSpecifyCommand(false, NoSpecifyHelpContext);
         GenSwitch().ClearRowStatus();
         ChartServices().NotifyChartStatusBar();
         ChartServices().NotifyAutoPlot(autoPlot_);

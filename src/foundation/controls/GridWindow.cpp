@@ -189,6 +189,16 @@ void TGridWindow::Enable(std::initializer_list<const char*> names, bool on) cons
         if (QAction* a = Find(name)) a->setEnabled(on);
 }
 
+bool TGridWindow::SortUnderHighlight(int count, const std::function<void(int& entry)>& sort) {
+    const int top = mainGrid_->TopOffset;
+    const int current = mainGrid_->CurrentEntry();
+    const int highlighted = current >= 1 && current <= count ? current : 0;
+    int entry = highlighted;
+    sort(entry);
+    if (highlighted > 0) mainGrid_->GotoEntry(entry);
+    return mainGrid_->TopOffset == top;
+}
+
 void TGridWindow::contextMenuEvent(QContextMenuEvent* event) {
     popupMenu_->exec(event->globalPos());
 }

@@ -85,6 +85,13 @@ protected:
     QAction* Find(const char* name) const;
     void Enable(std::initializer_list<const char*> names, bool on) const;
 
+    // Sorts the count entries the grid pages over: `sort` is given the highlighted entry (0 on
+    // the blank row for a new entry) and answers its new place, where the highlight follows it.
+    // The blank row stays highlighted: a sort answers a place for "no entry" too, and
+    // highlighting that would make the next Edit or Delete take an entry the user never chose.
+    // True when the view did not scroll, so that the window fills its rows again itself.
+    bool SortUnderHighlight(int count, const std::function<void(int& entry)>& sort);
+
     void contextMenuEvent(QContextMenuEvent* event) override;
 
     QWidget* buttonPanel_ = nullptr;

@@ -415,14 +415,7 @@ void TListWindow::Resort() {
         return;
     }
     LeaveSortMode();
-    const int top = mainGrid_->TopOffset;
-    // The blank row stays highlighted: the table's sort answers its last place for "no entry",
-    // and highlighting that would make the next Edit take the last entry.
-    const int highlighted = HighlightedEntry();
-    int entry = highlighted;
-    table_.Sort(entry);
-    if (highlighted > 0) mainGrid_->GotoEntry(entry);
-    if (mainGrid_->TopOffset == top) MainGridLoadCells();
+    if (SortUnderHighlight(EntryCount(), table_.Sort)) MainGridLoadCells();
     SetSortMarker();
     AnnounceChange();
 }

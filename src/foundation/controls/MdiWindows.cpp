@@ -68,6 +68,17 @@ QRect CascadedFrame(const QMdiSubWindow& frame, const QRect& client, int index, 
     return FittedFrame(wanted, LeastFrameSize(frame), client);
 }
 
+// The room a cascade takes: the client area above the row of minimised windows along its
+// bottom, which stay in sight to be restored.
+QRect CascadeArea(const QMdiArea& area) {
+    QRect client = area.viewport()->rect();
+    int iconsTop = client.bottom() + 1;
+    for (const QMdiSubWindow* frame : area.subWindowList())
+        if (!frame->isHidden() && frame->isMinimized()) iconsTop = std::min(iconsTop, frame->y());
+    if (iconsTop > client.center().y()) client.setBottom(iconsTop - 1);
+    return client;
+}
+
 bool LeftMaximisedOrMinimised(Qt::WindowStates was, Qt::WindowStates now) {
     const Qt::WindowStates fills = Qt::WindowMaximized | Qt::WindowMinimized;
     return (was & fills) && !(now & fills);
@@ -159,18 +170,26 @@ void ReleaseMdiWindow(QWidget* form) {
 }
 
 void CascadeMdiWindows(QMdiArea& area) {
-    const QList<QMdiSubWindow*> frames = area.subWindowList(QMdiArea::StackingOrder);
+    // A minimised window stays minimised, and the window the user works in comes last, in front
+    // and still active, so that what is typed next goes where the user sees it.
+    const auto cascades = [](const QMdiSubWindow* frame) {
+        return frame && !frame->isHidden() && !frame->isMinimized();
+    };
+    QMdiSubWindow* const current = area.currentSubWindow();
+    QMdiSubWindow* const active = cascades(current) ? current : nullptr;
     QList<QMdiSubWindow*> shown;
-    for (QMdiSubWindow* frame : frames)
-        if (!frame->isHidden()) shown.append(frame);
-    const QRect client = area.viewport()->rect();
+    for (QMdiSubWindow* frame : area.subWindowList(QMdiArea::StackingOrder))
+        if (cascades(frame) && frame != active) shown.append(frame);
+    if (active) shown.append(active);
+    const QRect client = CascadeArea(area);
     const int count = static_cast<int>(shown.size());
     for (int i = 0; i < count; ++i) {
         QMdiSubWindow* frame = shown.at(i);
-        if (frame->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)) frame->showNormal();
+        if (frame->isMaximized()) frame->showNormal();
         frame->setGeometry(CascadedFrame(*frame, client, i, count));
         frame->raise();
     }
+    if (active) area.setActiveSubWindow(active);
 }
 
 void SetMenuGroup(QMenu* menu, int group) {

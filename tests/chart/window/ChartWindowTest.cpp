@@ -8,6 +8,9 @@
 #include <QDialog>
 #include <QLabel>
 #include <QListWidget>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolBar>
@@ -786,6 +789,57 @@ TEST_F(AutoPlotTest, ADialogOrThePauseFreezesTheCount) {
     now += 6;
     EXPECT_TRUE(window->AutoPlotTick());
     EXPECT_EQ(ShownName(), "Bravo");
+}
+
+// A chart holds no report to specify, so "Specify report..." is off while it is in front, also
+// when the main window's activation (a dialog closed, the user back from another program) has
+// reached a report behind it, which offers the command on every activation.
+TEST(ChartWindowSpecifyTest, SpecifyReportIsOffWhileTheChartIsInFront) {
+    class TSpecifyState : public TGenSwitchServices {
+    public:
+        void EnableSpecifyCommand(bool on, int) override { Specify = on; }
+        bool Specify = false;
+    } gen;
+    class TReportBehind : public QWidget {
+    protected:
+        bool event(QEvent* event) override {
+            if (event->type() == QEvent::WindowActivate)
+                GenSwitch().EnableSpecifyCommand(true, 4604);
+            return QWidget::event(event);
+        }
+    };
+    TTempHome home;
+    PresetChartDefaults(ChartDefaults);
+    DefaultChartDesign(ChartDesign);
+    DataPaths[KindCompanies] = home.Sub("Companies");
+    std::filesystem::create_directories(DataPaths[KindCompanies]);
+    SetGenSwitch(&gen);
+    {
+        QMainWindow main;
+        auto* area = new QMdiArea(&main);
+        main.setCentralWidget(area);
+        main.resize(1000, 700);
+        main.show();
+        QApplication::setActiveWindow(&main);
+        QApplication::processEvents();
+        area->addSubWindow(new TReportBehind)->show();
+        auto* chart = new TPlotChart4(nullptr);
+        chart->SetChartType(1);
+        QMdiSubWindow* frame = area->addSubWindow(chart);
+        frame->show();
+        area->setActiveSubWindow(frame);
+        QApplication::processEvents();
+        ASSERT_EQ(area->currentSubWindow(), frame);
+
+        QApplication::setActiveWindow(nullptr);
+        QApplication::processEvents();
+        gen.Specify = true;
+        QApplication::setActiveWindow(&main);
+        QApplication::processEvents();
+        EXPECT_FALSE(gen.Specify);
+    }
+    SetGenSwitch(nullptr);
+    ChartNameChoice() = TChartNameChoice();
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <ostream>
 
@@ -193,6 +194,46 @@ TEST_F(MdiWindowsTest, CascadedWindowsAreAsLargeAsTheClientAreaAllowsWithTheOffs
         EXPECT_EQ(stacked.at(i)->geometry(), QRect(QPoint(i * step, i * step), size));
     }
     EXPECT_EQ(area->activeSubWindow(), MdiFrameOf(forms.at(2)));
+}
+
+// Tiled windows, two of them minimised and the user in one at the back: the cascade takes only
+// the others, the window the user is in last, in front and still active, so that what is typed
+// next goes to the window the user sees; the minimised ones stay minimised.
+TEST_F(MdiWindowsTest, ACascadeLeavesMinimisedWindowsAndKeepsTheUserInTheWindowInFront) {
+    QList<QMdiSubWindow*> frames;
+    for (int tag = 101; tag <= 104; ++tag) {
+        QWidget* form = FormNeeding({50, 20});
+        ShowMdiWindow(form, tag);
+        frames.append(MdiFrameOf(form));
+    }
+    const int width = Client().width() / 4;
+    for (int i = 0; i < 4; ++i) {
+        frames.at(i)->showNormal();
+        frames.at(i)->setGeometry(i * width, 0, width, Client().height());
+    }
+    frames.at(1)->showMinimized();
+    frames.at(3)->showMinimized();
+    area->setActiveSubWindow(frames.at(0));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(area->activeSubWindow(), frames.at(0));
+
+    CascadeMdiWindows(*area);
+    QCoreApplication::processEvents();
+
+    EXPECT_TRUE(frames.at(1)->isMinimized());
+    EXPECT_TRUE(frames.at(3)->isMinimized());
+    EXPECT_EQ(area->activeSubWindow(), frames.at(0));
+    QList<QMdiSubWindow*> cascaded;
+    for (QMdiSubWindow* frame : area->subWindowList(QMdiArea::StackingOrder))
+        if (!frame->isMinimized()) cascaded.append(frame);
+    EXPECT_EQ(cascaded, (QList<QMdiSubWindow*>{frames.at(2), frames.at(0)}));
+    // Cascaded above the row of minimised windows along the bottom, which stay in sight.
+    const int iconsTop = std::min(frames.at(1)->y(), frames.at(3)->y());
+    ASSERT_GT(iconsTop, Client().center().y());
+    const int step = 24;
+    const QSize size(Client().width() - step, iconsTop - step);
+    EXPECT_EQ(frames.at(2)->geometry(), QRect(QPoint(0, 0), size));
+    EXPECT_EQ(frames.at(0)->geometry(), QRect(QPoint(step, step), size));
 }
 
 // One window alone fills the client area; a window whose content needs more than the cascade
