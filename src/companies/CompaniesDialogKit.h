@@ -16,8 +16,9 @@ class QWidget;
 QPushButton* MakeDialogButton(QWidget* parent, const char* name, const QString& caption);
 
 // The OK, Cancel and Help buttons of a dialog; Cancel closes it. OK is the default button: Enter
-// in a control that does not take it itself presses OK. The caller places them, so the buttons
-// come without a row of their own (Layout is null).
+// in a control that does not take it itself presses OK, except in a drop-down list, where Enter
+// does only what the list and the dialog make of it. The caller places them, so the buttons come
+// without a row of their own (Layout is null).
 TDialogButtons MakeDialogButtons(QDialog* dialog);
 // Enter in a list or a multi-line box stays there, as in a grid: a list activates its current
 // item, a box does nothing; neither presses the default button.

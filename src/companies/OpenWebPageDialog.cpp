@@ -113,6 +113,8 @@ TOpenWebPageDlg::TOpenWebPageDlg(QWidget* parent) : QDialog(parent) {
     addressLayout->addWidget(urlName_);
 
     openBtn_ = Button(this, "OpenBtn", "Open Page");
+    // The dialog's OK: Enter in a control that does not take Enter itself opens the page.
+    openBtn_->setDefault(true);
     QPushButton* cancelBtn = Button(this, "CancelBtn", "Close");
     QPushButton* helpBtn = Button(this, "HelpBtn", "&Help");
     auto* buttons = new QHBoxLayout;
@@ -137,9 +139,13 @@ TOpenWebPageDlg::TOpenWebPageDlg(QWidget* parent) : QDialog(parent) {
         openBtn_->click();
     });
     connect(codeEdit_, &QLineEdit::textEdited, this, &TOpenWebPageDlg::CodeEdited);
+    // With no page to choose, Enter is "Open Page", which says what is missing.
     OnEnter(pageBox_, [this] {
         PageChosen();
-        if (SelectedEntry() >= 0) openBtn_->setFocus();
+        if (SelectedEntry() >= 0)
+            openBtn_->setFocus();
+        else
+            openBtn_->click();
     });
     OnEnter(codeEdit_, [this] {
         if (pageSelected_) openBtn_->setFocus();

@@ -54,7 +54,6 @@ TAssocFilesReportDlg::TAssocFilesReportDlg(QWidget* parent) : QDialog(parent) {
     connect(buttons.OK, &QPushButton::clicked, this, &TAssocFilesReportDlg::OKBtnClick);
     connect(buttons.Help, &QPushButton::clicked, this, [] { ShowHelpTopic(4600); });
     StackOverButtons(this, {group}, buttons);
-    buttons.OK->setDefault(true);
 }
 
 void TAssocFilesReportDlg::showEvent(QShowEvent* event) {

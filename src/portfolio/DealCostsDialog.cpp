@@ -10,6 +10,7 @@
 
 #include "DealingCosts.h"
 #include "DialogKit.h"
+#include "EditKeys.h"
 #include "NumberEdits.h"
 #include "QtText.h"
 #include "TransactionEntry.h"
@@ -80,6 +81,22 @@ TShowDealCostsDlg::TShowDealCostsDlg(QWidget* parent) : QDialog(parent) {
     connect(stampEdit_, &TNumberEdit::OnExit, this, &TShowDealCostsDlg::StampEditExit);
     connect(flatEdit_, &TNumberEdit::OnExit, this, &TShowDealCostsDlg::FlatEditExit);
     connect(actualEdit_, &TNumberEdit::OnExit, this, &TShowDealCostsDlg::ActualEditExit);
+    // Enter takes the value as leaving the field does, so the transaction has it at once, and
+    // moves on down the fields to Close.
+    const struct {
+        TNumberEdit* Field;
+        void (TShowDealCostsDlg::*Exit)();
+        QWidget* Next;
+    } enterOrder[] = {{commissionEdit_, &TShowDealCostsDlg::CommissionEditExit, vatEdit_},
+                      {vatEdit_, &TShowDealCostsDlg::VATEditExit, stampEdit_},
+                      {stampEdit_, &TShowDealCostsDlg::StampEditExit, flatEdit_},
+                      {flatEdit_, &TShowDealCostsDlg::FlatEditExit, actualEdit_},
+                      {actualEdit_, &TShowDealCostsDlg::ActualEditExit, closeBtn_}};
+    for (const auto& step : enterOrder)
+        OnEnter(step.Field, [this, exit = step.Exit, next = step.Next] {
+            (this->*exit)();
+            SetFocusSafe(next);
+        });
 }
 
 double TShowDealCostsDlg::CalculateCosts(double netValue) {

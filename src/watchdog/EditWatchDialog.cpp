@@ -103,7 +103,6 @@ TEditWatchDlg::TEditWatchDlg(QWidget* owner) : QDialog(owner) {
 
     TDialogButtons buttons = MakeDialogButtons(this, QStringLiteral("OK"));
     okBtn_ = buttons.OK;
-    okBtn_->setDefault(true);
     connect(okBtn_, &QPushButton::clicked, this, &TEditWatchDlg::OKBtnClick);
     connect(buttons.Help, &QPushButton::clicked, this,
             [this] { ShowHelpTopic(Modes.at(size_t(mode_)).HelpContext); });

@@ -140,7 +140,6 @@ TPriceSpanDlg::TPriceSpanDlg(QWidget* owner) : QDialog(owner) {
 
     TDialogButtons buttons = MakeDialogButtons(this, QStringLiteral("OK"));
     okBtn_ = buttons.OK;
-    okBtn_->setDefault(true);
     connect(okBtn_, &QPushButton::clicked, this, &TPriceSpanDlg::OKBtnClick);
     connect(buttons.Help, &QPushButton::clicked, this, [] { ShowHelpTopic(HelpContext); });
 

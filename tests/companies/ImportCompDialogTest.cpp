@@ -7,6 +7,8 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
+#include <QLineEdit>
 
 #include "Companies.h"
 #include "CompaniesTestKit.h"
@@ -112,6 +114,24 @@ TEST_F(ImportCompDialogTest, OKHandsTheRowsToTheCopyDialogWhichAloneWritesThem) 
     EXPECT_TRUE(copyShown);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_DOUBLE_EQ(Close("zinc", "03Jan24"), 252);
+}
+
+// Enter in a drop-down list stays there, as it did before OK was the default button: typing a
+// target name in "Copy to" and pressing Enter does not start the copy.
+TEST_F(ImportCompDialogTest, EnterInADropDownListDoesNotMoveOnToTheCopy) {
+    Write("zinc.csv", "02Jan24,240,250,255,238,120000\n03Jan24,251,252,260,249,90000\n");
+    TModalWatch watch;
+    dialog.show();
+    Choose("zinc.csv");
+    for (const char* list : {"NameBox", "SeparatorBox", "LayoutBox", "RangeBox", "RaVolBox"}) {
+        SCOPED_TRACE(list);
+        QComboBox* box = Find(list);
+        box->setFocus();
+        QWidget* keys = box->lineEdit() ? static_cast<QWidget*>(box->lineEdit()) : box;
+        QTest::keyClick(keys, Qt::Key_Return);
+        EXPECT_TRUE(watch.Seen.empty());
+        EXPECT_TRUE(dialog.isVisible());
+    }
 }
 
 // The lines that held data but give nothing to copy are named when the copy is done, as the

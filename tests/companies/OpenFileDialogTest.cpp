@@ -263,6 +263,25 @@ TEST_F(OpenFileDialogTest, TheNextFileListLeavesOutTheOpenFileAndWantsAChoice) {
 }
 
 // Escape in the list of files closes the dialog as Cancel does.
+// Enter in "List files of type" stays there, as it did before OK was the default button: with no
+// name typed it is not taken for OK, so no ".ac7 cannot be found" comes; Enter in the name box
+// still presses OK.
+TEST_F(OpenFileDialogTest, EnterInTheListOfTypesIsNotOK) {
+    Portfolio("life.ac7", "ac7", "Pension");
+    Show();
+    TScriptedMessageBox box;
+    auto* types = dialog.findChild<QComboBox*>("FilterComboBox");
+    types->setFocus();
+    QTest::keyClick(types, Qt::Key_Return);
+    EXPECT_EQ(box.Count(), 0u);
+    EXPECT_TRUE(dialog.isVisible());
+    auto* name = dialog.findChild<QLineEdit*>("FileNameEdit");
+    name->setText("life");
+    name->setFocus();
+    QTest::keyClick(name, Qt::Key_Return);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
 TEST_F(OpenFileDialogTest, EscapeInTheListOfFilesClosesTheDialog) {
     Portfolio("a.ac7", "ac7", "First");
     Portfolio("b.ac7", "ac7", "Second");

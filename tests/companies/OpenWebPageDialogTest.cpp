@@ -96,6 +96,43 @@ TEST_F(OpenWebPageDialogTest, TheCodeFillsTheMarkersOfTheSelectedLinkAndOpensIt)
     EXPECT_EQ(browser.Disconnects, 1);
 }
 
+// "Open Page" is the dialog's OK: Enter where no control takes it opens the page; Enter in the
+// code box moves to "Open Page" once a page is chosen, and Enter there opens it.
+TEST_F(OpenWebPageDialogTest, EnterOpensThePageAndTheCodeBoxKeepsItsOwnEnter) {
+    TOpenWebPageDlg dialog;
+    dialog.SetCode("KLM");
+    dialog.show();
+    auto* open = dialog.findChild<QPushButton*>("OpenBtn");
+    EXPECT_TRUE(open->isDefault());
+    QTest::keyClick(&dialog, Qt::Key_Return);
+    EXPECT_EQ(browser.Opened, (std::vector<std::string>{"q?s=KLM&t=K"}));
+
+    auto* code = dialog.findChild<QLineEdit*>("CodeEdit");
+    QTest::mouseClick(Pages(dialog).viewport(), Qt::LeftButton, {},
+                      Pages(dialog).visualItemRect(Pages(dialog).item(1)).center());
+    code->setFocus();
+    QTest::keyClick(code, Qt::Key_Return);
+    EXPECT_EQ(browser.Opened.size(), 1u);
+    EXPECT_EQ(dialog.focusWidget(), open);
+    QTest::keyClick(open, Qt::Key_Return);
+    EXPECT_EQ(browser.Opened, (std::vector<std::string>{"q?s=KLM&t=K", "plain.com/page"}));
+}
+
+// With no page in the list, Enter, in the list too, is "Open Page" without a page: the user
+// is told.
+TEST_F(OpenWebPageDialogTest, EnterWithNoPageSaysWhatIsMissing) {
+    WriteLinesCrLf(WebPagesFilePath(), {"FALSE", "FALSE"});
+    TOpenWebPageDlg dialog;
+    dialog.show();
+    TScriptedMessageBox box({mrOk, mrOk});
+    QTest::keyClick(&dialog, Qt::Key_Return);
+    Pages(dialog).setFocus();
+    QTest::keyClick(&Pages(dialog), Qt::Key_Return);
+    EXPECT_EQ(box.Headings(),
+              (std::vector<std::string>{"Incomplete Information", "Incomplete Information"}));
+    EXPECT_TRUE(browser.Opened.empty());
+}
+
 TEST_F(OpenWebPageDialogTest, ALinkIsHandedToTheBrowserCommandAsItStandsForItsSchemeCheck) {
     // Made "http://file:/etc/passwd" here, the link would pass for a web page.
     WriteLinesCrLf(WebPagesFilePath(), {"FALSE", "FALSE", "Local\tfile:/etc/passwd"});

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include "DataGrid.h"
@@ -98,6 +99,42 @@ TEST_F(DealCostDialogsTest, TheItemisedCostsFollowEachItemAndTheOwnerTakesTheCos
     Type(Find<TNumberEdit>(dlg, "ActualEdit"), "5");
     EXPECT_NEAR(5, owner.Costs, 1e-9);
     EXPECT_NEAR(117.50, dlg.TotalCosts, 1e-9);
+}
+
+// Enter in an item takes it at once, as leaving it does: the transaction has the new costs,
+// and the focus moves down the items to Close, where Enter closes the window.
+TEST_F(DealCostDialogsTest, EnterInAnItemGivesTheTransactionItsCostsAndMovesOn) {
+    TFakeOwner owner;
+    TShowDealCostsDlg& dlg = ShowDealCostsDlg();
+    dlg.Rates = DealCosts.Brokers[1];
+    dlg.OwnerForm = &owner;
+    ShowActive(dlg);
+    dlg.FormActivate();
+    const struct {
+        const char* field;
+        const char* typed;
+        const char* next;
+        double costs;
+    } steps[] = {
+        {"CommissionEdit", "100", "VATEdit", 167.50}, // VAT 17.50 follows
+        {"VATEdit", "0", "StampEdit", 150.00},
+        {"FlatEdit", "2", "ActualEdit", 152.00},
+        {"ActualEdit", "5", "CloseBtn", 5.00},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.field);
+        QLineEdit* edit = Find<TNumberEdit>(dlg, step.field)->InnerEdit();
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, step.typed);
+        QTest::keyClick(edit, Qt::Key_Return);
+        EXPECT_NEAR(owner.Costs, step.costs, 1e-9);
+        QWidget* next = Find<QWidget>(dlg, step.next);
+        if (auto* number = qobject_cast<TNumberEdit*>(next)) next = number->InnerEdit();
+        EXPECT_TRUE(next->hasFocus());
+    }
+    QTest::keyClick(Find<QPushButton>(dlg, "CloseBtn"), Qt::Key_Return);
+    EXPECT_FALSE(dlg.isVisible());
 }
 
 TEST_F(DealCostDialogsTest, TheComparisonListsEveryBrokersCostsAndReturnsTheChoice) {

@@ -41,6 +41,7 @@
 #include "Report.h"
 #include "ReportChoices.h"
 #include "ReportExport.h"
+#include "SaveDialogSteps.h"
 #include "ScriptedMessageBox.h"
 #include "SetupFile.h"
 #include "SwitchServices.h"
@@ -284,6 +285,62 @@ TEST_F(ReportCommandsTest, ASavedChartOrReportIsOfTheTypeChosenInTheDialog) {
         EXPECT_EQ(saveAs(c.type), Misc(c.file)) << c.type;
         EXPECT_EQ(ReadFixture(Misc(c.file)), c.bytes) << c.type;
     }
+}
+
+// The user's name keeps every character, points too; the file is of the type chosen in the
+// dialog, before or after typing, and ends in its extension.
+TEST_F(ReportCommandsTest, ANameWithAPointIsSavedAsTheTypeChosen) {
+    const auto save = [](int typeFirst, const char* typed, int typeAfter) {
+        WhenModal<QFileDialog>([=](QFileDialog* dialog) {
+            if (typeFirst >= 0) ChooseFileType(dialog, typeFirst);
+            if (typed) TypeFileName(dialog, typed);
+            if (typeAfter >= 0) ChooseFileType(dialog, typeAfter);
+            PressEnterInFileName(dialog);
+            if (dialog->isVisible()) dialog->reject();
+        });
+        return Gen().SaveReportToFile();
+    };
+    constexpr int Tsv = 3, Csv = 4, Jpeg = 0;
+    const TMyReport& r = OpenReport(122)->report;
+    const struct {
+        int typeFirst;
+        const char* typed;
+        int typeAfter;
+        const char* file;
+        std::string bytes;
+    } reports[] = {
+        {Csv, "VOD.L", -1, "VOD.L.csv", ReportText(r, SeparatorComma)},
+        {-1, "VOD.L", Csv, "VOD.L.csv", ReportText(r, SeparatorComma)},
+        {Csv, "VOD.csv", -1, "VOD.csv", ReportText(r, SeparatorComma)},
+        {Tsv, "dot.", -1, "dot.tsv", ReportText(r, SeparatorTab)},
+    };
+    for (const auto& c : reports) {
+        SCOPED_TRACE(c.file);
+        fs::remove(Misc(c.file));
+        EXPECT_EQ(save(c.typeFirst, c.typed, c.typeAfter), Misc(c.file));
+        EXPECT_EQ(ReadFixture(Misc(c.file)), c.bytes);
+    }
+    EXPECT_FALSE(fs::exists(Misc("VOD.L")));
+    EXPECT_FALSE(fs::exists(Misc("VOD.csv.csv")));
+    area->closeAllSubWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // Typed, and proposed: a chart of a price-history file is named after it.
+    const struct {
+        const char* security;
+        const char* typed;
+        const char* file;
+    } charts[] = {{"Acme plc", "BT.A", "BT.A.jpg"}, {"VODL.txt", nullptr, "VODL.txt.jpg"}};
+    for (const auto& c : charts) {
+        SCOPED_TRACE(c.file);
+        OpenChart(c.security);
+        EXPECT_EQ(save(Jpeg, c.typed, -1), Misc(c.file));
+        EXPECT_EQ(ReadFixture(Misc(c.file)).substr(0, 3), "\xFF\xD8\xFF");
+        area->closeAllSubWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_FALSE(fs::exists(Misc("BT.A")));
+    EXPECT_FALSE(fs::exists(Misc("VODL.txt")));
 }
 
 TEST_F(ReportCommandsTest, PrintingGoesThroughThePrintDialogWithTheCopiesAsked) {

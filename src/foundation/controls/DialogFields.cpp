@@ -54,6 +54,8 @@ TDialogButtons MakeDialogButtons(QDialog* dialog, const QString& okCaption) {
     TDialogButtons b{MakeButton(dialog, "OKBtn", okCaption),
                      MakeButton(dialog, "CancelBtn", QStringLiteral("Cancel")),
                      MakeButton(dialog, "HelpBtn", QStringLiteral("&Help")), new QHBoxLayout};
+    // Enter in a control that does not take Enter itself presses OK.
+    b.OK->setDefault(true);
     b.Layout->addStretch();
     b.Layout->addWidget(b.OK);
     b.Layout->addWidget(b.Cancel);

@@ -35,7 +35,9 @@ TNumberEdit* MakeNumberEdit(QWidget* parent, const char* name, int digits, int d
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption);
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption,
                   QWidget* buddy = nullptr);
-// OK, Cancel and Help in a row at the right; Cancel closes the dialog with Cancel.
+// OK, Cancel and Help in a row at the right; Cancel closes the dialog with Cancel. OK is the
+// default button: Enter in a control that does not take Enter itself presses it, and Enter on a
+// focused button presses that button.
 struct TDialogButtons {
     QPushButton* OK;
     QPushButton* Cancel;

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include <QComboBox>
+#include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QDir>
+#include <QLineEdit>
 
 #include "QtText.h"
 
@@ -17,46 +20,102 @@ QStringList Split(const std::string& filterList) {
     return parts;
 }
 
-// A name typed without an extension takes the default one; in a save dialog, that of the type
-// shown when the dialog is accepted, so that the name it checks for overwriting is the name it
-// gives.
+int TypeCount(const std::string& filterList) {
+    return int(Split(filterList).size() / 2);
+}
+
+bool EndsInExtension(const QString& name, const QString& extension) {
+    return name.endsWith('.' + extension, Qt::CaseInsensitive);
+}
+
+// A point the name ends in is where the extension goes.
+QString WithExtension(const QString& name, const QString& extension) {
+    return name.endsWith('.') ? name + extension : name + '.' + extension;
+}
+
+// Whether the text after the name's last point reads as an extension: a name ending in
+// "VOD.L [CGT]" or "Acme Inc." has none.
+bool HasOwnExtension(const QString& name) {
+    const qsizetype point = name.lastIndexOf('.');
+    if (point < 0) return false;
+    const QString after = name.mid(point + 1);
+    return !after.isEmpty() && std::none_of(after.begin(), after.end(),
+                                            [](QChar c) { return QString(" []()").contains(c); });
+}
+
+// The save dialog names the file by the type shown: the type's extension is added to the name
+// typed, unless the name ends in one already, whether the user accepts with Enter or the button;
+// choosing another type replaces only an extension of the list's types, so "VOD.L" stays whole.
+// The dialog is the toolkit's own, not the desktop's: a desktop dialog would rename the file on a
+// change of type by its own rules.
 class TFileDialog : public QFileDialog {
 public:
-    TFileDialog(QWidget* owner, const TFileDialogSpec& spec)
+    TFileDialog(QWidget* owner, const TFileDialogSpec& spec, AcceptMode mode)
         : QFileDialog(owner, ToQString(spec.Title), ToQString(spec.Folder)),
-          filterList_(spec.FilterList), defaultExtension_(spec.DefaultExtension) {
+          filterList_(spec.FilterList), defaultExtension_(ToQString(spec.DefaultExtension)) {
+        if (mode == AcceptSave) setOption(DontUseNativeDialog);
+        setAcceptMode(mode);
         setNameFilters(NameFiltersOf(spec.FilterList));
         setProperty("helpContext", spec.HelpContext);
-        if (!defaultExtension_.empty()) setDefaultSuffix(ToQString(defaultExtension_));
+        if (mode == AcceptSave)
+            FollowTypeChanges();
+        else if (!defaultExtension_.isEmpty())
+            setDefaultSuffix(defaultExtension_);
     }
 
     void accept() override {
         if (acceptMode() != AcceptSave) return QFileDialog::accept();
-        // The dialog keeps its types as it shows them, blanks run together.
-        const int index = int(nameFilters().indexOf(selectedNameFilter()));
-        const QString extension =
-            ToQString(SaveExtensionOf(filterList_, index, defaultExtension_));
-        setDefaultSuffix(extension);
-        // The desktop's dialog takes any point for the start of an extension.
+        // The name is given its extension here, not by the toolkit's rule of any point.
+        setDefaultSuffix(QString());
         const QStringList files = selectedFiles();
-        if (files.size() == 1 && !extension.isEmpty()) {
+        if (files.size() == 1) {
             const QFileInfo file(files.front());
-            const QString named = NameWithExtension(file.fileName(), extension);
+            const QString named = NameForType(
+                file.fileName(), TypeExtensionsOf(filterList_, TypeIndex()), defaultExtension_);
             if (!file.isDir() && named != file.fileName()) selectFile(file.dir().filePath(named));
         }
         QFileDialog::accept();
     }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // The user starts to choose a type: the name stands as typed until then.
+        const QEvent::Type type = event->type();
+        if (watched == types_ && nameEdit_ &&
+            (type == QEvent::MouseButtonPress || type == QEvent::KeyPress || type == QEvent::Wheel))
+            nameBeforeTypeChange_ = nameEdit_->text();
+        return QFileDialog::eventFilter(watched, event);
+    }
+
 private:
+    // The type shown, counted from 0; the dialog keeps its types as it shows them.
+    int TypeIndex() const { return int(nameFilters().indexOf(selectedNameFilter())); }
+
+    void FollowTypeChanges() {
+        types_ = findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        nameEdit_ = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!types_ || !nameEdit_) return;
+        types_->installEventFilter(this);
+        // Runs after the toolkit's own step, which puts the new type's extension in place of
+        // whatever follows the name's last point.
+        connect(types_, &QComboBox::activated, this, [this](int index) {
+            if (nameBeforeTypeChange_.isNull()) return;
+            nameEdit_->setText(NameAfterTypeChange(nameBeforeTypeChange_, filterList_, index));
+            nameBeforeTypeChange_ = QString();
+        });
+    }
+
     std::string filterList_;
-    std::string defaultExtension_;
+    QString defaultExtension_;
+    QComboBox* types_ = nullptr;
+    QLineEdit* nameEdit_ = nullptr;
+    QString nameBeforeTypeChange_;
 };
 
 std::vector<std::string> RunDialog(QWidget* owner, const TFileDialogSpec& spec,
                                    QFileDialog::AcceptMode mode, QFileDialog::FileMode files) {
-    TFileDialog dialog(owner, spec);
+    TFileDialog dialog(owner, spec, mode);
     dialog.setObjectName("FileDialog");
-    dialog.setAcceptMode(mode);
     dialog.setFileMode(files);
     if (!spec.ConfirmOverwrite) dialog.setOption(QFileDialog::DontConfirmOverwrite);
     if (!spec.FileName.empty()) dialog.selectFile(ToQString(spec.FileName));
@@ -82,27 +141,42 @@ QStringList NameFiltersOf(const std::string& filterList) {
     return filters;
 }
 
-std::string SaveExtensionOf(const std::string& filterList, int filterIndex,
-                            const std::string& defaultExtension) {
+QStringList TypeExtensionsOf(const std::string& filterList, int filterIndex) {
     const QStringList parts = Split(filterList);
     const qsizetype at = 2 * qsizetype(filterIndex) + 1;
-    if (filterIndex < 0 || at >= parts.size()) return defaultExtension;
-    // The first pattern of the type names its extension: "*.jpg" or "*.pr5;*.pr4".
-    const QString pattern = parts[at].trimmed().section(';', 0, 0).trimmed();
-    if (!pattern.startsWith("*.")) return defaultExtension;
-    const QString extension = pattern.mid(2);
+    QStringList extensions;
+    if (filterIndex < 0 || at >= parts.size()) return extensions;
     const auto wild = [](QChar c) { return c == '*' || c == '?' || c == '['; };
-    if (extension.isEmpty() || std::any_of(extension.begin(), extension.end(), wild))
-        return defaultExtension;
-    return FromQString(extension);
+    for (const QString& part : parts[at].split(';')) {
+        const QString pattern = part.trimmed();
+        if (!pattern.startsWith("*.")) continue;
+        const QString extension = pattern.mid(2);
+        if (!extension.isEmpty() && std::none_of(extension.begin(), extension.end(), wild))
+            extensions << extension;
+    }
+    return extensions;
 }
 
-QString NameWithExtension(const QString& name, const QString& extension) {
-    const qsizetype point = name.lastIndexOf('.');
-    const QString after = point < 0 ? QString() : name.mid(point + 1);
-    const bool has = !after.isEmpty() && !after.contains(' ') && !after.contains('[') &&
-                     !after.contains(']') && !after.contains('(') && !after.contains(')');
-    return has || extension.isEmpty() ? name : name + '.' + extension;
+QString NameForType(const QString& name, const QStringList& typeExtensions,
+                    const QString& defaultExtension) {
+    if (name.isEmpty()) return name;
+    if (!typeExtensions.isEmpty()) {
+        for (const QString& extension : typeExtensions)
+            if (EndsInExtension(name, extension)) return name;
+        return WithExtension(name, typeExtensions.front());
+    }
+    if (HasOwnExtension(name) || defaultExtension.isEmpty()) return name;
+    return WithExtension(name, defaultExtension);
+}
+
+QString NameAfterTypeChange(const QString& name, const std::string& filterList, int newIndex) {
+    const QStringList chosen = TypeExtensionsOf(filterList, newIndex);
+    if (chosen.isEmpty()) return name;
+    for (int type = 0; type < TypeCount(filterList); ++type)
+        for (const QString& extension : TypeExtensionsOf(filterList, type))
+            if (EndsInExtension(name, extension))
+                return name.left(name.size() - extension.size()) + chosen.front();
+    return name;
 }
 
 std::string AskSaveFileName(QWidget* owner, const TFileDialogSpec& spec) {

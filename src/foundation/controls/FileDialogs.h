@@ -1,6 +1,6 @@
 #pragma once
 
-// The desktop's own file dialogs, asked with the filter lists the program keeps as
+// The file dialogs, asked with the filter lists the program keeps as
 // "description|pattern|description|pattern|" texts. A cancelled dialog gives an empty result.
 
 #include <string>
@@ -15,21 +15,27 @@ class QWidget;
 // not show its pattern gets it in parentheses, as the desktop's dialogs read them.
 QStringList NameFiltersOf(const std::string& filterList);
 
-// The extension a save dialog gives a name typed without one: that of the type chosen in its
-// list (the list's entry at the index, counted from 0), or the default for a type of any
-// extension ("*.*") or none; without its point.
-std::string SaveExtensionOf(const std::string& filterList, int filterIndex,
-                            const std::string& defaultExtension);
+// The extensions of the list's type at the index (counted from 0), without their points, in the
+// order the type names them ("*.pr5;*.pr4": pr5, pr4); none for a type of any extension ("*.*"),
+// a pattern with wildcards in its extension, or no such type.
+QStringList TypeExtensionsOf(const std::string& filterList, int filterIndex);
 
-// A file name given the extension when it has none: a name whose last point is followed by
-// nothing, a blank or a bracket ("VOD.L [CGT]", "Acme Inc.") has none either.
-QString NameWithExtension(const QString& name, const QString& extension);
+// The name a save dialog gives the file: every character typed, and the type's extension (the
+// first of the type's extensions) unless the name already ends in one of them, in any case; a
+// name ending in a point takes the extension after that point. A type of any extension keeps a
+// name with an extension of its own and gives one without it the default extension.
+QString NameForType(const QString& name, const QStringList& typeExtensions,
+                    const QString& defaultExtension);
+
+// The name as it stands when the user chooses another type: an extension of one of the list's
+// types gives way to the new type's; any other name stays as typed.
+QString NameAfterTypeChange(const QString& name, const std::string& filterList, int newIndex);
 
 struct TFileDialogSpec {
     std::string Title;
     std::string FilterList;
-    // Without its point; empty for none. A save dialog gives a name typed without an extension
-    // the extension of the type chosen in its list, and this one for "any file".
+    // Without its point; empty for none. A save dialog gives a name the extension of the type
+    // chosen in its list, and this one to a name without one under "any file".
     std::string DefaultExtension;
     std::string Folder;           // where the dialog starts
     std::string FileName;         // the name proposed (or chosen at the start)

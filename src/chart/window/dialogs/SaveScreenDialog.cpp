@@ -167,7 +167,6 @@ void TSaveScreenDlg::CreateMenu() {
 void TSaveScreenDlg::CreateButtons() {
     TDialogButtons b = MakeDialogButtons(this, QStringLiteral("OK"));
     ok_ = b.OK;
-    ok_->setDefault(true);
     connect(ok_, &QPushButton::clicked, this, [this] { OKClick(); });
     connect(b.Help, &QPushButton::clicked, this, [] { ShowHelpTopic(HelpContext); });
     auto* layout = new QVBoxLayout(this);

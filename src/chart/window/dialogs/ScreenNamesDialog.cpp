@@ -87,7 +87,6 @@ void TScreenNamesDlg::CreateToolBar() {
     up_ = tools.Up;
     down_ = tools.Down;
     TDialogButtons b = MakeDialogButtons(this, QStringLiteral("OK"));
-    b.OK->setDefault(true);
     connect(b.OK, &QPushButton::clicked, this, [this] { OKClick(); });
     connect(b.Help, &QPushButton::clicked, this, [] { ShowHelpTopic(HelpContext); });
     auto* layout = new QVBoxLayout(this);

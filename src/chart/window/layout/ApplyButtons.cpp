@@ -9,7 +9,6 @@
 
 TApplyButtons MakeApplyButtons(QDialog* dialog, int helpContext, std::function<void()> apply) {
     TDialogButtons b = MakeDialogButtons(dialog, QStringLiteral("OK"));
-    b.OK->setDefault(true);
     QPushButton* applyButton = MakeButton(dialog, "ApplyBtn", QStringLiteral("Apply"));
     b.Layout->insertWidget(3, applyButton);
     QObject::connect(b.OK, &QPushButton::clicked, dialog, &QDialog::accept);

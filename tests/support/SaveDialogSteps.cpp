@@ -1,0 +1,48 @@
+#include "SaveDialogSteps.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+void Press(QWidget* widget, int key, const QString& text = QString()) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(widget, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(widget, &release);
+}
+
+QLineEdit* NameEdit(QFileDialog* dialog) {
+    return dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+}
+
+} // namespace
+
+void ChooseFileType(QFileDialog* dialog, int index) {
+    auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+    types->setFocus();
+    Press(types, Qt::Key_Home);
+    for (int i = 0; i < index; ++i)
+        Press(types, Qt::Key_Down);
+}
+
+void TypeFileName(QFileDialog* dialog, const QString& name) {
+    // Set whole: keys typed one by one into the dialog's name box under the offscreen platform
+    // leave its Save button disabled.
+    NameEdit(dialog)->setText(name);
+}
+
+void PressEnterInFileName(QFileDialog* dialog) {
+    Press(NameEdit(dialog), Qt::Key_Return);
+}
+
+void PressSaveButton(QFileDialog* dialog) {
+    dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))
+        ->button(QDialogButtonBox::Save)
+        ->click();
+}
