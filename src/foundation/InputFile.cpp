@@ -16,6 +16,7 @@ std::uint64_t inputBytesRead = 0;
 // Why a file of this kind is not read: 0 for a regular file within the bound.
 int Refusal(const struct stat& st, std::uint64_t maxBytes) {
     if (S_ISDIR(st.st_mode)) return EISDIR;
+    if (S_ISLNK(st.st_mode)) return ELOOP;
     if (!S_ISREG(st.st_mode)) return EINVAL;
     if (st.st_size < 0 || static_cast<std::uint64_t>(st.st_size) > maxBytes) return EFBIG;
     return 0;
@@ -38,16 +39,19 @@ void CloseKeepingErrno(int fd) {
 
 } // namespace
 
-int OpenInputFile(const std::string& path, std::uint64_t maxBytes) {
+int OpenInputFile(const std::string& path, std::uint64_t maxBytes, TLinks links) {
     // Looked at before it is opened, so that no device is ever opened; looked at again once open,
     // since the name may have been given to something else meanwhile.
+    const bool follow = links == TLinks::Follow;
     struct stat st;
-    if (path.empty() || ::stat(path.c_str(), &st) != 0) return -1;
+    if (path.empty() || (follow ? ::stat(path.c_str(), &st) : ::lstat(path.c_str(), &st)) != 0)
+        return -1;
     if (const int refused = Refusal(st, maxBytes)) {
         errno = refused;
         return -1;
     }
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    const int fd = ::open(path.c_str(),
+                          O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | (follow ? 0 : O_NOFOLLOW));
     if (fd < 0) return -1;
     int refused = ::fstat(fd, &st) != 0 ? errno : Refusal(st, maxBytes);
     // A regular file never makes a read wait; the flag is dropped all the same.
@@ -66,12 +70,14 @@ bool IsRegularFile(const std::string& path) {
     return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-bool ReadWholeFile(const std::string& path, std::string& bytes, std::uint64_t maxBytes) {
+bool ReadWholeFile(const std::string& path, std::string& bytes, std::uint64_t maxBytes,
+                   struct stat* seen, TLinks links) {
     bytes.clear();
-    const int fd = OpenInputFile(path, maxBytes);
+    const int fd = OpenInputFile(path, maxBytes, links);
     if (fd < 0) return false;
-    struct stat st;
+    struct stat st {};
     const std::size_t expected = ::fstat(fd, &st) == 0 ? static_cast<std::size_t>(st.st_size) : 0;
+    if (seen) *seen = st;
     bytes.resize(std::max<std::size_t>(expected + 1, 4096));
     std::size_t got = 0;
     bool ok = true;

@@ -12,6 +12,8 @@
 #include <memory>
 #include <string>
 
+#include <sys/stat.h>
+
 // The bound of a text file of one value a line: so many lines, each at most 512 bytes (the
 // longest line the program writes, a number of 309 digits with its decimals, has 330), and
 // 1 MiB more for the few lines that name files.
@@ -32,15 +34,23 @@ constexpr std::uint64_t AnyFileSize = UINT64_MAX;
 // settings' copies) accepts.
 constexpr std::uint64_t MaxDataFileBytes = std::uint64_t{256} << 20;
 
+// Whether a link at the name is followed to the file it names, or refused: a file taken from a
+// folder that others can write to (a backup folder) is opened only under its own name.
+enum class TLinks { Follow, Refuse };
+
 // Opens a regular file for reading; -1, with errno set, for anything else (EINVAL; EISDIR for a
-// folder) or for a file larger than maxBytes (EFBIG). Never waits on a FIFO.
-int OpenInputFile(const std::string& path, std::uint64_t maxBytes);
+// folder; ELOOP for a link that is refused) or for a file larger than maxBytes (EFBIG). Never
+// waits on a FIFO.
+int OpenInputFile(const std::string& path, std::uint64_t maxBytes, TLinks links = TLinks::Follow);
 
 // True for a regular file, also one a link names; false for anything else, or nothing.
 bool IsRegularFile(const std::string& path);
 
-// Reads a whole regular file of at most maxBytes; false, with no bytes, otherwise.
-bool ReadWholeFile(const std::string& path, std::string& bytes, std::uint64_t maxBytes);
+// Reads a whole regular file of at most maxBytes; false, with no bytes, otherwise. `seen`, when
+// given, receives what the open file itself is (its mode, owner and dates), so a caller learns
+// them of the very file read.
+bool ReadWholeFile(const std::string& path, std::string& bytes, std::uint64_t maxBytes,
+                   struct stat* seen = nullptr, TLinks links = TLinks::Follow);
 
 // Reads only the start of a regular file, whatever its size: up to the end of its first `lines`
 // lines (ended by LF), at most maxBytes. False, with no bytes, when it cannot be opened.

@@ -131,35 +131,48 @@ bool ResolveLinks(std::string& path) {
     return false;
 }
 
-// The access of a copy of a data file (DataFileCopy.h). It is kept out of the shared header's
-// list, which callers choose from; only SaveDataCopy and the kept versions below use it.
-constexpr TFileAccess CopyAccess =
-    static_cast<TFileAccess>(static_cast<int>(TFileAccess::Private) + 1);
+// How a new file gets its permissions: those of the file it stands in for (`like`), or those
+// the file-creation mask leaves; private to its owner; or, for a copy of a data file of the
+// given mode, those of DataFileCopy.h.
+struct TNewFileMode {
+    TFileAccess Access = TFileAccess::Like;
+    const unsigned* CopyOf = nullptr;
+};
 
-// A new file created under the name, with the permissions (and, where allowed, the owner) of
-// the file it stands in for, or private to its owner; -1 on failure.
-int CreateLike(const std::string& path, const struct stat* like,
-               TFileAccess access = TFileAccess::Like) {
-    const bool own = access == TFileAccess::Private;
+// What a copy under a new name is created with, before the file-creation mask takes its part.
+unsigned CopyCreateMode(unsigned sourceMode) {
+    return (sourceMode & 0666 & ~static_cast<unsigned>(S_IWOTH)) | S_IWUSR;
+}
+
+unsigned CreateMode(TNewFileMode how) {
+    if (how.Access == TFileAccess::Private) return 0600;
+    return how.CopyOf ? CopyCreateMode(*how.CopyOf) : 0666;
+}
+
+// A new file created under the name with the permissions (and, where allowed, the owner) of the
+// file it stands in for, or as `how` says; -1 on failure.
+int CreateLike(const std::string& path, const struct stat* like, TNewFileMode how = {}) {
     int fd = -1;
     Step(TSaveStep::Create, path, [&] {
         ::unlink(path.c_str()); // left by a save that was cut short
-        fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, own ? 0600 : 0666);
+        fd = CreateNewFile(path, CreateMode(how));
         return fd >= 0;
     });
-    // A copy made with no file to stand in for still loses what the mask may have left open.
-    struct stat made;
-    if (fd >= 0 && !like && access == CopyAccess && ::fstat(fd, &made) == 0)
-        ::fchmod(fd, DataCopyMode(made.st_mode));
-    if (fd >= 0 && like) {
-        ::fchmod(fd, own                    ? 0600
-                     : access == CopyAccess ? DataCopyMode(like->st_mode)
-                                            : like->st_mode & 07777);
-        // Only root may give the file another owner, and a user only a group of theirs; where
-        // that is refused the file is saved all the same, owned by whoever saves it.
-        if ((like->st_uid != ::geteuid() || like->st_gid != ::getegid()) &&
-            ::fchown(fd, like->st_uid, like->st_gid) != 0) {
-        }
+    if (fd < 0) return fd;
+    if (!like) {
+        // A copy is never read-only, whatever the mask took away.
+        struct stat made;
+        if (how.CopyOf && ::fstat(fd, &made) == 0 && (made.st_mode & S_IWUSR) == 0)
+            ::fchmod(fd, (made.st_mode & 07777) | S_IWUSR);
+        return fd;
+    }
+    ::fchmod(fd, how.Access == TFileAccess::Private ? 0600
+                 : how.CopyOf                       ? DataCopyMode(like->st_mode)
+                                                    : like->st_mode & 07777);
+    // Only root may give the file another owner, and a user only a group of theirs; where
+    // that is refused the file is saved all the same, owned by whoever saves it.
+    if ((like->st_uid != ::geteuid() || like->st_gid != ::getegid()) &&
+        ::fchown(fd, like->st_uid, like->st_gid) != 0) {
     }
     return fd;
 }
@@ -172,8 +185,10 @@ bool CopyFile(const std::string& from, const std::string& to) {
         if (in >= 0) ::close(in);
         return false;
     }
-    // A kept version is a copy of the data file: it never carries special or shared-write bits.
-    const int out = CreateLike(to, &st, CopyAccess);
+    // A kept version is a copy of the data file under a new name: it takes the file's
+    // permissions, never special or shared-write bits.
+    const unsigned mode = st.st_mode;
+    const int out = CreateLike(to, nullptr, {TFileAccess::Like, &mode});
     bool ok = out >= 0;
     char block[64 * 1024];
     while (ok) {
@@ -203,6 +218,15 @@ bool KeepVersion(const std::string& from, const std::string& to) {
            CopyFile(from, to);
 }
 
+// Writes the bytes as the writer's new file and commits it; the writer's status.
+int WriteAndCommit(TSafeFileWriter& w, const std::string& bytes) {
+    if (w.IsOpen()) {
+        w.Stream().write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        w.Commit();
+    }
+    return w.Status();
+}
+
 std::string MadeName(const std::string& backup) {
     return backup + ".~new";
 }
@@ -213,8 +237,9 @@ unsigned DataCopyMode(unsigned mode) {
     return (mode & 0777 & ~static_cast<unsigned>(S_IWOTH)) | S_IWUSR;
 }
 
-int SaveDataCopy(const std::string& path, const std::string& bytes) {
-    return SaveFileBytes(path, bytes, {}, CopyAccess);
+int SaveDataCopy(const std::string& path, const std::string& bytes, unsigned sourceMode) {
+    TSafeFileWriter w(path, sourceMode);
+    return WriteAndCommit(w, bytes);
 }
 
 void SetSaveFault(TSaveFault fault) {
@@ -274,6 +299,15 @@ private:
 
 TSafeFileWriter::TSafeFileWriter(std::string target, TBackupChain backups, TFileAccess access)
     : file_(std::move(target)), backups_(std::move(backups)) {
+    Start(access, nullptr);
+}
+
+TSafeFileWriter::TSafeFileWriter(std::string target, unsigned sourceMode)
+    : file_(std::move(target)) {
+    Start(TFileAccess::Like, &sourceMode);
+}
+
+void TSafeFileWriter::Start(TFileAccess access, const unsigned* sourceMode) {
     stream_ = std::make_unique<std::ostream>(nullptr);
     if (file_.empty() || !ResolveLinks(file_)) {
         Fail(errno ? errno : ENOENT);
@@ -293,7 +327,7 @@ TSafeFileWriter::TSafeFileWriter(std::string target, TBackupChain backups, TFile
         }
     }
     temp_ = file_ + ".~tmp";
-    fd_ = CreateLike(temp_, exists ? &st : nullptr, access);
+    fd_ = CreateLike(temp_, exists ? &st : nullptr, {access, sourceMode});
     if (fd_ < 0) {
         Fail(errno);
         return;
@@ -418,11 +452,7 @@ void TSafeFileWriter::Undo(std::size_t failed, std::size_t kept) {
 int SaveFileBytes(const std::string& path, const std::string& bytes, const TBackupChain& backups,
                   TFileAccess access) {
     TSafeFileWriter w(path, backups, access);
-    if (w.IsOpen()) {
-        w.Stream().write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        w.Commit();
-    }
-    return w.Status();
+    return WriteAndCommit(w, bytes);
 }
 
 bool WriteFileSafely(const std::string& path, const std::string& bytes) {
@@ -432,7 +462,9 @@ bool WriteFileSafely(const std::string& path, const std::string& bytes) {
 bool IsReadOnlyFile(const std::string& path) {
     struct stat st;
     if (path.empty() || !Exists(path, st) || S_ISDIR(st.st_mode)) return false;
-    return (st.st_mode & S_IWUSR) == 0 || ::access(path.c_str(), W_OK) != 0;
+    if ((st.st_mode & S_IWUSR) == 0) return true;
+    // A file taken away since it was looked at is not read only: only a refusal counts.
+    return ::access(path.c_str(), W_OK) != 0 && errno != ENOENT;
 }
 
 bool MakeFileWritable(const std::string& path) {
@@ -452,6 +484,44 @@ bool CanCreateFilesIn(const std::string& folder) {
     return true;
 }
 
+// ---- Creating and opening files for writing ----
+
+int CreateNewFile(const std::string& path, unsigned mode, bool forReading) {
+    return ::open(path.c_str(),
+                  (forReading ? O_RDWR : O_WRONLY) | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                  static_cast<mode_t>(mode));
+}
+
+int OpenFileForWriting(const std::string& path) {
+    std::string file = path;
+    if (path.empty() || !ResolveLinks(file)) return -1;
+    // Looked at before it is opened, so that no pipe or device is ever opened; looked at again
+    // once open, since the name may have been given to something else meanwhile.
+    struct stat seen;
+    if (::lstat(file.c_str(), &seen) != 0) return -1;
+    if (!S_ISREG(seen.st_mode)) {
+        errno = S_ISDIR(seen.st_mode) ? EISDIR : EINVAL;
+        return -1;
+    }
+    const int fd = ::open(file.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) return -1;
+    struct stat st;
+    const bool same = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_dev == seen.st_dev &&
+                      st.st_ino == seen.st_ino;
+    if (!same || ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+        ::close(fd);
+        errno = EINVAL;
+        return -1;
+    }
+    return fd;
+}
+
+bool IsPlantedLink(const std::string& path) {
+    struct stat st;
+    return !path.empty() && ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode) &&
+           !MayFollowLink(path, st);
+}
+
 // ---- Records changed in place ----
 
 TRecordFile::~TRecordFile() {
@@ -462,22 +532,7 @@ bool TRecordFile::Open(const std::string& path) {
     Close();
     path_ = path;
     error_ = 0;
-    // Only a regular file holds records: a FIFO or a device at the name is refused unopened.
-    struct stat st;
-    if (!Exists(path, st)) {
-        error_ = errno;
-        return false;
-    }
-    if (!S_ISREG(st.st_mode)) {
-        error_ = EINVAL;
-        return false;
-    }
-    fd_ = ::open(path.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (fd_ >= 0 && (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode))) {
-        ::close(fd_);
-        fd_ = -1;
-        errno = EINVAL;
-    }
+    fd_ = OpenFileForWriting(path);
     if (fd_ < 0) error_ = errno;
     return fd_ >= 0;
 }

@@ -13,6 +13,11 @@
 // file it names is replaced, unless another user could have put the link there (it is not the
 // user's and its folder is open to others), which is refused; a folder or a read-only file at
 // the target is refused.
+//
+// Its folders may be shared with other accounts (a family computer, a synced folder, /tmp), so
+// every file the program makes there is created only under a name still free and never through
+// a link (CreateNewFile), and an existing file is opened for writing through a link only where a
+// save would follow it (OpenFileForWriting).
 
 #include <cstddef>
 #include <functional>
@@ -43,6 +48,9 @@ public:
     TSafeFileWriter(const TSafeFileWriter&) = delete;
     TSafeFileWriter& operator=(const TSafeFileWriter&) = delete;
 
+    // A copy of a data file of the given mode (DataFileCopy.h).
+    TSafeFileWriter(std::string target, unsigned sourceMode);
+
     bool IsOpen() const;
     std::ostream& Stream();
     // The file that is replaced: the target, or the file that a link at the target names.
@@ -58,6 +66,7 @@ public:
 
 private:
     class TBuffer;
+    void Start(TFileAccess access, const unsigned* sourceMode);
     void Fail(int error);
     bool Finish();
     bool SyncAndClose();
@@ -91,6 +100,19 @@ bool MakeFileWritable(const std::string& path);
 // True when a new file can be created in the folder (one is made and removed again).
 bool CanCreateFilesIn(const std::string& folder);
 
+// Creates a new file with the mode (less the file-creation mask), open for writing, and for
+// reading too when asked: only under a name still free, and never through a link
+// (O_CREAT|O_EXCL|O_NOFOLLOW). -1 with errno, EEXIST when the name is taken, by a file or a link.
+int CreateNewFile(const std::string& path, unsigned mode, bool forReading = false);
+// Opens an existing regular file for reading and writing. A link at the name is followed only
+// as a save follows it; the file is opened without following any further link. -1 with errno:
+// EACCES for a link another user could have put there, ENOENT for nothing there, EISDIR for a
+// folder, EINVAL for anything else that is not a regular file (a pipe or a device).
+int OpenFileForWriting(const std::string& path);
+// True when a link stands at the name that another user could have put there: it is neither the
+// user's nor the system's, and its folder is open to others. Nothing is written through it.
+bool IsPlantedLink(const std::string& path);
+
 // A file of fixed-size records changed in place, one record at a time. Every write is checked:
 // a write that cannot be made whole at the end of the file is taken back, so the file never
 // ends in part of a record.
@@ -101,7 +123,8 @@ public:
     TRecordFile(const TRecordFile&) = delete;
     TRecordFile& operator=(const TRecordFile&) = delete;
 
-    // Opens an existing file for reading and writing.
+    // Opens an existing file for reading and writing, through a link only as OpenFileForWriting
+    // does.
     bool Open(const std::string& path);
     // Syncs and closes; false when the sync failed.
     bool Close();

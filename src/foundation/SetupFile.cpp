@@ -45,8 +45,9 @@ bool fileExists(const std::string& path) {
 // The previous copy comes back whole or not at all: a copy cut short never stands as the file.
 bool restoreFromCopy(const std::string& from, const std::string& to) {
     std::string bytes;
-    return ReadWholeFile(from, bytes, MaxSettingsFileBytes) &&
-           SaveDataCopy(to, bytes) == SaveWritten;
+    struct stat seen;
+    return ReadWholeFile(from, bytes, MaxSettingsFileBytes, &seen) &&
+           SaveDataCopy(to, bytes, seen.st_mode) == SaveWritten;
 }
 
 bool renameFile(const std::string& from, const std::string& to) {

@@ -119,11 +119,26 @@ void TBackupDlg::BuildControls() {
     lFileSizes_ = new QLabel(this);
     lFileSizes_->setObjectName(QStringLiteral("LFileSizes"));
     lFileSizes_->setAlignment(Qt::AlignRight);
+    // Names of the kind that are not the user's own files are never offered: they are shown
+    // apart, with why, so the user sees what the folder holds and that it stays behind.
+    lLeftOut_ = new QLabel(QStringLiteral("Left out, not copied:"), this);
+    lLeftOut_->setObjectName(QStringLiteral("LLeftOut"));
+    leftOutBox_ = new QListWidget(this);
+    leftOutBox_->setObjectName(QStringLiteral("LeftOutBox"));
+    leftOutBox_->setSelectionMode(QAbstractItemView::NoSelection);
+    leftOutBox_->setFocusPolicy(Qt::NoFocus);
+    leftOutBox_->setMaximumHeight(leftOutBox_->fontMetrics().height() * 4 +
+                                  2 * leftOutBox_->frameWidth() + 4);
+    lLeftOut_->setBuddy(leftOutBox_);
+    lLeftOut_->hide();
+    leftOutBox_->hide();
     auto* listColumn = new QGridLayout;
     listColumn->addWidget(fileBox_, 0, 0, 1, 2);
     listColumn->addWidget(allFilesBox_, 1, 0);
     listColumn->addWidget(lSelected_, 1, 1);
     listColumn->addWidget(lFileSizes_, 2, 1);
+    listColumn->addWidget(lLeftOut_, 3, 0, 1, 2);
+    listColumn->addWidget(leftOutBox_, 4, 0, 1, 2);
 
     overwriteBox_ = new QCheckBox(QStringLiteral("O&verwrite existing files"), this);
     overwriteBox_->setObjectName(QStringLiteral("OverwriteBox"));
@@ -299,6 +314,7 @@ void TBackupDlg::BuildFileList() {
     fileBox_->clear();
     SourceFolders.clear();
     sizes_.clear();
+    std::vector<std::string> leftOut;
     if (!FromPath.empty()) {
         std::vector<int> kinds;
         if (RestoreMode)
@@ -313,17 +329,29 @@ void TBackupDlg::BuildFileList() {
             std::vector<std::string> masks = BackupKindMasks(kind);
             if (RestoreMode && filterComboBox_->isEnabled() && filterComboBox_->count() > 0)
                 masks = {filterComboBox_->currentData().toString().toStdString()};
-            for (const TListedFile& file : ListFolderFiles(folder, masks)) {
+            const TBackupListing listing = ListBackupFiles(folder, masks);
+            for (const TListedFile& file : listing.Files) {
                 fileBox_->addItem(PathText(TidyPathCase(file.Name)));
                 fileBox_->item(fileBox_->count() - 1)->setData(Qt::UserRole, PathText(file.Name));
                 SourceFolders.push_back(folder);
                 sizes_.push_back(CountedSize(file.Size));
             }
+            for (const TLeftOutFile& file : listing.LeftOut)
+                leftOut.push_back(file.Name + ": " + file.Why);
         }
     }
+    ShowLeftOut(leftOut);
     Busy = false;
     allFilesBox_->setChecked(!RestoreMode);
     SelectAll(!RestoreMode);
+}
+
+void TBackupDlg::ShowLeftOut(const std::vector<std::string>& lines) {
+    leftOutBox_->clear();
+    for (const std::string& line : lines)
+        leftOutBox_->addItem(PathText(line));
+    lLeftOut_->setVisible(!lines.empty());
+    leftOutBox_->setVisible(!lines.empty());
 }
 
 void TBackupDlg::SelectAll(bool on) {

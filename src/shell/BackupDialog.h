@@ -65,10 +65,14 @@ private:
     int RestoreKind() const;
     std::string ModeWord() const { return RestoreMode ? "Restore" : "Backup"; }
     void SetPathsEnabled(bool on);
-    // Copies the selected files; the names of those not copied onto themselves are gathered.
-    void CopySelectedFiles(std::vector<std::string>& sameFiles);
+    // Shows the names of the kind that are not the user's own files, with why.
+    void ShowLeftOut(const std::vector<std::string>& lines);
+    // Copies the selected files; the names of those not copied onto themselves, and of those
+    // left out after all (no longer the user's own files), are gathered.
+    void CopySelectedFiles(std::vector<std::string>& sameFiles, std::vector<std::string>& leftOut);
     // One listed file; false when the same file is to be tried again.
-    bool CopyListedFile(int index, int done, int count, std::vector<std::string>& sameFiles);
+    bool CopyListedFile(int index, int done, int count, std::vector<std::string>& sameFiles,
+                        std::vector<std::string>& leftOut);
     bool ConfirmOverwrite(const std::string& target);
     bool ReportFailure(const TCopyResult& result, const std::string& source,
                        const std::string& target);
@@ -88,6 +92,8 @@ private:
     QCheckBox* allFilesBox_;
     QLabel* lSelected_;
     QLabel* lFileSizes_;
+    QLabel* lLeftOut_;
+    QListWidget* leftOutBox_;
     QGroupBox* toGroup_;
     QLineEdit* pathTo_;
     QPushButton* selectToBtn_;

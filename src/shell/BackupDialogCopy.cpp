@@ -151,7 +151,8 @@ void TBackupDlg::OKBtnClick() {
         return;
     }
     std::vector<std::string> sameFiles;
-    CopySelectedFiles(sameFiles);
+    std::vector<std::string> leftOut;
+    CopySelectedFiles(sameFiles, leftOut);
     // Stored after the copy, so that restored settings read in meanwhile keep the folder used.
     const std::string& stored = RestoreMode ? FromPath : ToPath;
     if (BackupPath != stored) {
@@ -164,6 +165,9 @@ void TBackupDlg::OKBtnClick() {
             text += "\r\rThese files were not copied, as each is already the file it would "
                     "replace: " +
                     Join(sameFiles);
+        if (!leftOut.empty())
+            text += "\r\rThese files were left out, as each is no longer a file of yours: " +
+                    Join(leftOut);
         ShowTaskMessage(ModeWord() + " Successful", text, true, mbOK, mtInformation);
     }
     done(Accepted);
@@ -179,7 +183,8 @@ void TBackupDlg::SetPathsEnabled(bool on) {
     lCopied_->setVisible(!on);
 }
 
-void TBackupDlg::CopySelectedFiles(std::vector<std::string>& sameFiles) {
+void TBackupDlg::CopySelectedFiles(std::vector<std::string>& sameFiles,
+                                   std::vector<std::string>& leftOut) {
     copying_ = true;
     SetPathsEnabled(false);
     const int count = static_cast<int>(fileBox_->selectedItems().size());
@@ -189,7 +194,7 @@ void TBackupDlg::CopySelectedFiles(std::vector<std::string>& sameFiles) {
             ++i;
             continue;
         }
-        if (CopyListedFile(i, done + 1, count, sameFiles)) {
+        if (CopyListedFile(i, done + 1, count, sameFiles, leftOut)) {
             ++done;
             ++i;
         }
@@ -200,8 +205,8 @@ void TBackupDlg::CopySelectedFiles(std::vector<std::string>& sameFiles) {
     copying_ = false;
 }
 
-bool TBackupDlg::CopyListedFile(int index, int done, int count,
-                                std::vector<std::string>& sameFiles) {
+bool TBackupDlg::CopyListedFile(int index, int done, int count, std::vector<std::string>& sameFiles,
+                                std::vector<std::string>& leftOut) {
     const std::string listed =
         QFile::encodeName(fileBox_->item(index)->data(Qt::UserRole).toString()).toStdString();
     const std::string target = AddBackslash(ToPath) + RestoredFileName(listed);
@@ -213,6 +218,12 @@ bool TBackupDlg::CopyListedFile(int index, int done, int count,
     const std::string source = AddBackslash(folder) + listed;
     if (IsSameFile(source, target)) {
         sameFiles.push_back(listed);
+        return true;
+    }
+    // Taken over since it was listed (a link or another account's file in its place): it is
+    // left out as the list would have left it out, and named at the end.
+    if (std::string why = LeftOutReason(source); !why.empty()) {
+        leftOut.push_back(listed + " (" + why + ")");
         return true;
     }
     if (TargetExists(target)) {
@@ -229,7 +240,10 @@ bool TBackupDlg::CopyListedFile(int index, int done, int count,
     const TCopyResult result = CopyDataFile(source, target);
     if (RestoreMode && result.Outcome == TCopyOutcome::Copied) openFiles_.Take(target);
     if (result.Outcome == TCopyOutcome::SameFile) sameFiles.push_back(listed);
-    if (result.Outcome == TCopyOutcome::Copied || result.Outcome == TCopyOutcome::SameFile)
+    if (result.Outcome == TCopyOutcome::LeftOut)
+        leftOut.push_back(listed + " (" + result.Reason + ")");
+    if (result.Outcome == TCopyOutcome::Copied || result.Outcome == TCopyOutcome::SameFile ||
+        result.Outcome == TCopyOutcome::LeftOut)
         return true;
     return !ReportFailure(result, source, target);
 }

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "DataFileCopy.h"
@@ -58,14 +60,72 @@ std::string FolderOf(const std::string& path) {
     return fs::path(path).parent_path().string();
 }
 
+// What stands under a name, looked at once and never through a link.
+enum class TFound { Nothing, File, ReadOnly, Others, Link, Folder, Special, Unknown };
+
+TFound Classify(const struct stat& st) {
+    if (S_ISLNK(st.st_mode)) return TFound::Link;
+    if (S_ISDIR(st.st_mode)) return TFound::Folder;
+    if (!S_ISREG(st.st_mode)) return TFound::Special;
+    if (st.st_uid != ::geteuid()) return TFound::Others;
+    return (st.st_mode & S_IWUSR) == 0 ? TFound::ReadOnly : TFound::File;
+}
+
+TFound LookAt(const std::string& path) {
+    struct stat st;
+    if (::lstat(path.c_str(), &st) == 0) return Classify(st);
+    return errno == ENOENT || errno == ENOTDIR ? TFound::Nothing : TFound::Unknown;
+}
+
+// Why a name of the kind is not copied; empty for a file that is.
+std::string LeftOutWhy(TFound found) {
+    switch (found) {
+    case TFound::Link:
+        return "a link, not a file";
+    case TFound::Folder:
+        return "a folder";
+    case TFound::Special:
+        return "a pipe or a device, not a file of data";
+    case TFound::Others:
+        return "another account's file";
+    default:
+        return {};
+    }
+}
+
 std::string ReadFailureReason(const std::string& source, int error) {
-    std::error_code ec;
-    if (!fs::exists(source, ec)) return "The file is no longer there.";
-    // Someone else's pipe or device under a data file's name would be read without end.
-    if (error == EINVAL) return "It is not a file of data (a pipe or a device).";
+    if (LookAt(source) == TFound::Nothing) return "The file is no longer there.";
     if (error == EFBIG) return "It is larger than any data file.";
-    if (::access(source.c_str(), R_OK) != 0) return "You do not have permission to read it.";
+    if (error == EACCES || error == EPERM) return "You do not have permission to read it.";
     return "It could not be read.";
+}
+
+// Why a file found at the target may not be replaced; empty when it may.
+std::string BlockerText(TFound found) {
+    switch (found) {
+    case TFound::ReadOnly:
+        return "The file there is read only.";
+    case TFound::Others:
+        return "The file there is another account's file.";
+    case TFound::Folder:
+        return "A folder stands there.";
+    case TFound::Special:
+        return "A pipe or a device stands there.";
+    default:
+        return {};
+    }
+}
+
+// What stands at the target that the copy may not replace, as the reason; empty when nothing
+// does. Said from what was found there, never guessed from a failure.
+std::string TargetBlocker(const std::string& target) {
+    const TFound found = LookAt(target);
+    if (found != TFound::Link) return BlockerText(found);
+    if (IsPlantedLink(target))
+        return "A link that another account could have put there stands there.";
+    // The user's own link: the copy goes into the file it names, as a save's does.
+    struct stat named;
+    return ::stat(target.c_str(), &named) == 0 ? BlockerText(Classify(named)) : std::string();
 }
 
 // The reason the target cannot be written, found before anything is written; empty when none.
@@ -75,8 +135,35 @@ std::string WriteBlocker(const std::string& target) {
     if (!fs::is_directory(folder, ec)) return "The folder does not exist.";
     if (::access(folder.c_str(), W_OK) != 0)
         return "You do not have permission to write in this folder.";
-    if (IsReadOnlyFile(target)) return "The file there is read only.";
-    return {};
+    return TargetBlocker(target);
+}
+
+// Why a copy that was not refused beforehand still failed: what stands at the target now.
+std::string CopyFailureReason(const std::string& target) {
+    if (std::string blocker = TargetBlocker(target); !blocker.empty()) return blocker;
+    return LookAt(target) == TFound::Nothing
+               ? "The new copy could not be written; nothing stands there now."
+               : "The new copy could not be written; the file that was there is unchanged.";
+}
+
+// The names of the folder that match any of the patterns, with what stands under each.
+template <typename Take>
+void ForEachMatch(const std::string& folder, const std::vector<std::string>& patterns, Take take) {
+    std::error_code ec;
+    if (folder.empty()) return;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (std::any_of(patterns.begin(), patterns.end(),
+                        [&](const std::string& p) { return MatchesMask(name, p); }))
+            take(name, *it);
+    }
+}
+
+template <typename Entry> void SortByName(std::vector<Entry>& entries) {
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        const int order = CompareTextNoCase(a.Name, b.Name);
+        return order != 0 ? order < 0 : a.Name < b.Name;
+    });
 }
 
 } // namespace
@@ -133,23 +220,35 @@ bool MatchesMask(const std::string& name, const std::string& pattern) {
 std::vector<TListedFile> ListFolderFiles(const std::string& folder,
                                          const std::vector<std::string>& patterns) {
     std::vector<TListedFile> files;
-    std::error_code ec;
-    if (folder.empty()) return files;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    ForEachMatch(folder, patterns, [&](const std::string& name, const fs::directory_entry& entry) {
         std::error_code fileError;
-        if (!it->is_regular_file(fileError)) continue;
-        const std::string name = it->path().filename().string();
-        if (std::none_of(patterns.begin(), patterns.end(),
-                         [&](const std::string& p) { return MatchesMask(name, p); }))
-            continue;
-        const std::uintmax_t size = it->file_size(fileError);
+        if (!entry.is_regular_file(fileError)) return;
+        const std::uintmax_t size = entry.file_size(fileError);
         files.push_back({name, fileError ? 0 : size});
-    }
-    std::stable_sort(files.begin(), files.end(), [](const TListedFile& a, const TListedFile& b) {
-        const int order = CompareTextNoCase(a.Name, b.Name);
-        return order != 0 ? order < 0 : a.Name < b.Name;
     });
+    SortByName(files);
     return files;
+}
+
+TBackupListing ListBackupFiles(const std::string& folder,
+                               const std::vector<std::string>& patterns) {
+    TBackupListing listing;
+    ForEachMatch(folder, patterns, [&](const std::string& name, const fs::directory_entry& entry) {
+        struct stat st;
+        if (::lstat(entry.path().c_str(), &st) != 0) return;
+        const std::string why = LeftOutWhy(Classify(st));
+        if (why.empty())
+            listing.Files.push_back({name, static_cast<std::uintmax_t>(st.st_size)});
+        else
+            listing.LeftOut.push_back({name, why});
+    });
+    SortByName(listing.Files);
+    SortByName(listing.LeftOut);
+    return listing;
+}
+
+std::string LeftOutReason(const std::string& path) {
+    return LeftOutWhy(LookAt(path));
 }
 
 std::string RestoredFileName(const std::string& name) {
@@ -180,25 +279,28 @@ std::string FileSizesText(std::uintmax_t selectedBytes, std::uintmax_t totalByte
 
 TCopyResult CopyDataFile(const std::string& source, const std::string& target) {
     if (IsSameFile(source, target)) return {TCopyOutcome::SameFile, {}};
-    std::error_code ec;
-    const fs::file_time_type date = fs::last_write_time(source, ec);
     std::string bytes;
-    if (ec || !ReadWholeFile(source, bytes, MaxDataFileBytes))
-        return {TCopyOutcome::ReadFailed, ReadFailureReason(source, ec ? 0 : errno)};
+    struct stat seen;
+    if (!ReadWholeFile(source, bytes, MaxDataFileBytes, &seen, TLinks::Refuse)) {
+        const int error = errno;
+        if (std::string why = LeftOutWhy(LookAt(source)); !why.empty())
+            return {TCopyOutcome::LeftOut, why};
+        return {TCopyOutcome::ReadFailed, ReadFailureReason(source, error)};
+    }
+    if (const std::string why = LeftOutWhy(Classify(seen)); !why.empty())
+        return {TCopyOutcome::LeftOut, why};
     if (std::string blocker = WriteBlocker(target); !blocker.empty())
         return {TCopyOutcome::WriteFailed, blocker};
-    // The mode comes from the file replaced, never from the copy's source: a backup may come
-    // from anywhere, and its mode must not open the user's file to others or make it a program.
-    switch (SaveDataCopy(target, bytes)) {
+    switch (SaveDataCopy(target, bytes, seen.st_mode)) {
     case SaveWritten:
         break;
     case SaveDiscFull:
         return {TCopyOutcome::DiscFull, "The disc is full."};
     default:
-        return {TCopyOutcome::CopyFailed, "The new copy could not be written; any file that "
-                                          "was there is unchanged."};
+        return {TCopyOutcome::CopyFailed, CopyFailureReason(target)};
     }
     // The file is whole; its date follows the source's where the system lets it.
-    fs::last_write_time(target, date, ec);
+    const struct timespec dates[2] = {{0, UTIME_OMIT}, seen.st_mtim};
+    ::utimensat(AT_FDCWD, target.c_str(), dates, 0);
     return {};
 }

@@ -4,6 +4,11 @@
 // copies with their masks and folders, the listing of a folder, the name a restored file takes,
 // the size labels, and the copy of one file (its bytes through the safe save, then its date and
 // permissions), with the reason when it fails.
+//
+// A backup folder may be one that others can write to (a shared disc, a synced folder, /tmp):
+// backup and restore copy only the user's own regular files, each opened under its own name,
+// never through a link. Whatever else stands under a name of the kind (a link, a pipe or a
+// device, a folder, another account's file) is left out, with why.
 
 #include <cstdint>
 #include <string>
@@ -44,6 +49,22 @@ struct TListedFile {
 std::vector<TListedFile> ListFolderFiles(const std::string& folder,
                                          const std::vector<std::string>& patterns);
 
+// Why a file of the kind found in a backup or restore folder is not copied.
+struct TLeftOutFile {
+    std::string Name;
+    std::string Why; // "a link, not a file" ...
+};
+struct TBackupListing {
+    std::vector<TListedFile> Files;
+    std::vector<TLeftOutFile> LeftOut;
+};
+// The user's own regular files of the folder that match any of the patterns, and the other names
+// that match, left out; each in name order (ignoring case). Links are never followed.
+TBackupListing ListBackupFiles(const std::string& folder, const std::vector<std::string>& patterns);
+// Why what stands under the name now is left out; empty for the user's own regular file, or
+// for nothing.
+std::string LeftOutReason(const std::string& path);
+
 // The name a file takes in the target folder: an old or backup portfolio, companies or bank
 // extension ("ac6", "acx", "pr6" ...) becomes the kind's current one; other names stay.
 std::string RestoredFileName(const std::string& name);
@@ -54,7 +75,15 @@ std::string FileSizesText(std::uintmax_t selectedBytes, std::uintmax_t totalByte
 std::uintmax_t CountedSize(std::uintmax_t size);
 
 // The outcome of copying one file.
-enum class TCopyOutcome { Copied, ReadFailed, WriteFailed, DiscFull, CopyFailed, SameFile };
+enum class TCopyOutcome {
+    Copied,
+    ReadFailed,
+    WriteFailed,
+    DiscFull,
+    CopyFailed,
+    SameFile,
+    LeftOut // not the user's own regular file (any more): nothing was copied
+};
 struct TCopyResult {
     TCopyOutcome Outcome = TCopyOutcome::Copied;
     // Why it failed, as a sentence the user can act on; empty when copied.
@@ -62,7 +91,9 @@ struct TCopyResult {
 };
 
 // Copies the source over the target through the safe save, so a failure leaves any earlier
-// target whole. The copy keeps the source's modification date; its mode is an ordinary data
-// file's (DataFileCopy.h), whatever the source's mode. A file that is its own target is not
-// touched.
+// target whole. The source is read only when it is the user's own regular file, opened under its
+// own name (LeftOut otherwise, with why). The copy keeps the source's modification date; its mode
+// is an ordinary data file's (DataFileCopy.h): the mode of the file it replaces, or under a new
+// name the source's, never more than a new file's. A file that is its own target is not touched.
+// A failure's reason says what stands at the name it concerns.
 TCopyResult CopyDataFile(const std::string& source, const std::string& target);

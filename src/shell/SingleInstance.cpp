@@ -1,9 +1,9 @@
 #include "SingleInstance.h"
 
 #include <cctype>
+#include <cerrno>
 #include <cstring>
 
-#include <fcntl.h>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -18,6 +18,7 @@
 #include "Folders.h"
 #include "Globals.h"
 #include "MessageBox.h"
+#include "SafeFile.h"
 
 namespace {
 
@@ -54,11 +55,11 @@ bool PeerIsThisUser(const QLocalSocket* socket) {
 }
 
 // Holds the lock of a socket name while it is looked at and taken, so that two copies starting
-// at the same moment take turns; the folder is the user's own, so nobody else can hold it.
+// at the same moment take turns; the folder is the user's own, so nobody else can hold it. The
+// first copy makes the lock file, the others open it.
 class TSocketLock {
 public:
-    explicit TSocketLock(const std::string& path)
-        : fd_(open((path + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600)) {
+    explicit TSocketLock(const std::string& path) : fd_(OpenLockFile(path + ".lock")) {
         if (fd_ >= 0) flock(fd_, LOCK_EX);
     }
     ~TSocketLock() {
@@ -68,6 +69,17 @@ public:
     TSocketLock& operator=(const TSocketLock&) = delete;
 
 private:
+    // A lock file removed between the two tries is made again.
+    static int OpenLockFile(const std::string& path) {
+        int fd = -1;
+        for (int tries = 0; tries < 3 && fd < 0; ++tries) {
+            fd = CreateNewFile(path, 0600, true);
+            if (fd < 0 && errno != EEXIST) break;
+            if (fd < 0) fd = OpenFileForWriting(path);
+            if (fd < 0 && errno != ENOENT) break;
+        }
+        return fd;
+    }
     int fd_;
 };
 

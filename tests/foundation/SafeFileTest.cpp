@@ -152,28 +152,54 @@ TEST(SafeFile, AFailureAtAnyStepLeavesEveryFileAsItWas) {
     }
 }
 
-// Where the file system refuses a second name, the version kept is a copy: it takes an ordinary
-// data file's mode, never the setuid bit or others' write that the file may have carried. A copy
-// of a data file written through SaveDataCopy has that mode from the start.
-TEST(SafeFile, CopiesOfDataFilesTakeAnOrdinaryDataFilesMode) {
-    TChain chain("f");
-    ASSERT_EQ(::chmod(chain.file.c_str(), 04777), 0);
-    SetSaveFault(
-        [](TSaveStep step, const std::string&) { return step == TSaveStep::Keep ? EXDEV : 0; });
-    EXPECT_EQ(chain.Save(), SaveWritten);
-    SetSaveFault(nullptr);
-    EXPECT_EQ(chain.State(), "v3,v2,");
-    EXPECT_EQ(ModeOf(chain.backups[0]), 0775);
+// Where the file system refuses a second name, the version kept is a copy under a new name: it
+// takes the file's permissions within what the file-creation mask leaves of 0666, never the
+// setuid bit or others' write that the file may have carried.
+TEST(SafeFile, AVersionKeptAsACopyTakesTheFilesModeWithinANewFilesMode) {
+    const TUmaskScope mask(022);
+    for (const auto& [mode, kept] : {std::pair{04777, 0644}, std::pair{0600, 0600}}) {
+        TChain chain("f");
+        ASSERT_EQ(::chmod(chain.file.c_str(), static_cast<mode_t>(mode)), 0);
+        SetSaveFault(
+            [](TSaveStep step, const std::string&) { return step == TSaveStep::Keep ? EXDEV : 0; });
+        EXPECT_EQ(chain.Save(), SaveWritten);
+        SetSaveFault(nullptr);
+        EXPECT_EQ(chain.State(), "v3,v2,");
+        EXPECT_EQ(ModeOf(chain.backups[0]), kept) << mode;
+    }
+}
 
-    const mode_t mask = ::umask(0);
-    const std::string copy = chain.folder + "/copy.txt";
-    EXPECT_EQ(SaveDataCopy(copy, "c"), SaveWritten);
-    ::umask(mask);
-    EXPECT_EQ(ModeOf(copy), 0664);
-    ASSERT_EQ(::chmod(copy.c_str(), 06600), 0);
-    EXPECT_EQ(SaveDataCopy(copy, "d"), SaveWritten);
-    EXPECT_EQ(ReadFixture(copy), "d");
-    EXPECT_EQ(ModeOf(copy), 0600);
+// A copy of a data file under a new name takes the source's permissions, never more than the
+// file-creation mask leaves of 0666, never setuid, setgid or sticky, never others' write: a
+// private file's backup stays private. Over an existing file it keeps that file's mode.
+TEST(SafeFile, ACopyTakesTheSourcesModeUnderANewNameAndKeepsTheModeOfTheFileItReplaces) {
+    struct TCase {
+        unsigned source;
+        unsigned mask;
+        int made; // under a new name
+    };
+    const std::vector<TCase> cases = {
+        {0600, 022, 0600}, {0640, 022, 0640},  {0644, 022, 0644}, {04755, 022, 0644},
+        {0600, 077, 0600}, {0640, 077, 0600},  {0644, 077, 0600}, {04755, 077, 0600},
+        {06777, 0, 0664},  {0444, 0277, 0600}, {0660, 002, 0660}, {0666, 002, 0664},
+    };
+    TTempHome home;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.source) + " with mask " + std::to_string(c.mask));
+        const std::string copy = home.Sub("copy.txt");
+        fs::remove(copy);
+        const TUmaskScope mask(c.mask);
+        EXPECT_EQ(SaveDataCopy(copy, "c", c.source), SaveWritten);
+        EXPECT_EQ(ModeOf(copy), c.made);
+        // Over the file now there, whatever its mode, less what a data file never has.
+        for (const auto& [there, kept] :
+             {std::pair{0600, 0600}, std::pair{0660, 0660}, std::pair{06777, 0775}}) {
+            ASSERT_EQ(::chmod(copy.c_str(), static_cast<mode_t>(there)), 0);
+            EXPECT_EQ(SaveDataCopy(copy, "d", c.source), SaveWritten);
+            EXPECT_EQ(ReadFixture(copy), "d");
+            EXPECT_EQ(ModeOf(copy), kept) << there;
+        }
+    }
 }
 
 TEST(SafeFile, AFolderOrAReadOnlyFileAtTheTargetIsRefused) {
@@ -245,6 +271,68 @@ TEST(SafeFile, ALinkAnotherUserCouldHavePlantedIsNotFollowed) {
     EXPECT_EQ(SaveFileBytes(link, "mine"), SaveWritten);
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_EQ(ReadFixture(theirs), "mine");
+}
+
+// A new file is made only under a name still free, and never through a link: a link planted at
+// the name, even one to nowhere yet, refuses the creation and makes nothing where it points.
+TEST(SafeFile, ANewFileIsNeverCreatedThroughALinkOrOverATakenName) {
+    TTempHome home;
+    const std::string named = home.Sub("elsewhere/notes.txt");
+    fs::create_directories(home.Sub("elsewhere"));
+    fs::create_symlink(named, home.Sub("dangling"));
+    WriteFixture(home.Sub("taken"), "theirs");
+    for (const char* name : {"dangling", "taken"}) {
+        errno = 0;
+        EXPECT_EQ(CreateNewFile(home.Sub(name), 0600), -1) << name;
+        EXPECT_EQ(errno, EEXIST) << name;
+    }
+    EXPECT_FALSE(fs::exists(named));
+    EXPECT_EQ(ReadFixture(home.Sub("taken")), "theirs");
+    const int fd = CreateNewFile(home.Sub("free"), 0600);
+    EXPECT_GE(fd, 0);
+    ::close(fd);
+}
+
+// A file of records is opened for writing through a link only where a save would follow it: a
+// link another account planted in a folder open to others is refused, and the file it names
+// keeps every byte, whether it is the user's file (a list not made yet) or another list.
+TEST(SafeFile, RecordsAreNeverWrittenThroughALinkAnotherAccountPlanted) {
+    TTempHome home;
+    const std::string notes = home.Sub("notes.txt");
+    struct TCase {
+        const char* folder;
+        mode_t mode;
+        bool theirs;
+        bool opens;
+    };
+    const std::vector<TCase> cases = {
+        {"tmp", 01777, true, false},
+        {"group", 0775, true, false},
+        {"tmp2", 01777, false, true},
+        {"own", 0755, true, true},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.folder);
+        WriteFixture(notes, "the user's notes");
+        const std::string folder = home.Sub(c.folder);
+        fs::create_directories(folder);
+        ::chmod(folder.c_str(), c.mode);
+        const std::string link = folder + "/list.ms3";
+        fs::create_symlink(notes, link);
+        if (c.theirs && !GiveToAnotherAccount(link)) GTEST_SKIP() << "needs root to plant";
+        TRecordFile file;
+        EXPECT_EQ(file.Open(link), c.opens);
+        EXPECT_EQ(file.WriteAt(0, "records", 7), c.opens);
+        file.Close();
+        EXPECT_EQ(ReadFixture(notes), c.opens ? "recordsr's notes" : "the user's notes");
+        EXPECT_TRUE(fs::is_symlink(link));
+    }
+    // Nor is anything but a regular file opened, whatever a link leads to.
+    MakeFifoFixture(home.Sub("fifo"));
+    fs::create_directories(home.Sub("dir"));
+    TRecordFile file;
+    for (const char* name : {"fifo", "dir", "missing"})
+        EXPECT_FALSE(file.Open(home.Sub(name))) << name;
 }
 
 TEST(SafeFile, ARecordWrittenOnlyInPartAtTheEndIsTakenBack) {

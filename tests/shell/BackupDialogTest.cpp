@@ -79,11 +79,11 @@ int ModeOf(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0 ? static_cast<int>(st.st_mode & 07777) : -1;
 }
 
-// The copy keeps the source's date, but never its mode: a backup may hold a program (setuid or
-// open to all) under a data file's name. The copy takes the mode of the file it replaces, or a
-// new file's, less setuid, setgid, sticky and others' write, and is always writable by its
-// owner. The source is left as it was.
-TEST_F(BackupCopyTest, CopyKeepsTheDateButTakesAnOrdinaryDataFilesMode) {
+// The copy keeps the source's date. Under a new name it takes the source's permissions, within
+// what the file-creation mask leaves of 0666, never setuid, setgid, sticky or others' write: a
+// private portfolio's backup stays private. Over an existing file it keeps that file's mode less
+// those bits, and it is always writable by its owner. The source is left as it was.
+TEST_F(BackupCopyTest, CopyKeepsTheDateAndTakesTheSourcesModeOnlyUnderANewName) {
     struct TCase {
         int sourceMode;
         int targetMode; // -1: no file there yet
@@ -91,16 +91,19 @@ TEST_F(BackupCopyTest, CopyKeepsTheDateButTakesAnOrdinaryDataFilesMode) {
         int copiedMode;
     };
     const std::vector<TCase> cases = {
-        {04755, -1, 022, 0644},   {0777, -1, 022, 0644},   {06777, -1, 0, 0664},
-        {04755, 0600, 022, 0600}, {0777, 0600, 022, 0600}, {0644, 0666, 022, 0664},
-        {0440, -1, 022, 0644},    {0444, -1, 0277, 0600},  {0640, 06770, 022, 0770},
+        {0600, -1, 022, 0600},   {0640, -1, 022, 0640},    {0644, -1, 022, 0644},
+        {04755, -1, 022, 0644},  {0600, -1, 077, 0600},    {0640, -1, 077, 0600},
+        {0644, -1, 077, 0600},   {04755, -1, 077, 0600},   {06777, -1, 0, 0664},
+        {0444, -1, 0277, 0600},  {04755, 0600, 022, 0600}, {0600, 0644, 077, 0644},
+        {0777, 0600, 022, 0600}, {0644, 0666, 022, 0664},  {0640, 06770, 022, 0770},
     };
     fs::create_directories(home.Sub("to"));
     const std::string source = Source();
     const auto date = fs::last_write_time(source) - std::chrono::hours(48);
-    const mode_t mask = ::umask(022);
+    TUmaskScope mask(022);
     for (const TCase& c : cases) {
-        SCOPED_TRACE(std::to_string(c.sourceMode) + " over " + std::to_string(c.targetMode));
+        SCOPED_TRACE(std::to_string(c.sourceMode) + " over " + std::to_string(c.targetMode) +
+                     " with mask " + std::to_string(c.mask));
         const std::string target = home.Sub("to/a.ac7");
         fs::remove(target);
         if (c.targetMode >= 0) {
@@ -109,15 +112,14 @@ TEST_F(BackupCopyTest, CopyKeepsTheDateButTakesAnOrdinaryDataFilesMode) {
         }
         ASSERT_EQ(::chmod(source.c_str(), static_cast<mode_t>(c.sourceMode)), 0);
         fs::last_write_time(source, date);
-        ::umask(static_cast<mode_t>(c.mask));
+        mask.Set(static_cast<unsigned>(c.mask));
         EXPECT_EQ(CopyDataFile(source, target).Outcome, TCopyOutcome::Copied);
-        ::umask(022);
+        mask.Set(022);
         EXPECT_EQ(ReadFixture(target), "data\r\n");
         EXPECT_EQ(fs::last_write_time(target), date);
         EXPECT_EQ(ModeOf(target), c.copiedMode);
         EXPECT_EQ(ModeOf(source), c.sourceMode);
     }
-    ::umask(mask);
 }
 
 TEST_F(BackupCopyTest, AFileIsNeverCopiedOntoItself) {
@@ -144,8 +146,8 @@ TEST_F(BackupCopyTest, FailuresSayWhatFailed) {
     const std::vector<TCase> cases = {
         {home.Sub("from/gone.ac7"), home.Sub("to/x.ac7"), TCopyOutcome::ReadFailed,
          "The file is no longer there."},
-        {home.Sub("from/fifo.ac7"), home.Sub("to/fifo.ac7"), TCopyOutcome::ReadFailed,
-         "It is not a file of data (a pipe or a device)."},
+        {home.Sub("from/fifo.ac7"), home.Sub("to/fifo.ac7"), TCopyOutcome::LeftOut,
+         "a pipe or a device, not a file of data"},
         {home.Sub("from/large.ac7"), home.Sub("to/large.ac7"), TCopyOutcome::ReadFailed,
          "It is larger than any data file."},
         {source, home.Sub("nowhere/a.ac7"), TCopyOutcome::WriteFailed,
@@ -168,6 +170,107 @@ TEST_F(BackupCopyTest, FailuresSayWhatFailed) {
     WriteFixture(home.Sub("to/b.ac7"), "earlier");
     EXPECT_EQ(CopyDataFile(source, home.Sub("to/b.ac7")).Outcome, TCopyOutcome::CopyFailed);
     EXPECT_EQ(ReadFixture(home.Sub("to/b.ac7")), "earlier");
+}
+
+// A backup folder others can write to holds, under names of the kind, a link to a private file
+// elsewhere, a pipe, a folder and another account's file: none is offered or copied, each is
+// left out with why; the user's own files, read-only ones too, are offered.
+TEST_F(BackupCopyTest, OnlyTheUsersOwnRegularFilesAreListedOrCopied) {
+    WriteFixture(home.Sub("secret/id_rsa"), "private key");
+    ::chmod(home.Sub("secret/id_rsa").c_str(), 0600);
+    WriteFixture(home.Sub("from/good.ac7"), "good");
+    WriteFixture(home.Sub("from/kept.ac7"), "read only");
+    ::chmod(home.Sub("from/kept.ac7").c_str(), 0444);
+    fs::create_symlink(home.Sub("secret/id_rsa"), home.Sub("from/leak.ac7"));
+    MakeFifoFixture(home.Sub("from/pipe.ac7"));
+    fs::create_directories(home.Sub("from/dir.ac7"));
+    WriteFixture(home.Sub("from/theirs.ac7"), "theirs");
+    const bool planted = GiveToAnotherAccount(home.Sub("from/theirs.ac7"));
+    WriteFixture(home.Sub("from/other.txt"), "not of the kind");
+
+    const TBackupListing listing = ListBackupFiles(home.Sub("from"), {"*.ac7"});
+    std::vector<std::string> files, leftOut;
+    for (const TListedFile& file : listing.Files)
+        files.push_back(file.Name);
+    for (const TLeftOutFile& file : listing.LeftOut)
+        leftOut.push_back(file.Name + ": " + file.Why);
+    std::vector<std::string> expectedFiles = {"good.ac7", "kept.ac7"};
+    std::vector<std::string> expectedLeftOut = {"dir.ac7: a folder", "leak.ac7: a link, not a file",
+                                                "pipe.ac7: a pipe or a device, not a file of data"};
+    if (planted)
+        expectedLeftOut.push_back("theirs.ac7: another account's file");
+    else
+        expectedFiles.push_back("theirs.ac7");
+    EXPECT_EQ(files, expectedFiles);
+    EXPECT_EQ(leftOut, expectedLeftOut);
+
+    fs::create_directories(home.Sub("to"));
+    const TUmaskScope mask(022);
+    struct TCase {
+        const char* name;
+        TCopyOutcome outcome;
+        const char* reason;
+    };
+    std::vector<TCase> cases = {{"leak.ac7", TCopyOutcome::LeftOut, "a link, not a file"},
+                                {"dir.ac7", TCopyOutcome::LeftOut, "a folder"},
+                                {"kept.ac7", TCopyOutcome::Copied, ""}};
+    if (planted) cases.push_back({"theirs.ac7", TCopyOutcome::LeftOut, "another account's file"});
+    for (const TCase& c : cases) {
+        const TCopyResult result = CopyDataFile(home.Sub(std::string("from/") + c.name),
+                                                home.Sub(std::string("to/") + c.name));
+        EXPECT_EQ(result.Outcome, c.outcome) << c.name;
+        EXPECT_EQ(result.Reason, c.reason) << c.name;
+        EXPECT_EQ(fs::exists(home.Sub(std::string("to/") + c.name)),
+                  c.outcome == TCopyOutcome::Copied)
+            << c.name;
+    }
+    EXPECT_EQ(ModeOf(home.Sub("to/kept.ac7")), 0644);
+    EXPECT_EQ(ReadFixture(home.Sub("secret/id_rsa")), "private key");
+}
+
+// What stands at the target is said as it was found there: a read-only file, another account's
+// file, a folder, a pipe, a link another account could have put there; and after a copy that
+// failed all the same, whether anything stands there now.
+TEST_F(BackupCopyTest, AFailedCopySaysWhatStandsAtTheTarget) {
+    const std::string source = Source();
+    const std::string shared = home.Sub("shared");
+    fs::create_directories(shared);
+    ::chmod(shared.c_str(), 01777);
+    WriteFixture(shared + "/locked.ac7", "old");
+    ::chmod((shared + "/locked.ac7").c_str(), 0444);
+    fs::create_directories(shared + "/dir.ac7");
+    MakeFifoFixture(shared + "/pipe.ac7");
+    WriteFixture(shared + "/theirs.ac7", "theirs");
+    fs::create_symlink(home.Sub("elsewhere.ac7"), shared + "/link.ac7");
+    const bool planted =
+        GiveToAnotherAccount(shared + "/theirs.ac7") && GiveToAnotherAccount(shared + "/link.ac7");
+    struct TCase {
+        const char* name;
+        const char* reason;
+    };
+    std::vector<TCase> cases = {{"locked.ac7", "The file there is read only."},
+                                {"dir.ac7", "A folder stands there."},
+                                {"pipe.ac7", "A pipe or a device stands there."}};
+    if (planted) {
+        cases.push_back({"theirs.ac7", "The file there is another account's file."});
+        cases.push_back(
+            {"link.ac7", "A link that another account could have put there stands there."});
+    }
+    for (const TCase& c : cases) {
+        const TCopyResult result = CopyDataFile(source, shared + "/" + c.name);
+        EXPECT_EQ(result.Outcome, TCopyOutcome::WriteFailed) << c.name;
+        EXPECT_EQ(result.Reason, c.reason) << c.name;
+    }
+    EXPECT_EQ(ReadFixture(shared + "/locked.ac7"), "old");
+    EXPECT_FALSE(fs::exists(home.Sub("elsewhere.ac7")));
+
+    // Nothing stood there when it was looked at, nor after the copy failed: it is not called
+    // read only.
+    SetSaveFault(
+        [](TSaveStep step, const std::string&) { return step == TSaveStep::Rename ? EPERM : 0; });
+    const TCopyResult raced = CopyDataFile(source, shared + "/new.ac7");
+    EXPECT_EQ(raced.Outcome, TCopyOutcome::CopyFailed);
+    EXPECT_EQ(raced.Reason, "The new copy could not be written; nothing stands there now.");
 }
 
 // The data folders of a fresh installation under a temporary home, with a few files in each.
@@ -364,6 +467,45 @@ TEST_F(BackupDialogTest, RestoreGivesOldFilesTheCurrentExtension) {
     box.Answer({mrYes, mrOk});
     Click(Get<QPushButton>("OKBtn"));
     EXPECT_EQ(ReadFixture(DataFile(KindIndex, "rpi.ix1")), "rpi 2");
+}
+
+// A link in the backup folder to a private file elsewhere is not offered, and "All files"
+// restores only the user's own files: the private file's bytes never reach the data folder. The
+// names left out are shown with why; one taken over by a link after it was listed is left out
+// too, and named when the restore ends.
+TEST_F(BackupDialogTest, ARestoreLeavesOutLinksAndWhatIsNotAFileOfTheUsers) {
+    WriteFixture(home.Sub("ssh/id_rsa"), "private key");
+    fs::create_symlink(home.Sub("ssh/id_rsa"), home.Sub("backup/leak.ac7"));
+    fs::create_directories(home.Sub("backup/dir.ac7"));
+    WriteFixture(home.Sub("backup/good.ac7"), "good");
+    WriteFixture(home.Sub("backup/swapped.ac7"), "swapped");
+    Open(true);
+    EXPECT_EQ(Listed(), QStringList({"good.ac7", "swapped.ac7"}));
+    auto* leftOut = Get<QListWidget>("LeftOutBox");
+    EXPECT_TRUE(leftOut->isVisible());
+    EXPECT_TRUE(Get<QLabel>("LLeftOut")->isVisible());
+    QStringList shown;
+    for (int i = 0; i < leftOut->count(); ++i)
+        shown << leftOut->item(i)->text();
+    EXPECT_EQ(shown, QStringList({"dir.ac7: a folder", "leak.ac7: a link, not a file"}));
+
+    fs::remove(home.Sub("backup/swapped.ac7"));
+    fs::create_symlink(home.Sub("ssh/id_rsa"), home.Sub("backup/swapped.ac7"));
+    Click(Get<QCheckBox>("AllFilesBox"));
+    box.Answer({mrOk});
+    Click(Get<QPushButton>("OKBtn"));
+    EXPECT_EQ(box.Last().Heading, "Restore Successful");
+    EXPECT_EQ(box.Last().Message, "Restore completed successfully\r\rThese files were left out, "
+                                  "as each is no longer a file of yours: swapped.ac7 (a link, "
+                                  "not a file)");
+    EXPECT_EQ(ReadFixture(DataFile(KindPortfolio, "good.ac7")), "good");
+    for (const char* name : {"leak.ac7", "swapped.ac7", "dir.ac7"})
+        EXPECT_FALSE(fs::exists(fs::symlink_status(DataFile(KindPortfolio, name)))) << name;
+
+    // A folder of only the user's files shows no left-out list.
+    Open(false);
+    EXPECT_FALSE(Get<QListWidget>("LeftOutBox")->isVisible());
+    EXPECT_FALSE(Get<QLabel>("LLeftOut")->isVisible());
 }
 
 TEST_F(BackupDialogTest, AFailedCopyIsReportedWithItsReasonAndCanBeTriedAgain) {

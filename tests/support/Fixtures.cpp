@@ -56,6 +56,21 @@ void MakeFifoFixture(const std::string& path) {
     ::mkfifo(path.c_str(), 0600);
 }
 
+bool GiveToAnotherAccount(const std::string& path) {
+    constexpr uid_t nobody = 65534;
+    return ::lchown(path.c_str(), nobody, nobody) == 0;
+}
+
+TUmaskScope::TUmaskScope(unsigned mask) : before_(::umask(static_cast<mode_t>(mask))) {}
+
+TUmaskScope::~TUmaskScope() {
+    ::umask(static_cast<mode_t>(before_));
+}
+
+void TUmaskScope::Set(unsigned mask) {
+    ::umask(static_cast<mode_t>(mask));
+}
+
 void MakeEndlessDeviceFixture(const std::string& path) {
     fs::create_directories(fs::path(path).parent_path());
     fs::create_symlink("/dev/zero", path);

@@ -28,6 +28,24 @@ void MakeFifoFixture(const std::string& path);
 void MakeEndlessDeviceFixture(const std::string& path);
 void GrowFixture(const std::string& path, const std::string& head, unsigned long long size);
 
+// Gives the file, or a link itself, to another account (nobody), as a file planted by someone
+// else; false where that is not allowed (only root may give files away).
+bool GiveToAnotherAccount(const std::string& path);
+
+// The file-creation mask for the life of the object; the one before is put back after, so a
+// test's mask never reaches the next test.
+class TUmaskScope {
+public:
+    explicit TUmaskScope(unsigned mask);
+    ~TUmaskScope();
+    TUmaskScope(const TUmaskScope&) = delete;
+    TUmaskScope& operator=(const TUmaskScope&) = delete;
+    void Set(unsigned mask);
+
+private:
+    unsigned before_;
+};
+
 // Where a test leaves a picture or document for people to look at: a folder under the system's
 // temporary folder, never the working folder (which may be the source tree).
 std::string ArtifactPath(const std::string& name);

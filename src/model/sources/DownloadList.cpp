@@ -116,9 +116,10 @@ bool NoKey(std::string_view text) {
 void CopyShippedList(const std::string& target, const std::string& shipped) {
     std::error_code ec;
     std::string bytes;
+    struct stat seen;
     if (!fs::exists(target, ec) && fs::is_regular_file(shipped, ec) &&
-        ReadWholeFile(shipped, bytes, MaxDownloadListBytes))
-        SaveDataCopy(target, bytes);
+        ReadWholeFile(shipped, bytes, MaxDownloadListBytes, &seen))
+        SaveDataCopy(target, bytes, seen.st_mode);
 }
 
 } // namespace

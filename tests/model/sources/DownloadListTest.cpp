@@ -426,6 +426,54 @@ TEST_F(DownloadListTest, WhatIsNoListUnderTheListsNameIsRefusedUnread) {
     EXPECT_EQ(fs::file_size(ListPath()), MaxDownloadListBytes + 1);
 }
 
+// A download folder others can write to: a link planted at the list's name, by another account,
+// never takes the list's records, whether it names a file of the user's (the list is not made
+// yet) or nothing yet; the user's own link is the list's place, as a save follows it.
+TEST_F(DownloadListTest, AListIsNeverWrittenThroughALinkAnotherAccountPlanted) {
+    const std::string notes = home.Sub("notes.txt");
+    const std::string later = home.Sub("later.txt");
+    struct TCase {
+        std::string to;
+        bool theirs;
+        bool opens;
+    };
+    const std::vector<TCase> cases = {
+        {notes, true, false}, {later, true, false}, {notes, false, true}};
+    fs::create_directories(home.Sub("src3"));
+    ::chmod(home.Sub("src3").c_str(), 01777);
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.to + (c.theirs ? " planted" : " own"));
+        WriteFixture(notes, std::string(2 * DownloadRecordSize, 'n'));
+        fs::remove(later);
+        fs::create_symlink(c.to, ListPath());
+        if (c.theirs && !GiveToAnotherAccount(ListPath())) GTEST_SKIP() << "needs root to plant";
+        // Opening and loading the index each say so; the writes of an unattended run after
+        // them are refused without a word, as at start-up.
+        if (!c.opens) box.Answer({mrOk, mrOk});
+        const std::size_t before = box.Count();
+        TDownloadList planted;
+        planted.SelectList(3);
+        EXPECT_EQ(box.Count(), before + (c.opens ? 0 : 2));
+        if (!c.opens) {
+            EXPECT_EQ(box.Last().Heading, "Cannot Open List");
+            EXPECT_EQ(box.Last().Message, "Cannot open download list [" + ListPath() + "]");
+        }
+        lights.Starting = true;
+        planted.AppendEntry();
+        planted.SetCode(1, "VOD");
+        planted.Deselect();
+        lights.Starting = false;
+        EXPECT_TRUE(fs::is_symlink(ListPath()));
+        if (!c.opens) {
+            EXPECT_EQ(ReadFixture(notes), std::string(2 * DownloadRecordSize, 'n'));
+            EXPECT_FALSE(fs::exists(later));
+        } else {
+            EXPECT_EQ(RecordOf(ReadFixture(notes), 1).substr(0, 4), std::string("\3VOD"));
+        }
+        fs::remove(ListPath());
+    }
+}
+
 TEST_F(DownloadListTest, AListNameFromTheSettingsCannotLeaveItsFolder) {
     MasterFiles.Source(2).ListFile = "../escaped";
     box.Answer({mrOk});
