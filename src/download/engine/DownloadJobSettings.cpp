@@ -78,11 +78,13 @@ TDownloadJob MakeDownloadJob(const TOptInternet& connection, const TMasterFile& 
     if (kind == DownloadPrices) {
         job.FixedLocalName = FixedName(source.PriceFile);
         if (job.FixedLocalName.empty()) job.DateStyle = source.DateStyle;
+        // A layout that says how to read a price line tells a price file from anything else.
         const TMasterDetails layout = source.PriceFile;
         const int fileKind = FileOfClose + source.DataFeed;
-        job.ContentLine = [layout, fileKind](std::string_view line) {
-            return IsPriceLine(layout, fileKind, line);
-        };
+        if (layout.Layout >= LayoutComma && layout.Layout <= LayoutFixed)
+            job.ContentLine = [layout, fileKind](std::string_view line) {
+                return IsPriceLine(layout, fileKind, line);
+            };
     }
     if (kind == DownloadNames) job.FixedLocalName = FixedName(source.NameFile);
     if (!fileName.empty())
