@@ -55,6 +55,7 @@ void TDialupDlg::DownloadFiles(int kind, const std::string& fileName,
     Failed = SettingsChanged = false;
     Downloaded.clear();
     Failures.clear();
+    NoPriceDays.clear();
     if (fileName.empty() && list.empty()) return;
     if (!MasterFiles.Holds(SourceIndex)) {
         Failed = true;
@@ -71,6 +72,7 @@ void TDialupDlg::DownloadFiles(int kind, const std::string& fileName,
     Failed = !outcome.AllDownloaded;
     Downloaded = outcome.Downloaded;
     Failures = outcome.Failures;
+    NoPriceDays = outcome.NoPriceDays;
 }
 
 void TDialupDlg::DownloadPriceFile(int source, const std::string& fileName) {

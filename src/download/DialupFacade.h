@@ -27,9 +27,12 @@ public:
     bool SettingsChanged = false;
     // The connect command found a connection already up.
     bool AlreadyConnected = false;
-    // What the last download fetched and what it could not, with why.
+    // What the last download fetched and what it could not, with why; and the date-named
+    // price files the server had no file for while a later day's arrived: days without
+    // prices, which do not make the download fail.
     std::vector<std::string> Downloaded;
     std::vector<TFileFailure> Failures;
+    std::vector<std::string> NoPriceDays;
 
     void Connect();
     void HangUp();

@@ -333,11 +333,19 @@ bool TEnterMaster::UpdateCompaniesStep(const std::string& folder, const std::str
 
 // ---- Downloading ----
 
-bool TEnterMaster::DownloadPriceFiles(const std::vector<std::string>& files) {
+bool TEnterMaster::DownloadPriceFiles(const std::vector<std::string>& files,
+                                      std::vector<std::string>* arrived) {
     TDialupDlg facade(this);
     facade.DownloadPriceFiles(source_, files);
     if (facade.SettingsChanged) SetupFile.Changed[SetupPartDown] = true;
     if (facade.Failed) UpdateCancelled = true;
+    if (arrived != nullptr) {
+        *arrived = files;
+        std::erase_if(*arrived, [&](const std::string& name) {
+            return std::find(facade.NoPriceDays.begin(), facade.NoPriceDays.end(), name) !=
+                   facade.NoPriceDays.end();
+        });
+    }
     return !facade.Failed;
 }
 
@@ -402,6 +410,10 @@ void TEnterMaster::Edit_UpdateAllClick() {
                         "Do you want to reload the latest prices?",
                         true, mbYesNo, mtConfirmation) == mrYes)
         files.push_back(named.LatestFileName(frequency));
-    if (files.empty() || !DownloadPriceFiles(files)) return;
-    UpdateFromFiles(files, source.Folder);
+    // A day the service has no file for, when a later day's file came, is a day without
+    // prices (a bank holiday): the days that came are read, oldest first, and the list goes on
+    // past it. Any other failed file stops the run before anything is read.
+    std::vector<std::string> arrived;
+    if (files.empty() || !DownloadPriceFiles(files, &arrived)) return;
+    UpdateFromFiles(arrived, source.Folder);
 }

@@ -191,7 +191,10 @@ private:
     bool AskSaveBeforeUpdate();
     void ShowFileProgress(int i, int count, const std::string& name);
     void ReadChosenFiles(const TDownloadNameDlg& dialog);
-    bool DownloadPriceFiles(const std::vector<std::string>& files);
+    // Fetches the price files; false when the download failed. The files that arrived are
+    // handed back, in the order of the list: those of days without prices are not among them.
+    bool DownloadPriceFiles(const std::vector<std::string>& files,
+                            std::vector<std::string>* arrived = nullptr);
     void OfferDownloadOptions();
     bool ProgramActive() const;
     bool UpdatePortfolioStep(const std::string& folder, const std::string& file, bool allFiles);

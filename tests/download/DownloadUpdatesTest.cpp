@@ -6,6 +6,12 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <random>
+
+#include <httplib.h>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -389,4 +395,228 @@ TEST_F(DownloadUpdatesTest, AddingAllNamesOfTheNamesFile) {
     EXPECT_LE(list.GetName(4).size(), 24u);
     EXPECT_EQ(list.GetName(4).rfind("Xyl", 0), 0u);
     EXPECT_EQ(list.GetName(2), "Acme");
+}
+
+namespace {
+
+// The price service of the day-by-day runs: each day's file served from the "served" folder
+// ("404 Not Found" when it has none), unless the test makes that day fail otherwise.
+class DownloadDaysTest : public DownloadUpdatesTest {
+protected:
+    enum class TFault { ServerError, Cut };
+
+    DownloadDaysTest() {
+        // Thursday 4 April 2024 at 20:00, after Easter: Good Friday 29 March and Easter
+        // Monday 1 April have no file.
+        SetDay(4, 4);
+        WriteList("26Mar24");
+        for (const char* day : {"240327", "240328", "240402", "240404"})
+            Serve(day);
+        service_.Server().Get(
+            "/days/(.*)",
+            [this](const httplib::Request& q, httplib::Response& r) { Answer(q.matches[1], r); });
+        service_.Start();
+        TMasterFile& source = MasterFiles.Source(1);
+        source.WebSite = service_.Url();
+        source.PricesLocation = "[URL]/days";
+        main_.setCentralWidget(new QMdiArea);
+        main_.show();
+    }
+    ~DownloadDaysTest() override { Release(DownloadListTagBase + 1); }
+
+    // 20:00 on the day of April 2024: that day's file is out.
+    void SetDay(int day, int month) { clock_.Set(DMYToDay(day, month, 124) + 2 + 20.0 / 24); }
+    // The day's file (YYMMDD): Acme at 100 + the day, Bolt at 500 + the day.
+    void Serve(const std::string& day) {
+        const std::string dd = day.substr(4);
+        WriteFixture(home.Sub("served/" + day + ".c"), "ACM,1" + dd + "\r\nBOL,5" + dd + "\r\n");
+    }
+    // The day fails so from now on; with no fault it is served again.
+    void Fail(const std::string& file, std::optional<TFault> fault) {
+        const std::lock_guard lock(mutex_);
+        if (fault)
+            faults_[file] = *fault;
+        else
+            faults_.erase(file);
+    }
+    // The unattended run of the command line, its window closed afterwards.
+    void RunUnattended() {
+        TDownSwitch::Instance().RunAutomaticDownload(1, 1);
+        Release(DownloadListTagBase + 1);
+    }
+    int Asked(const std::string& file) const {
+        int count = 0;
+        for (const TTestHttpServer::TSeen& seen : service_.Seen())
+            count += seen.Target == "/days/" + file ? 1 : 0;
+        return count;
+    }
+    std::string Log() const { return ReadFixture(home.Sub("down/download.log")); }
+
+private:
+    // Declared before the service, whose thread answers from them until it stops.
+    std::mutex mutex_;
+    std::map<std::string, TFault> faults_;
+
+protected:
+    QMainWindow main_;
+    TTestHttpServer service_;
+
+private:
+    void Answer(const std::string& file, httplib::Response& r) {
+        std::optional<TFault> fault;
+        {
+            const std::lock_guard lock(mutex_);
+            if (const auto found = faults_.find(file); found != faults_.end())
+                fault = found->second;
+        }
+        if (fault == TFault::ServerError) {
+            r.status = 503;
+            return;
+        }
+        if (fault == TFault::Cut) {
+            // More bytes announced than come before the connection drops.
+            r.set_content_provider(1000, "text/plain",
+                                   [](size_t offset, size_t, httplib::DataSink& sink) {
+                                       if (offset > 0) return false;
+                                       sink.write("ACM,1", 5);
+                                       return true;
+                                   });
+            return;
+        }
+        const std::string path = home.Sub("served/" + file);
+        if (!FixtureExists(path)) {
+            r.status = 404;
+            return;
+        }
+        r.set_content(ReadFixture(path), "text/plain");
+    }
+};
+
+} // namespace
+
+// After Easter, with a day in the middle of the week missing as well: the days the service has
+// no file for, before a day whose file came, are days without prices. The files that came are
+// read oldest first into the list and the files; the log names the missing days; and the list
+// having gone on past them, the next run does not ask for them again.
+TEST_F(DownloadDaysTest, DaysWithoutAFileBeforeALaterDayAreSkippedAndNotAskedForAgain) {
+    TScriptedMessageBox box;
+    RunUnattended();
+    EXPECT_EQ(List(), (std::vector<std::string>{"04Apr24", "ACM 104.0", "BOL 504.0"}));
+    Open("shares");
+    EXPECT_EQ(Companies.Prices.DateCount, 5);
+    for (const char* day : {"27Mar24", "28Mar24", "02Apr24", "04Apr24"}) {
+        EXPECT_DOUBLE_EQ(Close("Acme", day), 100 + std::stoi(std::string(day).substr(0, 2))) << day;
+        EXPECT_DOUBLE_EQ(Close("Bolt", day), 500 + std::stoi(std::string(day).substr(0, 2))) << day;
+    }
+    for (const char* day : {"29Mar24", "01Apr24", "03Apr24"})
+        EXPECT_EQ(Close("Acme", day), -1) << day;
+    EXPECT_EQ(Saved("fund"), (std::pair<double, std::string>{104, "04Apr24"}));
+    const std::string log = Log();
+    EXPECT_NE(log.find("\r\nDays Without Prices\r\n"), std::string::npos) << log;
+    EXPECT_NE(log.find("\r\n29Mar24   240329.c\r\n01Apr24   240401.c\r\n03Apr24   240403.c\r\n"),
+              std::string::npos)
+        << log;
+    EXPECT_EQ(log.find("Unsuccessful"), std::string::npos) << log;
+    EXPECT_EQ(box.Count(), 0u);
+
+    SetDay(5, 4);
+    Serve("240405");
+    RunUnattended();
+    EXPECT_EQ(List(), (std::vector<std::string>{"05Apr24", "ACM 105.0", "BOL 505.0"}));
+    for (const char* file : {"240329.c", "240401.c", "240403.c", "240404.c", "240405.c"})
+        EXPECT_EQ(Asked(file), 1) << file;
+    EXPECT_EQ(box.Count(), 0u);
+}
+
+// Only a missing day before a day that came is a day without prices: a missing newest day (it
+// may not be out yet), a server error or a cut transfer stops the reading as before, holidays
+// or not; the list and the files stay as they were.
+TEST_F(DownloadDaysTest, AMissingNewestDayOrAnyOtherFailureStillStopsTheReading) {
+    const struct {
+        const char* What;
+        const char* File;
+        std::optional<TFault> Fault;
+    } cases[] = {
+        {"the newest day missing", "240404.c", std::nullopt},
+        {"a server error", "240403.c", TFault::ServerError},
+        {"a cut transfer", "240402.c", TFault::Cut},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        Serve("240403");
+        Fail(c.File, c.Fault);
+        if (!c.Fault) fs::remove(home.Sub("served/" + std::string(c.File)));
+        TScriptedMessageBox box;
+        RunUnattended();
+        EXPECT_EQ(List(), (std::vector<std::string>{"26Mar24", "ACM 100.0", "BOL 50.00"}));
+        Open("shares");
+        EXPECT_EQ(Companies.Prices.DateCount, 1);
+        EXPECT_EQ(Saved("fund"), (std::pair<double, std::string>{100, "08Jan24"}));
+        const std::string log = Log();
+        EXPECT_NE(log.find("Download Partially Unsuccessful"), std::string::npos) << log;
+        EXPECT_EQ(log.find("Days Without Prices"), std::string::npos) << log;
+        EXPECT_NE(log.find(c.File), std::string::npos);
+        EXPECT_EQ(box.Count(), 0u);
+        Fail(c.File, std::nullopt);
+        Serve("240404");
+    }
+}
+
+// A day's answer that holds no prices (bytes of nothing, a maintenance page) is refused: nothing
+// of the run is read, the list and the files stay as they were, the log says why, what came is
+// kept beside under a name of its own, and the next run asks for that day again.
+TEST_F(DownloadDaysTest, AnAnswerWithoutPricesIsRefusedAndTheDayIsAskedForAgain) {
+    std::mt19937 random(83);
+    std::string noise(7000, '\0');
+    for (char& c : noise)
+        c = static_cast<char>(random() & 0xFF);
+    const struct {
+        const char* What;
+        std::string Bytes;
+        const char* ListDate; // the run asks for the days after it
+        const char* Day;
+    } cases[] = {
+        {"random bytes", noise, "03Apr24", "240404"},
+        {"a maintenance page",
+         "<html><head><title>Maintenance</title></head>\r\n"
+         "<body><h1>Down for maintenance</h1><p>Back at 6pm, 10 minutes</p></body></html>\r\n",
+         "01Apr24", "240402"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        const std::string file = std::string(c.Day) + ".c";
+        WriteList(c.ListDate);
+        WriteFixture(home.Sub("served/" + file), c.Bytes);
+        const std::string list = ReadFixture(home.Sub("down/list.ms3"));
+        const std::string shares = ReadFixture(CompaniesPath("shares"));
+        const std::string fund = ReadFixture(PortfolioPath("fund"));
+        TScriptedMessageBox box;
+        RunUnattended();
+        EXPECT_TRUE(ReadFixture(home.Sub("down/list.ms3")) == list) << "the list is unchanged";
+        EXPECT_TRUE(ReadFixture(CompaniesPath("shares")) == shares) << "the files are unchanged";
+        EXPECT_TRUE(ReadFixture(PortfolioPath("fund")) == fund);
+        EXPECT_FALSE(fs::exists(home.Sub("down/" + file)));
+        EXPECT_TRUE(ReadFixture(home.Sub("down/" + file + ".not-prices")) == c.Bytes);
+        const std::string log = Log();
+        EXPECT_NE(log.find("File:     " + file +
+                           "\r\nError:   Refused: the file holds no prices "
+                           "in the data source's layout (kept as " +
+                           file + ".not-prices)"),
+                  std::string::npos)
+            << log.substr(log.size() > 2000 ? log.size() - 2000 : 0);
+        EXPECT_EQ(box.Count(), 0u);
+
+        // The service puts the day right: the next run fetches it again and reads it.
+        Serve(c.Day);
+        RunUnattended();
+        EXPECT_EQ(Asked(file), 2);
+        EXPECT_EQ(List().front(), "04Apr24");
+        Open("shares");
+        EXPECT_DOUBLE_EQ(Close("Acme", std::string(c.Day).substr(4) + "Apr24"),
+                         100 + std::stoi(std::string(c.Day).substr(4)));
+        // The next case starts from the files as they were.
+        fs::remove(home.Sub("down/" + file + ".not-prices"));
+        WriteFixture(CompaniesPath("shares"), shares);
+        WriteFixture(PortfolioPath("fund"), fund);
+    }
 }

@@ -11,10 +11,13 @@
 #include <QSignalSpy>
 #include <QTimer>
 
+#include "DataSources.h"
 #include "DownloadJobSettings.h"
+#include "DownloadedFiles.h"
 #include "DownloadServers.h"
 #include "Fixtures.h"
 #include "InternetDownloadDialog.h"
+#include "MessageBox.h"
 #include "ModalDialogs.h"
 #include "QtHttpTransfer.h"
 #include "SafeFile.h"
@@ -644,6 +647,97 @@ TEST_F(DownloadWindowTest, AFileThatCannotBeWrittenFailsAndTheOldOneStays) {
     EXPECT_EQ(outcome.Failures[0].Reason,
               "Disc full: Cannot save the file " + folder_ + "/" + Names[0]);
     EXPECT_EQ(Saved(Names[0]), "old");
+}
+
+// Date-named price files: a day the server has no file for, before a day whose file came, is a
+// day without prices (a bank holiday). The run succeeds with the files that came and names those
+// days; a newest day that is missing, or any failure of another kind, still fails the run.
+TEST_F(DownloadWindowTest, DaysWithoutAFileBeforeALaterDaysFileAreDaysWithoutPrices) {
+    TScriptedMessageBox box({mrOk});
+    TDownloadJob job = Job("files", {"240104.c", Names[0], "240107.c", Names[2]});
+    job.DateStyle = 4;
+    TDownloadOutcome outcome = Run(job);
+    EXPECT_TRUE(closedItself_);
+    EXPECT_TRUE(outcome.AllDownloaded);
+    EXPECT_TRUE(outcome.Failures.empty());
+    EXPECT_EQ(outcome.Downloaded, (std::vector<std::string>{Names[0], Names[2]}));
+    EXPECT_EQ(outcome.NoPriceDays, (std::vector<std::string>{"240104.c", "240107.c"}));
+    ExpectFolderHolds({Names[0], Names[2]});
+    ASSERT_EQ(box.Count(), 1u);
+    EXPECT_EQ(box.Last().Heading, "Days Without Prices");
+    EXPECT_EQ(box.Last().Kind, mtInformation);
+    EXPECT_NE(box.Last().Message.find(":\r\r04Jan24   240104.c\r07Jan24   240107.c\r\r"),
+              std::string::npos)
+        << box.Last().Message;
+    const std::vector<std::string> log = Log();
+    EXPECT_TRUE(Has(log, "Days Without Prices"));
+    EXPECT_TRUE(Has(log, "04Jan24   240104.c"));
+    EXPECT_TRUE(Has(log, "07Jan24   240107.c"));
+
+    const struct {
+        const char* What;
+        const char* Location;
+        std::vector<std::string> Files;
+        std::vector<std::string> Failed;
+    } failing[] = {
+        {"the newest day missing", "files", {Names[0], "240107.c"}, {"240107.c"}},
+        {"a server error beside", "broken", {"240104.c", "bad.c", Names[0]}, {"240104.c", "bad.c"}},
+        {"a cut transfer beside", "cut", {"240104.c", Names[0], "bad.c"}, {"240104.c", "bad.c"}},
+    };
+    for (const auto& c : failing) {
+        SCOPED_TRACE(c.What);
+        TScriptedMessageBox failedBox({mrOk});
+        job = Job(c.Location, c.Files);
+        job.DateStyle = 4;
+        outcome = Run(job);
+        EXPECT_FALSE(outcome.AllDownloaded);
+        EXPECT_TRUE(outcome.NoPriceDays.empty());
+        std::vector<std::string> failed;
+        for (const TFileFailure& f : outcome.Failures)
+            failed.push_back(f.File);
+        EXPECT_EQ(failed, c.Failed);
+        EXPECT_EQ(failedBox.Last().Heading, "Download Partially Unsuccessful");
+        EXPECT_FALSE(Has(Log(), "Days Without Prices"));
+    }
+}
+
+// An answer that holds no price line of the source's layout (a service's maintenance page,
+// bytes of nothing) is no day of prices: the day's name is left as it was, and what came is
+// kept beside it under a name that says so and that no list of the source's files takes.
+TEST_F(DownloadWindowTest, AFileWithoutAPriceLineIsRefusedAndKeptBesideIt) {
+    const std::string page = "<html><head><title>Maintenance</title></head>\r\n"
+                             "<body><p>Back at 6pm, 10 minutes</p></body></html>\r\n";
+    WriteFixture(home_.Sub("served/240110.c"), page);
+    TMasterFile source;
+    TMasterFiles::PresetCorvantaClose(source);
+    for (const char* before : {"", "ACM,99\r\n"}) {
+        SCOPED_TRACE(before);
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+        if (*before != '\0') WriteFixture(folder_ + "/240110.c", before);
+        TScriptedMessageBox box({mrOk});
+        TDownloadJob job = Job("files", {Names[0], "240110.c"});
+        job.ContentLine = [layout = source.PriceFile](std::string_view line) {
+            return IsPriceLine(layout, FileOfClose, line);
+        };
+        const TDownloadOutcome outcome = Run(job);
+        EXPECT_FALSE(outcome.AllDownloaded);
+        EXPECT_EQ(outcome.Downloaded, std::vector<std::string>{Names[0]});
+        ASSERT_EQ(outcome.Failures.size(), 1u);
+        const std::string reason = "Refused: the file holds no prices in the data source's "
+                                   "layout (kept as 240110.c.not-prices)";
+        EXPECT_EQ(outcome.Failures[0].Reason, reason);
+        EXPECT_EQ(Saved("240110.c.not-prices"), page);
+        EXPECT_EQ(Saved(Names[0]), Prices[0]);
+        if (*before != '\0') {
+            EXPECT_EQ(Saved("240110.c"), before) << "a good file is never replaced";
+            ExpectFolderHolds({Names[0], "240110.c", "240110.c.not-prices"});
+        } else {
+            ExpectFolderHolds({Names[0], "240110.c.not-prices"});
+        }
+        EXPECT_EQ(box.Last().Message.rfind("File:     240110.c\rError:   " + reason, 0), 0u);
+        EXPECT_TRUE(Has(Log(), "Web: Download failed: " + reason));
+    }
 }
 
 // Nobody is at an automatic run: whatever the server does, the run shows nothing, asks nothing,

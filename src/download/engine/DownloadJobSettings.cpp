@@ -2,6 +2,7 @@
 
 #include "DataSources.h"
 #include "DownloadList.h"
+#include "DownloadedFiles.h"
 #include "DownloadSettings.h"
 #include "InputFile.h"
 
@@ -74,7 +75,17 @@ TDownloadJob MakeDownloadJob(const TOptInternet& connection, const TMasterFile& 
     job.DownloadFolder = source.Folder;
     job.MaxFileBytes = MaxAnswerBytes(kind);
     job.FileKind = AnswerKindName(kind);
-    if (kind == DownloadPrices) job.FixedLocalName = FixedName(source.PriceFile);
+    if (kind == DownloadPrices) {
+        job.FixedLocalName = FixedName(source.PriceFile);
+        if (job.FixedLocalName.empty()) job.DateStyle = source.DateStyle;
+        // A layout that says how to read a price line tells a price file from anything else.
+        const TMasterDetails layout = source.PriceFile;
+        const int fileKind = FileOfClose + source.DataFeed;
+        if (layout.Layout >= LayoutComma && layout.Layout <= LayoutFixed)
+            job.ContentLine = [layout, fileKind](std::string_view line) {
+                return IsPriceLine(layout, fileKind, line);
+            };
+    }
     if (kind == DownloadNames) job.FixedLocalName = FixedName(source.NameFile);
     if (!fileName.empty())
         job.AddFile(fileName);

@@ -27,7 +27,8 @@ std::string AnswerKindName(int kind);
 // The connection part; the proxy address and port only when the proxy is used.
 TDialSettings DialSettingsOf(const TOptInternet& connection, bool automatic);
 
-// A run over the given file, or the list when the name is empty.
+// A run over the given file, or the list when the name is empty. A price file must hold a
+// price line of the source's layout, and date-named price files know their dates.
 TDownloadJob MakeDownloadJob(const TOptInternet& connection, const TMasterFile& source, int kind,
                              const std::string& fileName, const std::vector<std::string>& list,
                              bool automatic);

@@ -30,3 +30,7 @@ std::string LocalFilePath(const std::string& folder, const std::string& fixedNam
     if (!IsPlainFileName(local) || folder.empty()) return "";
     return AddBackslash(folder) + local;
 }
+
+std::string RefusedFilePath(const std::string& localPath) {
+    return localPath + ".not-prices";
+}

@@ -19,3 +19,8 @@ std::string FileAddress(const std::string& webSite, const std::string& fileLocat
 // (names come from lists and settings, and must not reach outside the folder).
 std::string LocalFilePath(const std::string& folder, const std::string& fixedName,
                           const std::string& name);
+
+// Where a fetched file refused for what it holds is kept, beside the name it would have taken:
+// that name followed by ".not-prices". Longer than any extension a source's files carry, the
+// ending keeps it out of every list of the source's files, and the day's own name stays free.
+std::string RefusedFilePath(const std::string& localPath);

@@ -59,3 +59,19 @@ TDownloadReport BuildDownloadReport(int total, int attempted,
                      "problem. Any changes may make things worse.";
     return report;
 }
+
+TDownloadReport BuildNoPriceDaysReport(const std::vector<TNoPriceDay>& days) {
+    std::string lines;
+    for (const TNoPriceDay& day : days)
+        lines += (lines.empty() ? "" : Break) + day.Date + "   " + day.File;
+    const std::string twoBreaks = std::string(Break) + Break;
+    return {"Days Without Prices",
+            "The web site has no price file for " +
+                std::string(days.size() == 1 ? "this day" : "these days") +
+                ", while the files of later days arrived:" + twoBreaks + lines + twoBreaks +
+                "They are taken as days without prices, such as bank holidays, not as failed "
+                "downloads: the update reads the files that arrived and goes on past these days." +
+                twoBreaks +
+                "Should the file of such a day appear later, Load prices fetches it and Update "
+                "list and files reads it."};
+}

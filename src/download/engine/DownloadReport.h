@@ -1,7 +1,8 @@
 #pragma once
 
 // The message that ends a download run in which files failed: which files did not arrive and
-// why, and how many of the list that makes.
+// why, and how many of the list that makes; and the message of a run whose only missing files
+// were days without prices.
 
 #include <string>
 #include <vector>
@@ -20,3 +21,12 @@ struct TDownloadReport {
 // tried included), in list order. Lines are broken by a carriage return.
 TDownloadReport BuildDownloadReport(int total, int attempted,
                                     const std::vector<TFileFailure>& failures);
+
+// A day the server had no file for, a later day's file having arrived: its file and its date.
+struct TNoPriceDay {
+    std::string File;
+    std::string Date;
+};
+
+// The days without prices of a run that otherwise succeeded, one a line.
+TDownloadReport BuildNoPriceDaysReport(const std::vector<TNoPriceDay>& days);

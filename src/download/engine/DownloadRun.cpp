@@ -1,8 +1,12 @@
 #include "DownloadRun.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <sstream>
 
+#include "Dates.h"
 #include "DownloadLocations.h"
+#include "FileContentCheck.h"
 #include "MessageBox.h"
 #include "RunView.h"
 #include "SafeFile.h"
@@ -58,6 +62,8 @@ void TDownloadRun::Show(const std::string& dateText, const std::string& timeText
     downloaded_.clear();
     failures_.clear();
     notFetched_.clear();
+    notFound_.clear();
+    noPriceDays_.clear();
     machine_.Reset();
     for (TRunField field : {TRunField::Connection, TRunField::ConnectionStatus, TRunField::WebSite,
                             TRunField::WebStatus, TRunField::Destination, TRunField::Download})
@@ -150,6 +156,7 @@ TDownloadOutcome TDownloadRun::Outcome() const {
     outcome.SourcePassword = job_.SourcePassword;
     outcome.Downloaded = downloaded_;
     outcome.Failures = failures_;
+    outcome.NoPriceDays = noPriceDays_;
     return outcome;
 }
 
@@ -201,15 +208,18 @@ void TDownloadRun::FailWholeRun(const std::string& reason) {
 }
 
 void TDownloadRun::ReportFailures() {
-    const TDownloadReport report = BuildDownloadReport(total_, attempted_, failures_);
+    Report(BuildDownloadReport(total_, attempted_, failures_), mtWarning);
+    view_.ShowLogList();
+}
+
+// The report goes into the log; the user at the program is shown it as well.
+void TDownloadRun::Report(const TDownloadReport& report, int type) {
     log_.Line("");
     log_.Line(report.Heading);
     std::istringstream lines(report.Message);
     for (std::string line; std::getline(lines, line, '\r');)
         log_.Line(line);
-    if (!job_.Dial.Automatic)
-        ShowTaskMessage(report.Heading, report.Message, true, mbOK, mtWarning);
-    view_.ShowLogList();
+    if (!job_.Dial.Automatic) ShowTaskMessage(report.Heading, report.Message, true, mbOK, type);
 }
 
 void TDownloadRun::EndUnsuccessfully(bool closeNow) {
@@ -389,6 +399,7 @@ bool TDownloadRun::BeginFile(const std::string& name) {
         Fail(name, "Cannot create the file " + currentPath_);
         return false;
     }
+    check_ = job_.ContentLine ? std::make_unique<TFileContentCheck>(job_.ContentLine) : nullptr;
     log_.Web("Downloading file...");
     view_.ShowProgress(0, 0);
     return true;
@@ -398,6 +409,7 @@ bool TDownloadRun::ReceiveData(const char* bytes, long long size) {
     if (phase_ == TPhase::Login) return true;
     if (!file_) return false;
     file_->Stream().write(bytes, static_cast<std::streamsize>(size));
+    if (check_) check_->Take(bytes, static_cast<size_t>(size));
     return static_cast<bool>(file_->Stream());
 }
 
@@ -424,17 +436,41 @@ void TDownloadRun::RequestFinished(const THttpOutcome& outcome) {
 void TDownloadRun::EndFile(const THttpOutcome& outcome) {
     std::unique_ptr<TSafeFileWriter> file = std::move(file_);
     if (!TransferSucceeded(outcome)) {
+        if (TransferRefused(outcome) && outcome.Status == 404) notFound_.push_back(current_);
         Fail(current_,
              outcome.WriteFailed ? "Cannot write the file " + currentPath_ : FailureText(outcome));
     } else if (!machine_.ConnectionAlive()) {
         Fail(current_, "The connection was lost before the file could be kept");
-    } else if (!file->Commit()) {
-        Fail(current_, std::string(file->Status() == SaveDiscFull ? "Disc full: " : "") +
-                           "Cannot save the file " + currentPath_);
-    } else {
+    } else if (KeepFile(*file)) {
         log_.Web("Download successful");
         downloaded_.push_back(current_);
     }
+    check_.reset();
+}
+
+// The file that arrived takes its name; false (the failure noted) when it holds nothing of its
+// kind or could not be saved.
+bool TDownloadRun::KeepFile(TSafeFileWriter& file) {
+    if (check_) check_->End();
+    if (check_ && !check_->Found()) {
+        RefuseContent(file);
+        return false;
+    }
+    if (file.Commit()) return true;
+    Fail(current_, std::string(file.Status() == SaveDiscFull ? "Disc full: " : "") +
+                       "Cannot save the file " + currentPath_);
+    return false;
+}
+
+// The day's own name is left as it was (free, so the next run asks for the day again); what
+// came is kept beside it for the user to look at.
+void TDownloadRun::RefuseContent(TSafeFileWriter& file) {
+    file.Abort();
+    const std::string kept = RefusedFilePath(currentPath_);
+    const bool saved = WriteFileSafely(kept, check_->Held());
+    Fail(current_, "Refused: the file holds no prices in the data source's layout " +
+                       (saved ? "(kept as " + std::filesystem::path(kept).filename().string() + ")"
+                              : "(it could not be kept)"));
 }
 
 void TDownloadRun::Fail(const std::string& name, const std::string& reason) {
@@ -442,13 +478,43 @@ void TDownloadRun::Fail(const std::string& name, const std::string& reason) {
     failures_.push_back({name, reason});
 }
 
+// When every file that failed is a day the server has no file for and a later day's file
+// arrived, those days are days without prices (a bank holiday) rather than failures: a service
+// publishes no file for a day without trading, and would otherwise stop every later update.
+// Any other failure (or a cancel) leaves them failures, as is a missing newest day, which may
+// only not be out yet.
+void TDownloadRun::SettleNoPriceDays() {
+    if (cancelled_ || job_.DateStyle == 0 || failures_.empty()) return;
+    double newestArrived = 0;
+    for (const std::string& name : downloaded_)
+        newestArrived = std::max(newestArrived, DateFromStyledText(job_.DateStyle, name));
+    const auto noPriceDay = [&](const TFileFailure& failure) {
+        const double day = DateFromStyledText(job_.DateStyle, failure.File);
+        return day > 0 && day < newestArrived &&
+               std::find(notFound_.begin(), notFound_.end(), failure.File) != notFound_.end();
+    };
+    if (!std::all_of(failures_.begin(), failures_.end(), noPriceDay)) return;
+    for (const TFileFailure& failure : failures_)
+        noPriceDays_.push_back(failure.File);
+    failures_.clear();
+}
+
+void TDownloadRun::ReportNoPriceDays() {
+    std::vector<TNoPriceDay> days;
+    for (const std::string& name : noPriceDays_)
+        days.push_back({name, DayToText(DateFromStyledText(job_.DateStyle, name))});
+    Report(BuildNoPriceDaysReport(days), mtInformation);
+}
+
 void TDownloadRun::FinishFiles() {
     for (const std::string& name : notFetched_)
         failures_.push_back({name, "Not fetched: the download was cancelled"});
     notFetched_.clear();
+    SettleNoPriceDays();
     if (failures_.empty() && !cancelled_) {
         phase_ = TPhase::Ended;
         allDownloaded_ = true;
+        if (!noPriceDays_.empty()) ReportNoPriceDays();
         view_.RunEnded();
         view_.CloseWindow(true);
         return;

@@ -7,12 +7,20 @@
 // runs its timers and hands it the window's events.
 //
 // A file is written beside its local name and takes that name only once it arrived whole with a
-// 2xx answer, so a failed download never replaces the file that was there.
+// 2xx answer, so a failed download never replaces the file that was there. A price file in
+// which no line is a price line (a service's error page sent as the day's file) is refused the
+// same way, and kept beside under a name that says so.
+//
+// Files named by their dates: a day whose file the server does not have ("404 Not Found") while
+// a later day's file of the run arrived is a day without prices (a bank holiday), not a failure.
+// The run then counts as a success for the files that arrived, and its report names those days.
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "DialMachine.h"
@@ -20,6 +28,7 @@
 #include "HttpTransfer.h"
 #include "RunLog.h"
 
+class TFileContentCheck;
 class TRunView;
 class TSafeFileWriter;
 
@@ -40,6 +49,11 @@ struct TDownloadJob {
     // for the reason given when an answer holds more.
     std::uint64_t MaxFileBytes = MaxImportFileBytes;
     std::string FileKind = "a downloaded file";
+    // The date style (1 to 6) the files are named in; 0 when they are not named by date.
+    int DateStyle = 0;
+    // When set, a file is kept only when one of its lines passes (a price line of the source's
+    // layout); one in which none does is kept beside under RefusedFilePath of its name instead.
+    std::function<bool(std::string_view line)> ContentLine;
 
     // Adds a name to the list; an empty name is ignored.
     void AddFile(const std::string& name);
@@ -54,6 +68,9 @@ struct TDownloadOutcome {
     std::string SourceUser, SourcePassword;
     std::vector<std::string> Downloaded;
     std::vector<TFileFailure> Failures;
+    // The days the server had no file for while a later day's file arrived: days without
+    // prices, in the order of the list. They are not among the failures.
+    std::vector<std::string> NoPriceDays;
 };
 
 class TDownloadRun : public TRunEvents, private THttpReceiver, private TDialMachine::TOwner {
@@ -97,9 +114,14 @@ private:
     bool BeginFile(const std::string& name);
     void EndFile(const THttpOutcome& outcome);
     void Fail(const std::string& name, const std::string& reason);
+    bool KeepFile(TSafeFileWriter& file);
+    void RefuseContent(TSafeFileWriter& file);
+    void SettleNoPriceDays();
+    void ReportNoPriceDays();
     void FinishFiles();
     void FailWholeRun(const std::string& reason);
     void ReportFailures();
+    void Report(const TDownloadReport& report, int type);
     void EndUnsuccessfully(bool closeNow);
     THttpRequest Request(const std::string& url) const;
 
@@ -123,9 +145,14 @@ private:
     std::string current_;
     std::string currentPath_;
     std::unique_ptr<TSafeFileWriter> file_;
+    std::unique_ptr<TFileContentCheck> check_;
     bool starting_ = false;
     bool finishedEarly_ = false;
     std::vector<std::string> downloaded_;
     std::vector<TFileFailure> failures_;
     std::vector<std::string> notFetched_;
+    // The files the server answered "404 Not Found" for, and those of them that were days
+    // without prices.
+    std::vector<std::string> notFound_;
+    std::vector<std::string> noPriceDays_;
 };

@@ -1,5 +1,6 @@
 #include "DownloadedFiles.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 
@@ -94,13 +95,18 @@ struct TLineParser {
         return FixedField(line, from, to);
     }
 
-    std::string Price(std::string_view line, int from, int to) const {
+    // A price field as written, its first colon a point in delimited layouts.
+    std::string PriceField(std::string_view line, int from, int to) const {
         std::string text = Field(line, from, to);
         if (Delimited()) {
             const size_t colon = text.find(':');
             if (colon != std::string::npos) text[colon] = '.';
         }
-        return NumberText(DownloadedPrice(text));
+        return text;
+    }
+
+    std::string Price(std::string_view line, int from, int to) const {
+        return NumberText(DownloadedPrice(PriceField(line, from, to)));
     }
 
     // The values after the key; the caller has checked the kind.
@@ -147,17 +153,58 @@ std::string DelimitedField(std::string_view line, int number, char separator) {
     }
 }
 
-double DownloadedPrice(const std::string& text) {
+namespace {
+
+struct TPriceRead {
+    double Value = 0;
+    // Every part of the text was a number: it is a price, not a text taken as 0.
+    bool Read = false;
+};
+
+// A number that reads; an empty text reads as 0 but is no number.
+double NumberPart(const std::string& text, bool& read) {
     bool ok = false;
     const double value = TextToNumber(text, ok);
-    if (ok) return value;
+    read = ok && !TrimBlanks(text).empty();
+    return ok ? value : 0;
+}
+
+TPriceRead ReadPrice(const std::string& text) {
+    bool read = false;
+    const double value = NumberPart(text, read);
+    if (read) return {value, true};
     size_t split = text.find('/');
     if (split == std::string::npos) split = text.find('-');
-    if (split == std::string::npos) return 0;
-    const double whole = TextToNumber(text.substr(0, split), ok);
-    const double wholePart = ok ? whole : 0;
-    const double numerator = TextToNumber(text.substr(split + 1), ok);
-    return wholePart + (ok ? numerator : 0) / 32;
+    if (split == std::string::npos) return {};
+    bool wholeRead = false, numeratorRead = false;
+    const double whole = NumberPart(text.substr(0, split), wholeRead);
+    const double numerator = NumberPart(text.substr(split + 1), numeratorRead);
+    return {whole + numerator / 32, wholeRead && numeratorRead};
+}
+
+// A code as a service writes one: not empty, and no control character in it.
+bool IsCode(const std::string& key) {
+    return !key.empty() && std::none_of(key.begin(), key.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < 0x20 || byte == 0x7F;
+    });
+}
+
+} // namespace
+
+double DownloadedPrice(const std::string& text) {
+    return ReadPrice(text).Value;
+}
+
+bool IsPriceLine(const TMasterDetails& layout, int kind, std::string_view line) {
+    if (kind < FileOfClose || kind > FileOfOCHLV) return false;
+    if (layout.Layout < LayoutComma || layout.Layout > LayoutFixed) return false;
+    const TLineParser parser{layout, kind};
+    std::string text(line);
+    std::erase(text, '\r');
+    if (parser.Delimited()) text = TrimLeadingBlanks(text);
+    return IsCode(parser.Field(text, layout.NameFrom, layout.NameTo)) &&
+           ReadPrice(parser.PriceField(text, layout.PriceFrom, layout.PriceTo)).Read;
 }
 
 std::string CapitaliseName(const std::string& name) {

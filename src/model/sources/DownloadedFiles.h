@@ -8,6 +8,7 @@
 #include <string_view>
 
 class TMasterFiles;
+struct TMasterDetails;
 
 // Kinds of downloaded file, and the parsed line each gives.
 constexpr int FileOfNames = 0;       // code, tab, name
@@ -31,6 +32,12 @@ std::string DelimitedField(std::string_view line, int number, char separator);
 // A price as written by the services: a decimal number, or a whole number and 32nds split by
 // "/" or "-" (98-16 is 98.5); a text that reads neither way gives 0.
 double DownloadedPrice(const std::string& text);
+
+// Whether the line of a downloaded file of the kind (close, close and volume, or OCHLV) is a
+// price line of the layout: its code column holds a code (no control characters) and its close
+// column a price that reads as one. A file in which no line is, is no price file at all (a
+// service's error page, say), however the parser would take its lines.
+bool IsPriceLine(const TMasterDetails& layout, int kind, std::string_view line);
 
 // A name in capitals as names are shown: capitals at the start of each word, the rest in lower
 // case, with the usual fixes ("plc", "UK", "Smith's" ...).

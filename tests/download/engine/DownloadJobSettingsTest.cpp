@@ -47,6 +47,35 @@ TEST(DownloadJobSettingsTest, AJobTakesTheConnectionAndTheSourcesLocationForItsK
     EXPECT_EQ(job.FileKind, "a price history");
 }
 
+// Date-named price files know their date style, and a price file must hold a price line of the
+// source's layout; a fixed file is not named by date, and a layout that reads nothing (a cleared
+// source) judges no file. Names and histories are taken as they come.
+TEST(DownloadJobSettingsTest, APriceJobKnowsItsFilesDatesAndWhatAPriceLineIs) {
+    TOptInternet connection;
+    TMasterFile source;
+    TMasterFiles::PresetCorvantaOCHLV(source);
+    TDownloadJob job =
+        MakeDownloadJob(connection, source, DownloadPrices, "", {"240105.ocv"}, true);
+    EXPECT_EQ(job.DateStyle, 4);
+    ASSERT_TRUE(job.ContentLine);
+    EXPECT_TRUE(job.ContentLine("ACM,100,101,102,99,5000"));
+    EXPECT_FALSE(job.ContentLine("ACM,100,n/a,102,99,5000"));
+
+    source.PriceFile.FileName = "today";
+    job = MakeDownloadJob(connection, source, DownloadPrices, "", {"today.ocv"}, true);
+    EXPECT_EQ(job.DateStyle, 0);
+    EXPECT_TRUE(job.ContentLine);
+
+    for (int kind : {DownloadNames, DownloadHistories}) {
+        job = MakeDownloadJob(connection, source, kind, "file.csv", {}, true);
+        EXPECT_EQ(job.DateStyle, 0);
+        EXPECT_FALSE(job.ContentLine);
+    }
+    TMasterFiles::ClearSource(source);
+    job = MakeDownloadJob(connection, source, DownloadPrices, "", {"240105.c"}, true);
+    EXPECT_FALSE(job.ContentLine);
+}
+
 TEST(DownloadJobSettingsTest, CredentialsGoBackOnlyAfterTheSideThatUsedThemSucceeded) {
     TOptInternet connection;
     connection.UserName = "old";

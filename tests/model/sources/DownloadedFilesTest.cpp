@@ -76,6 +76,48 @@ TEST(DownloadedPrice, ReadsDecimalsAnd32nds) {
         EXPECT_DOUBLE_EQ(value, DownloadedPrice(text)) << text;
 }
 
+// A price line has a code and a close that reads as a price; a file whose every line lacks
+// either (a service's error page, bytes of nothing) holds no prices, however the parser takes it.
+TEST(IsPriceLine, NeedsACodeAndACloseThatReadsInTheSourcesLayout) {
+    TMasterFile close, ochlv;
+    TMasterFiles::PresetCorvantaClose(close);
+    TMasterFiles::PresetCorvantaOCHLV(ochlv);
+    TMasterDetails fixed = close.PriceFile;
+    fixed.Layout = LayoutFixed;
+    fixed.NameFrom = 1, fixed.NameTo = 4;
+    fixed.PriceFrom = 5, fixed.PriceTo = 12;
+    struct TCase {
+        const TMasterDetails& Layout;
+        int Kind;
+        const char* Line;
+        bool Price;
+    };
+    const TCase cases[] = {
+        {close.PriceFile, FileOfClose, "ACM,101.5", true},
+        {close.PriceFile, FileOfClose, "  ACM , 1234.5\r", true},
+        {close.PriceFile, FileOfClose, "\"ACM\",\"98-16\"", true},
+        {close.PriceFile, FileOfClose, "ACM,12:5", true},
+        {close.PriceFile, FileOfClose, "ACM,n/a", false},
+        {close.PriceFile, FileOfClose, "ACM,", false},
+        {close.PriceFile, FileOfClose, "ACM", false},
+        {close.PriceFile, FileOfClose, ",101", false},
+        {close.PriceFile, FileOfClose, "15/03/2012", false},
+        {close.PriceFile, FileOfClose, "<html><head><title>Down for maintenance</title>", false},
+        {close.PriceFile, FileOfClose, "<p>Back at 6pm, 10 minutes</p>", false},
+        {close.PriceFile, FileOfClose, "A\x01C,101", false},
+        {close.PriceFile, FileOfNames, "ACM,101", false},
+        {ochlv.PriceFile, FileOfOCHLV, "ACM,100,101,102,99,5000", true},
+        {ochlv.PriceFile, FileOfOCHLV, "ACM,100,n/a", false},
+        {fixed, FileOfClose, "ACM   101.50", true},
+        {fixed, FileOfClose, "ACM   closed", false},
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(c.Price, IsPriceLine(c.Layout, c.Kind, c.Line)) << c.Line;
+    TMasterDetails none = close.PriceFile;
+    none.Layout = 0;
+    EXPECT_FALSE(IsPriceLine(none, FileOfClose, "ACM,101"));
+}
+
 TEST(CapitaliseName, CapitalsStartWordsAndFixesCommonWords) {
     const std::pair<const char*, const char*> cases[] = {
         {"MARKS & SPENCER GROUP PLC", "Marks & Spencer Group plc"},
