@@ -44,9 +44,10 @@ bool IsActiveForm(const QWidget* form);
 void ShowMdiWindow(QWidget* form, int tag);
 // Brings an open MDI form to the front, maximised.
 void BringForward(QWidget* form);
-// Cascades the shown children, the one in front last: each a title bar below and right of the
-// one behind it, all of one size, as large as the client area allows with the cascade's offsets
-// (never less than a child's content needs).
+// Cascades the shown children that are not minimised, the active one last, in front and still
+// active: each a title bar below and right of the one behind it, all of one size, as large as the
+// client area allows with the cascade's offsets (never less than a child's content needs).
+// Minimised children stay minimised.
 void CascadeMdiWindows(QMdiArea& area);
 // Releases the form's MDI child after the current event has been handled.
 void ReleaseMdiWindow(QWidget* form);
