@@ -52,7 +52,7 @@ void TDialupDlg::HangUp() {
 
 void TDialupDlg::DownloadFiles(int kind, const std::string& fileName,
                                const std::vector<std::string>& list) {
-    Failed = SettingsChanged = false;
+    Failed = Cancelled = SettingsChanged = false;
     Downloaded.clear();
     Failures.clear();
     if (fileName.empty() && list.empty()) return;
@@ -69,6 +69,7 @@ void TDialupDlg::DownloadFiles(int kind, const std::string& fileName,
                     outcome.ConnectionPassword);
     if (StoreSourceCredentials(outcome, source)) SettingsChanged = true;
     Failed = !outcome.AllDownloaded;
+    Cancelled = outcome.Cancelled;
     Downloaded = outcome.Downloaded;
     Failures = outcome.Failures;
 }

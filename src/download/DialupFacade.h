@@ -20,6 +20,8 @@ public:
     std::vector<std::string> FileList;
     // The last operation did not succeed.
     bool Failed = false;
+    // The last download was cancelled (its Cancel, or an automatic run's time limit).
+    bool Cancelled = false;
     // The data source (1 to 5) whose record a download uses.
     int SourceIndex = 0;
     // Credentials in the internet settings or the data source changed: the caller marks the

@@ -26,6 +26,7 @@ class QLineEdit;
 class QStackedWidget;
 class QToolButton;
 class TDataGrid;
+class TDialupDlg;
 class TDownloadNameDlg;
 class TPriceUpdateHost;
 
@@ -191,7 +192,17 @@ private:
     bool AskSaveBeforeUpdate();
     void ShowFileProgress(int i, int count, const std::string& name);
     void ReadChosenFiles(const TDownloadNameDlg& dialog);
-    bool DownloadPriceFiles(const std::vector<std::string>& files);
+    // One price file read into the list, which its file takes whole or not at all.
+    void ReadFileIntoList(const std::string& path);
+    // File i of count of a catch-up run read into the list, whose changes are held.
+    void ReadDayIntoList(const std::string& path, int i, int count);
+    // False (and the run cancelled) when not every file arrived.
+    bool DownloadPriceFiles(TDialupDlg& facade, const std::vector<std::string>& files);
+    // The files of a download to read, oldest first: all of them when all arrived; after a
+    // failure, those that lie whole in the download folder, as far as the first that does not;
+    // none when the download was cancelled.
+    std::vector<std::string> FilesToRead(const std::vector<std::string>& files,
+                                         const TDialupDlg& facade) const;
     void OfferDownloadOptions();
     bool ProgramActive() const;
     bool UpdatePortfolioStep(const std::string& folder, const std::string& file, bool allFiles);

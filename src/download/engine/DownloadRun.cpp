@@ -141,6 +141,7 @@ void TDownloadRun::Hide() {
 TDownloadOutcome TDownloadRun::Outcome() const {
     TDownloadOutcome outcome;
     outcome.AllDownloaded = allDownloaded_;
+    outcome.Cancelled = cancelled_;
     outcome.DialledByUs = machine_.DialledByUs();
     outcome.SaveConnectionPassword = machine_.SaveConnectionPassword();
     outcome.SaveSourcePassword = saveSourcePassword_;

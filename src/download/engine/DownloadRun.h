@@ -47,6 +47,8 @@ struct TDownloadJob {
 
 struct TDownloadOutcome {
     bool AllDownloaded = false;
+    // The user (or the time limit of an automatic run) cancelled the run.
+    bool Cancelled = false;
     bool DialledByUs = false;
     bool SaveConnectionPassword = false;
     bool SaveSourcePassword = false;
