@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <map>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QMainWindow>
@@ -171,16 +172,22 @@ protected:
     // step on nothing reaches the disc, and the program ends. The number of steps it took.
     int RunCutShortAt(int k, bool& cut) {
         const std::string list = home.Sub("down/list.ms3");
+        // The download window's own steps are left to the download's tests: nothing may be
+        // thrown through its event loop.
         const auto updates = [&](const std::string& path) {
-            return path.rfind(list, 0) == 0 || path.rfind(DataPaths[KindCompanies], 0) == 0 ||
-                   path.rfind(DataPaths[KindPortfolio], 0) == 0;
+            return QApplication::activeModalWidget() == nullptr &&
+                   (path.rfind(list, 0) == 0 || path.rfind(DataPaths[KindCompanies], 0) == 0 ||
+                    path.rfind(DataPaths[KindPortfolio], 0) == 0);
         };
         TEnterMaster& window = OpenList();
         window.Automatic = true;
         int steps = 0;
         bool dead = false;
-        SetSaveFault([&](TSaveStep, const std::string& path) {
+        // A sync or the removal of a temporary file changes nothing a killed program leaves,
+        // and both run in destructors, which nothing may leave by an exception.
+        SetSaveFault([&](TSaveStep step, const std::string& path) {
             if (dead) return EIO;
+            if (step == TSaveStep::Sync || step == TSaveStep::Remove) return 0;
             if (!updates(path) || ++steps != k) return 0;
             dead = true;
             throw TCutShort{};
@@ -448,8 +455,9 @@ TEST_F(DownloadUpdatesTest, UpdateListCutShortLeavesTheListWhole) {
         TEnterMaster& window = OpenList();
         int steps = 0;
         bool dead = false;
-        SetSaveFault([&](TSaveStep, const std::string& path) {
+        SetSaveFault([&](TSaveStep step, const std::string& path) {
             if (dead) return EIO;
+            if (step == TSaveStep::Sync || step == TSaveStep::Remove) return 0;
             if (path.rfind(list, 0) != 0 || ++steps != k) return 0;
             dead = true;
             throw TCutShort{};
