@@ -47,9 +47,14 @@ TSortingProgress* sortingProgress = nullptr;
 
 // The records of the lists whose changes are held, by file name.
 std::map<std::string, std::vector<TRecord>> heldLists;
-// Counts the times a list changed under every list object at once: its file replaced, or its
-// held changes let go. An object that opened the list before opens it again.
-std::uint64_t listsReplaced = 0;
+// Counts, by file name, the times a list changed under every list object at once: its file
+// replaced, or its held changes let go. An object that opened the list before opens it again.
+std::map<std::string, std::uint64_t> listsReplaced;
+
+std::uint64_t ReplacementsOf(const std::string& fileName) {
+    const auto found = listsReplaced.find(fileName);
+    return found == listsReplaced.end() ? 0 : found->second;
+}
 
 // A text with its length byte; a length beyond the field, from a damaged file, is cut to it.
 template <std::size_t N> TFixedText<N> GetText(const char* bytes, int at) {
@@ -202,7 +207,7 @@ bool TDownloadList::OpenFile() {
         count_ = static_cast<int>(held->size()) - 1;
         return true;
     }
-    if (open_ && openedAt_ == listsReplaced) return true;
+    if (open_ && openedAt_ == ReplacementsOf(fileName_)) return true;
     // The file this object had open was replaced since: the list is the new file.
     CloseFile();
     std::error_code ec;
@@ -223,7 +228,7 @@ bool TDownloadList::OpenFile() {
         return false;
     }
     open_ = true;
-    openedAt_ = listsReplaced;
+    openedAt_ = ReplacementsOf(fileName_);
     GenSwitch().SetStopGoLight(true);
     // Whole records only: a part of one at the end is no entry, and the next append covers it.
     count_ = static_cast<int>(size / DownloadRecordSize) - 1;
@@ -296,8 +301,8 @@ int TDownloadList::SaveRecords(const std::vector<TRecord>& records) {
     // The open file is the one being replaced: it is opened again, as saved or as it was.
     file_.Close();
     const int status = SaveFileBytes(fileName_, bytes);
-    if (status == SaveWritten) ++listsReplaced;
-    openedAt_ = listsReplaced;
+    if (status == SaveWritten) ++listsReplaced[fileName_];
+    openedAt_ = ReplacementsOf(fileName_);
     if (open_ && !file_.Open(fileName_)) {
         open_ = false;
         GenSwitch().SetStopGoLight(false);
@@ -754,7 +759,7 @@ bool TDownloadList::SaveHeldChanges() {
     holding_ = false;
     const int status = SaveRecords(held.mapped());
     // Every reader of the held records reads the file again, as saved or as it was.
-    ++listsReplaced;
+    ++listsReplaced[fileName_];
     if (status == SaveWritten) return true;
     ReportWriteFailure(status);
     return false;
@@ -764,6 +769,6 @@ void TDownloadList::DropHeldChanges() {
     if (!holding_) return;
     heldLists.erase(fileName_);
     holding_ = false;
-    ++listsReplaced;
+    ++listsReplaced[fileName_];
     current_ = -1;
 }
