@@ -1,6 +1,8 @@
 // The download list window's update commands: fetching the day's price files, reading them into
 // the list, and passing the list's prices on to the companies and portfolio files, one day at a
-// time when several days are missing.
+// time when several days are missing. A price file is read into the list held in memory, which
+// its file takes in one save (TDownloadList::HoldChanges): never half of one day and half of
+// another.
 
 #include "DownloadListWindow.h"
 
@@ -131,7 +133,7 @@ void TEnterMaster::ReadChosenFiles(const TDownloadNameDlg& dialog) {
     readAllFiles_ = dialog.AllFiles;
     if (!dialog.AllFiles) {
         ShowFileProgress(1, 1, dialog.File);
-        UpdatePricesFromFile(AddBackslash(dialog.Folder) + dialog.File);
+        ReadFileIntoList(AddBackslash(dialog.Folder) + dialog.File);
         return;
     }
     const TMasterFile& source = MasterFiles.Source(source_);
@@ -140,8 +142,18 @@ void TEnterMaster::ReadChosenFiles(const TDownloadNameDlg& dialog) {
     const int count = static_cast<int>(files.size());
     for (int i = 0; i < count && !UpdateCancelled; ++i) {
         ShowFileProgress(i + 1, count, files[static_cast<size_t>(i)]);
-        UpdatePricesFromFile(AddBackslash(source.Folder) + files[static_cast<size_t>(i)]);
+        ReadFileIntoList(AddBackslash(source.Folder) + files[static_cast<size_t>(i)]);
     }
+}
+
+// The list file takes the price file whole: a reading cancelled part way leaves it as it was.
+void TEnterMaster::ReadFileIntoList(const std::string& path) {
+    THeldListChanges file(list_);
+    if (!file.Held()) {
+        UpdateCancelled = true;
+        return;
+    }
+    if (UpdatePricesFromFile(path) && !UpdateCancelled && !file.Save()) UpdateCancelled = true;
 }
 
 // ---- The catch-up run ----
@@ -194,40 +206,68 @@ void TEnterMaster::UpdateFromPriceFile(const std::string& path) {
     UpdateFromFiles({file.filename().string()}, file.parent_path().string());
 }
 
+// A run cut short at any moment (the program killed, the power gone) loses no day, because the
+// list takes each day last:
+//   1. the day's file is read into the list held in memory: the list file is left as it was,
+//      while the price updates of the files below read the held day;
+//   2. every companies file takes the day and is saved, each in its own safe save; then every
+//      portfolio file takes the day's prices;
+//   3. only then does the list file take the day's date and prices, in one safe save.
+// Until the third step the list keeps the day before, so the next run asks for the same day
+// again and reads its file, which lies whole in the download folder (a download never leaves a
+// part of a file under its name, nor replaces a good one by a failed one). A file that took the
+// day already takes the same prices again, which changes nothing. A day whose update the user
+// cancels, or whose list cannot be saved, ends the run with the list at the day before.
 void TEnterMaster::UpdateFromFiles(const std::vector<std::string>& files,
                                    const std::string& folder) {
     if (files.empty() || UpdateCancelled) return;
     HideSortButtons();
     LeaveEditing();
     UpdateCommands();
-    // Every file then counts as newer than the list: none asks about its date.
-    list_.SetListDate(NoListDate);
     rounded_.Clear();
     readAllFiles_ = false;
     const int count = static_cast<int>(files.size());
     for (int i = 0; i < count && !UpdateCancelled; ++i) {
-        UpdateCommands();
-        Progress().DisableTaskWindows(true);
-        Progress().ShowProgress("Update prices");
-        GenSwitch().ShowTitleProgress(i + 1, count);
-        zeroOnNewDate_ = true;
-        ShowFileProgress(1, 1, files[static_cast<size_t>(i)]);
-        UpdatePricesFromFile(AddBackslash(folder) + files[static_cast<size_t>(i)]);
-        Progress().DisableTaskWindows(false);
-        list_.LoadPriceIndex();
-        indexStale_ = false;
-        LoadRows();
-        RefreshPortfolioWindows();
-        UpdateCommands();
+        THeldListChanges day(list_);
+        if (!day.Held()) {
+            UpdateCancelled = true;
+            break;
+        }
+        // The first file counts as newer than the list: none asks about its date.
+        if (i == 0) list_.SetListDate(NoListDate);
+        ReadDayIntoList(AddBackslash(folder) + files[static_cast<size_t>(i)], i + 1, count);
         if (UpdateCancelled) break;
         UpdateCompaniesFiles(DataPaths[KindCompanies], "", true);
         if (!UpdateCancelled)
             UpdatePortfolioFiles(DataPaths[KindPortfolio], "", i == count - 1, true);
+        if (!UpdateCancelled && !day.Save()) UpdateCancelled = true;
     }
+    // The list as its file holds it: a day not taken leaves the day before.
+    list_.LoadPriceIndex();
+    indexStale_ = false;
+    LoadRows();
+    ShowListDate();
     Progress().HideProgress();
     GenSwitch().ShowTitleProgress(-1, 0);
     NoteRoundedPrices();
     TCompSwitch::Instance().IndexCompanyNames("");
+}
+
+// File i of count of a run read into the held list, which the window and the price index show.
+void TEnterMaster::ReadDayIntoList(const std::string& path, int i, int count) {
+    UpdateCommands();
+    Progress().DisableTaskWindows(true);
+    Progress().ShowProgress("Update prices");
+    GenSwitch().ShowTitleProgress(i, count);
+    zeroOnNewDate_ = true;
+    ShowFileProgress(1, 1, std::filesystem::path(path).filename().string());
+    UpdatePricesFromFile(path);
+    Progress().DisableTaskWindows(false);
+    list_.LoadPriceIndex();
+    indexStale_ = false;
+    LoadRows();
+    RefreshPortfolioWindows();
+    UpdateCommands();
 }
 
 // ---- Passing the list's prices on to the files ----

@@ -26,6 +26,7 @@ class QLineEdit;
 class QStackedWidget;
 class QToolButton;
 class TDataGrid;
+class TDialupDlg;
 class TDownloadNameDlg;
 class TPriceUpdateHost;
 
@@ -191,6 +192,10 @@ private:
     bool AskSaveBeforeUpdate();
     void ShowFileProgress(int i, int count, const std::string& name);
     void ReadChosenFiles(const TDownloadNameDlg& dialog);
+    // One price file read into the list, which its file takes whole or not at all.
+    void ReadFileIntoList(const std::string& path);
+    // File i of count of a catch-up run read into the list, whose changes are held.
+    void ReadDayIntoList(const std::string& path, int i, int count);
     // Fetches the price files; false when the download failed. The files that arrived are
     // handed back, in the order of the list: those of days without prices are not among them.
     bool DownloadPriceFiles(const std::vector<std::string>& files,

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -13,6 +14,7 @@
 
 #include <httplib.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QMainWindow>
@@ -45,6 +47,7 @@
 #include "PriceFilesDialog.h"
 #include "PriceUpdate.h"
 #include "CompaniesUpdate.h"
+#include "SafeFile.h"
 #include "ScriptedMessageBox.h"
 
 namespace {
@@ -55,6 +58,15 @@ namespace fs = std::filesystem;
 TDateTime Evening() {
     return DMYToDay(10, 1, 124) + 2 + 20.0 / 24;
 }
+
+// The list as each day of the served files leaves it, whole: its date and every code's close.
+const std::map<std::string, std::vector<std::string>> ListOfDay = {
+    {"08Jan24", {"08Jan24", "ACM 100.0", "BOL 50.00"}},
+    {"09Jan24", {"09Jan24", "ACM 101.0", "BOL 51.00"}},
+    {"10Jan24", {"10Jan24", "ACM 102.0", "BOL 0.000"}}};
+
+// Thrown by the save seam at the step where a run is cut short.
+struct TCutShort {};
 
 // A window the switch opened goes as the user's closing would take it.
 void Release(int tag) {
@@ -146,6 +158,58 @@ protected:
         return rows;
     }
 
+    // What a program started afresh finds: the list and the files at 08Jan24, two companies
+    // files, nothing downloaded.
+    void StartAfresh() {
+        window_.reset();
+        DownloadList.Deselect();
+        ResetDocuments();
+        for (const char* file : {"240109.c", "240110.c", "download.log"})
+            fs::remove(home.Sub("down/" + std::string(file)));
+        WriteList("08Jan24");
+        MakeFile("shares", {"Acme", "Bolt"}, {"08Jan24"});
+        MakeFile("more", {"Bolt", "Acme"}, {"08Jan24"});
+        MakePortfolio("fund");
+        Companies.NewFile();
+    }
+    // The complete update of the command-line run, cut short before the k-th step of its saves
+    // of the list, the companies files and the portfolio files (never when k is 0): from that
+    // step on nothing reaches the disc, and the program ends. The number of steps it took.
+    int RunCutShortAt(int k, bool& cut) {
+        const std::string list = home.Sub("down/list.ms3");
+        // The download window's own steps are left to the download's tests: nothing may be
+        // thrown through its event loop.
+        const auto updates = [&](const std::string& path) {
+            return QApplication::activeModalWidget() == nullptr &&
+                   (path.rfind(list, 0) == 0 || path.rfind(DataPaths[KindCompanies], 0) == 0 ||
+                    path.rfind(DataPaths[KindPortfolio], 0) == 0);
+        };
+        TEnterMaster& window = OpenList();
+        window.Automatic = true;
+        int steps = 0;
+        bool dead = false;
+        // A sync or the removal of a temporary file changes nothing a killed program leaves,
+        // and both run in destructors, which nothing may leave by an exception.
+        SetSaveFault([&](TSaveStep step, const std::string& path) {
+            if (dead) return EIO;
+            if (step == TSaveStep::Sync || step == TSaveStep::Remove) return 0;
+            if (!updates(path) || ++steps != k) return 0;
+            dead = true;
+            throw TCutShort{};
+        });
+        cut = false;
+        try {
+            window.Edit_UpdateAllClick();
+        } catch (const TCutShort&) {
+            cut = true;
+        }
+        window_.reset();
+        DownloadList.Deselect();
+        ResetDocuments();
+        SetSaveFault(nullptr);
+        return steps;
+    }
+
     TFixedClock clock_{0};
     std::unique_ptr<TDownloadServers> servers_;
     std::unique_ptr<TEnterMaster> window_;
@@ -177,6 +241,40 @@ TEST_F(DownloadUpdatesTest, CompleteUpdateCatchesUpDayByDay) {
     TScriptedMessageBox box({mrNo});
     window.Edit_UpdateAllClick();
     EXPECT_EQ(box.Last().Heading, "Download List");
+}
+
+// A run cut short at any step of its update, the next run ends as if it had never been cut: every
+// price of every day in the list and in every companies file, as an uncut run leaves them (a day
+// read twice changes nothing), and the portfolio at the last day. At the cut the list is always
+// one whole day, never half of one and half of another.
+TEST_F(DownloadUpdatesTest, ARunCutShortAtAnyStepLosesNoPriceOnTheNextRun) {
+    TScriptedMessageBox box;
+    StartAfresh();
+    bool cut = false;
+    const int steps = RunCutShortAt(0, cut);
+    ASSERT_FALSE(cut);
+    ASSERT_GT(steps, 20);
+    ASSERT_EQ(List(), ListOfDay.at("10Jan24"));
+    const std::string shares = ReadFixture(CompaniesPath("shares"));
+    const std::string more = ReadFixture(CompaniesPath("more"));
+    Open("more");
+    ASSERT_DOUBLE_EQ(Close("Bolt", "09Jan24"), 51);
+    ASSERT_DOUBLE_EQ(Close("Acme", "10Jan24"), 102);
+    for (int k = 1; k <= steps; ++k) {
+        SCOPED_TRACE("cut before step " + std::to_string(k) + " of " + std::to_string(steps));
+        StartAfresh();
+        RunCutShortAt(k, cut);
+        ASSERT_TRUE(cut);
+        const std::vector<std::string> left = List();
+        EXPECT_TRUE(ListOfDay.contains(left.front()) && ListOfDay.at(left.front()) == left)
+            << left.front() << " " << left[1] << " " << left[2];
+        RunCutShortAt(0, cut);
+        EXPECT_EQ(List(), ListOfDay.at("10Jan24"));
+        EXPECT_EQ(ReadFixture(CompaniesPath("shares")), shares);
+        EXPECT_EQ(ReadFixture(CompaniesPath("more")), more);
+        EXPECT_EQ(Saved("fund"), (std::pair<double, std::string>{102, "10Jan24"}));
+    }
+    EXPECT_EQ(box.Count(), 0u);
 }
 
 // A Cancel at a save question keeps the user's changes and stops the run before anything is
@@ -230,6 +328,8 @@ TEST_F(DownloadUpdatesTest, AnAutomaticRunStopsAtItsTimeLimit) {
     main.setCentralWidget(new QMdiArea);
     main.show();
     MasterFiles.Source(1).PricesLocation = "[URL]/drip";
+    // Not even a day file that lies whole in the folder is read.
+    fs::copy_file(home.Sub("served/240109.c"), home.Sub("down/240109.c"));
     TDownSwitch& down = TDownSwitch::Instance();
     const int limit = down.AutomaticRunLimitMs;
     down.AutomaticRunLimitMs = 1000;
@@ -238,8 +338,9 @@ TEST_F(DownloadUpdatesTest, AnAutomaticRunStopsAtItsTimeLimit) {
     down.AutomaticRunLimitMs = limit;
     EXPECT_FALSE(finished);
     EXPECT_TRUE(UpdateCancelled);
-    EXPECT_FALSE(fs::exists(home.Sub("down/240109.c")));
     EXPECT_EQ(List().front(), "08Jan24");
+    Open("shares");
+    EXPECT_EQ(Companies.Prices.DateCount, 1);
     EXPECT_EQ(box.Count(), 0u);
     Release(DownloadListTagBase + 1);
 }
@@ -316,6 +417,47 @@ TEST_F(DownloadUpdatesTest, UpdateListReadsTheNextFileIntoTheListOnly) {
     EXPECT_EQ(List(), (std::vector<std::string>{"09Jan24", "ACM 101.0", "BOL 51.00"}));
     Open("shares");
     EXPECT_EQ(Companies.Prices.DateCount, 1);
+}
+
+// "Update list" cut short at any step of its saving leaves the list whole, at the day before or
+// at the day read.
+TEST_F(DownloadUpdatesTest, UpdateListCutShortLeavesTheListWhole) {
+    fs::copy_file(home.Sub("served/240109.c"), home.Sub("down/240109.c"));
+    const std::string list = home.Sub("down/list.ms3");
+    TScriptedMessageBox box;
+    bool cut = true;
+    for (int k = 1; cut && k < 100; ++k) {
+        SCOPED_TRACE("cut before step " + std::to_string(k));
+        WriteList("08Jan24");
+        TEnterMaster& window = OpenList();
+        int steps = 0;
+        bool dead = false;
+        SetSaveFault([&](TSaveStep step, const std::string& path) {
+            if (dead) return EIO;
+            if (step == TSaveStep::Sync || step == TSaveStep::Remove) return 0;
+            if (path.rfind(list, 0) != 0 || ++steps != k) return 0;
+            dead = true;
+            throw TCutShort{};
+        });
+        WhenModal<TDownloadNameDlg>(
+            [](TDownloadNameDlg* dialog) { dialog->findChild<QPushButton*>("OKBtn")->click(); });
+        cut = false;
+        try {
+            window.Edit_UpdateListClick();
+        } catch (const TCutShort&) {
+            cut = true;
+        }
+        window_.reset();
+        DownloadList.Deselect();
+        ResetDocuments();
+        SetSaveFault(nullptr);
+        const std::vector<std::string> left = List();
+        EXPECT_TRUE(ListOfDay.contains(left.front()) && left == ListOfDay.at(left.front()) &&
+                    (cut || left.front() == "09Jan24"))
+            << left.front() << " " << left[1] << " " << left[2];
+    }
+    EXPECT_FALSE(cut);
+    EXPECT_EQ(box.Count(), 0u);
 }
 
 // Day-first names do not sort as dates: the next file is found by its date.

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <map>
 
 #include "DataFileCopy.h"
 #include "DataSources.h"
@@ -28,6 +29,8 @@ TDownloadList DownloadList;
 namespace {
 
 using TRecord = std::array<char, DownloadRecordSize>;
+// Records lie one after another in a vector as in the file.
+static_assert(sizeof(TRecord) == DownloadRecordSize);
 
 constexpr int CodeAt = 0;
 constexpr int NameAt = 17;
@@ -41,6 +44,17 @@ constexpr int ReservedAt = 82;
 constexpr int BlockRecords = 200;
 
 TSortingProgress* sortingProgress = nullptr;
+
+// The records of the lists whose changes are held, by file name.
+std::map<std::string, std::vector<TRecord>> heldLists;
+// Counts, by file name, the times a list changed under every list object at once: its file
+// replaced, or its held changes let go. An object that opened the list before opens it again.
+std::map<std::string, std::uint64_t> listsReplaced;
+
+std::uint64_t ReplacementsOf(const std::string& fileName) {
+    const auto found = listsReplaced.find(fileName);
+    return found == listsReplaced.end() ? 0 : found->second;
+}
 
 // A text with its length byte; a length beyond the field, from a damaged file, is cut to it.
 template <std::size_t N> TFixedText<N> GetText(const char* bytes, int at) {
@@ -128,7 +142,9 @@ void SetSortingProgress(TSortingProgress* progress) {
     sortingProgress = progress;
 }
 
-TDownloadList::~TDownloadList() = default;
+TDownloadList::~TDownloadList() {
+    DropHeldChanges();
+}
 
 // ---- Selection and file ----
 
@@ -151,6 +167,7 @@ void TDownloadList::SelectList(int n) {
 }
 
 void TDownloadList::Deselect() {
+    DropHeldChanges();
     CloseFile();
     fileName_.clear();
     listKey_.clear();
@@ -159,6 +176,7 @@ void TDownloadList::Deselect() {
 }
 
 void TDownloadList::OpenList(int n) {
+    DropHeldChanges();
     CloseFile();
     fileName_.clear();
     listKey_ = ListKey(n);
@@ -186,7 +204,13 @@ void TDownloadList::OpenList(int n) {
 
 bool TDownloadList::OpenFile() {
     if (!selected_) return false;
-    if (open_) return true;
+    if (const std::vector<TRecord>* held = Held()) {
+        count_ = static_cast<int>(held->size()) - 1;
+        return true;
+    }
+    if (open_ && openedAt_ == ReplacementsOf(fileName_)) return true;
+    // The file this object had open was replaced since: the list is the new file.
+    CloseFile();
     std::error_code ec;
     bool ok = !fileName_.empty();
     if (ok && (!fs::exists(fileName_, ec) || fs::file_size(fileName_, ec) < DownloadRecordSize))
@@ -205,6 +229,7 @@ bool TDownloadList::OpenFile() {
         return false;
     }
     open_ = true;
+    openedAt_ = ReplacementsOf(fileName_);
     GenSwitch().SetStopGoLight(true);
     // Whole records only: a part of one at the end is no entry, and the next append covers it.
     count_ = static_cast<int>(size / DownloadRecordSize) - 1;
@@ -221,15 +246,70 @@ void TDownloadList::CloseFile() {
 
 // ---- Records ----
 
-bool TDownloadList::ReadRecord(int n, char* bytes) {
-    return file_.ReadAt(static_cast<long long>(n) * DownloadRecordSize, bytes, DownloadRecordSize);
+std::vector<TRecord>* TDownloadList::Held() const {
+    if (heldLists.empty() || fileName_.empty()) return nullptr;
+    const auto held = heldLists.find(fileName_);
+    return held == heldLists.end() ? nullptr : &held->second;
 }
 
-bool TDownloadList::WriteRecord(int n, const char* bytes) {
-    if (file_.WriteAt(static_cast<long long>(n) * DownloadRecordSize, bytes, DownloadRecordSize))
+bool TDownloadList::ReadRecords(int first, int records, char* bytes) {
+    const std::size_t size = static_cast<std::size_t>(records) * DownloadRecordSize;
+    if (const std::vector<TRecord>* held = Held()) {
+        if (first < 0 || records < 0 || first + records > static_cast<int>(held->size()))
+            return false;
+        for (int r = 0; r < records; ++r)
+            std::memcpy(bytes + static_cast<std::size_t>(r) * DownloadRecordSize,
+                        (*held)[static_cast<std::size_t>(first + r)].data(), DownloadRecordSize);
+        return true;
+    }
+    return file_.ReadAt(static_cast<long long>(first) * DownloadRecordSize, bytes, size);
+}
+
+bool TDownloadList::WriteRecords(int first, int records, const char* bytes) {
+    if (std::vector<TRecord>* held = Held()) {
+        // As in the file: records are changed, or added at the end.
+        if (first < 0 || records < 0 || first > static_cast<int>(held->size())) return false;
+        if (first + records > static_cast<int>(held->size()))
+            held->resize(static_cast<std::size_t>(first + records));
+        for (int r = 0; r < records; ++r)
+            std::memcpy((*held)[static_cast<std::size_t>(first + r)].data(),
+                        bytes + static_cast<std::size_t>(r) * DownloadRecordSize,
+                        DownloadRecordSize);
+        return true;
+    }
+    if (file_.WriteAt(static_cast<long long>(first) * DownloadRecordSize, bytes,
+                      static_cast<std::size_t>(records) * DownloadRecordSize))
         return true;
     ReportWriteFailure(file_.FailureStatus());
     return false;
+}
+
+bool TDownloadList::KeepRecords(int n) {
+    if (std::vector<TRecord>* held = Held()) {
+        if (n < static_cast<int>(held->size())) held->resize(static_cast<std::size_t>(n));
+        return true;
+    }
+    if (file_.Truncate(static_cast<long long>(n) * DownloadRecordSize)) return true;
+    ReportWriteFailure(file_.FailureStatus());
+    return false;
+}
+
+int TDownloadList::SaveRecords(const std::vector<TRecord>& records) {
+    std::string bytes;
+    bytes.reserve(records.size() * DownloadRecordSize);
+    for (const TRecord& r : records)
+        bytes.append(r.data(), r.size());
+    // The open file is the one being replaced: it is opened again, as saved or as it was.
+    file_.Close();
+    const int status = SaveFileBytes(fileName_, bytes);
+    if (status == SaveWritten) ++listsReplaced[fileName_];
+    openedAt_ = ReplacementsOf(fileName_);
+    if (open_ && !file_.Open(fileName_)) {
+        open_ = false;
+        GenSwitch().SetStopGoLight(false);
+    }
+    current_ = -1;
+    return status;
 }
 
 void TDownloadList::ReportWriteFailure(int status) const {
@@ -410,10 +490,7 @@ bool TDownloadList::InsertEntry(int n) {
 void TDownloadList::DeleteEntry(int n) {
     if (!OpenFile() || n < 1 || n > count_) return;
     MoveRecords(count_, n);
-    if (!file_.Truncate(static_cast<long long>(count_) * DownloadRecordSize)) {
-        ReportWriteFailure(file_.FailureStatus());
-        return;
-    }
+    if (!KeepRecords(count_)) return;
     --count_;
     current_ = -1;
 }
@@ -431,13 +508,8 @@ void TDownloadList::MoveRecords(int a, int b) {
     if (!OpenFile() || a == b) return;
     std::vector<char> block(static_cast<size_t>(BlockRecords) * DownloadRecordSize);
     const auto transfer = [&](int from, int to, int records) {
-        const std::size_t bytes = static_cast<std::size_t>(records) * DownloadRecordSize;
-        if (!file_.ReadAt(static_cast<long long>(from) * DownloadRecordSize, block.data(), bytes))
-            return false;
-        if (file_.WriteAt(static_cast<long long>(to) * DownloadRecordSize, block.data(), bytes))
-            return true;
-        ReportWriteFailure(file_.FailureStatus());
-        return false;
+        return ReadRecords(from, records, block.data()) &&
+               WriteRecords(to, records, block.data());
     };
     if (a < b) {
         // Up: the top block first, so that nothing is overwritten before it is read.
@@ -613,18 +685,12 @@ void TDownloadList::SortEntries(int& position) {
         if (sortingProgress) sortingProgress->Hide();
     }
     PutDouble(records[0].data(), CloseAt, 1.0); // sorted
-    std::string bytes;
-    bytes.reserve(records.size() * DownloadRecordSize);
-    for (const TRecord& r : records)
-        bytes.append(r.data(), r.size());
-    // The open file is the one being replaced: it is opened again, as sorted or as it was.
-    file_.Close();
-    const int status = SaveFileBytes(fileName_, bytes);
-    if (!file_.Open(fileName_)) {
-        open_ = false;
-        GenSwitch().SetStopGoLight(false);
+    if (std::vector<TRecord>* held = Held()) {
+        *held = std::move(records);
+        current_ = -1;
+        return;
     }
-    current_ = -1;
+    const int status = SaveRecords(records);
     if (status == SaveWritten) return;
     position = given;
     ReportWriteFailure(status);
@@ -674,4 +740,36 @@ void TDownloadList::LoadPriceIndex() {
     else
         PriceIndex.SortByName();
     CloseFile();
+}
+
+// ---- Changes held in memory ----
+
+bool TDownloadList::HoldChanges() {
+    if (holding_ || Held() != nullptr || !OpenFile()) return false;
+    std::vector<TRecord> records(static_cast<std::size_t>(count_) + 1);
+    if (!ReadRecords(0, count_ + 1, records.front().data())) return false;
+    heldLists.emplace(fileName_, std::move(records));
+    holding_ = true;
+    current_ = -1;
+    return true;
+}
+
+bool TDownloadList::SaveHeldChanges() {
+    if (!holding_) return false;
+    auto held = heldLists.extract(fileName_);
+    holding_ = false;
+    const int status = SaveRecords(held.mapped());
+    // Every reader of the held records reads the file again, as saved or as it was.
+    ++listsReplaced[fileName_];
+    if (status == SaveWritten) return true;
+    ReportWriteFailure(status);
+    return false;
+}
+
+void TDownloadList::DropHeldChanges() {
+    if (!holding_) return;
+    heldLists.erase(fileName_);
+    holding_ = false;
+    ++listsReplaced[fileName_];
+    current_ = -1;
 }

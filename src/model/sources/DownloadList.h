@@ -9,6 +9,12 @@
 // which moves every record, writes the sorted list as a new file through the safe-save helper,
 // so that a sort cut short can neither lose nor double an entry.
 //
+// A change that must reach the file whole or not at all (a day's prices read from a price file,
+// with the list's new date) is held in memory instead (HoldChanges): every list object of the
+// program then reads the held records, and the file takes them in one safe save
+// (SaveHeldChanges) or never. A list object that had the file open opens it again once another
+// replaced it.
+//
 // Record layout, little-endian, texts Windows-1252 with a length byte:
 //   0 code (length 0..16, 16 characters)   17 name (length 0..24, 24 characters)
 //   42 close  50 open  58 high  66 low  74 volume (doubles)   82 reserved byte
@@ -167,12 +173,37 @@ public:
     // A list that is not on a fixed disk leaves the index empty.
     void LoadPriceIndex();
 
+    // ---- Changes held in memory ----
+
+    // From now on the list's changes are held in memory and its file is left as it is; every
+    // list object of the program reads this list from the held records. False when the list
+    // cannot be read, or its changes are held already.
+    bool HoldChanges();
+    // The held records become the list file in one safe save, and the hold ends. False when
+    // nothing was held, or the file could not be written (reported): it is then as it was.
+    bool SaveHeldChanges();
+    // The held changes are forgotten: the list is its file's again.
+    void DropHeldChanges();
+    bool HoldsChanges() const { return holding_; }
+
     TDownloadEntry Buffer;
 
 private:
+    using TRecord = std::array<char, DownloadRecordSize>;
+
     static std::string ListKey(int n);
-    bool ReadRecord(int n, char* bytes);
-    bool WriteRecord(int n, const char* bytes);
+    // The held records of this list's file; nullptr when its changes are not held.
+    std::vector<TRecord>* Held() const;
+    // Records first .. first + records - 1, from the held records or the file.
+    bool ReadRecords(int first, int records, char* bytes);
+    bool WriteRecords(int first, int records, const char* bytes);
+    // The list keeps its first n records.
+    bool KeepRecords(int n);
+    bool ReadRecord(int n, char* bytes) { return ReadRecords(n, 1, bytes); }
+    bool WriteRecord(int n, const char* bytes) { return WriteRecords(n, 1, bytes); }
+    // The records as the new list file, in one safe save; SaveWritten, SaveFailed or
+    // SaveDiscFull.
+    int SaveRecords(const std::vector<TRecord>& records);
     // Shows why the list could not be written.
     void ReportWriteFailure(int status) const;
     bool ReadInto(int n, TDownloadEntry& entry);
@@ -180,7 +211,7 @@ private:
     int BinaryFind(std::string_view text, bool byCode);
     int LinearFind(std::string_view text, bool byCode);
     int CompareForOrder(const TDownloadEntry& a, const TDownloadEntry& b) const;
-    void QuickSortRecords(std::vector<std::array<char, DownloadRecordSize>>& records, int step);
+    void QuickSortRecords(std::vector<TRecord>& records, int step);
     void ReportSortProgress(int last, int step);
 
     TRecordFile file_;
@@ -191,7 +222,35 @@ private:
     int listNumber_ = -1;
     bool open_ = false;
     bool selected_ = false;
+    // This object holds the list's changes.
+    bool holding_ = false;
+    // The program's count of lists replaced or let go when this one was opened.
+    std::uint64_t openedAt_ = 0;
     char order_ = 'M';
+};
+
+// A list's changes held for the life of the guard; those not saved by then are dropped, as a run
+// cut short would lose them.
+class THeldListChanges {
+public:
+    explicit THeldListChanges(TDownloadList& list) : list_(list), held_(list.HoldChanges()) {}
+    ~THeldListChanges() {
+        if (held_) list_.DropHeldChanges();
+    }
+    THeldListChanges(const THeldListChanges&) = delete;
+    THeldListChanges& operator=(const THeldListChanges&) = delete;
+
+    bool Held() const { return held_; }
+    // The list file takes the held changes; false when it could not (reported).
+    bool Save() {
+        if (!held_) return false;
+        held_ = false;
+        return list_.SaveHeldChanges();
+    }
+
+private:
+    TDownloadList& list_;
+    bool held_;
 };
 
 extern TDownloadList DownloadList;

@@ -483,6 +483,102 @@ TEST_F(DownloadListTest, AListNameFromTheSettingsCannotLeaveItsFolder) {
     EXPECT_FALSE(fs::exists(home.Sub("src2")));
 }
 
+// Held changes are what every list object of the program reads, the ones that had the file open
+// before included; the file takes them whole in one save, or never: dropped, or refused by a full
+// disc, they leave it byte for byte as it was, and its readers read it again.
+TEST_F(DownloadListTest, HeldChangesReachTheFileWholeOrNotAtAll) {
+    // An entry the changes leave alone keeps every byte, the meaningless ones included.
+    const std::string untouched = Record("CAR", "Car", 7, 0, 0, 0, 0, 9, '\xEE');
+    MakeList(Header("08Jan24"), {Record("ACM", "Acme", 100), Record("BOL", "Bolt", 50), untouched});
+    const std::string before = ReadFixture(ListPath());
+    TDownloadList reader;
+    reader.SelectList(3);
+    EXPECT_EQ(reader.GetClose(1), 100);
+    ASSERT_TRUE(reader.IsOpen());
+    const auto readBack = [&] {
+        return reader.GetListDate() + " " + std::to_string(reader.EntryCount()) + " " +
+               std::to_string(reader.GetClose(1)).substr(0, 5) + " " +
+               std::to_string(reader.GetClose(2)).substr(0, 5);
+    };
+    const auto change = [&] {
+        ASSERT_TRUE(list.HoldChanges());
+        EXPECT_FALSE(reader.HoldChanges());
+        list.SetListDate("09Jan24");
+        list.SetClose(1, 101);
+        list.SetClose(2, 0);
+        EXPECT_EQ(readBack(), "09Jan24 3 101.0 0.000");
+        list.LoadPriceIndex();
+        TPriceValues values;
+        ASSERT_TRUE(PriceIndex.FindPricesByCode("ACM", values));
+        EXPECT_EQ(values.Close, 101);
+        EXPECT_EQ(ReadFixture(ListPath()), before);
+    };
+
+    change();
+    list.DropHeldChanges();
+    EXPECT_FALSE(list.HoldsChanges());
+    EXPECT_EQ(readBack(), "08Jan24 3 100.0 50.00");
+    EXPECT_EQ(ReadFixture(ListPath()), before);
+
+    change();
+    SetSaveFault([](TSaveStep step, const std::string&) {
+        return step == TSaveStep::Write ? ENOSPC : 0;
+    });
+    box.Answer({mrOk});
+    EXPECT_FALSE(list.SaveHeldChanges());
+    SetSaveFault(nullptr);
+    EXPECT_EQ(box.Last().Message, "Disc Full: Cannot save download list [" + ListPath() + "]");
+    EXPECT_EQ(ReadFixture(ListPath()), before);
+    EXPECT_EQ(readBack(), "08Jan24 3 100.0 50.00");
+
+    change();
+    {
+        // A guard over changes held already neither holds nor drops them.
+        THeldListChanges guard(list);
+        EXPECT_FALSE(guard.Held());
+    }
+    EXPECT_TRUE(list.SaveHeldChanges());
+    EXPECT_FALSE(list.HoldsChanges());
+    EXPECT_EQ(ReadFixture(ListPath()), Header("09Jan24") + Record("ACM", "Acme", 101) +
+                                           Record("BOL", "Bolt", 0) + untouched);
+    EXPECT_EQ(readBack(), "09Jan24 3 101.0 0.000");
+    EXPECT_EQ(box.Count(), 1u);
+
+    // A guard that ends unsaved drops its changes, as a run cut short loses them.
+    {
+        THeldListChanges guard(list);
+        ASSERT_TRUE(guard.Held());
+        list.SetClose(1, 7);
+    }
+    EXPECT_FALSE(list.HoldsChanges());
+    EXPECT_EQ(readBack(), "09Jan24 3 101.0 0.000");
+}
+
+// Entries added, moved, sorted and deleted while the changes are held go to the file as they
+// would have gone one record at a time.
+TEST_F(DownloadListTest, HeldEntriesAreAddedMovedAndSortedAsInTheFile) {
+    MakeList(Header("???????", "F", 0.0), {Record("C", "c", 3), Record("A", "a", 1)});
+    const std::string before = ReadFixture(ListPath());
+    TDownloadEntry entry;
+    entry.Code = "B";
+    entry.Name = "b";
+    ASSERT_TRUE(list.HoldChanges());
+    EXPECT_TRUE(list.InsertEntry(2));
+    list.SetEntry(2, entry);
+    EXPECT_TRUE(list.AppendEntry());
+    list.SetCode(4, "D");
+    list.DeleteEntry(1);
+    int position = 3;
+    list.SortEntries(position);
+    EXPECT_EQ(position, 3);
+    EXPECT_EQ(Codes(), (std::vector<std::string>{"A", "B", "D"}));
+    EXPECT_EQ(ReadFixture(ListPath()), before);
+    ASSERT_TRUE(list.SaveHeldChanges());
+    EXPECT_EQ(ReadFixture(ListPath()), Header("???????", "F", 1.0) + Record("A", "a", 1) +
+                                           Record("B", "b") + Record("D", ""));
+    EXPECT_EQ(list.EntryCount(), 3);
+}
+
 TEST_F(DownloadListTest, ThePriceIndexFollowsTheUpdateByCodeOption) {
     MakeList(Header(), {Record("B", "Zed", 5, 4, 6, 3, 100), Record("A", "Yew", 7)});
     ASSERT_EQ(PriceIndex.Count(), 2);
