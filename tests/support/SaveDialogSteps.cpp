@@ -37,8 +37,12 @@ void TypeFileName(QFileDialog* dialog, const QString& name) {
     NameEdit(dialog)->setText(name);
 }
 
+// As the user does it: the name box has the focus of the active dialog when Enter is pressed.
 void PressEnterInFileName(QFileDialog* dialog) {
-    Press(NameEdit(dialog), Qt::Key_Return);
+    QLineEdit* edit = NameEdit(dialog);
+    QApplication::setActiveWindow(dialog);
+    edit->setFocus();
+    Press(edit, Qt::Key_Return);
 }
 
 void PressSaveButton(QFileDialog* dialog) {

@@ -72,7 +72,7 @@ public:
             const QFileInfo file(files.front());
             const QString named = NameForType(
                 file.fileName(), TypeExtensionsOf(filterList_, TypeIndex()), defaultExtension_);
-            if (!file.isDir() && named != file.fileName()) selectFile(file.dir().filePath(named));
+            if (!file.isDir() && named != file.fileName()) TakeName(file.dir().filePath(named));
         }
         QFileDialog::accept();
     }
@@ -88,6 +88,14 @@ protected:
     }
 
 private:
+    // The toolkit's selectFile leaves the name box alone while it has the focus, as it has when
+    // the user accepts with Enter: the box itself takes the name then.
+    void TakeName(const QString& path) {
+        if (!nameEdit_) return selectFile(path);
+        const QString typed = nameEdit_->text();
+        nameEdit_->setText(typed.contains('/') ? path : QFileInfo(path).fileName());
+    }
+
     // The type shown, counted from 0; the dialog keeps its types as it shows them.
     int TypeIndex() const { return int(nameFilters().indexOf(selectedNameFilter())); }
 
