@@ -276,9 +276,11 @@ void TUpdatePortPrices::UpdateFromSource(int source, const std::string& date) {
 }
 
 // The file just loaded or opened: a new price date, the date of the run, the prices.
+// A file that took this date's prices already (a run cut short after it was saved, then run
+// again) keeps its previous prices: taking the same day twice changes nothing.
 void TUpdatePortPrices::UpdateLoadedFile(int source, const std::string& date) {
     ApplyShowAllOption();
-    BeginNewPriceDate();
+    if (date.empty() || Port().PriceDate != date) BeginNewPriceDate();
     // Without a date of its own the run keeps the portfolio's date, which the update from the
     // open companies file then takes.
     if (!date.empty()) Port().PriceDate = date;

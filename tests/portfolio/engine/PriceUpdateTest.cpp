@@ -452,6 +452,16 @@ TEST_F(PriceBatchTest, EveryUnlockedFileOfTheFolderIsUpdatedAndSaved) {
     EXPECT_EQ(host.Calls, (std::vector<std::string>{"ask save", "source 1"}));
 }
 
+// A run cut short after some files took the day is run again: those files take the same prices
+// and keep the day before as their previous prices.
+TEST_F(PriceBatchTest, TakingTheSameDayAgainKeepsThePreviousPrices) {
+    engine.UpdateFiles(1, "", true, "", folder);
+    engine.UpdateFiles(1, "", true, "", folder);
+    EXPECT_EQ(Saved("gamma"), (std::pair<double, std::string>{80, "05Mar24"}));
+    EXPECT_EQ(SecondPortfolio.Securities->Records[1].PrevPrice, 200);
+    EXPECT_EQ(SecondPortfolio.PrevPriceDate, "01Mar24");
+}
+
 TEST_F(PriceBatchTest, ACancelStopsTheBatchAfterTheFilesDone) {
     // The first message run is before the first file, the second before its security.
     host.CancelAtMessage = 3;
