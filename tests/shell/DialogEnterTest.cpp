@@ -46,6 +46,8 @@ TEST(DialogEnterTest, OKIsTheDefaultButtonOfTheGeneralDialogs) {
         // OK on an empty form may say what is missing.
         TScriptedMessageBox box({mrOk});
         const std::unique_ptr<QDialog> dialog = row.Make();
+        // Only a dialog on the screen presses its default button on Enter.
+        ShowActive(*dialog);
         auto* ok = Find<QPushButton>(*dialog, "OKBtn");
         auto* cancel = Find<QPushButton>(*dialog, "CancelBtn");
         EXPECT_TRUE(ok->isDefault());

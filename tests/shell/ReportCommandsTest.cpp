@@ -194,6 +194,9 @@ TEST_F(ReportCommandsTest, TheSaveDialogProposesTheReportsNameInTheMiscellaneous
         title = dialog->windowTitle();
         folder = dialog->directory().absolutePath();
         name = dialog->selectedFiles().value(0);
+        // The type shown decides the file's type: a web page is chosen as one.
+        for (const QString& filter : dialog->nameFilters())
+            if (filter.contains(QStringLiteral("(*.htm)"))) dialog->selectNameFilter(filter);
         dialog->selectFile(QString::fromStdString(Misc("history.htm")));
         static_cast<QDialog*>(dialog)->accept();
     });
