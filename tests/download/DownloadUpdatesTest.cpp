@@ -204,6 +204,10 @@ protected:
             cut = true;
         }
         window_.reset();
+        // A list window the cut run left open goes with the run, as the killed program's would.
+        for (QWidget* widget : QApplication::allWidgets())
+            if (dynamic_cast<TEnterMaster*>(widget) != nullptr) widget->deleteLater();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         DownloadList.Deselect();
         ResetDocuments();
         SetSaveFault(nullptr);
