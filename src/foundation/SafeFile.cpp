@@ -139,14 +139,11 @@ struct TNewFileMode {
     const unsigned* CopyOf = nullptr;
 };
 
-// What a copy under a new name is created with, before the file-creation mask takes its part.
-unsigned CopyCreateMode(unsigned sourceMode) {
-    return (sourceMode & 0666 & ~static_cast<unsigned>(S_IWOTH)) | S_IWUSR;
-}
-
+// A copy under a new name is created with the copy's mode of its source, less the execute
+// bits, before the file-creation mask takes its part.
 unsigned CreateMode(TNewFileMode how) {
     if (how.Access == TFileAccess::Private) return 0600;
-    return how.CopyOf ? CopyCreateMode(*how.CopyOf) : 0666;
+    return how.CopyOf ? DataCopyMode(*how.CopyOf) & 0666 : 0666;
 }
 
 // A new file created under the name with the permissions (and, where allowed, the owner) of the
