@@ -74,6 +74,14 @@ void Release(int tag) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// The list windows a run opened (the source's window, shown after an update) go with the case:
+// they would otherwise read a list of a home folder that is gone.
+void CloseListWindows() {
+    for (QWidget* widget : QApplication::allWidgets())
+        if (dynamic_cast<TEnterMaster*>(widget) != nullptr) widget->deleteLater();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 class DownloadUpdatesTest : public TCompaniesTest {
 protected:
     DownloadUpdatesTest() {
@@ -110,6 +118,7 @@ protected:
     }
     ~DownloadUpdatesTest() override {
         window_.reset();
+        CloseListWindows();
         DownloadList.Deselect();
         ResetDocuments();
         SetClock(nullptr);
@@ -205,9 +214,7 @@ protected:
         }
         window_.reset();
         // A list window the cut run left open goes with the run, as the killed program's would.
-        for (QWidget* widget : QApplication::allWidgets())
-            if (dynamic_cast<TEnterMaster*>(widget) != nullptr) widget->deleteLater();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        CloseListWindows();
         DownloadList.Deselect();
         ResetDocuments();
         SetSaveFault(nullptr);
