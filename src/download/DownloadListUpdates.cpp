@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <sstream>
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -17,9 +18,12 @@
 #include "DataGrid.h"
 #include "DataSources.h"
 #include "DateNamedFiles.h"
+#include "Dates.h"
 #include "DaysToUpdateDialog.h"
 #include "DialupFacade.h"
+#include "DownloadLocations.h"
 #include "DownloadNameDialog.h"
+#include "DownloadReport.h"
 #include "DownloadSettings.h"
 #include "DownloadSwitch.h"
 #include "FileKinds.h"
@@ -203,7 +207,10 @@ void TEnterMaster::ChooseDaysAndUpdate() {
 void TEnterMaster::UpdateFromPriceFile(const std::string& path) {
     UpdateCancelled = false;
     const std::filesystem::path file(path);
+    // The file is the user's, wherever it lies: one refused is left as it is.
+    handedFile_ = true;
     UpdateFromFiles({file.filename().string()}, file.parent_path().string());
+    handedFile_ = false;
 }
 
 // A run cut short at any moment (the program killed, the power gone) loses no day, because the
@@ -218,6 +225,11 @@ void TEnterMaster::UpdateFromPriceFile(const std::string& path) {
 // part of a file under its name, nor replaces a good one by a failed one). A file that took the
 // day already takes the same prices again, which changes nothing. A day whose update the user
 // cancels, or whose list cannot be saved, ends the run with the list at the day before.
+//
+// A file that holds no day's prices (DayPricesCheck.h) ends the run before anything of it is
+// read. A day earlier than the list's (a holiday's file that came later) goes into the
+// companies files in its place; the list and the portfolio files keep their later day and
+// prices, so that reading a day missed never takes them back.
 void TEnterMaster::UpdateFromFiles(const std::vector<std::string>& files,
                                    const std::string& folder) {
     if (files.empty() || UpdateCancelled) return;
@@ -233,14 +245,22 @@ void TEnterMaster::UpdateFromFiles(const std::vector<std::string>& files,
             UpdateCancelled = true;
             break;
         }
-        // The first file counts as newer than the list: none asks about its date.
-        if (i == 0) list_.SetListDate(NoListDate);
-        ReadDayIntoList(AddBackslash(folder) + files[static_cast<size_t>(i)], i + 1, count);
+        const std::string listDate = list_.GetListDate();
+        // Each file counts as newer than the list: none asks about its date.
+        list_.SetListDate(NoListDate);
+        const std::string path = AddBackslash(folder) + files[static_cast<size_t>(i)];
+        const TPriceReadResult read = ReadDayIntoList(path, i + 1, count);
+        if (read.Refused) {
+            RefuseDayFile(path, read.Day, listDate);
+            UpdateCancelled = true;
+        }
         if (UpdateCancelled) break;
+        const bool earlier = IsEarlierDay(read.FileDate, listDate);
         UpdateCompaniesFiles(DataPaths[KindCompanies], "", true);
-        if (!UpdateCancelled)
+        if (!UpdateCancelled && !earlier)
             UpdatePortfolioFiles(DataPaths[KindPortfolio], "", i == count - 1, true);
-        if (!UpdateCancelled && !day.Save()) UpdateCancelled = true;
+        if (!UpdateCancelled && !earlier && !day.Save()) UpdateCancelled = true;
+        if (!UpdateCancelled) ForgetRefusedDay(path);
     }
     // The list as its file holds it: a day not taken leaves the day before.
     list_.LoadPriceIndex();
@@ -254,20 +274,60 @@ void TEnterMaster::UpdateFromFiles(const std::vector<std::string>& files,
 }
 
 // File i of count of a run read into the held list, which the window and the price index show.
-void TEnterMaster::ReadDayIntoList(const std::string& path, int i, int count) {
+TPriceReadResult TEnterMaster::ReadDayIntoList(const std::string& path, int i, int count) {
     UpdateCommands();
     Progress().DisableTaskWindows(true);
     Progress().ShowProgress("Update prices");
     GenSwitch().ShowTitleProgress(i, count);
     zeroOnNewDate_ = true;
     ShowFileProgress(1, 1, std::filesystem::path(path).filename().string());
-    UpdatePricesFromFile(path);
+    TListPriceReader reader(list_, source_);
+    reader.ZeroOnNewDate = zeroOnNewDate_;
+    reader.DaysOnly = true;
+    const TPriceReadResult read = reader.ReadFile(path, *this);
+    zeroOnNewDate_ = reader.ZeroOnNewDate;
     Progress().DisableTaskWindows(false);
     list_.LoadPriceIndex();
     indexStale_ = false;
     LoadRows();
     RefreshPortfolioWindows();
     UpdateCommands();
+    return read;
+}
+
+bool TEnterMaster::IsEarlierDay(const std::string& fileDate, const std::string& listDate) {
+    const double fileDay = TextToDay(fileDate);
+    return fileDay > 0 && fileDay < TextToDay(listDate);
+}
+
+// The file is kept beside its name, as a download refused for what it holds is, so that the
+// day's name is free and the next update asks for the day again; a file handed to the program
+// is left as it is. Said in the download log, and to the user at the program.
+void TEnterMaster::RefuseDayFile(const std::string& path, const TDayPricesCheck& day,
+                                 const std::string& listDate) {
+    const std::string file = std::filesystem::path(path).filename().string();
+    std::string keptAs;
+    if (!handedFile_) {
+        std::error_code ec;
+        std::filesystem::rename(path, RefusedFilePath(path), ec);
+        if (!ec) keptAs = std::filesystem::path(RefusedFilePath(path)).filename().string();
+    }
+    const TDownloadReport report = BuildRefusedDayReport(file, day, listDate, keptAs);
+    if (!handedFile_) {
+        std::vector<std::string> lines;
+        std::istringstream text(report.Message);
+        for (std::string line; std::getline(text, line, '\r');)
+            lines.push_back(line);
+        TDownSwitch::Instance().NoteInDownloadLog(source_, report.Heading, lines);
+    }
+    if (!Automatic) ShowTaskMessage(report.Heading, report.Message, true, mbOK, mtWarning);
+}
+
+// What was kept of a refused file of the day goes once the day's own file has been taken.
+void TEnterMaster::ForgetRefusedDay(const std::string& path) const {
+    if (handedFile_) return;
+    std::error_code ec;
+    std::filesystem::remove(RefusedFilePath(path), ec);
 }
 
 // ---- Passing the list's prices on to the files ----

@@ -194,8 +194,15 @@ private:
     void ReadChosenFiles(const TDownloadNameDlg& dialog);
     // One price file read into the list, which its file takes whole or not at all.
     void ReadFileIntoList(const std::string& path);
-    // File i of count of a catch-up run read into the list, whose changes are held.
-    void ReadDayIntoList(const std::string& path, int i, int count);
+    // File i of count of a catch-up run read into the list, whose changes are held; a file
+    // that holds no day's prices is refused, and nothing of it read.
+    TPriceReadResult ReadDayIntoList(const std::string& path, int i, int count);
+    // A date of a file before the list's: both dates known.
+    static bool IsEarlierDay(const std::string& fileDate, const std::string& listDate);
+    // A day's file refused: kept aside (unless handed to the program), logged and told.
+    void RefuseDayFile(const std::string& path, const TDayPricesCheck& day,
+                       const std::string& listDate);
+    void ForgetRefusedDay(const std::string& path) const;
     // Fetches the price files; false when the download failed. The files that arrived are
     // handed back, in the order of the list: those of days without prices are not among them.
     bool DownloadPriceFiles(const std::vector<std::string>& files,
@@ -226,6 +233,8 @@ private:
     bool zeroOnNewDate_ = false;
     // "All files" of the update: older files are read without asking.
     bool readAllFiles_ = false;
+    // The run reads a file handed to the program, which is the user's to keep where it is.
+    bool handedFile_ = false;
     // Names added in bulk are appended; the list is sorted once at the end.
     bool deferResort_ = false;
     // A complete build started from an empty list.

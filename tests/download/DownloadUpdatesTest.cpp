@@ -11,6 +11,7 @@
 #include <mutex>
 #include <optional>
 #include <random>
+#include <sstream>
 
 #include <httplib.h>
 
@@ -284,6 +285,49 @@ TEST_F(DownloadUpdatesTest, ARunCutShortAtAnyStepLosesNoPriceOnTheNextRun) {
         EXPECT_EQ(ReadFixture(CompaniesPath("shares")), shares);
         EXPECT_EQ(ReadFixture(CompaniesPath("more")), more);
         EXPECT_EQ(Saved("fund"), (std::pair<double, std::string>{102, "10Jan24"}));
+    }
+    EXPECT_EQ(box.Count(), 0u);
+}
+
+// A run that stops at a day file that is not the whole day (here the tenth's, which gives a price
+// for neither code that had one on the ninth), cut short at any step of its saves: at the cut
+// the list is one whole day before the tenth, and once the whole file is served the next run
+// ends as an uncut run does, with nothing of the refused file left.
+TEST_F(DownloadUpdatesTest, ARunThatRefusesADayCutShortAtAnyStepLosesNoPriceOnTheNextRun) {
+    TScriptedMessageBox box;
+    const std::string served = home.Sub("served/240110.c");
+    const std::string real = ReadFixture(served);
+    const std::string kept = home.Sub("down/240110.c.not-prices");
+    StartAfresh();
+    bool cut = false;
+    RunCutShortAt(0, cut);
+    const std::string shares = ReadFixture(CompaniesPath("shares"));
+    const std::string more = ReadFixture(CompaniesPath("more"));
+    WriteFixture(served, "ZZZ,7\r\n");
+    StartAfresh();
+    const int steps = RunCutShortAt(0, cut);
+    ASSERT_FALSE(cut);
+    ASSERT_GT(steps, 5);
+    ASSERT_EQ(List(), ListOfDay.at("09Jan24"));
+    ASSERT_TRUE(fs::exists(kept));
+    for (int k = 1; k <= steps; ++k) {
+        SCOPED_TRACE("cut before step " + std::to_string(k) + " of " + std::to_string(steps));
+        StartAfresh();
+        fs::remove(kept);
+        WriteFixture(served, "ZZZ,7\r\n");
+        RunCutShortAt(k, cut);
+        ASSERT_TRUE(cut);
+        const std::vector<std::string> left = List();
+        EXPECT_TRUE(left.front() != "10Jan24" && ListOfDay.contains(left.front()) &&
+                    ListOfDay.at(left.front()) == left)
+            << left.front() << " " << left[1] << " " << left[2];
+        WriteFixture(served, real);
+        RunCutShortAt(0, cut);
+        EXPECT_EQ(List(), ListOfDay.at("10Jan24"));
+        EXPECT_EQ(ReadFixture(CompaniesPath("shares")), shares);
+        EXPECT_EQ(ReadFixture(CompaniesPath("more")), more);
+        EXPECT_EQ(Saved("fund"), (std::pair<double, std::string>{102, "10Jan24"}));
+        EXPECT_FALSE(fs::exists(kept));
     }
     EXPECT_EQ(box.Count(), 0u);
 }
@@ -767,9 +811,208 @@ TEST_F(DownloadDaysTest, AnAnswerWithoutPricesIsRefusedAndTheDayIsAskedForAgain)
         Open("shares");
         EXPECT_DOUBLE_EQ(Close("Acme", std::string(c.Day).substr(4) + "Apr24"),
                          100 + std::stoi(std::string(c.Day).substr(4)));
+        // What was kept of the refused answer goes once the day's own file was read.
+        EXPECT_FALSE(fs::exists(home.Sub("down/" + file + ".not-prices")));
         // The next case starts from the files as they were.
-        fs::remove(home.Sub("down/" + file + ".not-prices"));
         WriteFixture(CompaniesPath("shares"), shares);
         WriteFixture(PortfolioPath("fund"), fund);
     }
+}
+
+namespace {
+
+// The day-by-day runs over a list of ten codes, each with its price on the list's day, whose
+// files give code, name and close: a service's error answer written in that layout has a close
+// that reads as a number, and so passes for a price line.
+class DownloadTenCodesTest : public DownloadDaysTest {
+protected:
+    DownloadTenCodesTest() {
+        TMasterDetails& layout = MasterFiles.Source(1).PriceFile;
+        layout.PriceFrom = layout.PriceTo = 3;
+        for (const char* day : {"240327", "240328", "240402", "240403", "240404"})
+            WriteFixture(home.Sub("served/" + std::string(day) + ".c"),
+                         Feed(std::stoi(std::string(day).substr(4)), 10));
+        WriteTenCodes("03Apr24", 3);
+    }
+
+    // The first lines of the day's file of April (March from day 27 on): Acme at 100 + the day,
+    // Bolt at 500 + the day, and Cnn (Name nn) at nn * 10 + the day.
+    static std::string Feed(int day, int lines) {
+        std::string text;
+        for (int n = 1; n <= lines; ++n) {
+            const std::string nn = (n < 10 ? "0" : "") + std::to_string(n);
+            const std::string line =
+                n == 1   ? "ACM,Acme," + std::to_string(100 + day)
+                : n == 2 ? "BOL,Bolt," + std::to_string(500 + day)
+                         : "C" + nn + ",Name " + nn + "," + std::to_string(n * 10 + day);
+            text += line + "\r\n";
+        }
+        return text;
+    }
+    // The list of the ten codes at the day's prices, dated as given.
+    void WriteTenCodes(const std::string& date, int day) {
+        std::string records = ListRecord(date, "F", 1);
+        std::istringstream lines(Feed(day, 10));
+        for (std::string line; std::getline(lines, line);) {
+            const size_t comma = line.find(','), second = line.find(',', comma + 1);
+            records += ListRecord(line.substr(0, comma), line.substr(comma + 1, second - comma - 1),
+                                  std::stod(line.substr(second + 1)));
+        }
+        WriteFixture(home.Sub("down/list.ms3"), records);
+    }
+    // The list's date and every code's close, as the day's file gives them.
+    std::vector<std::string> TenCodes() {
+        TDownloadList list;
+        list.SelectList(1);
+        std::vector<std::string> rows = {list.GetListDate()};
+        for (int n = 1; n <= list.EntryCount(); ++n)
+            rows.push_back(list.GetCode(n) + "," + list.GetName(n) + "," +
+                           std::to_string(static_cast<int>(list.GetClose(n))));
+        list.CloseFile();
+        return rows;
+    }
+    static std::vector<std::string> TenCodesOf(const std::string& date, int day) {
+        std::vector<std::string> rows = {date};
+        std::istringstream lines(Feed(day, 10));
+        for (std::string line; std::getline(lines, line);)
+            rows.push_back(line.substr(0, line.size() - 1));
+        return rows;
+    }
+    // The list, the companies file and the portfolio file as saved.
+    std::vector<std::string> Files() {
+        return {ReadFixture(home.Sub("down/list.ms3")), ReadFixture(CompaniesPath("shares")),
+                ReadFixture(PortfolioPath("fund"))};
+    }
+};
+
+} // namespace
+
+// A day's file that is not the whole day (the real file cut after its first lines while the
+// service was still writing it, a one-line error answer, a line of some other code) is refused
+// as it is read, like an answer without prices: nothing of it is read, the list and the files
+// stay as they were, the log says why, the file is kept beside, and the next run asks for the
+// day again. Once the service has the whole file, the next run reads it, every stored price is
+// the feed's, and what was kept beside goes.
+TEST_F(DownloadTenCodesTest, ADayFileThatIsNotTheWholeDayIsRefusedUntilTheWholeOneComes) {
+    const struct {
+        const char* What;
+        std::string Bytes;
+        int Given;
+    } cases[] = {
+        {"cut after its first lines", Feed(4, 3), 3},
+        {"an error answer", "Error,No data for this date,20120327\r\n", 0},
+        {"a line of another code", "X,a,1\r\n", 0},
+    };
+    const std::vector<std::string> before = Files();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        WriteFixture(home.Sub("served/240404.c"), c.Bytes);
+        TScriptedMessageBox box;
+        RunUnattended();
+        EXPECT_TRUE(Files() == before) << "the list and the files are unchanged";
+        EXPECT_FALSE(fs::exists(home.Sub("down/240404.c")));
+        EXPECT_TRUE(ReadFixture(home.Sub("down/240404.c.not-prices")) == c.Bytes);
+        const std::string log = Log();
+        EXPECT_NE(log.find("\r\nNot a Day's Prices: "), std::string::npos) << log;
+        EXPECT_NE(log.find("File:     240404.c\r\nError:   Refused: the file gives prices for " +
+                           std::to_string(c.Given) +
+                           " of the 10 names that had a price on 03Apr24\r\n"),
+                  std::string::npos)
+            << log;
+        EXPECT_EQ(box.Count(), 0u);
+
+        WriteFixture(home.Sub("served/240404.c"), Feed(4, 10));
+        RunUnattended();
+        EXPECT_EQ(TenCodes(), TenCodesOf("04Apr24", 4));
+        Open("shares");
+        EXPECT_DOUBLE_EQ(Close("Acme", "04Apr24"), 104);
+        EXPECT_DOUBLE_EQ(Close("Bolt", "04Apr24"), 504);
+        EXPECT_EQ(Saved("fund"), (std::pair<double, std::string>{104, "04Apr24"}));
+        EXPECT_FALSE(fs::exists(home.Sub("down/240404.c.not-prices")));
+        EXPECT_EQ(box.Count(), 0u);
+        // The next case starts from the files as they were.
+        WriteTenCodes("03Apr24", 3);
+        WriteFixture(CompaniesPath("shares"), before[1]);
+        WriteFixture(PortfolioPath("fund"), before[2]);
+        fs::remove(home.Sub("down/240404.c"));
+    }
+}
+
+// A file of the folder read by Update list and files, or a file handed to the program, is judged
+// the same way. Update list and files keeps it beside and tells the user; a file handed to the
+// program stays where it is, the user is told, and nothing changes.
+TEST_F(DownloadTenCodesTest, TheRoadsFromTheFolderAndFromOutsideRefuseItToo) {
+    const std::vector<std::string> before = Files();
+    WriteFixture(home.Sub("down/240404.c"), Feed(4, 4));
+    TEnterMaster& window = OpenList();
+    TScriptedMessageBox box({mrOk, mrOk});
+    WhenModal<TDaysToUpdateDlg>(
+        [](TDaysToUpdateDlg* dialog) { dialog->findChild<QPushButton*>("OKBtn")->click(); });
+    window.Edit_UpdateListFilesClick();
+    EXPECT_TRUE(Files() == before);
+    EXPECT_FALSE(fs::exists(home.Sub("down/240404.c")));
+    EXPECT_TRUE(ReadFixture(home.Sub("down/240404.c.not-prices")) == Feed(4, 4));
+    ASSERT_EQ(box.Count(), 1u);
+    EXPECT_EQ(box.Last().Heading, "Not a Day's Prices");
+    EXPECT_EQ(box.Last().Message.substr(0, box.Last().Message.find("\r\r")),
+              "File:     240404.c\rError:   Refused: the file gives prices for 4 of the 10 names "
+              "that had a price on 03Apr24");
+    EXPECT_NE(box.Last().Message.find("It is kept as 240404.c.not-prices"), std::string::npos);
+
+    const std::string handed = home.Sub("handed/240404.c");
+    WriteFixture(handed, Feed(4, 4));
+    const std::string log = Log();
+    window.UpdateFromPriceFile(handed);
+    EXPECT_TRUE(Files() == before);
+    EXPECT_TRUE(ReadFixture(handed) == Feed(4, 4));
+    EXPECT_FALSE(fs::exists(handed + ".not-prices"));
+    EXPECT_EQ(Log(), log);
+    ASSERT_EQ(box.Count(), 2u);
+    EXPECT_EQ(box.Last().Heading, "Not a Day's Prices");
+    EXPECT_EQ(box.Last().Message.find("kept as"), std::string::npos);
+}
+
+// The advice of "Days Without Prices" followed: the file of a holiday appears later, Load prices
+// fetches it and Update list/files reads it. The companies files take that day in its place; the
+// list and the portfolio files keep their later day and prices, so every file ends at the newest
+// day. A file of such a day handed to the program goes the same way.
+TEST_F(DownloadDaysTest, ADayReadAfterALaterDayGoesIntoTheCompaniesFilesAlone) {
+    TScriptedMessageBox box;
+    RunUnattended();
+    EXPECT_NE(Log().find("Load prices fetches it and Update list/files reads it"),
+              std::string::npos);
+    const std::string list = ReadFixture(home.Sub("down/list.ms3"));
+    const std::string fund = ReadFixture(PortfolioPath("fund"));
+
+    Serve("240329");
+    fs::copy_file(home.Sub("served/240329.c"), home.Sub("down/240329.c"));
+    TEnterMaster& window = OpenList();
+    WhenModal<TDaysToUpdateDlg>([](TDaysToUpdateDlg* dialog) {
+        for (const char* name : {"LastFileBox", "FirstFileBox"}) {
+            auto* box = dialog->findChild<QComboBox*>(name);
+            box->setCurrentIndex(box->findText("240329.c"));
+            emit box->activated(box->currentIndex());
+        }
+        dialog->findChild<QPushButton*>("OKBtn")->click();
+    });
+    window.Edit_UpdateListFilesClick();
+    EXPECT_FALSE(UpdateCancelled);
+    EXPECT_TRUE(ReadFixture(home.Sub("down/list.ms3")) == list) << "the list stays at 04Apr24";
+    EXPECT_TRUE(ReadFixture(PortfolioPath("fund")) == fund) << "the portfolio stays at 04Apr24";
+    Open("shares");
+    EXPECT_DOUBLE_EQ(Close("Acme", "29Mar24"), 129);
+    EXPECT_DOUBLE_EQ(Close("Bolt", "29Mar24"), 529);
+    EXPECT_DOUBLE_EQ(Close("Acme", "04Apr24"), 104);
+
+    Serve("240401");
+    const std::string handed = home.Sub("handed/240401.c");
+    fs::create_directories(home.Sub("handed"));
+    fs::copy_file(home.Sub("served/240401.c"), handed);
+    window.UpdateFromPriceFile(handed);
+    EXPECT_TRUE(ReadFixture(home.Sub("down/list.ms3")) == list);
+    EXPECT_TRUE(ReadFixture(PortfolioPath("fund")) == fund);
+    Open("shares");
+    EXPECT_DOUBLE_EQ(Close("Acme", "01Apr24"), 101);
+    EXPECT_EQ(Companies.Prices.DateCount, 7);
+    EXPECT_EQ(box.Count(), 0u);
 }

@@ -73,5 +73,29 @@ TDownloadReport BuildNoPriceDaysReport(const std::vector<TNoPriceDay>& days) {
                 "downloads: the update reads the files that arrived and goes on past these days." +
                 twoBreaks +
                 "Should the file of such a day appear later, Load prices fetches it and Update "
-                "list and files reads it."};
+                "list/files reads it: the Companies files take the day in its place, while the "
+                "list and the portfolio files keep their later day."};
+}
+
+TDownloadReport BuildRefusedDayReport(const std::string& file, const TDayPricesCheck& check,
+                                      const std::string& listDate, const std::string& keptAs) {
+    const std::string twoBreaks = std::string(Break) + Break;
+    const bool firstDay = check.Priced == 0;
+    const std::string error =
+        firstDay
+            ? "Refused: the file holds no prices in the data source's layout"
+            : "Refused: the file gives prices for " + std::to_string(check.Given) + " of the " +
+                  std::to_string(check.Priced) + " names that had a price on " + listDate;
+    const std::string why = firstDay ? "It is not a day's prices (an error answer of the data "
+                                       "service, say)."
+                                     : "A day's price file gives prices for most of them: this "
+                                       "one is not the whole day's prices (the data service may "
+                                       "still have been writing it).";
+    std::string message = "File:     " + file + Break + "Error:   " + error + twoBreaks + why +
+                          " Nothing was read from it, and the list and the files stay as they "
+                          "were.";
+    if (!keptAs.empty())
+        message +=
+            twoBreaks + "It is kept as " + keptAs + ", and the next update asks for the day again.";
+    return {"Not a Day's Prices", message};
 }

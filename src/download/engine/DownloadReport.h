@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "DayPricesCheck.h"
+
 struct TFileFailure {
     std::string File;
     std::string Reason;
@@ -30,3 +32,9 @@ struct TNoPriceDay {
 
 // The days without prices of a run that otherwise succeeded, one a line.
 TDownloadReport BuildNoPriceDaysReport(const std::vector<TNoPriceDay>& days);
+
+// A day's price file that holds no day's prices, judged against the list at its date: nothing of
+// it was read. Kept as: the name it was moved aside to, where the next update asks for the day
+// again; empty when it was left where it is (a file handed to the program).
+TDownloadReport BuildRefusedDayReport(const std::string& file, const TDayPricesCheck& check,
+                                      const std::string& listDate, const std::string& keptAs);

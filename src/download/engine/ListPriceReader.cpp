@@ -55,6 +55,11 @@ TPriceReadResult TListPriceReader::ReadFile(const std::string& path, TListPriceV
     MasterFiles.ReadSourceFile(path, feed + FileOfClose, source_, result.FileDate);
     std::vector<std::string> lines = MasterFiles.ParsedLines;
     std::sort(lines.begin(), lines.end());
+    if (DaysOnly) {
+        result.Day = CheckDayPrices(list_, lines, feed);
+        result.Refused = !result.Day.IsDayOfPrices();
+        if (result.Refused) return result;
+    }
     if (!SettleDate(result)) return result;
     result.Read = true;
     if (ZeroOnNewDate) {

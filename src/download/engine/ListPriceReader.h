@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "DayPricesCheck.h"
+
 class TDownloadList;
 
 // What the reading of a file asks of the window that shows the list.
@@ -29,8 +31,12 @@ public:
 };
 
 struct TPriceReadResult {
-    // False when the user cancelled the earlier-date question: nothing was read.
+    // False when the user cancelled the earlier-date question, or the file was refused: nothing
+    // was read.
     bool Read = false;
+    // Only a day's prices were to be read, and the file holds none (DayPricesCheck.h).
+    bool Refused = false;
+    TDayPricesCheck Day;
     bool DateChanged = false;
     // Entries that took values.
     int Stored = 0;
@@ -46,6 +52,8 @@ public:
     // The first file of a newer date clears every value before its own are stored; cleared
     // once a file has been read.
     bool ZeroOnNewDate = false;
+    // The file is read only when it holds a day's prices (a catch-up run reads days).
+    bool DaysOnly = false;
 
     TPriceReadResult ReadFile(const std::string& path, TListPriceView& view);
 

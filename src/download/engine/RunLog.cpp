@@ -1,16 +1,15 @@
 #include "RunLog.h"
 
-#include <filesystem>
+#include <cerrno>
+
+#include <unistd.h>
 
 #include "Folders.h"
-#include "InputFile.h"
 #include "OutsideText.h"
 #include "SafeFile.h"
 
 namespace {
 
-// A log holds a few hundred lines a run; one far larger is no log of ours.
-constexpr std::uint64_t MaxLogBytes = std::uint64_t{16} << 20;
 // Far longer than any line of a run (the longest name a path or an address of the data source);
 // what came from outside is bounded far below it before it is logged.
 constexpr size_t MaxLogLineChars = 8192;
@@ -18,6 +17,18 @@ constexpr size_t MaxLogLineChars = 8192;
 // Each line of the log stays one line, in the list and in the file, whatever it holds.
 std::string LogLine(const std::string& text) {
     return OutsideTextLine(text, MaxLogLineChars);
+}
+
+// The log file at the path, made when there is none (never through a link), opened in place;
+// emptied first when the log starts anew. Null when it cannot be opened.
+std::unique_ptr<TRecordFile> OpenLogFile(const std::string& path, bool anew) {
+    if (const int fd = CreateNewFile(path, 0666); fd >= 0)
+        ::close(fd);
+    else if (errno != EEXIST)
+        return nullptr;
+    auto file = std::make_unique<TRecordFile>();
+    if (!file->Open(path) || (anew && !file->Truncate(0))) return nullptr;
+    return file;
 }
 
 } // namespace
@@ -28,9 +39,9 @@ TRunLog::~TRunLog() = default;
 
 void TRunLog::Open(const std::string& folder, const std::string& fileName) {
     file_.reset();
+    end_ = 0;
     if (folder.empty()) return;
-    auto file = std::make_unique<TSafeFileWriter>(AddBackslash(folder) + fileName);
-    if (file->IsOpen()) file_ = std::move(file);
+    file_ = OpenLogFile(AddBackslash(folder) + fileName, true);
 }
 
 bool TRunLog::IsOpen() const {
@@ -41,7 +52,7 @@ void TRunLog::Close() {
     if (!file_) return;
     Line("");
     Line("END LOG:");
-    file_->Commit();
+    file_->Close();
     file_.reset();
 }
 
@@ -49,9 +60,10 @@ void TRunLog::Line(const std::string& text) {
     const std::string line = LogLine(text);
     view_.AddLogLine(line);
     if (!file_) return;
-    // Flushed line by line, so what happened is on disc even while the run waits.
-    file_->Stream() << line << "\r\n";
-    file_->Stream().flush();
+    // Written line by line, so what happened is in the file even while the run waits.
+    const std::string bytes = line + "\r\n";
+    if (file_->WriteAt(end_, bytes.data(), bytes.size()))
+        end_ += static_cast<long long>(bytes.size());
 }
 
 void TRunLog::Con(const std::string& text) {
@@ -65,10 +77,11 @@ void TRunLog::Web(const std::string& text) {
 }
 
 bool AppendLogLines(const std::string& path, const std::vector<std::string>& lines) {
+    const std::unique_ptr<TRecordFile> file = OpenLogFile(path, false);
+    if (!file) return false;
     std::string bytes;
-    std::error_code ec;
-    if (std::filesystem::exists(path, ec) && !ReadWholeFile(path, bytes, MaxLogBytes)) return false;
     for (const std::string& line : lines)
         bytes += line + "\r\n";
-    return WriteFileSafely(path, bytes);
+    const long long end = file->Size();
+    return end >= 0 && file->WriteAt(end, bytes.data(), bytes.size()) && file->Close();
 }

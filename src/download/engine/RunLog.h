@@ -2,8 +2,9 @@
 
 // The event log of a run: every line goes to the window's list and, while the log file is
 // open, to the file ("download.log" in the download folder, "connect.log" for a connect run).
-// The file is written beside the old one and takes its place when the run closes it, so a
-// run that dies leaves the previous log whole. A password is never logged.
+// The file is started anew and written in place, each line as it comes, so a run that dies
+// (the program killed, the power gone) leaves its own log as far as it went, and no file of its
+// making beside it. A password is never logged.
 
 #include <memory>
 #include <string>
@@ -11,7 +12,7 @@
 
 #include "RunView.h"
 
-class TSafeFileWriter;
+class TRecordFile;
 
 class TRunLog {
 public:
@@ -32,10 +33,11 @@ public:
 
 private:
     TRunView& view_;
-    std::unique_ptr<TSafeFileWriter> file_;
+    std::unique_ptr<TRecordFile> file_;
+    long long end_ = 0;
 };
 
-// Adds lines at the end of the log file at the path (a new file when there is none), for what a
-// later step of a run without a person did once its log was closed. False when the file could
-// not be read or written; it is then left as it was.
+// Adds lines at the end of the log file at the path (a new file when there is none), in place,
+// for what a later step of a run did once its log was closed. False when the file could not be
+// opened or written.
 bool AppendLogLines(const std::string& path, const std::vector<std::string>& lines);

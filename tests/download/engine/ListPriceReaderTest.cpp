@@ -143,6 +143,72 @@ TEST_F(ListPriceReaderTest, ANewDayStartsFromClearedValues) {
     EXPECT_DOUBLE_EQ(list_.GetVolume(2), 400);
 }
 
+// Read as a day, a file must give prices for at least half of the codes that had a price on the
+// list's last day (here ABC, DEF and GHI); one that gives fewer is refused and nothing of it is
+// read. Codes are matched in any case; a close that reads as 0, or as no number, gives no price.
+TEST_F(ListPriceReaderTest, AFileReadAsADayMustGivePricesForMostOfTheList) {
+    const struct {
+        const char* What;
+        const char* Lines;
+        bool Taken;
+        int Given;
+    } cases[] = {
+        {"the whole day", "ABC,5\r\nDEF,6\r\nGHI,7\r\n", true, 3},
+        {"one share suspended", "ABC,5\r\nGHI,7\r\n", true, 2},
+        {"codes in small letters", "abc,5\r\ndef,6\r\n", true, 2},
+        {"cut after its first line", "ABC,5\r\n", false, 1},
+        {"other codes", "ABC,5\r\nXYZ,6\r\nQQQ,7\r\n", false, 1},
+        {"closes of nothing", "ABC,0\r\nDEF,n/a\r\nGHI,\r\n", false, 0},
+        {"an error answer", "Error,No data for this date\r\n", false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        MakeList("09Jan09");
+        view_.Calls.clear();
+        TListPriceReader reader(list_, 1);
+        reader.ZeroOnNewDate = true;
+        reader.DaysOnly = true;
+        const TPriceReadResult result = reader.ReadFile(Price("12012009.c", c.Lines), view_);
+        EXPECT_EQ(result.Read, c.Taken);
+        EXPECT_EQ(result.Refused, !c.Taken);
+        EXPECT_EQ(result.Day.Priced, 3);
+        EXPECT_EQ(result.Day.Given, c.Given);
+        if (c.Taken) continue;
+        EXPECT_EQ(list_.GetListDate(), "09Jan09");
+        EXPECT_EQ((std::vector<double>{list_.GetClose(1), list_.GetClose(2), list_.GetClose(3)}),
+                  (std::vector<double>{1, 2, 3}));
+        EXPECT_TRUE(view_.Calls.empty());
+    }
+}
+
+// Before any code of the list has a price, one price line makes a day, whatever its code; an
+// OCHLV line gives its price in its close, after the open.
+TEST_F(ListPriceReaderTest, TheFirstDayOfAListNeedsOnePriceLine) {
+    const struct {
+        int Feed;
+        const char* File;
+        const char* Lines;
+        bool Taken;
+    } cases[] = {
+        {FeedClose, "12012009.c", "XYZ,5\r\n", true},
+        {FeedClose, "12012009.c", "Error,No data for this date\r\n", false},
+        {FeedOCHLV, "12012009.ocv", "XYZ,0,5,5,5,100\r\n", true},
+        {FeedOCHLV, "12012009.ocv", "ABC,5,0,5,5,100\r\n", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Lines);
+        MakeList("???????", c.Feed);
+        for (int n = 1; n <= 3; ++n)
+            list_.SetClose(n, 0);
+        TListPriceReader reader(list_, 1);
+        reader.DaysOnly = true;
+        const TPriceReadResult result = reader.ReadFile(Price(c.File, c.Lines), view_);
+        EXPECT_EQ(result.Day.Priced, 0);
+        EXPECT_EQ(result.Read, c.Taken);
+        EXPECT_EQ(list_.GetListDate(), c.Taken ? "12Jan09" : "???????");
+    }
+}
+
 TEST_F(ListPriceReaderTest, AnOchlvFileFillsEveryValueAndACancelStopsBeforeTheNextLine) {
     MakeList("09Jan09", FeedOCHLV);
     TListPriceReader reader(list_, 1);
