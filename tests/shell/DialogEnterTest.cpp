@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -14,11 +15,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 
 #include "CostSettings.h"
 #include "DateTimeEdits.h"
 #include "DialogTestKit.h"
 #include "DividendDialog.h"
+#include "DividendsWindow.h"
 #include "EmailMethodDialog.h"
 #include "FileDescriptionDialog.h"
 #include "FileKinds.h"
@@ -32,6 +35,7 @@
 #include "StopLossDialog.h"
 #include "TotalDialog.h"
 #include "TransactionDialog.h"
+#include "TransactionsWindow.h"
 
 namespace {
 
@@ -243,5 +247,74 @@ TEST_F(DialogEnterStoresTest, AValueTypedThenEnterIsStored) {
         TypeThenEnter(Find<TNumberEdit>(dialog, c.Field), c.Typed);
         EXPECT_EQ(QDialog::Accepted, dialog.result());
         EXPECT_DOUBLE_EQ(c.Stored, c.ReadBack());
+    }
+}
+
+namespace {
+
+// A portfolio window over Acme, its file saved.
+class DialogEnterWindowTest : public TPortfolioTest {
+protected:
+    DialogEnterWindowTest() {
+        Security("Acme", 250);
+        FileSaved[KindPortfolio] = true;
+    }
+    // Runs the window's command; the total dialog it shows is given the keys.
+    void WithTotal(QWidget& window, const char* command,
+                   const std::function<void(TTotalDlg&)>& keys) {
+        bool ran = false;
+        QTimer::singleShot(0, [&] {
+            auto* dlg = window.findChild<TTotalDlg*>();
+            ASSERT_NE(dlg, nullptr);
+            ShowActive(*dlg);
+            keys(*dlg);
+            ran = true;
+            if (dlg->isVisible()) dlg->reject();
+        });
+        window.findChild<QAction*>(QString::fromLatin1(command))->trigger();
+        EXPECT_TRUE(ran) << command;
+    }
+};
+
+} // namespace
+
+// A total closed by Enter as it was shown leaves the portfolio unmodified; a total typed and then
+// Enter is kept, and the portfolio is modified.
+TEST_F(DialogEnterWindowTest, EnterOnAnUnchangedTotalLeavesThePortfolioUnmodified) {
+    struct TCase {
+        const char* Command;
+        std::function<std::unique_ptr<QWidget>()> Make;
+        std::function<double()> Total;
+    };
+    const auto shown = [](auto window) -> std::unique_ptr<QWidget> {
+        window->resize(900, 500);
+        ShowActive(*window);
+        window->ShowContents();
+        return window;
+    };
+    const TCase cases[] = {
+        {"TotalCostsBtn", [&] { return shown(std::make_unique<TEnterTransactions>()); },
+         [] { return CurrentPortfolio.DealingCostsTotal; }},
+        {"TotalDivisBtn", [&] { return shown(std::make_unique<TEnterDividends>()); },
+         [] { return CurrentPortfolio.Dividends->DividendsTotal; }},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Command);
+        const std::unique_ptr<QWidget> window = c.Make();
+        FileSaved[KindPortfolio] = true;
+        const double before = c.Total();
+        WithTotal(*window, c.Command, [](TTotalDlg& dlg) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            EXPECT_EQ(QDialog::Accepted, dlg.result());
+        });
+        EXPECT_DOUBLE_EQ(before, c.Total());
+        EXPECT_TRUE(FileSaved[KindPortfolio]);
+
+        WithTotal(*window, c.Command, [](TTotalDlg& dlg) {
+            TypeThenEnter(Find<TNumberEdit>(dlg, "AmountEdit"), "123");
+            EXPECT_EQ(QDialog::Accepted, dlg.result());
+        });
+        EXPECT_DOUBLE_EQ(123, c.Total());
+        EXPECT_FALSE(FileSaved[KindPortfolio]);
     }
 }
