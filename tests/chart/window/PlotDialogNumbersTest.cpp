@@ -1,6 +1,7 @@
 // A number typed into a plot dialog, key by key, is the number the chart draws once the field is
-// left with Tab, or Apply is pressed: the field is not rewritten while it is typed, a value
-// beyond the field's limits is brought within them only then, and the field shows what is drawn.
+// left with Tab, Enter presses OK or Apply is pressed: the field is not rewritten while it is
+// typed, a value beyond the field's limits is brought within them only then, and the field shows
+// what is drawn.
 
 #include <functional>
 #include <initializer_list>
@@ -23,9 +24,9 @@
 
 namespace {
 
-// How the typing ends: Tab, a click on Apply, or Apply's key (Alt+A, which leaves the focus in
-// the field).
-enum class TLeave { Tab, Apply, ApplyKey };
+// How the typing ends: Tab, Enter (the dialog's default button, OK), a click on Apply, or
+// Apply's key (Alt+A, which leaves the focus in the field).
+enum class TLeave { Tab, Enter, Apply, ApplyKey };
 
 // A value typed and the value the chart then draws.
 struct TTyped {
@@ -258,8 +259,8 @@ const TNumberField LinesFields[] = {
 class PlotDialogNumbersTest : public ChartWindowFixture {
 protected:
     // Opens the field's dialog, types the value key by key over what the field holds, leaves
-    // it, and closes the dialog so that what it handed over stays (OK after Tab; Cancel after
-    // Apply).
+    // it, and closes the dialog so that what it handed over stays (OK after Tab; Enter presses
+    // OK itself; Cancel after Apply).
     void TypeAndLeave(const TNumberField& field, const TTyped& typed, TLeave leave) {
         field.Plot(*window);
         QString whileTyping;
@@ -279,6 +280,10 @@ protected:
                 QTest::keyClick(inner, Qt::Key_Tab);
                 shown = inner->text().trimmed();
                 dialog->findChild<QPushButton*>(QStringLiteral("OKBtn"))->click();
+            } else if (leave == TLeave::Enter) {
+                QTest::keyClick(inner, Qt::Key_Return);
+                shown = inner->text().trimmed();
+                EXPECT_FALSE(dialog->isVisible()) << "Enter pressed OK";
             } else {
                 auto* apply = dialog->findChild<QPushButton*>(QStringLiteral("ApplyBtn"));
                 if (leave == TLeave::Apply) {
@@ -302,7 +307,7 @@ protected:
     void TypeEach(const TNumberField& field, std::initializer_list<TLeave> leaves) {
         for (TLeave leave : leaves)
             for (const TTyped& typed : field.Typed) {
-                static const char* const ways[] = {" Tab", " Apply", " Alt+A"};
+                static const char* const ways[] = {" Tab", " Enter", " Apply", " Alt+A"};
                 SCOPED_TRACE(std::string(field.Edit) + " " + field.Item + " " + typed.Text +
                              ways[static_cast<int>(leave)]);
                 TypeAndLeave(field, typed, leave);
@@ -318,12 +323,12 @@ const TNumberField& FieldOf(std::span<const TNumberField> fields, const char* ed
 
 TEST_F(PlotDialogNumbersTest, ATypedNumberIsTheOneTheChartDraws) {
     for (const TNumberField& field : Fields)
-        TypeEach(field, {TLeave::Tab, TLeave::Apply});
+        TypeEach(field, {TLeave::Tab, TLeave::Enter, TLeave::Apply});
 }
 
 TEST_F(PlotDialogNumbersTest, ATypedPriceOrOffsetOfTheLinesDialogIsTheOneTheChartDraws) {
     for (const TNumberField& field : LinesFields)
-        TypeEach(field, {TLeave::Tab, TLeave::Apply});
+        TypeEach(field, {TLeave::Tab, TLeave::Enter, TLeave::Apply});
 }
 
 // Where Alt+A is Apply's alone (no other control of the page answers it).
