@@ -15,10 +15,10 @@ class QWidget;
 // A push button with its object name that Enter presses only when it has the focus.
 QPushButton* MakeDialogButton(QWidget* parent, const char* name, const QString& caption);
 
-// The OK, Cancel and Help buttons of a dialog; Cancel closes it. OK is the default button: Enter
-// in a control that does not take it itself presses OK, except in a drop-down list, where Enter
-// does only what the list and the dialog make of it. The caller places them, so the buttons come
-// without a row of their own (Layout is null).
+// The OK, Cancel and Help buttons of a dialog; Cancel closes it. Enter goes as in every dialog of
+// the shared row (MakeDialogButtons): OK is the default button, and a list or a drop-down keeps
+// its Enter. The caller places them, so the buttons come without a row of their own (Layout is
+// null).
 TDialogButtons MakeDialogButtons(QDialog* dialog);
 // Enter in a list or a multi-line box stays there, as in a grid: a list activates its current
 // item, a box does nothing; neither presses the default button.

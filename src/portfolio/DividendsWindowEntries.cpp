@@ -119,7 +119,7 @@ void TEnterDividends::Edit_TotalDividendsClick() {
     dlg.Mode = 1;
     dlg.CurrencySymbol = CurrentPortfolio.Currencies->MainSymbol();
     dlg.Amount = Table().DividendsTotal;
-    if (dlg.exec() != QDialog::Accepted) return;
+    if (dlg.exec() != QDialog::Accepted || dlg.Amount == Table().DividendsTotal) return;
     Table().DividendsTotal = dlg.Amount;
     AnnounceChange();
     RenewCommands();

@@ -311,7 +311,7 @@ void TEnterTransactions::Edit_TotalDealCostsClick() {
     dlg.Mode = 0;
     dlg.CurrencySymbol = CurrentPortfolio.Currencies->MainSymbol();
     dlg.Amount = CurrentPortfolio.DealingCostsTotal;
-    if (dlg.exec() != QDialog::Accepted) return;
+    if (dlg.exec() != QDialog::Accepted || dlg.Amount == CurrentPortfolio.DealingCostsTotal) return;
     CurrentPortfolio.DealingCostsTotal = dlg.Amount;
     // The total is kept in the portfolio file: a new one must not be lost unsaved.
     GenSwitch().FileChanged(KindPortfolio);

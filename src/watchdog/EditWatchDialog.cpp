@@ -115,8 +115,15 @@ TEditWatchDlg::TEditWatchDlg(QWidget* owner) : QDialog(owner) {
 
     connect(nameEdit_, &QLineEdit::editingFinished, this, &TEditWatchDlg::NameEditExit);
     connect(codeEdit_, &QLineEdit::editingFinished, this, &TEditWatchDlg::CodeEditExit);
-    connect(nameEdit_, &QLineEdit::returnPressed, okBtn_, [this] { okBtn_->setFocus(); });
-    connect(codeEdit_, &QLineEdit::returnPressed, okBtn_, [this] { okBtn_->setFocus(); });
+    // Enter in the name or the code takes it and moves on to OK, whose own Enter accepts.
+    OnEnter(nameEdit_, [this] {
+        NameEditExit();
+        SetFocusSafe(okBtn_);
+    });
+    OnEnter(codeEdit_, [this] {
+        CodeEditExit();
+        SetFocusSafe(okBtn_);
+    });
     connect(selectBtn_, &QPushButton::clicked, this, &TEditWatchDlg::SelectBtnClick);
     connect(dateEdit_, &TDateEdit::OnExit, this, &TEditWatchDlg::DateEditExit);
     connect(dateUpDown_, &TUpDownEdit2::Stepped, this, [this](bool up) {

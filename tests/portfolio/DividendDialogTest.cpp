@@ -102,6 +102,39 @@ TEST_F(DividendDialogTest, TheOtherAmountsFollowTheOneEnteredAtTheTypesRate) {
     EXPECT_EQ("80.00", Value(third, "DiviNetEdit"));
 }
 
+// Add and Edit follow one rule: a net entered where the dividend has a tax credit keeps that
+// credit (it may be the one on the voucher); only with no credit is it worked out at the rate.
+TEST_F(DividendDialogTest, ANetEnteredKeepsTheTaxCreditTheDividendHasInAddAndInEdit) {
+    TaxRates.Rates[1] = 10;
+    TDividendDlg& add = Open(0);
+    Start(add, "Ordinary");
+    Type(Find<TNumberEdit>(add, "DiviNetEdit"), "50");
+    EXPECT_EQ("55.56", Value(add, "DiviGrossEdit"));
+    EXPECT_EQ("5.56", Value(add, "DiviTaxEdit"));
+    Type(Find<TNumberEdit>(add, "DiviNetEdit"), "60");
+    EXPECT_EQ("65.56", Value(add, "DiviGrossEdit"));
+    EXPECT_EQ("5.56", Value(add, "DiviTaxEdit"));
+    add.reject();
+
+    TDividendRec rec;
+    TDividends::ClearEntry(rec);
+    rec.SecurityNo = acme;
+    rec.DateText = "01Jun10";
+    rec.DateValue = TextToDay("01Jun10");
+    rec.Net = 50;
+    rec.TaxCredit = 5.56;
+    TDividendDlg& edit = Open(1, &rec);
+    EXPECT_EQ("Edit dividend", edit.windowTitle());
+    Type(Find<TNumberEdit>(edit, "DiviNetEdit"), "60");
+    EXPECT_EQ("65.56", Value(edit, "DiviGrossEdit"));
+    EXPECT_EQ("5.56", Value(edit, "DiviTaxEdit"));
+    // With the credit cleared, the net gives it again.
+    Type(Find<TNumberEdit>(edit, "DiviTaxEdit"), "0");
+    Type(Find<TNumberEdit>(edit, "DiviNetEdit"), "70");
+    EXPECT_EQ("77.78", Value(edit, "DiviGrossEdit"));
+    EXPECT_EQ("7.78", Value(edit, "DiviTaxEdit"));
+}
+
 TEST_F(DividendDialogTest, NoPartIsWorkedOutThatTheRateCannotGive) {
     MiscPres.ShowFID = true;
     for (double rate : {100.0, 120.0}) {

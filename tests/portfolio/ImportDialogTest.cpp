@@ -1,5 +1,7 @@
 #include "ImportDialog.h"
 
+#include <functional>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -153,4 +155,43 @@ TEST_F(ImportDialogTest, APositionSetByHandClearsTheLayoutAndDividendsGoUnderThe
     EXPECT_EQ(CurrentPortfolio.Dividends->Count, 60);
     EXPECT_EQ(CurrentPortfolio.Dividends->At(1).SecurityNo,
               CurrentPortfolio.Securities->IndexOfName("Bolt PLC"));
+}
+
+// Enter in the file list takes the file clicked there and moves on to OK, and Enter in a
+// drop-down chooses there: neither runs the import, so that the layout found can be checked.
+// Enter on OK then imports.
+TEST_F(ImportDialogTest, EnterInTheFileListOrADropDownImportsNothing) {
+    struct TCase {
+        int Mode;
+        const char* File;
+        std::function<int()> Count;
+    };
+    const TCase cases[] = {
+        {0, "trades.csv", [] { return CurrentPortfolio.Transactions->Count; }},
+        {1, "many.txt", [] { return CurrentPortfolio.Dividends->Count; }},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.File);
+        const bool ok = Run(c.Mode, [&c](TImportPortDlg& dlg) {
+            ShowActive(dlg);
+            auto* files = Find<QListWidget>(dlg, "FileBox");
+            Pick(dlg, c.File);
+            files->setFocus();
+            QTest::keyClick(files, Qt::Key_Return);
+            EXPECT_TRUE(dlg.isVisible());
+            EXPECT_TRUE(Find<QPushButton>(dlg, "OKBtn")->hasFocus());
+            for (const char* name : {"SeparatorBox", "LayoutBox", "ItemBox1"}) {
+                auto* list = Find<QComboBox>(dlg, name);
+                list->setFocus();
+                QTest::keyClick(list, Qt::Key_Return);
+                EXPECT_TRUE(dlg.isVisible()) << name;
+            }
+            EXPECT_EQ(c.Count(), 0);
+            Find<QPushButton>(dlg, "OKBtn")->setFocus();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            EXPECT_FALSE(dlg.isVisible());
+        });
+        EXPECT_TRUE(ok);
+        EXPECT_GT(c.Count(), 0);
+    }
 }

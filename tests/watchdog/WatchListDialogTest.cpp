@@ -5,9 +5,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include "DataGrid.h"
+#include "DateTimeEdits.h"
 #include "DialogKit.h"
 #include "EditWatchDialog.h"
 #include "FileKinds.h"
@@ -161,6 +163,57 @@ TEST_F(WatchListDialogTest, AnEditIsSavedAndAStartingNameNotListedSelectsTheFirs
     EXPECT_EQ(entry.Name, "Acme");
     EXPECT_DOUBLE_EQ(entry.HighAlarm, 15);
     EXPECT_DOUBLE_EQ(entry.LowAlarm, 9);
+}
+
+// Enter in the name or the code moves the focus to OK and saves nothing yet; Enter there saves.
+// Enter in the date takes it and saves at once.
+TEST_F(WatchListDialogTest, EnterInTheNameOrCodeMovesToOKAndOKsEnterSaves) {
+    const struct {
+        const char* field;
+        const char* typed;
+        const char* name;
+        const char* saved; // code and date
+        bool movesToOK;
+    } cases[] = {
+        {"NameEdit", "Test Name", "Test Name", "ZETA 01Mar05", true},
+        {"CodeEdit", "TNX", "Zeta Holdings", "TNX 01Mar05", true},
+        {"DateEdit", "3/4/05", "Zeta Holdings", "ZETA 03Apr05", false},
+    };
+    const std::vector<std::string> before = NamesOnDisk();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        TWatchListDlg dialog(nullptr);
+        dialog.show();
+        WhenModal<TEditWatchDlg>([&](TEditWatchDlg* entry) {
+            // The picker ran as the dialog came up.
+            QApplication::processEvents();
+            entry->findChild<TDateEdit*>(QStringLiteral("DateEdit"))->SetDateNow("01Mar05");
+            entry->DateEditExit();
+            QApplication::setActiveWindow(entry);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(entry));
+            auto* field = entry->findChild<QLineEdit*>(QString::fromLatin1(c.field));
+            field->setFocus(Qt::TabFocusReason);
+            QTest::keyClicks(field, QString::fromLatin1(c.typed));
+            QTest::keyClick(field, Qt::Key_Return);
+            if (!c.movesToOK) return;
+            EXPECT_TRUE(entry->isVisible());
+            EXPECT_EQ(NamesOnDisk(), before);
+            auto* ok = entry->findChild<QPushButton*>(QStringLiteral("OKBtn"));
+            ASSERT_TRUE(ok->hasFocus());
+            QTest::keyClick(ok, Qt::Key_Return);
+        });
+        dialog.AddBtnClick();
+        TWatchFile file;
+        file.Load();
+        const int index = file.IndexOfName(c.name, "");
+        ASSERT_GE(index, 0);
+        TWatchEntry saved;
+        file.GetEntry(index, saved);
+        EXPECT_EQ(saved.Code + " " + saved.Date, c.saved);
+        WatchList.Load();
+        WatchList.DeleteEntry(WatchList.IndexOfName(c.name, ""));
+        WatchList.Save();
+    }
 }
 
 } // namespace

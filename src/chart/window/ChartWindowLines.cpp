@@ -15,6 +15,11 @@ int ActiveName(const TChartData& pane) {
     return n >= 1 && n <= PaneNames ? n : 0;
 }
 
+void CopyTexts(TChartData& pane, TAskPlotLinesDlg& dialog) {
+    for (int i = 1; i <= TextSlots; ++i)
+        dialog.Texts[static_cast<size_t>(i - 1)].Assign(pane.Text(i));
+}
+
 } // namespace
 
 void TPlotChart4::SpecifyLines(const std::string& code) {
@@ -31,13 +36,17 @@ void TPlotChart4::SpecifyLines(const std::string& code) {
     dialog.BuySellShown = plot.BuySellShown;
     for (int i = 1; i <= LineSlots; ++i)
         dialog.Lines[static_cast<size_t>(i - 1)] = pane.Line(i);
-    for (int i = 1; i <= TextSlots; ++i)
-        dialog.Texts[static_cast<size_t>(i - 1)].Assign(pane.Text(i));
+    CopyTexts(pane, dialog);
     dialog.Trends = plot.Trends;
     dialog.BuySellLook.Assign(plot.BuySell(1));
     dialog.FirstDataDate = pane.Settings.DataFirstDate;
     dialog.LastDataDate = pane.Settings.DataLastDate;
-    dialog.OnApply = [this](const TAskPlotLinesDlg& result) { ApplyLines(result); };
+    dialog.OnApply = [this, &dialog](const TAskPlotLinesDlg& result) {
+        ApplyLines(result);
+        // The labels of the lines and trend lines applied were written again, some into other
+        // slots: the dialog goes on from the texts as they now stand.
+        CopyTexts(screen_->ActivePaneData(), dialog);
+    };
     dialog.SelectItem(code);
     dialog.Expanded = expand;
     if (dialog.exec() == QDialog::Accepted) {
@@ -56,6 +65,24 @@ void TPlotChart4::ApplyLines(const TAskPlotLinesDlg& dialog) {
     TPlotNameData& plot = pane.PlotName(n);
     ApplyGridLogo(dialog.GridLogo);
     const TPaneSettings keep = pane.Settings;
+    // The texts first, while every slot still holds the text its copy was taken from: erasing a
+    // line or a trend line deletes its label and moves the later texts down a slot, and a label
+    // compared with another's copy would be put back where it last showed, pinned there.
+    for (int i = 1; i <= TextSlots; ++i) {
+        TTextData& now = pane.Text(i);
+        const TTextData& to = dialog.Texts[static_cast<size_t>(i - 1)];
+        if (now == to) continue;
+        pane.SetCurrentText(i);
+        if (now.Drawn) pane.EraseText();
+        now.Assign(to);
+        now.Drawn = false;
+        // A text given its date and price stays there; one without is placed inside the pane.
+        if (now.Date != 0 && now.Price != 0)
+            now.Placed = true;
+        else
+            pane.KeepTextInside(i);
+        if (to.Drawn && !now.Caption.empty()) pane.DrawText();
+    }
     for (int i = 1; i <= LineSlots; ++i) {
         TLineData& now = pane.Line(i);
         const TLineData& to = dialog.Lines[static_cast<size_t>(i - 1)];
@@ -77,21 +104,6 @@ void TPlotChart4::ApplyLines(const TAskPlotLinesDlg& dialog) {
         if (to.Shown) pane.ShowTrend();
     }
     plot.CurrentTrend = trend;
-    for (int i = 1; i <= TextSlots; ++i) {
-        TTextData& now = pane.Text(i);
-        const TTextData& to = dialog.Texts[static_cast<size_t>(i - 1)];
-        if (now == to) continue;
-        pane.SetCurrentText(i);
-        if (now.Drawn) pane.EraseText();
-        now.Assign(to);
-        now.Drawn = false;
-        // A text given its date and price stays there; one without is placed inside the pane.
-        if (now.Date != 0 && now.Price != 0)
-            now.Placed = true;
-        else
-            pane.KeepTextInside(i);
-        if (to.Drawn && !now.Caption.empty()) pane.DrawText();
-    }
     pane.Settings.CurrentLine = keep.CurrentLine;
     pane.Settings.CurrentText = keep.CurrentText;
 

@@ -36,7 +36,12 @@ void TWinVerEdit::keyPressEvent(QKeyEvent* event) {
         event->accept();
         const bool accepted = Commit();
         selectAll();
-        if (accepted && CanTakeFocus(focusNext_)) focusNext_->setFocus(Qt::TabFocusReason);
+        // The Enter is spent on moving on, or else it is the default button's, which acts on
+        // what the field shows.
+        if (focusNext_ == nullptr)
+            PressDefaultButton(this);
+        else if (accepted && CanTakeFocus(focusNext_))
+            focusNext_->setFocus(Qt::TabFocusReason);
         return;
     }
     const char typed = TypedChar(event);

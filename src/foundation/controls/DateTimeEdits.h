@@ -10,7 +10,8 @@
 #include <QPointer>
 
 // What the date and time fields share: Enter takes the entry, selects it and moves on to
-// FocusNext when it was accepted; leaving the field takes the entry too.
+// FocusNext when it was accepted, or without a FocusNext leaves the field for the dialog's
+// default button, which then acts; leaving the field takes the entry too.
 class TWinVerEdit : public QLineEdit {
     Q_OBJECT
 public:

@@ -54,8 +54,10 @@ TDialogButtons MakeDialogButtons(QDialog* dialog, const QString& okCaption) {
     TDialogButtons b{MakeButton(dialog, "OKBtn", okCaption),
                      MakeButton(dialog, "CancelBtn", QStringLiteral("Cancel")),
                      MakeButton(dialog, "HelpBtn", QStringLiteral("&Help")), new QHBoxLayout};
-    // Enter in a control that does not take Enter itself presses OK.
+    // Enter in a control that does not take Enter itself presses OK, once the control took
+    // what it shows; a list or a drop-down keeps its Enter.
     b.OK->setDefault(true);
+    RouteDialogEnter(dialog);
     b.Layout->addStretch();
     b.Layout->addWidget(b.OK);
     b.Layout->addWidget(b.Cancel);

@@ -36,8 +36,9 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption,
                   QWidget* buddy = nullptr);
 // OK, Cancel and Help in a row at the right; Cancel closes the dialog with Cancel. OK is the
-// default button: Enter in a control that does not take Enter itself presses it, and Enter on a
-// focused button presses that button.
+// default button: Enter in a control that does not take Enter itself presses it, after the
+// control took what it shows as leaving it does; Enter in a list or a drop-down chooses there
+// and goes no further (RouteDialogEnter); Enter on a focused button presses that button.
 struct TDialogButtons {
     QPushButton* OK;
     QPushButton* Cancel;

@@ -2,9 +2,15 @@
 
 #include <string>
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTextEdit>
 #include <QWidget>
 
 #include "NumberEdits.h"
@@ -28,6 +34,60 @@ protected:
 
 private:
     std::function<void()> action_;
+};
+
+// Enter with no modifier (the keypad's Enter carries one), as a dialog takes it for its default
+// button.
+bool IsPlainEnter(const QEvent* event) {
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
+        return false;
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    return IsEnterKey(key) && modifiers == Qt::NoModifier;
+}
+
+// The button a dialog presses on Enter: its first default button shown, not one of a window it
+// owns.
+QPushButton* DefaultButtonOf(QWidget* window) {
+    if (qobject_cast<QDialog*>(window) == nullptr) return nullptr;
+    for (QPushButton* button : window->findChildren<QPushButton*>())
+        if (button->isDefault() && button->isVisible() && button->window() == window) return button;
+    return nullptr;
+}
+
+// Enter in a drop-down or a list chose there; in a multi-line box it is a line's end or nothing.
+bool KeepsEnter(const QWidget* control) {
+    for (const QWidget* w = control; w != nullptr && !w->isWindow(); w = w->parentWidget())
+        if (qobject_cast<const QComboBox*>(w) != nullptr ||
+            qobject_cast<const QAbstractItemView*>(w) != nullptr ||
+            qobject_cast<const QPlainTextEdit*>(w) != nullptr ||
+            qobject_cast<const QTextEdit*>(w) != nullptr)
+            return true;
+    return false;
+}
+
+class TDialogEnter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (!IsPlainEnter(event)) return QObject::eventFilter(watched, event);
+        QWidget* focus = static_cast<QWidget*>(watched)->focusWidget();
+        // The dialog is asked whether the key is a shortcut before the key itself comes, while
+        // the focus is still where it went down: a step of that control may move it on.
+        if (event->type() == QEvent::ShortcutOverride) {
+            wentDownIn_ = focus;
+            return false;
+        }
+        QWidget* origin = wentDownIn_ ? wentDownIn_.data() : focus;
+        wentDownIn_ = nullptr;
+        if (origin == nullptr) return false;
+        return KeepsEnter(origin) || PressDefaultButton(origin);
+    }
+
+private:
+    QPointer<QWidget> wentDownIn_;
 };
 
 } // namespace
@@ -70,4 +130,17 @@ void OnEnter(QWidget* control, std::function<void()> action) {
     if (auto* combo = qobject_cast<QComboBox*>(control); combo && combo->lineEdit())
         combo->lineEdit()->installEventFilter(new TEnterFilter(combo, action));
     target->installEventFilter(new TEnterFilter(target, std::move(action)));
+}
+
+bool PressDefaultButton(QWidget* field) {
+    QPushButton* button = DefaultButtonOf(field->window());
+    if (button == nullptr) return false;
+    if (!field->hasFocus() || !button->isEnabled()) return true;
+    button->setFocus(Qt::OtherFocusReason);
+    if (button->hasFocus()) button->click();
+    return true;
+}
+
+void RouteDialogEnter(QDialog* dialog) {
+    dialog->installEventFilter(new TDialogEnter(dialog));
 }

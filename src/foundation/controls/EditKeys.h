@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class QDialog;
 class QKeyEvent;
 class QWidget;
 
@@ -20,3 +21,15 @@ bool SetFocusSafe(QWidget* control);
 // Enter in the control (or, for a number field or an editable list, its edit) runs the action
 // and goes no further; the dialog's default button does not take it.
 void OnEnter(QWidget* control, std::function<void()> action);
+
+// Enter that a field does not spend on a step of its own is for its dialog's default button.
+// The focus first leaves the field for the button, as a click on the button takes it, so the
+// field takes what it shows and runs its exit step; only then does the button act, and not at
+// all when that step sent the focus elsewhere (to a field it found wanting), nor when the Enter
+// had already moved the focus on. False when the field's window has no default button.
+bool PressDefaultButton(QWidget* field);
+
+// Enter as the dialog receives it from its controls: a drop-down, a list or a multi-line
+// box keeps it (Enter chose there), an Enter whose own step moved the focus on goes no further,
+// and from any other control it goes to the default button, as PressDefaultButton does.
+void RouteDialogEnter(QDialog* dialog);

@@ -100,21 +100,23 @@ TNumEdit2::TNumEdit2(TNumberEdit& owner, QWidget* parent) : QLineEdit(parent), o
 void TNumEdit2::keyPressEvent(QKeyEvent* event) {
     if (IsEnterKey(event)) {
         const bool valid = owner_.Commit();
-        if (owner_.FocusNext())
-            event->accept(); // the Enter is spent on moving on
-        else
-            QLineEdit::keyPressEvent(event); // lets the dialog's default button have it
-        if (valid && CanTakeFocus(owner_.FocusNext()))
-            owner_.FocusNext()->setFocus(Qt::TabFocusReason);
-    } else {
-        const char typed = TypedChar(event);
-        const bool whole = !text().isEmpty() && selectedText() == text();
-        if (typed != '\0' &&
-            !AcceptNumberEntryKey(owner_.Rules(), FromQString(text()), whole, typed))
+        QWidget* next = owner_.FocusNext();
+        if (next != nullptr && valid && CanTakeFocus(next)) next->setFocus(Qt::TabFocusReason);
+        emit owner_.OnKeyPress(this, VirtualKeyOf(event));
+        // The Enter is spent on moving on, or else it is the default button's, which acts on
+        // what the field shows. Last: the button may close the dialog.
+        if (next != nullptr || PressDefaultButton(this))
             event->accept();
         else
-            QLineEdit::keyPressEvent(event);
+            event->ignore();
+        return;
     }
+    const char typed = TypedChar(event);
+    const bool whole = !text().isEmpty() && selectedText() == text();
+    if (typed != '\0' && !AcceptNumberEntryKey(owner_.Rules(), FromQString(text()), whole, typed))
+        event->accept();
+    else
+        QLineEdit::keyPressEvent(event);
     emit owner_.OnKeyPress(this, VirtualKeyOf(event));
 }
 

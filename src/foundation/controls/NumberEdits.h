@@ -105,7 +105,8 @@ public:
     double Increment() const { return step_; }
     void SetIncrement(double step) { step_ = step; }
 
-    // Enter on an entry that reads moves the focus here.
+    // Enter on an entry that reads moves the focus here. Without one, Enter leaves the field for
+    // its dialog's default button, which then acts on the value taken.
     QWidget* FocusNext() const { return focusNext_; }
     void SetFocusNext(QWidget* control) { focusNext_ = control; }
 

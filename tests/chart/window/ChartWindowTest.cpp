@@ -1,5 +1,8 @@
+#include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -651,6 +654,60 @@ TEST_F(ChartWindowTest, TheLinesDialogReplacesThePanesDrawingsAndKeepsWhatItDoes
     });
     window->RunCommand("Plot_Lines_Specify");
     EXPECT_TRUE(pane.Line(1).Shown) << "Cancel changes nothing";
+}
+
+// A trend line changed in the lines dialog, on Apply and again on OK, has one label, written
+// for the trend as it now is and kept with the other labels: not pinned where an earlier one
+// showed, which charts added below would leave down in the plot.
+TEST_F(ChartWindowTest, ATrendChangedInTheLinesDialogKeepsItsLabelWithTheOthers) {
+    Name();
+    window->PlotBasicChart(5);
+    Screen().RefreshScreen();
+    window->RunCommand("TrendBtn");
+    window->AcceptDrawing();
+    TChartData& pane = Screen().Pane(1);
+    ASSERT_TRUE(pane.PlotName(1).Trend(1).Shown);
+    const double day = pane.Settings.DataLastDate;
+    constexpr int32_t Blue = 0xFF0000;
+    WhenModal<TAskPlotLinesDlg>([day](TAskPlotLinesDlg* dialog) {
+        // A tick of the grid makes Apply usable.
+        QListWidgetItem* grid = dialog->findChild<QListWidget*>("LinesListBox")->item(4);
+        dialog->Trends[0].Colour = Blue;
+        grid->setCheckState(Qt::Checked);
+        dialog->findChild<QPushButton*>("ApplyBtn")->click();
+        dialog->Trends[0].Mode = TrendOwnDates;
+        dialog->Trends[0].FirstDate = day - 100;
+        dialog->Trends[0].LastDate = day;
+        grid->setCheckState(Qt::Unchecked);
+        dialog->findChild<QPushButton*>("OKBtn")->click();
+    });
+    window->RunCommand("LinesBtn");
+    for (const char* indicator : {"ROCBtn", "MomBtn", "MACDBtn", "MFIBtn"})
+        window->RunCommand(indicator);
+    ASSERT_EQ(Screen().ChartCount(), 5);
+    Screen().RefreshScreen();
+
+    const std::string label = pane.TrendLabel(1, pane.PlotName(1).Trend(1));
+    ASSERT_NE(label.find(DayToText(day - 100)), std::string::npos) << label;
+    std::vector<int> rows;
+    int trendLabels = 0;
+    for (int n = 1; n <= TextSlots; ++n) {
+        const TTextData& text = pane.Text(n);
+        if (text.Caption.empty()) continue;
+        EXPECT_FALSE(text.Placed) << text.Caption;
+        rows.push_back(text.ShowY);
+        if (text.Caption.find(": Trend [") == std::string::npos) continue;
+        ++trendLabels;
+        EXPECT_EQ(text.Caption, label);
+        EXPECT_EQ(text.Colour, Blue);
+    }
+    EXPECT_EQ(trendLabels, 1);
+    // Price, two averages and the trend, one under another from the top of the plot.
+    ASSERT_EQ(rows.size(), 4u);
+    std::sort(rows.begin(), rows.end());
+    EXPECT_EQ(rows[0], pane.Settings.Top + 2);
+    for (size_t i = 2; i < rows.size(); ++i)
+        EXPECT_EQ(rows[i] - rows[i - 1], rows[1] - rows[0]);
 }
 
 class BuySellTest : public ChartWindowTest {

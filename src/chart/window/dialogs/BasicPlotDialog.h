@@ -67,7 +67,8 @@ private:
     void OCHLSchemeChange(int index);
     void CandleSchemeChange(int index);
     void AveChanged();
-    void EnvelopeChanged();
+    // The average the Ave page shows; none before the page was filled.
+    TAverageData* CurrentAverage();
     void CompSelectBtnClick();
     void LineBtnClick(TPlotKind kind, QWidget* button);
     void AveLineBtnClick(bool band, QWidget* button);

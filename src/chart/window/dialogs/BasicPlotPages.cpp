@@ -1,6 +1,7 @@
-// The parameter pages of the basic plot dialog. Each control writes its value into the working
-// copy at once; refilling a page shows the working copy again, rebuilds the entry texts and makes
-// Apply usable when the item is shown (a refill never makes it unusable).
+// The parameter pages of the basic plot dialog. Each box and tick writes its value into the
+// working copy at once, a number field when it takes its value; refilling a page shows the
+// working copy again, rebuilds the entry texts and makes Apply usable when the item is shown (a
+// refill never makes it unusable).
 
 #include <algorithm>
 
@@ -153,8 +154,26 @@ void TAskPlotBasicDlg::CreateAvePage() {
     aveBandLineView_ = AddLineRow(page, "AveBandLineBtn", QStringLiteral("Band l&ine..."),
                                   [this](QWidget* b) { AveLineBtnClick(true, b); });
 
-    connect(averageEdit_, &TNumberEdit::OnChange, this, [this] { AveChanged(); });
-    connect(envelopeEdit_, &TNumberEdit::OnChange, this, [this] { EnvelopeChanged(); });
+    const auto averageShown = [this] {
+        const TAverageData* a = CurrentAverage();
+        return a && a->Shown;
+    };
+    BindNumber(
+        averageEdit_,
+        [this](double value) {
+            if (TAverageData* a = CurrentAverage()) a->Period = static_cast<int32_t>(value);
+            FillAvePage(Settings.CurrentAverage);
+        },
+        averageShown);
+    // The band's width in the unit its type shows; the other width is kept.
+    BindNumber(
+        envelopeEdit_,
+        [this](double value) {
+            if (TAverageData* a = CurrentAverage())
+                (a->BandType == BandPercent ? a->BandPercentage : a->BandDeviations) = value;
+            FillAvePage(Settings.CurrentAverage);
+        },
+        averageShown);
     for (QComboBox* box : {avePosBox_, aveTypeBox_, aveBandTypeBox_})
         connect(box, &QComboBox::activated, this, [this] { AveChanged(); });
     for (QCheckBox* box : {aveShowBandBox_, showAveBox_})
@@ -170,12 +189,13 @@ void TAskPlotBasicDlg::CreatePeriodPage(const char* name, const char* edit, cons
     lineViews_[static_cast<size_t>(kind)] =
         AddLineRow(page, button, QStringLiteral("&Line..."),
                    [this, kind](QWidget* b) { LineBtnClick(kind, b); });
-    connect(period, &TNumberEdit::OnChange, this, [this, kind, period] {
-        if (filling_) return;
-        Settings.Block(kind).Value(1) = static_cast<int32_t>(TypedValue(*period));
-        RefreshEntryTexts();
-        EnableApplyWhenShown(Settings.Shows(kind));
-    });
+    BindNumber(
+        period,
+        [this, kind](double value) {
+            Settings.Block(kind).Value(1) = static_cast<int32_t>(value);
+            FillLinePage(kind);
+        },
+        [this, kind] { return Settings.Shows(kind); });
 }
 
 void TAskPlotBasicDlg::CreateComparisonPage() {
@@ -308,7 +328,6 @@ void TAskPlotBasicDlg::AveChanged() {
     const int n = Settings.CurrentAverage;
     if (n < 1 || n > AveragesPerName) return;
     TAverageData& a = Settings.Average(n);
-    a.Period = static_cast<int32_t>(TypedValue(*averageEdit_));
     // Only a real choice of a box counts.
     if (avePosBox_->currentIndex() >= 0)
         a.Position = avePosBox_->currentIndex() == 0 ? PlaceLagging : 0;
@@ -321,14 +340,9 @@ void TAskPlotBasicDlg::AveChanged() {
     FillAvePage(n);
 }
 
-void TAskPlotBasicDlg::EnvelopeChanged() {
-    if (filling_) return;
+TAverageData* TAskPlotBasicDlg::CurrentAverage() {
     const int n = Settings.CurrentAverage;
-    if (n < 1 || n > AveragesPerName) return;
-    TAverageData& a = Settings.Average(n);
-    (a.BandType == BandPercent ? a.BandPercentage : a.BandDeviations) = TypedValue(*envelopeEdit_);
-    RefreshEntryTexts();
-    EnableApplyWhenShown(a.Shown);
+    return n >= 1 && n <= AveragesPerName ? &Settings.Average(n) : nullptr;
 }
 
 void TAskPlotBasicDlg::FillComparisonPage() {

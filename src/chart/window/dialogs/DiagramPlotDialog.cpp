@@ -97,18 +97,22 @@ void TAskPlotDiagsDlg::CreateDiagramPage(TDiagramPage& d, const char* prefix, co
     AddRow(page, QStringLiteral("&Type"), d.Look);
 
     TDiagramPage* dp = &d;
-    connect(d.Step, &TNumberEdit::OnChange, this, [this, dp] {
-        if (filling_) return;
-        Settings.Block(dp->Kind).Value(StepValue(dp->Kind)) =
-            static_cast<int32_t>(TypedValue(*dp->Step));
-        FillPage(*dp);
-    });
-    if (d.Reverse)
-        connect(d.Reverse, &TNumberEdit::OnChange, this, [this, dp] {
-            if (filling_) return;
-            Settings.Block(pkPointFigure).Value(1) = static_cast<int32_t>(TypedValue(*dp->Reverse));
+    const auto shown = [this, kind] { return Settings.Shows(kind); };
+    BindNumber(
+        d.Step,
+        [this, dp](double value) {
+            Settings.Block(dp->Kind).Value(StepValue(dp->Kind)) = static_cast<int32_t>(value);
             FillPage(*dp);
-        });
+        },
+        shown);
+    if (d.Reverse)
+        BindNumber(
+            d.Reverse,
+            [this, dp](double value) {
+                Settings.Block(pkPointFigure).Value(1) = static_cast<int32_t>(value);
+                FillPage(*dp);
+            },
+            shown);
     connect(d.PerCent, &QCheckBox::toggled, this, [this, dp](bool on) {
         if (filling_) return;
         Settings.Block(dp->Kind).Option(1) = on ? 1 : 0;

@@ -64,22 +64,22 @@ TAskPlotIndicDlg::~TAskPlotIndicDlg() = default;
 
 // ---- Pages ----
 
-TNumberEdit* TAskPlotIndicDlg::PeriodRow(QWidget* page, const char* name, const QString& caption,
-                                         TPlotKind kind, int value, int minimum) {
+void TAskPlotIndicDlg::PeriodRow(QWidget* page, const char* name, const QString& caption,
+                                 TPlotKind kind, int value, int minimum) {
     TNumberEdit* edit = WholeEdit(page, name, minimum, 999);
     AddRow(page, caption, edit);
+    BindValue(edit, kind, value);
+}
+
+void TAskPlotIndicDlg::BindValue(TNumberEdit* edit, TPlotKind kind, int value) {
     bound_.push_back({kind, value, edit, 'v'});
-    connect(edit, &TNumberEdit::OnChange, this, [this, edit, kind, value] {
-        if (filling_) return;
-        if (edit == macdSecond_) {
-            // Stored when the edit is left; typing only marks a change to apply.
-            EnableApplyWhenShown(Settings.Shows(kind));
-            return;
-        }
-        Settings.Block(kind).Value(value) = static_cast<int32_t>(TypedValue(*edit));
-        FillPage(kind);
-    });
-    return edit;
+    BindNumber(
+        edit,
+        [this, kind, value](double taken) {
+            Settings.Block(kind).Value(value) = static_cast<int32_t>(taken);
+            FillPage(kind);
+        },
+        [this, kind] { return Settings.Shows(kind); });
 }
 
 void TAskPlotIndicDlg::LineRow(QWidget* page, const char* button, const QString& caption,
@@ -138,16 +138,11 @@ void TAskPlotIndicDlg::TriggerRows(QWidget* page, const char* prefix, TPlotKind 
         const int value = firstLevel + i;
         const int look = 2 + i;
         bound_.push_back({kind, flag, shown, 'f'});
-        bound_.push_back({kind, value, level, 'v'});
+        BindValue(level, kind, value);
         bound_.push_back({kind, look, view, 'l'});
         connect(shown, &QCheckBox::toggled, this, [this, kind, flag](bool on) {
             if (filling_) return;
             Settings.Block(kind).Flag(flag) = on;
-            FillPage(kind);
-        });
-        connect(level, &TNumberEdit::OnChange, this, [this, kind, value, level] {
-            if (filling_) return;
-            Settings.Block(kind).Value(value) = static_cast<int32_t>(TypedValue(*level));
             FillPage(kind);
         });
         connect(line, &QPushButton::clicked, this, [this, kind, look, line] {
@@ -184,11 +179,7 @@ void TAskPlotIndicDlg::CreateMomentumPage() {
 void TAskPlotIndicDlg::CreateMACDPage() {
     QWidget* page = NewPage("MACDPage");
     PeriodRow(page, "MACDAveEdit", QStringLiteral("&Average of"), pkMACD, 1, 2);
-    macdSecond_ = PeriodRow(page, "MACDAve2Edit", QStringLiteral("Average &2 of"), pkMACD, 2, 2);
-    connect(macdSecond_, &TNumberEdit::OnExit, this, [this] {
-        Settings.Block(pkMACD).Value(2) = macdSecond_->IntAmount();
-        FillPage(pkMACD);
-    });
+    PeriodRow(page, "MACDAve2Edit", QStringLiteral("Average &2 of"), pkMACD, 2, 2);
     OptionRow(page, "MACDPosBox", QStringLiteral("&Position"), {"Lagging", "Centred"}, pkMACD, 3);
     // The MACD is computed from simple or exponential averages.
     OptionRow(page, "MACDAveTypeBox", QStringLiteral("T&ype"), {"Simple", "Exponential"}, pkMACD,
@@ -202,15 +193,10 @@ void TAskPlotIndicDlg::CreateMACDPage() {
     grid->addWidget(shown, row, 0);
     grid->addWidget(trigger, row, 1);
     bound_.push_back({pkMACD, 2, shown, 'f'});
-    bound_.push_back({pkMACD, 3, trigger, 'v'});
+    BindValue(trigger, pkMACD, 3);
     connect(shown, &QCheckBox::toggled, this, [this](bool on) {
         if (filling_) return;
         Settings.Block(pkMACD).Flag(2) = on;
-        FillPage(pkMACD);
-    });
-    connect(trigger, &TNumberEdit::OnChange, this, [this, trigger] {
-        if (filling_) return;
-        Settings.Block(pkMACD).Value(3) = static_cast<int32_t>(TypedValue(*trigger));
         FillPage(pkMACD);
     });
     LineRow(page, "MACDTrigLineBtn", QStringLiteral("L&ine..."), pkMACD, 2);

@@ -38,9 +38,11 @@ private:
     void CreateMACDPage();
     void CreateForcePage();
     void CreateVolumePage();
-    TNumberEdit* PeriodRow(QWidget* page, const char* name, const QString& caption, TPlotKind kind,
-                           int value, int minimum);
+    void PeriodRow(QWidget* page, const char* name, const QString& caption, TPlotKind kind,
+                   int value, int minimum);
     void TriggerRows(QWidget* page, const char* prefix, TPlotKind kind, int firstLevel, int lowest);
+    // A number field showing value `value` of the item's block.
+    void BindValue(TNumberEdit* edit, TPlotKind kind, int value);
     QComboBox* OptionRow(QWidget* page, const char* name, const QString& caption,
                          const QStringList& entries, TPlotKind kind, int option);
     void LineRow(QWidget* page, const char* button, const QString& caption, TPlotKind kind,
@@ -68,5 +70,4 @@ private:
     };
     std::vector<TBound> bound_;
     int paneKind_ = 0;
-    TNumberEdit* macdSecond_ = nullptr;
 };

@@ -94,5 +94,7 @@ void TAskPlotLinesDlg::FillPages() {
 void TAskPlotLinesDlg::ApplyBtnClick() {
     ReadTicks();
     if (OnApply) OnApply(*this);
+    // The chart window hands back the texts as they now stand.
+    FillTextPage();
     EnableApply(false);
 }

@@ -29,7 +29,7 @@ public:
     explicit TAskPlotLinesDlg(QWidget* owner);
     ~TAskPlotLinesDlg() override;
 
-    // ---- The working copies, given before showing and read after OK ----
+    // ---- The working copies, given before showing (texts also after Apply), read after OK ----
     std::vector<TTextData> Texts = std::vector<TTextData>(TextSlots);
     std::vector<TLineData> Lines = std::vector<TLineData>(LineSlots);
     std::array<TTrendData, TrendsPerName> Trends{};

@@ -49,9 +49,8 @@ TNumberEdit* TAskPlotLinesDlg::ItemEdit(QWidget* page, const char* name, int max
     TNumberEdit* edit = WholeEdit(page, name, 1, maximum);
     edit->SetSpinVisible(true);
     AddRow(page, QStringLiteral("&Number"), edit);
-    const auto chosen = [edit, choose = std::move(choose)] { choose(edit->IntAmount()); };
-    connect(edit, &TNumberEdit::OnExit, this, chosen);
-    connect(edit, &TNumberEdit::OnSpinClick, this, chosen);
+    WhenNumberTaken(edit, this,
+                    [choose = std::move(choose)](double n) { choose(static_cast<int>(n)); });
     return edit;
 }
 
@@ -116,8 +115,7 @@ void TAskPlotLinesDlg::CreateTextPage() {
     connect(textPriceEdit_, &TNumberEdit::OnChange, this, [this] {
         if (!filling_) ShowText();
     });
-    connect(textPriceEdit_, &TNumberEdit::OnExit, this,
-            [this, text] { text().Price = textPriceEdit_->Amount(); });
+    WhenNumberTaken(textPriceEdit_, this, [text](double price) { text().Price = price; });
     connect(textDateEdit_, &QLineEdit::textEdited, this, [this] { ShowText(); });
     connect(textDateEdit_, &QLineEdit::editingFinished, this,
             [this, text] { text().Date = DayOf(textDateEdit_); });
@@ -155,8 +153,8 @@ void TAskPlotLinesDlg::CreateLinesPage() {
         connect(price, &TNumberEdit::OnChange, this, [this] {
             if (!filling_) ShowLine();
         });
-        connect(price, &TNumberEdit::OnExit, this, [line, price, end] {
-            (end == 0 ? line().FirstPrice : line().LastPrice) = price->Amount();
+        WhenNumberTaken(price, this, [line, end](double value) {
+            (end == 0 ? line().FirstPrice : line().LastPrice) = value;
         });
         connect(date, &QLineEdit::textEdited, this, [this] { ShowLine(); });
         connect(date, &QLineEdit::editingFinished, this, [line, date, end] {
@@ -232,12 +230,14 @@ void TAskPlotLinesDlg::CreateTrendPage() {
         EnableApply(true);
     });
     connect(trendPeriodBox_, &QComboBox::activated, this, &TAskPlotLinesDlg::TrendPeriodChange);
-    const auto hiLo = [this, trend] {
-        trend().ChannelOffset = trendHiLoEdit_->IntAmount();
-        EnableApply(true);
-    };
-    connect(trendHiLoEdit_, &TNumberEdit::OnExit, this, hiLo);
-    connect(trendHiLoEdit_, &TNumberEdit::OnSpinClick, this, hiLo);
+    // Every change on this page is one to apply, typing too.
+    BindNumber(
+        trendHiLoEdit_,
+        [this, trend](double offset) {
+            trend().ChannelOffset = static_cast<int32_t>(offset);
+            EnableApply(true);
+        },
+        [] { return true; });
     connect(extendTrendBox_, &QCheckBox::clicked, this, [this, trend](bool on) {
         trend().Extend = on;
         EnableApply(true);

@@ -54,6 +54,12 @@ double TypedValue(const TNumberEdit& edit) {
                       static_cast<double>(edit.MaxValue()));
 }
 
+void WhenNumberTaken(TNumberEdit* edit, QObject* context, std::function<void(double)> take) {
+    const auto taken = [edit, take = std::move(take)] { take(TypedValue(*edit)); };
+    QObject::connect(edit, &TNumberEdit::OnExit, context, taken);
+    QObject::connect(edit, &TNumberEdit::OnSpinClick, context, taken);
+}
+
 TPlotDialog::TPlotDialog(QWidget* owner, const char* name, const QString& title, int helpContext,
                          const char* listName, int listHeight, bool placement)
     : QDialog(owner) {
@@ -117,7 +123,11 @@ void TPlotDialog::CreateButtons(int helpContext) {
     specifyBtn_ = Button(this, "SpecifyBtn", QStringLiteral("&Specify"));
     connect(ok, &QPushButton::clicked, this, [this] { OKBtnClick(); });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(applyBtn_, &QPushButton::clicked, this, [this] { ApplyBtnClick(); });
+    connect(applyBtn_, &QPushButton::clicked, this, [this] {
+        // Alt+A leaves the focus where it is: the number being typed is taken first.
+        TakeTypedField(applyBtn_);
+        ApplyBtnClick();
+    });
     connect(help, &QPushButton::clicked, this, [helpContext] { ShowHelpTopic(helpContext); });
     connect(specifyBtn_, &QPushButton::clicked, this, [this] { SetExpanded(!Expanded); });
 }
@@ -234,11 +244,13 @@ void TPlotDialog::CreateLogoPage() {
         GridLogo.LogoColour = index;
         FillGridLogo();
     });
-    connect(logoPercentEdit_, &TNumberEdit::OnChange, this, [this] {
-        if (filling_) return;
-        GridLogo.LogoStrength = static_cast<int32_t>(TypedValue(*logoPercentEdit_));
-        FillGridLogo();
-    });
+    BindNumber(
+        logoPercentEdit_,
+        [this](double value) {
+            GridLogo.LogoStrength = static_cast<int32_t>(value);
+            FillGridLogo();
+        },
+        [this] { return GridLogo.LogoShown; });
 }
 
 void TPlotDialog::FillGridLogo() {
@@ -395,7 +407,21 @@ bool TPlotDialog::eventFilter(QObject* watched, QEvent* event) {
 
 bool TPlotDialog::PickLine(QWidget* button, int32_t& colour, uint8_t& style, uint8_t styleList,
                            bool withStyle) {
+    TakeTypedField(button);
     return PickColourLine(this, button, colour, style, styleList, withStyle);
+}
+
+void TPlotDialog::BindNumber(TNumberEdit* edit, std::function<void(double)> take,
+                             std::function<bool()> shown) {
+    WhenNumberTaken(edit, this, std::move(take));
+    connect(edit, &TNumberEdit::OnChange, this, [this, shown = std::move(shown)] {
+        if (!filling_) EnableApplyWhenShown(shown());
+    });
+}
+
+void TPlotDialog::TakeTypedField(QWidget* button) {
+    QWidget* focus = focusWidget();
+    if (focus && focus != button && focus->hasFocus()) button->setFocus(Qt::OtherFocusReason);
 }
 
 // ---- Expanding ----

@@ -130,9 +130,19 @@ protected:
     void ShowPage(const char* name);
     void EnableApply(bool on);
     void EnableApplyWhenShown(bool shown);
-    // The colour and line dialog beside the button; false on Cancel.
+    // The colour and line dialog beside the button; false on Cancel. A number being typed is
+    // taken first, as a click on the button would take it.
     bool PickLine(QWidget* button, int32_t& colour, uint8_t& style, uint8_t styleList,
                   bool withStyle = true);
+    // A number field of a page: `take` stores the value the field takes and refills the page, so
+    // that the field shows what will be drawn; typing only makes Apply usable while the item is
+    // `shown`.
+    void BindNumber(TNumberEdit* edit, std::function<void(double)> take,
+                    std::function<bool()> shown);
+    // The field being typed in takes its value as it does when the button is clicked: the button
+    // takes the focus. Apply and the line buttons (whose dialog refills the pages as it closes)
+    // do it first, for their keys leave the focus where it is.
+    void TakeTypedField(QWidget* button);
     int EntryCount() const;
 
     QListWidget* list_ = nullptr;
@@ -180,5 +190,10 @@ protected:
 // The colour of entry i of a colour box (the first 16 colours of the chart colour table).
 int32_t OfferedColour(int index);
 // The value typed so far in a number edit, held within its limits; the last value while it
-// does not read.
+// does not read. Once the field has taken its text, the value it shows.
 double TypedValue(const TNumberEdit& edit);
+// A number field of the chart's dialogs takes its value when it is left (Tab, a click elsewhere,
+// Enter, Apply) or spun, never from the text being typed: a page refilled under the caret would
+// rewrite the number as it is typed. `take` gets the value the field shows, held within its
+// limits (the field itself pulls back only a value beyond a limit above 0).
+void WhenNumberTaken(TNumberEdit* edit, QObject* context, std::function<void(double)> take);

@@ -179,15 +179,15 @@ TNumberEdit* TAskDefaultDlg::AddNumber(QGridLayout* grid, const char* name, cons
         AddCaptioned(grid, caption, edit, edit->InnerEdit());
     else // beside the box above, which it belongs to
         grid->addWidget(edit, grid->rowCount() - 1, 1);
-    auto store = [this, edit, set] {
+    auto store = [this, set](double value) {
         if (filling_) return;
-        set(Defaults, TypedValue(*edit));
+        set(Defaults, value);
         Stored();
     };
     if (eachChange)
-        connect(edit, &TNumberEdit::OnChange, this, store);
+        connect(edit, &TNumberEdit::OnChange, this, [edit, store] { store(TypedValue(*edit)); });
     else
-        connect(edit, &TNumberEdit::OnExit, this, store);
+        WhenNumberTaken(edit, this, store);
     AddFill([this, edit, get] {
         // The field being typed in keeps its text.
         if (!edit->InnerEdit()->hasFocus()) edit->SetAmount(get(Defaults));

@@ -47,6 +47,13 @@ protected:
         combo->setCurrentIndex(index);
         emit combo->activated(index);
     }
+    // A number field takes what is typed when it is left.
+    void TypeAndLeave(const char* edit, const char* text) const {
+        TNumberEdit* number = Find<TNumberEdit>(edit);
+        number->InnerEdit()->setText(QString::fromLatin1(text));
+        number->Commit();
+        emit number->OnExit(number);
+    }
 
     TAskPlotBasicDlg dialog{nullptr};
 };
@@ -157,13 +164,13 @@ TEST_F(BasicPlotDialogTest, BollingerBandsAlwaysHaveTheirBandAndEachBandTypeItsO
     EXPECT_DOUBLE_EQ(edit->Amount(), 4);
     EXPECT_EQ(Find<QLabel>("LEnvType")->text(), "[%]");
     EXPECT_EQ(edit->toolTip(), "Enter percentage above/below average for envelope");
-    edit->InnerEdit()->setText("6.5");
+    TypeAndLeave("EnvelopeEdit", "6.5");
     EXPECT_DOUBLE_EQ(a1.BandPercentage, 6.5);
     EXPECT_DOUBLE_EQ(a1.BandDeviations, 2.5) << "the other width is left alone";
     Choose("AveBandTypeBox", BandDeviations);
     EXPECT_DOUBLE_EQ(edit->Amount(), 2.5);
 
-    Find<TNumberEdit>("AverageEdit")->InnerEdit()->setText("1500");
+    TypeAndLeave("AverageEdit", "1500");
     EXPECT_EQ(a1.Period, 999) << "held within the field's limits";
 }
 

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -74,8 +76,12 @@ TEST_F(DiagramPlotDialogTest, ThePagesWriteTheDiagramsSettings) {
     Find<QCheckBox>("PAFStepPerCentBox")->setChecked(false);
     EXPECT_EQ(dialog.Settings.Block(pkPointFigure).Option(1), 0);
     EXPECT_FALSE(Find<QLabel>("LPAFStepPC")->isVisible());
-    Find<TNumberEdit>("PAFStepEdit")->InnerEdit()->setText("5");
-    Find<TNumberEdit>("PAFRevEdit")->InnerEdit()->setText("2");
+    for (const auto& [edit, text] : {std::pair{"PAFStepEdit", "5"}, std::pair{"PAFRevEdit", "2"}}) {
+        TNumberEdit* number = Find<TNumberEdit>(edit);
+        number->InnerEdit()->setText(QString::fromLatin1(text));
+        number->Commit();
+        emit number->OnExit(number);
+    }
     EXPECT_EQ(dialog.Settings.Block(pkPointFigure).Value(2), 5);
     EXPECT_EQ(dialog.Settings.Block(pkPointFigure).Value(1), 2);
     Choose("PAFTypeBox", 1);

@@ -47,6 +47,12 @@ protected:
     void Type(const char* edit, const char* text) const {
         Find<TNumberEdit>(edit)->InnerEdit()->setText(QString::fromLatin1(text));
     }
+    // The field takes what was typed as it is left.
+    void Leave(const char* edit) const {
+        TNumberEdit* number = Find<TNumberEdit>(edit);
+        number->Commit();
+        emit number->OnExit(number);
+    }
     bool OKEnabled() const { return Find<QPushButton>("OKBtn")->isEnabled(); }
 
     TAskPlotIndicDlg dialog{nullptr};
@@ -74,18 +80,19 @@ TEST_F(IndicatorPlotDialogTest, TheEntriesCarryTheIndicatorsPeriodsAndFollowThei
     EXPECT_TRUE(dialog.Settings.Shows(pkRateOfChange));
     EXPECT_EQ(dialog.CurrentPage(), "ROCPage");
     Type("ROCEdit", "21");
+    Leave("ROCEdit");
     Type("MomHiTrigEdit", "-40");
+    Leave("MomHiTrigEdit");
     EXPECT_EQ(dialog.Settings.Block(pkRateOfChange).Value(1), 21);
     EXPECT_EQ(dialog.Settings.Block(pkMomentum).Value(3), -40) << "momentum levels may be below 0";
     EXPECT_EQ(dialog.EntryText(ROCRow), "Rate of change [from 21]");
     Find<QCheckBox>("MFIShowLoTrigBox")->setChecked(false);
     EXPECT_FALSE(dialog.Settings.Block(pkMoneyFlow).Flag(3));
 
-    // The second MACD average is taken when its edit is left.
+    // A number is taken when its edit is left.
     Type("MACDAve2Edit", "15");
     EXPECT_EQ(dialog.Settings.Block(pkMACD).Value(2), 12);
-    Find<TNumberEdit>("MACDAve2Edit")->Commit();
-    emit Find<TNumberEdit>("MACDAve2Edit")->OnExit(nullptr);
+    Leave("MACDAve2Edit");
     EXPECT_EQ(dialog.EntryText(MACDRow), "MACD [ave 26 and 15; trig 9]");
     Find<QComboBox>("MACDPosBox")->setCurrentIndex(1);
     emit Find<QComboBox>("MACDPosBox")->activated(1);
