@@ -119,7 +119,7 @@ void TAskPlotBasicDlg::CreateAvePage() {
     averageEdit_ = WholeEdit(page, "AverageEdit", 2, 999);
     avePosBox_ = Box(page, "AvePosBox", {"Lagging", "Centred"});
     aveTypeBox_ = Box(page, "AveTypeBox", {"Simple", "Exponential"});
-    showAveBox_ = new QCheckBox(QStringLiteral("Show &average"), page);
+    showAveBox_ = new QCheckBox(QStringLiteral("Show average"), page);
     showAveBox_->setObjectName(QStringLiteral("ShowAveBox"));
     AddRow(page, QStringLiteral("&Period"), averageEdit_);
     AddRow(page, QStringLiteral("P&osition"), avePosBox_);
