@@ -3,15 +3,17 @@
 // Every copy the program makes of a data file (a backup, a restore, a settings file taken back
 // from its spare, a list started from the one shipped, a version kept by a save) gets an
 // ordinary data file's mode, never setuid, setgid or sticky, never writable by others, and
-// always writable by its owner. A copy over an existing file keeps that file's mode; a copy under
-// a new name takes the permissions of the file copied, never more than what the user's
-// file-creation mask leaves of 0666: a private file's copy stays private, and a copy that may
-// come from anywhere (a backup disc, another user's folder) is never made a program or opened to
-// others by its mode.
+// always writable by its owner, and never more than its source's permissions (its owner's write
+// apart). A copy over an existing file keeps that file's mode within those, and its group where
+// the user may set it; a copy under a new name takes the permissions of the file copied, never
+// more than what the user's file-creation mask leaves of 0666: a private file's copy stays
+// private, whatever stood at the name, and a copy that may come from anywhere (a backup disc,
+// another user's folder) is never made a program or opened to others by its mode.
 
 #include <string>
 
-// The mode a copy takes over an existing file of the given mode.
+// The mode of a data file's copy: the given mode without special bits or others' write, and
+// with its owner's write.
 unsigned DataCopyMode(unsigned mode);
 
 // Writes the bytes, read from a file of the given mode, as a copy of a data file through the

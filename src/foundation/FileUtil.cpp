@@ -114,9 +114,10 @@ std::string ExtNoDot(const std::string& path) {
 }
 
 bool DeleteFileForced(const std::string& path) {
+    // Removing a name needs no permission on the file: nothing is changed on it first, so a
+    // link at the name, even another account's, never passes a change on to the file it names.
     std::error_code ec;
     if (path.empty() || fs::is_directory(fs::symlink_status(path, ec))) return false;
-    fs::permissions(path, fs::perms::owner_write, fs::perm_options::add, ec);
     return fs::remove(path, ec) && !ec;
 }
 

@@ -40,7 +40,8 @@ void SetFreeSpaceQuery(TFreeSpaceQuery query);
 std::string FileNameNoExt(const std::string& path);
 // The extension without its point; empty when there is none.
 std::string ExtNoDot(const std::string& path);
-// Deletes a file, read-only or not; true on success. Folders are not deleted.
+// Deletes a file, read-only or not (a link at the name is removed itself); true on success.
+// Folders are not deleted.
 bool DeleteFileForced(const std::string& path);
 // A final "/" is ignored. True when the folder exists, or when the path is the mount folder of
 // a removable drive (kept as a setting while the volume is out); false on any failure.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <filesystem>
 #include <set>
 #include <streambuf>
 #include <system_error>
@@ -13,8 +12,8 @@
 
 #include "DataFileCopy.h"
 #include "InputFile.h"
-
-namespace fs = std::filesystem;
+#include "SafeFileTemporaries.h"
+#include "SafeFileTrust.h"
 
 namespace {
 
@@ -76,11 +75,6 @@ void RemoveFile(const std::string& path) {
     errno = saved;
 }
 
-std::string FolderOf(const std::string& path) {
-    const std::string folder = fs::path(path).parent_path().string();
-    return folder.empty() ? "." : folder;
-}
-
 // A folder that cannot be synced at all (some file systems refuse) is no failure.
 bool SyncFolder(const std::string& folder) {
     return Step(TSaveStep::SyncFolder, folder, [&] {
@@ -94,41 +88,12 @@ bool SyncFolder(const std::string& folder) {
     });
 }
 
+std::string AddSlash(const std::string& folder) {
+    return folder.back() == '/' ? folder : folder + "/";
+}
+
 bool Exists(const std::string& path, struct stat& st) {
     return ::stat(path.c_str(), &st) == 0;
-}
-
-// A link that someone else may have put there is not followed: in a folder others can write
-// to (a shared or a sticky one) another user could plant a link that makes the save overwrite
-// whatever file they chose. Followed are links of the user's own (or the system's) and links in
-// a folder that nobody else can write to.
-bool MayFollowLink(const std::string& link, const struct stat& st) {
-    const uid_t user = ::geteuid();
-    if (st.st_uid == user || st.st_uid == 0) return true;
-    struct stat folder;
-    if (::stat(FolderOf(link).c_str(), &folder) != 0) return false;
-    return (folder.st_uid == user || folder.st_uid == 0) &&
-           (folder.st_mode & (S_IWGRP | S_IWOTH)) == 0;
-}
-
-// The file that a save replaces: a symbolic link at the path is followed to the file it names
-// (which may not exist yet), so that the link itself stays.
-bool ResolveLinks(std::string& path) {
-    for (int hops = 0; hops < 40; ++hops) {
-        struct stat st;
-        if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return true;
-        if (!MayFollowLink(path, st)) {
-            errno = EACCES;
-            return false;
-        }
-        std::error_code ec;
-        fs::path to = fs::read_symlink(path, ec);
-        if (ec) return false;
-        if (to.is_relative()) to = fs::path(path).parent_path() / to;
-        path = to.lexically_normal().string();
-    }
-    errno = ELOOP;
-    return false;
 }
 
 // How a new file gets its permissions: those of the file it stands in for (`like`), or those
@@ -139,20 +104,41 @@ struct TNewFileMode {
     const unsigned* CopyOf = nullptr;
 };
 
-// A copy under a new name is created with the copy's mode of its source, less the execute
-// bits, before the file-creation mask takes its part.
-unsigned CreateMode(TNewFileMode how) {
+// The mode a new file takes in place of the file it replaces. A copy keeps that file's mode
+// within its source's: whatever stood at the name, a copy is never open to more than its source.
+unsigned ReplacingMode(const struct stat& like, TNewFileMode how) {
     if (how.Access == TFileAccess::Private) return 0600;
+    if (how.CopyOf) return DataCopyMode(like.st_mode) & DataCopyMode(*how.CopyOf);
+    return like.st_mode & 07777;
+}
+
+// The mode a new file is created with, before the file-creation mask takes its part: in place of
+// a file, the mode it is to keep, so that it is never open to more than that even for a moment;
+// a copy under a new name, the copy's mode of its source; any other new file 0666.
+unsigned CreateMode(const struct stat* like, TNewFileMode how) {
+    if (how.Access == TFileAccess::Private) return 0600;
+    if (like) return ReplacingMode(*like, how) & 0777;
     return how.CopyOf ? DataCopyMode(*how.CopyOf) & 0666 : 0666;
 }
 
-// A new file created under the name with the permissions (and, where allowed, the owner) of the
-// file it stands in for, or as `how` says; -1 on failure.
+// The file keeps the owner of the file it replaces where the system lets it (only root may give
+// a file away), and otherwise its group where the user may set it (a member of that group): in a
+// club's shared folder each member's save leaves the file the club's, so the next member can
+// still save it. Where that is refused the file is saved all the same, as whoever saves it.
+void KeepOwnerAndGroup(int fd, const struct stat& like) {
+    struct stat made;
+    if (::fstat(fd, &made) != 0) return;
+    if (like.st_uid != made.st_uid && ::fchown(fd, like.st_uid, like.st_gid) == 0) return;
+    if (like.st_gid != made.st_gid && ::fchown(fd, static_cast<uid_t>(-1), like.st_gid) != 0) {
+    }
+}
+
+// A new file created under the name with the permissions (and, where allowed, the owner and
+// group) of the file it stands in for, or as `how` says; -1 on failure.
 int CreateLike(const std::string& path, const struct stat* like, TNewFileMode how = {}) {
     int fd = -1;
     Step(TSaveStep::Create, path, [&] {
-        ::unlink(path.c_str()); // left by a save that was cut short
-        fd = CreateNewFile(path, CreateMode(how));
+        fd = CreateNewFile(path, CreateMode(like, how));
         return fd >= 0;
     });
     if (fd < 0) return fd;
@@ -163,25 +149,35 @@ int CreateLike(const std::string& path, const struct stat* like, TNewFileMode ho
             ::fchmod(fd, (made.st_mode & 07777) | S_IWUSR);
         return fd;
     }
-    ::fchmod(fd, how.Access == TFileAccess::Private ? 0600
-                 : how.CopyOf                       ? DataCopyMode(like->st_mode)
-                                                    : like->st_mode & 07777);
-    // Only root may give the file another owner, and a user only a group of theirs; where
-    // that is refused the file is saved all the same, owned by whoever saves it.
-    if ((like->st_uid != ::geteuid() || like->st_gid != ::getegid()) &&
-        ::fchown(fd, like->st_uid, like->st_gid) != 0) {
-    }
+    // The mask may have taken bits away, and a new owner or group clears the setuid and setgid
+    // bits: the mode is set after.
+    KeepOwnerAndGroup(fd, *like);
+    ::fchmod(fd, ReplacingMode(*like, how));
     return fd;
+}
+
+// A new working file beside the file, under a name drawn at random until one is free; the name
+// is left in `made`.
+int CreateWorkingFile(const std::string& file, const char* mark, std::string& made,
+                      const struct stat* like, TNewFileMode how) {
+    for (int tries = 0; tries < 16; ++tries) {
+        made = WorkingName(file, mark);
+        const int fd = CreateLike(made, like, how);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
 }
 
 // A copy of the file under a new name, synced; on failure nothing is left under the name.
 bool CopyFile(const std::string& from, const std::string& to) {
-    const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    const int in = ::open(from.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     struct stat st;
-    if (in < 0 || ::fstat(in, &st) != 0) {
-        if (in >= 0) ::close(in);
+    if (in >= 0 && (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode))) {
+        ::close(in);
+        errno = EINVAL;
         return false;
     }
+    if (in < 0) return false;
     // A kept version is a copy of the data file under a new name: it takes the file's
     // permissions, never special or shared-write bits.
     const unsigned mode = st.st_mode;
@@ -224,8 +220,20 @@ int WriteAndCommit(TSafeFileWriter& w, const std::string& bytes) {
     return w.Status();
 }
 
-std::string MadeName(const std::string& backup) {
-    return backup + ".~new";
+// Why what the look at the target saw is not replaced: a folder, or anything but a plain file
+// or a link, is not; nor is a read-only file taken as the user's. 0 when it may be.
+int Refusal(const std::string& file, const struct stat& st, bool taken) {
+    if (S_ISDIR(st.st_mode)) return EISDIR;
+    if (S_ISLNK(st.st_mode)) return 0;
+    if (!S_ISREG(st.st_mode)) return EINVAL;
+    return taken && IsReadOnlyFile(file) ? EACCES : 0;
+}
+
+// True when the file seen at the target is the one whose mode and group the new file takes: a
+// regular file, as the one look at it saw it (never through a link made since links were
+// followed), that no other account could have given the name.
+bool TakenAsUsers(const std::string& file, const struct stat& st, bool looked) {
+    return looked && S_ISREG(st.st_mode) && !OthersCouldHaveNamedIt(file, st);
 }
 
 } // namespace
@@ -306,29 +314,31 @@ TSafeFileWriter::TSafeFileWriter(std::string target, unsigned sourceMode)
 
 void TSafeFileWriter::Start(TFileAccess access, const unsigned* sourceMode) {
     stream_ = std::make_unique<std::ostream>(nullptr);
-    if (file_.empty() || !ResolveLinks(file_)) {
+    if (file_.empty() || !FollowLinks(file_, TLinkTrust::Save)) {
         Fail(errno ? errno : ENOENT);
         return;
     }
+    SweepWorkingNames(file_, NewFileMark);
+    for (const std::string& backup : backups_)
+        SweepWorkingNames(backup, KeptVersionMark);
     struct stat st;
-    const bool exists = Exists(file_, st);
-    if (exists) {
-        // A folder, or anything but a plain file, is not replaced; nor is a read-only file.
-        const int refused = S_ISDIR(st.st_mode)     ? EISDIR
-                            : !S_ISREG(st.st_mode)  ? EINVAL
-                            : IsReadOnlyFile(file_) ? EACCES
-                                                    : 0;
-        if (refused != 0) {
-            Fail(refused);
-            return;
-        }
+    const bool looked = ::lstat(file_.c_str(), &st) == 0;
+    if (const int error = Injected(TSaveStep::Look, file_)) {
+        Fail(error);
+        return;
     }
-    temp_ = file_ + ".~tmp";
-    fd_ = CreateLike(temp_, exists ? &st : nullptr, {access, sourceMode});
+    const bool taken = TakenAsUsers(file_, st, looked);
+    if (const int refused = looked ? Refusal(file_, st, taken) : 0) {
+        Fail(refused);
+        return;
+    }
+    fd_ = CreateWorkingFile(file_, NewFileMark, temp_, taken ? &st : nullptr, {access, sourceMode});
     if (fd_ < 0) {
         Fail(errno);
         return;
     }
+    HoldWorkingFile(fd_);
+    lockFd_ = ::fcntl(fd_, F_DUPFD_CLOEXEC, 0);
     buffer_ = std::make_unique<TBuffer>(fd_, temp_, error_);
     stream_->rdbuf(buffer_.get());
 }
@@ -363,16 +373,24 @@ void TSafeFileWriter::RemoveTemp() {
     if (!temp_.empty()) RemoveFile(temp_);
 }
 
+// Let go of the new file once it has taken its name or is gone: no sweep may take it before.
+void TSafeFileWriter::ReleaseLock() {
+    if (lockFd_ >= 0) ::close(lockFd_);
+    lockFd_ = -1;
+}
+
 void TSafeFileWriter::Abort() {
     done_ = true;
     Fail(ECANCELED);
     RemoveTemp();
+    ReleaseLock();
 }
 
 bool TSafeFileWriter::Commit() {
     if (done_) return committed_;
     done_ = true;
     committed_ = Finish();
+    ReleaseLock();
     return committed_;
 }
 
@@ -385,20 +403,20 @@ bool TSafeFileWriter::Finish() {
     if (!KeepVersions(kept) || !RenameFile(temp_, file_)) {
         Fail(errno);
         for (std::size_t k = 0; k < kept; ++k)
-            RemoveFile(MadeName(backups_[k]));
+            RemoveFile(made_[k]);
         RemoveTemp();
         return false;
     }
     for (std::size_t i = 0; i < kept; ++i) {
-        if (!RenameFile(MadeName(backups_[i]), backups_[i])) {
+        if (!RenameFile(made_[i], backups_[i])) {
             Fail(errno);
             Undo(i, kept);
             return false;
         }
     }
-    std::set<std::string> folders{FolderOf(file_)};
+    std::set<std::string> folders{FolderOfName(file_)};
     for (const std::string& backup : backups_)
-        folders.insert(FolderOf(backup));
+        folders.insert(FolderOfName(backup));
     for (const std::string& folder : folders) {
         if (!SyncFolder(folder)) {
             Fail(errno);
@@ -419,16 +437,18 @@ bool TSafeFileWriter::SyncAndClose() {
 }
 
 // Backup i takes what stood under the name before it, the file itself for the first, and the
-// chain moves on only as far as such versions stand one after another. Each is made under a
-// name of its own first; kept tells how many were made.
+// chain moves on only as far as such versions stand one after another, each a regular file
+// under its own name (never one a link leads to). Each is made under a working name of its own
+// first; kept tells how many were made.
 bool TSafeFileWriter::KeepVersions(std::size_t& kept) {
+    made_.clear();
     for (const std::string& backup : backups_)
-        ::unlink(MadeName(backup).c_str()); // left by a save that was cut short
+        made_.push_back(WorkingName(backup, KeptVersionMark));
     for (kept = 0; kept < backups_.size(); ++kept) {
         const std::string& source = kept == 0 ? file_ : backups_[kept - 1];
         struct stat st;
-        if (!Exists(source, st) || !S_ISREG(st.st_mode)) return true;
-        if (!KeepVersion(source, MadeName(backups_[kept]))) return false;
+        if (::lstat(source.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return true;
+        if (!KeepVersion(source, made_[kept])) return false;
     }
     return true;
 }
@@ -436,14 +456,12 @@ bool TSafeFileWriter::KeepVersions(std::size_t& kept) {
 // After backup `failed` could not take its name, each name takes again what it held: the
 // version it lost stands one place further down the chain, or still under its made name.
 void TSafeFileWriter::Undo(std::size_t failed, std::size_t kept) {
-    const auto holder = [&](std::size_t k) {
-        return k < failed ? backups_[k] : MadeName(backups_[k]);
-    };
+    const auto holder = [&](std::size_t k) { return k < failed ? backups_[k] : made_[k]; };
     RenameFile(holder(0), file_);
     for (std::size_t k = 0; k < failed; ++k)
         RenameFile(holder(k + 1), backups_[k]);
     for (std::size_t k = failed + 1; k < kept; ++k)
-        RemoveFile(MadeName(backups_[k]));
+        RemoveFile(made_[k]);
 }
 
 int SaveFileBytes(const std::string& path, const std::string& bytes, const TBackupChain& backups,
@@ -465,16 +483,25 @@ bool IsReadOnlyFile(const std::string& path) {
 }
 
 bool MakeFileWritable(const std::string& path) {
+    // Only the file a save would replace, opened under its own name: never a file that a link
+    // another account put there leads to, nor one it gave a second name.
+    std::string file = path;
+    if (path.empty() || !FollowLinks(file, TLinkTrust::Save)) return false;
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return false;
     struct stat st;
-    if (!Exists(path, st)) return false;
-    ::chmod(path.c_str(), (st.st_mode & 07777) | S_IWUSR);
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && !OthersCouldHaveNamedIt(file, st))
+        ::fchmod(fd, (st.st_mode & 07777) | S_IWUSR);
+    ::close(fd);
     return !IsReadOnlyFile(path);
 }
 
 bool CanCreateFilesIn(const std::string& folder) {
     if (folder.empty()) return false;
-    const std::string probe = (fs::path(folder) / ".~savetest").string();
-    const int fd = CreateLike(probe, nullptr);
+    const std::string probeFor = AddSlash(folder);
+    SweepWorkingNames(probeFor, ProbeMark);
+    std::string probe;
+    const int fd = CreateWorkingFile(probeFor, ProbeMark, probe, nullptr, {});
     if (fd < 0) return false;
     ::close(fd);
     ::unlink(probe.c_str());
@@ -491,7 +518,7 @@ int CreateNewFile(const std::string& path, unsigned mode, bool forReading) {
 
 int OpenFileForWriting(const std::string& path) {
     std::string file = path;
-    if (path.empty() || !ResolveLinks(file)) return -1;
+    if (path.empty() || !FollowLinks(file, TLinkTrust::Save)) return -1;
     // Looked at before it is opened, so that no pipe or device is ever opened; looked at again
     // once open, since the name may have been given to something else meanwhile.
     struct stat seen;
@@ -505,9 +532,14 @@ int OpenFileForWriting(const std::string& path) {
     struct stat st;
     const bool same = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_dev == seen.st_dev &&
                       st.st_ino == seen.st_ino;
-    if (!same || ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+    int refused = same ? 0 : EINVAL;
+    // A second name another account could have given the user's file is not written through.
+    if (refused == 0 && OthersCouldHaveNamedIt(file, st)) refused = EACCES;
+    if (refused == 0 && ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)
+        refused = errno;
+    if (refused != 0) {
         ::close(fd);
-        errno = EINVAL;
+        errno = refused;
         return -1;
     }
     return fd;
@@ -516,7 +548,7 @@ int OpenFileForWriting(const std::string& path) {
 bool IsPlantedLink(const std::string& path) {
     struct stat st;
     return !path.empty() && ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode) &&
-           !MayFollowLink(path, st);
+           !MayFollowLink(path, st, TLinkTrust::Save);
 }
 
 // ---- Records changed in place ----

@@ -1,7 +1,8 @@
 #pragma once
 
 // Every data file the program writes goes through this helper, so that nothing is ever lost:
-//   1. the new file is written beside the target under a temporary name and synced to disc;
+//   1. the new file is written beside the target under a working name of its own, drawn at
+//      random (SafeFileTemporaries.h), and synced to disc;
 //   2. the versions to keep (the backups) are made as hard links to, or copies of, the files
 //      they keep, under names of their own, so the target is never removed or renamed away;
 //   3. the new file is renamed over the target, the backups take their names, and the folder
@@ -9,10 +10,12 @@
 // At every instant a complete file stands under the target's name: the old one until the
 // rename, the new one after it. Every step is checked; a failure undoes the steps before it,
 // leaves the previous files as they were and is reported to the caller. The new file keeps the
-// permissions of the file it replaces; a target that is a symbolic link stays a link and the
-// file it names is replaced, unless another user could have put the link there (it is not the
-// user's and its folder is open to others), which is refused; a folder or a read-only file at
-// the target is refused.
+// permissions, and where the system lets it the owner or group, of the file it replaces, as the
+// one look at the target (lstat) saw it, never through a link made since; a file another
+// account could have given the name (SafeFileTrust.h) passes on nothing. A target that is a
+// symbolic link stays a link and the file it names is replaced, unless another user could have
+// put the link there (it is not the user's and its folder is open to others), which is refused;
+// a folder or a read-only file at the target is refused.
 //
 // Its folders may be shared with other accounts (a family computer, a synced folder, /tmp), so
 // every file the program makes there is created only under a name still free and never through
@@ -73,13 +76,18 @@ private:
     bool KeepVersions(std::size_t& kept);
     void Undo(std::size_t failed, std::size_t kept);
     void RemoveTemp();
+    void ReleaseLock();
 
     std::string file_;
     std::string temp_;
     TBackupChain backups_;
+    // The working names under which the backups are made before they take their names.
+    std::vector<std::string> made_;
     std::unique_ptr<TBuffer> buffer_;
     std::unique_ptr<std::ostream> stream_;
     int fd_ = -1;
+    // Holds the new file's lock from its creation until it has taken its name or is gone.
+    int lockFd_ = -1;
     int error_ = 0;
     bool committed_ = false;
     bool done_ = false;
@@ -95,7 +103,9 @@ bool WriteFileSafely(const std::string& path, const std::string& bytes);
 // True for an existing file that may not be written: no write permission for its owner (as a
 // read-only attribute on Windows, whoever asks), or none for this user. A save refuses it.
 bool IsReadOnlyFile(const std::string& path);
-// Gives the owner write permission; true when the file may then be written.
+// Gives the owner write permission to the file a save of the path would replace (never through a
+// link another account could have put there, nor to a file it could have named); true when the
+// file may then be written.
 bool MakeFileWritable(const std::string& path);
 // True when a new file can be created in the folder (one is made and removed again).
 bool CanCreateFilesIn(const std::string& folder);
@@ -106,8 +116,9 @@ bool CanCreateFilesIn(const std::string& folder);
 int CreateNewFile(const std::string& path, unsigned mode, bool forReading = false);
 // Opens an existing regular file for reading and writing. A link at the name is followed only
 // as a save follows it; the file is opened without following any further link. -1 with errno:
-// EACCES for a link another user could have put there, ENOENT for nothing there, EISDIR for a
-// folder, EINVAL for anything else that is not a regular file (a pipe or a device).
+// EACCES for a link another user could have put there, or a file another account could have
+// given the name (a second name in a folder others can write), ENOENT for nothing there, EISDIR
+// for a folder, EINVAL for anything else that is not a regular file (a pipe or a device).
 int OpenFileForWriting(const std::string& path);
 // True when a link stands at the name that another user could have put there: it is neither the
 // user's nor the system's, and its folder is open to others. Nothing is written through it.
@@ -145,6 +156,7 @@ private:
 
 // The steps of a save, for tests that make them fail or stop the program at them.
 enum class TSaveStep {
+    Look,       // the target has been looked at: a test may change what stands there after
     Create,     // the temporary file or a copy is created
     Write,      // bytes are written
     Sync,       // a file is synced

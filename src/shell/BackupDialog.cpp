@@ -16,6 +16,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShowEvent>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QVBoxLayout>
 
 #include "DesktopFonts.h"
@@ -123,12 +126,19 @@ void TBackupDlg::BuildControls() {
     // apart, with why, so the user sees what the folder holds and that it stays behind.
     lLeftOut_ = new QLabel(QStringLiteral("Left out, not copied:"), this);
     lLeftOut_->setObjectName(QStringLiteral("LLeftOut"));
-    leftOutBox_ = new QListWidget(this);
+    // A name longer than the box is wide is wrapped, even within a word, so every line is read
+    // whole; its further lines are indented under the first.
+    leftOutBox_ = new QTextEdit(this);
     leftOutBox_->setObjectName(QStringLiteral("LeftOutBox"));
-    leftOutBox_->setSelectionMode(QAbstractItemView::NoSelection);
+    leftOutBox_->setReadOnly(true);
     leftOutBox_->setFocusPolicy(Qt::NoFocus);
-    leftOutBox_->setMaximumHeight(leftOutBox_->fontMetrics().height() * 4 +
-                                  2 * leftOutBox_->frameWidth() + 4);
+    leftOutBox_->setLineWrapMode(QTextEdit::WidgetWidth);
+    leftOutBox_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    leftOutBox_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Four lines whole, then a scroll bar.
+    leftOutBox_->setMaximumHeight(leftOutBox_->fontMetrics().lineSpacing() * 4 +
+                                  static_cast<int>(2 * leftOutBox_->document()->documentMargin()) +
+                                  2 * leftOutBox_->frameWidth() + 2);
     lLeftOut_->setBuddy(leftOutBox_);
     lLeftOut_->hide();
     leftOutBox_->hide();
@@ -348,8 +358,18 @@ void TBackupDlg::BuildFileList() {
 
 void TBackupDlg::ShowLeftOut(const std::vector<std::string>& lines) {
     leftOutBox_->clear();
-    for (const std::string& line : lines)
-        leftOutBox_->addItem(PathText(line));
+    QTextBlockFormat hanging;
+    const int indent = leftOutBox_->fontMetrics().averageCharWidth() * 3;
+    hanging.setLeftMargin(indent);
+    hanging.setTextIndent(-indent);
+    QTextCursor cursor(leftOutBox_->document());
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            cursor.insertBlock(hanging);
+        else
+            cursor.setBlockFormat(hanging);
+        cursor.insertText(PathText(lines[i]));
+    }
     lLeftOut_->setVisible(!lines.empty());
     leftOutBox_->setVisible(!lines.empty());
 }

@@ -16,6 +16,7 @@
 #include "RestoreOverOpenFiles.h"
 
 class QListWidget;
+class QTextEdit;
 
 class TBackupDlg : public QDialog {
     Q_OBJECT
@@ -93,7 +94,7 @@ private:
     QLabel* lSelected_;
     QLabel* lFileSizes_;
     QLabel* lLeftOut_;
-    QListWidget* leftOutBox_;
+    QTextEdit* leftOutBox_;
     QGroupBox* toGroup_;
     QLineEdit* pathTo_;
     QPushButton* selectToBtn_;

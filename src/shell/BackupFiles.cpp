@@ -18,6 +18,7 @@
 #include "InputFile.h"
 #include "Numbers.h"
 #include "SafeFile.h"
+#include "SafeFileTrust.h"
 #include "TextCompare.h"
 
 namespace fs = std::filesystem;
@@ -61,7 +62,7 @@ std::string FolderOf(const std::string& path) {
 }
 
 // What stands under a name, looked at once and never through a link.
-enum class TFound { Nothing, File, ReadOnly, Others, Link, Folder, Special, Unknown };
+enum class TFound { Nothing, File, ReadOnly, Others, SecondName, Link, Folder, Special, Unknown };
 
 TFound Classify(const struct stat& st) {
     if (S_ISLNK(st.st_mode)) return TFound::Link;
@@ -71,10 +72,41 @@ TFound Classify(const struct stat& st) {
     return (st.st_mode & S_IWUSR) == 0 ? TFound::ReadOnly : TFound::File;
 }
 
+// What the file seen under the name is, as a file to copy: a file of the user's own is not
+// taken as one when another account could have given it the name.
+TFound ClassifyFile(const std::string& path, const struct stat& st) {
+    const TFound found = Classify(st);
+    if (found != TFound::File && found != TFound::ReadOnly) return found;
+    return OthersCouldHaveNamedIt(path, st) ? TFound::SecondName : found;
+}
+
 TFound LookAt(const std::string& path) {
     struct stat st;
     if (::lstat(path.c_str(), &st) == 0) return Classify(st);
     return errno == ENOENT || errno == ENOTDIR ? TFound::Nothing : TFound::Unknown;
+}
+
+bool IsCopied(TFound found) {
+    return found == TFound::File || found == TFound::ReadOnly;
+}
+
+// What a name of a backup or restore folder gives to copy, and the name of the file it is read
+// from (`file`): the user's own links in folders nobody else can write are followed, and lead
+// to a file to copy only when it is the user's own regular file; any other link is left out.
+TFound LookAtSource(const std::string& path, std::string& file, struct stat& st) {
+    file = path;
+    if (::lstat(path.c_str(), &st) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? TFound::Nothing : TFound::Unknown;
+    if (!S_ISLNK(st.st_mode)) return ClassifyFile(path, st);
+    if (!FollowLinks(file, TLinkTrust::Own) || ::lstat(file.c_str(), &st) != 0) return TFound::Link;
+    const TFound found = ClassifyFile(file, st);
+    return IsCopied(found) ? found : TFound::Link;
+}
+
+TFound LookAtSource(const std::string& path) {
+    std::string file;
+    struct stat st;
+    return LookAtSource(path, file, st);
 }
 
 // Why a name of the kind is not copied; empty for a file that is.
@@ -88,6 +120,8 @@ std::string LeftOutWhy(TFound found) {
         return "a pipe or a device, not a file of data";
     case TFound::Others:
         return "another account's file";
+    case TFound::SecondName:
+        return "a second name of a file, which another account could have made";
     default:
         return {};
     }
@@ -234,13 +268,14 @@ TBackupListing ListBackupFiles(const std::string& folder,
                                const std::vector<std::string>& patterns) {
     TBackupListing listing;
     ForEachMatch(folder, patterns, [&](const std::string& name, const fs::directory_entry& entry) {
+        std::string file;
         struct stat st;
-        if (::lstat(entry.path().c_str(), &st) != 0) return;
-        const std::string why = LeftOutWhy(Classify(st));
-        if (why.empty())
+        const TFound found = LookAtSource(entry.path().string(), file, st);
+        if (found == TFound::Nothing || found == TFound::Unknown) return;
+        if (IsCopied(found))
             listing.Files.push_back({name, static_cast<std::uintmax_t>(st.st_size)});
         else
-            listing.LeftOut.push_back({name, why});
+            listing.LeftOut.push_back({name, LeftOutWhy(found)});
     });
     SortByName(listing.Files);
     SortByName(listing.LeftOut);
@@ -248,7 +283,7 @@ TBackupListing ListBackupFiles(const std::string& folder,
 }
 
 std::string LeftOutReason(const std::string& path) {
-    return LeftOutWhy(LookAt(path));
+    return LeftOutWhy(LookAtSource(path));
 }
 
 std::string RestoredFileName(const std::string& name) {
@@ -279,15 +314,21 @@ std::string FileSizesText(std::uintmax_t selectedBytes, std::uintmax_t totalByte
 
 TCopyResult CopyDataFile(const std::string& source, const std::string& target) {
     if (IsSameFile(source, target)) return {TCopyOutcome::SameFile, {}};
+    std::string file;
+    struct stat st;
+    if (const std::string why = LeftOutWhy(LookAtSource(source, file, st)); !why.empty())
+        return {TCopyOutcome::LeftOut, why};
+    // The file is read under the name the look found, never through a link put there since;
+    // what was read is judged by the open file itself.
     std::string bytes;
     struct stat seen;
-    if (!ReadWholeFile(source, bytes, MaxDataFileBytes, &seen, TLinks::Refuse)) {
+    if (!ReadWholeFile(file, bytes, MaxDataFileBytes, &seen, TLinks::Refuse)) {
         const int error = errno;
-        if (std::string why = LeftOutWhy(LookAt(source)); !why.empty())
+        if (std::string why = LeftOutWhy(LookAtSource(source)); !why.empty())
             return {TCopyOutcome::LeftOut, why};
         return {TCopyOutcome::ReadFailed, ReadFailureReason(source, error)};
     }
-    if (const std::string why = LeftOutWhy(Classify(seen)); !why.empty())
+    if (const std::string why = LeftOutWhy(ClassifyFile(file, seen)); !why.empty())
         return {TCopyOutcome::LeftOut, why};
     if (std::string blocker = WriteBlocker(target); !blocker.empty())
         return {TCopyOutcome::WriteFailed, blocker};

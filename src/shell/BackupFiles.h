@@ -6,9 +6,11 @@
 // permissions), with the reason when it fails.
 //
 // A backup folder may be one that others can write to (a shared disc, a synced folder, /tmp):
-// backup and restore copy only the user's own regular files, each opened under its own name,
-// never through a link. Whatever else stands under a name of the kind (a link, a pipe or a
-// device, a folder, another account's file) is left out, with why.
+// backup and restore copy only the user's own regular files. A link is followed only where no
+// other account could have put it: the user's own link in a folder nobody else can write (a
+// portfolio kept in a synced folder and linked into the data folder is backed up). Whatever else
+// stands under a name of the kind (any other link, a pipe or a device, a folder, another
+// account's file, a second name another account could have given a file) is left out, with why.
 
 #include <cstdint>
 #include <string>
@@ -58,8 +60,9 @@ struct TBackupListing {
     std::vector<TListedFile> Files;
     std::vector<TLeftOutFile> LeftOut;
 };
-// The user's own regular files of the folder that match any of the patterns, and the other names
-// that match, left out; each in name order (ignoring case). Links are never followed.
+// The user's own regular files of the folder that match any of the patterns (also through the
+// user's own links, as above), and the other names that match, left out; each in name order
+// (ignoring case).
 TBackupListing ListBackupFiles(const std::string& folder, const std::vector<std::string>& patterns);
 // Why what stands under the name now is left out; empty for the user's own regular file, or
 // for nothing.
@@ -91,8 +94,9 @@ struct TCopyResult {
 };
 
 // Copies the source over the target through the safe save, so a failure leaves any earlier
-// target whole. The source is read only when it is the user's own regular file, opened under its
-// own name (LeftOut otherwise, with why). The copy keeps the source's modification date; its mode
+// target whole. The source is read only when it is, or the user's own links lead to, the user's
+// own regular file, opened without following any further link and judged again once open
+// (LeftOut otherwise, with why). The copy keeps the source's modification date; its mode
 // is an ordinary data file's (DataFileCopy.h): the mode of the file it replaces, or under a new
 // name the source's, never more than a new file's. A file that is its own target is not touched.
 // A failure's reason says what stands at the name it concerns.

@@ -2,6 +2,7 @@
 
 #include "GeneralSwitch.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include <QMainWindow>
@@ -207,11 +208,28 @@ std::string AnswerCaption(int answer) {
     return "no answer";
 }
 
+// The lines of a message's text that hold anything, whatever ends them.
+std::vector<std::string> TextLines(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start <= text.size()) {
+        const size_t end = std::min(text.find_first_of("\r\n", start), text.size());
+        if (end > start) lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
 } // namespace
 
 void TGenSwitch::NoteNotAsked(const std::string& heading, const std::string& text, int answer) {
     // A message with only OK tells; anything else asks.
     const std::string what =
         answer == mrOk ? "Not shown" : "Not asked (taken as " + AnswerCaption(answer) + ")";
-    NotAsked.push_back(what + ": " + heading + ": " + text.substr(0, text.find('\r')));
+    // The whole text, since nobody saw it (the names a message lists come after its first line):
+    // its first line beside the heading, each further line below it, indented.
+    const std::vector<std::string> lines = TextLines(text);
+    NotAsked.push_back(what + ": " + heading + ": " + (lines.empty() ? "" : lines.front()));
+    for (size_t i = 1; i < lines.size(); ++i)
+        NotAsked.push_back("    " + lines[i]);
 }

@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <set>
 
 #include <sys/stat.h>
 
@@ -38,6 +39,13 @@ TKindWriter Writes(const std::string& bytes, int status = SaveWritten) {
         partial.Stream() << bytes.substr(0, 3);
         return status;
     };
+}
+
+std::set<std::string> FilesIn(const std::string& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
+    return names;
 }
 
 int ModeOf(const std::string& path) {
@@ -85,7 +93,7 @@ TEST(DocumentSave, AFailedWriterLeavesFileAndBackupAsTheyWereAndSaysSo) {
         EXPECT_FALSE(SaveFileOfKind(KindPortfolio, f.file, Writes("partial", c.status)));
         EXPECT_EQ(ReadFixture(f.file), "second");
         EXPECT_EQ(ReadFixture(f.backup), "first");
-        EXPECT_FALSE(FixtureExists(f.file + ".~tmp"));
+        EXPECT_EQ(FilesIn(f.home.Sub("p")), (std::set<std::string>{"fund.ac7", "fund.acx"}));
         ASSERT_EQ(box.Count(), 1u);
         EXPECT_EQ(box.Last().Heading, "Cannot Save File");
         EXPECT_EQ(box.Last().Message, c.message + f.file);
@@ -152,6 +160,23 @@ TEST(DocumentSave, ALinkStaysALinkAndTheFileKeepsItsPermissions) {
     EXPECT_EQ(ReadFixture(real), "third");
     EXPECT_EQ(ModeOf(real), 0600);
     EXPECT_EQ(ReadFixture(f.backup), "linked");
+}
+
+// Without the backup option the old backup is removed after the save. Where another account
+// put a link at the backup's name (a shared folder), the link is what goes: the file it names
+// keeps its mode.
+TEST(DocumentSave, RemovingTheOldBackupChangesNothingALinkThereNames) {
+    Folder f(false);
+    const std::string other = f.home.Sub("private.txt");
+    WriteFixture(other, "the user's");
+    ::chmod(other.c_str(), 0400);
+    std::filesystem::remove(f.backup);
+    std::filesystem::create_symlink(other, f.backup);
+    GiveToAnotherAccount(f.backup);
+    ASSERT_TRUE(SaveFileOfKind(KindPortfolio, f.file, Writes("third")));
+    EXPECT_EQ(ReadFixture(f.file), "third");
+    EXPECT_EQ(ModeOf(other), 0400);
+    EXPECT_EQ(ReadFixture(other), "the user's");
 }
 
 TEST(DocumentSave, ACompaniesFileIsSavedUnderItsOwnExtension) {

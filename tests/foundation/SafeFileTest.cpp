@@ -1,11 +1,14 @@
 #include <cerrno>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <utility>
 #include <vector>
 
+#include <grp.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -14,32 +17,6 @@
 #include "Fixtures.h"
 #include "SafeFile.h"
 #include "TempHome.h"
-
-TEST(SafeFile, CommitReplacesTheTargetAndLeavesNoTemporaryFile) {
-    TTempHome home;
-    const std::string path = home.Sub("a.txt");
-    WriteFixture(path, "old");
-    ASSERT_TRUE(WriteFileSafely(path, "new\r\n"));
-    EXPECT_EQ(ReadFixture(path), "new\r\n");
-    EXPECT_FALSE(FixtureExists(path + ".~tmp"));
-}
-
-TEST(SafeFile, AnAbandonedWriteKeepsThePreviousFile) {
-    TTempHome home;
-    const std::string path = home.Sub("a.txt");
-    WriteFixture(path, "old");
-    {
-        TSafeFileWriter w(path);
-        w.Stream() << "partial";
-    } // destroyed without Commit
-    EXPECT_EQ(ReadFixture(path), "old");
-    EXPECT_FALSE(FixtureExists(path + ".~tmp"));
-}
-
-TEST(SafeFile, AFolderThatCannotBeWrittenReportsFailure) {
-    TTempHome home;
-    EXPECT_FALSE(WriteFileSafely(home.Sub("missing/folder/a.txt"), "x"));
-}
 
 namespace {
 
@@ -94,6 +71,32 @@ struct TChain {
 };
 
 } // namespace
+
+TEST(SafeFile, CommitReplacesTheTargetAndLeavesNoTemporaryFile) {
+    TTempHome home;
+    const std::string path = home.Sub("f/a.txt");
+    WriteFixture(path, "old");
+    ASSERT_TRUE(WriteFileSafely(path, "new\r\n"));
+    EXPECT_EQ(ReadFixture(path), "new\r\n");
+    EXPECT_EQ(FilesIn(home.Sub("f")), std::set<std::string>{"a.txt"});
+}
+
+TEST(SafeFile, AnAbandonedWriteKeepsThePreviousFile) {
+    TTempHome home;
+    const std::string path = home.Sub("f/a.txt");
+    WriteFixture(path, "old");
+    {
+        TSafeFileWriter w(path);
+        w.Stream() << "partial";
+    } // destroyed without Commit
+    EXPECT_EQ(ReadFixture(path), "old");
+    EXPECT_EQ(FilesIn(home.Sub("f")), std::set<std::string>{"a.txt"});
+}
+
+TEST(SafeFile, AFolderThatCannotBeWrittenReportsFailure) {
+    TTempHome home;
+    EXPECT_FALSE(WriteFileSafely(home.Sub("missing/folder/a.txt"), "x"));
+}
 
 TEST(SafeFile, EachBackupTakesThePreviousVersionOfTheOneBeforeIt) {
     TTempHome home;
@@ -171,17 +174,22 @@ TEST(SafeFile, AVersionKeptAsACopyTakesTheFilesModeWithinANewFilesMode) {
 
 // A copy of a data file under a new name takes the source's permissions, never more than the
 // file-creation mask leaves of 0666, never setuid, setgid or sticky, never others' write: a
-// private file's backup stays private. Over an existing file it keeps that file's mode.
+// private file's backup stays private. Over an existing file it keeps that file's mode within
+// the source's, whatever the mask: a copy is never open to more than what it copies.
 TEST(SafeFile, ACopyTakesTheSourcesModeUnderANewNameAndKeepsTheModeOfTheFileItReplaces) {
     struct TCase {
         unsigned source;
         unsigned mask;
-        int made; // under a new name
+        int made;    // under a new name
+        int over[3]; // over a file of 0600, 0660 and 06777
     };
     const std::vector<TCase> cases = {
-        {0600, 022, 0600}, {0640, 022, 0640},  {0644, 022, 0644}, {04755, 022, 0644},
-        {0600, 077, 0600}, {0640, 077, 0600},  {0644, 077, 0600}, {04755, 077, 0600},
-        {06777, 0, 0664},  {0444, 0277, 0600}, {0660, 002, 0660}, {0666, 002, 0664},
+        {0600, 022, 0600, {0600, 0600, 0600}}, {0640, 022, 0640, {0600, 0640, 0640}},
+        {0644, 022, 0644, {0600, 0640, 0644}}, {04755, 022, 0644, {0600, 0640, 0755}},
+        {0600, 077, 0600, {0600, 0600, 0600}}, {0640, 077, 0600, {0600, 0640, 0640}},
+        {0644, 077, 0600, {0600, 0640, 0644}}, {04755, 077, 0600, {0600, 0640, 0755}},
+        {06777, 0, 0664, {0600, 0660, 0775}},  {0444, 0277, 0600, {0600, 0640, 0644}},
+        {0660, 002, 0660, {0600, 0660, 0660}}, {0666, 002, 0664, {0600, 0660, 0664}},
     };
     TTempHome home;
     for (const TCase& c : cases) {
@@ -192,13 +200,248 @@ TEST(SafeFile, ACopyTakesTheSourcesModeUnderANewNameAndKeepsTheModeOfTheFileItRe
         EXPECT_EQ(SaveDataCopy(copy, "c", c.source), SaveWritten);
         EXPECT_EQ(ModeOf(copy), c.made);
         // Over the file now there, whatever its mode, less what a data file never has.
-        for (const auto& [there, kept] :
-             {std::pair{0600, 0600}, std::pair{0660, 0660}, std::pair{06777, 0775}}) {
-            ASSERT_EQ(::chmod(copy.c_str(), static_cast<mode_t>(there)), 0);
+        const int there[3] = {0600, 0660, 06777};
+        for (int i = 0; i < 3; ++i) {
+            ASSERT_EQ(::chmod(copy.c_str(), static_cast<mode_t>(there[i])), 0);
             EXPECT_EQ(SaveDataCopy(copy, "d", c.source), SaveWritten);
             EXPECT_EQ(ReadFixture(copy), "d");
-            EXPECT_EQ(ModeOf(copy), kept) << there;
+            EXPECT_EQ(ModeOf(copy), c.over[i]) << there[i];
         }
+    }
+}
+
+// The one look at the target decides what the new file takes from it. Another account may make
+// or swap a link at the name right after that look (here, through the step that follows it):
+// the file it leads to never lends its mode, the link is replaced, and that file is left as it
+// was. A save to a new name gets a new file's mode; a save over the user's private file and a
+// backup of one stay private.
+TEST(SafeFile, ALinkMadeAtTheTargetAfterItWasLookedAtLendsNothing) {
+    struct TCase {
+        const char* name;
+        int before; // mode of the user's file there; -1 for none
+        int copyOf; // the mode of the file a copy is made from; -1 for a plain save
+        int saved;
+    };
+    const std::vector<TCase> cases = {
+        {"new.txt", -1, -1, 0644},
+        {"private.txt", 0600, -1, 0600},
+        {"backup.ac7", -1, 0600, 0600},
+        {"earlier.ac7", 0600, 0600, 0600},
+    };
+    TTempHome home;
+    const std::string theirs = home.Sub("theirs.txt");
+    const std::string shared = home.Sub("shared");
+    fs::create_directories(shared);
+    ::chmod(shared.c_str(), 01777);
+    const TUmaskScope mask(022);
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFixture(theirs, "theirs");
+        ::chmod(theirs.c_str(), 0777);
+        const std::string target = shared + "/" + c.name;
+        if (c.before >= 0) {
+            WriteFixture(target, "mine");
+            ::chmod(target.c_str(), static_cast<mode_t>(c.before));
+        }
+        bool planted = false;
+        SetSaveFault([&](TSaveStep step, const std::string& path) {
+            if (step == TSaveStep::Look && path == target && !planted) {
+                planted = true;
+                fs::remove(target);
+                fs::create_symlink(theirs, target);
+            }
+            return 0;
+        });
+        const int status = c.copyOf < 0 ? SaveFileBytes(target, "saved")
+                                        : SaveDataCopy(target, "saved", unsigned(c.copyOf));
+        SetSaveFault(nullptr);
+        EXPECT_TRUE(planted);
+        EXPECT_EQ(status, SaveWritten);
+        EXPECT_FALSE(fs::is_symlink(target));
+        EXPECT_EQ(ReadFixture(target), "saved");
+        EXPECT_EQ(ModeOf(target), c.saved);
+        EXPECT_EQ(ReadFixture(theirs), "theirs");
+        EXPECT_EQ(ModeOf(theirs), 0777);
+    }
+}
+
+// Where the system lets any account give another's file a second name (hard links not
+// protected), a file with more than one name in a folder others can write may be another
+// account's name for a file of the user's: it is neither written in place, nor lends its mode to
+// a save over it, nor is made writable. In a folder nobody else can write, a second name is the
+// user's own doing, and kept to.
+TEST(SafeFile, ASecondNameAnotherAccountCouldHaveMadeIsNotTakenAsTheUsersFile) {
+    struct TCase {
+        const char* folder;
+        mode_t mode;
+        bool taken;
+    };
+    TTempHome home;
+    const std::string notes = home.Sub("notes.txt");
+    const TUmaskScope mask(022);
+    for (const TCase& c :
+         {TCase{"tmp", 01777, false}, TCase{"club", 0775, false}, TCase{"own", 0755, true}}) {
+        SCOPED_TRACE(c.folder);
+        const std::string folder = home.Sub(c.folder);
+        fs::create_directories(folder);
+        ::chmod(folder.c_str(), c.mode);
+        const auto name = [&](const char* file, mode_t notesMode) {
+            WriteFixture(notes, "the user's notes");
+            ::chmod(notes.c_str(), notesMode);
+            const std::string path = folder + "/" + file;
+            fs::remove(path);
+            fs::create_hard_link(notes, path);
+            return path;
+        };
+
+        TRecordFile list;
+        EXPECT_EQ(list.Open(name("list.ms3", 0600)), c.taken);
+        EXPECT_EQ(list.WriteAt(0, "records", 7), c.taken);
+        list.Close();
+        EXPECT_EQ(ReadFixture(notes), c.taken ? "recordsr's notes" : "the user's notes");
+
+        const std::string saved = name("saved.txt", 0666);
+        EXPECT_EQ(SaveFileBytes(saved, "new"), SaveWritten);
+        EXPECT_EQ(ModeOf(saved), c.taken ? 0666 : 0644);
+        EXPECT_EQ(ReadFixture(notes), "the user's notes");
+
+        const std::string locked = name("locked.txt", 0400);
+        EXPECT_EQ(MakeFileWritable(locked), c.taken);
+        EXPECT_EQ(ModeOf(notes), c.taken ? 0600 : 0400);
+    }
+}
+
+// Another account's files under the working names of earlier versions of the program, or
+// anything else that is not the user's own file there, stop no save: each save works under a
+// name of its own, drawn at random, and leaves what others put there as it was.
+TEST(SafeFile, WhatAnotherAccountPutAtAWorkingNameStopsNoSave) {
+    TTempHome home;
+    const std::string folder = home.Sub("tmp");
+    fs::create_directories(folder);
+    ::chmod(folder.c_str(), 01777);
+    const std::string file = folder + "/report.txt";
+    const std::string backup = folder + "/report.bak";
+    WriteFixture(file, "v1");
+    // A folder stands in for what the user cannot remove; as root, another account's files too.
+    fs::create_directories(file + ".~tmp/inside");
+    fs::create_directories(backup + ".~new/inside");
+    fs::create_directories(folder + "/.~savetest/inside");
+    std::set<std::string> theirs = {"report.txt.~tmp", "report.bak.~new", ".~savetest"};
+    for (const char* name : {"report.txt.~tmpAbc123", "report.bak.~newAbc123"}) {
+        WriteFixture(folder + "/" + name, "theirs");
+        if (GiveToAnotherAccount(folder + "/" + name)) theirs.insert(name);
+    }
+    for (const char* bytes : {"v2", "v3"})
+        EXPECT_EQ(SaveFileBytes(file, bytes, {backup}), SaveWritten);
+    EXPECT_TRUE(CanCreateFilesIn(folder));
+    EXPECT_EQ(ReadFixture(file), "v3");
+    EXPECT_EQ(ReadFixture(backup), "v2");
+    std::set<std::string> expected = theirs;
+    expected.insert({"report.txt", "report.bak"});
+    EXPECT_EQ(FilesIn(folder), expected);
+    for (const std::string& name : theirs) {
+        if (name.find("Abc123") != std::string::npos) {
+            EXPECT_EQ(ReadFixture(folder + "/" + name), "theirs");
+        }
+    }
+}
+
+// A save stopped dead leaves its working files behind, under names nobody can guess. The next
+// save of the same file removes those of the user's own that no running save holds, whatever
+// mark or token they carry, and nothing else: not another file's, not a running save's, not a
+// name that only looks like one.
+TEST(SafeFile, TheNextSaveSweepsTheWorkingFilesASaveStoppedDeadLeft) {
+    TTempHome home;
+    const std::string folder = home.Sub("f");
+    const std::string file = folder + "/a.txt";
+    WriteFixture(file, "v1");
+    const std::vector<std::string> stale = {"a.txt.~tmp", "a.txt.~tmpQ7x2Lp", "a.txt.~tmp000000",
+                                            "a.bak.~new", "a.bak.~newZZ9aa1"};
+    const std::vector<std::string> kept = {"a.txt.~tmpQ7x2L",  "a.txt.~tmpQ7x2Lpp",
+                                           "a.txt.~tmpQ7x-2L", "b.txt.~tmpQ7x2Lp",
+                                           "a.txt~tmpQ7x2Lp",  "a.bak.~tmpQ7x2Lp"};
+    TSafeFileWriter running(file);
+    ASSERT_TRUE(running.IsOpen());
+    running.Stream() << "v3";
+    for (const std::vector<std::string>& names : {stale, kept})
+        for (const std::string& name : names)
+            WriteFixture(folder + "/" + name, "left");
+    const std::set<std::string> whileRunning = FilesIn(folder);
+
+    EXPECT_EQ(SaveFileBytes(file, "v2", {folder + "/a.bak"}), SaveWritten);
+    std::set<std::string> expected(kept.begin(), kept.end());
+    expected.insert({"a.txt", "a.bak"});
+    std::set<std::string> now = FilesIn(folder);
+    // The running save's working file is the one name besides those expected.
+    ASSERT_EQ(now.size(), expected.size() + 1);
+    for (const std::string& name : expected)
+        EXPECT_EQ(now.count(name), 1u) << name;
+    EXPECT_EQ(ReadFixture(file), "v2");
+
+    EXPECT_TRUE(running.Commit());
+    EXPECT_EQ(ReadFixture(file), "v3");
+    EXPECT_EQ(FilesIn(folder), expected);
+    EXPECT_EQ(whileRunning.size(), stale.size() + kept.size() + 2);
+}
+
+namespace {
+
+// Runs the body in a process of its own as a club member: the account given, whose only other
+// group is the club's. The body's result, or -1 when the process could not become the member.
+int AsClubMember(uid_t member, gid_t club, const std::function<int()>& body) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        const gid_t groups[] = {club};
+        if (::setgroups(1, groups) != 0 || ::setgid(member) != 0 || ::setuid(member) != 0)
+            ::_exit(255);
+        ::umask(022);
+        ::_exit(body());
+    }
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) != 255 ? WEXITSTATUS(status) : -1;
+}
+
+} // namespace
+
+// A club's folder that its members can write, without the setgid bit that would give new files
+// the club's group: a member's save, or a copy over the club's file, keeps the file the club's
+// (its group and mode), so the next member can still save it. A folder with the bit works the
+// same.
+TEST(SafeFile, AClubMembersSaveLeavesTheFileTheClubs) {
+    if (::geteuid() != 0) GTEST_SKIP() << "playing three accounts of a club takes root";
+    constexpr gid_t club = 4300;
+    constexpr uid_t founder = 4301, treasurer = 4302, secretary = 4303;
+    TTempHome home;
+    ::chmod(home.Path().c_str(), 0755);
+    for (const mode_t folderMode : {mode_t{0775}, mode_t{02775}}) {
+        SCOPED_TRACE(folderMode);
+        const std::string folder = home.Sub(folderMode == 0775 ? "club" : "setgid");
+        fs::create_directories(folder);
+        ASSERT_EQ(::chown(folder.c_str(), founder, club), 0);
+        ASSERT_EQ(::chmod(folder.c_str(), folderMode), 0);
+        const std::string minutes = folder + "/minutes.ac7";
+        WriteFixture(minutes, "founder's");
+        ASSERT_EQ(::chown(minutes.c_str(), founder, club), 0);
+        ASSERT_EQ(::chmod(minutes.c_str(), 0664), 0);
+        const auto clubs = [&](uid_t owner) {
+            struct stat st;
+            return ::stat(minutes.c_str(), &st) == 0 && st.st_uid == owner && st.st_gid == club &&
+                   (st.st_mode & 07777) == 0664;
+        };
+
+        EXPECT_EQ(AsClubMember(treasurer, club, [&] { return SaveFileBytes(minutes, "kept"); }),
+                  SaveWritten);
+        EXPECT_TRUE(clubs(treasurer));
+        EXPECT_EQ(
+            AsClubMember(treasurer, club, [&] { return SaveDataCopy(minutes, "restored", 0664); }),
+            SaveWritten);
+        EXPECT_TRUE(clubs(treasurer));
+        EXPECT_EQ(AsClubMember(secretary, club, [&] { return SaveFileBytes(minutes, "next"); }),
+                  SaveWritten);
+        EXPECT_TRUE(clubs(secretary));
+        EXPECT_EQ(ReadFixture(minutes), "next");
     }
 }
 

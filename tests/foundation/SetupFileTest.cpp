@@ -1,4 +1,6 @@
+#include <cerrno>
 #include <filesystem>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -8,6 +10,7 @@
 #include "Folders.h"
 #include "IniFile.h"
 #include "OperationSettings.h"
+#include "SafeFile.h"
 #include "ScriptedMessageBox.h"
 #include "SetupFile.h"
 #include "SwitchServices.h"
@@ -157,23 +160,33 @@ TEST_F(SetupFileTest, SavingKeepsThePreviousSaveAndDropsUnknownKeys) {
 
 TEST_F(SetupFileTest, AFailedSaveKeepsTheFilesAsTheyWere) {
     markInstalled();
-    // A folder standing where a file must go makes that step fail: first the new file beside
-    // the settings file, then the previous copy, whose rename comes after the new file took
-    // the settings file's name and must be undone.
-    for (const char* blocked : {"qnt4_oper.ini.~tmp", "qnt4_oper.inx"}) {
-        SCOPED_TRACE(blocked);
+    // First the new file beside the settings file cannot be made; then a folder stands where
+    // the previous copy goes, whose rename comes after the new file took the settings file's
+    // name and must be undone.
+    for (const bool newFile : {true, false}) {
+        SCOPED_TRACE(newFile ? "new file" : "previous copy");
         WriteFixture(path("qnt4_oper.ini"), valueFile(1));
-        fs::create_directories(path(blocked) + "/keep");
+        if (newFile)
+            SetSaveFault([](TSaveStep step, const std::string&) {
+                return step == TSaveStep::Create ? EACCES : 0;
+            });
+        else
+            fs::create_directories(path("qnt4_oper.inx") + "/keep");
         values[SetupPartOper] = 2;
         setup.Changed[SetupPartOper] = true;
 
         EXPECT_FALSE(setup.SaveChangedSetupParts());
+        SetSaveFault(nullptr);
 
         EXPECT_EQ(ReadFixture(path("qnt4_oper.ini")), valueFile(1));
         EXPECT_TRUE(setup.Changed[SetupPartOper]);
-        EXPECT_FALSE(fs::is_regular_file(path("qnt4_oper.ini.~tmp")));
-        EXPECT_FALSE(fs::exists(path("qnt4_oper.inx.~new")));
-        fs::remove_all(path(blocked));
+        std::set<std::string> files;
+        for (const auto& entry : fs::directory_iterator(IniFilePath()))
+            files.insert(entry.path().filename().string());
+        EXPECT_EQ(files.count("qnt4_oper.ini"), 1u);
+        for (const std::string& name : files)
+            EXPECT_EQ(name.find(".~"), std::string::npos) << name;
+        fs::remove_all(path("qnt4_oper.inx"));
     }
     EXPECT_FALSE(fs::exists(path("qnt4_oper.inx")));
 }

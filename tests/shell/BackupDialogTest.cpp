@@ -1,5 +1,6 @@
 #include "BackupDialog.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <memory>
@@ -17,6 +18,11 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextLayout>
 
 #include "DialogTestKit.h"
 #include "Fixtures.h"
@@ -82,7 +88,8 @@ int ModeOf(const std::string& path) {
 // The copy keeps the source's date. Under a new name it takes the source's permissions, within
 // what the file-creation mask leaves of 0666, never setuid, setgid, sticky or others' write: a
 // private portfolio's backup stays private. Over an existing file it keeps that file's mode less
-// those bits, and it is always writable by its owner. The source is left as it was.
+// those bits, within the source's permissions: a copy is never open to more than what it copies.
+// It is always writable by its owner. The source is left as it was.
 TEST_F(BackupCopyTest, CopyKeepsTheDateAndTakesTheSourcesModeOnlyUnderANewName) {
     struct TCase {
         int sourceMode;
@@ -94,8 +101,9 @@ TEST_F(BackupCopyTest, CopyKeepsTheDateAndTakesTheSourcesModeOnlyUnderANewName) 
         {0600, -1, 022, 0600},   {0640, -1, 022, 0640},    {0644, -1, 022, 0644},
         {04755, -1, 022, 0644},  {0600, -1, 077, 0600},    {0640, -1, 077, 0600},
         {0644, -1, 077, 0600},   {04755, -1, 077, 0600},   {06777, -1, 0, 0664},
-        {0444, -1, 0277, 0600},  {04755, 0600, 022, 0600}, {0600, 0644, 077, 0644},
-        {0777, 0600, 022, 0600}, {0644, 0666, 022, 0664},  {0640, 06770, 022, 0770},
+        {0444, -1, 0277, 0600},  {04755, 0600, 022, 0600}, {0600, 0644, 077, 0600},
+        {0777, 0600, 022, 0600}, {0644, 0666, 022, 0644},  {0640, 06770, 022, 0640},
+        {0666, 0664, 022, 0664}, {06777, 0660, 022, 0660},
     };
     fs::create_directories(home.Sub("to"));
     const std::string source = Source();
@@ -176,6 +184,8 @@ TEST_F(BackupCopyTest, FailuresSayWhatFailed) {
 // elsewhere, a pipe, a folder and another account's file: none is offered or copied, each is
 // left out with why; the user's own files, read-only ones too, are offered.
 TEST_F(BackupCopyTest, OnlyTheUsersOwnRegularFilesAreListedOrCopied) {
+    fs::create_directories(home.Sub("from"));
+    ::chmod(home.Sub("from").c_str(), 01777);
     WriteFixture(home.Sub("secret/id_rsa"), "private key");
     ::chmod(home.Sub("secret/id_rsa").c_str(), 0600);
     WriteFixture(home.Sub("from/good.ac7"), "good");
@@ -226,6 +236,97 @@ TEST_F(BackupCopyTest, OnlyTheUsersOwnRegularFilesAreListedOrCopied) {
     }
     EXPECT_EQ(ModeOf(home.Sub("to/kept.ac7")), 0644);
     EXPECT_EQ(ReadFixture(home.Sub("secret/id_rsa")), "private key");
+}
+
+// A data file kept elsewhere (a synced folder) and linked into the data folder by the user is
+// backed up and restored: a link of the user's own, in a folder nobody else can write, to the
+// user's own regular file, is followed, also along a chain of such links, and the file's bytes
+// copied with its date and mode. Any other link is left out: one in a folder others can write
+// (another account could have put it there, or given the user's link a second name there), one
+// to a folder or to nothing, one to another account's file or of another account's. So is a
+// second name of a file in a folder others can write.
+TEST_F(BackupCopyTest, TheUsersOwnLinkInAFolderOnlyTheyCanWriteIsCopied) {
+    const std::string mine = home.Sub("sync/mine.ac7");
+    WriteFixture(mine, "mine");
+    ::chmod(mine.c_str(), 0600);
+    const auto date = fs::last_write_time(mine) - std::chrono::hours(48);
+    fs::last_write_time(mine, date);
+    fs::create_directories(home.Sub("sync/dir.ac7"));
+    WriteFixture(home.Sub("sync/theirs.ac7"), "theirs");
+    const bool root = GiveToAnotherAccount(home.Sub("sync/theirs.ac7"));
+    struct TCase {
+        mode_t mode;
+        std::vector<std::string> listed;
+        std::vector<std::string> leftOut;
+    };
+    const std::string link = "a link, not a file";
+    const std::string second = "a second name of a file, which another account could have made";
+    std::vector<TCase> cases = {
+        {0755, {"chain.ac7", "mine.ac7", "second.ac7"}, {"dir.ac7: " + link, "gone.ac7: " + link}},
+        {0775,
+         {},
+         {"chain.ac7: " + link, "dir.ac7: " + link, "gone.ac7: " + link, "mine.ac7: " + link,
+          "second.ac7: " + second}},
+        {01777,
+         {},
+         {"chain.ac7: " + link, "dir.ac7: " + link, "gone.ac7: " + link, "mine.ac7: " + link,
+          "second.ac7: " + second}},
+    };
+    if (root) {
+        for (TCase& c : cases) {
+            c.leftOut.push_back("planted.ac7: " + link);
+            c.leftOut.push_back("theirs.ac7: " + link);
+            std::sort(c.leftOut.begin(), c.leftOut.end());
+        }
+    }
+    fs::create_directories(home.Sub("to"));
+    const TUmaskScope mask(022);
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.mode);
+        const std::string folder = home.Sub("data" + std::to_string(c.mode));
+        fs::create_directories(folder);
+        fs::create_symlink("../sync/mine.ac7", folder + "/mine.ac7");
+        fs::create_symlink("mine.ac7", folder + "/chain.ac7");
+        fs::create_symlink(home.Sub("sync/dir.ac7"), folder + "/dir.ac7");
+        fs::create_symlink(home.Sub("sync/gone.ac7"), folder + "/gone.ac7");
+        fs::create_hard_link(mine, folder + "/second.ac7");
+        if (root) {
+            fs::create_symlink(home.Sub("sync/theirs.ac7"), folder + "/theirs.ac7");
+            fs::create_symlink(mine, folder + "/planted.ac7");
+            GiveToAnotherAccount(folder + "/planted.ac7");
+        }
+        ::chmod(folder.c_str(), c.mode);
+
+        const TBackupListing listing = ListBackupFiles(folder, {"*.ac7"});
+        std::vector<std::string> listed, leftOut;
+        for (const TListedFile& file : listing.Files) {
+            listed.push_back(file.Name);
+            EXPECT_EQ(file.Size, 4u) << file.Name;
+        }
+        for (const TLeftOutFile& file : listing.LeftOut)
+            leftOut.push_back(file.Name + ": " + file.Why);
+        EXPECT_EQ(listed, c.listed);
+        EXPECT_EQ(leftOut, c.leftOut);
+
+        for (const std::string& name : c.listed) {
+            const std::string target = home.Sub("to/" + name);
+            fs::remove(target);
+            EXPECT_EQ(CopyDataFile(folder + "/" + name, target).Outcome, TCopyOutcome::Copied)
+                << name;
+            EXPECT_EQ(ReadFixture(target), "mine");
+            EXPECT_EQ(ModeOf(target), 0600);
+            EXPECT_EQ(fs::last_write_time(target), date);
+        }
+        for (const std::string& line : c.leftOut) {
+            const std::string name = line.substr(0, line.find(':'));
+            const TCopyResult result = CopyDataFile(folder + "/" + name, home.Sub("to/x.ac7"));
+            EXPECT_EQ(result.Outcome, TCopyOutcome::LeftOut) << name;
+            EXPECT_EQ(result.Reason, line.substr(name.size() + 2)) << name;
+            EXPECT_FALSE(fs::exists(home.Sub("to/x.ac7"))) << name;
+        }
+    }
+    EXPECT_EQ(ReadFixture(mine), "mine");
+    EXPECT_EQ(ModeOf(mine), 0600);
 }
 
 // What stands at the target is said as it was found there: a read-only file, another account's
@@ -474,20 +575,28 @@ TEST_F(BackupDialogTest, RestoreGivesOldFilesTheCurrentExtension) {
 // names left out are shown with why; one taken over by a link after it was listed is left out
 // too, and named when the restore ends.
 TEST_F(BackupDialogTest, ARestoreLeavesOutLinksAndWhatIsNotAFileOfTheUsers) {
+    ::chmod(home.Sub("backup").c_str(), 01777);
     WriteFixture(home.Sub("ssh/id_rsa"), "private key");
     fs::create_symlink(home.Sub("ssh/id_rsa"), home.Sub("backup/leak.ac7"));
+    const std::string longName = "the-portfolio-of-the-investment-club-of-the-village-hall-as-it-"
+                                 "stood-at-the-end-of-the-tax-year-before-the-last-one.ac7";
+    fs::create_symlink(home.Sub("ssh/id_rsa"), home.Sub("backup/" + longName));
     fs::create_directories(home.Sub("backup/dir.ac7"));
     WriteFixture(home.Sub("backup/good.ac7"), "good");
     WriteFixture(home.Sub("backup/swapped.ac7"), "swapped");
     Open(true);
     EXPECT_EQ(Listed(), QStringList({"good.ac7", "swapped.ac7"}));
-    auto* leftOut = Get<QListWidget>("LeftOutBox");
+    auto* leftOut = Get<QTextEdit>("LeftOutBox");
     EXPECT_TRUE(leftOut->isVisible());
     EXPECT_TRUE(Get<QLabel>("LLeftOut")->isVisible());
-    QStringList shown;
-    for (int i = 0; i < leftOut->count(); ++i)
-        shown << leftOut->item(i)->text();
-    EXPECT_EQ(shown, QStringList({"dir.ac7: a folder", "leak.ac7: a link, not a file"}));
+    EXPECT_EQ(leftOut->toPlainText().split('\n'),
+              QStringList({"dir.ac7: a folder", "leak.ac7: a link, not a file",
+                           QString::fromStdString(longName + ": a link, not a file")}));
+    // A line longer than the box is wide is wrapped, never cut behind a scroll bar.
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(leftOut->horizontalScrollBar()->isVisible());
+    EXPECT_LE(leftOut->document()->size().width(), leftOut->viewport()->width());
+    EXPECT_GE(leftOut->document()->findBlockByNumber(2).layout()->lineCount(), 2);
 
     fs::remove(home.Sub("backup/swapped.ac7"));
     fs::create_symlink(home.Sub("ssh/id_rsa"), home.Sub("backup/swapped.ac7"));
@@ -504,8 +613,37 @@ TEST_F(BackupDialogTest, ARestoreLeavesOutLinksAndWhatIsNotAFileOfTheUsers) {
 
     // A folder of only the user's files shows no left-out list.
     Open(false);
-    EXPECT_FALSE(Get<QListWidget>("LeftOutBox")->isVisible());
+    EXPECT_FALSE(Get<QTextEdit>("LeftOutBox")->isVisible());
     EXPECT_FALSE(Get<QLabel>("LLeftOut")->isVisible());
+}
+
+// A portfolio kept in a synced folder and linked into the portfolio folder by the user is backed
+// up as the file it is; a backup folder of the user's own may hold such a link too, and it is
+// restored as the file.
+TEST_F(BackupDialogTest, TheUsersOwnLinkedFileIsBackedUpAndRestored) {
+    WriteFixture(home.Sub("sync/mine.ac7"), "synced portfolio");
+    ::chmod(DataPaths[KindPortfolio].c_str(), 0755);
+    ::chmod(home.Sub("backup").c_str(), 0755);
+    fs::create_symlink(home.Sub("sync/mine.ac7"), DataFile(KindPortfolio, "mine.ac7"));
+    Open(false);
+    EXPECT_EQ(Listed(), QStringList({"demo.ac7", "mine.ac7", "other.ac7"}));
+    EXPECT_FALSE(Get<QTextEdit>("LeftOutBox")->isVisible());
+    box.Answer({mrOk});
+    Click(Get<QPushButton>("OKBtn"));
+    EXPECT_EQ(box.Last().Message, "Backup completed successfully");
+    EXPECT_FALSE(fs::is_symlink(home.Sub("backup/mine.ac7")));
+    EXPECT_EQ(ReadFixture(home.Sub("backup/mine.ac7")), "synced portfolio");
+
+    fs::create_symlink(home.Sub("sync/mine.ac7"), home.Sub("backup/linked.ac7"));
+    Open(true);
+    EXPECT_EQ(Listed(), QStringList({"demo.ac7", "linked.ac7", "mine.ac7", "other.ac7"}));
+    auto* list = Get<QListWidget>("FileBox");
+    list->item(1)->setSelected(true);
+    box.Answer({mrOk});
+    Click(Get<QPushButton>("OKBtn"));
+    EXPECT_EQ(box.Last().Message, "Restore completed successfully");
+    EXPECT_FALSE(fs::is_symlink(DataFile(KindPortfolio, "linked.ac7")));
+    EXPECT_EQ(ReadFixture(DataFile(KindPortfolio, "linked.ac7")), "synced portfolio");
 }
 
 TEST_F(BackupDialogTest, AFailedCopyIsReportedWithItsReasonAndCanBeTriedAgain) {

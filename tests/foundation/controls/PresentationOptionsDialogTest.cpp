@@ -1,5 +1,6 @@
 #include "PresentationOptionsDialog.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <memory>
 
@@ -22,6 +23,7 @@
 #include "OptionPagesKit.h"
 #include "OptionsFonts.h"
 #include "OptionsMargins.h"
+#include "SafeFile.h"
 #include "ScriptedMessageBox.h"
 #include "SetupFile.h"
 #include "SwitchServices.h"
@@ -256,8 +258,9 @@ TEST_F(PresentationOptionsDialogTest, ClosingTheWindowWithChangesAsksWhetherToSa
 }
 
 TEST_F(PresentationOptionsDialogTest, ASaveThatFailsLeavesThePartToBeSavedAtClosing) {
-    // A folder where the new file would go stops the write.
-    std::filesystem::create_directories(SettingsFile("qnt4_pres.ini.~tmp"));
+    // The new file cannot be made beside the settings file.
+    SetSaveFault(
+        [](TSaveStep step, const std::string&) { return step == TSaveStep::Create ? EACCES : 0; });
     Open();
     SetZoom("150");
     box.Answer({mrOk});
@@ -272,7 +275,7 @@ TEST_F(PresentationOptionsDialogTest, ASaveThatFailsLeavesThePartToBeSavedAtClos
                                   "are in use and will be saved again when the program closes.");
     EXPECT_EQ(box.Last().Kind, mtWarning);
 
-    std::filesystem::remove(SettingsFile("qnt4_pres.ini.~tmp"));
+    SetSaveFault(nullptr);
     EXPECT_TRUE(SetupFile.SaveChangedSetupParts());
     EXPECT_TRUE(PresFileHas("Zoom=150"));
 }
