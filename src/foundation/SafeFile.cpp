@@ -104,11 +104,20 @@ struct TNewFileMode {
     const unsigned* CopyOf = nullptr;
 };
 
-// The mode a new file takes in place of the file it replaces. A copy keeps that file's mode
-// within its source's: whatever stood at the name, a copy is never open to more than its source.
+// A copy in place of a file keeps that file's mode within its source's: whatever stood at the
+// name, a copy is never open to more readers than its source. A group that may read the source
+// keeps the write the replaced file gave it: a backup (taken under the user's file-creation mask,
+// which drops the group's write) restored over a club's file leaves it the club's to save.
+unsigned CopyOverMode(unsigned replaced, unsigned source) {
+    unsigned within = DataCopyMode(source);
+    if ((within & S_IRGRP) != 0) within |= S_IWGRP;
+    return DataCopyMode(replaced) & within;
+}
+
+// The mode a new file takes in place of the file it replaces.
 unsigned ReplacingMode(const struct stat& like, TNewFileMode how) {
     if (how.Access == TFileAccess::Private) return 0600;
-    if (how.CopyOf) return DataCopyMode(like.st_mode) & DataCopyMode(*how.CopyOf);
+    if (how.CopyOf) return CopyOverMode(like.st_mode, *how.CopyOf);
     return like.st_mode & 07777;
 }
 

@@ -175,7 +175,8 @@ TEST(SafeFile, AVersionKeptAsACopyTakesTheFilesModeWithinANewFilesMode) {
 // A copy of a data file under a new name takes the source's permissions, never more than the
 // file-creation mask leaves of 0666, never setuid, setgid or sticky, never others' write: a
 // private file's backup stays private. Over an existing file it keeps that file's mode within
-// the source's, whatever the mask: a copy is never open to more than what it copies.
+// the source's, whatever the mask: a copy is never open to more readers than what it copies, and
+// a group that may read it keeps the write the file it replaces gave it.
 TEST(SafeFile, ACopyTakesTheSourcesModeUnderANewNameAndKeepsTheModeOfTheFileItReplaces) {
     struct TCase {
         unsigned source;
@@ -184,11 +185,11 @@ TEST(SafeFile, ACopyTakesTheSourcesModeUnderANewNameAndKeepsTheModeOfTheFileItRe
         int over[3]; // over a file of 0600, 0660 and 06777
     };
     const std::vector<TCase> cases = {
-        {0600, 022, 0600, {0600, 0600, 0600}}, {0640, 022, 0640, {0600, 0640, 0640}},
-        {0644, 022, 0644, {0600, 0640, 0644}}, {04755, 022, 0644, {0600, 0640, 0755}},
-        {0600, 077, 0600, {0600, 0600, 0600}}, {0640, 077, 0600, {0600, 0640, 0640}},
-        {0644, 077, 0600, {0600, 0640, 0644}}, {04755, 077, 0600, {0600, 0640, 0755}},
-        {06777, 0, 0664, {0600, 0660, 0775}},  {0444, 0277, 0600, {0600, 0640, 0644}},
+        {0600, 022, 0600, {0600, 0600, 0600}}, {0640, 022, 0640, {0600, 0660, 0660}},
+        {0644, 022, 0644, {0600, 0660, 0664}}, {04755, 022, 0644, {0600, 0660, 0775}},
+        {0600, 077, 0600, {0600, 0600, 0600}}, {0640, 077, 0600, {0600, 0660, 0660}},
+        {0644, 077, 0600, {0600, 0660, 0664}}, {04755, 077, 0600, {0600, 0660, 0775}},
+        {06777, 0, 0664, {0600, 0660, 0775}},  {0444, 0277, 0600, {0600, 0660, 0664}},
         {0660, 002, 0660, {0600, 0660, 0660}}, {0666, 002, 0664, {0600, 0660, 0664}},
     };
     TTempHome home;
@@ -406,9 +407,9 @@ int AsClubMember(uid_t member, gid_t club, const std::function<int()>& body) {
 } // namespace
 
 // A club's folder that its members can write, without the setgid bit that would give new files
-// the club's group: a member's save, or a copy over the club's file, keeps the file the club's
-// (its group and mode), so the next member can still save it. A folder with the bit works the
-// same.
+// the club's group: a member's save, or a backup restored over the club's file, keeps the file
+// the club's (its group and mode), so the next member can still save it. A folder with the bit
+// works the same.
 TEST(SafeFile, AClubMembersSaveLeavesTheFileTheClubs) {
     if (::geteuid() != 0) GTEST_SKIP() << "playing three accounts of a club takes root";
     constexpr gid_t club = 4300;
@@ -434,8 +435,9 @@ TEST(SafeFile, AClubMembersSaveLeavesTheFileTheClubs) {
         EXPECT_EQ(AsClubMember(treasurer, club, [&] { return SaveFileBytes(minutes, "kept"); }),
                   SaveWritten);
         EXPECT_TRUE(clubs(treasurer));
+        // A backup taken under the usual file-creation mask lacks the group's write.
         EXPECT_EQ(
-            AsClubMember(treasurer, club, [&] { return SaveDataCopy(minutes, "restored", 0664); }),
+            AsClubMember(treasurer, club, [&] { return SaveDataCopy(minutes, "restored", 0644); }),
             SaveWritten);
         EXPECT_TRUE(clubs(treasurer));
         EXPECT_EQ(AsClubMember(secretary, club, [&] { return SaveFileBytes(minutes, "next"); }),

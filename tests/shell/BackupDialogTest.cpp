@@ -88,7 +88,8 @@ int ModeOf(const std::string& path) {
 // The copy keeps the source's date. Under a new name it takes the source's permissions, within
 // what the file-creation mask leaves of 0666, never setuid, setgid, sticky or others' write: a
 // private portfolio's backup stays private. Over an existing file it keeps that file's mode less
-// those bits, within the source's permissions: a copy is never open to more than what it copies.
+// those bits, within the source's permissions: a copy is never open to more readers than what it
+// copies, and a group that may read it keeps the write the file it replaces gave it.
 // It is always writable by its owner. The source is left as it was.
 TEST_F(BackupCopyTest, CopyKeepsTheDateAndTakesTheSourcesModeOnlyUnderANewName) {
     struct TCase {
@@ -102,7 +103,7 @@ TEST_F(BackupCopyTest, CopyKeepsTheDateAndTakesTheSourcesModeOnlyUnderANewName) 
         {04755, -1, 022, 0644},  {0600, -1, 077, 0600},    {0640, -1, 077, 0600},
         {0644, -1, 077, 0600},   {04755, -1, 077, 0600},   {06777, -1, 0, 0664},
         {0444, -1, 0277, 0600},  {04755, 0600, 022, 0600}, {0600, 0644, 077, 0600},
-        {0777, 0600, 022, 0600}, {0644, 0666, 022, 0644},  {0640, 06770, 022, 0640},
+        {0777, 0600, 022, 0600}, {0644, 0666, 022, 0664},  {0640, 06770, 022, 0660},
         {0666, 0664, 022, 0664}, {06777, 0660, 022, 0660},
     };
     fs::create_directories(home.Sub("to"));
