@@ -178,13 +178,13 @@ TEST_F(ImportDialogTest, EnterInTheFileListOrADropDownImportsNothing) {
             Pick(dlg, c.File);
             files->setFocus();
             QTest::keyClick(files, Qt::Key_Return);
-            EXPECT_TRUE(dlg.isVisible());
+            ASSERT_TRUE(dlg.isVisible());
             EXPECT_TRUE(Find<QPushButton>(dlg, "OKBtn")->hasFocus());
             for (const char* name : {"SeparatorBox", "LayoutBox", "ItemBox1"}) {
                 auto* list = Find<QComboBox>(dlg, name);
                 list->setFocus();
                 QTest::keyClick(list, Qt::Key_Return);
-                EXPECT_TRUE(dlg.isVisible()) << name;
+                ASSERT_TRUE(dlg.isVisible()) << name;
             }
             EXPECT_EQ(c.Count(), 0);
             Find<QPushButton>(dlg, "OKBtn")->setFocus();

@@ -195,18 +195,22 @@ TEST_F(WatchListDialogTest, EnterInTheNameOrCodeMovesToOKAndOKsEnterSaves) {
             field->setFocus(Qt::TabFocusReason);
             QTest::keyClicks(field, QString::fromLatin1(c.typed));
             QTest::keyClick(field, Qt::Key_Return);
-            if (!c.movesToOK) return;
-            EXPECT_TRUE(entry->isVisible());
-            EXPECT_EQ(NamesOnDisk(), before);
-            auto* ok = entry->findChild<QPushButton*>(QStringLiteral("OKBtn"));
-            ASSERT_TRUE(ok->hasFocus());
-            QTest::keyClick(ok, Qt::Key_Return);
+            if (c.movesToOK) {
+                EXPECT_TRUE(entry->isVisible());
+                EXPECT_EQ(NamesOnDisk(), before);
+                auto* ok = entry->findChild<QPushButton*>(QStringLiteral("OKBtn"));
+                EXPECT_TRUE(ok->hasFocus());
+                QTest::keyClick(ok, Qt::Key_Return);
+            }
+            EXPECT_FALSE(entry->isVisible());
+            if (entry->isVisible()) entry->reject();
         });
         dialog.AddBtnClick();
         TWatchFile file;
         file.Load();
         const int index = file.IndexOfName(c.name, "");
-        ASSERT_GE(index, 0);
+        EXPECT_GE(index, 0);
+        if (index < 0) continue;
         TWatchEntry saved;
         file.GetEntry(index, saved);
         EXPECT_EQ(saved.Code + " " + saved.Date, c.saved);

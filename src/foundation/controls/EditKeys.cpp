@@ -66,28 +66,54 @@ bool KeepsEnter(const QWidget* control) {
     return false;
 }
 
+// Notes, while it lives, whether another window (a message, say) blocked the window watched.
+class TBlockWatch : public QObject {
+public:
+    explicit TBlockWatch(QWidget* window) : window_(window) { window->installEventFilter(this); }
+    ~TBlockWatch() override {
+        if (window_) window_->removeEventFilter(this);
+    }
+    TBlockWatch(const TBlockWatch&) = delete;
+    TBlockWatch& operator=(const TBlockWatch&) = delete;
+
+    bool Blocked = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::WindowBlocked) Blocked = true;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QPointer<QWidget> window_;
+};
+
 class TDialogEnter : public QObject {
 public:
     using QObject::QObject;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::WindowBlocked) blocked_ = true;
         if (!IsPlainEnter(event)) return QObject::eventFilter(watched, event);
         QWidget* focus = static_cast<QWidget*>(watched)->focusWidget();
         // The dialog is asked whether the key is a shortcut before the key itself comes, while
-        // the focus is still where it went down: a step of that control may move it on.
+        // the focus is still where it went down: a step of that control may move it on, or
+        // have something to say first.
         if (event->type() == QEvent::ShortcutOverride) {
             wentDownIn_ = focus;
+            blocked_ = false;
             return false;
         }
         QWidget* origin = wentDownIn_ ? wentDownIn_.data() : focus;
         wentDownIn_ = nullptr;
         if (origin == nullptr) return false;
-        return KeepsEnter(origin) || PressDefaultButton(origin);
+        return blocked_ || KeepsEnter(origin) || PressDefaultButton(origin);
     }
 
 private:
     QPointer<QWidget> wentDownIn_;
+    bool blocked_ = false;
 };
 
 } // namespace
@@ -136,8 +162,9 @@ bool PressDefaultButton(QWidget* field) {
     QPushButton* button = DefaultButtonOf(field->window());
     if (button == nullptr) return false;
     if (!field->hasFocus() || !button->isEnabled()) return true;
+    TBlockWatch watch(field->window());
     button->setFocus(Qt::OtherFocusReason);
-    if (button->hasFocus()) button->click();
+    if (!watch.Blocked && button->hasFocus()) button->click();
     return true;
 }
 

@@ -25,11 +25,13 @@ void OnEnter(QWidget* control, std::function<void()> action);
 // Enter that a field does not spend on a step of its own is for its dialog's default button.
 // The focus first leaves the field for the button, as a click on the button takes it, so the
 // field takes what it shows and runs its exit step; only then does the button act, and not at
-// all when that step sent the focus elsewhere (to a field it found wanting), nor when the Enter
-// had already moved the focus on. False when the field's window has no default button.
+// all when that step sent the focus elsewhere (to a field it found wanting) or showed a message,
+// nor when the Enter had already moved the focus on. False when the field's window has no
+// default button.
 bool PressDefaultButton(QWidget* field);
 
 // Enter as the dialog receives it from its controls: a drop-down, a list or a multi-line
-// box keeps it (Enter chose there), an Enter whose own step moved the focus on goes no further,
-// and from any other control it goes to the default button, as PressDefaultButton does.
+// box keeps it (Enter chose there), an Enter whose own step moved the focus on or showed a
+// message goes no further, and from any other control it goes to the default button, as
+// PressDefaultButton does.
 void RouteDialogEnter(QDialog* dialog);

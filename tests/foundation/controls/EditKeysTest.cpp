@@ -9,8 +9,10 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -145,21 +147,53 @@ TEST(EditKeys, EnterTakesTheFieldsValueBeforeTheDefaultButtonActs) {
     }
 }
 
-// A step that finds the value wanting sends the focus to a field: OK does not act, and the value
-// typed is kept.
-TEST(EditKeys, EnterPressesNothingWhenTheFieldsStepSendsTheFocusElsewhere) {
-    TLeavingDialog dialog;
-    QObject::connect(dialog.Number, &TNumberEdit::OnExit, &dialog, [&dialog] {
-        if (dialog.Number->Amount() > 100) dialog.Other->setFocus();
+// A message shown from the step, closed as a user closes it.
+void SayWhyNot(QWidget* parent) {
+    QTimer::singleShot(0, [] {
+        if (QWidget* box = QApplication::activeModalWidget()) box->close();
     });
-    dialog.show();
-    dialog.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
-    TypeAndEnter(dialog.Number, "500");
-    EXPECT_TRUE(dialog.isVisible());
-    EXPECT_NE(QDialog::Accepted, dialog.result());
-    EXPECT_TRUE(dialog.Other->hasFocus());
-    EXPECT_DOUBLE_EQ(500, dialog.Number->Amount());
+    QMessageBox::warning(parent, QStringLiteral("Check"), QStringLiteral("Not that."));
+}
+
+// A step that finds the value wanting sends the focus to a field or says why: OK does not act,
+// and the value typed is kept.
+TEST(EditKeys, EnterPressesNothingWhenTheFieldsStepSendsTheFocusElsewhereOrSaysWhyNot) {
+    struct TCase {
+        const char* Step;
+        std::function<void(TLeavingDialog&)> Connect;
+        std::function<QWidget*(TLeavingDialog&)> Field;
+    };
+    const TCase cases[] = {
+        {"number, focus elsewhere",
+         [](TLeavingDialog& d) {
+             QObject::connect(d.Number, &TNumberEdit::OnExit, &d, [&d] { d.Other->setFocus(); });
+         },
+         [](TLeavingDialog& d) { return d.Number; }},
+        {"number, a message",
+         [](TLeavingDialog& d) {
+             QObject::connect(d.Number, &TNumberEdit::OnExit, &d, [&d] { SayWhyNot(&d); });
+         },
+         [](TLeavingDialog& d) { return d.Number; }},
+        {"text taken on Enter, a message",
+         [](TLeavingDialog& d) {
+             QObject::connect(d.Other, &QLineEdit::editingFinished, &d, [&d] { SayWhyNot(&d); });
+         },
+         [](TLeavingDialog& d) { return d.Other; }},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Step);
+        TLeavingDialog dialog;
+        c.Connect(dialog);
+        dialog.show();
+        dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        TypeAndEnter(c.Field(dialog), "500");
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_NE(QDialog::Accepted, dialog.result());
+        const QWidget* field = TLeavingDialog::Typed(c.Field(dialog));
+        EXPECT_EQ(QStringLiteral("500"),
+                  static_cast<const QLineEdit*>(field)->text().trimmed().section('.', 0, 0));
+    }
 }
 
 // Enter in a drop-down or a list chooses there and goes no further; an Enter whose own step moved
