@@ -210,7 +210,12 @@ std::string TGenSwitch::ChooseFileOfKind(int kind) {
 }
 
 bool TGenSwitch::OpenNamedFile(int kind, const std::string& path) {
-    return AskSaveModified(kind) && OpenFileOfKind(kind, path, false);
+    return OpenNamedFileOutcome(kind, path) == TOpenOutcome::Opened;
+}
+
+TOpenOutcome TGenSwitch::OpenNamedFileOutcome(int kind, const std::string& path) {
+    if (!AskSaveModified(kind)) return TOpenOutcome::Cancelled;
+    return OpenFileOfKind(kind, path, false) ? TOpenOutcome::Opened : TOpenOutcome::Failed;
 }
 
 void TGenSwitch::OpenFileAndShow(int kind, const std::string& path) {

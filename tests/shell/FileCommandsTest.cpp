@@ -52,8 +52,10 @@
 #include "PieBarChart.h"
 #include "Portfolio.h"
 #include "PortfolioLists.h"
+#include "PortfolioSwitch.h"
 #include "RenameFileDialog.h"
 #include "SafeFile.h"
+#include "SaveDialogSteps.h"
 #include "DialupScripted.h"
 #include "DownloadSettings.h"
 #include "ScriptedMessageBox.h"
@@ -395,6 +397,34 @@ TEST_F(FileCommandsTest, CancellingTheModifiedQuestionKeepsTheOpenFile) {
     EXPECT_EQ(FileShortName[KindPortfolio], "keep");
     EXPECT_FALSE(FileSaved[KindPortfolio]);
     EXPECT_FALSE(Gen().DeclinedSave);
+}
+
+// Portfolio Update, Update Total Value file, with a changed companies file open: Cancel at the
+// question to save it keeps that file and is the end of it; a totals file that then cannot be
+// opened is still reported.
+TEST_F(FileCommandsTest, ACancelBeforeTheTotalsFileOpensIsNoFailure) {
+    const struct {
+        std::initializer_list<int> answers;
+        std::vector<std::string> headings;
+    } cases[] = {
+        {{mrCancel}, {"Save Current Companies File"}},
+        {{mrNo, mrOk}, {"Save Current Companies File", "Cannot Open File"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.headings.size());
+        ASSERT_TRUE(Gen().CreateNewFile(KindCompanies, "shares", ""));
+        ASSERT_TRUE(Gen().CreateNewFile(KindPortfolio, "holdings", ""));
+        CurrentPortfolio.TotalFile = "totals";
+        TPortSwitch::Instance().OpenPortfolioUpdate(0);
+        QWidget* update = FindOpenWindow(101);
+        ASSERT_NE(update, nullptr);
+        TScriptedMessageBox box(c.answers);
+        update->findChild<QAction*>("Edit_UpdateTotalsFile")->trigger();
+        EXPECT_EQ(box.Headings(), c.headings);
+        EXPECT_EQ(FileShortName[KindCompanies], "shares");
+        Gen().CloseAllWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(FileCommandsTest, ReopeningTheLastFilesSkipsAMissingOneAndOpensTheOthers) {
