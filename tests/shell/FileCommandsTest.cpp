@@ -38,6 +38,7 @@
 #include "FileChoosers.h"
 #include "FileDescriptionDialog.h"
 #include "FileKinds.h"
+#include "FileUtil.h"
 #include "Fixtures.h"
 #include "Folders.h"
 #include "GeneralSwitch.h"
@@ -231,6 +232,63 @@ TEST_F(FileCommandsTest, EachKindIsCreatedSavedMovedRenamedDescribedReopenedAndT
                   (std::vector<std::string>{"Rename File", "Save Current " + kindName + " File",
                                             "Delete File"}));
         fs::remove_all(trash);
+    }
+}
+
+// Save As, a name typed under each type, Enter: the file is saved under the name it gets, the
+// title and the file bar show that name, and every later save goes to that same file, never to
+// a second file of the kind's extension. A name ending in no offered extension takes the kind's
+// under its own type; the companies writer gives every file its kind's extension.
+TEST_F(FileCommandsTest, AFileSavedUnderANameKeepsThatNameInItsTitleAndForEveryLaterSave) {
+    constexpr int KindType = 0, AnyFile = 1;
+    const struct {
+        int kind;
+        int type;
+        const char* typed;
+        const char* file;
+        const char* shown;
+    } cases[] = {
+        {KindBank, AnyFile, "anyb.2024", "anyb.2024", "anyb.2024"},
+        {KindBank, KindType, "club.2024", "club.2024.ba3", "club.2024"},
+        {KindBank, AnyFile, "cash.BA3", "cash.BA3", "cash"},
+        {KindPortfolio, AnyFile, "anyp.2024", "anyp.2024", "anyp.2024"},
+        {KindPortfolio, KindType, "trail.", "trail.ac7", "trail"},
+        {KindCompanies, AnyFile, "anyc.2024", "anyc.oc1", "anyc"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const size_t k = At(c.kind);
+        const fs::path folder = DataPaths[c.kind];
+        TScriptedMessageBox box;
+        ASSERT_TRUE(Gen().CreateNewFile(c.kind, "start", ""));
+        WhenModal<QFileDialog>([&c](QFileDialog* dialog) {
+            ChooseFileType(dialog, c.type);
+            TypeFileName(dialog, c.typed);
+            PressEnterInFileName(dialog);
+            if (dialog->isVisible()) dialog->reject();
+        });
+        Gen().SaveFileAs(c.kind);
+        const std::string saved = (folder / c.file).string();
+        ASSERT_TRUE(fs::exists(saved));
+        EXPECT_EQ(MakeCaption(c.kind, "Entries"), std::string("Entries: ") + c.shown);
+        EXPECT_EQ(form->findChild<QLabel*>(QString("FileBarName%1").arg(c.kind))->text(),
+                  QString(" ") + c.shown);
+
+        fs::remove(saved);
+        Gen().FileChanged(c.kind);
+        Gen().SaveCommand(c.kind);
+        EXPECT_TRUE(fs::exists(saved));
+        EXPECT_TRUE(FileSaved[k]);
+        // No second file beside it, nor a backup of a file saved once.
+        std::vector<std::string> beside = FolderFiles(folder);
+        std::erase_if(beside, [&c](const std::string& name) {
+            return name.rfind(FileNameNoExt(c.typed), 0) != 0;
+        });
+        EXPECT_EQ(beside, std::vector<std::string>{c.file});
+        fs::remove(saved);
+        EXPECT_EQ(box.Count(), 0u);
+        Gen().ClearFileOfKind(c.kind);
+        FileOpen[k] = false;
     }
 }
 
