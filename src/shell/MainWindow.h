@@ -164,7 +164,6 @@ private:
     QMenu* AddMenu(QWidget* parent, const char* name, const QString& caption, int help);
     QAction* AddItem(QMenu* menu, const char* name, const QString& caption, int help,
                      std::function<void(QObject*)> action, const QKeySequence& shortCut = {});
-    void TileWindows(Qt::Orientation orientation);
     void CreateToolBars();
     // Ctrl+S, Ctrl+O and Ctrl+Q where the windows give them no command of their own.
     void CreateStandardKeys();

@@ -9,6 +9,7 @@
 #include <string>
 
 #include <QList>
+#include <Qt>
 
 class QMdiArea;
 class QMdiSubWindow;
@@ -49,6 +50,10 @@ void BringForward(QWidget* form);
 // client area allows with the cascade's offsets (never less than a child's content needs).
 // Minimised children stay minimised.
 void CascadeMdiWindows(QMdiArea& area);
+// Tiles the same windows over the client area above the minimised ones: side by side for
+// Qt::Vertical, one above the other for Qt::Horizontal, in the order they were opened. Minimised
+// children stay minimised; the active child stays active.
+void TileMdiWindows(QMdiArea& area, Qt::Orientation orientation);
 // Releases the form's MDI child after the current event has been handled.
 void ReleaseMdiWindow(QWidget* form);
 

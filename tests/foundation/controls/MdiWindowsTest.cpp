@@ -236,6 +236,48 @@ TEST_F(MdiWindowsTest, ACascadeLeavesMinimisedWindowsAndKeepsTheUserInTheWindowI
     EXPECT_EQ(frames.at(0)->geometry(), QRect(QPoint(step, step), size));
 }
 
+// Tiled either way with two of four windows minimised and the user in one of the others: the
+// two that are shown share the client area above the row of minimised windows, in the order
+// they were opened, and the user stays in the same window; the minimised ones stay minimised.
+TEST_F(MdiWindowsTest, TilingLeavesMinimisedWindowsAndKeepsTheUserInTheSameWindow) {
+    for (const Qt::Orientation orientation : {Qt::Vertical, Qt::Horizontal}) {
+        SCOPED_TRACE(orientation == Qt::Vertical ? "vertically" : "horizontally");
+        QList<QMdiSubWindow*> frames;
+        for (int tag = 101; tag <= 104; ++tag) {
+            QWidget* form = FormNeeding({50, 20});
+            ShowMdiWindow(form, tag);
+            frames.append(MdiFrameOf(form));
+        }
+        for (QMdiSubWindow* frame : frames)
+            frame->showNormal();
+        frames.at(0)->showMinimized();
+        frames.at(2)->showMinimized();
+        area->setActiveSubWindow(frames.at(1));
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(frames.at(0)->isMinimized());
+        ASSERT_TRUE(frames.at(2)->isMinimized());
+
+        TileMdiWindows(*area, orientation);
+        QCoreApplication::processEvents();
+
+        EXPECT_TRUE(frames.at(0)->isMinimized());
+        EXPECT_TRUE(frames.at(2)->isMinimized());
+        EXPECT_EQ(area->activeSubWindow(), frames.at(1));
+        const int iconsTop = std::min(frames.at(0)->y(), frames.at(2)->y());
+        ASSERT_GT(iconsTop, Client().center().y());
+        const QRect room(0, 0, Client().width(), iconsTop);
+        const QRect first = orientation == Qt::Vertical
+                                ? QRect(0, 0, room.width() / 2, room.height())
+                                : QRect(0, 0, room.width(), room.height() / 2);
+        const QPoint second = orientation == Qt::Vertical ? QPoint(room.width() / 2, 0)
+                                                          : QPoint(0, room.height() / 2);
+        EXPECT_EQ(frames.at(1)->geometry(), first);
+        EXPECT_EQ(frames.at(3)->geometry(), QRect(second, first.size()));
+        area->closeAllSubWindows();
+        Settle();
+    }
+}
+
 // One window alone fills the client area; a window whose content needs more than the cascade
 // leaves keeps that room, inside the client area.
 TEST_F(MdiWindowsTest, ACascadeGivesAWindowNoLessThanItsContentNeeds) {
