@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QAction>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -100,6 +101,15 @@ void KeepActive(QMdiArea& area, QMdiSubWindow* current) {
     area.setActiveSubWindow(current);
 }
 
+// Ctrl+F4 closes a window as its own menu shows it ("&Close window"). The frame's copy of the
+// key, live on some desktops and not on others, would make the window's own command ambiguous,
+// and neither would close it.
+void LeaveCloseKeyToForm(QMdiSubWindow& frame) {
+    const QKeySequence closeKey(Qt::ControlModifier | Qt::Key_F4);
+    for (QAction* item : frame.actions())
+        if (item->shortcuts().contains(closeKey)) item->setShortcuts({});
+}
+
 bool LeftMaximisedOrMinimised(Qt::WindowStates was, Qt::WindowStates now) {
     const Qt::WindowStates fills = Qt::WindowMaximized | Qt::WindowMinimized;
     return (was & fills) && !(now & fills);
@@ -164,6 +174,7 @@ void ShowMdiWindow(QWidget* form, int tag) {
     }
     QMdiSubWindow* frame = area->addSubWindow(form);
     frame->setAttribute(Qt::WA_DeleteOnClose);
+    LeaveCloseKeyToForm(*frame);
     // A form that closes itself takes its frame along.
     QObject::connect(form, &QObject::destroyed, frame, &QObject::deleteLater);
     // The content may have grown, or the client area shrunk, since the child was last normal.

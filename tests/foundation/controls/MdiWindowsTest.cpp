@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -276,6 +277,31 @@ TEST_F(MdiWindowsTest, TilingLeavesMinimisedWindowsAndKeepsTheUserInTheSameWindo
         area->closeAllSubWindows();
         Settle();
     }
+}
+
+// Ctrl+F4 is the window's own command, as its menu shows it: a window that makes the key live
+// has its command carried out, not lost between it and its frame.
+TEST_F(MdiWindowsTest, CtrlF4IsTheWindowsOwnCommand) {
+    QWidget* form = FormNeeding({50, 20});
+    auto* field = new QLineEdit(form);
+    form->layout()->addWidget(field);
+    int closes = 0;
+    auto* close = new QAction(form);
+    close->setShortcut(QKeySequence(QStringLiteral("Ctrl+F4")));
+    close->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    form->addAction(close);
+    QObject::connect(close, &QAction::triggered, form, [&closes, form] {
+        ++closes;
+        form->close();
+    });
+    QPointer<QWidget> shown = form;
+    ShowMdiWindow(form, 101);
+    QApplication::setActiveWindow(&main);
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_F4, Qt::ControlModifier);
+    Settle();
+    EXPECT_EQ(closes, 1);
+    EXPECT_TRUE(shown.isNull());
 }
 
 // One window alone fills the client area; a window whose content needs more than the cascade
