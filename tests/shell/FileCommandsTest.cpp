@@ -457,6 +457,27 @@ TEST_F(FileCommandsTest, CancellingTheModifiedQuestionKeepsTheOpenFile) {
     EXPECT_FALSE(Gen().DeclinedSave);
 }
 
+// A bank file saved as "anyb.2024" is described under that name and renamed from it.
+TEST_F(FileCommandsTest, AFileUnderANameOfItsOwnIsDescribedAndRenamedUnderIt) {
+    ASSERT_TRUE(Gen().CreateNewFile(KindBank, "start", ""));
+    const std::string own = AddBackslash(DataPaths[KindBank]) + "anyb.2024";
+    ASSERT_TRUE(Gen().SaveFile(KindBank, own));
+    QString shown;
+    WhenModal<TFileDescriptionDlg>([&shown](TFileDescriptionDlg* dialog) {
+        shown = dialog->findChild<QLabel*>("FileNameLabel")->text();
+        dialog->reject();
+    });
+    form->DescribeFileCommand(KindBank);
+    EXPECT_EQ(shown, "anyb.2024");
+
+    TScriptedMessageBox box({mrNo});
+    EditInDialog<TRenameFileDlg>("FileNameEdit", "moved");
+    form->RenameFileCommand(KindBank);
+    EXPECT_FALSE(fs::exists(own));
+    EXPECT_TRUE(fs::exists(InData(KindBank, "moved")));
+    EXPECT_EQ(FilePath[KindBank], InData(KindBank, "moved"));
+}
+
 // Portfolio Update, Update Total Value file, with a changed companies file open: Cancel at the
 // question to save it keeps that file and is the end of it; a totals file that then cannot be
 // opened is still reported.
