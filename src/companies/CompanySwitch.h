@@ -182,9 +182,10 @@ public:
     // The "Open File" dialog on a portfolio or companies file for the chart name.
     bool ChooseChartFile(int kind, std::string& folder, std::string& fileName);
 
-    // "Open File" on a screen file: its path and description; empty when none was chosen.
-    std::string ChooseScreenFile(std::string& description, int helpContext = 5173);
-    // A screen file chosen in "Open File" goes to the desktop's trash, after asking.
+    // The file dialog on screen files, "Open Screen File" or, to delete one, "Delete Screen
+    // File": the chosen file's path and description; empty when none was chosen.
+    std::string ChooseScreenFile(std::string& description, bool deleting = false);
+    // A screen file chosen in "Delete Screen File" goes to the desktop's trash, after asking.
     void DeleteScreenFile();
 
     // For the comparison slot: the chart design's comparator when the user takes it, else one

@@ -514,19 +514,20 @@ std::string TCompSwitch::ReadScreenDescription(const std::string& path) {
 
 void TCompSwitch::DeleteScreenFile() {
     std::string description;
-    const std::string path = ChooseScreenFile(description, 5174);
+    const std::string path = ChooseScreenFile(description, true);
     if (!path.empty()) RecycleFile(path);
 }
 
-std::string TCompSwitch::ChooseScreenFile(std::string& description, int helpContext) {
+std::string TCompSwitch::ChooseScreenFile(std::string& description, bool deleting) {
     TNewOpenFileDlg dialog(MainWindow);
+    dialog.Mode = deleting ? TNewOpenFileDlg::ModeDelete : TNewOpenFileDlg::ModeOpen;
     dialog.KindTitle = "Screen File";
     dialog.FileKind = KindScreen;
     dialog.Extension = KindsTable.Extension[KindScreen];
     dialog.FilterList = std::string("Screen file  (*.") + dialog.Extension + ")|*." +
                         dialog.Extension + "|Any file (*.*)|*.*";
     dialog.Folder = DataPaths[KindScreen];
-    dialog.HelpContext = helpContext;
+    dialog.HelpContext = deleting ? 5174 : 5173;
     if (dialog.exec() != QDialog::Accepted) return {};
     description = dialog.Description;
     return dialog.FileName;

@@ -1,6 +1,10 @@
 #include "Globals.h"
 
+#include <filesystem>
+
+#include "FileUtil.h"
 #include "Folders.h"
+#include "TextCompare.h"
 
 int EditionNo = 3;
 std::string EditionTitle;
@@ -94,6 +98,24 @@ void ClearFileStates() {
     FileLocked.fill(false);
     for (auto* texts : {&FilePath, &FileShortName, &FileDescription, &PrevFile, &NextFile})
         texts->fill("");
+}
+
+std::string DocumentFileName(int kind) {
+    if (kind < 1 || kind > KindCount) return "";
+    const auto k = static_cast<size_t>(kind);
+    const std::string& stored = FilePath[k];
+    if (!stored.empty() && FileNameNoExt(stored) == FileShortName[k] &&
+        SavesUnderOwnName(kind, stored))
+        return std::filesystem::path(stored).filename().string();
+    return FileShortName[k] + "." + KindsTable.Extension[k];
+}
+
+std::string ShownFileName(int kind) {
+    if (kind < 1 || kind > KindCount) return "";
+    const std::string name = DocumentFileName(kind);
+    const std::string ext = ExtNoDot(name);
+    if (!SameTextNoCase(ext, KindsTable.Extension[static_cast<size_t>(kind)])) return name;
+    return name.substr(0, name.size() - ext.size() - 1);
 }
 
 void VarGloStartUp(const std::string& programFile) {

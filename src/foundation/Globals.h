@@ -53,6 +53,14 @@ extern std::array<std::string, KindCount + 1> FileDescription; // at most 24 cha
 extern std::array<std::string, KindCount + 1> PrevFile;
 extern std::array<std::string, KindCount + 1> NextFile;
 
+// The name, without folder, that the open file of the kind is saved under: the name it was
+// opened or last saved under ("anyb.2024" stays "anyb.2024"), but a file of an older format, a
+// backup copy or an imported file, and a companies file, take the kind's own extension.
+std::string DocumentFileName(int kind);
+// The open file's name as titles show it: without the kind's own extension ("smith"), or whole
+// when it is saved under another ("anyb.2024").
+std::string ShownFileName(int kind);
+
 // The RPI (1) and CPI (2) tables.
 extern std::array<bool, 3> IndexLoaded;
 extern std::array<bool, 3> IndexSaved;

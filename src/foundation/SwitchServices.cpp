@@ -71,7 +71,7 @@ std::string MakeCaption(int kind, const std::string& title) {
         std::string marks;
         if (!FileSaved[k]) marks += "+";
         if (FileLocked[k]) marks += "L";
-        std::string caption = title + ": " + FileShortName[k];
+        std::string caption = title + ": " + ShownFileName(kind);
         if (!marks.empty()) caption += " (" + marks + ")";
         return caption;
     }

@@ -7,6 +7,10 @@
 #include <string>
 #include <utility>
 
+// What came of an open that first offers to save the open file of its kind: the user may cancel
+// at that question, which keeps the open file and is no failure to report.
+enum class TOpenOutcome { Opened, Cancelled, Failed };
+
 class TGenSwitchServices {
 public:
     virtual ~TGenSwitchServices() = default;
@@ -34,6 +38,10 @@ public:
     virtual bool OpenNamedFile(int kind, const std::string& path) {
         (void)kind, (void)path;
         return false;
+    }
+    // The same open, telling a cancel at the question from a failure.
+    virtual TOpenOutcome OpenNamedFileOutcome(int kind, const std::string& path) {
+        return OpenNamedFile(kind, path) ? TOpenOutcome::Opened : TOpenOutcome::Failed;
     }
     // Saves the open file of the kind under its own name through the save command; true when
     // saved. The default saves nothing.

@@ -380,6 +380,7 @@ public:
     // The question, then the open without the corrupt-file question (batches); false when no
     // file was opened.
     bool OpenNamedFile(int kind, const std::string& path) override;
+    TOpenOutcome OpenNamedFileOutcome(int kind, const std::string& path) override;
     void OpenFileAndShow(int kind, const std::string& path);
     // Reads the file as the kind's document; false when it was not opened. A file that cannot
     // be read leaves the document that was open.

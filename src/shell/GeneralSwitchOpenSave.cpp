@@ -155,9 +155,8 @@ bool TGenSwitch::AskSaveModified(int kind) {
     if (!IsDocumentKind(kind) || FileSaved[At(kind)]) return true;
     const std::string name = KindName(kind);
     const std::string heading = "Save Current " + name + " File";
-    const std::string text = "Current " + name + " file [" + FileShortName[At(kind)] + "." +
-                             Extension(kind) + "] has been modified." + "\r\r" +
-                             "Save that file first?";
+    const std::string text = "Current " + name + " file [" + DocumentFileName(kind) +
+                             "] has been modified." + "\r\r" + "Save that file first?";
     // An automatic run saves what it changes as it goes; what is left unsaved stays so, and the
     // run goes on (or ends) without anyone to cancel it.
     if (Unattended) NoteNotAsked(heading, text, mrNo);
@@ -210,7 +209,12 @@ std::string TGenSwitch::ChooseFileOfKind(int kind) {
 }
 
 bool TGenSwitch::OpenNamedFile(int kind, const std::string& path) {
-    return AskSaveModified(kind) && OpenFileOfKind(kind, path, false);
+    return OpenNamedFileOutcome(kind, path) == TOpenOutcome::Opened;
+}
+
+TOpenOutcome TGenSwitch::OpenNamedFileOutcome(int kind, const std::string& path) {
+    if (!AskSaveModified(kind)) return TOpenOutcome::Cancelled;
+    return OpenFileOfKind(kind, path, false) ? TOpenOutcome::Opened : TOpenOutcome::Failed;
 }
 
 void TGenSwitch::OpenFileAndShow(int kind, const std::string& path) {
@@ -372,11 +376,11 @@ bool TGenSwitch::ImportQifFile() {
 // ---- Saving ----
 
 std::string TGenSwitch::SaveTarget(int kind) const {
-    // A file is saved where it was opened or last saved, under its name and the kind's current
-    // extension; a file with no place yet goes to the kind's data folder.
+    // A file is saved where it was opened or last saved, under the name it has there; a file
+    // with no place yet goes to the kind's data folder.
     const std::string& stored = FilePath[At(kind)];
     const std::string folder = stored.empty() ? DataPaths[kind] : FolderOf(stored);
-    return AddBackslash(folder) + FileShortName[At(kind)] + "." + Extension(kind);
+    return AddBackslash(folder) + DocumentFileName(kind);
 }
 
 bool TGenSwitch::SaveFileOfKind(int kind, const std::string& path, bool noHistory) {
@@ -460,7 +464,7 @@ void TGenSwitch::SaveFileAs(int kind) {
     spec.HelpContext = 1040 + kind;
     spec.Folder =
         stored.empty() || HasOldExtension(kind, stored) ? DataPaths[kind] : FolderOf(stored);
-    spec.FileName = FileShortName[At(kind)] + "." + Extension(kind);
+    spec.FileName = DocumentFileName(kind);
     // The program asks its own question before it replaces a file.
     spec.ConfirmOverwrite = false;
     const std::string chosen = AskSaveFileName(MainWindow.data(), spec);

@@ -207,6 +207,9 @@ std::string TGenSwitch::AskReportFileName(const std::string& defaultExtension) {
         spec.Title = "Save (print) report to file";
         spec.DefaultExtension = defaultExtension.empty() ? "rtf" : defaultExtension;
         spec.FilterList = ReportFilter(spec.DefaultExtension);
+        // The report control writes every extension but its rich text and page as plain text:
+        // a name typed as ".txt" is a plain text file, whatever type is shown.
+        spec.MoreExtensions = {"txt"};
     }
     return AskSaveFileName(MainWindow.data(), spec);
 }

@@ -164,12 +164,13 @@ private:
     QMenu* AddMenu(QWidget* parent, const char* name, const QString& caption, int help);
     QAction* AddItem(QMenu* menu, const char* name, const QString& caption, int help,
                      std::function<void(QObject*)> action, const QKeySequence& shortCut = {});
-    void TileWindows(Qt::Orientation orientation);
     void CreateToolBars();
-    // Ctrl+S, Ctrl+O and Ctrl+Q where the windows give them no command of their own.
+    // Ctrl+S, Ctrl+O, Ctrl+F4 and Ctrl+Q where the windows give them no command of their own.
     void CreateStandardKeys();
     bool StandardKeyPressed(QObject* watched, QEvent* event);
     bool DialogHelpKeyPressed(QObject* watched, QEvent* event);
+    // True when the active window's menu showed the key and its command was carried out.
+    bool CloseKeyPressed();
     void SaveKeyPressed();
     void OpenKeyPressed();
     QPoint BelowMenuBar() const;

@@ -4,7 +4,8 @@
 // A window that gives Ctrl+S or Ctrl+O a command of its own keeps it. A short cut the window
 // makes live is taken by Qt before any key press is delivered, so the main window only ever sees
 // the key when nothing else took it; a window whose menu merely shows the key (its popup menu,
-// with the main window answering the key) has that shown command carried out.
+// with the main window answering the key) has that shown command carried out. So has Ctrl+F4,
+// which closes a window whose menu shows it as "&Close window", wherever in it the focus is.
 
 #include "MainWindow.h"
 
@@ -27,9 +28,10 @@ TGenSwitch& Gen() {
     return TGenSwitch::Instance();
 }
 
-// The enabled command of the form whose menu shows the key; none when it shows no such key.
-QAction* CommandShowingKey(const QWidget* form, QKeySequence::StandardKey key) {
-    const QList<QKeySequence> bindings = QKeySequence::keyBindings(key);
+const QKeyCombination CloseKey(Qt::ControlModifier, Qt::Key_F4);
+
+// The enabled command of the form whose menu shows one of the keys; none when it shows none.
+QAction* CommandShowingKey(const QWidget* form, const QList<QKeySequence>& bindings) {
     for (QAction* action : form->findChildren<QAction*>())
         if (action->isEnabled() && !action->shortcut().isEmpty() &&
             bindings.contains(action->shortcut()))
@@ -69,10 +71,12 @@ bool TMainForm::StandardKeyPressed(QObject* watched, QEvent* event) {
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || widget->window() != this || !isEnabled()) return false;
     auto* key = static_cast<QKeyEvent*>(event);
+    const bool close = key->keyCombination() == CloseKey;
     const bool save = key->matches(QKeySequence::Save);
-    if (!save && !key->matches(QKeySequence::Open)) return false;
-    // A key held down saves or opens once.
+    if (!close && !save && !key->matches(QKeySequence::Open)) return false;
+    // A key held down saves, opens or closes once.
     if (key->isAutoRepeat()) return true;
+    if (close) return CloseKeyPressed();
     if (save)
         SaveKeyPressed();
     else
@@ -104,9 +108,18 @@ QPoint TMainForm::BelowMenuBar() const {
     return menuBar()->mapToGlobal(QPoint(0, menuBar()->height()));
 }
 
+bool TMainForm::CloseKeyPressed() {
+    QWidget* active = ActiveMdiForm();
+    QAction* shown = active ? CommandShowingKey(active, {QKeySequence(CloseKey)}) : nullptr;
+    if (shown) shown->trigger();
+    return shown != nullptr;
+}
+
 void TMainForm::SaveKeyPressed() {
     if (QWidget* active = ActiveMdiForm())
-        if (QAction* shown = CommandShowingKey(active, QKeySequence::Save)) return shown->trigger();
+        if (QAction* shown =
+                CommandShowingKey(active, QKeySequence::keyBindings(QKeySequence::Save)))
+            return shown->trigger();
     int kind = ActiveDocumentKind();
     if (kind == 0 || !FileOpen[static_cast<size_t>(kind)]) kind = OnlyOpenKind();
     if (kind != 0)
@@ -117,7 +130,9 @@ void TMainForm::SaveKeyPressed() {
 
 void TMainForm::OpenKeyPressed() {
     if (QWidget* active = ActiveMdiForm())
-        if (QAction* shown = CommandShowingKey(active, QKeySequence::Open)) return shown->trigger();
+        if (QAction* shown =
+                CommandShowingKey(active, QKeySequence::keyBindings(QKeySequence::Open)))
+            return shown->trigger();
     if (const int kind = ActiveDocumentKind(); kind != 0)
         Gen().OpenFileDialog(kind);
     else

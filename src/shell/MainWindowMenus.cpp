@@ -532,10 +532,11 @@ void TMainForm::CreateWindowMenu(QMenuBar* bar) {
             [this](QObject*) { CascadeMdiWindows(*mdiArea_); });
     AddItem(
         window, "Window_TileHorz", "Tile &horizontally", 9020,
-        [this](QObject*) { TileWindows(Qt::Horizontal); }, QKeySequence("Ctrl+Alt+H"));
+        [this](QObject*) { TileMdiWindows(*mdiArea_, Qt::Horizontal); },
+        QKeySequence("Ctrl+Alt+H"));
     AddItem(
         window, "Window_TileVert", "Tile &vertically", 9020,
-        [this](QObject*) { TileWindows(Qt::Vertical); }, QKeySequence("Ctrl+Alt+V"));
+        [this](QObject*) { TileMdiWindows(*mdiArea_, Qt::Vertical); }, QKeySequence("Ctrl+Alt+V"));
     AddItem(window, "Window_Close", "&Close", 9030, [](QObject*) { Gen().CloseActiveWindow(); });
     AddItem(window, "Window_CloseAll", "Close &all", 9040,
             [](QObject*) { Gen().CloseAllWindows(); });
@@ -575,22 +576,6 @@ void TMainForm::CreateHelpMenu(QMenuBar* bar) {
             [this](QObject*) { ShowAboutBox(this); });
     AddItem(help, "Help_AboutComputer", "About your com&puter...", 9170,
             [this](QObject*) { ShowAboutComputerBox(this); });
-}
-
-void TMainForm::TileWindows(Qt::Orientation orientation) {
-    // Side by side for vertical tiling, one above the other for horizontal.
-    const QList<QMdiSubWindow*> windows = mdiArea_->subWindowList();
-    if (windows.isEmpty()) return;
-    const QRect area = mdiArea_->viewport()->rect();
-    const int n = static_cast<int>(windows.size());
-    for (int i = 0; i < n; ++i) {
-        QMdiSubWindow* w = windows.at(i);
-        w->showNormal();
-        if (orientation == Qt::Vertical)
-            w->setGeometry(area.width() * i / n, 0, area.width() / n, area.height());
-        else
-            w->setGeometry(0, area.height() * i / n, area.width(), area.height() / n);
-    }
 }
 
 void TMainForm::FillWindowList() {

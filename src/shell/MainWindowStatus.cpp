@@ -332,7 +332,7 @@ std::string KindName(int kind) {
 std::string FileHint(int kind) {
     const auto k = static_cast<size_t>(kind);
     if (!FileOpen[k]) return "No " + KindName(kind) + " file loaded";
-    return FileShortName[k] + ": " + (FileDescription[k].empty() ? "-" : FileDescription[k]);
+    return ShownFileName(kind) + ": " + (FileDescription[k].empty() ? "-" : FileDescription[k]);
 }
 
 void ShowMarks(const QObject* form, const QString& plusName, const QString& lockedName, int kind) {
@@ -349,7 +349,7 @@ void TMainForm::ShowFileBarPanel(int kind) {
     const auto k = static_cast<size_t>(kind);
     auto* name = findChild<QLabel*>(QString("FileBarName%1").arg(kind));
     if (!name) return;
-    name->setText(ToQString(FileOpen[k] ? " " + FileShortName[k] : " -"));
+    name->setText(ToQString(FileOpen[k] ? " " + ShownFileName(kind) : " -"));
     name->setToolTip(ToQString(FileHint(kind)));
     ShowMarks(this, "FileBarPlus%1", "FileBarLocked%1", kind);
 }
@@ -366,7 +366,7 @@ void TMainForm::ShowFileNames(int kind) {
     }
     if (!FileOpen[k]) FileShortName[k] = "-";
     auto* name = findChild<QLabel*>(QString("NameFile%1").arg(kind));
-    name->setText(ToQString(" " + FileShortName[k]));
+    name->setText(ToQString(" " + (FileOpen[k] ? ShownFileName(kind) : FileShortName[k])));
     name->setToolTip(ToQString(FileHint(kind)));
     ShowMarks(this, "NamePlus%1", "NameLocked%1", kind);
     TGenSwitch::Instance().ResetKindWindows(kind);

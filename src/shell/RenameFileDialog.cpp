@@ -32,10 +32,10 @@ TRenameFileDlg::TRenameFileDlg(QWidget* owner, int kind) : QDialog(owner), kind_
     const std::string kindName = KindsTable.FolderName[k];
     const QString ext = ToQString("[." + std::string(KindsTable.Extension[k]) + "]");
     setWindowTitle(ToQString("Rename " + kindName + " File"));
-    // The file is renamed where it lies.
+    // The file is renamed where it lies, under the name it has there.
     const fs::path folder =
         FilePath[k].empty() ? fs::path(DataPaths[kind]) : fs::path(FilePath[k]).parent_path();
-    oldPath_ = (folder / (FileShortName[k] + "." + KindsTable.Extension[k])).string();
+    oldPath_ = (folder / DocumentFileName(kind)).string();
 
     auto* group = new QGroupBox(" Rename file ", this);
     group->setObjectName("RenameGroup");

@@ -434,6 +434,30 @@ TEST_F(CompanySwitchChartsTest, AScreensDescriptionTravelsWithItsFile) {
     EXPECT_EQ(comp.ReadScreenDescription(longer), "A description of thirty-five chars");
 }
 
+// Delete screen shows the screen files in the file dialog's delete mode, as Delete Notes file
+// does: captioned and buttoned "Delete", without browsing elsewhere; the file chosen goes to
+// the trash once the user agrees.
+TEST_F(CompanySwitchChartsTest, DeleteScreenShowsTheScreenFilesInDeleteMode) {
+    const std::string path = DataPaths[KindScreen] + "/old." + KindsTable.Extension[KindScreen];
+    WriteFixture(path, "Old screen\r\n");
+    QString title, ok;
+    bool browse = true;
+    WhenModal<TNewOpenFileDlg>([&](TNewOpenFileDlg* dialog) {
+        title = dialog->windowTitle();
+        ok = dialog->findChild<QPushButton*>("OKBtn")->text();
+        browse = dialog->findChild<QPushButton*>("BrowseBtn")->isVisible();
+        dialog->findChild<QLineEdit*>("FileNameEdit")->setText(QStringLiteral("old"));
+        dialog->findChild<QPushButton*>("OKBtn")->click();
+    });
+    TScriptedMessageBox box({mrYes});
+    comp.DeleteScreenFile();
+    EXPECT_EQ(title, "Delete Screen File");
+    EXPECT_EQ(ok, "Delete");
+    EXPECT_FALSE(browse);
+    EXPECT_EQ(box.Headings(), std::vector<std::string>{"Delete File"});
+    EXPECT_FALSE(std::filesystem::exists(path));
+}
+
 TEST_F(CompanySwitchChartsTest, ScreenMenuEntriesMoveUpOrSwapAndAMissingFileIsAskedAbout) {
     for (int n = 1; n <= ScreenSaveCount; ++n) {
         ScreenSave.ScreenFile[static_cast<size_t>(n - 1)] = "s" + std::to_string(n);

@@ -233,6 +233,42 @@ TEST(Globals, EditionAndKindTables) {
     EXPECT_EQ(BackupExtension(11), "");
 }
 
+// The open file is saved, and titled, under the name it was opened or saved under; a file of
+// an older format, a backup copy, an imported file or one renamed since takes its kind's own
+// extension, and the companies writer gives every file its kind's extension.
+TEST(Globals, AnOpenFileKeepsTheNameItHasOnDisc) {
+    const struct {
+        int kind;
+        const char* path;
+        const char* shortName;
+        const char* saved;
+        const char* shown;
+    } cases[] = {
+        {KindBank, "/d/anyb.2024", "anyb", "anyb.2024", "anyb.2024"},
+        {KindBank, "/d/cash.ba3", "cash", "cash.ba3", "cash"},
+        {KindBank, "/d/CASH.BA3", "CASH", "CASH.BA3", "CASH"},
+        {KindBank, "/d/club.2024.ba3", "club.2024", "club.2024.ba3", "club.2024"},
+        {KindBank, "/d/old.ba2", "old", "old.ba3", "old"},
+        {KindBank, "/d/cash.bax", "cash", "cash.ba3", "cash"},
+        {KindBank, "/d/anyb.2024", "renamed", "renamed.ba3", "renamed"},
+        {KindBank, "", "new", "new.ba3", "new"},
+        {KindPortfolio, "/d/anyp.2024", "anyp", "anyp.2024", "anyp.2024"},
+        {KindPortfolio, "/d/old.ac6", "old", "old.ac7", "old"},
+        {KindPortfolio, "/d/bought.qif", "bought", "bought.ac7", "bought"},
+        {KindPortfolio, "/d/broken.ac7", "corrupt", "corrupt.ac7", "corrupt"},
+        {KindCompanies, "/d/shares.pr6", "shares", "shares.oc1", "shares"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        const auto k = static_cast<size_t>(c.kind);
+        FilePath[k] = c.path;
+        FileShortName[k] = c.shortName;
+        EXPECT_EQ(DocumentFileName(c.kind), c.saved);
+        EXPECT_EQ(ShownFileName(c.kind), c.shown);
+    }
+    ClearFileStates();
+}
+
 TEST(Globals, CommandParametersAndHandOver) {
     TCmdParams params;
     const char* argv[] = {"quintrel", "/a", "Source", "5", "four", "five"};

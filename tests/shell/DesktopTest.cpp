@@ -2,6 +2,7 @@
 // captions, the program's own icon on every window, and the standard keys.
 
 #include <filesystem>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <QFile>
 #include <QImage>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QShortcut>
 #include <QTest>
 #include <QToolBar>
@@ -22,6 +24,8 @@
 #include "Folders.h"
 #include "GeneralSwitch.h"
 #include "Globals.h"
+#include "BankSwitch.h"
+#include "CompanySwitch.h"
 #include "ListReports.h"
 #include "MainWindow.h"
 #include "MdiWindows.h"
@@ -227,4 +231,35 @@ TEST_F(DesktopTest, CtrlSInAWindowSavesWhatItsMenuShowsForTheKey) {
     Type(QApplication::focusWidget(), Qt::Key_S);
     EXPECT_TRUE(FileSaved[KindPortfolio]);
     FileOpen[KindBank] = false;
+}
+
+// Ctrl+F4 closes the window in front, the focus in its grid, as its menu's "&Close window"
+// shows; a report, which makes the key live itself, closes alone.
+TEST_F(DesktopTest, CtrlF4ClosesTheWindowInFrontWithTheFocusInItsGrid) {
+    OpenModifiedPortfolio();
+    ASSERT_TRUE(Gen().CreateNewFile(KindBank, "cash", ""));
+    ASSERT_TRUE(Gen().CreateNewFile(KindCompanies, "shares", ""));
+    const struct {
+        const char* name;
+        std::function<void()> open;
+    } windows[] = {
+        {"transactions", [] { TPortSwitch::Instance().OpenTransactions(); }},
+        {"bank transactions", [] { TBankSwitch::Instance().ShowTransactionsWindow(); }},
+        {"company prices", [] { TCompSwitch::Instance().OpenCompanyPrices(); }},
+        {"transactions report", [] { TPortSwitch::Instance().ShowTransactionsReport(nullptr); }},
+    };
+    for (const auto& w : windows) {
+        SCOPED_TRACE(w.name);
+        TPortSwitch::Instance().OpenDividends();
+        QPointer<QWidget> behind = ActiveMdiForm();
+        w.open();
+        QPointer<QWidget> window = ActiveMdiForm();
+        ASSERT_TRUE(window && window != behind);
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_TRUE(focus && window->isAncestorOf(focus));
+        QTest::keyClick(focus, Qt::Key_F4, Qt::ControlModifier);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(window.isNull());
+        EXPECT_FALSE(behind.isNull());
+    }
 }

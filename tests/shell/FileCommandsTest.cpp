@@ -38,6 +38,7 @@
 #include "FileChoosers.h"
 #include "FileDescriptionDialog.h"
 #include "FileKinds.h"
+#include "FileUtil.h"
 #include "Fixtures.h"
 #include "Folders.h"
 #include "GeneralSwitch.h"
@@ -52,8 +53,10 @@
 #include "PieBarChart.h"
 #include "Portfolio.h"
 #include "PortfolioLists.h"
+#include "PortfolioSwitch.h"
 #include "RenameFileDialog.h"
 #include "SafeFile.h"
+#include "SaveDialogSteps.h"
 #include "DialupScripted.h"
 #include "DownloadSettings.h"
 #include "ScriptedMessageBox.h"
@@ -232,6 +235,63 @@ TEST_F(FileCommandsTest, EachKindIsCreatedSavedMovedRenamedDescribedReopenedAndT
     }
 }
 
+// Save As, a name typed under each type, Enter: the file is saved under the name it gets, the
+// title and the file bar show that name, and every later save goes to that same file, never to
+// a second file of the kind's extension. A name ending in no offered extension takes the kind's
+// under its own type; the companies writer gives every file its kind's extension.
+TEST_F(FileCommandsTest, AFileSavedUnderANameKeepsThatNameInItsTitleAndForEveryLaterSave) {
+    constexpr int KindType = 0, AnyFile = 1;
+    const struct {
+        int kind;
+        int type;
+        const char* typed;
+        const char* file;
+        const char* shown;
+    } cases[] = {
+        {KindBank, AnyFile, "anyb.2024", "anyb.2024", "anyb.2024"},
+        {KindBank, KindType, "club.2024", "club.2024.ba3", "club.2024"},
+        {KindBank, AnyFile, "cash.BA3", "cash.BA3", "cash"},
+        {KindPortfolio, AnyFile, "anyp.2024", "anyp.2024", "anyp.2024"},
+        {KindPortfolio, KindType, "trail.", "trail.ac7", "trail"},
+        {KindCompanies, AnyFile, "anyc.2024", "anyc.oc1", "anyc"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const size_t k = At(c.kind);
+        const fs::path folder = DataPaths[c.kind];
+        TScriptedMessageBox box;
+        ASSERT_TRUE(Gen().CreateNewFile(c.kind, "start", ""));
+        WhenModal<QFileDialog>([&c](QFileDialog* dialog) {
+            ChooseFileType(dialog, c.type);
+            TypeFileName(dialog, c.typed);
+            PressEnterInFileName(dialog);
+            if (dialog->isVisible()) dialog->reject();
+        });
+        Gen().SaveFileAs(c.kind);
+        const std::string saved = (folder / c.file).string();
+        ASSERT_TRUE(fs::exists(saved));
+        EXPECT_EQ(MakeCaption(c.kind, "Entries"), std::string("Entries: ") + c.shown);
+        EXPECT_EQ(form->findChild<QLabel*>(QString("FileBarName%1").arg(c.kind))->text(),
+                  QString(" ") + c.shown);
+
+        fs::remove(saved);
+        Gen().FileChanged(c.kind);
+        Gen().SaveCommand(c.kind);
+        EXPECT_TRUE(fs::exists(saved));
+        EXPECT_TRUE(FileSaved[k]);
+        // No second file beside it, nor a backup of a file saved once.
+        std::vector<std::string> beside = FolderFiles(folder);
+        std::erase_if(beside, [&c](const std::string& name) {
+            return name.rfind(FileNameNoExt(c.typed), 0) != 0;
+        });
+        EXPECT_EQ(beside, std::vector<std::string>{c.file});
+        fs::remove(saved);
+        EXPECT_EQ(box.Count(), 0u);
+        Gen().ClearFileOfKind(c.kind);
+        FileOpen[k] = false;
+    }
+}
+
 // Delete trashes the file that is open, wherever it was opened from, never its namesake in the
 // data folder; a file gone from the disc is named and stays open.
 TEST_F(FileCommandsTest, DeleteTrashesTheOpenFileWhereItLies) {
@@ -395,6 +455,55 @@ TEST_F(FileCommandsTest, CancellingTheModifiedQuestionKeepsTheOpenFile) {
     EXPECT_EQ(FileShortName[KindPortfolio], "keep");
     EXPECT_FALSE(FileSaved[KindPortfolio]);
     EXPECT_FALSE(Gen().DeclinedSave);
+}
+
+// A bank file saved as "anyb.2024" is described under that name and renamed from it.
+TEST_F(FileCommandsTest, AFileUnderANameOfItsOwnIsDescribedAndRenamedUnderIt) {
+    ASSERT_TRUE(Gen().CreateNewFile(KindBank, "start", ""));
+    const std::string own = AddBackslash(DataPaths[KindBank]) + "anyb.2024";
+    ASSERT_TRUE(Gen().SaveFile(KindBank, own));
+    QString shown;
+    WhenModal<TFileDescriptionDlg>([&shown](TFileDescriptionDlg* dialog) {
+        shown = dialog->findChild<QLabel*>("FileNameLabel")->text();
+        dialog->reject();
+    });
+    form->DescribeFileCommand(KindBank);
+    EXPECT_EQ(shown, "anyb.2024");
+
+    TScriptedMessageBox box({mrNo});
+    EditInDialog<TRenameFileDlg>("FileNameEdit", "moved");
+    form->RenameFileCommand(KindBank);
+    EXPECT_FALSE(fs::exists(own));
+    EXPECT_TRUE(fs::exists(InData(KindBank, "moved")));
+    EXPECT_EQ(FilePath[KindBank], InData(KindBank, "moved"));
+}
+
+// Portfolio Update, Update Total Value file, with a changed companies file open: Cancel at the
+// question to save it keeps that file and is the end of it; a totals file that then cannot be
+// opened is still reported.
+TEST_F(FileCommandsTest, ACancelBeforeTheTotalsFileOpensIsNoFailure) {
+    const struct {
+        std::initializer_list<int> answers;
+        std::vector<std::string> headings;
+    } cases[] = {
+        {{mrCancel}, {"Save Current Companies File"}},
+        {{mrNo, mrOk}, {"Save Current Companies File", "Cannot Open File"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.headings.size());
+        ASSERT_TRUE(Gen().CreateNewFile(KindCompanies, "shares", ""));
+        ASSERT_TRUE(Gen().CreateNewFile(KindPortfolio, "holdings", ""));
+        CurrentPortfolio.TotalFile = "totals";
+        TPortSwitch::Instance().OpenPortfolioUpdate(0);
+        QWidget* update = FindOpenWindow(101);
+        ASSERT_NE(update, nullptr);
+        TScriptedMessageBox box(c.answers);
+        update->findChild<QAction*>("Edit_UpdateTotalsFile")->trigger();
+        EXPECT_EQ(box.Headings(), c.headings);
+        EXPECT_EQ(FileShortName[KindCompanies], "shares");
+        Gen().CloseAllWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(FileCommandsTest, ReopeningTheLastFilesSkipsAMissingOneAndOpensTheOthers) {

@@ -500,6 +500,31 @@ TEST_F(MainWindowCommandsTest, CascadedAndTiledWindowsShowTheirContent) {
     QToolTip::hideText();
 }
 
+// Window > Tile, either way, as Cascade: a minimised window stays minimised and the window the
+// user is in stays the active one.
+TEST_F(MainWindowCommandsTest, TilingKeepsMinimisedWindowsMinimised) {
+    Open(KindPortfolio, "holdings");
+    Item("Entries_CurrentPrices")->trigger();
+    TPortSwitch::Instance().OpenTransactions();
+    TPortSwitch::Instance().OpenDividends();
+    QMdiArea* area = MainMdiArea();
+    ASSERT_NE(area, nullptr);
+    const QList<QMdiSubWindow*> frames = area->subWindowList(QMdiArea::CreationOrder);
+    ASSERT_EQ(frames.size(), 3);
+    // Tiled, then one window minimised and the user in another.
+    Item("Window_TileVert")->trigger();
+    frames.at(0)->showMinimized();
+    area->setActiveSubWindow(frames.at(2));
+    ASSERT_TRUE(frames.at(0)->isMinimized());
+    for (const char* command : {"Window_TileHorz", "Window_TileVert"}) {
+        SCOPED_TRACE(command);
+        Item(command)->trigger();
+        EXPECT_TRUE(frames.at(0)->isMinimized());
+        EXPECT_FALSE(frames.at(1)->isMinimized());
+        EXPECT_EQ(area->activeSubWindow(), frames.at(2));
+    }
+}
+
 TEST_F(MainWindowCommandsTest, CompareButtonPlotsTheComparisonScreenLikeTheMenu) {
     // With no comparator in the index of names, the comparison asks for one: cancelled here.
     const auto cancelChartName = [] {

@@ -346,6 +346,90 @@ TEST_F(ReportCommandsTest, ANameWithAPointIsSavedAsTheTypeChosen) {
     EXPECT_FALSE(fs::exists(Misc("VODL.txt")));
 }
 
+// With the dialog's first type shown (rich text for a report, JPEG for a picture), a name typed
+// with the extension of another of its types is saved as that type, under that name; ".txt" is
+// a plain text report. A name ending in no type's extension still takes the shown type's.
+TEST_F(ReportCommandsTest, ATypedExtensionPicksTheTypeWhateverTypeIsShown) {
+    const auto save = [](const char* typed) {
+        WhenModal<QFileDialog>([typed](QFileDialog* dialog) {
+            TypeFileName(dialog, typed);
+            PressEnterInFileName(dialog);
+            if (dialog->isVisible()) dialog->reject();
+        });
+        return Gen().SaveReportToFile();
+    };
+    const TMyReport& r = OpenReport(122)->report;
+    const struct {
+        const char* typed;
+        const char* file;
+        std::string bytes;
+    } reports[] = {
+        {"report.csv", "report.csv", ReportText(r, SeparatorComma)},
+        {"tabs.TSV", "tabs.TSV", ReportText(r, SeparatorTab)},
+        {"x.txt", "x.txt", ReportText(r, SeparatorFixed)},
+        {"plain.rpt", "plain.rpt", ReportText(r, SeparatorFixed)},
+        {"page.htm", "page.htm", ReportHtml(r)},
+        {"club.2024", "club.2024.rtf", ReportRtf(r, ReportMargins)},
+        {"trail.", "trail.rtf", ReportRtf(r, ReportMargins)},
+    };
+    for (const auto& c : reports) {
+        SCOPED_TRACE(c.typed);
+        EXPECT_EQ(save(c.typed), Misc(c.file));
+        EXPECT_EQ(ReadFixture(Misc(c.file)), c.bytes);
+    }
+    EXPECT_FALSE(fs::exists(Misc("report.csv.rtf")));
+    EXPECT_FALSE(fs::exists(Misc("x.txt.rtf")));
+    area->closeAllSubWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // A price chart and a bar chart shown as JPEG, saved as a PNG and a bitmap.
+    const struct {
+        bool barPie;
+        const char* typed;
+        std::string magic;
+    } pictures[] = {{false, "chart.png", "\x89PNG"},
+                    {false, "chart.bmp", "BM"},
+                    {true, "bars.png", "\x89PNG"},
+                    {true, "bars.gif", "GIF8"}};
+    for (const auto& c : pictures) {
+        SCOPED_TRACE(c.typed);
+        if (c.barPie) {
+            auto* chart = new TPieBarChart;
+            ShowMdiWindow(chart, PortfolioBarPieTag);
+            chart->ShowBarOrPie(true);
+        } else {
+            OpenChart("Acme plc");
+        }
+        EXPECT_EQ(save(c.typed), Misc(c.typed));
+        EXPECT_EQ(ReadFixture(Misc(c.typed)).substr(0, c.magic.size()), c.magic);
+        EXPECT_FALSE(fs::exists(Misc(std::string(c.typed) + ".jpg")));
+        area->closeAllSubWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// "Save then email" with a page's name typed attaches that page.
+TEST_F(ReportCommandsTest, AReportSavedThenMailedAsAPageIsAttachedAsThePage) {
+    const TMyReport& r = OpenReport(122)->report;
+    TMailRecorder mail;
+    TScriptedMessageBox box;
+    WhenModal<TEmailMethodDlg>([](TEmailMethodDlg* dialog) {
+        dialog->findChild<QRadioButton*>("SaveThenSendBtn")->click();
+        WhenModal<QFileDialog>([](QFileDialog* files) {
+            TypeFileName(files, "mail.htm");
+            PressEnterInFileName(files);
+            if (files->isVisible()) files->reject();
+        });
+        dialog->findChild<QPushButton*>("OKBtn")->click();
+    });
+    Gen().EmailActiveWindow();
+    ASSERT_EQ(mail.Sent.size(), 1u);
+    ASSERT_EQ(mail.Sent[0].Attachments.size(), 1u);
+    EXPECT_EQ(mail.Sent[0].Attachments[0].Path, Misc("mail.htm"));
+    EXPECT_EQ(ReadFixture(Misc("mail.htm")), ReportHtml(r));
+    EXPECT_FALSE(fs::exists(Misc("mail.htm.rtf")));
+}
+
 TEST_F(ReportCommandsTest, PrintingGoesThroughThePrintDialogWithTheCopiesAsked) {
     TScriptedMessageBox box;
     // Nothing printable: no dialog.

@@ -20,12 +20,11 @@ QStringList Split(const std::string& filterList) {
     return parts;
 }
 
-int TypeCount(const std::string& filterList) {
-    return int(Split(filterList).size() / 2);
-}
-
-bool EndsInExtension(const QString& name, const QString& extension) {
-    return name.endsWith('.' + extension, Qt::CaseInsensitive);
+// The index of the offered extension the name ends in; -1 for none.
+qsizetype OfferedExtensionOf(const QString& name, const QStringList& offered) {
+    for (qsizetype i = 0; i < offered.size(); ++i)
+        if (name.endsWith('.' + offered.at(i), Qt::CaseInsensitive)) return i;
+    return -1;
 }
 
 // A point the name ends in is where the extension goes.
@@ -43,16 +42,20 @@ bool HasOwnExtension(const QString& name) {
                                             [](QChar c) { return QString(" []()").contains(c); });
 }
 
-// The save dialog names the file by the type shown: the type's extension is added to the name
-// typed, unless the name ends in one already, whether the user accepts with Enter or the button;
-// choosing another type replaces only an extension of the list's types, so "VOD.L" stays whole.
+// The save dialog names the file as the user typed it when the name ends in the extension of
+// one of its types, and otherwise by the type shown, whether the user accepts with Enter or the
+// button: "report.csv" is a comma-separated file whatever type is shown, "VOD.L" under CSV is
+// "VOD.L.csv". Choosing another type replaces only an offered extension, so "VOD.L" stays whole.
 // The dialog is the toolkit's own, not the desktop's: a desktop dialog would rename the file on a
 // change of type by its own rules.
 class TFileDialog : public QFileDialog {
 public:
     TFileDialog(QWidget* owner, const TFileDialogSpec& spec, AcceptMode mode)
         : QFileDialog(owner, ToQString(spec.Title), ToQString(spec.Folder)),
-          filterList_(spec.FilterList), defaultExtension_(ToQString(spec.DefaultExtension)) {
+          filterList_(spec.FilterList), defaultExtension_(ToQString(spec.DefaultExtension)),
+          offered_(ListExtensionsOf(spec.FilterList)) {
+        for (const std::string& extension : spec.MoreExtensions)
+            offered_ << ToQString(extension);
         if (mode == AcceptSave) setOption(DontUseNativeDialog);
         setAcceptMode(mode);
         setNameFilters(NameFiltersOf(spec.FilterList));
@@ -70,8 +73,9 @@ public:
         const QStringList files = selectedFiles();
         if (files.size() == 1) {
             const QFileInfo file(files.front());
-            const QString named = NameForType(
-                file.fileName(), TypeExtensionsOf(filterList_, TypeIndex()), defaultExtension_);
+            const QString named =
+                NameForType(file.fileName(), TypeExtensionsOf(filterList_, TypeIndex()), offered_,
+                            defaultExtension_);
             if (!file.isDir() && named != file.fileName()) TakeName(file.dir().filePath(named));
         }
         QFileDialog::accept();
@@ -108,13 +112,15 @@ private:
         // whatever follows the name's last point.
         connect(types_, &QComboBox::activated, this, [this](int index) {
             if (nameBeforeTypeChange_.isNull()) return;
-            nameEdit_->setText(NameAfterTypeChange(nameBeforeTypeChange_, filterList_, index));
+            nameEdit_->setText(NameAfterTypeChange(nameBeforeTypeChange_, offered_,
+                                                   TypeExtensionsOf(filterList_, index)));
             nameBeforeTypeChange_ = QString();
         });
     }
 
     std::string filterList_;
     QString defaultExtension_;
+    QStringList offered_;
     QComboBox* types_ = nullptr;
     QLineEdit* nameEdit_ = nullptr;
     QString nameBeforeTypeChange_;
@@ -165,26 +171,28 @@ QStringList TypeExtensionsOf(const std::string& filterList, int filterIndex) {
     return extensions;
 }
 
-QString NameForType(const QString& name, const QStringList& typeExtensions,
-                    const QString& defaultExtension) {
-    if (name.isEmpty()) return name;
-    if (!typeExtensions.isEmpty()) {
-        for (const QString& extension : typeExtensions)
-            if (EndsInExtension(name, extension)) return name;
-        return WithExtension(name, typeExtensions.front());
-    }
+QStringList ListExtensionsOf(const std::string& filterList) {
+    QStringList extensions;
+    const qsizetype types = Split(filterList).size() / 2;
+    for (int type = 0; type < types; ++type)
+        for (const QString& extension : TypeExtensionsOf(filterList, type))
+            if (!extensions.contains(extension, Qt::CaseInsensitive)) extensions << extension;
+    return extensions;
+}
+
+QString NameForType(const QString& name, const QStringList& shownExtensions,
+                    const QStringList& offeredExtensions, const QString& defaultExtension) {
+    if (name.isEmpty() || OfferedExtensionOf(name, offeredExtensions) >= 0) return name;
+    if (!shownExtensions.isEmpty()) return WithExtension(name, shownExtensions.front());
     if (HasOwnExtension(name) || defaultExtension.isEmpty()) return name;
     return WithExtension(name, defaultExtension);
 }
 
-QString NameAfterTypeChange(const QString& name, const std::string& filterList, int newIndex) {
-    const QStringList chosen = TypeExtensionsOf(filterList, newIndex);
-    if (chosen.isEmpty()) return name;
-    for (int type = 0; type < TypeCount(filterList); ++type)
-        for (const QString& extension : TypeExtensionsOf(filterList, type))
-            if (EndsInExtension(name, extension))
-                return name.left(name.size() - extension.size()) + chosen.front();
-    return name;
+QString NameAfterTypeChange(const QString& name, const QStringList& offeredExtensions,
+                            const QStringList& newTypeExtensions) {
+    const qsizetype at = OfferedExtensionOf(name, offeredExtensions);
+    if (at < 0 || newTypeExtensions.isEmpty()) return name;
+    return name.left(name.size() - offeredExtensions.at(at).size()) + newTypeExtensions.front();
 }
 
 std::string AskSaveFileName(QWidget* owner, const TFileDialogSpec& spec) {

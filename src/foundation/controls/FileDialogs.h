@@ -20,16 +20,23 @@ QStringList NameFiltersOf(const std::string& filterList);
 // a pattern with wildcards in its extension, or no such type.
 QStringList TypeExtensionsOf(const std::string& filterList, int filterIndex);
 
-// The name a save dialog gives the file: every character typed, and the type's extension (the
-// first of the type's extensions) unless the name already ends in one of them, in any case; a
-// name ending in a point takes the extension after that point. A type of any extension keeps a
-// name with an extension of its own and gives one without it the default extension.
-QString NameForType(const QString& name, const QStringList& typeExtensions,
-                    const QString& defaultExtension);
+// The extensions of every type of the list, in the list's order, each once (in any case).
+QStringList ListExtensionsOf(const std::string& filterList);
 
-// The name as it stands when the user chooses another type: an extension of one of the list's
-// types gives way to the new type's; any other name stays as typed.
-QString NameAfterTypeChange(const QString& name, const std::string& filterList, int newIndex);
+// The name a save dialog gives the file: every character typed. A name that ends in one of the
+// offered extensions (those of the dialog's types), in any case, keeps it: the user chose that
+// type by typing it. Any other name ("VOD.L", "club.2024") takes the extension of the type shown
+// (the first of the type's extensions); a name ending in a point takes it after that point. A type
+// of any extension keeps a name with an extension of its own and gives one without it the default
+// extension.
+QString NameForType(const QString& name, const QStringList& shownExtensions,
+                    const QStringList& offeredExtensions, const QString& defaultExtension);
+
+// The name as it stands when the user chooses another type: an offered extension gives way to
+// the new type's (its first); any other name, or any name under a type of any extension, stays as
+// typed.
+QString NameAfterTypeChange(const QString& name, const QStringList& offeredExtensions,
+                            const QStringList& newTypeExtensions);
 
 struct TFileDialogSpec {
     std::string Title;
@@ -37,6 +44,9 @@ struct TFileDialogSpec {
     // Without its point; empty for none. A save dialog gives a name the extension of the type
     // chosen in its list, and this one to a name without one under "any file".
     std::string DefaultExtension;
+    // Extensions (without points) a save dialog takes as typed besides those of its types: names
+    // the caller writes, by their extension, as one of the types ("txt" for a plain text report).
+    std::vector<std::string> MoreExtensions;
     std::string Folder;           // where the dialog starts
     std::string FileName;         // the name proposed (or chosen at the start)
     bool ConfirmOverwrite = true; // a save dialog asks before it names an existing file

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QAction>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -68,15 +69,45 @@ QRect CascadedFrame(const QMdiSubWindow& frame, const QRect& client, int index, 
     return FittedFrame(wanted, LeastFrameSize(frame), client);
 }
 
-// The room a cascade takes: the client area above the row of minimised windows along its
-// bottom, which stay in sight to be restored.
-QRect CascadeArea(const QMdiArea& area) {
+// The room a cascade or tiling takes: the client area above the row of minimised windows along
+// its bottom, which stay in sight to be restored.
+QRect ArrangeArea(const QMdiArea& area) {
     QRect client = area.viewport()->rect();
     int iconsTop = client.bottom() + 1;
     for (const QMdiSubWindow* frame : area.subWindowList())
         if (!frame->isHidden() && frame->isMinimized()) iconsTop = std::min(iconsTop, frame->y());
     if (iconsTop > client.center().y()) client.setBottom(iconsTop - 1);
     return client;
+}
+
+bool IsArranged(const QMdiSubWindow* frame) {
+    return frame && !frame->isHidden() && !frame->isMinimized();
+}
+
+// The windows a cascade or tiling places, in the order given: the shown ones that are not
+// minimised. A minimised window stays minimised.
+QList<QMdiSubWindow*> ArrangedFrames(const QMdiArea& area, QMdiArea::WindowOrder order) {
+    QList<QMdiSubWindow*> frames;
+    for (QMdiSubWindow* frame : area.subWindowList(order))
+        if (IsArranged(frame)) frames.append(frame);
+    return frames;
+}
+
+// The window the user works in stays active and in front, so that what is typed next goes where
+// the user sees it.
+void KeepActive(QMdiArea& area, QMdiSubWindow* current) {
+    if (!IsArranged(current)) return;
+    current->raise();
+    area.setActiveSubWindow(current);
+}
+
+// Ctrl+F4 closes a window as its own menu shows it ("&Close window"). The frame's copy of the
+// key, live on some desktops and not on others, would make the window's own command ambiguous,
+// and neither would close it.
+void LeaveCloseKeyToForm(QMdiSubWindow& frame) {
+    const QKeySequence closeKey(Qt::ControlModifier | Qt::Key_F4);
+    for (QAction* item : frame.actions())
+        if (item->shortcuts().contains(closeKey)) item->setShortcuts({});
 }
 
 bool LeftMaximisedOrMinimised(Qt::WindowStates was, Qt::WindowStates now) {
@@ -143,6 +174,7 @@ void ShowMdiWindow(QWidget* form, int tag) {
     }
     QMdiSubWindow* frame = area->addSubWindow(form);
     frame->setAttribute(Qt::WA_DeleteOnClose);
+    LeaveCloseKeyToForm(*frame);
     // A form that closes itself takes its frame along.
     QObject::connect(form, &QObject::destroyed, frame, &QObject::deleteLater);
     // The content may have grown, or the client area shrunk, since the child was last normal.
@@ -170,18 +202,11 @@ void ReleaseMdiWindow(QWidget* form) {
 }
 
 void CascadeMdiWindows(QMdiArea& area) {
-    // A minimised window stays minimised, and the window the user works in comes last, in front
-    // and still active, so that what is typed next goes where the user sees it.
-    const auto cascades = [](const QMdiSubWindow* frame) {
-        return frame && !frame->isHidden() && !frame->isMinimized();
-    };
     QMdiSubWindow* const current = area.currentSubWindow();
-    QMdiSubWindow* const active = cascades(current) ? current : nullptr;
-    QList<QMdiSubWindow*> shown;
-    for (QMdiSubWindow* frame : area.subWindowList(QMdiArea::StackingOrder))
-        if (cascades(frame) && frame != active) shown.append(frame);
-    if (active) shown.append(active);
-    const QRect client = CascadeArea(area);
+    // The window the user works in comes last, in front.
+    QList<QMdiSubWindow*> shown = ArrangedFrames(area, QMdiArea::StackingOrder);
+    if (shown.removeOne(current)) shown.append(current);
+    const QRect client = ArrangeArea(area);
     const int count = static_cast<int>(shown.size());
     for (int i = 0; i < count; ++i) {
         QMdiSubWindow* frame = shown.at(i);
@@ -189,7 +214,26 @@ void CascadeMdiWindows(QMdiArea& area) {
         frame->setGeometry(CascadedFrame(*frame, client, i, count));
         frame->raise();
     }
-    if (active) area.setActiveSubWindow(active);
+    KeepActive(area, current);
+}
+
+void TileMdiWindows(QMdiArea& area, Qt::Orientation orientation) {
+    QMdiSubWindow* const current = area.currentSubWindow();
+    const QList<QMdiSubWindow*> shown = ArrangedFrames(area, QMdiArea::CreationOrder);
+    const QRect client = ArrangeArea(area);
+    const int count = static_cast<int>(shown.size());
+    for (int i = 0; i < count; ++i) {
+        QMdiSubWindow* frame = shown.at(i);
+        if (frame->isMaximized()) frame->showNormal();
+        // Side by side for vertical tiling, one above the other for horizontal.
+        if (orientation == Qt::Vertical)
+            frame->setGeometry(client.x() + client.width() * i / count, client.y(),
+                               client.width() / count, client.height());
+        else
+            frame->setGeometry(client.x(), client.y() + client.height() * i / count, client.width(),
+                               client.height() / count);
+    }
+    KeepActive(area, current);
 }
 
 void SetMenuGroup(QMenu* menu, int group) {

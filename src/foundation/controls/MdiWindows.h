@@ -9,6 +9,7 @@
 #include <string>
 
 #include <QList>
+#include <Qt>
 
 class QMdiArea;
 class QMdiSubWindow;
@@ -37,10 +38,11 @@ QMdiSubWindow* MdiFrameOf(const QWidget* form);
 bool IsActiveForm(const QWidget* form);
 
 // Makes the form an MDI child with the tag: it is framed in the main window's client area, shown
-// maximised and activated, and its frame goes when the form is closed. Without a client area the
-// form is only tagged and shown on its own. Restored from maximised or minimised, the child takes
-// its last normal size, or at first three quarters of the client area, never less than its
-// content needs, and stays inside the client area.
+// maximised and activated, and its frame goes when the form is closed. Ctrl+F4 is left to the
+// form's own commands (its menu's "&Close window"): the frame does not take it. Without a client
+// area the form is only tagged and shown on its own. Restored from maximised or minimised, the
+// child takes its last normal size, or at first three quarters of the client area, never less than
+// its content needs, and stays inside the client area.
 void ShowMdiWindow(QWidget* form, int tag);
 // Brings an open MDI form to the front, maximised.
 void BringForward(QWidget* form);
@@ -49,6 +51,10 @@ void BringForward(QWidget* form);
 // client area allows with the cascade's offsets (never less than a child's content needs).
 // Minimised children stay minimised.
 void CascadeMdiWindows(QMdiArea& area);
+// Tiles the same windows over the client area above the minimised ones: side by side for
+// Qt::Vertical, one above the other for Qt::Horizontal, in the order they were opened. Minimised
+// children stay minimised; the active child stays active.
+void TileMdiWindows(QMdiArea& area, Qt::Orientation orientation);
 // Releases the form's MDI child after the current event has been handled.
 void ReleaseMdiWindow(QWidget* form);
 

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -13,9 +14,11 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QVBoxLayout>
 
 #include "Beep.h"
 #include "QtText.h"
+#include "WindowPlace.h"
 
 namespace {
 
@@ -85,47 +88,158 @@ void EmphasiseHeading(QMessageBox& box) {
     heading->setFont(font);
 }
 
-// Left to itself the box is as wide as its heading, and a message under a short heading wraps
-// into a tall narrow column. The message keeps the width of a readable line instead, or its
-// own width when shorter, never more than half the screen.
-void WidenForMessage(QMessageBox& box) {
-    auto* message = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"));
-    if (message == nullptr) return;
-    const QFontMetrics metrics(message->font());
+// The widest of the label's lines on one line.
+int LongestLine(const QLabel& label) {
+    const QFontMetrics metrics(label.font());
     int longest = 0;
-    for (const QString& line : message->text().split(QLatin1Char('\n')))
+    for (const QString& line : label.text().split(QLatin1Char('\n')))
         longest = std::max(longest, metrics.horizontalAdvance(line));
+    return longest;
+}
+
+// Left to itself the box is as wide as its heading, and a message under a short heading wraps
+// into a tall narrow column. The texts keep the width of their longest line instead, never more
+// than a readable line nor half the screen.
+int TextWidth(const QMessageBox& box, const QLabel& heading, const QLabel* message) {
+    const QFontMetrics metrics(message ? message->font() : heading.font());
     // Laid out at fractional widths, a line measured to the pixel may still wrap its last word.
-    longest += metrics.averageCharWidth();
+    const int longest = std::max(LongestLine(heading), message ? LongestLine(*message) : 0) +
+                        metrics.averageCharWidth();
     int width = std::min(longest, ReadableLineChars * metrics.averageCharWidth());
     if (const QScreen* screen = box.screen())
         width = std::min(width, screen->availableGeometry().width() / 2);
-    message->setMinimumWidth(width);
+    return width;
 }
 
-// A message of thousands of lines would make the box taller than the screen, its buttons out of
-// reach: such a message scrolls in a frame that leaves room on the screen for the heading, the
-// buttons and the window's frame. Shorter messages are laid out as the desktop lays them out.
-void ScrollLongMessage(QMessageBox& box) {
-    auto* message = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"));
-    auto* layout = qobject_cast<QGridLayout*>(box.layout());
-    const QScreen* screen = box.screen();
-    if (message == nullptr || layout == nullptr || screen == nullptr) return;
-    const QFontMetrics metrics(message->font());
-    const int width = std::min(ReadableLineChars * metrics.averageCharWidth(),
-                               screen->availableGeometry().width() / 2);
-    message->setWordWrap(true);
-    const int room = screen->availableGeometry().height() / 2;
-    if (message->heightForWidth(width) <= room) return;
+// The heading with a place to break wherever a word of it is wider than the line: a file name
+// typed as the heading may have no blank to break at.
+QString BreakableText(const QString& text, const QFontMetrics& metrics, int width) {
+    QString broken;
+    QString word;
+    const auto flush = [&] {
+        if (metrics.horizontalAdvance(word) <= width) {
+            broken += word;
+        } else {
+            for (const QChar c : word)
+                broken += QString(c) + QChar(0x200B); // zero-width space
+        }
+        word.clear();
+    };
+    for (const QChar c : text) {
+        if (c.isSpace()) {
+            flush();
+            broken += c;
+        } else {
+            word += c;
+        }
+    }
+    flush();
+    return broken;
+}
+
+// A heading longer than a line wraps in a label of ours: the box's own label is laid out by
+// the box, which puts it back on one line.
+QLabel* WrappedHeading(QMessageBox& box, QLabel& heading, int width) {
+    auto* wrapped = new QLabel(&box);
+    wrapped->setObjectName(QStringLiteral("MessageHeading"));
+    wrapped->setFont(heading.font());
+    wrapped->setTextFormat(Qt::PlainText);
+    wrapped->setWordWrap(true);
+    wrapped->setText(BreakableText(heading.text(), QFontMetrics(heading.font()), width));
+    heading.hide();
+    return wrapped;
+}
+
+// A desktop's window frame at 96 dots per inch: its title bar and its borders.
+constexpr int FrameTitleBar = 30;
+constexpr int FrameBorder = 4;
+
+// The texts of a box as they are laid out.
+struct TBoxTexts {
+    QLabel* Heading = nullptr; // the box's own
+    QLabel* Message = nullptr; // none without a message
+    QLabel* Wrapped = nullptr; // ours, for a heading longer than a line; none otherwise
+    int Width = 0;
+};
+
+int VerticalSpacing(const QGridLayout& layout) {
+    return std::max(layout.verticalSpacing(), 0);
+}
+
+// The height of the texts that would scroll: the message, and the heading when it wraps.
+int HeightOfTexts(const TBoxTexts& texts, const QGridLayout& layout) {
+    int height = texts.Message ? texts.Message->heightForWidth(texts.Width) : 0;
+    if (texts.Wrapped)
+        height += texts.Wrapped->heightForWidth(texts.Width) +
+                  (texts.Message ? VerticalSpacing(layout) : 0);
+    return height;
+}
+
+// The room the screen leaves those texts: all but the box's margins, a heading of one line
+// above them, the buttons below them, and the window's frame.
+int RoomForTexts(const QMessageBox& box, const QGridLayout& layout, const TBoxTexts& texts) {
+    const int spacing = VerticalSpacing(layout);
+    const QMargins margins = layout.contentsMargins();
+    const auto* buttons = box.findChild<QDialogButtonBox*>();
+    const int other = margins.top() + margins.bottom() + spacing +
+                      (texts.Wrapped ? 0 : texts.Heading->sizeHint().height() + spacing) +
+                      (buttons ? buttons->sizeHint().height() : 0) +
+                      ScaledPixels(box, FrameTitleBar + FrameBorder);
+    return box.screen()->availableGeometry().height() - other;
+}
+
+// The texts go into one frame, in the place of the message and of a wrapped heading, as high as
+// they are, or as the room allows with a scroll bar.
+void FrameTexts(QMessageBox& box, QGridLayout& layout, const TBoxTexts& texts, int height,
+                int room) {
+    auto* inside = new QWidget;
+    auto* column = new QVBoxLayout(inside);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(VerticalSpacing(layout));
+    int row = 0, col = 0, rows = 1, cols = 1;
+    QLabel* first = texts.Wrapped ? texts.Heading : texts.Message;
+    layout.getItemPosition(layout.indexOf(first), &row, &col, &rows, &cols);
+    if (texts.Wrapped && texts.Message) rows = 2;
+    for (QLabel* label : {texts.Wrapped, texts.Message}) {
+        if (label == nullptr) continue;
+        layout.removeWidget(label);
+        column->addWidget(label);
+    }
     auto* scroll = new QScrollArea(&box);
     scroll->setObjectName(QStringLiteral("MessageScroll"));
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidgetResizable(true);
-    delete layout->replaceWidget(message, scroll);
-    scroll->setWidget(message);
-    message->setMinimumWidth(width);
-    scroll->setFixedSize(width + scroll->verticalScrollBar()->sizeHint().width(), room);
+    scroll->setWidget(inside);
+    layout.addWidget(scroll, row, col, rows, cols);
+    // The texts were measured at the width they get: the bar has room of its own.
+    const bool scrolls = height > room;
+    scroll->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    if (!scrolls) scroll->setFocusPolicy(Qt::NoFocus);
+    const int bar = scrolls ? scroll->verticalScrollBar()->sizeHint().width() : 0;
+    scroll->setFixedSize(texts.Width + bar, std::max(std::min(height, room), 0));
+}
+
+// The box keeps on the screen, with its buttons in reach, whatever the length of its texts. A
+// heading longer than a line wraps; texts that would make the box taller than the screen
+// scroll, as high as the screen leaves room for (a heading of one line stays above them).
+// Boxes that fit are laid out as the desktop lays them out.
+void FitToScreen(QMessageBox& box) {
+    TBoxTexts texts;
+    texts.Heading = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    texts.Message = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"));
+    auto* layout = qobject_cast<QGridLayout*>(box.layout());
+    if (texts.Heading == nullptr || layout == nullptr || box.screen() == nullptr) return;
+    texts.Width = TextWidth(box, *texts.Heading, texts.Message);
+    if (texts.Message) {
+        texts.Message->setWordWrap(true);
+        texts.Message->setMinimumWidth(texts.Width);
+    }
+    if (LongestLine(*texts.Heading) > texts.Width)
+        texts.Wrapped = WrappedHeading(box, *texts.Heading, texts.Width);
+    const int height = HeightOfTexts(texts, *layout);
+    const int room = RoomForTexts(box, *layout, texts);
+    if (texts.Wrapped || height > room) FrameTexts(box, *layout, texts, height, room);
 }
 
 // A window of ours that stays on top, as the progress box of a run does, would hide a question
@@ -154,7 +268,6 @@ int TQtMessageBox::Show(const TTaskMessage& message) {
     for (QLabel* label : box.findChildren<QLabel*>())
         label->setTextFormat(Qt::PlainText);
     EmphasiseHeading(box);
-    WidenForMessage(box);
 
     const std::vector<TTaskButton> buttons = TaskDialogButtons(message.Buttons);
     std::vector<QPushButton*> shown;
@@ -164,7 +277,7 @@ int TQtMessageBox::Show(const TTaskMessage& message) {
         shown.push_back(button);
     }
     if (!shown.empty()) box.setDefaultButton(shown.front());
-    ScrollLongMessage(box);
+    FitToScreen(box);
 
     box.exec();
     for (size_t i = 0; i < shown.size(); ++i)

@@ -40,9 +40,12 @@ void TCompSwitchServices::DeleteNameIndexEntry(int entry) {
 bool TCompSwitchServices::AddNameToCompaniesFile(const std::string& fileShortName,
                                                  const std::string& name, double typicalValue) {
     const std::string path = CompaniesFilePath(fileShortName);
-    if (!Companies.IsOpenFile(path) && !GenSwitch().OpenNamedFile(KindCompanies, path)) {
-        ShowTaskMessage("Cannot Open File", "Cannot open file " + path, true, mbOK, mtWarning);
-        return false;
+    if (!Companies.IsOpenFile(path)) {
+        // A cancel at the question to save the open companies file is no failure to report.
+        const TOpenOutcome opened = GenSwitch().OpenNamedFileOutcome(KindCompanies, path);
+        if (opened == TOpenOutcome::Failed)
+            ShowTaskMessage("Cannot Open File", "Cannot open file " + path, true, mbOK, mtWarning);
+        if (opened != TOpenOutcome::Opened) return false;
     }
     TDatePrices& prices = Companies.Prices;
     if (FileLocked[KindCompanies] || Companies.IndexOfName(name) != 0) return false;

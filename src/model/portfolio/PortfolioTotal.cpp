@@ -22,12 +22,14 @@ std::string TotalFilePath(const TPortfolio& portfolio) {
 
 namespace {
 
-// The companies file of the total, opened when it is not the open one; false when it could
-// not be opened.
+// The companies file of the total, opened when it is not the open one; false when it was not
+// opened. A cancel at the question to save the open companies file is the user's answer, not a
+// failure to report.
 bool OpenTotalFile(const std::string& path, bool ask) {
     if (Companies.IsOpenFile(path)) return true;
-    if (!GenSwitch().OpenNamedFile(KindCompanies, path)) {
-        if (ask)
+    if (const TOpenOutcome opened = GenSwitch().OpenNamedFileOutcome(KindCompanies, path);
+        opened != TOpenOutcome::Opened) {
+        if (ask && opened == TOpenOutcome::Failed)
             ShowTaskMessage("Cannot Open File", "Cannot open file " + path, true, mbOK, mtWarning);
         return false;
     }

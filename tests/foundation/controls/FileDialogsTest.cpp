@@ -54,21 +54,26 @@ TEST(FileDialogsTest, ATypeNamesItsExtensionsAndAnyFileNone) {
             << c.filters << " " << c.index;
 }
 
-// Every character typed stays; the type's extension follows unless the name ends in one of its
-// extensions. Under "Any file" a name with an extension of its own keeps it.
-TEST(FileDialogsTest, ANameKeepsWhatWasTypedAndEndsInTheTypesExtension) {
+// Every character typed stays. A name ending in the extension of any of the dialog's types
+// keeps it: the user chose that type by typing it. Any other name takes the shown type's
+// extension; under "Any file" a name with an extension of its own keeps it.
+TEST(FileDialogsTest, ANameKeepsWhatWasTypedAndEndsInAnOfferedExtension) {
+    const QStringList offered{"jpg", "gif", "png", "bmp", "csv", "tsv", "pr5", "pr4"};
     const struct {
         const char* name;
-        const char* extensions;
+        const char* shown;
         const char* named;
     } cases[] = {
         {"VOD.L", "csv", "VOD.L.csv"},
         {"BT.A", "jpg", "BT.A.jpg"},
         {"VOD.csv", "csv", "VOD.csv"},
         {"report.TSV", "tsv", "report.TSV"},
-        {"dot.", "ac7", "dot.ac7"},
+        {"report.csv", "tsv", "report.csv"},
+        {"chart.png", "jpg", "chart.png"},
+        {"chart.BMP", "jpg", "chart.BMP"},
+        {"club.2024", "csv", "club.2024.csv"},
+        {"dot.", "jpg", "dot.jpg"},
         {"VODL.txt", "jpg", "VODL.txt.jpg"},
-        {"chart.bmp", "jpg", "chart.bmp.jpg"},
         {"VOD.L [CGT]", "jpg", "VOD.L [CGT].jpg"},
         {"old.PR4", "pr5,pr4", "old.PR4"},
         {"chart", "jpg", "chart.jpg"},
@@ -81,14 +86,21 @@ TEST(FileDialogsTest, ANameKeepsWhatWasTypedAndEndsInTheTypesExtension) {
         {"Acme Inc.", "", "Acme Inc.gif"},
     };
     for (const auto& c : cases) {
-        const QStringList extensions =
-            *c.extensions ? QString(c.extensions).split(',') : QStringList();
-        EXPECT_EQ(FromQString(NameForType(c.name, extensions, "gif")), c.named) << c.name;
+        const QStringList shown = *c.shown ? QString(c.shown).split(',') : QStringList();
+        EXPECT_EQ(FromQString(NameForType(c.name, shown, offered, "gif")), c.named) << c.name;
     }
-    EXPECT_EQ(FromQString(NameForType("chart", {}, "")), "chart");
+    EXPECT_EQ(FromQString(NameForType("chart", {}, offered, "")), "chart");
 }
 
-TEST(FileDialogsTest, ChangingTheTypeReplacesOnlyAnExtensionOfTheListsTypes) {
+TEST(FileDialogsTest, TheOfferedExtensionsAreThoseOfEveryTypeOnce) {
+    EXPECT_EQ(Joined(ListExtensionsOf(Pictures)), "jpg,gif,png,bmp");
+    EXPECT_EQ(Joined(ListExtensionsOf("Portfolio file  (*.ac7)|*.ac7|Old file  (*.AC7;*.ac6)|"
+                                      "*.AC7;*.ac6|Any file (*.*)|*.*")),
+              "ac7,ac6");
+}
+
+TEST(FileDialogsTest, ChangingTheTypeReplacesOnlyAnOfferedExtension) {
+    const QStringList offered = ListExtensionsOf(Reports) << "txt";
     const struct {
         const char* name;
         int type;
@@ -98,12 +110,16 @@ TEST(FileDialogsTest, ChangingTheTypeReplacesOnlyAnExtensionOfTheListsTypes) {
         {"report.rtf", Csv, "report.csv"},
         {"report.RTF", Tsv, "report.tsv"},
         {"VOD.L.rtf", Csv, "VOD.L.csv"},
-        {"notes.txt", Csv, "notes.txt"},
+        {"notes.txt", Csv, "notes.csv"},
+        {"notes.text", Csv, "notes.text"},
         {"report.csv", AnyReport, "report.csv"},
         {"dot.", Csv, "dot."},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(FromQString(NameAfterTypeChange(c.name, Reports, c.type)), c.named) << c.name;
+        EXPECT_EQ(
+            FromQString(NameAfterTypeChange(c.name, offered, TypeExtensionsOf(Reports, c.type))),
+            c.named)
+            << c.name;
 }
 
 // The user at the dialog: a type chosen before or after typing, Enter or the Save button.
@@ -128,6 +144,13 @@ TEST(FileDialogsTest, TheSaveDialogNamesTheFileByTheTypeShownWhateverTheNamesPoi
         {Reports, "report", Tsv, "dot.", -1, false, "dot.tsv"},
         {Reports, "report", AnyReport, "VOD.L", -1, true, "VOD.L"},
         {Reports, "report", AnyReport, "notes", -1, true, "notes.rtf"},
+        // A typed extension of one of the types picks that type, whatever type is shown.
+        {Reports, "report", Rtf, "report.csv", -1, true, "report.csv"},
+        {Reports, "report", Rtf, "page.HTM", -1, false, "page.HTM"},
+        {Reports, "report", Csv, "club.2024", -1, true, "club.2024.csv"},
+        {Reports, "report", Rtf, "trail.", -1, true, "trail.rtf"},
+        {Pictures, "chart", Jpeg, "chart.png", -1, true, "chart.png"},
+        {Pictures, "chart", Jpeg, "chart.png", -1, false, "chart.png"},
         {Pictures, "chart", Jpeg, "BT.A", -1, true, "BT.A.jpg"},
         {Pictures, "VODL.txt", -1, nullptr, -1, true, "VODL.txt.jpg"},
         {Pictures, "VODL.txt", AnyPicture, nullptr, -1, false, "VODL.txt"},

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -234,6 +235,73 @@ TEST_F(MdiWindowsTest, ACascadeLeavesMinimisedWindowsAndKeepsTheUserInTheWindowI
     const QSize size(Client().width() - step, iconsTop - step);
     EXPECT_EQ(frames.at(2)->geometry(), QRect(QPoint(0, 0), size));
     EXPECT_EQ(frames.at(0)->geometry(), QRect(QPoint(step, step), size));
+}
+
+// Tiled either way with two of four windows minimised and the user in one of the others: the
+// two that are shown share the client area above the row of minimised windows, in the order
+// they were opened, and the user stays in the same window; the minimised ones stay minimised.
+TEST_F(MdiWindowsTest, TilingLeavesMinimisedWindowsAndKeepsTheUserInTheSameWindow) {
+    for (const Qt::Orientation orientation : {Qt::Vertical, Qt::Horizontal}) {
+        SCOPED_TRACE(orientation == Qt::Vertical ? "vertically" : "horizontally");
+        QList<QMdiSubWindow*> frames;
+        for (int tag = 101; tag <= 104; ++tag) {
+            QWidget* form = FormNeeding({50, 20});
+            ShowMdiWindow(form, tag);
+            frames.append(MdiFrameOf(form));
+        }
+        for (QMdiSubWindow* frame : frames)
+            frame->showNormal();
+        frames.at(0)->showMinimized();
+        frames.at(2)->showMinimized();
+        area->setActiveSubWindow(frames.at(1));
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(frames.at(0)->isMinimized());
+        ASSERT_TRUE(frames.at(2)->isMinimized());
+
+        TileMdiWindows(*area, orientation);
+        QCoreApplication::processEvents();
+
+        EXPECT_TRUE(frames.at(0)->isMinimized());
+        EXPECT_TRUE(frames.at(2)->isMinimized());
+        EXPECT_EQ(area->activeSubWindow(), frames.at(1));
+        const int iconsTop = std::min(frames.at(0)->y(), frames.at(2)->y());
+        ASSERT_GT(iconsTop, Client().center().y());
+        const QRect room(0, 0, Client().width(), iconsTop);
+        const QRect first = orientation == Qt::Vertical
+                                ? QRect(0, 0, room.width() / 2, room.height())
+                                : QRect(0, 0, room.width(), room.height() / 2);
+        const QPoint second = orientation == Qt::Vertical ? QPoint(room.width() / 2, 0)
+                                                          : QPoint(0, room.height() / 2);
+        EXPECT_EQ(frames.at(1)->geometry(), first);
+        EXPECT_EQ(frames.at(3)->geometry(), QRect(second, first.size()));
+        area->closeAllSubWindows();
+        Settle();
+    }
+}
+
+// Ctrl+F4 is the window's own command, as its menu shows it: a window that makes the key live
+// has its command carried out, not lost between it and its frame.
+TEST_F(MdiWindowsTest, CtrlF4IsTheWindowsOwnCommand) {
+    QWidget* form = FormNeeding({50, 20});
+    auto* field = new QLineEdit(form);
+    form->layout()->addWidget(field);
+    int closes = 0;
+    auto* close = new QAction(form);
+    close->setShortcut(QKeySequence(QStringLiteral("Ctrl+F4")));
+    close->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    form->addAction(close);
+    QObject::connect(close, &QAction::triggered, form, [&closes, form] {
+        ++closes;
+        form->close();
+    });
+    QPointer<QWidget> shown = form;
+    ShowMdiWindow(form, 101);
+    QApplication::setActiveWindow(&main);
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_F4, Qt::ControlModifier);
+    Settle();
+    EXPECT_EQ(closes, 1);
+    EXPECT_TRUE(shown.isNull());
 }
 
 // One window alone fills the client area; a window whose content needs more than the cascade

@@ -262,3 +262,74 @@ TEST_F(QtMessageBoxTest, AVeryLongMessageScrollsAndTheBoxFitsTheScreen) {
     EXPECT_GT(scrollRange, 0);
     EXPECT_EQ(seen.Informative.count(QLatin1Char('\n')), 2646);
 }
+
+namespace {
+
+// Whether the label has room for its whole text as it wraps it.
+bool ReadsWhole(const QLabel& label) {
+    const QRect room = label.contentsRect();
+    const QRect needed = QFontMetrics(label.font())
+                             .boundingRect(QRect(room.topLeft(), QSize(room.width(), 1 << 20)),
+                                           Qt::TextWordWrap, label.text());
+    return label.isVisible() && needed.width() <= room.width() && needed.height() <= room.height();
+}
+
+} // namespace
+
+// However long its heading or its message, the box keeps on the screen with its buttons in
+// reach and its texts read whole: a heading longer than a line wraps, a file name without a
+// blank included, and only texts taller than the screen has room for scroll, the heading with
+// them when it is longer than a line.
+TEST_F(QtMessageBoxTest, LongTextsWrapAndOnlyWhatTheScreenCannotHoldScrolls) {
+    std::string lines, words, manyWords, name = "/home/user/";
+    for (int i = 1; i <= 29; ++i)
+        lines += "Stray name " + std::to_string(i) + " stays in its letter's file.\r";
+    for (int i = 0; i < 20; ++i)
+        words += "A heading that goes on and on ";
+    for (int i = 0; i < 400; ++i)
+        manyWords += "A heading that goes on and on ";
+    for (int i = 0; i < 40; ++i)
+        name += "averyverylongfoldername";
+    const struct {
+        const char* what;
+        std::string heading;
+        std::string message;
+        bool scrolls;
+    } cases[] = {
+        {"29 lines", "Strays", lines, false},
+        {"a heading of lines", words, "Short message.", false},
+        {"a name without blanks", name, "This file cannot be found.", false},
+        {"a heading taller than the screen", manyWords, "Short message.", true},
+        {"no message", name, "", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QRect screen, frame, ok;
+        bool headingWhole = false, messageWhole = false, scrolled = false;
+        QString headingShown;
+        const TAct look = [&](QMessageBox* box) {
+            screen = box->screen()->availableGeometry();
+            frame = box->frameGeometry();
+            if (auto* button = box->findChild<QPushButton*>("OKBtn"))
+                ok = QRect(button->mapToGlobal(QPoint(0, 0)), button->size());
+            auto* heading = box->findChild<QLabel*>("MessageHeading");
+            if (!heading) heading = box->findChild<QLabel*>("qt_msgbox_label");
+            headingWhole = ReadsWhole(*heading);
+            headingShown = heading->text().remove(QChar(0x200B));
+            auto* message = box->findChild<QLabel*>("qt_msgbox_informativelabel");
+            messageWhole = !message || ReadsWhole(*message);
+            if (auto* scroll = box->findChild<QAbstractScrollArea*>("MessageScroll"))
+                scrolled = scroll->verticalScrollBar()->maximum() > 0;
+            Click("OKBtn")(box);
+        };
+        TBoxSeen seen;
+        EXPECT_EQ(ShowOnScreen({c.heading, c.message, false, mbOK, mtWarning}, seen, look), mrOk);
+        EXPECT_TRUE(screen.contains(frame))
+            << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+        EXPECT_TRUE(screen.contains(ok));
+        EXPECT_EQ(headingShown.toStdString(), c.heading);
+        EXPECT_TRUE(headingWhole);
+        EXPECT_TRUE(messageWhole);
+        EXPECT_EQ(scrolled, c.scrolls);
+    }
+}

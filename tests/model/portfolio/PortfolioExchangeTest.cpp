@@ -489,6 +489,26 @@ TEST_F(TotalTest, TheServiceOpensTheFileAndRefusesWhatItCannotAdd) {
     EXPECT_EQ(box.Last().Message, "File is full.");
 }
 
+// The user cancels at the question to save the open companies file before the totals file
+// opens: that is an answer, not a failure to report, for the total and for the entry alike.
+TEST_F(TotalTest, ACancelAtTheQuestionBeforeOpeningIsNotReported) {
+    class TCancellingSwitch : public TExchangeSwitch {
+    public:
+        TOpenOutcome OpenNamedFileOutcome(int kind, const std::string&) override {
+            Calls.push_back("cancelled " + std::to_string(kind));
+            return TOpenOutcome::Cancelled;
+        }
+    } cancelling;
+    SetGenSwitch(&cancelling);
+    SetCompSwitch(nullptr);
+    MakeTotals({"Other", "Total:  myport"});
+    p->CheckPortfolioTotal(true);
+    EXPECT_FALSE(CompSwitch().AddNameToCompaniesFile("totals", "Total:  x", 100));
+    EXPECT_EQ(box.Count(), 0u);
+    EXPECT_EQ(cancelling.Calls, (std::vector<std::string>{"cancelled 2", "cancelled 2"}));
+    EXPECT_FALSE(Companies.IsOpenFile(path));
+}
+
 TEST_F(TotalTest, NothingIsStoredWhereItCannotBe) {
     p->TotalFile = "-";
     p->CheckPortfolioTotal(true);
