@@ -193,6 +193,9 @@ TEST_F(WatchListDialogTest, EnterInTheNameOrCodeMovesToOKAndOKsEnterSaves) {
             ASSERT_TRUE(QTest::qWaitForWindowActive(entry));
             auto* field = entry->findChild<QLineEdit*>(QString::fromLatin1(c.field));
             field->setFocus(Qt::TabFocusReason);
+            // As a user replaces a field's text; a focus given while the window is not yet
+            // active does not select it.
+            QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
             QTest::keyClicks(field, QString::fromLatin1(c.typed));
             QTest::keyClick(field, Qt::Key_Return);
             if (c.movesToOK) {
