@@ -170,7 +170,7 @@ void TEditWatchDlg::showEvent(QShowEvent* event) {
     if (Entry.Name.empty()) Entry.Date = TodayText();
     FillEdits();
     if (mode_ == ModeAdd && Entry.Name.empty())
-        QTimer::singleShot(0, this, &TEditWatchDlg::SelectBtnClick);
+        QTimer::singleShot(0, this, &TEditWatchDlg::SelectAtShowing);
 }
 
 void TEditWatchDlg::changeEvent(QEvent* event) {
@@ -207,6 +207,14 @@ void TEditWatchDlg::SelectBtnClick() {
     Entry.Code = code.substr(0, 4);
     nameEdit_->setText(ToQString(Entry.Name));
     codeEdit_->setText(ToQString(Entry.Code));
+}
+
+void TEditWatchDlg::SelectAtShowing() {
+    SelectBtnClick();
+    // The picker came up before the dialog took the focus: the focus now enters the name with
+    // the picked name selected, as entering the field does, so a name typed at once replaces it.
+    nameEdit_->setFocus(Qt::OtherFocusReason);
+    nameEdit_->selectAll();
 }
 
 void TEditWatchDlg::OKBtnClick() {

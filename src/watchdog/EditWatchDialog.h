@@ -47,6 +47,8 @@ protected:
 private:
     void SetMode(TMode mode);
     void FillEdits();
+    // An added entry starts in the name picker, then in the name it gave.
+    void SelectAtShowing();
 
     TMode mode_ = ModeAdd;
     std::string shownName_;

@@ -223,6 +223,37 @@ TEST_F(WatchListDialogTest, EnterInTheNameOrCodeMovesToOKAndOKsEnterSaves) {
     }
 }
 
+// The picker runs as an added entry comes up; the picked name waits selected in the name field,
+// so Alt+N and a name typed at once replace it, and the entry is saved on the second Enter with
+// the picked code.
+TEST_F(WatchListDialogTest, ANameTypedAtOnceAfterThePickerReplacesThePickedName) {
+    // On the desktop the picker comes up before the entry dialog has taken the focus.
+    SetNamePicker([](std::string& name, std::string& code, int&) {
+        if (QWidget* focus = QApplication::focusWidget()) focus->clearFocus();
+        name = "Zeta Holdings";
+        code = "ZETAH";
+        return true;
+    });
+    TWatchListDlg dialog(nullptr);
+    dialog.show();
+    WhenModal<TEditWatchDlg>([&](TEditWatchDlg* entry) {
+        QApplication::processEvents();
+        QApplication::setActiveWindow(entry);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(entry));
+        QTest::keyClick(entry, Qt::Key_N, Qt::AltModifier);
+        QWidget* typedInto = QApplication::focusWidget();
+        ASSERT_EQ(typedInto, entry->findChild<QLineEdit*>(QStringLiteral("NameEdit")));
+        QTest::keyClicks(typedInto, QStringLiteral("Test Name"));
+        QTest::keyClick(typedInto, Qt::Key_Return);
+        EXPECT_TRUE(entry->isVisible());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_FALSE(entry->isVisible());
+        if (entry->isVisible()) entry->reject();
+    });
+    dialog.AddBtnClick();
+    EXPECT_EQ(NamesOnDisk(), (std::vector<std::string>{"Acme/Acm", "Cogs/Cog", "Test Name/ZETA"}));
+}
+
 } // namespace
 
 // Escape in the list closes the dialog as its cancel button does.
