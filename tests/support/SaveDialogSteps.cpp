@@ -45,6 +45,13 @@ void PressEnterInFileName(QFileDialog* dialog) {
     Press(edit, Qt::Key_Return);
 }
 
+void PressEnterIn(QFileDialog* dialog, const char* part) {
+    auto* widget = dialog->findChild<QWidget*>(QLatin1String(part));
+    QApplication::setActiveWindow(dialog);
+    widget->setFocus();
+    Press(widget, Qt::Key_Return);
+}
+
 void PressSaveButton(QFileDialog* dialog) {
     dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))
         ->button(QDialogButtonBox::Save)

@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLineEdit>
 
 #include "QtText.h"
@@ -64,6 +65,7 @@ public:
             FollowTypeChanges();
         else if (!defaultExtension_.isEmpty())
             setDefaultSuffix(defaultExtension_);
+        KeepEnterInFolderLists();
     }
 
     void accept() override {
@@ -83,8 +85,12 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        // The user starts to choose a type: the name stands as typed until then.
         const QEvent::Type type = event->type();
+        // The folder is chosen there as the user moves to it: Enter stays in the list, and only
+        // Enter in the name box or the button saves.
+        if (type == QEvent::KeyPress && folderLists_.contains(watched) && IsEnter(*event))
+            return true;
+        // The user starts to choose a type: the name stands as typed until then.
         if (watched == types_ && nameEdit_ &&
             (type == QEvent::MouseButtonPress || type == QEvent::KeyPress || type == QEvent::Wheel))
             nameBeforeTypeChange_ = nameEdit_->text();
@@ -92,6 +98,22 @@ protected:
     }
 
 private:
+    static bool IsEnter(const QEvent& event) {
+        const int key = static_cast<const QKeyEvent&>(event).key();
+        return key == Qt::Key_Return || key == Qt::Key_Enter;
+    }
+
+    // The places along the side and the "Look in" box pass a key they leave alone to the
+    // dialog, whose Enter would save (or open) under the name typed, in a folder the user may
+    // only be passing through. The file list keeps Enter itself: it opens a folder there.
+    void KeepEnterInFolderLists() {
+        for (const char* name : {"sidebar", "lookInCombo"})
+            if (QWidget* list = findChild<QWidget*>(QLatin1String(name))) {
+                list->installEventFilter(this);
+                folderLists_ << list;
+            }
+    }
+
     // The toolkit's selectFile leaves the name box alone while it has the focus, as it has when
     // the user accepts with Enter: the box itself takes the name then.
     void TakeName(const QString& path) {
@@ -124,6 +146,7 @@ private:
     QComboBox* types_ = nullptr;
     QLineEdit* nameEdit_ = nullptr;
     QString nameBeforeTypeChange_;
+    QList<QObject*> folderLists_;
 };
 
 std::vector<std::string> RunDialog(QWidget* owner, const TFileDialogSpec& spec,

@@ -1,6 +1,8 @@
 #include "Trash.h"
 
+#include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 
 #include "MessageBox.h"
 #include "QtText.h"
@@ -15,6 +17,9 @@ bool RecycleFile(const std::string& path) {
                         "Do you want to move this file to the trash?\r\r      " + path, true,
                         mbYesNo, mtConfirmation) != mrYes)
         return false;
+    // The toolkit makes the trash inside the user's data folder but not that folder itself: in a
+    // home without it the file would go into a "files" folder wherever the program runs.
+    QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
     if (QFile::moveToTrash(ToQString(path))) return true;
     ShowTaskMessage("Cannot Delete File", "Cannot move this file to the trash:\r\r      " + path,
                     true, mbOK, mtWarning);

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QFileDialog>
+#include <QTest>
 
 #include "FileDialogs.h"
 #include "ModalDialogs.h"
@@ -174,5 +177,43 @@ TEST(FileDialogsTest, TheSaveDialogNamesTheFileByTheTypeShownWhateverTheNamesPoi
         });
         EXPECT_EQ(AskSaveFileName(nullptr, spec), (folder / c.saved).string())
             << (c.typed ? c.typed : c.proposed) << " " << c.typeFirst << " " << c.typeAfter;
+    }
+}
+
+// Enter where the user picks a folder chooses it there: the dialog stays open and saves nothing.
+// In the file list Enter opens the folder chosen.
+TEST(FileDialogsTest, EnterInTheFolderListsChoosesThereAndSavesNothing) {
+    TTempHome home;
+    const fs::path folder = fs::path(home.Path()) / "misc";
+    fs::create_directories(folder / "sub");
+    const struct {
+        const char* part;
+        const char* openedIn; // the folder shown after Enter
+    } cases[] = {{"sidebar", "misc"}, {"lookInCombo", "misc"}, {"listView", "sub"}};
+    for (const auto& c : cases) {
+        TFileDialogSpec spec;
+        spec.Title = "Save (print) to file";
+        spec.FilterList = Reports;
+        spec.Folder = folder.string();
+        bool stayed = false;
+        std::string shown;
+        WhenModal<QFileDialog>([&](QFileDialog* dialog) {
+            TypeFileName(dialog, "kept.csv");
+            if (std::string(c.part) == "listView") {
+                // The folder "sub", once the list has read it, is the one chosen there.
+                auto* list = dialog->findChild<QAbstractItemView*>(QStringLiteral("listView"));
+                const auto rows = [list] { return list->model()->rowCount(list->rootIndex()); };
+                EXPECT_TRUE(QTest::qWaitFor([&] { return rows() > 0; }));
+                list->setCurrentIndex(list->model()->index(0, 0, list->rootIndex()));
+            }
+            PressEnterIn(dialog, c.part);
+            stayed = dialog->isVisible();
+            shown = fs::path(FromQString(dialog->directory().absolutePath())).filename().string();
+            if (stayed) dialog->reject();
+        });
+        EXPECT_EQ(AskSaveFileName(nullptr, spec), "") << c.part;
+        EXPECT_TRUE(stayed) << c.part;
+        EXPECT_EQ(shown, c.openedIn) << c.part;
+        EXPECT_FALSE(fs::exists(folder / "kept.csv")) << c.part;
     }
 }
