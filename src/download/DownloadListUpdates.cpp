@@ -255,12 +255,14 @@ void TEnterMaster::UpdateFromFiles(const std::vector<std::string>& files,
             UpdateCancelled = true;
         }
         if (UpdateCancelled) break;
+        // The day's own file has been taken: what was kept of a refused answer goes now, before
+        // the list takes the day, so that no stop after the list's save can leave it behind.
+        ForgetRefusedDay(path);
         const bool earlier = IsEarlierDay(read.FileDate, listDate);
         UpdateCompaniesFiles(DataPaths[KindCompanies], "", true);
         if (!UpdateCancelled && !earlier)
             UpdatePortfolioFiles(DataPaths[KindPortfolio], "", i == count - 1, true);
         if (!UpdateCancelled && !earlier && !day.Save()) UpdateCancelled = true;
-        if (!UpdateCancelled) ForgetRefusedDay(path);
     }
     // The list as its file holds it: a day not taken leaves the day before.
     list_.LoadPriceIndex();

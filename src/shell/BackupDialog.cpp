@@ -370,6 +370,9 @@ void TBackupDlg::ShowLeftOut(const std::vector<std::string>& lines) {
             cursor.setBlockFormat(hanging);
         cursor.insertText(PathText(lines[i]));
     }
+    // The box's own cursor was carried along to the end by the insertions; the list is read from
+    // its first line.
+    leftOutBox_->moveCursor(QTextCursor::Start);
     lLeftOut_->setVisible(!lines.empty());
     leftOutBox_->setVisible(!lines.empty());
 }

@@ -188,10 +188,12 @@ protected:
     int RunCutShortAt(int k, bool& cut) {
         const std::string list = home.Sub("down/list.ms3");
         // The download window's own steps are left to the download's tests: nothing may be
-        // thrown through its event loop.
+        // thrown through its event loop. The list's steps end with the sync of its folder, after
+        // the list has taken its name.
         const auto updates = [&](const std::string& path) {
             return QApplication::activeModalWidget() == nullptr &&
-                   (path.rfind(list, 0) == 0 || path.rfind(DataPaths[KindCompanies], 0) == 0 ||
+                   (path.rfind(list, 0) == 0 || path == home.Sub("down") ||
+                    path.rfind(DataPaths[KindCompanies], 0) == 0 ||
                     path.rfind(DataPaths[KindPortfolio], 0) == 0);
         };
         TEnterMaster& window = OpenList();
@@ -322,6 +324,47 @@ TEST_F(DownloadUpdatesTest, ARunThatRefusesADayCutShortAtAnyStepLosesNoPriceOnTh
                     ListOfDay.at(left.front()) == left)
             << left.front() << " " << left[1] << " " << left[2];
         WriteFixture(served, real);
+        RunCutShortAt(0, cut);
+        EXPECT_EQ(List(), ListOfDay.at("10Jan24"));
+        EXPECT_EQ(ReadFixture(CompaniesPath("shares")), shares);
+        EXPECT_EQ(ReadFixture(CompaniesPath("more")), more);
+        EXPECT_EQ(Saved("fund"), (std::pair<double, std::string>{102, "10Jan24"}));
+        EXPECT_FALSE(fs::exists(kept));
+    }
+    EXPECT_EQ(box.Count(), 0u);
+}
+
+// The run that reads the whole file of a day refused before, cut short at any step of its saves:
+// the next run ends as an uncut run does, and what was kept of the refused answer is gone even
+// when the cut came after the list had taken the day.
+TEST_F(DownloadUpdatesTest, ARunThatReadsARefusedDayCutShortAtAnyStepLeavesNothingOfTheRefusal) {
+    TScriptedMessageBox box;
+    const std::string served = home.Sub("served/240110.c");
+    const std::string real = ReadFixture(served);
+    const std::string kept = home.Sub("down/240110.c.not-prices");
+    const auto refuseTheTenth = [&] {
+        StartAfresh();
+        WriteFixture(served, "ZZZ,7\r\n");
+        bool cut = false;
+        RunCutShortAt(0, cut);
+        ASSERT_EQ(List(), ListOfDay.at("09Jan24"));
+        ASSERT_TRUE(fs::exists(kept));
+        WriteFixture(served, real);
+    };
+    refuseTheTenth();
+    bool cut = false;
+    const int steps = RunCutShortAt(0, cut);
+    ASSERT_FALSE(cut);
+    ASSERT_EQ(List(), ListOfDay.at("10Jan24"));
+    const std::string shares = ReadFixture(CompaniesPath("shares"));
+    const std::string more = ReadFixture(CompaniesPath("more"));
+    for (int k = 1; k <= steps; ++k) {
+        SCOPED_TRACE("cut before step " + std::to_string(k) + " of " + std::to_string(steps));
+        refuseTheTenth();
+        RunCutShortAt(k, cut);
+        ASSERT_TRUE(cut);
+        // A list that took the day has nothing more to ask for: the refusal is gone already.
+        if (List() == ListOfDay.at("10Jan24")) EXPECT_FALSE(fs::exists(kept));
         RunCutShortAt(0, cut);
         EXPECT_EQ(List(), ListOfDay.at("10Jan24"));
         EXPECT_EQ(ReadFixture(CompaniesPath("shares")), shares);

@@ -598,6 +598,9 @@ TEST_F(BackupDialogTest, ARestoreLeavesOutLinksAndWhatIsNotAFileOfTheUsers) {
     EXPECT_FALSE(leftOut->horizontalScrollBar()->isVisible());
     EXPECT_LE(leftOut->document()->size().width(), leftOut->viewport()->width());
     EXPECT_GE(leftOut->document()->findBlockByNumber(2).layout()->lineCount(), 2);
+    // More lines than the box shows: it opens at the first, not scrolled to the last.
+    ASSERT_GT(leftOut->verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(leftOut->verticalScrollBar()->value(), 0);
 
     fs::remove(home.Sub("backup/swapped.ac7"));
     fs::create_symlink(home.Sub("ssh/id_rsa"), home.Sub("backup/swapped.ac7"));
