@@ -106,6 +106,8 @@ void TEnterBankCategories::Edit_EditEntryClick() {
     const int n = CategoryAt(Table(), hold.Entry());
     if (n == 0) return;
     if (RefuseReserved(n) || !RunDialog(1, Table().At(n))) return;
+    // Closed on the category it was given: the file is not changed.
+    if (BankCategoryDlg().Category == Table().At(n)) return;
     Table().Categories[static_cast<size_t>(n)] = BankCategoryDlg().Category;
     Table().NeedsSort = true;
     EntryChanged();

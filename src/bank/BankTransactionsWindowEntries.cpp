@@ -71,7 +71,8 @@ void TEnterBankTransactions::Edit_EditEntryClick() {
     dlg.Mode = 1;
     dlg.Entry = Table().At(entry);
     dlg.PrepareForEntry();
-    if (dlg.exec() != QDialog::Accepted) return;
+    // Closed on the entry it was given: the file is not changed.
+    if (dlg.exec() != QDialog::Accepted || dlg.Entry == Table().At(entry)) return;
     ChangeBankEntry(Table(), entry, dlg.Entry);
     EntryChanged();
 }
@@ -96,7 +97,8 @@ void TEnterBankTransactions::Edit_BalanceClick() {
     const TRowHold hold = HoldRows();
     TBalanceDlg dlg(ApplicationMainForm());
     dlg.Balances = BankBalances(Table());
-    if (dlg.exec() != QDialog::Accepted) return;
+    // Closed on the balance it was given: the file is not changed.
+    if (dlg.exec() != QDialog::Accepted || dlg.Balances.Current == Table().Balance) return;
     Table().Balance = dlg.Balances.Current;
     EntryChanged();
 }

@@ -31,6 +31,12 @@ TDatePrices& Prices() {
     return Companies.Prices;
 }
 
+// The name dialog changes only the name, the code and the two ranges.
+bool SameNameEntry(const TCompanyRec& a, const TCompanyRec& b) {
+    return a.Name == b.Name && a.Code == b.Code && a.PriceDecimals == b.PriceDecimals &&
+           a.VolumeDecimals == b.VolumeDecimals;
+}
+
 // The display order is the document's second order array; the first is always by name.
 constexpr int NameOrder = 1;
 constexpr int DisplayOrder = 2;
@@ -247,7 +253,8 @@ void TEnterCompNames::Edit_EditEntryClick() {
     dlg.Record = stored;
     dlg.Mode = 1;
     dlg.LoadRecord();
-    if (dlg.exec() != QDialog::Accepted) {
+    // Closed on the name, code and ranges it was given: the file is not changed.
+    if (dlg.exec() != QDialog::Accepted || SameNameEntry(dlg.Record, stored)) {
         RenewCommands();
         return;
     }

@@ -198,6 +198,8 @@ void TEnterResults::Edit_EditEntryClick() {
     const TRowHold hold = HoldRows();
     const int entry = hold.Entry();
     if (entry == 0 || !RunDialog(1, Table().Result[static_cast<size_t>(entry)])) return;
+    // Closed on the figures it was given: the file is not changed.
+    if (ResultsDlg().Record == Table().Result[static_cast<size_t>(entry)]) return;
     Table().Result[static_cast<size_t>(entry)] = ResultsDlg().Record;
     Table().NeedsSort = true;
     EntryChanged();

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "DesktopFonts.h"
+#include "EditKeys.h"
 #include "FileDialogs.h"
 #include "FileUtil.h"
 #include "Folders.h"
@@ -93,6 +94,10 @@ TDaysToUpdateDlg::TDaysToUpdateDlg(QWidget* parent) : QDialog(parent) {
     connect(okBtn_, &QPushButton::clicked, this, &TDaysToUpdateDlg::OKBtnClick);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(help, &QPushButton::clicked, this, [] { ShowHelpTopic(HelpContext); });
+    // Enter walks from the last file to the first and on to OK: it never runs the update from
+    // a list, where it would take a file the user was still choosing.
+    OnEnter(lastFileBox_, [this] { SetFocusSafe(firstFileBox_); });
+    OnEnter(firstFileBox_, [this] { SetFocusSafe(okBtn_); });
 }
 
 void TDaysToUpdateDlg::showEvent(QShowEvent* event) {

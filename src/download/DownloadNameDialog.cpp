@@ -149,21 +149,8 @@ void TDownloadNameDlg::BuildControls() {
     details->addRow(QStringLiteral("&Low"), lowEdit_);
     details->addRow(QStringLiteral("&Volume"), volumeEdit_);
     connect(codeBox_, &QComboBox::activated, this, [this] { CodeBoxChange(); });
-    connect(nameEdit_, &QLineEdit::editingFinished, this, [this] {
-        const std::string text = FromQString(nameEdit_->text());
-        if (text.empty())
-            nameEdit_->setText(ToQString(Entry.Name.Str()));
-        else
-            Entry.Name = text.substr(0, ShortNameLength);
-    });
-    connect(codeTyped_, &QLineEdit::editingFinished, this, [this] {
-        const std::string text = FromQString(codeTyped_->text());
-        if (text.empty())
-            codeTyped_->setText(ToQString(chosenCode_));
-        else
-            chosenCode_ = text;
-        UpdateControls();
-    });
+    connect(nameEdit_, &QLineEdit::editingFinished, this, &TDownloadNameDlg::NameEditExit);
+    connect(codeTyped_, &QLineEdit::editingFinished, this, &TDownloadNameDlg::CodeTypedExit);
 
     findGroup_ = new QGroupBox(QStringLiteral(" Find code "), this);
     findGroup_->setObjectName(QStringLiteral("FindGroup"));
@@ -200,6 +187,7 @@ void TDownloadNameDlg::BuildControls() {
     layout->addWidget(detailsGroup_);
     layout->addWidget(findGroup_);
     layout->addLayout(buttons);
+    WireEnterKeys();
 }
 
 QGroupBox* TDownloadNameDlg::BuildKindGroup() {
@@ -302,6 +290,7 @@ void TDownloadNameDlg::Prepare() {
     if (Mode == ModeUpdateList) PrepareUpdateList();
     if (Mode == ModeUpdateFiles) PrepareUpdateFiles();
     ShowValues();
+    OrderValueBoxes();
     UpdateControls();
 }
 
@@ -502,6 +491,23 @@ void TDownloadNameDlg::CodeBoxChange() {
     }
     Entry.Open = Entry.Close = Entry.High = Entry.Low = Entry.Volume = 0;
     ShowValues();
+    UpdateControls();
+}
+
+void TDownloadNameDlg::NameEditExit() {
+    const std::string text = FromQString(nameEdit_->text());
+    if (text.empty())
+        nameEdit_->setText(ToQString(Entry.Name.Str()));
+    else
+        Entry.Name = text.substr(0, ShortNameLength);
+}
+
+void TDownloadNameDlg::CodeTypedExit() {
+    const std::string text = FromQString(codeTyped_->text());
+    if (text.empty())
+        codeTyped_->setText(ToQString(chosenCode_));
+    else
+        chosenCode_ = text;
     UpdateControls();
 }
 

@@ -58,6 +58,8 @@ public:
     void AllFilesBoxClick();
     void AllNamesBoxClick();
     void FileTypeClick();
+    void NameEditExit();
+    void CodeTypedExit();
     void ViewBtnClick();
     void BrowseBtnClick();
     void SelectFileKind();
@@ -69,8 +71,14 @@ public:
     static int FindCode(const std::vector<std::string>& codes, const std::string& text,
                         int current);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void BuildControls();
+    void WireEnterKeys();
+    // Enter in a value box moves to the next box the source's layout shows, from the last to OK.
+    void OrderValueBoxes();
     QGroupBox* BuildKindGroup();
     void ResetGroups();
     void ClearDateButtons();

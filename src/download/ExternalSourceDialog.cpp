@@ -132,6 +132,7 @@ TExternalSourceDlg::TExternalSourceDlg(QWidget* parent) : QDialog(parent) {
     layout->addLayout(buttons.Layout);
     // Every tab's caption shows.
     pages_->setMinimumWidth(pages_->tabBar()->sizeHint().width() + 8);
+    WireEnterKeys();
 }
 
 QWidget* TExternalSourceDlg::MakeGeneralPage() {

@@ -53,6 +53,9 @@ private:
                     bool prices);
 
     void RefNameDone();
+    // Enter in a field takes its value, as leaving it does, and moves to the next field of its
+    // page; from a page's last field it moves to OK.
+    void WireEnterKeys();
     void PathDone();
     void SelectPathBtnClick();
     void SetPageStates();

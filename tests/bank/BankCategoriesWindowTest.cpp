@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include "BankCategoriesWindow.h"
 #include "BankCategoryDialog.h"
@@ -77,6 +78,24 @@ TEST_F(BankCategoriesWindowTest, CategoriesAreAddedUpToTheLimitAndNamedOnce) {
     Trigger("AddBtn");
     EXPECT_EQ(box.Last().Heading, "Bank File Full");
     EXPECT_NE(box.Last().Message.find("The maximum number is 50."), std::string::npos);
+}
+
+// A category closed with Enter on OK, nothing changed, leaves the file as saved; a change does
+// not.
+TEST_F(BankCategoriesWindowTest, ACategoryClosedUnchangedLeavesTheFileSaved) {
+    AddCategory("Tax", "Income tax");
+    FileSaved[KindBank] = true;
+    Select(11);
+    WithDialog("EditBtn", [](TBankCategoryDlg& dlg) {
+        QTest::keyClick(Find<QPushButton>(dlg, "OKBtn"), Qt::Key_Return);
+    });
+    EXPECT_TRUE(FileSaved[KindBank]);
+    WithDialog("EditBtn", [](TBankCategoryDlg& dlg) {
+        Type(Find<QLineEdit>(dlg, "DescriptionEdit"), "Tax on income");
+        Click(Find<QPushButton>(dlg, "OKBtn"));
+    });
+    EXPECT_FALSE(FileSaved[KindBank]);
+    EXPECT_EQ(Categories().At(11).Description, "Tax on income");
 }
 
 TEST_F(BankCategoriesWindowTest, BuiltInCategoriesAndCategoriesInUseStay) {

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QTest>
 
 #include "BalanceDialog.h"
 #include "BankFigures.h"
@@ -243,6 +244,27 @@ TEST_F(BankTransactionsWindowTest, TheBalancesDialogSetsTheBalanceTotal) {
     Trigger("BalanceBtn");
     EXPECT_DOUBLE_EQ(Table().Balance, 170);
     EXPECT_FALSE(FileSaved[KindBank]);
+}
+
+// An entry or the balances closed with Enter on OK, nothing changed, leave the file as saved.
+TEST_F(BankTransactionsWindowTest, AnEntryOrTheBalancesClosedUnchangedLeaveTheFileSaved) {
+    Add(8, "In", "01Jan20", 200);
+    window->RefreshWindow();
+    Select(1);
+    // The entry added takes its sorted place when a command first holds the rows; the file is
+    // then saved.
+    WithDialog("EditBtn", [](TBankTransactionDlg& dlg) { dlg.reject(); });
+    FileSaved[KindBank] = true;
+    WithDialog("EditBtn", [](TBankTransactionDlg& dlg) {
+        QTest::keyClick(Find<QPushButton>(dlg, "OKBtn"), Qt::Key_Return);
+    });
+    EXPECT_TRUE(FileSaved[KindBank]) << "edit";
+    WhenModal<TBalanceDlg>([](TBalanceDlg* dlg) {
+        ShowActive(*dlg);
+        QTest::keyClick(Find<QPushButton>(*dlg, "OKBtn"), Qt::Key_Return);
+    });
+    Trigger("BalanceBtn");
+    EXPECT_TRUE(FileSaved[KindBank]) << "balances";
 }
 
 // The portfolio windows post into the open bank file and tell the bank switch; the window

@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include "ChartEntryDialog.h"
 #include "Companies.h"
@@ -185,6 +186,22 @@ TEST_F(CompanyNamesWindowTest, ChangingThePriceRangeRescalesAfterTheWarning) {
     AnswerEntry("Alpha", "ALP", -4 + 4);
     Trigger("EditBtn");
     EXPECT_EQ(box.Last().Heading, "Prices Too Small");
+}
+
+// A name closed with Enter on OK, nothing changed, leaves the file as it was.
+TEST_F(CompanyNamesWindowTest, ANameClosedUnchangedLeavesTheFileUnchanged) {
+    OpenWindow({"Alpha"});
+    Select(1);
+    WhenModal<TChartEntryDlg>([](TChartEntryDlg* dlg) {
+        dlg->activateWindow();
+        QApplication::setActiveWindow(dlg);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dlg));
+        QTest::keyClick(dlg->findChild<QPushButton*>("OKBtn"), Qt::Key_Return);
+        if (dlg->isVisible()) dlg->reject();
+    });
+    Trigger("EditBtn");
+    EXPECT_EQ(genSwitch.Calls, std::vector<std::string>{});
+    EXPECT_EQ(Companies.Prices.Company[1].Code, "ALP");
 }
 
 // Deleting, with confirmation off, takes the name, its prices and its results at once; leaving

@@ -148,6 +148,21 @@ TEST_F(ResultsWindowTest, AResultEnteredWithItsProfitChainIsSavedAndReadBackInta
     EXPECT_DOUBLE_EQ(Result(1).Earnings, 1.25);
 }
 
+// Results closed with Enter on OK, nothing changed, leave the file as saved.
+TEST_F(ResultsWindowTest, ResultsClosedUnchangedLeaveTheFileSaved) {
+    AddResult("Acme", "06Apr98", "500");
+    Select(1);
+    // The results added take their sorted place when a command first holds the rows; the file
+    // is then saved.
+    WithDialog("EditBtn", [](TResultsDlg& dlg) { dlg.reject(); });
+    FileSaved[KindCompanies] = true;
+    WithDialog("EditBtn", [](TResultsDlg& dlg) {
+        QTest::keyClick(Find<QPushButton>(dlg, "OKBtn"), Qt::Key_Return);
+    });
+    EXPECT_TRUE(FileSaved[KindCompanies]);
+    EXPECT_EQ(Result(1).Sales, 500);
+}
+
 TEST_F(ResultsWindowTest, AnAmountBeyondWhatAFigureHoldsIsRefusedWithAMessage) {
     box.Answer({mrOk, mrOk});
     WithDialog("AddBtn", [&](TResultsDlg& dlg) {

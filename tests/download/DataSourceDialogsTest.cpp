@@ -4,6 +4,7 @@
 #include <fstream>
 #include <vector>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -21,6 +22,7 @@
 #include <QTest>
 
 #include "DataSources.h"
+#include "Dates.h"
 #include "DataSourcesPage.h"
 #include "DownloadListWindow.h"
 #include "DownloadOptionsDialog.h"
@@ -122,6 +124,54 @@ TEST(ExternalSourceDlgTest, FieldsWriteTheirRulesIntoTheRecord) {
     EXPECT_EQ(Child<QLineEdit>(dlg, "TimeEdit")->text(), QStringLiteral("  09:30"));
     Type(Child<QLineEdit>(dlg, "TimeEdit"), QStringLiteral("99:99"));
     EXPECT_EQ(Child<QLineEdit>(dlg, "TimeEdit")->text(), QStringLiteral("  09:30"));
+}
+
+// Keys only: on each page Enter takes what was typed and moves to the next field, from the
+// page's last field to OK; only the Enter on OK closes, and the record holds every value typed.
+TEST(ExternalSourceDlgTest, EnterWalksEachPageToOKAndKeepsWhatWasTyped) {
+    TExternalSourceDlg dlg;
+    TMasterFiles::PresetCorvantaClose(dlg.Source);
+    dlg.Source.Method = MethodInternet; // every page open
+    dlg.Source.DateStyle = 4;
+    dlg.Mode = SourceModeEdit;
+    dlg.LoadRecord();
+    dlg.show();
+    dlg.activateWindow();
+    QApplication::setActiveWindow(&dlg);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+    const struct {
+        int Page;
+        std::vector<const char*> Walk; // the fields Enter passes through, from the first
+        const char* Typed;             // what is typed into the first
+    } pages[] = {
+        {0,
+         {"MasterNameEdit", "DownMethodBox", "DataFeedTypeBox", "FilePrefixEdit", "SourcePathEdit",
+          "OKBtn"},
+         "mylist"},
+        {3, {"TimeEdit", "DaysAvailEdit", "SaveFreqBox", "DownFreqBox", "OKBtn"}, "930"},
+        {4,
+         {"SiteNameEdit", "LoginAtEdit", "UserNameEdit", "PasswordEdit", "DownPricesAtEdit",
+          "DownNamesAtEdit", "OKBtn"},
+         "https://prices.example"},
+    };
+    for (const auto& page : pages) {
+        SCOPED_TRACE(page.Walk.front());
+        Child<QTabWidget>(dlg, "Pages")->setCurrentIndex(page.Page);
+        auto* first = Child<QLineEdit>(dlg, page.Walk.front());
+        first->setFocus();
+        first->selectAll();
+        QTest::keyClicks(first, page.Typed);
+        for (size_t i = 1; i < page.Walk.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            ASSERT_TRUE(dlg.isVisible()) << "closed from " << page.Walk[i - 1];
+            ASSERT_EQ(QApplication::focusWidget()->objectName(), page.Walk[i]);
+        }
+    }
+    EXPECT_EQ(dlg.Source.ListFile, "mylist");
+    EXPECT_EQ(dlg.Source.TimeReady, TextToTime("09:30"));
+    EXPECT_EQ(dlg.Source.WebSite, "https://prices.example");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
 }
 
 TEST(ExternalSourceDlgTest, OkRefusesAnIncompleteSourceAndDeleteModeLocksThePages) {

@@ -38,11 +38,15 @@ struct TBankEntry {
     TFixedText<7> DateText;
     double DayNumber = 0; // kept in step with the date text
     double Amount = 0;    // positive for money in
+
+    bool operator==(const TBankEntry&) const = default;
 };
 
 struct TBankCategoryRec {
     TFixedText<4> ShortName;
     TFixedText<16> Description;
+
+    bool operator==(const TBankCategoryRec&) const = default;
 };
 
 extern const std::array<TBankCategoryRec, BuiltInCategoryCount + 1> BuiltInBankCategories;

@@ -23,6 +23,8 @@ struct TResultRec {
     int32_t NetProfit = 0;
     double Earnings = 0; // per share
     double Dividend = 0; // per share
+
+    bool operator==(const TResultRec&) const = default;
 };
 
 class TResults {
