@@ -80,7 +80,11 @@ void TEnterDividends::Edit_EditEntryClick() {
     dlg.Links = TDividendStore::FindLinks(dlg.Dividend);
     store_.RememberPostings(dlg.Dividend);
     dlg.SetupDialog();
-    if (dlg.exec() != QDialog::Accepted || !store_.Edit(entry, dlg.Dividend, dlg.Links)) {
+    const TDividendRec before = dlg.Dividend;
+    const TDividendLinks linksBefore = dlg.Links;
+    // Closed on the dividend it was given: the file is not changed.
+    if (dlg.exec() != QDialog::Accepted || (dlg.Dividend == before && dlg.Links == linksBefore) ||
+        !store_.Edit(entry, dlg.Dividend, dlg.Links)) {
         RenewCommands();
         return;
     }

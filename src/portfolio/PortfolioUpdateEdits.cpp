@@ -325,7 +325,9 @@ void TEnterPortPrices::Edit_EditEntryClick() {
     if (security == 0) return;
     TStopLossDlg& dialog = StopLossDlg();
     Securities().GetDetails(security, dialog.Details);
-    if (dialog.exec() != QDialog::Accepted) return;
+    const TSecurityStopDetails before = dialog.Details;
+    // Closed on the stop loss it was given: the file is not changed.
+    if (dialog.exec() != QDialog::Accepted || dialog.Details == before) return;
     Securities().SetDetails(security, dialog.Details);
     RecheckAlarms(security);
     LoadRow(mainGrid_->Row());

@@ -208,3 +208,31 @@ TEST_F(DividendsWindowTest, TheTotalOfDividendsIsEditedAndKept) {
     EXPECT_DOUBLE_EQ(123.45, Divs().DividendsTotal);
     EXPECT_FALSE(FileSaved[KindPortfolio]);
 }
+
+// A dividend closed with OK as the dialog showed it leaves the portfolio unmodified; one with a
+// new net is stored and the portfolio is modified.
+TEST_F(DividendsWindowTest, ADividendClosedUnchangedLeavesThePortfolioUnmodified) {
+    Add(acme, 'B', "01Jan10", 1000, 250, 2500);
+    WithDialog("AddBtn", [&](TDividendDlg& dlg) {
+        Enter(dlg, "Ordinary", "01Jun10", "80");
+        Click(Find<QPushButton>(dlg, "OKBtn"));
+    });
+    ASSERT_EQ(1, Divs().Count);
+    Select(1);
+    for (int i = 0; i < 2; ++i) {
+        // The first edit also sorts the table after the addition, which is a change.
+        if (i == 1) FileSaved[KindPortfolio] = true;
+        WithDialog("EditBtn", [&](TDividendDlg& dlg) {
+            Click(Find<QPushButton>(dlg, "OKBtn"));
+            EXPECT_EQ(QDialog::Accepted, dlg.result());
+        });
+    }
+    EXPECT_TRUE(FileSaved[KindPortfolio]);
+
+    WithDialog("EditBtn", [&](TDividendDlg& dlg) {
+        Type(Find<TNumberEdit>(dlg, "DiviNetEdit"), "90");
+        Click(Find<QPushButton>(dlg, "OKBtn"));
+    });
+    EXPECT_DOUBLE_EQ(90, Divs().At(1).Net);
+    EXPECT_FALSE(FileSaved[KindPortfolio]);
+}

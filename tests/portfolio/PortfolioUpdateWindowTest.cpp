@@ -26,11 +26,13 @@
 #include "Globals.h"
 #include "MdiWindows.h"
 #include "MessageBox.h"
+#include "NumberEdits.h"
 #include "OperationSettings.h"
 #include "PortfolioTestKit.h"
 #include "PortfolioUpdateDialog.h"
 #include "PresentationSettings.h"
 #include "ScriptedMessageBox.h"
+#include "StopLossDialog.h"
 
 namespace {
 
@@ -349,4 +351,34 @@ TEST_F(PortfolioUpdateWindowTest, UncoveredAfterAResizeTheGridsTakeTheNewSize) {
     window->resize(1301, 700);
     window->resize(1300, 700);
     EXPECT_EQ(Grid().geometry(), shown);
+}
+
+// A stop loss closed with OK as the dialog showed it leaves the portfolio unmodified; one with a
+// new percentage is stored and the portfolio is modified.
+TEST_F(PortfolioUpdateWindowTest, AStopLossClosedUnchangedLeavesThePortfolioUnmodified) {
+    Sec(acme).StopKind = 2;
+    Sec(acme).StopPercent = 15;
+    Sec(acme).StopMaximum = 120;
+    window->SelectPage(PageStopLosses);
+    Grid().GotoEntry(1);
+    const auto edit = [&](const char* percent) {
+        bool ran = false;
+        QTimer::singleShot(0, [&] {
+            TStopLossDlg& dlg = StopLossDlg();
+            ShowActive(dlg);
+            if (percent != nullptr) Type(Find<TNumberEdit>(dlg, "PercentEdit"), percent);
+            Click(Find<QPushButton>(dlg, "OKBtn"));
+            EXPECT_EQ(QDialog::Accepted, dlg.result());
+            ran = true;
+            if (dlg.isVisible()) dlg.reject();
+        });
+        Trigger("EditBtn");
+        EXPECT_TRUE(ran);
+    };
+    FileSaved[KindPortfolio] = true;
+    edit(nullptr);
+    EXPECT_TRUE(FileSaved[KindPortfolio]);
+    edit("20");
+    EXPECT_DOUBLE_EQ(20, Sec(acme).StopPercent);
+    EXPECT_FALSE(FileSaved[KindPortfolio]);
 }

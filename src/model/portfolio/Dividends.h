@@ -38,6 +38,8 @@ struct TDividendRec {
     int32_t PurchaseTime = 0;
     TFixedText<16> BankFile; // "-" = none
     TFixedText<24> ImportedName;
+
+    bool operator==(const TDividendRec&) const = default;
 };
 
 class TDividends {

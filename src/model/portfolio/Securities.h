@@ -98,6 +98,8 @@ struct TSecurityStopDetails {
     double StopPercent = 0;
     double Price = 0;
     double StopMaximum = 0;
+
+    bool operator==(const TSecurityStopDetails&) const = default;
 };
 
 // The engine's portfolio-wide cash flows (amount invested and years until it came back), with

@@ -17,6 +17,8 @@ struct TDividendLinks {
     // A scrip dividend's new shares and the price of each, kept in its 'D' transaction.
     double NewShares = 0;
     double PriceEach = 0;
+
+    bool operator==(const TDividendLinks&) const = default;
 };
 
 class TDividendStore {
