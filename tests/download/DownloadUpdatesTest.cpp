@@ -364,7 +364,9 @@ TEST_F(DownloadUpdatesTest, ARunThatReadsARefusedDayCutShortAtAnyStepLeavesNothi
         RunCutShortAt(k, cut);
         ASSERT_TRUE(cut);
         // A list that took the day has nothing more to ask for: the refusal is gone already.
-        if (List() == ListOfDay.at("10Jan24")) EXPECT_FALSE(fs::exists(kept));
+        if (List() == ListOfDay.at("10Jan24")) {
+            EXPECT_FALSE(fs::exists(kept));
+        }
         RunCutShortAt(0, cut);
         EXPECT_EQ(List(), ListOfDay.at("10Jan24"));
         EXPECT_EQ(ReadFixture(CompaniesPath("shares")), shares);
