@@ -182,6 +182,23 @@ protected:
         MakePortfolio("fund");
         Companies.NewFile();
     }
+    // What an uncut run leaves in the companies files, to compare a later run's with.
+    struct TUncutRun {
+        std::string Shares;
+        std::string More;
+    };
+    TUncutRun UncutRunFiles() {
+        return {ReadFixture(CompaniesPath("shares")), ReadFixture(CompaniesPath("more"))};
+    }
+    // The list at the tenth, every companies file as the uncut run left it, the fund at the
+    // tenth's price.
+    void ExpectAsAnUncutRun(const TUncutRun& uncut) {
+        EXPECT_EQ(List(), ListOfDay.at("10Jan24"));
+        EXPECT_EQ(ReadFixture(CompaniesPath("shares")), uncut.Shares);
+        EXPECT_EQ(ReadFixture(CompaniesPath("more")), uncut.More);
+        EXPECT_EQ(Saved("fund"), (std::pair<double, std::string>{102, "10Jan24"}));
+    }
+
     // The complete update of the command-line run, cut short before the k-th step of its saves
     // of the list, the companies files and the portfolio files (never when k is 0): from that
     // step on nothing reaches the disc, and the program ends. The number of steps it took.
@@ -269,8 +286,7 @@ TEST_F(DownloadUpdatesTest, ARunCutShortAtAnyStepLosesNoPriceOnTheNextRun) {
     ASSERT_FALSE(cut);
     ASSERT_GT(steps, 20);
     ASSERT_EQ(List(), ListOfDay.at("10Jan24"));
-    const std::string shares = ReadFixture(CompaniesPath("shares"));
-    const std::string more = ReadFixture(CompaniesPath("more"));
+    const TUncutRun uncut = UncutRunFiles();
     Open("more");
     ASSERT_DOUBLE_EQ(Close("Bolt", "09Jan24"), 51);
     ASSERT_DOUBLE_EQ(Close("Acme", "10Jan24"), 102);
@@ -283,10 +299,7 @@ TEST_F(DownloadUpdatesTest, ARunCutShortAtAnyStepLosesNoPriceOnTheNextRun) {
         EXPECT_TRUE(ListOfDay.contains(left.front()) && ListOfDay.at(left.front()) == left)
             << left.front() << " " << left[1] << " " << left[2];
         RunCutShortAt(0, cut);
-        EXPECT_EQ(List(), ListOfDay.at("10Jan24"));
-        EXPECT_EQ(ReadFixture(CompaniesPath("shares")), shares);
-        EXPECT_EQ(ReadFixture(CompaniesPath("more")), more);
-        EXPECT_EQ(Saved("fund"), (std::pair<double, std::string>{102, "10Jan24"}));
+        ExpectAsAnUncutRun(uncut);
     }
     EXPECT_EQ(box.Count(), 0u);
 }
@@ -303,8 +316,7 @@ TEST_F(DownloadUpdatesTest, ARunThatRefusesADayCutShortAtAnyStepLosesNoPriceOnTh
     StartAfresh();
     bool cut = false;
     RunCutShortAt(0, cut);
-    const std::string shares = ReadFixture(CompaniesPath("shares"));
-    const std::string more = ReadFixture(CompaniesPath("more"));
+    const TUncutRun uncut = UncutRunFiles();
     WriteFixture(served, "ZZZ,7\r\n");
     StartAfresh();
     const int steps = RunCutShortAt(0, cut);
@@ -325,10 +337,7 @@ TEST_F(DownloadUpdatesTest, ARunThatRefusesADayCutShortAtAnyStepLosesNoPriceOnTh
             << left.front() << " " << left[1] << " " << left[2];
         WriteFixture(served, real);
         RunCutShortAt(0, cut);
-        EXPECT_EQ(List(), ListOfDay.at("10Jan24"));
-        EXPECT_EQ(ReadFixture(CompaniesPath("shares")), shares);
-        EXPECT_EQ(ReadFixture(CompaniesPath("more")), more);
-        EXPECT_EQ(Saved("fund"), (std::pair<double, std::string>{102, "10Jan24"}));
+        ExpectAsAnUncutRun(uncut);
         EXPECT_FALSE(fs::exists(kept));
     }
     EXPECT_EQ(box.Count(), 0u);
@@ -356,8 +365,7 @@ TEST_F(DownloadUpdatesTest, ARunThatReadsARefusedDayCutShortAtAnyStepLeavesNothi
     const int steps = RunCutShortAt(0, cut);
     ASSERT_FALSE(cut);
     ASSERT_EQ(List(), ListOfDay.at("10Jan24"));
-    const std::string shares = ReadFixture(CompaniesPath("shares"));
-    const std::string more = ReadFixture(CompaniesPath("more"));
+    const TUncutRun uncut = UncutRunFiles();
     for (int k = 1; k <= steps; ++k) {
         SCOPED_TRACE("cut before step " + std::to_string(k) + " of " + std::to_string(steps));
         refuseTheTenth();
@@ -368,10 +376,7 @@ TEST_F(DownloadUpdatesTest, ARunThatReadsARefusedDayCutShortAtAnyStepLeavesNothi
             EXPECT_FALSE(fs::exists(kept));
         }
         RunCutShortAt(0, cut);
-        EXPECT_EQ(List(), ListOfDay.at("10Jan24"));
-        EXPECT_EQ(ReadFixture(CompaniesPath("shares")), shares);
-        EXPECT_EQ(ReadFixture(CompaniesPath("more")), more);
-        EXPECT_EQ(Saved("fund"), (std::pair<double, std::string>{102, "10Jan24"}));
+        ExpectAsAnUncutRun(uncut);
         EXPECT_FALSE(fs::exists(kept));
     }
     EXPECT_EQ(box.Count(), 0u);

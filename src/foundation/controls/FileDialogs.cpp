@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include "EditKeys.h"
 #include "QtText.h"
 
 namespace {
@@ -88,7 +89,8 @@ protected:
         const QEvent::Type type = event->type();
         // The folder is chosen there as the user moves to it: Enter stays in the list, and only
         // Enter in the name box or the button saves.
-        if (type == QEvent::KeyPress && folderLists_.contains(watched) && IsEnter(*event))
+        if (type == QEvent::KeyPress && folderLists_.contains(watched) &&
+            IsEnterKey(static_cast<const QKeyEvent*>(event)))
             return true;
         // The user starts to choose a type: the name stands as typed until then.
         if (watched == types_ && nameEdit_ &&
@@ -98,11 +100,6 @@ protected:
     }
 
 private:
-    static bool IsEnter(const QEvent& event) {
-        const int key = static_cast<const QKeyEvent&>(event).key();
-        return key == Qt::Key_Return || key == Qt::Key_Enter;
-    }
-
     // The places along the side and the "Look in" box pass a key they leave alone to the
     // dialog, whose Enter would save (or open) under the name typed, in a folder the user may
     // only be passing through. The file list keeps Enter itself: it opens a folder there.
