@@ -414,7 +414,9 @@ TEST_F(SeriesMergeTest, AJournalNamingAnythingButTheSeriesFilesIsRefusedTouching
     EXPECT_TRUE(fs::exists(document));
     const auto after = Tree();
     for (const auto& [path, what] : c)
-        if (path.find("/cmp_c") != std::string::npos) EXPECT_EQ(after.at(path), what) << path;
+        if (path.find("/cmp_c") != std::string::npos) {
+            EXPECT_EQ(after.at(path), what) << path;
+        }
 }
 
 // A run cut short after its journal is finished from a journal whose data folder was moved

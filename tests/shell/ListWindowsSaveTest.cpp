@@ -230,7 +230,9 @@ TEST_P(ListWindowsSaveTest, TheHighlightStaysWhereItWasThroughTheSortOfASaveOrOf
         }
         ASSERT_EQ(highlighted(), step.Highlight);
         step.Sort();
-        if (step.Saves) EXPECT_TRUE(FileSaved[static_cast<size_t>(c.Kind)]);
+        if (step.Saves) {
+            EXPECT_TRUE(FileSaved[static_cast<size_t>(c.Kind)]);
+        }
         EXPECT_EQ(highlighted(), step.Highlight);
         EXPECT_EQ(window->HighlightedEntry() == 0, step.Highlight.empty());
         if (!step.Highlight.empty()) grid.GotoEntry(grid.EntriesInUse + 1);
