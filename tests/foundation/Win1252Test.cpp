@@ -20,3 +20,20 @@ TEST(Win1252, UnmappableAndMalformedInput) {
     EXPECT_EQ(Utf8ToWin1252("a\xE9z"), "a\xE9z");      // a stray Windows-1252 byte
     EXPECT_EQ(Utf8ToWin1252("\xE2\x82"), "\xE2\x82"); // a cut sequence
 }
+
+TEST(Win1252, TellsWellFormedUtf8) {
+    struct Case {
+        std::string text;
+        bool utf8;
+    };
+    const Case cases[] = {
+        {"", true},
+        {"plain ASCII", true},
+        {"Caf\xC3\xA9 \xC2\xA3" "12.34 \xE2\x82\xAC", true},
+        {"\xEF\xBB\xBFwith a BOM", true},
+        {"Caf\xE9 \xA3" "12.34", false},     // Windows-1252
+        {"cut \xE2\x82", false},              // a sequence cut at the end
+        {"overlong \xC0\xAF", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(IsValidUtf8(c.text), c.utf8) << c.text;
+}
