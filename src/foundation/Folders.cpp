@@ -219,6 +219,15 @@ void ForceFolders(const std::string& path) {
     fs::create_directories(path, ec);
 }
 
+void ForcePrivateFolders(const std::string& path) {
+    if (path.empty()) return;
+    std::string made;
+    for (const auto& part : fs::path(path).lexically_normal()) {
+        made = (fs::path(made) / part).string();
+        if (::mkdir(made.c_str(), 0700) != 0 && errno != EEXIST) return;
+    }
+}
+
 std::string TidyPathCase(const std::string& path) {
     for (char c : path)
         if (c >= 'a' && c <= 'z') return path;

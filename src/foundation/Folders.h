@@ -55,6 +55,9 @@ std::string AddBackslash(const std::string& path);
 std::string DriveRoot(const std::string& path);
 std::string PathAfterDrive(const std::string& path);
 void ForceFolders(const std::string& path);
+// Makes the folder and whichever of its parents are missing, each closed to others (0700), as the
+// user's data home should be; folders that stand are left as they are.
+void ForcePrivateFolders(const std::string& path);
 // The path with its folders after the first separator replaced, one by one, by "..." until the
 // measured text fits the width.
 std::string ShortenPathText(const std::string& path, int width,

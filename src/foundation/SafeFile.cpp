@@ -104,42 +104,44 @@ struct TNewFileMode {
     const unsigned* CopyOf = nullptr;
 };
 
-// A copy in place of a file keeps that file's mode within its source's: whatever stood at the
-// name, a copy is never open to more readers than its source. A group that may read the source
-// keeps the write the replaced file gave it: a backup (taken under the user's file-creation mask,
-// which drops the group's write) restored over a club's file leaves it the club's to save.
-unsigned CopyOverMode(unsigned replaced, unsigned source) {
-    unsigned within = DataCopyMode(source);
-    if ((within & S_IRGRP) != 0) within |= S_IWGRP;
-    return DataCopyMode(replaced) & within;
+// What a file the new file replaces passes on when the new file does not keep its owner (another
+// account's file): no more than the file-creation mask gives a new file, but for the group's bits
+// where the file's group is one the user belongs to, so that a club's file stays the club's to read
+// and save; others' bits never widen. `made` is the mode the system gave the new file, created with
+// the replaced file's mode: that mode less what the mask takes away.
+unsigned WithinMask(const struct stat& like, unsigned made) {
+    const unsigned group = IsUsersGroup(like.st_gid) ? like.st_mode & 070 : made & 060;
+    return (made & 0606) | group;
 }
 
-// The mode a new file takes in place of the file it replaces.
-unsigned ReplacingMode(const struct stat& like, TNewFileMode how) {
+// The mode a new file takes in place of the file it replaces: that file's own where the new file
+// keeps its owner (`made` null), else within the mask as above. A copy takes a data file's mode
+// of it.
+unsigned ReplacingMode(const struct stat& like, TNewFileMode how, const unsigned* made) {
     if (how.Access == TFileAccess::Private) return 0600;
-    if (how.CopyOf) return CopyOverMode(like.st_mode, *how.CopyOf);
-    return like.st_mode & 07777;
+    const unsigned kept = made ? WithinMask(like, *made) : like.st_mode & 07777;
+    return how.CopyOf ? DataCopyMode(kept) : kept;
 }
 
 // The mode a new file is created with, before the file-creation mask takes its part: in place of
-// a file, the mode it is to keep, so that it is never open to more than that even for a moment;
-// a copy under a new name, the copy's mode of its source; any other new file 0666.
+// a file, the widest mode it may keep, so that it is never open to more than that even for a
+// moment; a copy under a new name, the copy's mode of its source; any other new file 0666.
 unsigned CreateMode(const struct stat* like, TNewFileMode how) {
     if (how.Access == TFileAccess::Private) return 0600;
-    if (like) return ReplacingMode(*like, how) & 0777;
+    if (like) return ReplacingMode(*like, how, nullptr) & 0777;
     return how.CopyOf ? DataCopyMode(*how.CopyOf) & 0666 : 0666;
 }
 
 // The file keeps the owner of the file it replaces where the system lets it (only root may give
 // a file away), and otherwise its group where the user may set it (a member of that group): in a
 // club's shared folder each member's save leaves the file the club's, so the next member can
-// still save it. Where that is refused the file is saved all the same, as whoever saves it.
-void KeepOwnerAndGroup(int fd, const struct stat& like) {
-    struct stat made;
-    if (::fstat(fd, &made) != 0) return;
-    if (like.st_uid != made.st_uid && ::fchown(fd, like.st_uid, like.st_gid) == 0) return;
+// still save it. Where that is refused the file is saved all the same, as whoever saves it. True
+// when the owner is kept.
+bool KeepOwnerAndGroup(int fd, const struct stat& like, const struct stat& made) {
+    if (like.st_uid != made.st_uid && ::fchown(fd, like.st_uid, like.st_gid) == 0) return true;
     if (like.st_gid != made.st_gid && ::fchown(fd, static_cast<uid_t>(-1), like.st_gid) != 0) {
     }
+    return like.st_uid == made.st_uid;
 }
 
 // A new file created under the name with the permissions (and, where allowed, the owner and
@@ -151,29 +153,49 @@ int CreateLike(const std::string& path, const struct stat* like, TNewFileMode ho
         return fd >= 0;
     });
     if (fd < 0) return fd;
+    struct stat made;
+    const bool looked = ::fstat(fd, &made) == 0;
     if (!like) {
         // A copy is never read-only, whatever the mask took away.
-        struct stat made;
-        if (how.CopyOf && ::fstat(fd, &made) == 0 && (made.st_mode & S_IWUSR) == 0)
+        if (how.CopyOf && looked && (made.st_mode & S_IWUSR) == 0)
             ::fchmod(fd, (made.st_mode & 07777) | S_IWUSR);
         return fd;
     }
     // The mask may have taken bits away, and a new owner or group clears the setuid and setgid
     // bits: the mode is set after.
-    KeepOwnerAndGroup(fd, *like);
-    ::fchmod(fd, ReplacingMode(*like, how));
+    const bool ownerKept = looked && KeepOwnerAndGroup(fd, *like, made);
+    const unsigned gave = looked ? made.st_mode & 0777 : 0600;
+    ::fchmod(fd, ReplacingMode(*like, how, ownerKept ? nullptr : &gave));
     return fd;
 }
 
-// A new working file beside the file, under a name drawn at random until one is free; the name
-// is left in `made`.
+// True when the name stands for the open file.
+bool Names(const std::string& name, int fd) {
+    struct stat named, open;
+    return ::lstat(name.c_str(), &named) == 0 && ::fstat(fd, &open) == 0 &&
+           named.st_dev == open.st_dev && named.st_ino == open.st_ino;
+}
+
+// Holds the working file just made under the name against sweeps (SafeFileTemporaries.h), and
+// tells whether it still stands there: a sweep may have taken it before it was held.
+bool Hold(int fd, const std::string& name) {
+    Step(TSaveStep::Hold, name, [&] { return LockWorkingFile(fd); });
+    return Names(name, fd);
+}
+
+// A new working file beside the file, under a name drawn at random until one is free, held under
+// that name (made again should a sweep take it first); the name is left in `made`.
 int CreateWorkingFile(const std::string& file, const char* mark, std::string& made,
                       const struct stat* like, TNewFileMode how) {
     for (int tries = 0; tries < 16; ++tries) {
         made = WorkingName(file, mark);
         const int fd = CreateLike(made, like, how);
-        if (fd >= 0 || errno != EEXIST) return fd;
+        if (fd < 0 && errno != EEXIST) return fd;
+        if (fd < 0) continue;
+        if (Hold(fd, made)) return fd;
+        ::close(fd);
     }
+    errno = EEXIST;
     return -1;
 }
 
@@ -251,8 +273,10 @@ unsigned DataCopyMode(unsigned mode) {
     return (mode & 0777 & ~static_cast<unsigned>(S_IWOTH)) | S_IWUSR;
 }
 
-int SaveDataCopy(const std::string& path, const std::string& bytes, unsigned sourceMode) {
+int SaveDataCopy(const std::string& path, const std::string& bytes, unsigned sourceMode,
+                 const struct timespec* modified) {
     TSafeFileWriter w(path, sourceMode);
+    if (modified) w.KeepModificationTime(*modified);
     return WriteAndCommit(w, bytes);
 }
 
@@ -327,9 +351,9 @@ void TSafeFileWriter::Start(TFileAccess access, const unsigned* sourceMode) {
         Fail(errno ? errno : ENOENT);
         return;
     }
-    SweepWorkingNames(file_, NewFileMark);
+    SweepWorkingNamesOnce(FolderOfName(file_));
     for (const std::string& backup : backups_)
-        SweepWorkingNames(backup, KeptVersionMark);
+        SweepWorkingNamesOnce(FolderOfName(backup));
     struct stat st;
     const bool looked = ::lstat(file_.c_str(), &st) == 0;
     if (const int error = Injected(TSaveStep::Look, file_)) {
@@ -346,8 +370,10 @@ void TSafeFileWriter::Start(TFileAccess access, const unsigned* sourceMode) {
         Fail(errno);
         return;
     }
-    HoldWorkingFile(fd_);
-    lockFd_ = ::fcntl(fd_, F_DUPFD_CLOEXEC, 0);
+    // The lock outlives the descriptor written through, until the file has taken its name.
+    locks_.push_back(::fcntl(fd_, F_DUPFD_CLOEXEC, 0));
+    struct stat made;
+    if (::fstat(fd_, &made) == 0) newFile_ = {made.st_dev, made.st_ino};
     buffer_ = std::make_unique<TBuffer>(fd_, temp_, error_);
     stream_->rdbuf(buffer_.get());
 }
@@ -382,10 +408,23 @@ void TSafeFileWriter::RemoveTemp() {
     if (!temp_.empty()) RemoveFile(temp_);
 }
 
-// Let go of the new file once it has taken its name or is gone: no sweep may take it before.
+// Let go of the working files once they have taken their names or are gone: no sweep may take
+// them before.
 void TSafeFileWriter::ReleaseLock() {
-    if (lockFd_ >= 0) ::close(lockFd_);
-    lockFd_ = -1;
+    for (const int fd : locks_)
+        if (fd >= 0) ::close(fd);
+    locks_.clear();
+}
+
+bool TSafeFileWriter::NewFileStands() const {
+    struct stat st;
+    return newFile_.second != 0 && ::lstat(file_.c_str(), &st) == 0 &&
+           st.st_dev == newFile_.first && st.st_ino == newFile_.second;
+}
+
+void TSafeFileWriter::KeepModificationTime(const struct timespec& time) {
+    modified_ = time;
+    keepsModified_ = true;
 }
 
 void TSafeFileWriter::Abort() {
@@ -420,7 +459,8 @@ bool TSafeFileWriter::Finish() {
         if (!RenameFile(made_[i], backups_[i])) {
             Fail(errno);
             Undo(i, kept);
-            return false;
+            // Where the file replaced could not be put back, the new file stands: it is saved.
+            return NewFileStands();
         }
     }
     std::set<std::string> folders{FolderOfName(file_)};
@@ -438,6 +478,10 @@ bool TSafeFileWriter::Finish() {
 bool TSafeFileWriter::SyncAndClose() {
     stream_->rdbuf(nullptr); // nothing written after this point could reach the file
     if (fd_ < 0 || error_ != 0 || !buffer_->Drain()) return false;
+    if (keepsModified_) {
+        const struct timespec dates[2] = {{0, UTIME_OMIT}, modified_};
+        ::futimens(fd_, dates);
+    }
     if (!SyncFile(fd_, temp_)) Fail(errno);
     const int fd = fd_;
     fd_ = -1;
@@ -450,16 +494,38 @@ bool TSafeFileWriter::SyncAndClose() {
 // under its own name (never one a link leads to). Each is made under a working name of its own
 // first; kept tells how many were made.
 bool TSafeFileWriter::KeepVersions(std::size_t& kept) {
-    made_.clear();
-    for (const std::string& backup : backups_)
-        made_.push_back(WorkingName(backup, KeptVersionMark));
+    made_.assign(backups_.size(), std::string());
     for (kept = 0; kept < backups_.size(); ++kept) {
         const std::string& source = kept == 0 ? file_ : backups_[kept - 1];
         struct stat st;
         if (::lstat(source.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return true;
-        if (!KeepVersion(source, made_[kept])) return false;
+        if (!KeepHeldVersion(source, backups_[kept], made_[kept])) return false;
     }
     return true;
+}
+
+// The version of the source kept under a working name of the backup's, held there against sweeps
+// (made again should a sweep take it first); the name is left in `made`.
+bool TSafeFileWriter::KeepHeldVersion(const std::string& source, const std::string& backup,
+                                      std::string& made) {
+    for (int tries = 0; tries < 16; ++tries) {
+        made = WorkingName(backup, KeptVersionMark);
+        if (!KeepVersion(source, made)) {
+            if (errno == EEXIST) continue;
+            return false;
+        }
+        const int fd =
+            ::open(made.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        // One the user cannot open no sweep can take either.
+        if (fd < 0 && errno != ENOENT) return true;
+        if (fd >= 0 && Hold(fd, made)) {
+            locks_.push_back(fd);
+            return true;
+        }
+        if (fd >= 0) ::close(fd);
+    }
+    errno = EEXIST;
+    return false;
 }
 
 // After backup `failed` could not take its name, each name takes again what it held: the
@@ -508,7 +574,7 @@ bool MakeFileWritable(const std::string& path) {
 bool CanCreateFilesIn(const std::string& folder) {
     if (folder.empty()) return false;
     const std::string probeFor = AddSlash(folder);
-    SweepWorkingNames(probeFor, ProbeMark);
+    SweepWorkingNamesOnce(FolderOfName(probeFor));
     std::string probe;
     const int fd = CreateWorkingFile(probeFor, ProbeMark, probe, nullptr, {});
     if (fd < 0) return false;
@@ -542,8 +608,10 @@ int OpenFileForWriting(const std::string& path) {
     const bool same = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_dev == seen.st_dev &&
                       st.st_ino == seen.st_ino;
     int refused = same ? 0 : EINVAL;
-    // A second name another account could have given the user's file is not written through.
-    if (refused == 0 && OthersCouldHaveNamedIt(file, st)) refused = EACCES;
+    // A second name another account could have given the user's file is not written through, nor
+    // a file another account could have put there.
+    if (refused == 0 && (OthersCouldHaveNamedIt(file, st) || OthersCouldHavePutIt(file, st)))
+        refused = EACCES;
     if (refused == 0 && ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)
         refused = errno;
     if (refused != 0) {

@@ -9,10 +9,14 @@
 //      is synced, so the renames survive a power cut.
 // At every instant a complete file stands under the target's name: the old one until the
 // rename, the new one after it. Every step is checked; a failure undoes the steps before it,
-// leaves the previous files as they were and is reported to the caller. The new file keeps the
-// permissions, and where the system lets it the owner or group, of the file it replaces, as the
-// one look at the target (lstat) saw it, never through a link made since; a file another
-// account could have given the name (SafeFileTrust.h) passes on nothing. A target that is a
+// leaves the previous files as they were and is reported to the caller; a failure after which the
+// new file stands under the name all the same (the file replaced could not be put back) is not
+// one. The new file keeps the permissions, and where the system lets it the owner or group, of
+// the file it replaces, as the one look at the target (lstat) saw it, never through a link made
+// since; a file another account could have given the name (SafeFileTrust.h) passes on nothing.
+// Another account's file passes on no more than the user's file-creation mask gives a new file,
+// but for the group's bits where its group is one the user belongs to (a club's file stays the
+// club's); others' bits never widen. A target that is a
 // symbolic link stays a link and the file it names is replaced, unless another user could have
 // put the link there (it is not the user's and its folder is open to others), which is refused;
 // a folder or a read-only file at the target is refused.
@@ -23,10 +27,12 @@
 // save would follow it (OpenFileForWriting).
 
 #include <cstddef>
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The writers' result: 0 written, 1 failed, 2 failed because the drive is full.
@@ -66,6 +72,9 @@ public:
     void Abort();
     // After Commit or a failure: SaveWritten, SaveFailed or SaveDiscFull.
     int Status() const;
+    // The new file takes this modification time, set on the file itself before it takes its name
+    // (a copy keeps its source's date).
+    void KeepModificationTime(const struct timespec& time);
 
 private:
     class TBuffer;
@@ -74,9 +83,11 @@ private:
     bool Finish();
     bool SyncAndClose();
     bool KeepVersions(std::size_t& kept);
+    bool KeepHeldVersion(const std::string& source, const std::string& backup, std::string& made);
     void Undo(std::size_t failed, std::size_t kept);
     void RemoveTemp();
     void ReleaseLock();
+    bool NewFileStands() const;
 
     std::string file_;
     std::string temp_;
@@ -86,8 +97,13 @@ private:
     std::unique_ptr<TBuffer> buffer_;
     std::unique_ptr<std::ostream> stream_;
     int fd_ = -1;
-    // Holds the new file's lock from its creation until it has taken its name or is gone.
-    int lockFd_ = -1;
+    // Hold the working files' locks from their making until they have taken their names or are
+    // gone (SafeFileTemporaries.h).
+    std::vector<int> locks_;
+    // The new file, as device and inode.
+    std::pair<unsigned long long, unsigned long long> newFile_{0, 0};
+    struct timespec modified_ = {};
+    bool keepsModified_ = false;
     int error_ = 0;
     bool committed_ = false;
     bool done_ = false;
@@ -116,8 +132,9 @@ bool CanCreateFilesIn(const std::string& folder);
 int CreateNewFile(const std::string& path, unsigned mode, bool forReading = false);
 // Opens an existing regular file for reading and writing. A link at the name is followed only
 // as a save follows it; the file is opened without following any further link. -1 with errno:
-// EACCES for a link another user could have put there, or a file another account could have
-// given the name (a second name in a folder others can write), ENOENT for nothing there, EISDIR
+// EACCES for a link another user could have put there, a file another account could have
+// given the name (a second name in a folder others can write) or put there itself
+// (OthersCouldHavePutIt in SafeFileTrust.h), ENOENT for nothing there, EISDIR
 // for a folder, EINVAL for anything else that is not a regular file (a pipe or a device).
 int OpenFileForWriting(const std::string& path);
 // True when a link stands at the name that another user could have put there: it is neither the
@@ -158,6 +175,7 @@ private:
 enum class TSaveStep {
     Look,       // the target has been looked at: a test may change what stands there after
     Create,     // the temporary file or a copy is created
+    Hold,       // a working file just made is locked against sweeps (a failure: no locks there)
     Write,      // bytes are written
     Sync,       // a file is synced
     Keep,       // a backup is made as a second name of the file (a copy when that fails)

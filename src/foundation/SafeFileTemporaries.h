@@ -8,10 +8,15 @@
 // would fail.
 //
 // A save stopped dead (a crash, a kill, a power cut) leaves its working names behind, and their
-// names cannot be guessed afterwards. So every save first sweeps the stale working names of its
-// own files: the user's own regular files of the pattern that no running save holds. A running
-// save holds a lock (flock) on its new file while it lives; the lock goes with the process that
-// held it. Another account's files of the pattern are never touched.
+// names cannot be guessed afterwards. So the first save into a folder in each run of the program
+// sweeps the folder's stale working names: the user's own regular files of the pattern, of any
+// file, that no running save holds. Once a run has swept a folder its saves leave the folder's
+// listing alone, so that a save costs the same however many files the folder holds; what a run
+// stopped dead meanwhile leaves goes at the next run. A running save holds a shared lock (flock)
+// on each of its working files, from just after it made it until it is done; a sweep takes an
+// exclusive one, so it never takes a running save's file, and two saves of one file hold the file
+// they both keep at once. The locks go with the process that held them. Another account's files
+// of the pattern are never touched.
 
 #include <string>
 
@@ -24,13 +29,20 @@ inline constexpr const char* ProbeMark = ".~savetest";
 // digits drawn at random.
 std::string WorkingName(const std::string& file, const char* mark);
 
-// True when the name (without folder) is a working name made by WorkingName for a file of the
-// given name and mark, or the plain name and mark that earlier versions of the program used.
-bool IsWorkingNameOf(const std::string& name, const std::string& fileName, const char* mark);
+// True when the name (without folder) is a working name made by WorkingName with any of the marks,
+// or a name ending in a mark, as earlier versions of the program made them.
+bool IsWorkingName(const std::string& name);
 
-// Removes the stale working names of the file with the mark from the file's folder: the user's
-// own regular files of the pattern whose lock can be taken. Any other file is left as it is.
-void SweepWorkingNames(const std::string& file, const char* mark);
+// Removes the folder's stale working names: the user's own regular files of the pattern whose
+// lock can be taken. Any other file is left as it is.
+void SweepWorkingNames(const std::string& folder);
+// Sweeps the folder unless this run of the program has swept it already.
+void SweepWorkingNamesOnce(const std::string& folder);
+// Every folder is swept again at its next save, as in a new run of the program (tests play one).
+void ForgetSweptFolders();
 
-// Marks the open working file as in use until the descriptor (or a duplicate of it) is closed.
-void HoldWorkingFile(int fd);
+// Takes the shared lock of a running save on the open working file, held until the descriptor (and
+// every duplicate of it) is closed; a sweep holding the file for a moment is waited for, a while.
+// False where it cannot be taken (a file system that keeps no locks, where no sweep can take one
+// either).
+bool LockWorkingFile(int fd);

@@ -1,8 +1,10 @@
 #include "SafeFileTrust.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include <unistd.h>
 
@@ -15,6 +17,16 @@ bool IsUserOrSystem(uid_t owner) {
 }
 
 } // namespace
+
+bool IsUsersGroup(gid_t group) {
+    if (group == ::getegid()) return true;
+    const int count = ::getgroups(0, nullptr);
+    if (count <= 0) return false;
+    std::vector<gid_t> groups(static_cast<std::size_t>(count));
+    const int got = ::getgroups(count, groups.data());
+    return got > 0 &&
+           std::find(groups.begin(), groups.begin() + got, group) != groups.begin() + got;
+}
 
 std::string FolderOfName(const std::string& path) {
     const std::string folder = fs::path(path).parent_path().string();
@@ -56,4 +68,9 @@ bool FollowLinks(std::string& path, TLinkTrust trust) {
 
 bool OthersCouldHaveNamedIt(const std::string& path, const struct stat& st) {
     return st.st_nlink > 1 && FolderOpenToOthers(FolderOfName(path));
+}
+
+bool OthersCouldHavePutIt(const std::string& path, const struct stat& st) {
+    return !IsUserOrSystem(st.st_uid) && !IsUsersGroup(st.st_gid) &&
+           FolderOpenToOthers(FolderOfName(path));
 }

@@ -9,9 +9,13 @@
 #include <string>
 
 #include <sys/stat.h>
+#include <sys/types.h>
 
 // The folder that holds the name ("." for a bare name).
 std::string FolderOfName(const std::string& path);
+
+// True when the user belongs to the group: a club's members share their files through it.
+bool IsUsersGroup(gid_t group);
 
 // True when another account could add, replace or remove names in the folder: it is neither the
 // user's nor the system's, or its group or others may write in it. A folder that cannot be
@@ -39,3 +43,8 @@ bool FollowLinks(std::string& path, TLinkTrust trust);
 // others can write. Such a file is not taken as the user's: its mode is not given to a new file,
 // it is not written in place, nor copied.
 bool OthersCouldHaveNamedIt(const std::string& path, const struct stat& st);
+
+// True for a file another account could have put at a name to have the user write into it: it
+// is neither the user's nor the system's, nor of a group the user belongs to (a club's file), and
+// stands in a folder others can write. The user's data is not written into such a file in place.
+bool OthersCouldHavePutIt(const std::string& path, const struct stat& st);

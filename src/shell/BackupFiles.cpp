@@ -61,21 +61,54 @@ std::string FolderOf(const std::string& path) {
     return fs::path(path).parent_path().string();
 }
 
-// What stands under a name, looked at once and never through a link.
-enum class TFound { Nothing, File, ReadOnly, Others, SecondName, Link, Folder, Special, Unknown };
+// What stands under a name, looked at once and never through a link. A club's file is another
+// account's file of a group the user belongs to.
+enum class TFound {
+    Nothing,
+    File,
+    ReadOnly,
+    Others,
+    Club,
+    SecondName,
+    Link,
+    Folder,
+    Special,
+    Unknown
+};
 
 TFound Classify(const struct stat& st) {
     if (S_ISLNK(st.st_mode)) return TFound::Link;
     if (S_ISDIR(st.st_mode)) return TFound::Folder;
     if (!S_ISREG(st.st_mode)) return TFound::Special;
-    if (st.st_uid != ::geteuid()) return TFound::Others;
+    if (st.st_uid != ::geteuid()) return IsUsersGroup(st.st_gid) ? TFound::Club : TFound::Others;
     return (st.st_mode & S_IWUSR) == 0 ? TFound::ReadOnly : TFound::File;
 }
 
-// What the file seen under the name is, as a file to copy: a file of the user's own is not
-// taken as one when another account could have given it the name.
+bool SameFolder(const struct stat& folder, const std::string& path) {
+    struct stat st;
+    return !path.empty() && ::stat(path.c_str(), &st) == 0 && st.st_dev == folder.st_dev &&
+           st.st_ino == folder.st_ino;
+}
+
+// True for the normal folder of any of the kinds.
+bool IsDataFolder(const std::string& folder) {
+    struct stat st;
+    if (::stat(folder.c_str(), &st) != 0) return false;
+    for (int kind = 0; kind < BackupKindCount; ++kind)
+        if (SameFolder(st, BackupKindFolder(kind))) return true;
+    return false;
+}
+
+// What the file seen under the name is, as a file to copy: a club's file is copied from the data
+// folders where the club's members may read it (its members take turns to save it, so it is the
+// other member's as often as the user's), and is another account's file anywhere else; a file of
+// the user's own or the club's is not taken as one when another account could have given it the
+// name.
 TFound ClassifyFile(const std::string& path, const struct stat& st) {
-    const TFound found = Classify(st);
+    TFound found = Classify(st);
+    if (found == TFound::Club)
+        found = (st.st_mode & S_IRGRP) != 0 && IsDataFolder(FolderOf(path)) ? TFound::File
+                                                                            : TFound::Others;
     if (found != TFound::File && found != TFound::ReadOnly) return found;
     return OthersCouldHaveNamedIt(path, st) ? TFound::SecondName : found;
 }
@@ -134,8 +167,13 @@ std::string ReadFailureReason(const std::string& source, int error) {
     return "It could not be read.";
 }
 
-// Why a file found at the target may not be replaced; empty when it may.
-std::string BlockerText(TFound found) {
+// Why a file found at the target may not be replaced; empty when it may. A club's file is
+// replaced as the user's save would replace it, where the club's members may write it.
+std::string BlockerText(const struct stat& st) {
+    TFound found = Classify(st);
+    if (found == TFound::Club)
+        found = (st.st_mode & S_IWUSR) != 0 && (st.st_mode & S_IWGRP) != 0 ? TFound::File
+                                                                           : TFound::ReadOnly;
     switch (found) {
     case TFound::ReadOnly:
         return "The file there is read only.";
@@ -153,13 +191,13 @@ std::string BlockerText(TFound found) {
 // What stands at the target that the copy may not replace, as the reason; empty when nothing
 // does. Said from what was found there, never guessed from a failure.
 std::string TargetBlocker(const std::string& target) {
-    const TFound found = LookAt(target);
-    if (found != TFound::Link) return BlockerText(found);
+    struct stat st;
+    if (::lstat(target.c_str(), &st) != 0) return {};
+    if (!S_ISLNK(st.st_mode)) return BlockerText(st);
     if (IsPlantedLink(target))
         return "A link that another account could have put there stands there.";
     // The user's own link: the copy goes into the file it names, as a save's does.
-    struct stat named;
-    return ::stat(target.c_str(), &named) == 0 ? BlockerText(Classify(named)) : std::string();
+    return ::stat(target.c_str(), &st) == 0 ? BlockerText(st) : std::string();
 }
 
 // The reason the target cannot be written, found before anything is written; empty when none.
@@ -332,7 +370,8 @@ TCopyResult CopyDataFile(const std::string& source, const std::string& target) {
         return {TCopyOutcome::LeftOut, why};
     if (std::string blocker = WriteBlocker(target); !blocker.empty())
         return {TCopyOutcome::WriteFailed, blocker};
-    switch (SaveDataCopy(target, bytes, seen.st_mode)) {
+    // The copy keeps its source's date, set on the new file before it takes the name.
+    switch (SaveDataCopy(target, bytes, seen.st_mode, &seen.st_mtim)) {
     case SaveWritten:
         break;
     case SaveDiscFull:
@@ -340,8 +379,5 @@ TCopyResult CopyDataFile(const std::string& source, const std::string& target) {
     default:
         return {TCopyOutcome::CopyFailed, CopyFailureReason(target)};
     }
-    // The file is whole; its date follows the source's where the system lets it.
-    const struct timespec dates[2] = {{0, UTIME_OMIT}, seen.st_mtim};
-    ::utimensat(AT_FDCWD, target.c_str(), dates, 0);
     return {};
 }

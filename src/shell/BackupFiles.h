@@ -6,11 +6,14 @@
 // permissions), with the reason when it fails.
 //
 // A backup folder may be one that others can write to (a shared disc, a synced folder, /tmp):
-// backup and restore copy only the user's own regular files. A link is followed only where no
-// other account could have put it: the user's own link in a folder nobody else can write (a
-// portfolio kept in a synced folder and linked into the data folder is backed up). Whatever else
-// stands under a name of the kind (any other link, a pipe or a device, a folder, another
-// account's file, a second name another account could have given a file) is left out, with why.
+// backup and restore copy only the user's own regular files, and from the data folders also a
+// club's files: another account's file of a group the user belongs to that the group may read
+// (a club's members take turns to save its files, so each is the other member's as often as the
+// user's). A link is followed only where no other account could have put it: the user's own link
+// in a folder nobody else can write (a portfolio kept in a synced folder and linked into the data
+// folder is backed up). Whatever else stands under a name of the kind (any other link, a pipe or
+// a device, a folder, another account's file, a second name another account could have given a
+// file) is left out, with why.
 
 #include <cstdint>
 #include <string>
@@ -60,9 +63,9 @@ struct TBackupListing {
     std::vector<TListedFile> Files;
     std::vector<TLeftOutFile> LeftOut;
 };
-// The user's own regular files of the folder that match any of the patterns (also through the
-// user's own links, as above), and the other names that match, left out; each in name order
-// (ignoring case).
+// The files to copy of the folder that match any of the patterns (the user's own regular files,
+// also through the user's own links, and a club's files where the folder is a data folder, as
+// above), and the other names that match, left out; each in name order (ignoring case).
 TBackupListing ListBackupFiles(const std::string& folder, const std::vector<std::string>& patterns);
 // Why what stands under the name now is left out; empty for the user's own regular file, or
 // for nothing.
@@ -94,10 +97,11 @@ struct TCopyResult {
 };
 
 // Copies the source over the target through the safe save, so a failure leaves any earlier
-// target whole. The source is read only when it is, or the user's own links lead to, the user's
-// own regular file, opened without following any further link and judged again once open
-// (LeftOut otherwise, with why). The copy keeps the source's modification date; its mode
-// is an ordinary data file's (DataFileCopy.h): the mode of the file it replaces, or under a new
-// name the source's, never more than a new file's. A file that is its own target is not touched.
-// A failure's reason says what stands at the name it concerns.
+// target whole. The source is read only when it is, or the user's own links lead to, a file to
+// copy as above, opened without following any further link and judged again once open (LeftOut
+// otherwise, with why). The copy keeps the source's modification date; its mode is an ordinary
+// data file's (DataFileCopy.h): the mode and group of the file it replaces, as the user's save
+// keeps them, or under a new name the source's mode, never more than a new file's. The user's own
+// file, or a club's file its group may write, is replaced; another account's is not. A file that
+// is its own target is not touched. A failure's reason says what stands at the name it concerns.
 TCopyResult CopyDataFile(const std::string& source, const std::string& target);

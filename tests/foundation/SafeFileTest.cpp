@@ -1,5 +1,6 @@
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <set>
@@ -15,7 +16,9 @@
 
 #include "DataFileCopy.h"
 #include "Fixtures.h"
+#include "OtherAccounts.h"
 #include "SafeFile.h"
+#include "SafeFileTemporaries.h"
 #include "TempHome.h"
 
 namespace {
@@ -113,8 +116,9 @@ TEST(SafeFile, EachBackupTakesThePreviousVersionOfTheOneBeforeIt) {
 
 // Each step of a save is made to fail in turn, with the file and each backup there or not:
 // whatever had been done is undone, and no file is left behind. Only a refused link still saves
-// (a copy takes its place), and a folder that cannot be synced is reported after the files took
-// their places. The backups move only as far as versions stand one after another from the file.
+// (a copy takes its place), as does a lock that cannot be taken (a file system without locks),
+// and a folder that cannot be synced is reported after the files took their places. The backups
+// move only as far as versions stand one after another from the file.
 TEST(SafeFile, AFailureAtAnyStepLeavesEveryFileAsItWas) {
     struct Case {
         const char* present;
@@ -141,8 +145,9 @@ TEST(SafeFile, AFailureAtAnyStepLeavesEveryFileAsItWas) {
             steps.FailAt = k;
             steps.Error = step == TSaveStep::Write ? ENOSPC : EIO;
             const int status = chain.Save();
-            const bool saved = step == TSaveStep::Keep || step == TSaveStep::SyncFolder;
-            EXPECT_EQ(status, step == TSaveStep::Keep    ? SaveWritten
+            const bool written = step == TSaveStep::Keep || step == TSaveStep::Hold;
+            const bool saved = written || step == TSaveStep::SyncFolder;
+            EXPECT_EQ(status, written                    ? SaveWritten
                               : step == TSaveStep::Write ? SaveDiscFull
                                                          : SaveFailed);
             EXPECT_EQ(chain.State(), saved ? c.after : c.before);
@@ -174,24 +179,21 @@ TEST(SafeFile, AVersionKeptAsACopyTakesTheFilesModeWithinANewFilesMode) {
 
 // A copy of a data file under a new name takes the source's permissions, never more than the
 // file-creation mask leaves of 0666, never setuid, setgid or sticky, never others' write: a
-// private file's backup stays private. Over an existing file it keeps that file's mode within
-// the source's, whatever the mask: a copy is never open to more readers than what it copies, and
-// a group that may read it keeps the write the file it replaces gave it.
+// private file's backup stays private. Over an existing file of the user's it keeps that file's
+// mode as a save does, less those bits, whatever the source's mode and the mask: a backup, which
+// took its mode from the mask, restored over a file leaves it as readable as it was.
 TEST(SafeFile, ACopyTakesTheSourcesModeUnderANewNameAndKeepsTheModeOfTheFileItReplaces) {
     struct TCase {
         unsigned source;
         unsigned mask;
-        int made;    // under a new name
-        int over[3]; // over a file of 0600, 0660 and 06777
+        int made; // under a new name
     };
     const std::vector<TCase> cases = {
-        {0600, 022, 0600, {0600, 0600, 0600}}, {0640, 022, 0640, {0600, 0660, 0660}},
-        {0644, 022, 0644, {0600, 0660, 0664}}, {04755, 022, 0644, {0600, 0660, 0775}},
-        {0600, 077, 0600, {0600, 0600, 0600}}, {0640, 077, 0600, {0600, 0660, 0660}},
-        {0644, 077, 0600, {0600, 0660, 0664}}, {04755, 077, 0600, {0600, 0660, 0775}},
-        {06777, 0, 0664, {0600, 0660, 0775}},  {0444, 0277, 0600, {0600, 0660, 0664}},
-        {0660, 002, 0660, {0600, 0660, 0660}}, {0666, 002, 0664, {0600, 0660, 0664}},
+        {0600, 022, 0600}, {0640, 022, 0640},  {0644, 022, 0644}, {04755, 022, 0644},
+        {0600, 077, 0600}, {0640, 077, 0600},  {0644, 077, 0600}, {04755, 077, 0600},
+        {06777, 0, 0664},  {0444, 0277, 0600}, {0660, 002, 0660}, {0666, 002, 0664},
     };
+    const int over[3] = {0600, 0660, 0775}; // over a file of 0600, 0660 and 06777
     TTempHome home;
     for (const TCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.source) + " with mask " + std::to_string(c.mask));
@@ -206,7 +208,7 @@ TEST(SafeFile, ACopyTakesTheSourcesModeUnderANewNameAndKeepsTheModeOfTheFileItRe
             ASSERT_EQ(::chmod(copy.c_str(), static_cast<mode_t>(there[i])), 0);
             EXPECT_EQ(SaveDataCopy(copy, "d", c.source), SaveWritten);
             EXPECT_EQ(ReadFixture(copy), "d");
-            EXPECT_EQ(ModeOf(copy), c.over[i]) << there[i];
+            EXPECT_EQ(ModeOf(copy), over[i]) << there[i];
         }
     }
 }
@@ -347,28 +349,36 @@ TEST(SafeFile, WhatAnotherAccountPutAtAWorkingNameStopsNoSave) {
     }
 }
 
-// A save stopped dead leaves its working files behind, under names nobody can guess. The next
-// save of the same file removes those of the user's own that no running save holds, whatever
-// mark or token they carry, and nothing else: not another file's, not a running save's, not a
-// name that only looks like one.
-TEST(SafeFile, TheNextSaveSweepsTheWorkingFilesASaveStoppedDeadLeft) {
+// A save stopped dead leaves its working files behind, under names nobody can guess. The first
+// save into the folder in the next run removes the user's own that no running save holds, of any
+// file, whatever mark or token they carry, and nothing else: not a running save's, not a name
+// that only looks like one. Within a run a folder is swept once, so that no save lists a folder
+// of many files again: a leftover met later waits for the next run.
+TEST(SafeFile, TheNextRunSweepsTheWorkingFilesASaveStoppedDeadLeft) {
     TTempHome home;
     const std::string folder = home.Sub("f");
     const std::string file = folder + "/a.txt";
     WriteFixture(file, "v1");
-    const std::vector<std::string> stale = {"a.txt.~tmp", "a.txt.~tmpQ7x2Lp", "a.txt.~tmp000000",
-                                            "a.bak.~new", "a.bak.~newZZ9aa1"};
-    const std::vector<std::string> kept = {"a.txt.~tmpQ7x2L",  "a.txt.~tmpQ7x2Lpp",
-                                           "a.txt.~tmpQ7x-2L", "b.txt.~tmpQ7x2Lp",
-                                           "a.txt~tmpQ7x2Lp",  "a.bak.~tmpQ7x2Lp"};
+    const std::vector<std::string> stale = {
+        "a.txt.~tmp",       "a.txt.~tmpQ7x2Lp", "a.txt.~tmp000000", "a.bak.~new",
+        "a.bak.~newZZ9aa1", "b.txt.~tmpQ7x2Lp", "a.bak.~tmpQ7x2Lp", ".~savetestAb12Cd"};
+    const std::vector<std::string> kept = {"a.txt.~tmpQ7x2L", "a.txt.~tmpQ7x2Lpp",
+                                           "a.txt.~tmpQ7x-2L", "a.txt~tmpQ7x2Lp", "a.~tmp.txt"};
     TSafeFileWriter running(file);
     ASSERT_TRUE(running.IsOpen());
     running.Stream() << "v3";
     for (const std::vector<std::string>& names : {stale, kept})
         for (const std::string& name : names)
             WriteFixture(folder + "/" + name, "left");
-    const std::set<std::string> whileRunning = FilesIn(folder);
+    std::set<std::string> whileRunning = FilesIn(folder);
+    EXPECT_EQ(whileRunning.size(), stale.size() + kept.size() + 2);
 
+    // This run swept the folder as the running save began.
+    EXPECT_EQ(SaveFileBytes(file, "v2", {folder + "/a.bak"}), SaveWritten);
+    whileRunning.insert("a.bak");
+    EXPECT_EQ(FilesIn(folder), whileRunning);
+
+    ForgetSweptFolders();
     EXPECT_EQ(SaveFileBytes(file, "v2", {folder + "/a.bak"}), SaveWritten);
     std::set<std::string> expected(kept.begin(), kept.end());
     expected.insert({"a.txt", "a.bak"});
@@ -382,68 +392,120 @@ TEST(SafeFile, TheNextSaveSweepsTheWorkingFilesASaveStoppedDeadLeft) {
     EXPECT_TRUE(running.Commit());
     EXPECT_EQ(ReadFixture(file), "v3");
     EXPECT_EQ(FilesIn(folder), expected);
-    EXPECT_EQ(whileRunning.size(), stale.size() + kept.size() + 2);
 }
-
-namespace {
-
-// Runs the body in a process of its own as a club member: the account given, whose only other
-// group is the club's. The body's result, or -1 when the process could not become the member.
-int AsClubMember(uid_t member, gid_t club, const std::function<int()>& body) {
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        const gid_t groups[] = {club};
-        if (::setgroups(1, groups) != 0 || ::setgid(member) != 0 || ::setuid(member) != 0)
-            ::_exit(255);
-        ::umask(022);
-        ::_exit(body());
-    }
-    int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
-    return WIFEXITED(status) && WEXITSTATUS(status) != 255 ? WEXITSTATUS(status) : -1;
-}
-
-} // namespace
 
 // A club's folder that its members can write, without the setgid bit that would give new files
 // the club's group: a member's save, or a backup restored over the club's file, keeps the file
 // the club's (its group and mode), so the next member can still save it. A folder with the bit
 // works the same.
 TEST(SafeFile, AClubMembersSaveLeavesTheFileTheClubs) {
-    if (::geteuid() != 0) GTEST_SKIP() << "playing three accounts of a club takes root";
+    if (!CanPlayAccounts()) GTEST_SKIP() << "playing three accounts of a club takes root";
     constexpr gid_t club = 4300;
-    constexpr uid_t founder = 4301, treasurer = 4302, secretary = 4303;
+    constexpr uid_t founder = 4301;
+    const TAccount treasurer{4302, {4302, club}}, secretary{4303, {4303, club}};
     TTempHome home;
     ::chmod(home.Path().c_str(), 0755);
     for (const mode_t folderMode : {mode_t{0775}, mode_t{02775}}) {
         SCOPED_TRACE(folderMode);
         const std::string folder = home.Sub(folderMode == 0775 ? "club" : "setgid");
         fs::create_directories(folder);
-        ASSERT_EQ(::chown(folder.c_str(), founder, club), 0);
-        ASSERT_EQ(::chmod(folder.c_str(), folderMode), 0);
+        ASSERT_TRUE(GiveFile(folder, founder, club, folderMode));
         const std::string minutes = folder + "/minutes.ac7";
         WriteFixture(minutes, "founder's");
-        ASSERT_EQ(::chown(minutes.c_str(), founder, club), 0);
-        ASSERT_EQ(::chmod(minutes.c_str(), 0664), 0);
+        ASSERT_TRUE(GiveFile(minutes, founder, club, 0664));
         const auto clubs = [&](uid_t owner) {
-            struct stat st;
-            return ::stat(minutes.c_str(), &st) == 0 && st.st_uid == owner && st.st_gid == club &&
-                   (st.st_mode & 07777) == 0664;
+            return std::to_string(owner) + ":" + std::to_string(club) + ":0664";
+        };
+        const auto save = [&](const TAccount& member, const char* bytes) {
+            return AsAccount(member, [&] { return std::to_string(SaveFileBytes(minutes, bytes)); });
         };
 
-        EXPECT_EQ(AsClubMember(treasurer, club, [&] { return SaveFileBytes(minutes, "kept"); }),
-                  SaveWritten);
-        EXPECT_TRUE(clubs(treasurer));
+        EXPECT_EQ(save(treasurer, "kept"), "0");
+        EXPECT_EQ(OwnerGroupMode(minutes), clubs(treasurer.User));
         // A backup taken under the usual file-creation mask lacks the group's write.
         EXPECT_EQ(
-            AsClubMember(treasurer, club, [&] { return SaveDataCopy(minutes, "restored", 0644); }),
-            SaveWritten);
-        EXPECT_TRUE(clubs(treasurer));
-        EXPECT_EQ(AsClubMember(secretary, club, [&] { return SaveFileBytes(minutes, "next"); }),
-                  SaveWritten);
-        EXPECT_TRUE(clubs(secretary));
+            AsAccount(treasurer,
+                      [&] { return std::to_string(SaveDataCopy(minutes, "restored", 0644)); }),
+            "0");
+        EXPECT_EQ(OwnerGroupMode(minutes), clubs(treasurer.User));
+        EXPECT_EQ(save(secretary, "next"), "0");
+        EXPECT_EQ(OwnerGroupMode(minutes), clubs(secretary.User));
         EXPECT_EQ(ReadFixture(minutes), "next");
+    }
+}
+
+// In a folder another account can write (a club's folder of that account's, or one open to all),
+// that account moves the user's private file aside and puts a file of its own, open to all, at
+// the name. The user's next save takes from it no more than the user's file-creation mask gives a
+// new file, but for the group's bits where its group is one the user belongs to (a club's file
+// stays the club's): other accounts' bits never widen, not even through a folder that gives new
+// files its group.
+TEST(SafeFile, AnotherAccountsFileAtTheNameLendsNoMoreThanTheUsersMaskGives) {
+    if (!CanPlayAccounts()) GTEST_SKIP() << "playing two accounts takes root";
+    constexpr gid_t club = 4300;
+    constexpr uid_t other = 4312;
+    struct TCase {
+        mode_t folderMode;
+        gid_t group; // of the folder and of the other account's file
+        unsigned theirs;
+        unsigned mask;
+        unsigned saved;
+    };
+    const std::vector<TCase> cases = {
+        {0777, other, 0666, 077, 0600},  {0777, other, 0666, 022, 0644},
+        {02777, other, 0666, 077, 0600}, {0775, club, 0666, 077, 0660},
+        {02775, club, 0664, 022, 0664},  {0775, club, 0664, 077, 0660},
+        {0777, other, 04777, 002, 0664},
+    };
+    TTempHome home;
+    ::chmod(home.Path().c_str(), 0755);
+    int n = 0;
+    for (const TCase& c : cases) {
+        const TAccount user{4311, {4311, club}, c.mask};
+        SCOPED_TRACE(std::to_string(c.folderMode) + " " + std::to_string(c.theirs) + " mask " +
+                     std::to_string(c.mask));
+        const std::string folder = home.Sub("shared" + std::to_string(++n));
+        fs::create_directories(folder);
+        ASSERT_TRUE(GiveFile(folder, other, c.group, c.folderMode));
+        const std::string priv = folder + "/priv.ac7";
+        const auto save = [&](const char* bytes) {
+            return AsAccount(user, [&] { return std::to_string(SaveFileBytes(priv, bytes)); });
+        };
+        ASSERT_EQ(save("private"), "0");
+        fs::rename(priv, priv + ".aside");
+        WriteFixture(priv, "theirs");
+        ASSERT_TRUE(GiveFile(priv, other, c.group, c.theirs));
+
+        EXPECT_EQ(save("private again"), "0");
+        EXPECT_EQ(ReadFixture(priv), "private again");
+        // The club's group is kept, a folder with the setgid bit gives its own, else the user's.
+        const bool folderGives = c.group == club || (c.folderMode & S_ISGID) != 0;
+        char mode[8];
+        std::snprintf(mode, sizeof mode, "%04o", c.saved);
+        EXPECT_EQ(OwnerGroupMode(priv),
+                  "4311:" + std::to_string(folderGives ? c.group : 4311) + ":" + mode);
+    }
+}
+
+// Two runs of the program save files in one folder at once, and the other run's sweep may come at
+// any moment of this run's save. A working file it takes before this save holds it is made again;
+// once held, neither the new file nor a version being kept is taken: the save succeeds, keeps its
+// versions and leaves nothing behind.
+TEST(SafeFile, AnotherRunsSweepTakesNoWorkingFileOfARunningSave) {
+    for (const TSaveStep at : {TSaveStep::Hold, TSaveStep::Rename, TSaveStep::SyncFolder}) {
+        SCOPED_TRACE(static_cast<int>(at));
+        TChain chain;
+        int met = 0;
+        SetSaveFault([&](TSaveStep step, const std::string&) {
+            // Before every other hold, so that each working file is taken once and made again.
+            if (step == at && (at != TSaveStep::Hold || met++ % 2 == 0))
+                SweepWorkingNames(chain.folder);
+            return 0;
+        });
+        EXPECT_EQ(chain.Save(), SaveWritten);
+        SetSaveFault(nullptr);
+        EXPECT_EQ(chain.State(), "v3,v2,v1");
+        EXPECT_EQ(FilesIn(chain.folder), (std::set<std::string>{"a.txt", "a.b1", "a.b2"}));
     }
 }
 
@@ -578,6 +640,41 @@ TEST(SafeFile, RecordsAreNeverWrittenThroughALinkAnotherAccountPlanted) {
     TRecordFile file;
     for (const char* name : {"fifo", "dir", "missing"})
         EXPECT_FALSE(file.Open(home.Sub(name))) << name;
+}
+
+// In a folder others can write, a file another account put at the name (one open to all, at the
+// download list's name in a sticky folder) is not written into, as a link it planted is not; a
+// club's file there, of a group the user belongs to, is, and so is any file in a folder nobody else
+// can write.
+TEST(SafeFile, RecordsAreNeverWrittenIntoAFileAnotherAccountPutThere) {
+    if (!CanPlayAccounts()) GTEST_SKIP() << "giving a file to another account takes root";
+    struct TCase {
+        const char* folder;
+        mode_t mode;
+        gid_t group; // of the other account's file
+        bool opens;
+    };
+    constexpr uid_t other = 4322;
+    const std::vector<TCase> cases = {
+        {"tmp", 01777, other, false},
+        {"club", 0775, ::getegid(), true},
+        {"own", 0755, other, true},
+    };
+    TTempHome home;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.folder);
+        const std::string folder = home.Sub(c.folder);
+        fs::create_directories(folder);
+        ::chmod(folder.c_str(), c.mode);
+        const std::string list = folder + "/list.ms3";
+        WriteFixture(list, "theirs");
+        ASSERT_TRUE(GiveFile(list, other, c.group, 0666));
+        TRecordFile file;
+        EXPECT_EQ(file.Open(list), c.opens);
+        EXPECT_EQ(file.WriteAt(0, "mine", 4), c.opens);
+        file.Close();
+        EXPECT_EQ(ReadFixture(list), c.opens ? "miners" : "theirs");
+    }
 }
 
 TEST(SafeFile, ARecordWrittenOnlyInPartAtTheEndIsTakenBack) {

@@ -22,6 +22,7 @@
 #include "Fixtures.h"
 #include "MessageBox.h"
 #include "SafeFile.h"
+#include "SafeFileTemporaries.h"
 #include "SaveRoutes.h"
 #include "TempHome.h"
 
@@ -99,7 +100,8 @@ TEST_F(SaveRoutesTest, AStopAtAnyPointLeavesTheOldFileOrTheNewOne) {
         const auto check = [&](const std::string& when) {
             const std::string now = Content(route);
             EXPECT_TRUE(now == before || now == after) << when;
-            // The next save cleans up after the one cut short.
+            // The next run's save cleans up after the one cut short.
+            ForgetSweptFolders();
             EXPECT_TRUE(route.Save()) << when;
             EXPECT_FALSE(LeftBehind(root)) << when;
         };

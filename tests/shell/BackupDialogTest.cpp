@@ -31,6 +31,7 @@
 #include "InputFile.h"
 #include "MessageBox.h"
 #include "OperationSettings.h"
+#include "OtherAccounts.h"
 #include "SafeFile.h"
 #include "ScriptedMessageBox.h"
 #include "SetupFile.h"
@@ -87,9 +88,9 @@ int ModeOf(const std::string& path) {
 
 // The copy keeps the source's date. Under a new name it takes the source's permissions, within
 // what the file-creation mask leaves of 0666, never setuid, setgid, sticky or others' write: a
-// private portfolio's backup stays private. Over an existing file it keeps that file's mode less
-// those bits, within the source's permissions: a copy is never open to more readers than what it
-// copies, and a group that may read it keeps the write the file it replaces gave it.
+// private portfolio's backup stays private. Over an existing file of the user's it keeps that
+// file's mode less those bits, as a save over it does, whatever the source's mode: a backup, whose
+// mode the mask gave it, restored over a file leaves it as readable as it was.
 // It is always writable by its owner. The source is left as it was.
 TEST_F(BackupCopyTest, CopyKeepsTheDateAndTakesTheSourcesModeOnlyUnderANewName) {
     struct TCase {
@@ -102,9 +103,9 @@ TEST_F(BackupCopyTest, CopyKeepsTheDateAndTakesTheSourcesModeOnlyUnderANewName) 
         {0600, -1, 022, 0600},   {0640, -1, 022, 0640},    {0644, -1, 022, 0644},
         {04755, -1, 022, 0644},  {0600, -1, 077, 0600},    {0640, -1, 077, 0600},
         {0644, -1, 077, 0600},   {04755, -1, 077, 0600},   {06777, -1, 0, 0664},
-        {0444, -1, 0277, 0600},  {04755, 0600, 022, 0600}, {0600, 0644, 077, 0600},
-        {0777, 0600, 022, 0600}, {0644, 0666, 022, 0664},  {0640, 06770, 022, 0660},
-        {0666, 0664, 022, 0664}, {06777, 0660, 022, 0660},
+        {0444, -1, 0277, 0600},  {04755, 0600, 022, 0600}, {0600, 0644, 077, 0644},
+        {0777, 0600, 022, 0600}, {0644, 0666, 022, 0664},  {0640, 06770, 022, 0770},
+        {0666, 0664, 022, 0664}, {06777, 0660, 022, 0660}, {0600, 0664, 077, 0664},
     };
     fs::create_directories(home.Sub("to"));
     const std::string source = Source();
@@ -373,6 +374,153 @@ TEST_F(BackupCopyTest, AFailedCopySaysWhatStandsAtTheTarget) {
     const TCopyResult raced = CopyDataFile(source, shared + "/new.ac7");
     EXPECT_EQ(raced.Outcome, TCopyOutcome::CopyFailed);
     EXPECT_EQ(raced.Reason, "The new copy could not be written; nothing stands there now.");
+}
+
+// The copy's date is set on the new file before it takes the name: another account that swaps
+// a link to the user's notes in at the name, in a folder open to all, as the copy ends, changes
+// nothing of the notes.
+TEST_F(BackupCopyTest, TheCopysDateIsSetOnTheCopyItself) {
+    const std::string source = Source();
+    const auto date = fs::last_write_time(source) - std::chrono::hours(48);
+    fs::last_write_time(source, date);
+    const std::string notes = home.Sub("notes.txt");
+    WriteFixture(notes, "the user's notes");
+    const auto notesDate = fs::last_write_time(notes);
+    const std::string shared = home.Sub("shared");
+    fs::create_directories(shared);
+    ::chmod(shared.c_str(), 0777);
+    const std::string target = shared + "/a.ac7";
+    SetSaveFault([&](TSaveStep step, const std::string&) {
+        if (step == TSaveStep::SyncFolder && !fs::is_symlink(target)) {
+            EXPECT_EQ(fs::last_write_time(target), date);
+            fs::remove(target);
+            fs::create_symlink(notes, target);
+        }
+        return 0;
+    });
+    EXPECT_EQ(CopyDataFile(source, target).Outcome, TCopyOutcome::Copied);
+    SetSaveFault(nullptr);
+    EXPECT_EQ(fs::last_write_time(notes), notesDate);
+    EXPECT_EQ(ReadFixture(notes), "the user's notes");
+}
+
+// Two members of a club share its data folder (0775 or 2775, the club's group) and take turns to
+// save its files, so a file there is the other member's as often as the user's. The user (whose
+// file-creation mask is 077) backs the club's file up, whoever saved it last: the backup is
+// private, as the mask makes it. Restored over the club's file, it leaves the file the club's as
+// the user's save would: its group and its mode, less what the mask takes from others where the
+// file was the other member's. The other member can still read and save it.
+TEST_F(BackupCopyTest, AClubsFileIsBackedUpAndRestoredAsTheUsersSaveWouldReplaceIt) {
+    if (!CanPlayAccounts()) GTEST_SKIP() << "playing two members of a club takes root";
+    constexpr gid_t club = 4300;
+    const TAccount user{4331, {4331, club}, 077}, other{4332, {4332, club}, 022};
+    ::chmod(home.Path().c_str(), 0755);
+    const TOptDataPaths paths = DataPaths;
+    struct TCase {
+        mode_t folderMode;
+        const TAccount& lastSaved;
+        const char* restored; // owner, group and mode after the restore
+    };
+    const std::vector<TCase> cases = {
+        {0775, other, "4331:4300:0660"},
+        {02775, other, "4331:4300:0660"},
+        {02775, user, "4331:4300:0664"},
+    };
+    int n = 0;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.folderMode) + " " + std::to_string(c.lastSaved.User));
+        const std::string folder = home.Sub("club" + std::to_string(++n));
+        const std::string backup = home.Sub("backup" + std::to_string(n));
+        fs::create_directories(folder);
+        fs::create_directories(backup);
+        ASSERT_TRUE(GiveFile(folder, other.User, club, c.folderMode));
+        ASSERT_TRUE(GiveFile(backup, user.User, user.User, 0700));
+        DataPaths[KindPortfolio] = folder;
+        const std::string minutes = folder + "/minutes.ac7";
+        WriteFixture(minutes, "minutes");
+        ASSERT_TRUE(GiveFile(minutes, c.lastSaved.User, club, 0664));
+
+        EXPECT_EQ(
+            AsAccount(user,
+                      [&] {
+                          std::string listed;
+                          for (const TListedFile& file : ListBackupFiles(folder, {"*.ac7"}).Files)
+                              listed += file.Name + " ";
+                          return listed + CopyDataFile(minutes, backup + "/minutes.ac7").Reason;
+                      }),
+            "minutes.ac7 ");
+        EXPECT_EQ(OwnerGroupMode(backup + "/minutes.ac7"), "4331:4331:0600");
+        WriteFixture(minutes, "changed since");
+
+        EXPECT_EQ(
+            AsAccount(user, [&] { return CopyDataFile(backup + "/minutes.ac7", minutes).Reason; }),
+            "");
+        EXPECT_EQ(ReadFixture(minutes), "minutes");
+        EXPECT_EQ(OwnerGroupMode(minutes), c.restored);
+        EXPECT_EQ(AsAccount(other,
+                            [&] {
+                                return ReadFixture(minutes) +
+                                       std::to_string(SaveFileBytes(minutes, "next"));
+                            }),
+                  "minutes0");
+        EXPECT_EQ(OwnerGroupMode(minutes), "4332:4300:0664");
+    }
+    DataPaths = paths;
+}
+
+// What is still not the user's to copy or replace: a club's file outside the data folders, or one
+// its group may not read; another account's file of a group the user is not in. Nor is a club's
+// file that its group may not write replaced by a restore.
+TEST_F(BackupCopyTest, OnlyAClubsFilesInTheDataFoldersAreBackedUpOrReplaced) {
+    if (!CanPlayAccounts()) GTEST_SKIP() << "playing two members of a club takes root";
+    constexpr gid_t club = 4300;
+    const TAccount user{4341, {4341, club}, 022};
+    constexpr uid_t other = 4342;
+    ::chmod(home.Path().c_str(), 0755);
+    const TOptDataPaths paths = DataPaths;
+    const std::string data = home.Sub("data");
+    const std::string shared = home.Sub("shared");
+    for (const std::string& folder : {data, shared}) {
+        fs::create_directories(folder);
+        ASSERT_TRUE(GiveFile(folder, other, club, 02775));
+    }
+    DataPaths[KindPortfolio] = data;
+    const auto put = [&](const std::string& path, gid_t group, unsigned mode) {
+        WriteFixture(path, "theirs");
+        return GiveFile(path, other, group, mode);
+    };
+    ASSERT_TRUE(put(shared + "/club.ac7", club, 0664));
+    ASSERT_TRUE(put(data + "/closed.ac7", club, 0604));
+    ASSERT_TRUE(put(data + "/theirs.ac7", other, 0666));
+    ASSERT_TRUE(put(data + "/locked.ac7", club, 0644));
+    ASSERT_TRUE(put(data + "/open.ac7", club, 0660));
+    WriteFixture(home.Sub("backup/mine.ac7"), "mine");
+    ::chmod(home.Sub("backup").c_str(), 0755);
+    ASSERT_TRUE(GiveFile(home.Sub("backup/mine.ac7"), user.User, user.User, 0644));
+
+    const std::string found = AsAccount(user, [&] {
+        std::string text;
+        for (const std::string& folder : {data, shared}) {
+            const TBackupListing listing = ListBackupFiles(folder, {"*.ac7"});
+            for (const TListedFile& file : listing.Files)
+                text += file.Name + "; ";
+            for (const TLeftOutFile& file : listing.LeftOut)
+                text += file.Name + ": " + file.Why + "; ";
+        }
+        for (const char* name : {"theirs.ac7", "locked.ac7", "open.ac7"})
+            text += std::string(name) + " " +
+                    CopyDataFile(home.Sub("backup/mine.ac7"), data + "/" + name).Reason + "; ";
+        return text;
+    });
+    EXPECT_EQ(found, "locked.ac7; open.ac7; closed.ac7: another account's file; theirs.ac7: "
+                     "another account's file; club.ac7: another account's file; theirs.ac7 The "
+                     "file there is another account's file.; locked.ac7 The file there is read "
+                     "only.; open.ac7 ; ");
+    EXPECT_EQ(ReadFixture(data + "/theirs.ac7"), "theirs");
+    EXPECT_EQ(ReadFixture(data + "/locked.ac7"), "theirs");
+    EXPECT_EQ(ReadFixture(data + "/open.ac7"), "mine");
+    EXPECT_EQ(OwnerGroupMode(data + "/open.ac7"), "4341:4300:0660");
+    DataPaths = paths;
 }
 
 // The data folders of a fresh installation under a temporary home, with a few files in each.

@@ -1,9 +1,9 @@
 #include "Trash.h"
 
-#include <QDir>
 #include <QFile>
 #include <QStandardPaths>
 
+#include "Folders.h"
 #include "MessageBox.h"
 #include "QtText.h"
 #include "SwitchServices.h"
@@ -18,8 +18,11 @@ bool RecycleFile(const std::string& path) {
                         mbYesNo, mtConfirmation) != mrYes)
         return false;
     // The toolkit makes the trash inside the user's data folder but not that folder itself: in a
-    // home without it the file would go into a "files" folder wherever the program runs.
-    QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+    // home without it the file would go into a "files" folder wherever the program runs. The data
+    // folder is the user's alone.
+    ForcePrivateFolders(
+        QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+            .toStdString());
     if (QFile::moveToTrash(ToQString(path))) return true;
     ShowTaskMessage("Cannot Delete File", "Cannot move this file to the trash:\r\r      " + path,
                     true, mbOK, mtWarning);

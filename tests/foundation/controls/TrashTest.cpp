@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Fixtures.h"
 #include "ScriptedMessageBox.h"
 #include "TempHome.h"
 #include "Trash.h"
@@ -29,11 +30,13 @@ private:
 } // namespace
 
 // A fresh home has no data folder yet: the trash is made there all the same, and nothing is put
-// where the program runs.
+// where the program runs. The data folder made for it, and its parent, are the user's alone,
+// whatever the file-creation mask leaves others.
 TEST(TrashTest, AFileGoesToTheHomesTrashEvenBeforeItsDataFolderExists) {
     TTempHome home;
     const fs::path data = std::getenv("XDG_DATA_HOME");
-    fs::remove_all(data);
+    fs::remove_all(data.parent_path());
+    const TUmaskScope mask(002);
     const fs::path program = home.Sub("program");
     TWorkingFolder working(program);
     const fs::path file = home.Sub("Documents/chart.sc1");
@@ -48,4 +51,6 @@ TEST(TrashTest, AFileGoesToTheHomesTrashEvenBeforeItsDataFolderExists) {
     EXPECT_TRUE(fs::exists(data / "Trash/info/chart.sc1.trashinfo"));
     EXPECT_FALSE(fs::exists(program / "files"));
     EXPECT_FALSE(fs::exists(program / "info"));
+    for (const fs::path& folder : {data, data.parent_path()})
+        EXPECT_EQ(fs::status(folder).permissions(), fs::perms::owner_all) << folder;
 }
