@@ -29,8 +29,13 @@ bool IsUsersGroup(gid_t group) {
 }
 
 std::string FolderOfName(const std::string& path) {
-    const std::string folder = fs::path(path).parent_path().string();
-    return folder.empty() ? "." : folder;
+    // Every save asks this: the name is cut at its last separator, without taking the path apart.
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    std::size_t end = slash;
+    while (end > 0 && path[end - 1] == '/')
+        --end;
+    return end == 0 ? "/" : path.substr(0, end);
 }
 
 bool FolderOpenToOthers(const std::string& folder) {
