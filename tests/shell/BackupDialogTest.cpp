@@ -419,12 +419,12 @@ TEST_F(BackupCopyTest, AClubsFileIsBackedUpAndRestoredAsTheUsersSaveWouldReplace
     struct TCase {
         mode_t folderMode;
         const TAccount& lastSaved;
-        const char* restored; // owner, group and mode after the restore
+        const char* restored; // the file's mode after the restore
     };
     const std::vector<TCase> cases = {
-        {0775, other, "4331:4300:0660"},
-        {02775, other, "4331:4300:0660"},
-        {02775, user, "4331:4300:0664"},
+        {0775, other, "0660"},
+        {02775, other, "0660"},
+        {02775, user, "0664"},
     };
     int n = 0;
     for (const TCase& c : cases) {
@@ -456,14 +456,14 @@ TEST_F(BackupCopyTest, AClubsFileIsBackedUpAndRestoredAsTheUsersSaveWouldReplace
             AsAccount(user, [&] { return CopyDataFile(backup + "/minutes.ac7", minutes).Reason; }),
             "");
         EXPECT_EQ(ReadFixture(minutes), "minutes");
-        EXPECT_EQ(OwnerGroupMode(minutes), c.restored);
+        EXPECT_EQ(OwnerGroupMode(minutes), std::string("4331:4300:") + c.restored);
         EXPECT_EQ(AsAccount(other,
                             [&] {
-                                return ReadFixture(minutes) +
-                                       std::to_string(SaveFileBytes(minutes, "next"));
+                                const std::string read = ReadFixture(minutes);
+                                return read + std::to_string(SaveFileBytes(minutes, "next"));
                             }),
                   "minutes0");
-        EXPECT_EQ(OwnerGroupMode(minutes), "4332:4300:0664");
+        EXPECT_EQ(OwnerGroupMode(minutes), std::string("4332:4300:") + c.restored);
     }
     DataPaths = paths;
 }
