@@ -23,6 +23,7 @@
 #include "MessageBox.h"
 #include "NumberEdits.h"
 #include "PriceAdjustment.h"
+#include "PriceDigitsQuestion.h"
 #include "QtText.h"
 #include "SwitchServices.h"
 #include "WindowPlace.h"
@@ -209,7 +210,6 @@ bool TAdjustmentsDlg::Complete() {
 
 void TAdjustmentsDlg::OKBtnClick() {
     if (!Complete()) return;
-    viewBox_->show();
     const int company =
         Companies.Prices.Order[1][static_cast<size_t>(nameBox_->currentIndex() + 1)];
     TPriceAdjustment a;
@@ -220,8 +220,16 @@ void TAdjustmentsDlg::OKBtnClick() {
     a.Payment = partPay_->Amount();
     a.Multiplier = multiplier_->Amount();
     a.DateText = adjustDate_->DateNow();
-    AdjustCompanyPrices(Companies.Prices, company, a,
-                        [this](const std::string& date) { viewDate_->setText(ToQString(date)); });
+    const auto showDate = [this](const std::string& date) {
+        viewBox_->show();
+        viewDate_->setText(ToQString(date));
+    };
+    // Told that the adjustment would round prices it leaves, the user stopped it: nothing
+    // changed, and the figures can be given again.
+    if (AdjustCompanyPrices(Companies.Prices, company, a, showDate, AskWidenRanges) ==
+        AdjustmentStopped)
+        return;
+    viewBox_->show();
     viewBox_->setTitle(" Done ");
     if (QWidget* prices = FindOpenWindow(CompanyPricesTag))
         WindowOperations(prices)->RefreshWindow();

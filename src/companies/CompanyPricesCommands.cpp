@@ -8,6 +8,7 @@
 #include <QScrollBar>
 
 #include "Companies.h"
+#include "CompanyPriceEntry.h"
 #include "CompanyPricesWindow.h"
 #include "CompanySwitch.h"
 #include "CopyNamesDialog.h"
@@ -428,8 +429,8 @@ void TEnterCompPrices::RenewCommands() {
         Find(name)->setText(confirmDelete_ ? QStringLiteral("&Delete date...")
                                            : QStringLiteral("&Delete date"));
     QString next = QStringLiteral("Add next date");
-    if (MiscOper.DateStep > 0 && p.DateCount > 0)
-        next += ToQString(" (" + p.GetDateText(p.DateCount, MiscOper.DateStep) + ")");
+    if (const std::string date = NextDateText(p.DateCount + 1); !date.empty())
+        next += ToQString(" (" + date + ")");
     Find("NextBtn")->setToolTip(next);
     mainGrid_->SetSortColumn(p.SortKey == 'A' ? 0 : p.SortKey == 'C' ? 1 : -1);
     RenewStatus();

@@ -190,7 +190,7 @@ void TOptionsInfo::ShowFolder(QLabel* label, int kind, int width) {
 }
 
 void TOptionsInfo::FillFileList(QComboBox* list, int kind, const std::string& except,
-                                std::string& choice) {
+                                const std::string& choice) {
     list->clear();
     list->addItem(QStringLiteral("-"));
     int chosen = 0;
@@ -200,7 +200,6 @@ void TOptionsInfo::FillFileList(QComboBox* list, int kind, const std::string& ex
         if (SameNameNoCase(file.Name, choice)) chosen = list->count() - 1;
     }
     list->setCurrentIndex(chosen);
-    if (chosen == 0) choice = "-";
 }
 
 void TOptionsInfo::FillPage() {
@@ -222,16 +221,16 @@ void TOptionsInfo::FillPage() {
     ShowFolder(linkFolders_[KindPortfolio], KindPortfolio, width);
     ShowFolder(linkFolders_[KindCompanies], KindCompanies, width);
     // A stored total file that is not in the folder stays stored until another is chosen.
-    std::string total = d.TotalFileName;
-    FillFileList(totalFileBox_, KindCompanies, "", total);
+    FillFileList(totalFileBox_, KindCompanies, "", d.TotalFileName);
     totalFileBox_->setEnabled(portfolio);
+    // So does a stored link to a file that is not in the folder (moved, or on another machine):
+    // the list shows "-", and only a choice the user makes replaces the link.
     for (int link = 0; link < 4; ++link) {
         const int kind = LinkKind(link);
         const bool open = FileOpen[size_t(kind)];
-        std::string choice = open ? LinkChoice(link) : std::string("-");
+        const std::string choice = open ? LinkChoice(link) : std::string("-");
         const std::string own = open ? FileShortName[size_t(kind)] + "." + Ext(kind) : "";
         FillFileList(linkBoxes_.at(size_t(link)), kind, own, choice);
-        if (open) LinkChoice(link) = choice;
         linkBoxes_.at(size_t(link))->setEnabled(open);
     }
     portCGTBox_->setEnabled(portfolio);

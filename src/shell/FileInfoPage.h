@@ -37,8 +37,9 @@ private:
     QGroupBox* BuildCgt();
     QGroupBox* BuildCloseOnly();
     // The list of the kind's files in its folder after "-", without the file named except;
-    // the entry of the choice is selected, or "-" (and the choice becomes "-").
-    void FillFileList(QComboBox* list, int kind, const std::string& except, std::string& choice);
+    // the entry of the choice is selected, or "-" when the choice is not among them.
+    void FillFileList(QComboBox* list, int kind, const std::string& except,
+                      const std::string& choice);
     void ShowFolder(QLabel* label, int kind, int width);
     void EnableCloseOnly();
 

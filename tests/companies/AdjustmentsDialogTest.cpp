@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
+#include <QTimer>
 
 #include "Companies.h"
 #include "CompaniesTestKit.h"
@@ -75,4 +79,71 @@ TEST_F(AdjustmentsDialogTest, EachKindShowsItsOwnFields) {
         EXPECT_TRUE(Find<QWidget>(&d, c.Shown)->isVisible()) << c.Button;
         EXPECT_FALSE(Find<QWidget>(&d, c.Hidden)->isVisible()) << c.Button;
     }
+}
+
+namespace {
+
+// Types into a field key by key and leaves it with Tab.
+void Key(QWidget* field, const QString& text) {
+    QWidget* edit = field;
+    if (auto* number = qobject_cast<TNumberEdit*>(field)) edit = number->InnerEdit();
+    edit->setFocus();
+    if (auto* line = qobject_cast<QLineEdit*>(edit)) line->selectAll();
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Tab);
+}
+
+} // namespace
+
+// Zulu keeps closes to the nearest 0.01 (up to 640). A consolidation of 1 for 10 before
+// 01Jan12 needs a range up to 6,400, which rounds the later 62.17 and drops 0.01: the user is
+// told; Cancel changes nothing, Yes stores the closes worked out from those stored.
+TEST_F(AdjustmentsDialogTest, AConsolidationSaysWhatWideningTheRangeWouldRound) {
+    const std::vector<std::string> dates = {"02Dec11", "05Dec11", "12Dec11", "19Dec11",
+                                            "28Dec11", "03Jan12", "04Jan12", "05Jan12"};
+    const std::vector<double> stored = {30.47, 27.95, 58.43, 60.95, 70, 62.17, 0.01, 61};
+    MakeFile("zulu", {"Zulu"}, dates);
+    Open("zulu");
+    TCompanyRec& zulu = Companies.Prices.Company[1];
+    zulu.PriceDecimals = 2;
+    zulu.PriceScale = 100;
+    for (size_t d = 0; d < dates.size(); ++d) {
+        double close = stored[d];
+        Companies.Prices.SetPrice(SeriesClose, 1, close, static_cast<int>(d) + 1);
+    }
+    CurrentSecurity.Name = "Zulu";
+
+    TScriptedMessageBox box({mrCancel, mrYes});
+    bool stayed = false;
+    WhenModal<TAdjustmentsDlg>([&](TAdjustmentsDlg* d) {
+        // A step that goes wrong must not leave the dialog waiting.
+        QTimer::singleShot(10000, d, &QDialog::reject);
+        // Active, as on the screen, so that leaving a field takes its value.
+        QApplication::setActiveWindow(d);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(d));
+        auto* consolidation = Find<QRadioButton>(d, "ConsolidationBtn");
+        QTest::mouseClick(consolidation, Qt::LeftButton, {},
+                          QPoint(6, consolidation->height() / 2));
+        EXPECT_TRUE(consolidation->isChecked());
+        Key(Find<TNumberEdit>(d, "NewSharesEdit"), "1");
+        Key(Find<TNumberEdit>(d, "OldSharesEdit"), "10");
+        Key(Find<TDateEdit>(d, "AdjustDate"), "01Jan12");
+        QTest::mouseClick(Find<QPushButton>(d, "OKBtn"), Qt::LeftButton);
+        stayed = d->isVisible();
+        EXPECT_EQ(Close("Zulu", "02Dec11"), 30.47);
+        QTest::mouseClick(Find<QPushButton>(d, "OKBtn"), Qt::LeftButton);
+    });
+    TCompSwitch::Instance().ShowPriceAdjustments();
+    EXPECT_TRUE(stayed);
+    ASSERT_EQ(box.Count(), 2u);
+    EXPECT_EQ(box.Last().Heading, "Prices Too Large");
+    EXPECT_NE(box.Last().Message.find("2 prices that Zulu holds would then be rounded"),
+              std::string::npos)
+        << box.Last().Message;
+
+    ASSERT_EQ(Companies.SaveToFile(CompaniesPath("zulu")), 0);
+    Open("zulu");
+    const std::vector<double> expected = {304.7, 279.5, 584.3, 609.5, 700, 62.2, 0, 61};
+    for (size_t d = 0; d < dates.size(); ++d)
+        EXPECT_NEAR(Close("Zulu", dates[d]), expected[d], 1e-9) << dates[d];
 }

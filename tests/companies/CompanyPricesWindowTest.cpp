@@ -244,6 +244,30 @@ TEST_F(CompanyPricesWindowTest, DatesTypedIntoTheHeadingAddFindOrStepTheDate) {
     EXPECT_DOUBLE_EQ(Close("Name 101", "06Apr98"), 11);
 }
 
+// The last date a file holds is 31Dec49: a step past it would read as 1950.
+TEST_F(CompanyPricesWindowTest, NextDatePastTheLastDateAFileHoldsIsRefused) {
+    MiscOper.DateStep = 7;
+    OpenWindow(Names(2), {"24Dec49", "31Dec49"});
+    EXPECT_EQ(window->findChild<QAction*>("NextBtn")->toolTip(), "Add next date");
+    TScriptedMessageBox box({mrOk, mrOk});
+    // Ctrl+N, and "+" typed into the empty column's heading.
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    Key(Qt::Key_N, Qt::ControlModifier);
+    ASSERT_EQ(window->CurrentDate(), 3);
+    Type("+");
+    ASSERT_EQ(box.Count(), 2u);
+    EXPECT_EQ(box.Last().Heading, "Date Too Late");
+    EXPECT_NE(box.Last().Message.find("31Dec2049"), std::string::npos);
+    EXPECT_EQ(Companies.Prices.DateCount, 2);
+    EXPECT_EQ(Date(2), "31Dec49");
+    EXPECT_TRUE(genSwitch.Calls.empty());
+    // A week earlier, the step still fits.
+    delete window;
+    OpenWindow(Names(2), {"17Dec49", "24Dec49"});
+    EXPECT_EQ(window->findChild<QAction*>("NextBtn")->toolTip(), "Add next date (31Dec49)");
+}
+
 TEST_F(CompanyPricesWindowTest, PricesTypedAreStoredAndFractionsRead) {
     OpenWindow(Names(3), {"06Apr98", "13Apr98"});
     window->GoTo(2, 2);

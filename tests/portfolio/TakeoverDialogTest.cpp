@@ -1,5 +1,7 @@
 #include "TakeoverDialog.h"
 
+#include <memory>
+
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -12,6 +14,7 @@
 #include "NumberEdits.h"
 #include "PortfolioTestKit.h"
 #include "ScriptedMessageBox.h"
+#include "TransactionStore.h"
 
 namespace {
 
@@ -185,4 +188,69 @@ TEST_F(TakeoverDialogTest, ADeletionChecksNothing) {
     EXPECT_FALSE(Find<QGroupBox>(dlg, "DetailsBox")->isEnabled());
     OK(dlg);
     EXPECT_EQ(QDialog::Accepted, dlg.result());
+}
+
+// Old plc is priced in pounds (1,000 bought at 1.20); New plc in pence. The prices the event
+// gives the new security are in its own unit, and a portfolio file keeps them so.
+class TakeoverIntoPence : public TakeoverDialogTest, public ::testing::WithParamInterface<char> {};
+
+TEST_P(TakeoverIntoPence, TheNewSecurityTakesItsPricesInPence) {
+    const char type = GetParam();
+    // Taken over one for one: the whole cost, 120p a share. Demerged one for four with a tenth
+    // of the cost: 250 shares at 48p.
+    const double price = type == 'K' ? 120 : 48;
+    const double cost = type == 'K' ? 1200 : 120;
+    Sec(fresh).PriceDivisor = 100;
+    TMergeTakeDlg& dlg = Open(type);
+    Type(Edit(dlg, "OldShareEdit"), type == 'K' ? "1" : "4");
+    Type(Find<QComboBox>(dlg, "DemerSecurity01Box"), "New plc");
+    Type(Edit(dlg, "NewShare01Edit"), "1");
+    if (type == 'K')
+        Type(Edit(dlg, "TakePrice01Edit"), "2.5");
+    else
+        Type(Edit(dlg, "NewFactorEdit"), "0.1");
+    OK(dlg);
+    ASSERT_EQ(QDialog::Accepted, dlg.result());
+    TTransactionStore store(dlg.Records);
+    ASSERT_GT(store.Add(CurrentPortfolio.Transactions->Count + 1, dlg.Records.WorkRec,
+                        dlg.Records.NewRecs),
+              0);
+    EXPECT_NEAR(type == 'K' ? 1000 : 250, Sec(fresh).NumberHeld, 1e-9);
+    EXPECT_NEAR(cost, Sec(fresh).BookCost, 1e-9);
+    EXPECT_NEAR(price, Sec(fresh).AverageCost, 1e-9);
+    // Never priced, it takes the cost price of its new shares, as the old security (after a
+    // demerger) takes its own: the holding is valued at its cost.
+    EXPECT_NEAR(price, Sec(fresh).Price, 1e-9);
+    CurrentPortfolio.CalcTotals();
+    EXPECT_NEAR(1200, CurrentPortfolio.TotalValue, 1e-6);
+
+    ASSERT_EQ(0, CurrentPortfolio.SaveToFile(PortfolioPath("mine")));
+    const auto read = std::make_unique<TPortfolio>();
+    ASSERT_TRUE(read->LoadFromFile(PortfolioPath("mine")));
+    const TTransactions& t = *read->Transactions;
+    int found = 0;
+    for (int i = 1; i <= t.Count; ++i)
+        if (t.At(i).TypeLetter == (type == 'K' ? 'k' : 'e')) found = i;
+    ASSERT_GT(found, 0);
+    EXPECT_NEAR(price, t.At(found).Price, 1e-9);
+    EXPECT_NEAR(price, read->Securities->Records[static_cast<size_t>(fresh)].Price, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(TakeoverAndDemerger, TakeoverIntoPence, ::testing::Values('K', 'E'));
+
+// Before a proportion is given, the original security keeps the whole cost, and the two
+// proportions shown say so.
+TEST_F(TakeoverDialogTest, ADemergerWithoutProportionsShowsTheOriginalKeepingAll) {
+    TMergeTakeDlg& dlg = Open('E');
+    Type(Find<QComboBox>(dlg, "DemerSecurity01Box"), "New plc");
+    Type(Edit(dlg, "OldShareEdit"), "4");
+    Type(Edit(dlg, "NewShare01Edit"), "1");
+    EXPECT_EQ("1.000000000", Shown(Edit(dlg, "OldFactorEdit")));
+    EXPECT_EQ("0.000000000", Shown(Edit(dlg, "NewFactorEdit")));
+    EXPECT_EQ("1200.00", Figure(dlg, "OldCost"));
+    EXPECT_EQ("1.200", Figure(dlg, "OldCostPrice"));
+    EXPECT_EQ("0.00", Figure(dlg, "NewCost"));
+    OK(dlg);
+    EXPECT_DOUBLE_EQ(1, dlg.Records.WorkRec.Ratios[9]);
+    EXPECT_DOUBLE_EQ(0, dlg.Records.WorkRec.Ratios[10]);
 }

@@ -61,6 +61,7 @@ protected:
         TGenSwitch::Instance().ClearCallbacks();
         SetSaveFault(nullptr);
         FileOpen[KindPortfolio] = false;
+        FileOpen[KindCompanies] = false;
     }
     void OpenPortfolio() {
         FileOpen[KindPortfolio] = true;
@@ -234,6 +235,54 @@ TEST_F(OperationOptionsTest, FileInfoChangesReachTheDocumentsOnOk) {
     EXPECT_EQ(CurrentPortfolio.TotalFile.Str(), "totals");
     EXPECT_NE(std::find(changedKinds.begin(), changedKinds.end(), KindPortfolio),
               changedKinds.end());
+}
+
+// The open portfolio and companies file link to previous and next files that are not in their
+// folders (moved away, or kept on another machine). A page the user did not change stores
+// nothing: OK after a change elsewhere keeps the links and marks neither file, and OK with
+// nothing changed on any page marks nothing at all.
+TEST_F(OperationOptionsTest, OkStoresOnlyWhatTheUserChanged) {
+    OpenPortfolio();
+    FileOpen[KindCompanies] = true;
+    FileShortName[KindCompanies] = "prices";
+    const auto link = [](int kind, const char* previous, const char* next) {
+        PrevFile[size_t(kind)] = previous;
+        NextFile[size_t(kind)] = next;
+    };
+    link(KindPortfolio, "earlier", "later");
+    link(KindCompanies, "oldprices", "newprices");
+    const std::string before = OperFile();
+    for (int page : {OperPageFolders, OperPageOpenSave, OperPageFileInfo, OperPageDeletions,
+                     OperPageMiscell}) {
+        Open(page);
+        QTest::mouseClick(Get<QPushButton>("OKBtn"), Qt::LeftButton);
+        EXPECT_TRUE(changedKinds.empty()) << page;
+        EXPECT_EQ(OperFile(), before) << page;
+    }
+
+    Open(OperPageMiscell);
+    auto* step = Get<TNumberEdit>("DateStepEdit")->InnerEdit();
+    step->setFocus();
+    step->selectAll();
+    QTest::keyClicks(step, "8");
+    QTest::keyClick(step, Qt::Key_Return);
+    QTest::mouseClick(Get<QPushButton>("OKBtn"), Qt::LeftButton);
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_NE(OperFile().find("DateStep=8\r\n"), std::string::npos);
+    EXPECT_TRUE(changedKinds.empty());
+    EXPECT_EQ(PrevFile[KindPortfolio], "earlier");
+    EXPECT_EQ(NextFile[KindPortfolio], "later");
+    EXPECT_EQ(PrevFile[KindCompanies], "oldprices");
+    EXPECT_EQ(NextFile[KindCompanies], "newprices");
+
+    // The portfolio file written now still names them.
+    const std::string path = AddBackslash(DataPaths[KindPortfolio]) + "demo.ac7";
+    ASSERT_EQ(CurrentPortfolio.SaveToFile(path), 0);
+    FileOpen[KindPortfolio] = false;
+    std::string next, previous;
+    TPortfolio::ReadFileLinks(path, next, previous);
+    EXPECT_EQ(previous, "earlier");
+    EXPECT_EQ(next, "later");
 }
 
 TEST_F(OperationOptionsTest, WithNoPortfolioOpenItsControlsAreOff) {

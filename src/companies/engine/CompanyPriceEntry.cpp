@@ -23,6 +23,14 @@ bool MovedBeyondBell(double value, double previous) {
 
 } // namespace
 
+std::string NextDateText(int column) {
+    const TDatePrices& p = Prices();
+    if (MiscOper.DateStep <= 0 || !p.ValidDate(column - 1)) return "";
+    const std::string next = p.GetDateText(column - 1, MiscOper.DateStep);
+    // Past the last date of the two-digit years the text reads as a date a century earlier.
+    return TextToDay(next) > TextToDay(p.GetDateText(column - 1)) ? next : "";
+}
+
 TEnteredDate EnterDateText(std::string text, int column, bool insert) {
     TDatePrices& p = Prices();
     if (text == "+") {
@@ -33,7 +41,15 @@ TEnteredDate EnterDateText(std::string text, int column, bool insert) {
                             true, mbOK, mtWarning);
             return {};
         }
-        text = p.GetDateText(column - 1, MiscOper.DateStep);
+        text = NextDateText(column);
+        if (text.empty() && p.ValidDate(column - 1)) {
+            ShowTaskMessage("Date Too Late",
+                            "The next date would come after " + FullYearDateText(LastDateText()) +
+                                ", the last date a Companies file can hold.\r\rNo date has "
+                                "been added.",
+                            true, mbOK, mtWarning);
+            return {};
+        }
     }
     CheckDateText(text);
     if (text.empty()) return {};

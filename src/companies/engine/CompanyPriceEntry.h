@@ -13,9 +13,14 @@ struct TEnteredDate {
     bool Added = false;
 };
 
+// The date "+" stands for in date column `column`: the date of the column before it moved on
+// by the automatic date step. Empty without a step, without a date before it, and when the step
+// passes the last date a companies file holds (31Dec49).
+std::string NextDateText(int column);
+
 // The heading text of date column `column` (the empty column after the last date included):
-// "+" stands for the date of the column before it moved on by the automatic date step (with no
-// step set, the "Date Step" message says where to set one and nothing is taken); any other text
+// "+" stands for NextDateText (with no step set, the "Date Step" message says where to set one,
+// and past the last date "Date Too Late" says why, and nothing is taken); any other text
 // is read as a date (a text that is no date beeps). Inserting, the date is added in date order;
 // otherwise the column takes the date and moves into date order, the empty column appending it.
 // A date the file has already is only found.

@@ -1,19 +1,17 @@
 #include "PriceAdjustment.h"
 
-#include <algorithm>
+#include <array>
+#include <vector>
 
 #include "DatePrices.h"
 #include "Dates.h"
 
 namespace {
 
-// The price range code whose packed codes hold the value, no finer than the current one.
-int CodeThatHolds(double value, int decimals) {
-    constexpr double LargestPacked = 64000;
-    while (decimals > -4 && value * PowerOfTen(decimals) > LargestPacked)
-        --decimals;
-    return decimals;
-}
+// Open, close, high and low move together, so that highs stay above closes.
+constexpr std::array<int, 4> Series = {SeriesOpen, SeriesClose, SeriesHigh, SeriesLow};
+
+using TDayPrices = std::array<double, Series.size()>;
 
 // The number of dates before the adjustment's date (the axis is in date order).
 int DatesBefore(const TDatePrices& prices, const std::string& dateText) {
@@ -22,6 +20,43 @@ int DatesBefore(const TDatePrices& prices, const std::string& dateText) {
     while (count < prices.DateCount && TextToDay(prices.GetDateText(count + 1)) < limit)
         ++count;
     return count;
+}
+
+// The prices of the first dates as the adjustment makes them, worked out from the prices as
+// they are stored now; 0 where the name has no price.
+std::vector<TDayPrices> AdjustedPrices(const TDatePrices& prices, int company,
+                                       const TPriceAdjustment& adjustment, int count) {
+    std::vector<TDayPrices> adjusted(static_cast<size_t>(count));
+    for (int d = 1; d <= count; ++d)
+        for (size_t s = 0; s < Series.size(); ++s)
+            if (const double p = prices.GetPrice(Series[s], company, d); p > 0)
+                adjusted[static_cast<size_t>(d - 1)][s] = AdjustedPrice(adjustment, p);
+    return adjusted;
+}
+
+// What the name's price range does to the new prices: those it cannot hold, the range that
+// would hold them and what that range would round of the prices the adjustment leaves.
+TDigitsReport CheckRange(const TDatePrices& prices, int company,
+                         const std::vector<TDayPrices>& adjusted) {
+    std::vector<double> values;
+    std::vector<int> dates;
+    for (size_t d = 0; d < adjusted.size(); ++d) {
+        dates.push_back(static_cast<int>(d) + 1);
+        for (double value : adjusted[d])
+            if (value > 0) values.push_back(value);
+    }
+    TDigitsReport report;
+    report.Add(WorkedDigitsOf(prices, company, std::move(values), dates));
+    return report;
+}
+
+// A range is widened unasked when that rounds no price the adjustment leaves and every new
+// price then fits; otherwise the user says what to do.
+TDigitsChoice ChooseRange(const TDigitsReport& report, const TAskDigits& ask) {
+    if (report.Empty()) return TDigitsChoice::Keep;
+    if (report.HeldRounded() == 0 && report.TooLargeWidened() == 0)
+        return report.CanWiden() ? TDigitsChoice::Widen : TDigitsChoice::Keep;
+    return ChooseDigits(report, ask);
 }
 
 } // namespace
@@ -43,29 +78,24 @@ double AdjustedPrice(const TPriceAdjustment& a, double p) {
 }
 
 int AdjustCompanyPrices(TDatePrices& prices, int company, const TPriceAdjustment& adjustment,
-                        const std::function<void(const std::string&)>& showDate) {
+                        const std::function<void(const std::string&)>& showDate,
+                        const TAskDigits& ask) {
     if (!prices.ValidCompany(company)) return 0;
     const int count = DatesBefore(prices, adjustment.DateText);
-    // Open, close, high and low move together, so that highs stay above closes.
-    constexpr int Series[] = {SeriesOpen, SeriesClose, SeriesHigh, SeriesLow};
-    double largest = 0;
-    for (int d = 1; d <= count; ++d)
-        for (int series : Series)
-            if (const double p = prices.GetPrice(series, company, d); p > 0)
-                largest = std::max(largest, AdjustedPrice(adjustment, p));
-    TCompanyRec& rec = prices.Company[static_cast<size_t>(company)];
-    if (const int code = CodeThatHolds(largest, rec.PriceDecimals); code < rec.PriceDecimals) {
-        prices.RescaleSeries(company, rec.PriceDecimals, code);
-        rec.PriceDecimals = code;
-        rec.PriceScale = PowerOfTen(code);
-    }
+    const std::vector<TDayPrices> adjusted = AdjustedPrices(prices, company, adjustment, count);
+    const TDigitsReport report = CheckRange(prices, company, adjusted);
+    const TDigitsChoice choice = ChooseRange(report, ask);
+    if (choice == TDigitsChoice::Stop) return AdjustmentStopped;
+    if (choice == TDigitsChoice::Widen) WidenRanges(prices, report);
+    const int decimals = prices.Company[static_cast<size_t>(company)].PriceDecimals;
     for (int d = 1; d <= count; ++d) {
         if (showDate) showDate(prices.GetDateText(d));
-        for (int series : Series) {
-            const double p = prices.GetPrice(series, company, d);
-            if (!(p > 0)) continue;
-            double value = AdjustedPrice(adjustment, p);
-            prices.SetPrice(series, company, value, d);
+        for (size_t s = 0; s < Series.size(); ++s) {
+            double value = adjusted[static_cast<size_t>(d - 1)][s];
+            // A price the range cannot hold keeps its date's old price: storing it would widen
+            // the range a step and round the others unasked.
+            if (value > 0 && ValueFitsDecimals(value, decimals))
+                prices.SetPrice(Series[s], company, value, d);
         }
     }
     return count;

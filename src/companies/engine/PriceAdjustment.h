@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "PriceDigits.h"
+
 class TDatePrices;
 
 enum class TAdjustKind { Scrip, Rights, PartPayment, Consolidation, Multiplier };
@@ -23,9 +25,16 @@ struct TPriceAdjustment {
 // The price p after the change, for a price before it.
 double AdjustedPrice(const TPriceAdjustment& adjustment, double p);
 
+// What AdjustCompanyPrices returns when the user chose to change nothing.
+constexpr int AdjustmentStopped = -1;
+
 // Adjusts the open, close, high and low of every date before the adjustment's date; the volume
-// stays. A missing value (0) stays missing. The name's price range is widened first when the
-// largest new price would not fit it. Each date is shown to the callback before it is changed.
-// Returns the number of dates adjusted.
+// stays. A missing value (0) stays missing. The new prices are worked out from the prices as
+// stored; the name's price range is then widened as far as they need. When that would round
+// prices the adjustment leaves (those on and after the date), or a new price fits no range,
+// the user is asked first (ChooseDigits): Widen, Keep (a new price the range cannot hold leaves
+// its date's price as it was) or Stop, which changes nothing. Each date is shown to the callback
+// before it is changed. Returns the number of dates adjusted, or AdjustmentStopped.
 int AdjustCompanyPrices(TDatePrices& prices, int company, const TPriceAdjustment& adjustment,
-                        const std::function<void(const std::string&)>& showDate = {});
+                        const std::function<void(const std::string&)>& showDate = {},
+                        const TAskDigits& ask = {});

@@ -181,7 +181,7 @@ bool KeepsDigits(double price, int decimals) {
 }
 
 int TNameDigits::Lost(int decimals) const {
-    if (Volumes) return 0;
+    if (Volumes || Worked) return 0;
     return static_cast<int>(std::count_if(Prices.begin(), Prices.end(), [decimals](double price) {
         return ValueFitsDecimals(price, decimals) && !KeepsDigits(price, decimals);
     }));
@@ -199,18 +199,21 @@ int TNameDigits::WiderDecimals() const {
     for (double price : Prices) {
         if (!Holdable(price)) continue;
         largest = std::max(largest, price);
-        if (!Volumes) needed = std::max(needed, NeededDecimals(price));
+        if (!Volumes && !Worked) needed = std::max(needed, NeededDecimals(price));
     }
     return std::min(needed, RoomDecimals(largest));
 }
 
-TNameDigits NameDigitsOf(const TDatePrices& prices, int record, std::vector<double> toStore,
-                         bool volumes, const std::vector<int>& replacedDates) {
+namespace {
+
+TNameDigits DigitsOf(const TDatePrices& prices, int record, std::vector<double> toStore,
+                     bool volumes, bool worked, const std::vector<int>& replacedDates) {
     TNameDigits name;
     const TCompanyRec& rec = prices.Company[static_cast<size_t>(record)];
     name.Name = rec.Name;
     name.Record = record;
     name.Volumes = volumes;
+    name.Worked = worked;
     name.Decimals = volumes ? rec.VolumeDecimals : rec.PriceDecimals;
     name.Prices = std::move(toStore);
     if (name.Lost(name.Decimals) == 0 && name.TooLarge(name.Decimals) == 0) return name;
@@ -232,6 +235,18 @@ TNameDigits NameDigitsOf(const TDatePrices& prices, int record, std::vector<doub
                 return !KeepsDigits(value, wider);
             }));
     return name;
+}
+
+} // namespace
+
+TNameDigits NameDigitsOf(const TDatePrices& prices, int record, std::vector<double> toStore,
+                         bool volumes, const std::vector<int>& replacedDates) {
+    return DigitsOf(prices, record, std::move(toStore), volumes, false, replacedDates);
+}
+
+TNameDigits WorkedDigitsOf(const TDatePrices& prices, int record, std::vector<double> toStore,
+                           const std::vector<int>& replacedDates) {
+    return DigitsOf(prices, record, std::move(toStore), false, true, replacedDates);
 }
 
 void TDigitsReport::Add(TNameDigits name) {

@@ -25,6 +25,10 @@ struct TNameDigits {
     // The volumes under the volume range rather than the prices: only those the range cannot
     // hold count, as a volume range keeps volumes to its step unasked.
     bool Volumes = false;
+    // Prices worked out from others (an adjustment): they are rounded to the range as a matter
+    // of course, so only those the range cannot hold count, and the range offered is no finer
+    // than the one they have.
+    bool Worked = false;
     int Decimals = 1;   // its decimals now
     double Largest = 0; // the largest value it holds already and keeps
     // The values it holds and keeps that the range offered would round: a coarser range rounds
@@ -48,6 +52,9 @@ struct TNameDigits {
 // out of what it holds.
 TNameDigits NameDigitsOf(const TDatePrices& prices, int record, std::vector<double> toStore,
                          bool volumes = false, const std::vector<int>& replacedDates = {});
+// The same for prices worked out from the name's own (the Worked kind above).
+TNameDigits WorkedDigitsOf(const TDatePrices& prices, int record, std::vector<double> toStore,
+                           const std::vector<int>& replacedDates);
 
 // The names of one copy or update whose values would lose digits or cannot be held.
 struct TDigitsReport {

@@ -261,6 +261,9 @@ private:
     void DisposalLine(bool part, bool due);
     void HoldingLine(double price);
     std::string PriceWithSymbol(double price) const;
+    // The price each the current disposal was made at: rights sold nil paid and capital repaid
+    // keep the share's price of the day in their record and their own price beside it.
+    double DisposalPriceEach() const;
     std::string Symbol() const { return currency_; }
     std::string ShareText(double n) const;
     int PoolColumnCount() const;

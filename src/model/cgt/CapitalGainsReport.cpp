@@ -262,7 +262,7 @@ void TCapGainsTaxReport::DisposalLine(bool part, bool due) {
     if (type == 'T')
         text = TransferText(false, cur_.BankFile.Str());
     else
-        text = " shares at " + PriceWithSymbol(cur_.Price) + " each";
+        text = " shares at " + PriceWithSymbol(DisposalPriceEach()) + " each";
     if (part) text += ")";
     rep_->AddText(text, 0);
     if (type != 'T' && !part) {

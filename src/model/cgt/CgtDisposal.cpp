@@ -57,6 +57,16 @@ void TCapGainsTaxReport::EvaluateDisposal(int disposal, bool reported) {
     results_.push_back(std::move(v.Result));
 }
 
+double TCapGainsTaxReport::DisposalPriceEach() const {
+    // The share's price of the day stays in the record for the small-disposal test. A record
+    // moved from a predecessor has its price in the successor's terms: its own price each
+    // follows.
+    if (!LetterIn(cur_.TypeLetter, "LA")) return cur_.Price;
+    const TTransactionRec& stored = Stored(cur_);
+    const double own = PriceEach(stored);
+    return stored.Price != 0 ? own * cur_.Price / stored.Price : own;
+}
+
 void TCapGainsTaxReport::StartEvaluation(TDisposalValues& v, int disposal, bool reported) {
     TCgtDisposal& d = v.Result;
     const double sale = cur_.DateValue;
@@ -72,10 +82,8 @@ void TCapGainsTaxReport::StartEvaluation(TDisposalValues& v, int disposal, bool 
     d.Date = sale;
     d.Quantity = v.ToMatch;
     d.Proceeds = v.Proceeds;
-    // Rights sold nil paid keep the share's price of the day for the small-disposal test; their
-    // own price each is the one they were sold at.
-    const double price = cur_.TypeLetter == 'L' ? PriceEach(Stored(cur_)) : cur_.Price;
-    const double value = priceDivisor_ != 0 ? std::fabs(cur_.Shares) * price / priceDivisor_ : 0;
+    const double value =
+        priceDivisor_ != 0 ? std::fabs(cur_.Shares) * DisposalPriceEach() / priceDivisor_ : 0;
     d.DisposalCosts = LetterIn(cur_.TypeLetter, "SL") && disposal > 0 ? value - v.Proceeds : 0;
     if (LetterIn(cur_.TypeLetter, "AKL")) d.Small = smallDisposal_;
     for (int pos : myPos_) {

@@ -362,7 +362,9 @@ void TCapGainsTaxReport::MirrorTransaction(const TCgtRecord& rec, double net, do
     copy.Price = price;
     copy.Cost = net;
     if (Mirror == TMirrorMode::Delete) {
-        const int n = target.FindDuplicate(copy);
+        // The receiving file was read back from disk, its figures rounded as the file keeps
+        // them.
+        const int n = target.FindAsStored(copy);
         if (n > 0) target.Delete(n);
         return;
     }

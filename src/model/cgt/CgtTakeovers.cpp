@@ -89,6 +89,14 @@ void TCapGainsTaxReport::BuildPredecessorChain(int event, double toDate) {
 // under this predecessor.
 void TCapGainsTaxReport::MovePredecessorTransactions(const TCgtRecord& rec) {
     const int predecessor = Stored(rec).Successors[1];
+    // The successor's run reads prices in its own unit: a predecessor priced in pounds taken
+    // over into one priced in pence brings its prices over in pence.
+    const TSecurities& s = *port_.Securities;
+    const int from =
+        s.Valid(predecessor) ? s.Records[static_cast<size_t>(predecessor)].PriceDivisor : 0;
+    const int to =
+        s.Valid(rec.SecurityNo) ? s.Records[static_cast<size_t>(rec.SecurityNo)].PriceDivisor : 0;
+    const double unit = from > 0 && to > 0 ? static_cast<double>(to) / from : 1;
     for (int pos = 1; pos <= Count(); ++pos) {
         TCgtRecord& r = W(OrderAt(pos));
         // A demerger in the predecessor's history comes along, since it took part of the cost
@@ -98,6 +106,8 @@ void TCapGainsTaxReport::MovePredecessorTransactions(const TCgtRecord& rec) {
         r.SecurityNo = rec.SecurityNo;
         r.EffectiveDate = rec.DateValue;
         r.MovedMark = 'O';
+        r.Price *= unit;
+        r.BasisPrice *= unit;
     }
 }
 

@@ -201,8 +201,7 @@ bool TTransactions::ReadRecord(TLineReader& in, int n) {
 
 void TTransactions::WriteRecord(TLineWriter& out, int n) const {
     const TTransactionRec& rec = At(n);
-    // A taken-over record carries its share of the cost to more places than money needs.
-    const int amountDecimals = rec.TypeLetter == 'k' ? 6 : 2;
+    const int amountDecimals = StoredAmountDecimals(rec.TypeLetter);
     out.Int(rec.SecurityNo);
     out.Char(rec.TypeLetter);
     out.Line(rec.DateText);
@@ -211,8 +210,8 @@ void TTransactions::WriteRecord(TLineWriter& out, int n) const {
     out.Line(rec.Reference);
     out.Line(rec.OldName);
     out.Line(rec.OldCode);
-    out.Real(rec.Shares, 3);
-    out.Real(rec.Price, 3);
+    out.Real(rec.Shares, StoredShareDecimals);
+    out.Real(rec.Price, StoredPriceDecimals);
     out.Real(rec.Cost, amountDecimals);
     out.Real(rec.SecondAmount, amountDecimals);
     out.Int(rec.CostBasis);

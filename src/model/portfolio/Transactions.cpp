@@ -37,7 +37,9 @@ double PriceEach(const TTransactionRec& rec) {
 }
 
 double DealingCostsOf(const TTransactionRec& rec, int priceDivisor) {
-    if (std::string_view("KEke").find(rec.TypeLetter) != std::string_view::npos) return 0;
+    // Shares that change hands without a deal (a transfer, a takeover or demerger) cost nothing
+    // to deal: a transfer's price and net amount are the holding's cost carried with it.
+    if (std::string_view("KEkeTt").find(rec.TypeLetter) != std::string_view::npos) return 0;
     if (priceDivisor <= 0) return 0;
     return rec.Cost - RoundTwoPlaces(rec.Shares * PriceEach(rec) / priceDivisor);
 }
@@ -70,6 +72,33 @@ bool TTransactions::IsDuplicate(const TTransactionRec& a, const TTransactionRec&
 int TTransactions::FindDuplicate(const TTransactionRec& rec) const {
     for (int i = 1; i <= Count; ++i)
         if (IsDuplicate(At(i), rec)) return i;
+    return 0;
+}
+
+namespace {
+
+bool SameAsStored(double a, double b, int decimals) {
+    return a == b || FloatToFixed(a, 0, decimals) == FloatToFixed(b, 0, decimals);
+}
+
+} // namespace
+
+int StoredAmountDecimals(char typeLetter) {
+    // A taken-over record carries its share of the cost to more places than money needs.
+    return typeLetter == 'k' ? 6 : 2;
+}
+
+int TTransactions::FindAsStored(const TTransactionRec& rec) const {
+    const int amount = StoredAmountDecimals(rec.TypeLetter);
+    for (int i = 1; i <= Count; ++i) {
+        const TTransactionRec& r = At(i);
+        if (r.SecurityNo == rec.SecurityNo && r.TypeLetter == rec.TypeLetter &&
+            r.DateText == rec.DateText && r.BankFile == rec.BankFile &&
+            SameAsStored(r.Shares, rec.Shares, StoredShareDecimals) &&
+            SameAsStored(r.Price, rec.Price, StoredPriceDecimals) &&
+            SameAsStored(r.Cost, rec.Cost, amount))
+            return i;
+    }
     return 0;
 }
 

@@ -78,8 +78,14 @@ struct TTransactionRec {
 // from before that slot was used have only `Price`.
 double PriceEach(const TTransactionRec& rec);
 // The dealing costs of a transaction: its net amount less the bare value of its shares at the
-// price each. Takeover and demerger records carry none, nor does a price divisor of 0 or less.
+// price each. Transfers, takeover and demerger records carry none, nor does a price divisor of
+// 0 or less.
 double DealingCostsOf(const TTransactionRec& rec, int priceDivisor);
+
+// The decimals the portfolio file keeps a transaction's number of shares, price and amounts to.
+constexpr int StoredShareDecimals = 3;
+constexpr int StoredPriceDecimals = 3;
+int StoredAmountDecimals(char typeLetter);
 
 using TTransOrder = std::array<int32_t, MaxTransactions + 1>;
 
@@ -101,6 +107,9 @@ public:
     // Equal in security, type letter, date text, shares, price, net amount and linked file.
     static bool IsDuplicate(const TTransactionRec& a, const TTransactionRec& b);
     int FindDuplicate(const TTransactionRec& rec) const;
+    // The same, with the figures compared as the portfolio file keeps them: finds a record
+    // worked out anew in the copy of it that was saved and read back.
+    int FindAsStored(const TTransactionRec& rec) const;
     int FindSameDay(const TTransactionRec& rec) const;
     void InsertEntry(int n);
     void Delete(int n);

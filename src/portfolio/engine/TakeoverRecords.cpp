@@ -12,6 +12,13 @@ const TSecurityRec& SecurityOf(int n) {
     return CurrentPortfolio.Securities->Records[static_cast<size_t>(n)];
 }
 
+// A price per share in the original security's unit, in the unit of a new security: a holding
+// priced in pounds may be taken over into one priced in pence.
+double InUnitOf(double price, const TSecurityRec& from, const TSecurityRec& to) {
+    if (from.PriceDivisor <= 0 || to.PriceDivisor <= 0) return price;
+    return price * to.PriceDivisor / from.PriceDivisor;
+}
+
 TSecurityRec EmptySecurity() {
     TSecurityRec rec;
     TSecurities::ClearEntry(rec);
@@ -33,6 +40,11 @@ void TMergeTakeRecords::Prepare() {
     PricePerShareTotal = 0;
     TotalValue = 0;
     TotalProportion = 1;
+    // A demerger's two proportions of the cost make one: before any is given, the original
+    // security keeps the whole cost.
+    auto& ratios = WorkRec.Ratios;
+    if (WorkRec.TypeLetter == 'E' && ratios[SlotKept] == 0 && ratios[SlotPassed] == 0)
+        ratios[SlotKept] = 1;
     const TSecurities& s = *CurrentPortfolio.Securities;
     OldSecurity = s.Valid(WorkRec.SecurityNo) ? SecurityOf(WorkRec.SecurityNo) : EmptySecurity();
     if (OldSecurity.NumberHeld < 0) OldSecurity.NumberHeld = 0;
@@ -99,7 +111,7 @@ void TMergeTakeRecords::BuildDemergerRecords() {
     WorkRec.Shares = -shares;
     WorkRec.Price = price * kept;
     WorkRec.Cost = -(cost * passed);
-    const double newPrice = g > 0 ? price / g * passed : 0;
+    const double newPrice = g > 0 ? InUnitOf(price / g * passed, OldSecurity, NewSecurities[1]) : 0;
     FillSuccessor(1, 'e', shares, newPrice, cost * passed, uplift * passed);
     NewRecs[1].Ratios[SlotPassed] = passed;
     PriceNewSecurity(1, newPrice);
@@ -147,7 +159,9 @@ void TMergeTakeRecords::BuildTakeoverRecords() {
         const double proportion = WorkRec.Ratios[static_cast<size_t>(9 + i)];
         const double number = Numbers[static_cast<size_t>(i)];
         const double share = cost * proportion;
-        const double price = number > 0 ? share / number * divisor : 0;
+        const double price = number > 0 ? InUnitOf(share / number * divisor, OldSecurity,
+                                                   NewSecurities[static_cast<size_t>(i)])
+                                        : 0;
         FillSuccessor(i, 'k', number, price, share, uplift * proportion);
         NewRecs[static_cast<size_t>(i)].Ratios[SlotPassed] = proportion;
         PriceNewSecurity(i, price);

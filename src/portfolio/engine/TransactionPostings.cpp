@@ -268,7 +268,7 @@ bool TTransactionPostings::RemoveTransferCounterpart(const TTransactionRec& rec)
     ShareTotals().RecalcSecurityToEvent(rec.SecurityNo, destination, rec.DateText.Str(),
                                         use.OwnName(), 2);
     TTransactions& t = *SecondPortfolio.Transactions;
-    const int found = t.FindDuplicate(CounterpartOf(rec, destination, use.OwnName()));
+    const int found = t.FindAsStored(CounterpartOf(rec, destination, use.OwnName()));
     if (found > 0) t.Delete(found);
     if (destination > 0) SecondPortfolio.DeleteUnusedSecurity(destination);
     SecondPortfolio.SortTransactions();

@@ -1,6 +1,9 @@
 #include "PriceAdjustment.h"
 
 #include <array>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -83,4 +86,105 @@ TEST_F(PriceAdjustmentTest, ARightsIssueOfOneForFourKeepsHighsAboveCloses) {
     a.DateText = "01Jan24";
     EXPECT_EQ(AdjustCompanyPrices(prices, 1, a), 0);
     EXPECT_EQ(Get(1)[1], 96);
+}
+
+namespace {
+
+// Zulu keeps closes to the nearest 0.01, up to 640: five closes before 01Jan12 and three after
+// it, one of them the smallest the range holds.
+class ZuluAdjustmentTest : public ::testing::Test {
+protected:
+    ZuluAdjustmentTest() {
+        const std::vector<std::pair<const char*, double>> closes = {
+            {"02Dec11", 30.47}, {"05Dec11", 27.95}, {"12Dec11", 58.43}, {"19Dec11", 60.95},
+            {"28Dec11", 70},    {"03Jan12", 62.17}, {"04Jan12", 0.01},  {"05Jan12", 61}};
+        prices.InsertCompany(1);
+        prices.Company[1].Name = "Zulu";
+        prices.Company[1].PriceDecimals = 2;
+        prices.Company[1].PriceScale = 100;
+        for (const auto& [date, close] : closes)
+            SetClose(prices.AddDate(date), close);
+    }
+    void SetClose(int date, double close) { prices.SetPrice(SeriesClose, 1, close, date); }
+    std::vector<double> Closes() const {
+        std::vector<double> closes;
+        for (int d = 1; d <= prices.DateCount; ++d)
+            closes.push_back(prices.GetPrice(SeriesClose, 1, d));
+        return closes;
+    }
+    int Adjust(TAdjustKind kind, double factor, TDigitsChoice answer) {
+        TPriceAdjustment a;
+        a.Kind = kind;
+        a.NewShares = 1;
+        a.OldShares = factor;
+        a.Multiplier = factor;
+        a.DateText = "01Jan12";
+        return AdjustCompanyPrices(prices, 1, a, {}, [this, answer](const TDigitsReport& r) {
+            asked.push_back(DigitsQuestionText(r));
+            return answer;
+        });
+    }
+    TDatePrices prices;
+    std::vector<std::string> asked;
+};
+
+} // namespace
+
+// Each new price is worked out from the price as stored, then the range widened as far as the
+// new prices need; that would round the later 62.17 and drop 0.01, so the user is asked first.
+TEST_F(ZuluAdjustmentTest, AConsolidationWorksFromTheStoredPricesAndAsksBeforeRoundingOthers) {
+    EXPECT_EQ(Adjust(TAdjustKind::Consolidation, 10, TDigitsChoice::Widen), 5);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_NE(asked[0].find("2 prices that Zulu holds would then be rounded to the nearest 0.1."),
+              std::string::npos)
+        << asked[0];
+    EXPECT_EQ(prices.Company[1].PriceDecimals, 1);
+    const std::vector<double> widened = {304.7, 279.5, 584.3, 609.5, 700, 62.2, 0, 61};
+    const std::vector<double> closes = Closes();
+    ASSERT_EQ(closes.size(), widened.size());
+    for (size_t d = 0; d < closes.size(); ++d)
+        EXPECT_NEAR(closes[d], widened[d], 1e-9) << d;
+}
+
+TEST_F(ZuluAdjustmentTest, CancelChangesNothingAndNoKeepsTheRangeAndTheLaterPrices) {
+    const std::vector<double> before = Closes();
+    EXPECT_EQ(Adjust(TAdjustKind::Consolidation, 10, TDigitsChoice::Stop), AdjustmentStopped);
+    EXPECT_EQ(Closes(), before);
+    EXPECT_EQ(prices.Company[1].PriceDecimals, 2);
+
+    // Without the wider range, 700 cannot be stored: its date keeps its price.
+    EXPECT_EQ(Adjust(TAdjustKind::Consolidation, 10, TDigitsChoice::Keep), 5);
+    EXPECT_EQ(prices.Company[1].PriceDecimals, 2);
+    const std::vector<double> kept = {304.7, 279.5, 584.3, 609.5, 70, 62.17, 0.01, 61};
+    const std::vector<double> closes = Closes();
+    for (size_t d = 0; d < closes.size(); ++d)
+        EXPECT_NEAR(closes[d], kept[d], 1e-9) << d;
+}
+
+TEST_F(ZuluAdjustmentTest, AMultiplierTakesTheStoredDigitsAndOneBeyondEveryRangeChangesNothing) {
+    const std::vector<double> before = Closes();
+    // No range holds 30.47 x 10^12: told so, OK stores none of them, and no price changes.
+    EXPECT_EQ(Adjust(TAdjustKind::Multiplier, 1e12, TDigitsChoice::Keep), 5);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_NE(asked[0].find("5 prices are too large for any price range"), std::string::npos)
+        << asked[0];
+    EXPECT_EQ(Closes(), before);
+    EXPECT_EQ(prices.Company[1].PriceDecimals, 2);
+
+    // x100 needs whole numbers: 30.47 becomes 3047, not 3050.
+    EXPECT_EQ(Adjust(TAdjustKind::Multiplier, 100, TDigitsChoice::Widen), 5);
+    EXPECT_EQ(prices.Company[1].PriceDecimals, 0);
+    EXPECT_NEAR(Closes()[0], 3047, 1e-9);
+    EXPECT_NEAR(Closes()[4], 7000, 1e-9);
+}
+
+// Widening that rounds none of the later prices asks nothing.
+TEST_F(ZuluAdjustmentTest, WideningThatRoundsNothingElseAsksNothing) {
+    SetClose(6, 62.1);
+    SetClose(7, 0.5);
+    EXPECT_EQ(Adjust(TAdjustKind::Consolidation, 10, TDigitsChoice::Stop), 5);
+    EXPECT_TRUE(asked.empty());
+    EXPECT_EQ(prices.Company[1].PriceDecimals, 1);
+    EXPECT_NEAR(Closes()[0], 304.7, 1e-9);
+    EXPECT_NEAR(Closes()[5], 62.1, 1e-9);
 }

@@ -127,6 +127,25 @@ TEST_F(CgtReport, DisposalLinesKeepTheirCells) {
               expected);
 }
 
+// Rights sold nil paid and a return of capital keep the share's price of the day (180p, then
+// 350p) beside their own price each: the lines give their own.
+TEST_F(CgtReport, RightsSoldNilPaidAndCapitalReturnedShowTheirOwnPriceEach) {
+    const int s = Security("Own price", 500);
+    Add(s, 'B', "01Jan10", 1000, 200, 2000);
+    const int sold = Add(s, 'L', "01Mar13", -250, 180, -100);
+    Trans(sold).Ratios[RatioCashPerShare] = 40;
+    const int repaid = Add(s, 'A', "01Feb14", -1000, 350, -100);
+    Trans(repaid).Ratios[RatioCashPerShare] = 10;
+    Run(s, 0, false);
+    const TLines expected = {
+        "|d 01Mar13|l Sale of nil-paid rights to ",
+        "|l |l |n   250|l  shares at 40p each|l |n     100.00 ",
+        "|d 01Feb14|l Return of capital for ",
+        "|l |l |n  1000|l  shares at 10p each|l |n     100.00 ",
+    };
+    EXPECT_EQ(LinesWith({"Sale of", "Return of", "^|l |l |n "}), expected);
+}
+
 TEST_F(CgtReport, SaleMatchedWithinThirtyDaysIgnoresLaterPurchases) {
     // 300 sold: 100 against the repurchase at 380, 200 from the pool at 2.00 each. The
     // purchase in September, after the thirty days, must not change the pool's average.

@@ -7,6 +7,7 @@
 #include "CapitalGains.h"
 #include "CgtTestSupport.h"
 #include "Dates.h"
+#include "HoldingTotals.h"
 
 namespace {
 
@@ -138,6 +139,27 @@ TEST_F(CgtTakeovers, TakeoverApportionsTheCostBetweenTwoNewSecurities) {
     EXPECT_TRUE(Shows("Taken over number:  ( 1000 x 2 / 5 ) = 400 shares"));
     // 400 shares at 500p against 1200.
     EXPECT_NEAR(Sec(cedar).GainIfSold, 2000 - 1200, 1e-9);
+}
+
+// Theta is priced in pounds, Iota in pence: Theta's history, worked through in Iota's terms,
+// takes Iota's unit, and Iota's cost price follows.
+TEST_F(CgtTakeovers, ATakeoverFromPoundsIntoPenceWorksThroughTheHistoryInPence) {
+    const int theta = Security("Theta", 2.5);
+    const int iota = Security("Iota", 250);
+    Sec(theta).PriceDivisor = 1;
+    Add(theta, 'B', "01Jan10", 1000, 2, 2000);
+    TakenOver(theta, "01Jun15", iota, 1);
+    const int in = From(iota, 'k', "01Jun15", theta, 1, 1, 1, 1000, 2000);
+    Trans(in).Price = 200;
+    const int sale = Add(iota, 'S', "01Jan16", -400, 250, -1000);
+
+    ReportOf(iota);
+    EXPECT_TRUE(Shows("|di01Jan10|liPurchase of |ni 1000|li shares at 200p each|ni   2000.00 "));
+    EXPECT_NEAR(Trans(sale).UnindexedGain, 1000 - 800, 1e-9);
+    THoldingTotals(CurrentPortfolio).RecalcSecurity(iota);
+    EXPECT_NEAR(Sec(iota).NumberHeld, 600, 1e-9);
+    EXPECT_NEAR(Sec(iota).BookCost, 1200, 1e-9);
+    EXPECT_NEAR(Sec(iota).AverageCost, 200, 1e-9);
 }
 
 TEST_F(CgtTakeovers, CashPartOfATakeoverIsADisposalOfItsShareOfTheCost) {

@@ -1,6 +1,7 @@
 #include "TransactionStore.h"
 
 #include <filesystem>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -275,4 +276,49 @@ TEST_F(TransactionStoreTest, OnlyTheFirstOfTwoTakeoversIsRebuilt) {
     ASSERT_TRUE(Change(bought, Entry(acme, 'B', "01Jan16", 50, 300, 150)));
     EXPECT_NEAR(2500, successorCost(k1), 1e-9);
     EXPECT_DOUBLE_EQ(999, successorCost(k2));
+}
+
+// Alpha's history changes the number of its first purchase's shares four times before the
+// transfer: what the destination keeps of it, read back from its file, is rounded as the file
+// keeps figures, and so is the transfer's price (the holding's average cost).
+TEST_F(TransactionStoreTest, DeletingATransferAfterAnyHistoryTakesItsEntriesOutOfTheDestination) {
+    PortfolioFile("other");
+    const int alpha = Security("Alpha", 300);
+    for (const TTransactionRec& rec :
+         {Entry(alpha, 'B', "15Jun85", 1000, 160, 1612.53),
+          Entry(alpha, 'C', "01Jan90", 1000, 0, 0), Entry(alpha, 'S', "01Jun95", -700, 210, -1450),
+          Entry(alpha, 'F', "01Jan00", 1300, 0, 0), Entry(alpha, 'S', "01Jun05", -700, 230, -1590),
+          Entry(alpha, 'N', "01Jan10", 190, 0, 0), Entry(alpha, 'S', "01Jun15", -140, 800, -1100)})
+        ASSERT_GT(Store(rec), 0);
+    ASSERT_NEAR(50, Sec(alpha).NumberHeld, 1e-9);
+    const double average = Sec(alpha).AverageCost;
+    const int t = Store(Entry(alpha, 'T', "01Jan24", -20, average, 0, "other"));
+    ASSERT_GT(t, 0);
+    ASSERT_TRUE(SecondPortfolio.LoadFromFile(PortfolioPath("other")));
+    ASSERT_EQ(2, SecondPortfolio.Transactions->Count);
+    const std::string carried = ReadFixture(PortfolioPath("other"));
+    EXPECT_NE(std::string::npos, carried.find("\r\nB\r\n15Jun85\r\n")) << carried;
+
+    ASSERT_TRUE(Remove(t));
+    ASSERT_TRUE(SecondPortfolio.LoadFromFile(PortfolioPath("other")));
+    EXPECT_EQ(0, SecondPortfolio.Transactions->Count);
+    EXPECT_EQ(0, SecondPortfolio.Securities->Count);
+    EXPECT_NEAR(50, Sec(alpha).NumberHeld, 1e-9);
+}
+
+// A transfer carries the holding's cost, not a deal: the dealing costs stay as they were, in
+// the running total and in the file.
+TEST_F(TransactionStoreTest, ATransferAddsNoDealingCosts) {
+    PortfolioFile("other");
+    Store(Entry(acme, 'B', "01Jan10", 1000, 250, 2512.50));
+    ASSERT_NEAR(12.50, CurrentPortfolio.DealingCostsTotal, 1e-9);
+    const int t = Store(Entry(acme, 'T', "01Jan24", -20, 800, 0, "other"));
+    ASSERT_GT(t, 0);
+    EXPECT_NEAR(12.50, CurrentPortfolio.DealingCostsTotal, 1e-9);
+    ASSERT_EQ(0, CurrentPortfolio.SaveToFile(PortfolioPath("mine")));
+    const auto read = std::make_unique<TPortfolio>();
+    ASSERT_TRUE(read->LoadFromFile(PortfolioPath("mine")));
+    EXPECT_NEAR(12.50, read->DealingCostsTotal, 1e-9);
+    ASSERT_TRUE(Remove(t));
+    EXPECT_NEAR(12.50, CurrentPortfolio.DealingCostsTotal, 1e-9);
 }
