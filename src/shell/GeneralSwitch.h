@@ -357,7 +357,10 @@ public:
     void CloseNotepad();
     void OpenNotesFileDialog();
     void DeleteNotesFileDialog();
-    // As the program ends: the calculator it started and the notes editor close, and the
+    // As the program is asked to end: the question of each notes window with changes, in the
+    // order they were opened; false when one was cancelled or its notes could not be saved.
+    bool AskSaveNotes();
+    // As the program ends: the calculator it started and every notes window close, and the
     // files made for e-mails go.
     void CloseDesktopTools();
 
