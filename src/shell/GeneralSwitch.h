@@ -352,7 +352,7 @@ public:
     void OpenNotesFile(const std::string& name, const std::string& code);
     void OpenOrCreateNotes(const std::string& path, const std::string& name);
     void CreateNotesFile(const std::string& path, const std::string& name);
-    // The notes editor on the file; the one opened before is closed first.
+    // The notes editor on the file (none when it cannot be read); the last one is closed first.
     void OpenInNotepad(const std::string& path) override;
     void CloseNotepad();
     void OpenNotesFileDialog();
