@@ -215,7 +215,7 @@ TEST_F(NotesWindowTest, ExitAsksEveryNotesWindowAndCancelKeepsEverythingOpen) {
     // A's notes saved, B's question cancelled: the program stays, with both windows.
     box.Answer({mrYes, mrCancel});
     PressCtrlQ();
-    EXPECT_EQ(box.Headings(), std::vector<std::string>(3, "Save Notes"));
+    ASSERT_EQ(box.Headings(), std::vector<std::string>(3, "Save Notes"));
     EXPECT_NE(box.Messages()[2].Message.find(Notes("b.txt")), std::string::npos);
     EXPECT_TRUE(form->isVisible());
     EXPECT_FALSE(TGenSwitch::Instance().Closing);
