@@ -398,6 +398,15 @@ void TNewOpenFileDlg::OKBtnClick() {
     // takes the highlighted file rather than looking for a file named only by its extension.
     if (fileNameEdit_->text().isEmpty()) CopyEntry(fileGrid_->RowToEntry(fileGrid_->Row()));
     std::string text = FromQString(fileNameEdit_->text());
+    // Nothing typed and no file listed: an extension alone names no file.
+    if (fileNameEdit_->text().trimmed().isEmpty()) {
+        ShowTaskMessage(FromQString(windowTitle()),
+                        "No file name is given. Type the name of a file, or choose one from "
+                        "the list.",
+                        true, mbOK, mtWarning);
+        fileNameEdit_->setFocus();
+        return;
+    }
     if (text.find('.') == std::string::npos) text += "." + Extension;
     if (text.find('*') != std::string::npos) {
         SetMask(text);

@@ -352,12 +352,15 @@ public:
     void OpenNotesFile(const std::string& name, const std::string& code);
     void OpenOrCreateNotes(const std::string& path, const std::string& name);
     void CreateNotesFile(const std::string& path, const std::string& name);
-    // The notes editor on the file; the one opened before is closed first.
+    // The notes editor on the file (none when it cannot be read); the last one is closed first.
     void OpenInNotepad(const std::string& path) override;
     void CloseNotepad();
     void OpenNotesFileDialog();
     void DeleteNotesFileDialog();
-    // As the program ends: the calculator it started and the notes editor close, and the
+    // As the program is asked to end: the question of each notes window with changes, in the
+    // order they were opened; false when one was cancelled or its notes could not be saved.
+    bool AskSaveNotes();
+    // As the program ends: the calculator it started and every notes window close, and the
     // files made for e-mails go.
     void CloseDesktopTools();
 

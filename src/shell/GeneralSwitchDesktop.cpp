@@ -195,7 +195,11 @@ void TGenSwitch::CreateNotesFile(const std::string& path, const std::string& nam
 
 void TGenSwitch::OpenInNotepad(const std::string& path) {
     CloseNotepad();
-    auto* notes = new TNotesWindow(path);
+    // A window on the file that stayed open (its closing cancelled) comes forward with its
+    // notes: a second window on the same file would write over the first.
+    TNotesWindow* notes = TNotesWindow::Showing(path);
+    if (!notes) notes = TNotesWindow::Open(path);
+    if (!notes) return;
     notes->show();
     notes->raise();
     notes->activateWindow();
@@ -230,9 +234,21 @@ void TGenSwitch::DeleteNotesFileDialog() {
         RecycleFile(path);
 }
 
+bool TGenSwitch::AskSaveNotes() {
+    for (TNotesWindow* notes : TNotesWindow::AllShowing()) {
+        if (!notes->IsModified()) continue;
+        // The user sees whose notes the question is about.
+        notes->raise();
+        if (!notes->AskSaveChanges()) return false;
+    }
+    return true;
+}
+
 void TGenSwitch::CloseDesktopTools() {
     DeleteEmailFiles();
     if (CalculatorStarted) CloseCalculator();
-    if (TNotesWindow* notes = TNotesWindow::Showing(NotesWindowTitle)) notes->CloseAtProgramEnd();
+    // Every notes window, not only the one opened last: their questions were asked first.
+    for (TNotesWindow* notes : TNotesWindow::AllShowing())
+        notes->CloseAtProgramEnd();
     NotesWindowTitle.clear();
 }

@@ -371,6 +371,7 @@ bool TMainForm::FormCloseQuery() {
     bool canClose = true;
     for (int kind = KindPortfolio; kind <= KindClub && canClose; ++kind)
         canClose = gen.AskSaveModified(kind);
+    if (canClose) canClose = gen.AskSaveNotes();
     // Changed index tables are saved even when the closing stops.
     if (IndexLoaded[1] && !IndexSaved[1]) gen.SaveFile(KindRpi);
     if (IndexLoaded[2] && !IndexSaved[2]) gen.SaveFile(KindCpi);

@@ -1,43 +1,80 @@
 #include "NotesWindow.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <functional>
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QFontDatabase>
 #include <QKeySequence>
 #include <QPlainTextEdit>
 #include <QShortcut>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
+#include "FileDialogs.h"
+#include "FileKinds.h"
+#include "FileUtil.h"
+#include "Folders.h"
+#include "GeneralSwitch.h"
 #include "InputFile.h"
 #include "MessageBox.h"
-#include "QtText.h"
 #include "SafeFile.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
 // Notes are typed by hand: this is thousands of pages.
 constexpr std::uint64_t MaxNotesFileBytes = std::uint64_t{16} << 20;
 
-// The file's text with its lines ended by LF, as the editor holds them.
-QString ReadNotes(const std::string& path) {
-    std::string bytes;
-    if (!ReadWholeFile(path, bytes, MaxNotesFileBytes)) return {};
-    std::string text;
-    text.reserve(bytes.size());
-    for (char c : bytes)
-        if (c != '\r') text.push_back(c);
-    return ToQString(text);
+// The windows in the order they were opened.
+std::vector<TNotesWindow*>& Windows() {
+    static std::vector<TNotesWindow*> windows;
+    return windows;
 }
 
-std::string NotesBytes(const QString& text) {
-    std::string bytes;
-    for (char c : FromQString(text)) {
-        if (c == '\n') bytes.push_back('\r');
-        bytes.push_back(c);
+struct TNotesRead {
+    bool Read = false;
+    int Error = 0; // why not, as the system says it
+    std::string Bytes;
+};
+
+TNotesRead ReadNotesFile(const std::string& path) {
+    TNotesRead read;
+    errno = 0;
+    read.Read = ReadWholeFile(path, read.Bytes, MaxNotesFileBytes);
+    if (!read.Read) read.Error = errno;
+    return read;
+}
+
+std::string WhyNotRead(int error) {
+    switch (error) {
+    case EFBIG:
+        return "It is larger than the notes editor takes (16 MB).";
+    case ENOENT:
+    case ENOTDIR:
+        return "There is no such file.";
+    case EACCES:
+    case EPERM:
+        return "You do not have permission to read it.";
+    case EISDIR:
+        return "It is a folder.";
+    case EINVAL:
+        return "It is a pipe or a device, not a file.";
+    default:
+        return std::string("It could not be read: ") + std::strerror(error) + ".";
     }
-    return bytes;
+}
+
+QString TitleOf(const std::string& path) {
+    return QString::fromStdString(fs::path(path).filename().string()) + " - Notes";
+}
+
+std::size_t HashOf(const std::string& bytes) {
+    return std::hash<std::string>{}(bytes);
 }
 
 } // namespace
@@ -46,19 +83,53 @@ TNotesWindow::TNotesWindow(const std::string& path)
     : QWidget(nullptr, Qt::Window), path_(path), editor_(new QPlainTextEdit(this)) {
     setObjectName("TNotesWindow");
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(ToQString(std::filesystem::path(path).filename().string()) + " - Notes");
+    // Exit asks every notes window first: none keeps the program running after its main window.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setWindowTitle(TitleOf(path));
     editor_->setObjectName("NotesEdit");
     // Notes are plain text laid out in columns, as a text editor shows them.
     editor_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    editor_->setPlainText(ReadNotes(path));
-    editor_->document()->setModified(false);
-    editor_->moveCursor(QTextCursor::End);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(editor_);
     auto* save = new QShortcut(QKeySequence::Save, this);
     connect(save, &QShortcut::activated, this, [this] { SaveNotes(); });
     resize(560, 420);
+    Windows().push_back(this);
+}
+
+TNotesWindow::~TNotesWindow() {
+    std::erase(Windows(), this);
+}
+
+TNotesWindow* TNotesWindow::Open(const std::string& path) {
+    const TNotesRead read = ReadNotesFile(path);
+    if (!read.Read) {
+        ShowTaskMessage("Cannot Open File",
+                        "The file [" + path + "] cannot be opened in the notes editor." + "\r\r" +
+                            WhyNotRead(read.Error),
+                        true, mbOK, mtWarning);
+        return nullptr;
+    }
+    auto* window = new TNotesWindow(path);
+    window->ShowFileBytes(read.Bytes);
+    return window;
+}
+
+void TNotesWindow::ShowFileBytes(const std::string& bytes) {
+    editor_->setPlainText(QString::fromStdString(DecodeTextFile(bytes, form_)));
+    seenSize_ = bytes.size();
+    seenHash_ = HashOf(bytes);
+    editor_->document()->setModified(false);
+    editor_->moveCursor(QTextCursor::End);
+}
+
+std::string TNotesWindow::EditorText() const {
+    // The raw text keeps non-breaking spaces, which the plain text makes ordinary ones.
+    QString text = editor_->document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    return text.toStdString();
 }
 
 bool TNotesWindow::IsModified() const {
@@ -69,22 +140,117 @@ void TNotesWindow::DiscardChanges() {
     editor_->document()->setModified(false);
 }
 
-bool TNotesWindow::SaveNotes() {
-    if (!WriteFileSafely(path_, NotesBytes(editor_->toPlainText()))) {
-        ShowTaskMessage("Cannot Save File", "Cannot save notes file\r\r" + path_, true, mbOK,
-                        mtWarning);
+bool TNotesWindow::ChangedOnDisc() const {
+    std::string bytes;
+    errno = 0;
+    // A file taken away meanwhile holds nothing the save would lose.
+    if (!ReadWholeFile(path_, bytes, MaxNotesFileBytes)) return errno != ENOENT;
+    return bytes.size() != seenSize_ || HashOf(bytes) != seenHash_;
+}
+
+bool TNotesWindow::Reload() {
+    const TNotesRead read = ReadNotesFile(path_);
+    if (!read.Read) {
+        ShowTaskMessage("Cannot Read File",
+                        "The file [" + path_ + "] cannot be read again." + "\r\r" +
+                            WhyNotRead(read.Error) + "\r\r" +
+                            "The notes in the window are kept as they are.",
+                        true, mbOK, mtWarning);
         return false;
     }
-    editor_->document()->setModified(false);
+    ShowFileBytes(read.Bytes);
     return true;
 }
 
+bool TNotesWindow::SaveNotes() {
+    if (ChangedOnDisc()) {
+        const int answer = ShowTaskMessage(
+            "File Changed",
+            "The file [" + path_ + "] has been changed by another program since it was read " +
+                "here." + "\r\r" + "Yes: save the notes of this window over it (its " +
+                "other changes are lost)." + "\r" + "No: read the file again (the changes made " +
+                "in this window are lost)." + "\r" + "Cancel: save nothing now.",
+            true, mbYesNoCancel, mtWarning);
+        if (answer == mrNo) return Reload();
+        if (answer != mrYes) return false;
+    }
+    return SaveTo(path_);
+}
+
+bool TNotesWindow::SaveTo(const std::string& target) {
+    if (IsReadOnlyFile(target))
+        return OfferSaveAs("File is Read Only",
+                           target + "\r" + "is set as Read Only. (You cannot save to it.)");
+    const int status = WriteTo(target);
+    if (status == SaveWritten) return true;
+    return OfferSaveAs("Cannot Save File",
+                       std::string(status == SaveDiscFull ? "Disc Full: " : "") +
+                           "Cannot save notes file" + "\r\r" + target);
+}
+
+int TNotesWindow::WriteTo(const std::string& target) {
+    TTextFileForm form = form_;
+    const std::string bytes = EncodeTextFile(EditorText(), form);
+    const int status = SaveFileBytes(target, bytes);
+    if (status != SaveWritten) return status;
+    form_ = form;
+    seenSize_ = bytes.size();
+    seenHash_ = HashOf(bytes);
+    if (target != path_) {
+        path_ = target;
+        setWindowTitle(TitleOf(target));
+    }
+    editor_->document()->setModified(false);
+    return status;
+}
+
+bool TNotesWindow::OfferSaveAs(const std::string& heading, const std::string& why) {
+    // The notes stay in the window whatever the answer: only another file can take them now.
+    return ShowTaskMessage(heading, why + "\r\r" + "Do you want to save the notes to another file?",
+                           true, mbYesNo, mtWarning) == mrYes &&
+           SaveAs();
+}
+
+bool TNotesWindow::SaveAs() {
+    TFileDialogSpec spec;
+    spec.Title = "Save Notes File As";
+    spec.FilterList = "Notes file  (*.txt)|*.txt|Any file (*.*)|*.*";
+    spec.DefaultExtension = KindsTable.Extension[KindNotes];
+    const fs::path current(path_);
+    spec.Folder = FolderOrDriveExists(current.parent_path().string())
+                      ? current.parent_path().string()
+                      : DataPaths[KindNotes];
+    spec.FileName = current.filename().string();
+    const std::string target = AskSaveFileName(this, spec);
+    return !target.empty() && SaveTo(target);
+}
+
+bool TNotesWindow::AskSaveChanges() {
+    if (!IsModified()) return true;
+    const std::string heading = "Save Notes";
+    const std::string text = "The notes in [" + path_ + "] have been changed.\r\rSave them?";
+    // Nobody is at an automatic run to answer: the notes are left unsaved, as documents are.
+    TGenSwitch& gen = TGenSwitch::Instance();
+    if (gen.Unattended) {
+        gen.NoteNotAsked(heading, text, mrNo);
+        return true;
+    }
+    const int answer = ShowTaskMessage(heading, text, true, mbYesNoCancel, mtConfirmation);
+    if (answer == mrNo) return true;
+    return answer == mrYes && SaveNotes();
+}
+
 TNotesWindow* TNotesWindow::Showing(const std::string& path) {
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* notes = qobject_cast<TNotesWindow*>(top);
-            notes && notes->isVisible() && notes->path_ == path)
-            return notes;
+    for (TNotesWindow* notes : Windows())
+        if (notes->isVisible() && notes->path_ == path) return notes;
     return nullptr;
+}
+
+std::vector<TNotesWindow*> TNotesWindow::AllShowing() {
+    std::vector<TNotesWindow*> shown;
+    for (TNotesWindow* notes : Windows())
+        if (notes->isVisible()) shown.push_back(notes);
+    return shown;
 }
 
 void TNotesWindow::CloseAtProgramEnd() {
@@ -93,14 +259,9 @@ void TNotesWindow::CloseAtProgramEnd() {
 }
 
 void TNotesWindow::closeEvent(QCloseEvent* event) {
-    if (IsModified()) {
-        const int answer = ShowTaskMessage(
-            "Save Notes", "The notes in [" + path_ + "] have been changed.\r\rSave them?", true,
-            programEnding_ ? mbYesNo : mbYesNoCancel, mtConfirmation);
-        if (answer == mrCancel || (answer == mrYes && !SaveNotes() && !programEnding_)) {
-            event->ignore();
-            return;
-        }
+    if (!programEnding_ && !AskSaveChanges()) {
+        event->ignore();
+        return;
     }
     event->accept();
 }

@@ -1,38 +1,70 @@
 #pragma once
 
-// The notes editor: a plain text window over one notes file of a security. It reads and writes
-// the file as the program's other text files (Windows-1252, lines ended by CR LF), saves through
-// the safe save, and asks before changed notes are left unsaved.
+// The notes editor: a plain text window over one notes file of a security (or any text file the
+// program shows). It reads the file in the encoding and line ends it was written in and writes
+// it back in them, through the safe save; it never writes over a file it could not read, nor
+// over one another program changed since, without asking; and it asks before changed notes are
+// left unsaved.
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include <QWidget>
+
+#include "TextFileForm.h"
 
 class QPlainTextEdit;
 
 class TNotesWindow : public QWidget {
     Q_OBJECT
 public:
-    // Reads the file; the window deletes itself when closed.
-    explicit TNotesWindow(const std::string& path);
+    // Reads the file into a new window, which deletes itself when closed; nullptr, with a
+    // message saying why, when the file cannot be read.
+    static TNotesWindow* Open(const std::string& path);
+    ~TNotesWindow() override;
 
     const std::string& FilePath() const { return path_; }
-    // Writes the notes; false (said in a message) when they could not be written.
+    // Writes the notes, asking first when the file changed on disc since it was read (keep
+    // these notes, read the file again, or neither) and offering another file when it cannot be
+    // written. True when nothing in the window is left unsaved: written, or read again.
     bool SaveNotes();
     bool IsModified() const;
     // Forgets the changes made in the window, so that closing it neither asks nor saves.
     void DiscardChanges();
-    // Closes the window as the program ends: changed notes are saved or not, never kept open.
+    // The question before changed notes are left: true when the window may go (saved, or not
+    // wanted), false on Cancel or when they could not be saved.
+    bool AskSaveChanges();
+    // Closes the window as the program ends, its question already answered.
     void CloseAtProgramEnd();
 
     // The notes window showing the file; nullptr when none does.
     static TNotesWindow* Showing(const std::string& path);
+    // Every notes window shown, oldest first.
+    static std::vector<TNotesWindow*> AllShowing();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    explicit TNotesWindow(const std::string& path);
+    // Shows the file's bytes as its text, unchanged.
+    void ShowFileBytes(const std::string& bytes);
+    std::string EditorText() const;
+    bool ChangedOnDisc() const;
+    bool Reload();
+    // Writes the notes as the target, or offers another file where they cannot be written.
+    bool SaveTo(const std::string& target);
+    // SaveWritten, SaveFailed or SaveDiscFull; the window is over the target once written.
+    int WriteTo(const std::string& target);
+    bool OfferSaveAs(const std::string& heading, const std::string& why);
+    bool SaveAs();
+
     std::string path_;
     QPlainTextEdit* editor_;
+    TTextFileForm form_;
+    // What the file held when it was read or last written here.
+    std::size_t seenSize_ = 0;
+    std::size_t seenHash_ = 0;
     bool programEnding_ = false;
 };

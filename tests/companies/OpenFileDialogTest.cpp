@@ -162,6 +162,47 @@ TEST_F(OpenFileDialogTest, OkWithNoNameTypedTakesTheHighlightedFileAndWithNoFile
     EXPECT_TRUE(dialog.isVisible());
 }
 
+// With no file listed and nothing typed, Enter or OK says that a name is missing, under the
+// dialog's title, and the name box keeps the focus; never a box headed by the extension alone.
+TEST_F(OpenFileDialogTest, AnEmptyNameInAnEmptyFolderSaysThatANameIsMissing) {
+    const struct {
+        const char* kind;
+        const char* extension;
+        TNewOpenFileDlg::TMode mode;
+        const char* heading;
+    } cases[] = {
+        {"Notes File", "txt", TNewOpenFileDlg::ModeOpen, "Open Notes File"},
+        {"Screen File", "sc1", TNewOpenFileDlg::ModeOpen, "Open Screen File"},
+        {"Notes File", "txt", TNewOpenFileDlg::ModeEmail, "Email Notes File"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.heading);
+        TNewOpenFileDlg chooser(nullptr);
+        chooser.KindTitle = c.kind;
+        chooser.Extension = c.extension;
+        chooser.FileKind = KindNotes;
+        chooser.Mode = c.mode;
+        chooser.FilterList = std::string("Any file (*.*)|*.*");
+        chooser.Folder = folder;
+        chooser.show();
+        auto* name = chooser.findChild<QLineEdit*>("FileNameEdit");
+        TScriptedMessageBox box({mrOk, mrOk, mrOk});
+        QTest::keyClick(name, Qt::Key_Return);
+        QTest::keyClicks(name, "  ");
+        QTest::keyClick(name, Qt::Key_Return);
+        chooser.findChild<QPushButton*>("OKBtn")->click();
+        ASSERT_EQ(box.Count(), 3u);
+        for (const TTaskMessage& shown : box.Messages()) {
+            EXPECT_EQ(shown.Heading, c.heading);
+            EXPECT_EQ(shown.Message, "No file name is given. Type the name of a file, or choose "
+                                     "one from the list.");
+        }
+        EXPECT_TRUE(chooser.isVisible());
+        EXPECT_EQ(chooser.result(), QDialog::Rejected);
+        EXPECT_EQ(chooser.focusWidget(), name);
+    }
+}
+
 TEST_F(OpenFileDialogTest, ADoubleClickOnTheRowAlreadySelectedOpensItsFile) {
     Portfolio("growth.ac7", "ac7", "Growth");
     Portfolio("income.ac7", "ac7", "Income");
