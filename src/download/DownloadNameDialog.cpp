@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "Dates.h"
+#include "DayFiles.h"
 #include "DesktopFonts.h"
 #include "DownloadedFiles.h"
 #include "FileDialogs.h"
@@ -395,10 +396,16 @@ void TDownloadNameDlg::StoreValues() {
 
 // ---- Files and codes ----
 
+// Update list offers the days whose file was refused as well, shown as refused: the next day
+// after the list's may be one.
 void TDownloadNameDlg::LoadFiles(const std::string& selectFile) {
     fileBox_->clear();
-    for (const std::string& name : ListSourceFiles(Folder, mask_.substr(2), listStyle_)) {
-        fileBox_->addItem(ToQString(TidyPathCase(name)), ToQString(name));
+    const bool days = Mode == ModeUpdateList;
+    const std::string extension = mask_.substr(2);
+    for (const std::string& name : days ? ListDayFiles(Folder, extension, listStyle_)
+                                        : ListSourceFiles(Folder, extension, listStyle_)) {
+        fileBox_->addItem(ToQString(TidyPathCase(name) + (days ? RefusedMark(Folder, name) : "")),
+                          ToQString(name));
         if (SameNameNoCase(name, selectFile)) fileBox_->setCurrentIndex(fileBox_->count() - 1);
     }
     if (fileBox_->currentIndex() >= 0 &&
@@ -406,8 +413,9 @@ void TDownloadNameDlg::LoadFiles(const std::string& selectFile) {
         fileBox_->setCurrentIndex(-1);
 }
 
+// A refused day is read from what was kept of it.
 std::string TDownloadNameDlg::FilePath() const {
-    return AddBackslash(Folder) + File;
+    return DayFilePath(Folder, File);
 }
 
 void TDownloadNameDlg::LoadCodes(const std::string& selectCode) {
