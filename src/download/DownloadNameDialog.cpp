@@ -55,6 +55,14 @@ TNumberEdit* ValueEdit(QWidget* parent, const char* name) {
     return edit;
 }
 
+// The files a box offers, by their own names (its texts may mark a refused day).
+std::vector<std::string> OfferedNames(const QComboBox& box) {
+    std::vector<std::string> names;
+    for (int i = 0; i < box.count(); ++i)
+        names.push_back(FromQString(box.itemData(i).toString()));
+    return names;
+}
+
 } // namespace
 
 TDownloadNameDlg::TDownloadNameDlg(QWidget* parent) : QDialog(parent) {
@@ -317,12 +325,11 @@ void TDownloadNameDlg::PrepareUpdateList() {
         LoadFiles(File);
         return;
     }
+    // The hints show the files as the box does, a refused day marked.
     const auto item = [this](int i) {
         return i >= 0 && i < fileBox_->count() ? FromQString(fileBox_->itemText(i)) : "";
     };
-    std::vector<std::string> files;
-    for (int i = 0; i < fileBox_->count(); ++i)
-        files.push_back(item(i));
+    const std::vector<std::string> files = OfferedNames(*fileBox_);
     const std::string hint = "Update list from price file with ";
     latestBtn_->setToolTip(ToQString(hint + "latest date [" + item(0) + "]"));
     nextBtn_->setToolTip(ToQString(hint + "next date after current date [" +
@@ -368,9 +375,7 @@ void TDownloadNameDlg::SelectFileKind() {
 }
 
 void TDownloadNameDlg::LatestOrNextClick() {
-    std::vector<std::string> files;
-    for (int i = 0; i < fileBox_->count(); ++i)
-        files.push_back(FromQString(fileBox_->itemData(i).toString()));
+    const std::vector<std::string> files = OfferedNames(*fileBox_);
     const int index = nextBtn_->isChecked() ? NextFileIndex(files, listStyle_, ListDate) : 0;
     fileBox_->setCurrentIndex(files.empty() ? -1 : index);
     File = fileBox_->currentIndex() >= 0 ? files[static_cast<size_t>(index)] : "";
