@@ -79,6 +79,19 @@ std::vector<TDayOfFile> TEnterMaster::LaterDays(const std::vector<std::string>& 
     return later;
 }
 
+std::vector<TDayOfFile> TEnterMaster::LaterDaysInFolder(const std::string& folder,
+                                                        const std::string& name) const {
+    const double day = DayOfFile(name);
+    if (day <= 0) return {};
+    const TMasterFile& source = MasterFiles.Source(source_);
+    std::vector<std::string> days =
+        ListDayFiles(folder, source.PriceFile.Extension, source.DateStyle);
+    std::erase_if(days, [&](const std::string& later) { return DayOfFile(later) <= day; });
+    std::reverse(days.begin(), days.end());
+    days.insert(days.begin(), name);
+    return LaterDays(days, 0);
+}
+
 TRefusedDay TEnterMaster::RefusedDayOf(const TDayPricesCheck& check) const {
     TRefusedDay day;
     day.File = FileName(reading_.Path);

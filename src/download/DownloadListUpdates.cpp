@@ -133,7 +133,9 @@ void TEnterMaster::ReadChosenFiles(const TDownloadNameDlg& dialog) {
     const int count = static_cast<int>(files.size());
     for (int i = 0; i < count && !UpdateCancelled; ++i) {
         ShowFileProgress(i + 1, count, files[static_cast<size_t>(i)]);
-        reading_ = {AddBackslash(folder) + files[static_cast<size_t>(i)], LaterDays(files, i)};
+        const std::string& name = files[static_cast<size_t>(i)];
+        reading_ = {AddBackslash(folder) + name,
+                    dialog.AllFiles ? LaterDays(files, i) : LaterDaysInFolder(folder, name)};
         ReadFileIntoList();
     }
     NamePassedDays(skipped);

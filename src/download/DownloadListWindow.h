@@ -214,6 +214,9 @@ private:
     TPriceReadResult ReadDay(bool newerThanList);
     // The files after file i, which wait while it is refused.
     std::vector<TDayOfFile> LaterDays(const std::vector<std::string>& files, int i) const;
+    // The day files of the folder dated after the file: what waits for a day Update list reads.
+    std::vector<TDayOfFile> LaterDaysInFolder(const std::string& folder,
+                                              const std::string& name) const;
     TRefusedDay RefusedDayOf(const TDayPricesCheck& check) const;
     bool ReadShortDay(const TDayPricesCheck& check, const std::string& fileDate) override;
     void NoteInLog(const TDownloadReport& report);

@@ -292,12 +292,13 @@ TEST_F(DownloadFeedTest, UpdateListAndFilesStartsAtTheRefusedDayOrPassesItWithAW
     EXPECT_NE(Log().find("\r\nDays Without Prices: "), std::string::npos);
 }
 
-// Update list (F5) judges the file it reads: No keeps it aside, and the next Update list offers
-// it, shown as refused; Yes reads it as it is. A file handed to the program is asked about the
-// same way and left where it is.
+// Update list (F5) judges the file it reads: the question names the later days of the folder
+// that wait; No keeps it aside, and the next Update list offers it, shown as refused; Yes reads
+// it as it is. A file handed to the program is asked about the same way and left where it is.
 TEST_F(DownloadFeedTest, UpdateListAndAHandedFileAskBeforeReadingAShortDay) {
     ServeFeed(28, {.Lines = 20});
-    fs::copy_file(home.Sub("served/240328.c"), home.Sub("down/240328.c"));
+    for (const char* day : {"240328.c", "240402.c"})
+        fs::copy_file(home.Sub("served/") + day, home.Sub("down/") + day);
     const std::vector<std::string> before = Files();
     TEnterMaster& window = OpenList();
     std::string offered;
@@ -315,6 +316,9 @@ TEST_F(DownloadFeedTest, UpdateListAndAHandedFileAskBeforeReadingAShortDay) {
     EXPECT_EQ(box.Last().DefaultResult, mrNo);
     EXPECT_NE(box.Last().Message.find("gives prices for 20 of the 500 names priced on 27Mar24"),
               std::string::npos);
+    EXPECT_NE(box.Last().Message.find("until this day is read:\r02Apr24   240402.c\r\r"),
+              std::string::npos)
+        << box.Last().Message;
     EXPECT_TRUE(Files() == before);
     EXPECT_TRUE(fs::exists(home.Sub("down/240328.c.not-prices")));
 
