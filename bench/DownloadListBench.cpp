@@ -36,12 +36,18 @@ std::string Code(int i) {
     return "C" + std::string(5 - digits.size(), '0') + digits;
 }
 
+// The i-th of the day's priced codes (from 0), spread over the list.
+int PricedCode(int i) {
+    return 1 + i * (ListEntries / DayPrices);
+}
+
 // A run without a person: the engines work without their windows and ask nothing.
 using TBatchHost = TBatchHostOf<TPriceUpdateHost>;
 
-// Data source 1 in a temporary folder: a download list of 6000 codes in code order and a day's
-// price file of 500 of them, spread over the list; with the files, the companies folder of 200
-// files of 30 names and 250 dates, and the portfolio folder of 20 full portfolios.
+// Data source 1 in a temporary folder: a download list of 6000 codes in code order, 500 of them
+// priced on its day, and the next day's price file of those 500, spread over the list (a whole
+// day: it gives every name priced on the list's day); with the files, the companies folder of
+// 200 files of 30 names and 250 dates, and the portfolio folder of 20 full portfolios.
 class TSourceFolder {
 public:
     explicit TSourceFolder(bool withFiles) {
@@ -57,8 +63,7 @@ public:
         MakeList();
         std::string prices;
         for (int i = 0; i < DayPrices; ++i)
-            prices +=
-                Code(1 + i * (ListEntries / DayPrices)) + "," + std::to_string(100 + i) + ".5\r\n";
+            prices += Code(PricedCode(i)) + "," + std::to_string(100 + i) + ".5\r\n";
         made = WriteFileSafely(source.Folder + "/240110.c", prices);
         if (withFiles) made = made && MakeCompaniesFiles() && MakePortfolioFiles();
     }
@@ -81,7 +86,7 @@ private:
             TDownloadList::ClearEntry(entry);
             entry.Code = Code(i);
             entry.Name = "Name " + std::to_string(i);
-            entry.Close = 100;
+            entry.Close = (i - 1) % (ListEntries / DayPrices) == 0 ? 100 : 0;
             DownloadList.AppendEntry();
             DownloadList.SetEntry(i, entry);
         }

@@ -13,6 +13,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "DayFiles.h"
 #include "DesktopFonts.h"
 #include "EditKeys.h"
 #include "FileDialogs.h"
@@ -108,14 +109,14 @@ void TDaysToUpdateDlg::showEvent(QShowEvent* event) {
 
 void TDaysToUpdateDlg::FillFiles() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    files_ = ListSourceFiles(Folder, Extension, DateStyle);
+    files_ = ListDayFiles(Folder, Extension, DateStyle);
     QApplication::restoreOverrideCursor();
     folderLabel_->setText(ToQString(Folder));
     folderLabel_->setToolTip(ToQString("Current data source path [" + Folder + "]"));
     for (QComboBox* box : {lastFileBox_, firstFileBox_}) {
         box->clear();
         for (const std::string& name : files_)
-            box->addItem(ToQString(TidyPathCase(name)));
+            box->addItem(ToQString(TidyPathCase(name) + RefusedMark(Folder, name)));
     }
     const int count = static_cast<int>(files_.size());
     daysEdit_->setRange(count > 0 ? 1 : 0, std::max(count, 1));
@@ -155,7 +156,7 @@ void TDaysToUpdateDlg::DaysEditDone() {
 
 void TDaysToUpdateDlg::ViewBtnClick() {
     const int last = lastFileBox_->currentIndex();
-    if (last >= 0) GenSwitch().OpenInNotepad(AddBackslash(Folder) + files_[size_t(last)]);
+    if (last >= 0) GenSwitch().OpenInNotepad(DayFilePath(Folder, files_[size_t(last)]));
 }
 
 void TDaysToUpdateDlg::BrowseBtnClick() {

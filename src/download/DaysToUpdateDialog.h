@@ -2,8 +2,10 @@
 
 // "Update list/files": which of a data source's date-named price files a catch-up run reads,
 // from the first file to the last (newest first in both boxes), or as a number of days back
-// from the last. The first file offered is the oldest one after the list's date. The chosen
-// files are handed back oldest first, with the folder, which the user may change by browsing.
+// from the last. The first file offered is the oldest one after the list's date; a day whose
+// file was refused is offered too, shown as refused, so that the run starts at it unless the
+// user chooses to pass it. The chosen files are handed back oldest first, with the folder,
+// which the user may change by browsing.
 
 #include <string>
 #include <vector>

@@ -62,8 +62,10 @@ void TDialupDlg::DownloadFiles(int kind, const std::string& fileName,
         return;
     }
     TMasterFile& source = MasterFiles.Source(SourceIndex);
-    TRasDownDlg window(owner_, MakeDownloadJob(ActiveConnection, source, kind, fileName, list,
-                                               GenSwitch().AutomaticMode()));
+    TDownloadJob job = MakeDownloadJob(ActiveConnection, source, kind, fileName, list,
+                                       GenSwitch().AutomaticMode());
+    job.FirstKnownDay = FirstKnownDay;
+    TRasDownDlg window(owner_, std::move(job));
     window.exec();
     const TDownloadOutcome outcome = window.Outcome();
     StoreConnection(outcome.DialledByUs, outcome.SaveConnectionPassword, outcome.ConnectionUser,

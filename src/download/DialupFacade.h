@@ -33,6 +33,9 @@ public:
     std::vector<std::string> Downloaded;
     std::vector<TFileFailure> Failures;
     std::vector<std::string> NoPriceDays;
+    // A price download: the oldest day the user has prices or a file of, before which the
+    // service's days are not days without prices (DownloadRun.h); 0 when there is none.
+    double FirstKnownDay = 0;
 
     void Connect();
     void HangUp();

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <sstream>
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -19,11 +18,10 @@
 #include "DataSources.h"
 #include "DateNamedFiles.h"
 #include "Dates.h"
+#include "DayFiles.h"
 #include "DaysToUpdateDialog.h"
 #include "DialupFacade.h"
-#include "DownloadLocations.h"
 #include "DownloadNameDialog.h"
-#include "DownloadReport.h"
 #include "DownloadSettings.h"
 #include "DownloadSwitch.h"
 #include "FileKinds.h"
@@ -71,16 +69,6 @@ void TEnterMaster::OfferSortByCode() {
 
 void TEnterMaster::ShowFileProgress(int i, int count, const std::string& name) {
     Progress().ShowFileProgress(std::to_string(i) + " of " + std::to_string(count), name);
-}
-
-bool TEnterMaster::UpdatePricesFromFile(const std::string& path) {
-    TListPriceReader reader(list_, source_);
-    reader.AllFiles = readAllFiles_;
-    reader.ZeroOnNewDate = zeroOnNewDate_;
-    const TPriceReadResult result = reader.ReadFile(path, *this);
-    zeroOnNewDate_ = reader.ZeroOnNewDate;
-    if (result.Read) indexStale_ = true;
-    return result.Read;
 }
 
 void TEnterMaster::ProcessMessages() {
@@ -132,32 +120,47 @@ void TEnterMaster::Edit_UpdateListClick() {
     UpdateCommands();
 }
 
-// The dialog's file, or every price file of the source's folder in name order.
+// The dialog's file, or every price file of the source's folder in name order. A refused day
+// the list goes past is named.
 void TEnterMaster::ReadChosenFiles(const TDownloadNameDlg& dialog) {
     readAllFiles_ = dialog.AllFiles;
-    if (!dialog.AllFiles) {
-        ShowFileProgress(1, 1, dialog.File);
-        ReadFileIntoList(AddBackslash(dialog.Folder) + dialog.File);
-        return;
-    }
     const TMasterFile& source = MasterFiles.Source(source_);
+    const std::string folder = dialog.AllFiles ? source.Folder : dialog.Folder;
     const std::vector<std::string> files =
-        ListSourceFiles(source.Folder, source.PriceFile.Extension, 0);
+        dialog.AllFiles ? ListSourceFiles(folder, source.PriceFile.Extension, 0)
+                        : std::vector<std::string>{dialog.File};
+    const std::vector<std::string> skipped = SkippedRefusedDays(files, {});
     const int count = static_cast<int>(files.size());
     for (int i = 0; i < count && !UpdateCancelled; ++i) {
         ShowFileProgress(i + 1, count, files[static_cast<size_t>(i)]);
-        ReadFileIntoList(AddBackslash(source.Folder) + files[static_cast<size_t>(i)]);
+        const std::string& name = files[static_cast<size_t>(i)];
+        reading_ = {AddBackslash(folder) + name,
+                    dialog.AllFiles ? LaterDays(files, i) : LaterDaysInFolder(folder, name)};
+        ReadFileIntoList();
     }
+    NamePassedDays(skipped);
 }
 
-// The list file takes the price file whole: a reading cancelled part way leaves it as it was.
-void TEnterMaster::ReadFileIntoList(const std::string& path) {
+// The list file takes the price file whole: a reading cancelled part way leaves it as it was. A
+// file that is not a day's prices, and that the user does not read as it is, ends the reading.
+void TEnterMaster::ReadFileIntoList() {
     THeldListChanges file(list_);
     if (!file.Held()) {
         UpdateCancelled = true;
         return;
     }
-    if (UpdatePricesFromFile(path) && !UpdateCancelled && !file.Save()) UpdateCancelled = true;
+    const TPriceReadResult read = ReadDay(false);
+    if (read.Refused) {
+        RefuseDayFile(read.Day);
+        UpdateCancelled = true;
+    }
+    if (!read.Read || UpdateCancelled) return;
+    TakeDayFile(read);
+    if (!file.Save()) {
+        UpdateCancelled = true;
+        return;
+    }
+    NoteLackingNames(read);
 }
 
 // ---- The catch-up run ----
@@ -186,7 +189,7 @@ void TEnterMaster::ChooseDaysAndUpdate() {
     if (const std::string fixed = FixedPriceFile(source); !fixed.empty()) {
         files = {fixed};
     } else if (Automatic) {
-        files = NewestFiles(ListSourceFiles(folder, source.PriceFile.Extension, source.DateStyle),
+        files = NewestFiles(ListDayFiles(folder, source.PriceFile.Extension, source.DateStyle),
                             AutomaticDays);
     } else {
         TDaysToUpdateDlg dialog(this);
@@ -227,17 +230,24 @@ void TEnterMaster::UpdateFromPriceFile(const std::string& path) {
 // cancels, or whose list cannot be saved, ends the run with the list at the day before.
 //
 // A file that holds no day's prices (DayPricesCheck.h) ends the run before anything of it is
-// read. A day earlier than the list's (a holiday's file that came later) goes into the
-// companies files in its place; the list and the portfolio files keep their later day and
-// prices, so that reading a day missed never takes them back.
-void TEnterMaster::UpdateFromFiles(const std::vector<std::string>& files,
-                                   const std::string& folder) {
-    if (files.empty() || UpdateCancelled) return;
+// read, unless the user reads it as it is; the days after it wait. A refused day is not passed
+// over unasked: a run nobody watches reads it (and stops at it again), and a run of days the
+// user chose past it names it as a day without prices. A day earlier than the list's (a
+// holiday's file that came later) goes into the companies files in its place; the list and the
+// portfolio files keep their later day and prices, so that reading a day missed never takes
+// them back. Days named as days without prices already (by the download) are not named again.
+void TEnterMaster::UpdateFromFiles(const std::vector<std::string>& chosen,
+                                   const std::string& folder,
+                                   const std::vector<std::string>& namedDays) {
+    if (chosen.empty() || UpdateCancelled) return;
     HideSortButtons();
     LeaveEditing();
     UpdateCommands();
     rounded_.Clear();
     readAllFiles_ = false;
+    std::vector<std::string> skipped = SkippedRefusedDays(chosen, namedDays);
+    const std::vector<std::string> files = Automatic ? WithRefusedDays(chosen, skipped) : chosen;
+    if (Automatic) skipped.clear();
     const int count = static_cast<int>(files.size());
     for (int i = 0; i < count && !UpdateCancelled; ++i) {
         THeldListChanges day(list_);
@@ -246,23 +256,22 @@ void TEnterMaster::UpdateFromFiles(const std::vector<std::string>& files,
             break;
         }
         const std::string listDate = list_.GetListDate();
-        // Each file counts as newer than the list: none asks about its date.
-        list_.SetListDate(NoListDate);
-        const std::string path = AddBackslash(folder) + files[static_cast<size_t>(i)];
-        const TPriceReadResult read = ReadDayIntoList(path, i + 1, count);
+        reading_ = {AddBackslash(folder) + files[static_cast<size_t>(i)], LaterDays(files, i)};
+        const TPriceReadResult read = ReadDayIntoList(i + 1, count);
         if (read.Refused) {
-            RefuseDayFile(path, read.Day, listDate);
+            RefuseDayFile(read.Day);
             UpdateCancelled = true;
         }
         if (UpdateCancelled) break;
         // The day's own file has been taken: what was kept of a refused answer goes now, before
         // the list takes the day, so that no stop after the list's save can leave it behind.
-        ForgetRefusedDay(path);
+        TakeDayFile(read);
         const bool earlier = IsEarlierDay(read.FileDate, listDate);
         UpdateCompaniesFiles(DataPaths[KindCompanies], "", true);
         if (!UpdateCancelled && !earlier)
             UpdatePortfolioFiles(DataPaths[KindPortfolio], "", i == count - 1, true);
         if (!UpdateCancelled && !earlier && !day.Save()) UpdateCancelled = true;
+        if (!UpdateCancelled) NoteLackingNames(read);
     }
     // The list as its file holds it: a day not taken leaves the day before.
     list_.LoadPriceIndex();
@@ -272,22 +281,19 @@ void TEnterMaster::UpdateFromFiles(const std::vector<std::string>& files,
     Progress().HideProgress();
     GenSwitch().ShowTitleProgress(-1, 0);
     NoteRoundedPrices();
+    NamePassedDays(skipped);
     TCompSwitch::Instance().IndexCompanyNames("");
 }
 
 // File i of count of a run read into the held list, which the window and the price index show.
-TPriceReadResult TEnterMaster::ReadDayIntoList(const std::string& path, int i, int count) {
+TPriceReadResult TEnterMaster::ReadDayIntoList(int i, int count) {
     UpdateCommands();
     Progress().DisableTaskWindows(true);
     Progress().ShowProgress("Update prices");
     GenSwitch().ShowTitleProgress(i, count);
     zeroOnNewDate_ = true;
-    ShowFileProgress(1, 1, std::filesystem::path(path).filename().string());
-    TListPriceReader reader(list_, source_);
-    reader.ZeroOnNewDate = zeroOnNewDate_;
-    reader.DaysOnly = true;
-    const TPriceReadResult read = reader.ReadFile(path, *this);
-    zeroOnNewDate_ = reader.ZeroOnNewDate;
+    ShowFileProgress(1, 1, std::filesystem::path(reading_.Path).filename().string());
+    const TPriceReadResult read = ReadDay(true);
     Progress().DisableTaskWindows(false);
     list_.LoadPriceIndex();
     indexStale_ = false;
@@ -300,36 +306,6 @@ TPriceReadResult TEnterMaster::ReadDayIntoList(const std::string& path, int i, i
 bool TEnterMaster::IsEarlierDay(const std::string& fileDate, const std::string& listDate) {
     const double fileDay = TextToDay(fileDate);
     return fileDay > 0 && fileDay < TextToDay(listDate);
-}
-
-// The file is kept beside its name, as a download refused for what it holds is, so that the
-// day's name is free and the next update asks for the day again; a file handed to the program
-// is left as it is. Said in the download log, and to the user at the program.
-void TEnterMaster::RefuseDayFile(const std::string& path, const TDayPricesCheck& day,
-                                 const std::string& listDate) {
-    const std::string file = std::filesystem::path(path).filename().string();
-    std::string keptAs;
-    if (!handedFile_) {
-        std::error_code ec;
-        std::filesystem::rename(path, RefusedFilePath(path), ec);
-        if (!ec) keptAs = std::filesystem::path(RefusedFilePath(path)).filename().string();
-    }
-    const TDownloadReport report = BuildRefusedDayReport(file, day, listDate, keptAs);
-    if (!handedFile_) {
-        std::vector<std::string> lines;
-        std::istringstream text(report.Message);
-        for (std::string line; std::getline(text, line, '\r');)
-            lines.push_back(line);
-        TDownSwitch::Instance().NoteInDownloadLog(source_, report.Heading, lines);
-    }
-    if (!Automatic) ShowTaskMessage(report.Heading, report.Message, true, mbOK, mtWarning);
-}
-
-// What was kept of a refused file of the day goes once the day's own file has been taken.
-void TEnterMaster::ForgetRefusedDay(const std::string& path) const {
-    if (handedFile_) return;
-    std::error_code ec;
-    std::filesystem::remove(RefusedFilePath(path), ec);
 }
 
 // ---- Passing the list's prices on to the files ----
@@ -436,18 +412,19 @@ bool TEnterMaster::UpdateCompaniesStep(const std::string& folder, const std::str
 // ---- Downloading ----
 
 bool TEnterMaster::DownloadPriceFiles(const std::vector<std::string>& files,
-                                      std::vector<std::string>* arrived) {
+                                      std::vector<std::string>& arrived,
+                                      std::vector<std::string>& noPriceDays) {
     TDialupDlg facade(this);
+    facade.FirstKnownDay = FirstKnownDayOfSource();
     facade.DownloadPriceFiles(source_, files);
     if (facade.SettingsChanged) SetupFile.Changed[SetupPartDown] = true;
     if (facade.Failed) UpdateCancelled = true;
-    if (arrived != nullptr) {
-        *arrived = files;
-        std::erase_if(*arrived, [&](const std::string& name) {
-            return std::find(facade.NoPriceDays.begin(), facade.NoPriceDays.end(), name) !=
-                   facade.NoPriceDays.end();
-        });
-    }
+    arrived = files;
+    std::erase_if(arrived, [&](const std::string& name) {
+        return std::find(facade.Downloaded.begin(), facade.Downloaded.end(), name) ==
+               facade.Downloaded.end();
+    });
+    noPriceDays = facade.NoPriceDays;
     return !facade.Failed;
 }
 
@@ -464,6 +441,7 @@ void TEnterMaster::Edit_LoadPricesClick() {
     if (TDownSwitch::Instance().NoConnectionAvailable()) return OfferDownloadOptions();
     TDateNamedFiles named;
     named.TakeSource(source);
+    named.FirstKnownDay = FirstKnownDayOfSource();
     const int frequency = TDateNamedFiles::SourceFrequency(source);
     std::vector<std::string> files;
     if (source.DaysAvailable < 2) {
@@ -476,7 +454,9 @@ void TEnterMaster::Edit_LoadPricesClick() {
         if (dialog.exec() != QDialog::Accepted) return;
         files = dialog.FileList;
     }
-    DownloadPriceFiles(files);
+    std::vector<std::string> arrived, noPriceDays;
+    DownloadPriceFiles(files, arrived, noPriceDays);
+    JudgeLoadedDays(arrived);
 }
 
 void TEnterMaster::Edit_LoadNamesClick() {
@@ -515,7 +495,7 @@ void TEnterMaster::Edit_UpdateAllClick() {
     // A day the service has no file for, when a later day's file came, is a day without
     // prices (a bank holiday): the days that came are read, oldest first, and the list goes on
     // past it. Any other failed file stops the run before anything is read.
-    std::vector<std::string> arrived;
-    if (files.empty() || !DownloadPriceFiles(files, &arrived)) return;
-    UpdateFromFiles(arrived, source.Folder);
+    std::vector<std::string> arrived, noPriceDays;
+    if (files.empty() || !DownloadPriceFiles(files, arrived, noPriceDays)) return;
+    UpdateFromFiles(arrived, source.Folder, noPriceDays);
 }

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "DownloadList.h"
+#include "DownloadReport.h"
 #include "GridWindow.h"
 #include "ListPriceReader.h"
 #include "MdiWindows.h"
@@ -90,11 +91,11 @@ public:
     void Edit_UpdateAllClick();
     // A price file handed to the program: read into the list, then passed on to the files.
     void UpdateFromPriceFile(const std::string& path);
-    // One price file read into the list; false when the user cancelled its reading.
-    bool UpdatePricesFromFile(const std::string& path);
     // The catch-up run: each file in turn (oldest first) read into the list, whose prices then
-    // go into every companies and portfolio file before the next file is read.
-    void UpdateFromFiles(const std::vector<std::string>& files, const std::string& folder);
+    // go into every companies and portfolio file before the next file is read. The days named
+    // already are days without prices the download named.
+    void UpdateFromFiles(const std::vector<std::string>& files, const std::string& folder,
+                         const std::vector<std::string>& namedDays = {});
     void UpdateCompaniesFiles(const std::string& folder, const std::string& file, bool allFiles);
     void UpdatePortfolioFiles(const std::string& folder, const std::string& file, bool showAlarms,
                               bool allFiles);
@@ -192,21 +193,43 @@ private:
     bool AskSaveBeforeUpdate();
     void ShowFileProgress(int i, int count, const std::string& name);
     void ReadChosenFiles(const TDownloadNameDlg& dialog);
-    // One price file read into the list, which its file takes whole or not at all.
-    void ReadFileIntoList(const std::string& path);
-    // File i of count of a catch-up run read into the list, whose changes are held; a file
-    // that holds no day's prices is refused, and nothing of it read.
-    TPriceReadResult ReadDayIntoList(const std::string& path, int i, int count);
+    // The day being read (reading_) read into the list, which its file takes whole or not at all.
+    void ReadFileIntoList();
+    // File i of count of a catch-up run read into the list, whose changes are held.
+    TPriceReadResult ReadDayIntoList(int i, int count);
     // A date of a file before the list's: both dates known.
     static bool IsEarlierDay(const std::string& fileDate, const std::string& listDate);
-    // A day's file refused: kept aside (unless handed to the program), logged and told.
-    void RefuseDayFile(const std::string& path, const TDayPricesCheck& day,
-                       const std::string& listDate);
-    void ForgetRefusedDay(const std::string& path) const;
     // Fetches the price files; false when the download failed. The files that arrived are
-    // handed back, in the order of the list: those of days without prices are not among them.
+    // handed back in the order of the list, with the days the download named as days without
+    // prices.
     bool DownloadPriceFiles(const std::vector<std::string>& files,
-                            std::vector<std::string>* arrived = nullptr);
+                            std::vector<std::string>& arrived,
+                            std::vector<std::string>& noPriceDays);
+
+    // DownloadListDays.cpp: the days read, judged as days' prices
+    double DayOfFile(const std::string& name) const;
+    double FirstKnownDayOfSource();
+    std::string ReadPathOfDay() const;
+    // The day being read, judged first; a catch-up run's file counts as newer than the list.
+    TPriceReadResult ReadDay(bool newerThanList);
+    // The files after file i, which wait while it is refused.
+    std::vector<TDayOfFile> LaterDays(const std::vector<std::string>& files, int i) const;
+    // The day files of the folder dated after the file: what waits for a day Update list reads.
+    std::vector<TDayOfFile> LaterDaysInFolder(const std::string& folder,
+                                              const std::string& name) const;
+    TRefusedDay RefusedDayOf(const TDayPricesCheck& check) const;
+    bool ReadShortDay(const TDayPricesCheck& check, const std::string& fileDate) override;
+    void NoteInLog(const TDownloadReport& report);
+    // A day's file refused: kept aside (unless handed to the program), logged and told.
+    void RefuseDayFile(const TDayPricesCheck& check);
+    void TakeDayFile(const TPriceReadResult& read);
+    void NoteLackingNames(const TPriceReadResult& read);
+    std::vector<std::string> SkippedRefusedDays(const std::vector<std::string>& files,
+                                                const std::vector<std::string>& namedDays);
+    std::vector<std::string> WithRefusedDays(const std::vector<std::string>& files,
+                                             const std::vector<std::string>& refused) const;
+    void NamePassedDays(const std::vector<std::string>& skipped);
+    void JudgeLoadedDays(const std::vector<std::string>& arrived);
     void OfferDownloadOptions();
     bool ProgramActive() const;
     bool UpdatePortfolioStep(const std::string& folder, const std::string& file, bool allFiles);
@@ -235,6 +258,15 @@ private:
     bool readAllFiles_ = false;
     // The run reads a file handed to the program, which is the user's to keep where it is.
     bool handedFile_ = false;
+    // The day being read: the path of its own file, and the later days of the run that wait
+    // for it.
+    struct TReadingDay {
+        std::string Path;
+        std::vector<TDayOfFile> Waiting;
+    };
+    TReadingDay reading_;
+    // The user was asked whether to read the day being read as it is.
+    bool askedShortDay_ = false;
     // Names added in bulk are appended; the list is sorted once at the end.
     bool deferResort_ = false;
     // A complete build started from an empty list.

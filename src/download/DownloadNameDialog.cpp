@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "Dates.h"
+#include "DayFiles.h"
 #include "DesktopFonts.h"
 #include "DownloadedFiles.h"
 #include "FileDialogs.h"
@@ -52,6 +53,14 @@ TNumberEdit* ValueEdit(QWidget* parent, const char* name) {
     edit->SetDecimals(3);
     edit->SetMinusOK(false);
     return edit;
+}
+
+// The files a box offers, by their own names (its texts may mark a refused day).
+std::vector<std::string> OfferedNames(const QComboBox& box) {
+    std::vector<std::string> names;
+    for (int i = 0; i < box.count(); ++i)
+        names.push_back(FromQString(box.itemData(i).toString()));
+    return names;
 }
 
 } // namespace
@@ -316,12 +325,11 @@ void TDownloadNameDlg::PrepareUpdateList() {
         LoadFiles(File);
         return;
     }
+    // The hints show the files as the box does, a refused day marked.
     const auto item = [this](int i) {
         return i >= 0 && i < fileBox_->count() ? FromQString(fileBox_->itemText(i)) : "";
     };
-    std::vector<std::string> files;
-    for (int i = 0; i < fileBox_->count(); ++i)
-        files.push_back(item(i));
+    const std::vector<std::string> files = OfferedNames(*fileBox_);
     const std::string hint = "Update list from price file with ";
     latestBtn_->setToolTip(ToQString(hint + "latest date [" + item(0) + "]"));
     nextBtn_->setToolTip(ToQString(hint + "next date after current date [" +
@@ -367,9 +375,7 @@ void TDownloadNameDlg::SelectFileKind() {
 }
 
 void TDownloadNameDlg::LatestOrNextClick() {
-    std::vector<std::string> files;
-    for (int i = 0; i < fileBox_->count(); ++i)
-        files.push_back(FromQString(fileBox_->itemData(i).toString()));
+    const std::vector<std::string> files = OfferedNames(*fileBox_);
     const int index = nextBtn_->isChecked() ? NextFileIndex(files, listStyle_, ListDate) : 0;
     fileBox_->setCurrentIndex(files.empty() ? -1 : index);
     File = fileBox_->currentIndex() >= 0 ? files[static_cast<size_t>(index)] : "";
@@ -395,10 +401,16 @@ void TDownloadNameDlg::StoreValues() {
 
 // ---- Files and codes ----
 
+// Update list offers the days whose file was refused as well, shown as refused: the next day
+// after the list's may be one.
 void TDownloadNameDlg::LoadFiles(const std::string& selectFile) {
     fileBox_->clear();
-    for (const std::string& name : ListSourceFiles(Folder, mask_.substr(2), listStyle_)) {
-        fileBox_->addItem(ToQString(TidyPathCase(name)), ToQString(name));
+    const bool days = Mode == ModeUpdateList;
+    const std::string extension = mask_.substr(2);
+    for (const std::string& name : days ? ListDayFiles(Folder, extension, listStyle_)
+                                        : ListSourceFiles(Folder, extension, listStyle_)) {
+        fileBox_->addItem(ToQString(TidyPathCase(name) + (days ? RefusedMark(Folder, name) : "")),
+                          ToQString(name));
         if (SameNameNoCase(name, selectFile)) fileBox_->setCurrentIndex(fileBox_->count() - 1);
     }
     if (fileBox_->currentIndex() >= 0 &&
@@ -406,8 +418,9 @@ void TDownloadNameDlg::LoadFiles(const std::string& selectFile) {
         fileBox_->setCurrentIndex(-1);
 }
 
+// A refused day is read from what was kept of it.
 std::string TDownloadNameDlg::FilePath() const {
-    return AddBackslash(Folder) + File;
+    return DayFilePath(Folder, File);
 }
 
 void TDownloadNameDlg::LoadCodes(const std::string& selectCode) {

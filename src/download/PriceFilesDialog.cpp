@@ -26,6 +26,11 @@ QLabel* CountLabel(QWidget* parent, const char* name) {
     return label;
 }
 
+// The file an item offers; its text marks a refused day.
+std::string NameOf(const QListWidgetItem& item) {
+    return FromQString(item.data(Qt::UserRole).toString());
+}
+
 } // namespace
 
 TLoadDaysDlg::TLoadDaysDlg(QWidget* parent) : QDialog(parent) {
@@ -88,8 +93,10 @@ void TLoadDaysDlg::showEvent(QShowEvent* event) {
     FileList.clear();
     daysBox_->blockSignals(true);
     daysBox_->clear();
-    for (const std::string& name : Files.OfferedFiles(Frequency))
-        daysBox_->addItem(ToQString(name));
+    for (const std::string& name : Files.OfferedFiles(Frequency)) {
+        auto* item = new QListWidgetItem(ToQString(Files.Label(name)), daysBox_);
+        item->setData(Qt::UserRole, ToQString(name));
+    }
     daysBox_->blockSignals(false);
     allBox_->setChecked(true);
     SelectMissing();
@@ -100,7 +107,7 @@ void TLoadDaysDlg::SelectMissing() {
     daysBox_->blockSignals(true);
     for (int i = 0; i < daysBox_->count(); ++i) {
         QListWidgetItem* item = daysBox_->item(i);
-        item->setSelected(Files.IsMissing(FromQString(item->text())));
+        item->setSelected(Files.IsWanted(NameOf(*item)));
     }
     daysBox_->blockSignals(false);
     ShowCounts();
@@ -122,7 +129,7 @@ void TLoadDaysDlg::DaysBoxClick() {
     bool missingChosen = true;
     for (int i = 0; i < daysBox_->count() && missingChosen; ++i) {
         const QListWidgetItem* item = daysBox_->item(i);
-        missingChosen = item->isSelected() == Files.IsMissing(FromQString(item->text()));
+        missingChosen = item->isSelected() == Files.IsWanted(NameOf(*item));
     }
     allBox_->setChecked(missingChosen);
     ShowCounts();
@@ -131,8 +138,7 @@ void TLoadDaysDlg::DaysBoxClick() {
 void TLoadDaysDlg::OKBtnClick() {
     FileList.clear();
     for (int i = 0; i < daysBox_->count(); ++i)
-        if (daysBox_->item(i)->isSelected())
-            FileList.push_back(FromQString(daysBox_->item(i)->text()));
+        if (daysBox_->item(i)->isSelected()) FileList.push_back(NameOf(*daysBox_->item(i)));
     if (FileList.empty()) {
         ShowTaskMessage("Select Date", "No date has been selected", true, mbOK, mtWarning);
         daysBox_->setFocus();

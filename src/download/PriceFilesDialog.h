@@ -1,9 +1,10 @@
 #pragma once
 
 // "Download prices files": the recent price files a data source offers, newest first, with the
-// files not yet in its download folder chosen; the user picks which to fetch. A weekly source
-// offers its Fridays' files only. The rule that names the files is TDateNamedFiles, usable
-// without the dialog.
+// files not yet in its download folder chosen (but for days before the service's first file);
+// the user picks which to fetch. A day whose file was refused is shown as refused, and chosen.
+// A weekly source offers its Fridays' files only. The rule that names the files is TDateNamedFiles,
+// usable without the dialog.
 
 #include <string>
 #include <vector>

@@ -64,8 +64,8 @@ TMessageBoxService* MessageBoxService() {
 }
 
 int ShowTaskMessage(const std::string& heading, const std::string& message, bool messageOnly,
-                    TMsgDlgButtons buttons, int kind) {
-    return MessageBoxService()->Show({heading, message, messageOnly, buttons, kind});
+                    TMsgDlgButtons buttons, int kind, int defaultResult) {
+    return MessageBoxService()->Show({heading, message, messageOnly, buttons, kind, defaultResult});
 }
 
 void ShowStandardMessage(int code) {

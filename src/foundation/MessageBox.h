@@ -52,6 +52,8 @@ struct TTaskMessage {
     bool MessageOnly = false;
     TMsgDlgButtons Buttons = mbOK;
     int Kind = mtWarning;
+    // The result of the button that has the focus (Enter presses it); mrNone for the first.
+    int DefaultResult = mrNone;
 };
 
 // What shows a message and answers with a modal result.
@@ -67,8 +69,9 @@ void SetMessageBoxService(TMessageBoxService* service);
 // The service in use: the installed one, or the default. Never nullptr.
 TMessageBoxService* MessageBoxService();
 
+// A question whose safe answer is not its first button names the button to focus.
 int ShowTaskMessage(const std::string& heading, const std::string& message, bool messageOnly,
-                    TMsgDlgButtons buttons, int kind);
+                    TMsgDlgButtons buttons, int kind, int defaultResult = mrNone);
 
 // One of the eight shared warnings, codes 0 to 7, with the OK button; other codes show nothing.
 void ShowStandardMessage(int code);

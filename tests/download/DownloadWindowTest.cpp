@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include "DataSources.h"
+#include "Dates.h"
 #include "DownloadJobSettings.h"
 #include "DownloadedFiles.h"
 #include "DownloadServers.h"
@@ -650,12 +651,14 @@ TEST_F(DownloadWindowTest, AFileThatCannotBeWrittenFailsAndTheOldOneStays) {
 }
 
 // Date-named price files: a day the server has no file for, before a day whose file came, is a
-// day without prices (a bank holiday). The run succeeds with the files that came and names those
-// days; a newest day that is missing, or any failure of another kind, still fails the run.
+// day without prices (a bank holiday), when the user has prices of a day before it. The run
+// succeeds with the files that came and names those days; a newest day that is missing, or any
+// failure of another kind, still fails the run.
 TEST_F(DownloadWindowTest, DaysWithoutAFileBeforeALaterDaysFileAreDaysWithoutPrices) {
     TScriptedMessageBox box({mrOk});
     TDownloadJob job = Job("files", {"240104.c", Names[0], "240107.c", Names[2]});
     job.DateStyle = 4;
+    job.FirstKnownDay = DMYToDay(3, 1, 124);
     TDownloadOutcome outcome = Run(job);
     EXPECT_TRUE(closedItself_);
     EXPECT_TRUE(outcome.AllDownloaded);
@@ -673,6 +676,18 @@ TEST_F(DownloadWindowTest, DaysWithoutAFileBeforeALaterDaysFileAreDaysWithoutPri
     EXPECT_TRUE(Has(log, "Days Without Prices"));
     EXPECT_TRUE(Has(log, "04Jan24   240104.c"));
     EXPECT_TRUE(Has(log, "07Jan24   240107.c"));
+
+    // Without a day the user has prices of, the run's first day lies before the first file the
+    // service has: it is no day without prices, and no failure either; the log notes it.
+    TScriptedMessageBox firstBox({mrOk});
+    job.FirstKnownDay = 0;
+    outcome = Run(job);
+    EXPECT_TRUE(outcome.AllDownloaded);
+    EXPECT_EQ(outcome.NoPriceDays, std::vector<std::string>{"240107.c"});
+    EXPECT_EQ(outcome.BeforeFirstFile, std::vector<std::string>{"240104.c"});
+    EXPECT_EQ(firstBox.Last().Message.find("240104.c"), std::string::npos);
+    EXPECT_TRUE(Has(Log(), "Not on the web site, being older than its first file: 1 day"));
+    EXPECT_TRUE(Has(Log(), "04Jan24   240104.c"));
 
     const struct {
         const char* What;

@@ -6,6 +6,7 @@
 #include "Clock.h"
 #include "DataSources.h"
 #include "Dates.h"
+#include "DayFiles.h"
 #include "Folders.h"
 
 namespace {
@@ -136,4 +137,12 @@ bool TDateNamedFiles::IsMissing(const std::string& fileName) const {
     if (DownloadFolder.empty()) return true;
     std::error_code ec;
     return !std::filesystem::exists(AddBackslash(DownloadFolder) + fileName, ec);
+}
+
+std::string TDateNamedFiles::Label(const std::string& fileName) const {
+    return DownloadFolder.empty() ? fileName : fileName + RefusedMark(DownloadFolder, fileName);
+}
+
+bool TDateNamedFiles::IsWanted(const std::string& fileName) const {
+    return IsMissing(fileName) && DateFromStyledText(DateStyle, fileName) >= FirstKnownDay;
 }

@@ -21,6 +21,8 @@ public:
     int DateStyle = 3;
     std::string Extension = "csv";
     std::string DownloadFolder;
+    // The oldest day the user has prices or a file of (DayFiles.h); 0 when there is none.
+    double FirstKnownDay = 0;
 
     // The timing settings of a data source.
     void TakeSource(const TMasterFile& source);
@@ -44,6 +46,11 @@ public:
     std::vector<std::string> OfferedFiles(int frequency) const;
     // True when the file is not in the download folder yet.
     bool IsMissing(const std::string& fileName) const;
+    // The file's name as the lists of days show it: marked when the day's file was refused as
+    // not the day's prices, its name free (DayFiles.h).
+    std::string Label(const std::string& fileName) const;
+    // A file worth fetching: missing, and not of a day before the service's first file.
+    bool IsWanted(const std::string& fileName) const;
 
 private:
     // Walks the files back from the availability date, newest first, while keep says so.

@@ -1,5 +1,6 @@
 #include "DayPricesCheck.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 #include "DataSources.h"
@@ -18,22 +19,30 @@ double LineClose(const std::string& line, int dataFeed) {
 
 } // namespace
 
+int LackingNamesAllowed(int priced) {
+    return std::min(std::max(2, priced / 50), priced / 2);
+}
+
 TDayPricesCheck CheckDayPrices(TDownloadList& list, const std::vector<std::string>& parsedLines,
                                int dataFeed) {
-    std::unordered_set<std::string> priced;
-    for (int n = 1; n <= list.EntryCount(); ++n) {
-        const TDownloadEntry entry = list.GetEntry(n);
-        if (entry.Close != 0) priced.insert(LowCaseText(entry.Code.Str()));
-    }
     TDayPricesCheck check;
-    check.Priced = static_cast<int>(priced.size());
+    check.LastDay = list.GetListDate();
     std::unordered_set<std::string> given;
     for (const std::string& line : parsedLines) {
         if (LineClose(line, dataFeed) == 0) continue;
         ++check.PriceLines;
-        const std::string code = LowCaseText(ParsedField(line, 1));
-        if (priced.contains(code)) given.insert(code);
+        given.insert(LowCaseText(ParsedField(line, 1)));
     }
-    check.Given = static_cast<int>(given.size());
+    std::unordered_set<std::string> priced;
+    for (int n = 1; n <= list.EntryCount(); ++n) {
+        const TDownloadEntry entry = list.GetEntry(n);
+        const std::string code = LowCaseText(entry.Code.Str());
+        if (entry.Close == 0 || !priced.insert(code).second) continue;
+        if (given.contains(code))
+            ++check.Given;
+        else
+            check.Lacking.push_back(entry.Code.Str() + " " + entry.Name.Str());
+    }
+    check.Priced = static_cast<int>(priced.size());
     return check;
 }

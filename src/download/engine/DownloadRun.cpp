@@ -64,6 +64,7 @@ void TDownloadRun::Show(const std::string& dateText, const std::string& timeText
     notFetched_.clear();
     notFound_.clear();
     noPriceDays_.clear();
+    beforeFirstFile_.clear();
     machine_.Reset();
     for (TRunField field : {TRunField::Connection, TRunField::ConnectionStatus, TRunField::WebSite,
                             TRunField::WebStatus, TRunField::Destination, TRunField::Download})
@@ -157,6 +158,7 @@ TDownloadOutcome TDownloadRun::Outcome() const {
     outcome.Downloaded = downloaded_;
     outcome.Failures = failures_;
     outcome.NoPriceDays = noPriceDays_;
+    outcome.BeforeFirstFile = beforeFirstFile_;
     return outcome;
 }
 
@@ -482,28 +484,47 @@ void TDownloadRun::Fail(const std::string& name, const std::string& reason) {
 // arrived, those days are days without prices (a bank holiday) rather than failures: a service
 // publishes no file for a day without trading, and would otherwise stop every later update.
 // Any other failure (or a cancel) leaves them failures, as is a missing newest day, which may
-// only not be out yet.
+// only not be out yet. Of those days, the ones older than any the user has prices or a file of
+// lie before the service's first file (a new user's first run asks for more days than the
+// service keeps): they are no days without prices.
 void TDownloadRun::SettleNoPriceDays() {
     if (cancelled_ || job_.DateStyle == 0 || failures_.empty()) return;
     double newestArrived = 0;
-    for (const std::string& name : downloaded_)
-        newestArrived = std::max(newestArrived, DateFromStyledText(job_.DateStyle, name));
+    double first = job_.FirstKnownDay;
+    for (const std::string& name : downloaded_) {
+        const double day = DateFromStyledText(job_.DateStyle, name);
+        newestArrived = std::max(newestArrived, day);
+        if (day > 0 && (first <= 0 || day < first)) first = day;
+    }
     const auto noPriceDay = [&](const TFileFailure& failure) {
         const double day = DateFromStyledText(job_.DateStyle, failure.File);
         return day > 0 && day < newestArrived &&
                std::find(notFound_.begin(), notFound_.end(), failure.File) != notFound_.end();
     };
     if (!std::all_of(failures_.begin(), failures_.end(), noPriceDay)) return;
-    for (const TFileFailure& failure : failures_)
-        noPriceDays_.push_back(failure.File);
+    for (const TFileFailure& failure : failures_) {
+        const bool beforeFirst = DateFromStyledText(job_.DateStyle, failure.File) < first;
+        (beforeFirst ? beforeFirstFile_ : noPriceDays_).push_back(failure.File);
+    }
     failures_.clear();
 }
 
 void TDownloadRun::ReportNoPriceDays() {
-    std::vector<TNoPriceDay> days;
+    std::vector<TDayOfFile> days;
     for (const std::string& name : noPriceDays_)
         days.push_back({name, DayToText(DateFromStyledText(job_.DateStyle, name))});
     Report(BuildNoPriceDaysReport(days), mtInformation);
+}
+
+// Said in the log only: nothing is missing that the user had or could have had.
+void TDownloadRun::NoteBeforeFirstFile() {
+    if (beforeFirstFile_.empty()) return;
+    log_.Line("");
+    log_.Line("Not on the web site, being older than its first file: " +
+              std::to_string(beforeFirstFile_.size()) +
+              (beforeFirstFile_.size() == 1 ? " day" : " days"));
+    for (const std::string& name : beforeFirstFile_)
+        log_.Line(DayToText(DateFromStyledText(job_.DateStyle, name)) + "   " + name);
 }
 
 void TDownloadRun::FinishFiles() {
@@ -514,6 +535,7 @@ void TDownloadRun::FinishFiles() {
     if (failures_.empty() && !cancelled_) {
         phase_ = TPhase::Ended;
         allDownloaded_ = true;
+        NoteBeforeFirstFile();
         if (!noPriceDays_.empty()) ReportNoPriceDays();
         view_.RunEnded();
         view_.CloseWindow(true);

@@ -14,6 +14,9 @@
 // Files named by their dates: a day whose file the server does not have ("404 Not Found") while
 // a later day's file of the run arrived is a day without prices (a bank holiday), not a failure.
 // The run then counts as a success for the files that arrived, and its report names those days.
+// A day older than any the user has prices or a file of (and than every file that arrived) lies
+// before the service's first file: no day without prices, and no failure either; the log notes
+// it.
 
 #include <cstdint>
 #include <deque>
@@ -51,6 +54,8 @@ struct TDownloadJob {
     std::string FileKind = "a downloaded file";
     // The date style (1 to 6) the files are named in; 0 when they are not named by date.
     int DateStyle = 0;
+    // The oldest day the user has prices or a file of (DayFiles.h); 0 when there is none.
+    double FirstKnownDay = 0;
     // When set, a file is kept only when one of its lines passes (a price line of the source's
     // layout); one in which none does is kept beside under RefusedFilePath of its name instead.
     std::function<bool(std::string_view line)> ContentLine;
@@ -71,6 +76,9 @@ struct TDownloadOutcome {
     // The days the server had no file for while a later day's file arrived: days without
     // prices, in the order of the list. They are not among the failures.
     std::vector<std::string> NoPriceDays;
+    // The days the server had no file for that lie before its first file (and before a later
+    // day's file that arrived). Neither failures nor days without prices.
+    std::vector<std::string> BeforeFirstFile;
 };
 
 class TDownloadRun : public TRunEvents, private THttpReceiver, private TDialMachine::TOwner {
@@ -117,6 +125,7 @@ private:
     bool KeepFile(TSafeFileWriter& file);
     void RefuseContent(TSafeFileWriter& file);
     void SettleNoPriceDays();
+    void NoteBeforeFirstFile();
     void ReportNoPriceDays();
     void FinishFiles();
     void FailWholeRun(const std::string& reason);
@@ -155,4 +164,5 @@ private:
     // without prices.
     std::vector<std::string> notFound_;
     std::vector<std::string> noPriceDays_;
+    std::vector<std::string> beforeFirstFile_;
 };

@@ -23,13 +23,13 @@ double FieldValue(const std::string& line, int n) {
     return TextToNumber(ParsedField(line, n), ok);
 }
 
-bool HasExtension(const std::string& name, const std::string& extension) {
+} // namespace
+
+bool HasFileExtension(const std::string& name, const std::string& extension) {
     const std::string tail = "." + extension;
     return name.size() > tail.size() &&
            SameNameNoCase(std::string_view(name).substr(name.size() - tail.size()), tail);
 }
-
-} // namespace
 
 std::string ParsedField(std::string_view line, int n) {
     size_t start = 0;
@@ -49,17 +49,32 @@ int PriceRefreshStep(int lines, bool codeOrder) {
     return codeOrder ? step : std::min(step, 10);
 }
 
-TPriceReadResult TListPriceReader::ReadFile(const std::string& path, TListPriceView& view) {
-    TPriceReadResult result;
+std::vector<std::string> TListPriceReader::ParseFile(const std::string& path,
+                                                     std::string& fileDate) {
     const int feed = MasterFiles.Source(source_).DataFeed;
-    MasterFiles.ReadSourceFile(path, feed + FileOfClose, source_, result.FileDate);
+    MasterFiles.ReadSourceFile(path, feed + FileOfClose, source_, fileDate);
     std::vector<std::string> lines = MasterFiles.ParsedLines;
     std::sort(lines.begin(), lines.end());
-    if (DaysOnly) {
-        result.Day = CheckDayPrices(list_, lines, feed);
-        result.Refused = !result.Day.IsDayOfPrices();
+    return lines;
+}
+
+TDayPricesCheck TListPriceReader::JudgeFile(const std::string& path) {
+    std::string fileDate;
+    return CheckDayPrices(list_, ParseFile(path, fileDate), MasterFiles.Source(source_).DataFeed);
+}
+
+TPriceReadResult TListPriceReader::ReadFile(const std::string& path, TListPriceView& view) {
+    TPriceReadResult result;
+    const std::vector<std::string> lines = ParseFile(path, result.FileDate);
+    result.Day = CheckDayPrices(list_, lines, MasterFiles.Source(source_).DataFeed);
+    if (!result.Day.IsDayOfPrices()) {
+        // A file without one price line has nothing to read as it is.
+        result.ReadAsItIs =
+            result.Day.PriceLines > 0 && view.ReadShortDay(result.Day, result.FileDate);
+        result.Refused = !result.ReadAsItIs;
         if (result.Refused) return result;
     }
+    if (NewerThanList) list_.SetListDate(NoListDate);
     if (!SettleDate(result)) return result;
     result.Read = true;
     if (ZeroOnNewDate) {
@@ -144,7 +159,7 @@ std::vector<std::string> ListSourceFiles(const std::string& folder, const std::s
     std::error_code ec;
     for (const auto& item : fs::directory_iterator(folder, ec)) {
         const std::string name = item.path().filename().string();
-        if (!item.is_regular_file(ec) || !HasExtension(name, extension)) continue;
+        if (!item.is_regular_file(ec) || !HasFileExtension(name, extension)) continue;
         double date = 0;
         if (dateStyle != 0) {
             date = DateFromStyledText(dateStyle, name);

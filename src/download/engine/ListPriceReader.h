@@ -2,9 +2,11 @@
 
 // Reading a data source's downloaded price files into its download list: the files of the
 // source's folder named by their dates, the choice of the next file after the list's date, and
-// the reading of one file: the list takes the file's date (a newer one always, an older one only
-// when the user says so), every value may be cleared first for a new day, and each code of the
-// file that the list holds takes its values. Codes the list does not hold are passed over.
+// the reading of one file: it is judged first (DayPricesCheck.h), and one that is not a day's
+// prices is read only at the user's word; the list takes the file's date (a newer one always, an
+// older one only when the user says so), every value may be cleared first for a new day, and
+// each code of the file that the list holds takes its values. Codes the list does not hold are
+// passed over.
 
 #include <string>
 #include <string_view>
@@ -28,14 +30,22 @@ public:
     virtual void FollowLine(int line, int count, int entry) {
         (void)line, (void)count, (void)entry;
     }
+    // The file is not a day's prices, though it holds price lines: true reads it as it is. Only
+    // the user may say so; nobody is asked by default.
+    virtual bool ReadShortDay(const TDayPricesCheck& day, const std::string& fileDate) {
+        (void)day, (void)fileDate;
+        return false;
+    }
 };
 
 struct TPriceReadResult {
     // False when the user cancelled the earlier-date question, or the file was refused: nothing
     // was read.
     bool Read = false;
-    // Only a day's prices were to be read, and the file holds none (DayPricesCheck.h).
+    // The file is not a day's prices (DayPricesCheck.h) and was not read.
     bool Refused = false;
+    // The file is not a day's prices and was read as it is, at the user's word.
+    bool ReadAsItIs = false;
     TDayPricesCheck Day;
     bool DateChanged = false;
     // Entries that took values.
@@ -52,12 +62,18 @@ public:
     // The first file of a newer date clears every value before its own are stored; cleared
     // once a file has been read.
     bool ZeroOnNewDate = false;
-    // The file is read only when it holds a day's prices (a catch-up run reads days).
-    bool DaysOnly = false;
+    // Every file counts as newer than the list, whatever the dates (a catch-up run, whose
+    // files follow each other): the list's date is set aside once the file has been judged
+    // against it, so nothing asks about a date.
+    bool NewerThanList = false;
 
     TPriceReadResult ReadFile(const std::string& path, TListPriceView& view);
+    // The file judged against the list, nothing of it read.
+    TDayPricesCheck JudgeFile(const std::string& path);
 
 private:
+    // The file's parsed lines, sorted, and its date.
+    std::vector<std::string> ParseFile(const std::string& path, std::string& fileDate);
     // The list's date follows the file's by the date rules; false when the user cancelled.
     bool SettleDate(TPriceReadResult& result);
     void ClearValues();
@@ -74,6 +90,9 @@ std::string ParsedField(std::string_view line, int n);
 // How often the window follows the reading: every s-th stored line, s from the number of lines
 // (1 to 100, at most 10 unless the list is in code order, where codes are found by halves).
 int PriceRefreshStep(int lines, bool codeOrder);
+
+// A name ending in a point and the extension (case ignored), with something before them.
+bool HasFileExtension(const std::string& name, const std::string& extension);
 
 // The files of the folder with the extension (case ignored). With a date style (1 to 6) only the
 // files named by a date in that style, newest first; without one every such file, by name.

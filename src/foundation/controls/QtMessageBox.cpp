@@ -271,12 +271,15 @@ int TQtMessageBox::Show(const TTaskMessage& message) {
 
     const std::vector<TTaskButton> buttons = TaskDialogButtons(message.Buttons);
     std::vector<QPushButton*> shown;
+    QPushButton* focused = nullptr;
     for (const TTaskButton& b : buttons) {
         QPushButton* button = box.addButton(ToQString(b.Caption), ResultRole(b.Result));
         button->setObjectName(QString::fromStdString(b.Name));
         shown.push_back(button);
+        if (b.Result == message.DefaultResult) focused = button;
     }
-    if (!shown.empty()) box.setDefaultButton(shown.front());
+    if (focused == nullptr && !shown.empty()) focused = shown.front();
+    if (focused != nullptr) box.setDefaultButton(focused);
     FitToScreen(box);
 
     box.exec();

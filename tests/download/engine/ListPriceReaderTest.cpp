@@ -101,7 +101,7 @@ TEST_F(ListPriceReaderTest, AnOlderFileIsReadOnlyAsTheUserSays) {
                  {0, true, true, "10Jan09", 7.5}};
     for (const auto& c : cases) {
         MakeList("10Jan09");
-        const std::string file = Price("09012009.c", "ABC,7.5\r\nZZZ,9\r\n");
+        const std::string file = Price("09012009.c", "ABC,7.5\r\nDEF,8\r\nZZZ,9\r\n");
         TScriptedMessageBox box;
         if (!c.allFiles) box.Answer({c.answer});
         TListPriceReader reader(list_, 1);
@@ -127,25 +127,26 @@ TEST_F(ListPriceReaderTest, ANewDayStartsFromClearedValues) {
     MakeList("09Jan09", FeedCloseVolume);
     TListPriceReader reader(list_, 1);
     reader.ZeroOnNewDate = true;
-    const TPriceReadResult result = reader.ReadFile(Price("12012009.c", "ABC,12.5,125\r\n"), view_);
+    const TPriceReadResult result =
+        reader.ReadFile(Price("12012009.c", "ABC,12.5,125\r\nDEF,3,30\r\n"), view_);
     EXPECT_TRUE(result.DateChanged);
-    EXPECT_EQ(result.Stored, 1);
+    EXPECT_EQ(result.Stored, 2);
     EXPECT_FALSE(reader.ZeroOnNewDate);
     EXPECT_EQ(list_.GetListDate(), "12Jan09");
     EXPECT_DOUBLE_EQ(list_.GetClose(1), 12.5);
     EXPECT_DOUBLE_EQ(list_.GetVolume(1), 125);
-    EXPECT_DOUBLE_EQ(list_.GetClose(2), 0);
+    EXPECT_DOUBLE_EQ(list_.GetClose(3), 0);
     EXPECT_DOUBLE_EQ(list_.GetVolume(3), 0);
-    EXPECT_EQ(view_.Calls, (std::vector<std::string>{"cleared", "date", "1/1:1"}));
+    EXPECT_EQ(view_.Calls, (std::vector<std::string>{"cleared", "date", "1/2:1", "2/2:2"}));
 
     reader.ReadFile(Price("12012009.c", "DEF,4,400\r\n"), view_);
     EXPECT_DOUBLE_EQ(list_.GetClose(1), 12.5);
     EXPECT_DOUBLE_EQ(list_.GetVolume(2), 400);
 }
 
-// Read as a day, a file must give prices for at least half of the codes that had a price on the
-// list's last day (here ABC, DEF and GHI); one that gives fewer is refused and nothing of it is
-// read. Codes are matched in any case; a close that reads as 0, or as no number, gives no price.
+// Every file is read as a day: of the three codes that had a price on the list's last day (ABC,
+// DEF and GHI) it may lack one; one that lacks more is refused and nothing of it is read. Codes
+// are matched in any case; a close that reads as 0, or as no number, gives no price.
 TEST_F(ListPriceReaderTest, AFileReadAsADayMustGivePricesForMostOfTheList) {
     const struct {
         const char* What;
@@ -167,7 +168,6 @@ TEST_F(ListPriceReaderTest, AFileReadAsADayMustGivePricesForMostOfTheList) {
         view_.Calls.clear();
         TListPriceReader reader(list_, 1);
         reader.ZeroOnNewDate = true;
-        reader.DaysOnly = true;
         const TPriceReadResult result = reader.ReadFile(Price("12012009.c", c.Lines), view_);
         EXPECT_EQ(result.Read, c.Taken);
         EXPECT_EQ(result.Refused, !c.Taken);
@@ -201,7 +201,6 @@ TEST_F(ListPriceReaderTest, TheFirstDayOfAListNeedsOnePriceLine) {
         for (int n = 1; n <= 3; ++n)
             list_.SetClose(n, 0);
         TListPriceReader reader(list_, 1);
-        reader.DaysOnly = true;
         const TPriceReadResult result = reader.ReadFile(Price(c.File, c.Lines), view_);
         EXPECT_EQ(result.Day.Priced, 0);
         EXPECT_EQ(result.Read, c.Taken);
@@ -219,9 +218,52 @@ TEST_F(ListPriceReaderTest, AnOchlvFileFillsEveryValueAndACancelStopsBeforeTheNe
 
     MakeList("09Jan09", FeedOCHLV);
     UpdateCancelled = true;
-    reader.ReadFile(Price("12012009.ocv", "DEF,1,2,3,4,500\r\n"), view_);
-    EXPECT_DOUBLE_EQ(list_.GetClose(2), 2);
+    reader.ReadFile(Price("12012009.ocv", "DEF,1,2,3,4,500\r\nGHI,1,2,3,4,500\r\n"), view_);
     EXPECT_DOUBLE_EQ(list_.GetOpen(2), 0);
+    EXPECT_DOUBLE_EQ(list_.GetOpen(3), 0);
+}
+
+// A file that is not a day's prices but holds price lines is read as it is only when the user
+// says so, and then every code it lacks is 0 for the day; a file without a price line is not
+// offered at all.
+TEST_F(ListPriceReaderTest, AShortDayIsReadAsItIsOnlyAtTheUsersWord) {
+    class TAnsweringView : public TListPriceView {
+    public:
+        bool Answer = false;
+        std::vector<std::string> Asked;
+        bool ReadShortDay(const TDayPricesCheck& day, const std::string& fileDate) override {
+            Asked.push_back(std::to_string(day.Given) + " of " + std::to_string(day.Priced) +
+                            " on " + day.LastDay + ", for " + fileDate);
+            return Answer;
+        }
+    };
+    const struct {
+        const char* Lines;
+        bool Answer;
+        bool Asked;
+        bool Read;
+    } cases[] = {
+        {"ABC,5\r\n", false, true, false},
+        {"ABC,5\r\n", true, true, true},
+        {"ABC,0\r\nDEF,n/a\r\n", true, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Lines);
+        MakeList("09Jan09");
+        TAnsweringView view;
+        view.Answer = c.Answer;
+        TListPriceReader reader(list_, 1);
+        reader.ZeroOnNewDate = true;
+        const TPriceReadResult result = reader.ReadFile(Price("12012009.c", c.Lines), view);
+        EXPECT_EQ(view.Asked, c.Asked ? std::vector<std::string>{"1 of 3 on 09Jan09, for 12Jan09"}
+                                      : std::vector<std::string>{});
+        EXPECT_EQ(result.Read, c.Read);
+        EXPECT_EQ(result.ReadAsItIs, c.Read);
+        EXPECT_EQ(result.Refused, !c.Read);
+        EXPECT_EQ(list_.GetListDate(), c.Read ? "12Jan09" : "09Jan09");
+        EXPECT_EQ((std::vector<double>{list_.GetClose(1), list_.GetClose(2), list_.GetClose(3)}),
+                  c.Read ? (std::vector<double>{5, 0, 0}) : (std::vector<double>{1, 2, 3}));
+    }
 }
 
 TEST_F(ListPriceReaderTest, TheWindowFollowsEverySthLine) {

@@ -1,0 +1,406 @@
+// A day's price file that is not the whole day (cut short while the service still wrote it, or
+// published short) on every road that reads one: the unattended run, Complete update, Update
+// list/files, Update list and Load prices. A list of 500 names priced on 27Mar24; the service
+// serves the days after it, Good Friday and Easter Monday without a file. Every stored price is
+// compared with the feed.
+
+#include <set>
+
+#include <QListWidget>
+#include <QTest>
+
+#include "DownloadUpdatesKit.h"
+
+using namespace updates_kit;
+
+namespace {
+
+constexpr int FeedNames = 500;
+
+std::string FeedCode(int i) {
+    const std::string digits = std::to_string(i);
+    return "C" + std::string(3 - digits.size(), '0') + digits;
+}
+std::string FeedName(int i) {
+    const std::string digits = std::to_string(i);
+    return "Name " + std::string(3 - digits.size(), '0') + digits;
+}
+// The close of name i on a day of the month, in whole pence so that no range rounds it.
+double PriceOn(int i, int day) {
+    return 100 + 2 * i + day;
+}
+
+// What a day's file lacks of the whole day.
+struct TShort {
+    int Lines = FeedNames;      // only the first lines: the file cut while it was written
+    int Blank = 0;              // closes left blank, from the second name on, every 25th
+    std::set<int> Missing = {}; // names the file does not give (suspended shares)
+};
+
+// The held securities of the portfolio "held".
+const int Held[] = {2, 250, 499};
+
+class DownloadFeedTest : public DownloadDaysTest {
+protected:
+    DownloadFeedTest() {
+        for (const char* day : {"240327", "240328", "240402", "240403", "240404"})
+            fs::remove(home.Sub("served/" + std::string(day) + ".c"));
+        for (int day : {28, 2, 3, 4})
+            ServeFeed(day);
+        StartAt27();
+    }
+
+    // The list, a companies file of the 500 names and a portfolio holding three of them, as
+    // they stand on 27Mar24; nothing downloaded.
+    void StartAt27() {
+        window_.reset();
+        DownloadList.Deselect();
+        ResetDocuments();
+        std::string records = ListRecord("27Mar24", "F", 1);
+        std::vector<std::string> names;
+        for (int i = 1; i <= FeedNames; ++i) {
+            records += ListRecord(FeedCode(i), FeedName(i), PriceOn(i, 27));
+            names.push_back(FeedName(i));
+        }
+        WriteFixture(home.Sub("down/list.ms3"), records);
+        MakeFile("feed", names, {"27Mar24"});
+        SecondPortfolio.InitEmpty();
+        TSecurities& s = *SecondPortfolio.Securities;
+        for (int i : Held) {
+            s.InsertEntry(s.Count + 1);
+            s.Records[static_cast<size_t>(s.Count)].Name = FeedName(i);
+            s.Records[static_cast<size_t>(s.Count)].Price = PriceOn(i, 27);
+            s.Records[static_cast<size_t>(s.Count)].NumberHeld = 10;
+        }
+        SecondPortfolio.PriceDate = "27Mar24";
+        ASSERT_EQ(0, SecondPortfolio.SaveToFile(PortfolioPath("held")));
+        for (const auto& entry : fs::directory_iterator(home.Sub("down")))
+            if (entry.path().filename() != "list.ms3") fs::remove(entry.path());
+        Companies.NewFile();
+    }
+    // The day's file of the month's day as the service serves it: whole, or short.
+    void ServeFeed(int day, const TShort& cut = {}) {
+        std::string text;
+        for (int i = 1; i <= cut.Lines; ++i) {
+            if (cut.Missing.contains(i)) continue;
+            const bool blank = i >= 2 && (i - 2) % 25 == 0 && (i - 2) / 25 < cut.Blank;
+            text += FeedCode(i) + "," +
+                    (blank ? "" : std::to_string(static_cast<int>(PriceOn(i, day)))) + "\r\n";
+        }
+        WriteFixture(home.Sub("served/" + DayFile(day)), text);
+    }
+    static std::string DayFile(int day) {
+        return (day > 20 ? "2403" : "2404") + std::string(day < 10 ? "0" : "") +
+               std::to_string(day) + ".c";
+    }
+    static std::string DayText(int day) {
+        return (day < 10 ? "0" : "") + std::to_string(day) + (day > 20 ? "Mar24" : "Apr24");
+    }
+    // The list, the companies file and the portfolio as saved.
+    std::vector<std::string> Files() {
+        return {ReadFixture(home.Sub("down/list.ms3")), ReadFixture(CompaniesPath("feed")),
+                ReadFixture(PortfolioPath("held"))};
+    }
+    // Every price the list, the companies file and the portfolio hold after the days read, as
+    // the feed gave it: on each day every name's close, 0 for the names a day lacked.
+    void ExpectTheFeed(const std::vector<int>& days, int lastDay,
+                       const std::set<int>& lackedOn28 = {}) {
+        TDownloadList list;
+        list.SelectList(1);
+        EXPECT_EQ(list.GetListDate(), DayText(lastDay));
+        ASSERT_EQ(list.EntryCount(), FeedNames);
+        int wrong = 0;
+        for (int i = 1; i <= FeedNames && wrong < 5; ++i)
+            if (list.GetClose(i) != PriceOn(i, lastDay)) {
+                ++wrong;
+                ADD_FAILURE() << "list " << FeedCode(i) << " " << list.GetClose(i);
+            }
+        list.CloseFile();
+        Open("feed");
+        for (int day : days)
+            for (int i = 1; i <= FeedNames && wrong < 5; ++i) {
+                const double expected = day == 28 && lackedOn28.contains(i) ? 0 : PriceOn(i, day);
+                if (Close(FeedName(i), DayText(day)) != expected) {
+                    ++wrong;
+                    ADD_FAILURE() << FeedName(i) << " on " << DayText(day) << ": "
+                                  << Close(FeedName(i), DayText(day)) << " for " << expected;
+                }
+            }
+        EXPECT_TRUE(SecondPortfolio.LoadFromFile(PortfolioPath("held")));
+        EXPECT_EQ(SecondPortfolio.PriceDate.Str(), DayText(lastDay));
+        for (int n = 1; n <= 3; ++n)
+            EXPECT_EQ(SecondPortfolio.Securities->Records[static_cast<size_t>(n)].Price,
+                      PriceOn(Held[n - 1], lastDay));
+    }
+};
+
+} // namespace
+
+// The unattended run refuses a day cut after any number of its 500 lines, or with 20 closes
+// blank: the list, the companies file and the portfolio stay byte for byte, the file is kept
+// aside and asked for again, and the log says what it lacks, which later days were downloaded
+// and wait, and how to go on. Once the whole file is served, every stored price is the feed's.
+TEST_F(DownloadFeedTest, TheUnattendedRunRefusesADayCutShortUntilTheWholeDayComes) {
+    const struct {
+        const char* What;
+        TShort Day;
+        int Given;
+    } cases[] = {
+        {"cut after 1 line", {.Lines = 1}, 1},        {"cut after 240 lines", {.Lines = 240}, 240},
+        {"cut after 260 lines", {.Lines = 260}, 260}, {"cut after 450 lines", {.Lines = 450}, 450},
+        {"cut after 485 lines", {.Lines = 485}, 485}, {"20 closes blank", {.Blank = 20}, 480},
+    };
+    const std::vector<std::string> before = Files();
+    TScriptedMessageBox box;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        ServeFeed(28, c.Day);
+        RunUnattended();
+        EXPECT_TRUE(Files() == before) << "the list and the files are unchanged";
+        EXPECT_FALSE(fs::exists(home.Sub("down/240328.c")));
+        EXPECT_TRUE(fs::exists(home.Sub("down/240328.c.not-prices")));
+        const std::string log = Log();
+        const size_t refusal = log.rfind("\r\nNot a Day's Prices: ");
+        ASSERT_NE(refusal, std::string::npos) << log;
+        EXPECT_NE(log.find("File:     240328.c\r\nError:   Refused: the file gives prices for " +
+                               std::to_string(c.Given) + " of the 500 names priced on 27Mar24\r\n",
+                           refusal),
+                  std::string::npos)
+            << log.substr(refusal);
+        EXPECT_NE(log.find("These later days were downloaded and wait until this day is read:"
+                           "\r\n02Apr24   240402.c\r\n03Apr24   240403.c\r\n04Apr24   240404.c\r\n",
+                           refusal),
+                  std::string::npos)
+            << log.substr(refusal);
+        EXPECT_NE(log.find("Update list/files starts at it", refusal), std::string::npos);
+        for (int day : {2, 3, 4})
+            EXPECT_TRUE(fs::exists(home.Sub("down/" + DayFile(day))));
+    }
+    EXPECT_EQ(box.Count(), 0u);
+
+    ServeFeed(28);
+    RunUnattended();
+    ExpectTheFeed({28, 2, 3, 4}, 4);
+    EXPECT_FALSE(fs::exists(home.Sub("down/240328.c.not-prices")));
+    EXPECT_EQ(Asked("240328.c"), 7);
+    EXPECT_EQ(box.Count(), 0u);
+}
+
+// A day lacking three names (suspended shares) is the day: taken that same night, those three
+// at 0 on it, and every name it lacked noted in the log.
+TEST_F(DownloadFeedTest, ADayLackingAFewNamesIsTakenAndTheNamesNoted) {
+    ServeFeed(28, {.Missing = {7, 250, 431}});
+    TScriptedMessageBox box;
+    RunUnattended();
+    ExpectTheFeed({28, 2, 3, 4}, 4, {7, 250, 431});
+    EXPECT_FALSE(fs::exists(home.Sub("down/240328.c.not-prices")));
+    const std::string log = Log();
+    EXPECT_NE(log.find("\r\nDay read: "), std::string::npos) << log;
+    EXPECT_NE(log.find("File:     240328.c\r\nThe file gives prices for 497 of the 500 names "
+                       "priced on 27Mar24; these 3 names have no price (0) on 28Mar24:\r\n"
+                       "C007 Name 007\r\nC250 Name 250\r\nC431 Name 431\r\n"),
+              std::string::npos)
+        << log;
+    EXPECT_EQ(box.Count(), 0u);
+}
+
+// At the program, Complete update asks about a short day: what it lacks, the later days that
+// wait, and whether to read it as it is, with No focused. No reads nothing; Yes reads it as it
+// is, the names it lacks at 0 for that day, and goes on with the days after it.
+TEST_F(DownloadFeedTest, CompleteUpdateAsksWhetherToReadAShortDayAsItIs) {
+    ServeFeed(28, {.Lines = 167});
+    const std::vector<std::string> before = Files();
+    TEnterMaster& window = OpenList();
+    TScriptedMessageBox box({mrNo});
+    window.Edit_UpdateAllClick();
+    ASSERT_EQ(box.Headings(), std::vector<std::string>{"Not a Day's Prices"});
+    const TTaskMessage& asked = box.Last();
+    EXPECT_EQ(asked.Buttons, mbYesNo);
+    EXPECT_EQ(asked.DefaultResult, mrNo);
+    EXPECT_EQ(asked.Message.substr(0, asked.Message.find("\r\r")),
+              "File:     240328.c\rError:   The file gives prices for 167 of the 500 names "
+              "priced on 27Mar24");
+    EXPECT_NE(asked.Message.find("\r02Apr24   240402.c\r03Apr24   240403.c\r04Apr24   240404.c"),
+              std::string::npos)
+        << asked.Message;
+    EXPECT_NE(asked.Message.find("Do you want to read it as it is? The 333 names it lacks would "
+                                 "have no price (0) on 28Mar24, in the list and in every file."),
+              std::string::npos)
+        << asked.Message;
+    EXPECT_TRUE(Files() == before);
+    EXPECT_TRUE(fs::exists(home.Sub("down/240328.c.not-prices")));
+
+    box.Answer({mrYes});
+    window.Edit_UpdateAllClick();
+    std::set<int> lacked;
+    for (int i = 168; i <= FeedNames; ++i)
+        lacked.insert(i);
+    ExpectTheFeed({28, 2, 3, 4}, 4, lacked);
+    EXPECT_TRUE(fs::exists(home.Sub("down/240328.c")));
+    EXPECT_FALSE(fs::exists(home.Sub("down/240328.c.not-prices")));
+    EXPECT_NE(Log().find("\r\nRead as it is: "), std::string::npos);
+    EXPECT_EQ(box.AnswersLeft(), 0u);
+}
+
+// After a refused day, Update list/files starts at it and shows it as refused: OK reads it
+// first, asking; choosing a later first file passes it, and it is named as a day without
+// prices. The unattended run of a source whose files the user fetches reads the refused day
+// rather than pass it.
+TEST_F(DownloadFeedTest, UpdateListAndFilesStartsAtTheRefusedDayOrPassesItWithAWord) {
+    ServeFeed(28, {.Lines = 260});
+    RunUnattended();
+    const std::vector<std::string> before = Files();
+    ASSERT_TRUE(fs::exists(home.Sub("down/240328.c.not-prices")));
+
+    TEnterMaster& window = OpenList();
+    const auto chooseDays = [](int ups) {
+        WhenModal<TDaysToUpdateDlg>([ups](TDaysToUpdateDlg* dialog) {
+            auto* first = dialog->findChild<QComboBox*>("FirstFileBox");
+            EXPECT_EQ(first->currentText(), "240328.c  (refused)");
+            for (int k = 0; k < ups; ++k)
+                QTest::keyClick(first, Qt::Key_Up);
+            QTest::mouseClick(dialog->findChild<QPushButton*>("OKBtn"), Qt::LeftButton);
+        });
+    };
+    TScriptedMessageBox box({mrNo});
+    chooseDays(0);
+    window.Edit_UpdateListFilesClick();
+    ASSERT_EQ(box.Count(), 1u);
+    EXPECT_EQ(box.Last().Heading, "Not a Day's Prices");
+    EXPECT_NE(box.Last().Message.find("gives prices for 260 of the 500"), std::string::npos);
+    EXPECT_TRUE(Files() == before);
+    EXPECT_TRUE(fs::exists(home.Sub("down/240328.c.not-prices")));
+
+    // Nobody at the program: the run reads the refused day, refuses it again, and waits.
+    MasterFiles.Source(1).Method = MethodIndependent;
+    TDownSwitch::Instance().RunAutomaticDownload(1, 2);
+    Release(DownloadListTagBase + 1);
+    EXPECT_TRUE(Files() == before);
+    EXPECT_EQ(box.Count(), 1u);
+
+    TEnterMaster& again = OpenList(MethodIndependent);
+    box.Answer({mrOk});
+    chooseDays(1);
+    again.Edit_UpdateListFilesClick();
+    ASSERT_EQ(box.Count(), 2u);
+    EXPECT_EQ(box.Last().Heading, "Days Without Prices");
+    EXPECT_NE(box.Last().Message.find("\r\r28Mar24   240328.c\r\r"), std::string::npos)
+        << box.Last().Message;
+    Open("feed");
+    EXPECT_EQ(Close(FeedName(1), "28Mar24"), -1);
+    ExpectTheFeed({2, 3, 4}, 4);
+    EXPECT_NE(Log().find("\r\nDays Without Prices: "), std::string::npos);
+}
+
+// Update list (F5) judges the file it reads: the question names the later days of the folder
+// that wait; No keeps it aside, and the next Update list offers it, shown as refused; Yes reads
+// it as it is. A file handed to the program is asked about the same way and left where it is.
+TEST_F(DownloadFeedTest, UpdateListAndAHandedFileAskBeforeReadingAShortDay) {
+    ServeFeed(28, {.Lines = 20});
+    for (const char* day : {"240328.c", "240402.c"})
+        fs::copy_file(home.Sub("served/") + day, home.Sub("down/") + day);
+    const std::vector<std::string> before = Files();
+    TEnterMaster& window = OpenList();
+    std::string offered;
+    const auto takeNext = [&offered] {
+        WhenModal<TDownloadNameDlg>([&offered](TDownloadNameDlg* dialog) {
+            offered = dialog->findChild<QComboBox*>("FileBox")->currentText().toStdString();
+            QTest::mouseClick(dialog->findChild<QPushButton*>("OKBtn"), Qt::LeftButton);
+        });
+    };
+    TScriptedMessageBox box({mrNo});
+    takeNext();
+    window.Edit_UpdateListClick();
+    EXPECT_EQ(offered, "240328.c");
+    ASSERT_EQ(box.Count(), 1u);
+    EXPECT_EQ(box.Last().DefaultResult, mrNo);
+    EXPECT_NE(box.Last().Message.find("gives prices for 20 of the 500 names priced on 27Mar24"),
+              std::string::npos);
+    EXPECT_NE(box.Last().Message.find("until this day is read:\r02Apr24   240402.c\r\r"),
+              std::string::npos)
+        << box.Last().Message;
+    EXPECT_TRUE(Files() == before);
+    EXPECT_TRUE(fs::exists(home.Sub("down/240328.c.not-prices")));
+
+    const std::string handed = home.Sub("handed/240328.c");
+    WriteFixture(handed, ReadFixture(home.Sub("served/240328.c")));
+    box.Answer({mrNo});
+    window.UpdateFromPriceFile(handed);
+    EXPECT_EQ(box.Count(), 2u);
+    EXPECT_NE(box.Last().Message.find("No reads nothing of it: the file is left where it is."),
+              std::string::npos);
+    EXPECT_TRUE(Files() == before);
+    EXPECT_TRUE(fs::exists(handed));
+
+    box.Answer({mrYes});
+    takeNext();
+    window.Edit_UpdateListClick();
+    EXPECT_EQ(offered, "240328.c  (refused)");
+    TDownloadList list;
+    list.SelectList(1);
+    EXPECT_EQ(list.GetListDate(), "28Mar24");
+    EXPECT_EQ(list.GetClose(20), PriceOn(20, 28));
+    EXPECT_EQ(list.GetClose(21), 0);
+    list.CloseFile();
+    EXPECT_TRUE(fs::exists(home.Sub("down/240328.c")));
+    EXPECT_FALSE(fs::exists(home.Sub("down/240328.c.not-prices")));
+    EXPECT_EQ(box.AnswersLeft(), 0u);
+}
+
+// Load prices judges what it fetched: a short day is kept aside at once and the user told; the
+// dialog then shows it as refused and chooses it, but not the days before the first file the
+// service had.
+TEST_F(DownloadFeedTest, LoadPricesKeepsAShortDayAsideAndOffersItAgain) {
+    ServeFeed(28, {.Lines = 450});
+    MasterFiles.Source(1).DaysAvailable = 10;
+    TEnterMaster& window = OpenList();
+    TScriptedMessageBox box({mrOk});
+    std::vector<std::string> chosen;
+    const auto load = [&chosen] {
+        WhenModal<TLoadDaysDlg>([&chosen](TLoadDaysDlg* dialog) {
+            chosen.clear();
+            for (QListWidgetItem* item :
+                 dialog->findChild<QListWidget*>("DaysBox")->selectedItems())
+                chosen.push_back(item->text().toStdString());
+            QTest::mouseClick(dialog->findChild<QPushButton*>("OKBtn"), Qt::LeftButton);
+        });
+    };
+    load();
+    window.Edit_LoadPricesClick();
+    EXPECT_EQ(chosen, (std::vector<std::string>{"240404.c", "240403.c", "240402.c", "240401.c",
+                                                "240329.c", "240328.c", "240327.c"}));
+    ASSERT_EQ(box.Headings(), std::vector<std::string>{"Not a Day's Prices"});
+    EXPECT_NE(box.Last().Message.find("gives prices for 450 of the 500"), std::string::npos);
+    EXPECT_TRUE(fs::exists(home.Sub("down/240328.c.not-prices")));
+    EXPECT_FALSE(fs::exists(home.Sub("down/240328.c")));
+
+    box.Answer({mrOk});
+    load();
+    window.Edit_LoadPricesClick();
+    EXPECT_EQ(chosen, (std::vector<std::string>{"240401.c", "240329.c", "240328.c  (refused)",
+                                                "240327.c"}));
+}
+
+// A new user's first run asks for more days than the service has: the days before its first
+// file are no days without prices. The holidays after it still are.
+TEST_F(DownloadDaysTest, DaysBeforeTheServicesFirstFileAreNoDaysWithoutPrices) {
+    WriteFixture(home.Sub("down/list.ms3"), ListRecord("???????", "F", 1) +
+                                                ListRecord("ACM", "Acme", 0) +
+                                                ListRecord("BOL", "Bolt", 0));
+    TScriptedMessageBox box;
+    RunUnattended();
+    EXPECT_EQ(List(), (std::vector<std::string>{"04Apr24", "ACM 104.0", "BOL 504.0"}));
+    const std::string log = Log();
+    const size_t named = log.find("\r\nDays Without Prices\r\n");
+    ASSERT_NE(named, std::string::npos) << log;
+    EXPECT_NE(log.find("\r\n29Mar24   240329.c\r\n01Apr24   240401.c\r\n03Apr24   240403.c\r\n\r\n",
+                       named),
+              std::string::npos)
+        << log.substr(named);
+    EXPECT_EQ(log.find("26Mar24   240326.c"), log.rfind("26Mar24   240326.c"));
+    const size_t before = log.find("Not on the web site, being older than its first file: ");
+    ASSERT_NE(before, std::string::npos) << log;
+    EXPECT_LT(before, named);
+    EXPECT_NE(log.find("26Mar24   240326.c", before), std::string::npos);
+    EXPECT_EQ(box.Count(), 0u);
+}
