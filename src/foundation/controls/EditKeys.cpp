@@ -13,6 +13,7 @@
 #include <QTextEdit>
 #include <QWidget>
 
+#include "EntryFields.h"
 #include "NumberEdits.h"
 #include "QtText.h"
 
@@ -149,8 +150,7 @@ void OnEnter(QWidget* control, std::function<void()> action) {
         target = number->InnerEdit();
         // The action reads the field: what was typed becomes its value first, as on leaving it.
         action = [number, action = std::move(action)] {
-            number->Commit();
-            action();
+            if (TakeEnteredEntry(*number)) action();
         };
     }
     if (auto* combo = qobject_cast<QComboBox*>(control); combo && combo->lineEdit())
@@ -164,7 +164,8 @@ bool PressDefaultButton(QWidget* field) {
     if (!field->hasFocus() || !button->isEnabled()) return true;
     TBlockWatch watch(field->window());
     button->setFocus(Qt::OtherFocusReason);
-    if (!watch.Blocked && button->hasFocus()) button->click();
+    if (!watch.Blocked && button->hasFocus() && !RefuseUntakenEntries(field->window()))
+        button->click();
     return true;
 }
 
