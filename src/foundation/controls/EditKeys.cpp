@@ -146,13 +146,13 @@ bool SetFocusSafe(QWidget* control) {
 
 void OnEnter(QWidget* control, std::function<void()> action) {
     QWidget* target = control;
-    if (auto* number = qobject_cast<TNumberEdit*>(control)) {
-        target = number->InnerEdit();
-        // The action reads the field: what was typed becomes its value first, as on leaving it.
-        action = [number, action = std::move(action)] {
-            if (TakeEnteredEntry(*number)) action();
+    if (auto* number = qobject_cast<TNumberEdit*>(control)) target = number->InnerEdit();
+    // The action reads the field: what was typed becomes its value first, as on leaving it, and
+    // what the field cannot take stops there, said.
+    if (auto* field = dynamic_cast<TEntryField*>(control))
+        action = [field, action = std::move(action)] {
+            if (TakeEnteredEntry(*field)) action();
         };
-    }
     if (auto* combo = qobject_cast<QComboBox*>(control); combo && combo->lineEdit())
         combo->lineEdit()->installEventFilter(new TEnterFilter(combo, action));
     target->installEventFilter(new TEnterFilter(target, std::move(action)));

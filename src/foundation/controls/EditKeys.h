@@ -19,7 +19,8 @@ bool CanTakeFocus(const QWidget* control);
 bool SetFocusSafe(QWidget* control);
 
 // Enter in the control (or, for a number field or an editable list, its edit) runs the action
-// and goes no further; the dialog's default button does not take it.
+// and goes no further; the dialog's default button does not take it. A date, time or number
+// field first takes its entry, and one it cannot take is said instead (TakeEnteredEntry).
 void OnEnter(QWidget* control, std::function<void()> action);
 
 // Enter that a field does not spend on a step of its own is for its dialog's default button.

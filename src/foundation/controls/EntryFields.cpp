@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QSpinBox>
+#include <QValidator>
 
 #include "EditKeys.h"
 #include "MessageBox.h"
@@ -29,15 +31,22 @@ std::string PlainCaption(QString caption) {
     return FromQString(caption.trimmed());
 }
 
-// The edit and the control it is the focus of (a number field for its inner edit).
+// The control an edit belongs to: a number field for its inner edit, a spin box for its edit.
 QWidget* FieldOf(QLineEdit* edit) {
     QWidget* parent = edit->parentWidget();
-    return parent != nullptr && parent->focusProxy() == edit ? parent : edit;
+    if (parent == nullptr) return edit;
+    return parent->focusProxy() == edit || edit->focusProxy() == parent ? parent : edit;
+}
+
+// Whether the field's edit, or the control it belongs to, has the focus.
+bool HasFocus(const TEntryField& field) {
+    const QWidget* focus = QApplication::focusWidget();
+    return focus != nullptr && (focus == field.EntryEdit() || focus == FieldOf(field.EntryEdit()));
 }
 
 void SayFault(TEntryField& field) {
     QLineEdit* edit = field.EntryEdit();
-    SetFocusSafe(edit);
+    SetFocusSafe(FieldOf(edit));
     edit->selectAll();
     ShowTaskMessage(field.FaultHeading(), FieldCaption(edit) + ": " + field.EntryFault(), true,
                     mbOK, mtWarning);
@@ -46,7 +55,7 @@ void SayFault(TEntryField& field) {
 // The value brought into range is shown where the focus now is, for the next act to take.
 void ShowAdjusted(TEntryField& field) {
     field.AdjustedUnseen = false;
-    SetFocusSafe(field.EntryEdit());
+    SetFocusSafe(FieldOf(field.EntryEdit()));
     field.EntryEdit()->selectAll();
 }
 
@@ -91,7 +100,9 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        auto* button = static_cast<QAbstractButton*>(watched);
+        // A button being destroyed is a button no longer: it still gets its focus taken away.
+        auto* button = qobject_cast<QAbstractButton*>(watched);
+        if (button == nullptr) return QObject::eventFilter(watched, event);
         switch (event->type()) {
         case QEvent::MouseButtonRelease: {
             const auto* mouse = static_cast<QMouseEvent*>(event);
@@ -160,6 +171,68 @@ private:
     std::function<std::string(const std::string&)> fault_;
 };
 
+// A spin box's part. Leaving it for a button that acts, the box puts its value back into its
+// edit before the button can ask; what was typed is held and comes back with the focus.
+class TSpinEntry : public QObject, public TEntryField {
+public:
+    explicit TSpinEntry(QSpinBox* spin)
+        : QObject(spin), spin_(spin), edit_(spin->findChild<QLineEdit*>()) {
+        spin->installEventFilter(this);
+    }
+
+    QLineEdit* EntryEdit() const override { return edit_; }
+    const char* FaultHeading() const override { return "Invalid Number"; }
+    std::string EntryFault() const override {
+        if (held_.isNull() && !edit_->isModified()) return {};
+        QString text = held_.isNull() ? spin_->text() : held_;
+        int at = 0;
+        const QValidator* rule = edit_->validator();
+        if (rule == nullptr || rule->validate(text, at) == QValidator::Acceptable) return {};
+        const std::string range = "a whole number from " + std::to_string(spin_->minimum()) +
+                                  " to " + std::to_string(spin_->maximum());
+        QString shown = text;
+        if (shown.startsWith(spin_->prefix())) shown.remove(0, spin_->prefix().size());
+        if (shown.endsWith(spin_->suffix())) shown.chop(spin_->suffix().size());
+        const std::string typed = FromQString(shown.trimmed());
+        return typed.empty() ? "The field cannot be left empty: type " + range + "."
+                             : typed + " is not " + range + ".";
+    }
+    TEntryTake TakeEntry() override {
+        if (!EntryFault().empty()) return TEntryTake::Refused;
+        spin_->interpretText();
+        return TEntryTake::Taken;
+    }
+    void CommitEntry() override {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            if (IsEnterKey(static_cast<QKeyEvent*>(event)) && !TakeEnteredEntry(*this)) return true;
+            break;
+        case QEvent::FocusOut:
+            held_ = QString();
+            if (LeavingForAct(spin_) && !EntryFault().empty()) held_ = edit_->text();
+            break;
+        case QEvent::FocusIn:
+            if (!held_.isNull()) {
+                edit_->setText(held_);
+                edit_->setModified(true);
+                held_ = QString();
+            }
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QSpinBox* spin_;
+    QLineEdit* edit_;
+    QString held_; // what was typed, while the box shows its value again
+};
+
 } // namespace
 
 bool LeavingForAct(const QWidget* field) {
@@ -194,9 +267,8 @@ bool TakeEnteredEntry(TEntryField& field) {
 bool RefuseUntakenEntries(QWidget* window) {
     if (window == nullptr) return false;
     const std::vector<TEntryField*> fields = ReachableFields(window);
-    const QWidget* focus = QApplication::focusWidget();
     for (TEntryField* field : fields)
-        if (field->EntryEdit() == focus && !TakeEnteredEntry(*field)) return true;
+        if (HasFocus(*field) && !TakeEnteredEntry(*field)) return true;
     for (TEntryField* field : fields) {
         if (!field->EntryFault().empty()) {
             SayFault(*field);
@@ -215,6 +287,10 @@ void ActsOnEntries(QAbstractButton* button) {
     button->setProperty(ActsProperty, true);
     button->installEventFilter(new TActGuard(button));
     if (button->isVisible()) GuardWindowEnter(button->window());
+}
+
+void ReadsSpinEntry(QSpinBox* spin) {
+    new TSpinEntry(spin);
 }
 
 void ReadsEntry(QLineEdit* edit, const char* heading,

@@ -18,6 +18,7 @@
 
 class QAbstractButton;
 class QLineEdit;
+class QSpinBox;
 class QWidget;
 
 // What taking a field's text came to: taken as typed, taken with its value brought into range,
@@ -71,6 +72,11 @@ void ActsOnEntries(QAbstractButton* button);
 // still takes the value.
 void ReadsEntry(QLineEdit* edit, const char* heading,
                 std::function<std::string(const std::string& text)> fault);
+
+// A spin box of whole numbers follows the rule too: what it cannot take (nothing, or a number
+// below its least) is said on Enter and before a button acts, rather than dropped for the value
+// it held.
+void ReadsSpinEntry(QSpinBox* spin);
 
 // The name a message gives the field: its accessible name when it has one, else the caption of
 // the label that leads to it, else the title of its group, else its hint.

@@ -267,7 +267,9 @@ std::string TNumberEdit::EntryFault() const {
 TEntryTake TNumberEdit::TakeEntry() {
     const std::string text = FromQString(edit_->text());
     if (!EntryFault().empty()) return TEntryTake::Refused;
-    const bool held = NumberEntryHeldToLimit(rules_, text);
+    // Only a typed value is brought into range in the user's sight; one the program wrote is
+    // taken as it reads.
+    const bool held = edit_->isModified() && NumberEntryHeldToLimit(rules_, text);
     Commit();
     return held ? TEntryTake::Adjusted : TEntryTake::Taken;
 }

@@ -96,10 +96,10 @@ void TSetScalesDlg::CreateDates() {
     grid->addWidget(chooseDates_, 1, 0, 1, 3);
     grid->addWidget(period_, 2, 0);
     grid->addWidget(periodBox_, 2, 1, 1, 2);
-    grid->addWidget(MakeLabel(box, "FromLabel", QStringLiteral("From:")), 3, 0);
+    grid->addWidget(MakeLabel(box, "FromLabel", QStringLiteral("From:"), fromEdit_), 3, 0);
     grid->addWidget(fromLabel_, 3, 1);
     grid->addWidget(fromEdit_, 3, 2);
-    grid->addWidget(MakeLabel(box, "ToLabel", QStringLiteral("To:")), 4, 0);
+    grid->addWidget(MakeLabel(box, "ToLabel", QStringLiteral("To:"), toEdit_), 4, 0);
     grid->addWidget(toLabel_, 4, 1);
     grid->addWidget(toEdit_, 4, 2);
     connect(allDates_, &QRadioButton::clicked, this, [this] { AllDatesClick(); });
@@ -141,9 +141,9 @@ void TSetScalesDlg::CreatePrices() {
     auto* grid = new QGridLayout(box);
     grid->addWidget(allPrices_, 0, 0, 1, 3);
     grid->addWidget(choosePrices_, 1, 0, 1, 3);
-    grid->addWidget(MakeLabel(box, "TopLabel", QStringLiteral("Top:")), 2, 0);
+    grid->addWidget(MakeLabel(box, "TopLabel", QStringLiteral("Top:"), topEdit_), 2, 0);
     grid->addWidget(topLabel_, 2, 1);
-    grid->addWidget(MakeLabel(box, "BottomLabel", QStringLiteral("Bottom:")), 3, 0);
+    grid->addWidget(MakeLabel(box, "BottomLabel", QStringLiteral("Bottom:"), bottomEdit_), 3, 0);
     grid->addWidget(bottomLabel_, 3, 1);
     grid->addWidget(priceFrame_, 2, 2, 2, 1);
     connect(allPrices_, &QRadioButton::clicked, this, [this] { AllPricesClick(); });
