@@ -226,17 +226,21 @@ TEST_F(FieldEntryDialogsTest, AValueAFieldCannotTakeLetsNoDialogAct) {
             EXPECT_TRUE(dialog.isVisible());
             EXPECT_TRUE(EditOf(field)->hasFocus());
             EXPECT_EQ(EditOf(field)->text().trimmed(), QString::fromLatin1(c.Keys));
-            ASSERT_EQ(box.Count(), 1u) << Said(box);
+            EXPECT_TRUE(c.NothingStored());
+            if (box.Count() != 1u) {
+                ADD_FAILURE() << "one message was expected" << Said(box);
+                dialog.reject();
+                continue;
+            }
             EXPECT_EQ(box.Last().Heading, c.Heading);
             EXPECT_EQ(box.Last().Message.substr(0, box.Last().Message.find('\r')), c.Message);
-            EXPECT_TRUE(c.NothingStored());
             if (act == TEntryAct::Enter) {
                 // Then a click on OK: the same answer, and still nothing acts.
                 box.Answer({mrOk});
                 QTest::mouseClick(Find<QPushButton>(dialog, "OKBtn"), Qt::LeftButton);
                 EXPECT_TRUE(dialog.isVisible());
                 EXPECT_TRUE(EditOf(field)->hasFocus());
-                ASSERT_EQ(box.Count(), 2u) << Said(box);
+                EXPECT_EQ(box.Count(), 2u) << Said(box);
                 EXPECT_EQ(box.Last().Message.substr(0, box.Last().Message.find('\r')), c.Message);
                 EXPECT_TRUE(c.NothingStored());
             }
