@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "EditKeys.h"
+#include "EntryFields.h"
 
 QPushButton* MakeDialogButton(QWidget* parent, const char* name, const QString& caption) {
     return MakeButton(parent, name, caption);
@@ -25,6 +26,7 @@ TDialogButtons MakeDialogButtons(QDialog* dialog) {
                            MakeDialogButton(dialog, "CancelBtn", QStringLiteral("Cancel")),
                            MakeDialogButton(dialog, "HelpBtn", QStringLiteral("&Help")), nullptr};
     buttons.OK->setDefault(true);
+    ActsOnEntries(buttons.OK);
     RouteDialogEnter(dialog);
     QObject::connect(buttons.Cancel, &QPushButton::clicked, dialog, &QDialog::reject);
     return buttons;

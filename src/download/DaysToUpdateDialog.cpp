@@ -16,6 +16,7 @@
 #include "DayFiles.h"
 #include "DesktopFonts.h"
 #include "EditKeys.h"
+#include "EntryFields.h"
 #include "FileDialogs.h"
 #include "FileUtil.h"
 #include "Folders.h"
@@ -93,6 +94,8 @@ TDaysToUpdateDlg::TDaysToUpdateDlg(QWidget* parent) : QDialog(parent) {
     connect(viewBtn_, &QPushButton::clicked, this, &TDaysToUpdateDlg::ViewBtnClick);
     connect(browse, &QPushButton::clicked, this, &TDaysToUpdateDlg::BrowseBtnClick);
     connect(okBtn_, &QPushButton::clicked, this, &TDaysToUpdateDlg::OKBtnClick);
+    ReadsSpinEntry(daysEdit_);
+    ActsOnEntries(okBtn_);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(help, &QPushButton::clicked, this, [] { ShowHelpTopic(HelpContext); });
     // Enter walks from the last file to the first and on to OK: it never runs the update from

@@ -20,6 +20,7 @@
 #include "DayFiles.h"
 #include "DesktopFonts.h"
 #include "DownloadedFiles.h"
+#include "EntryFields.h"
 #include "FileDialogs.h"
 #include "FileKinds.h"
 #include "FileUtil.h"
@@ -180,6 +181,7 @@ void TDownloadNameDlg::BuildControls() {
     auto* helpBtn = new QPushButton(QStringLiteral("&Help"), this);
     helpBtn->setObjectName(QStringLiteral("HelpBtn"));
     connect(okBtn_, &QPushButton::clicked, this, &TDownloadNameDlg::OKBtnClick);
+    ActsOnEntries(okBtn_);
     connect(cancelBtn_, &QPushButton::clicked, this, &QDialog::reject);
     connect(helpBtn, &QPushButton::clicked, this,
             [this] { ShowHelpTopic(property("helpContext").toInt()); });

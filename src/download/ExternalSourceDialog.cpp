@@ -21,8 +21,10 @@
 #include "BrowseFolder.h"
 #include "Dates.h"
 #include "DialogFields.h"
+#include "EntryFields.h"
 #include "Folders.h"
 #include "MessageBox.h"
+#include "Numbers.h"
 #include "PresentationSettings.h"
 #include "QtText.h"
 
@@ -217,8 +219,10 @@ void TExternalSourceDlg::MakePosRow(QWidget* page, int row, const char* name, co
     pos.From->setObjectName(base + QStringLiteral("Edit"));
     pos.To = new QSpinBox(page);
     pos.To->setObjectName(base + QStringLiteral("ZEdit"));
-    for (QSpinBox* box : {pos.From, pos.To})
+    for (QSpinBox* box : {pos.From, pos.To}) {
         box->setRange(0, 999);
+        ReadsSpinEntry(box);
+    }
     pos.Label = new QLabel(QString::fromLatin1(caption), page);
     pos.Label->setBuddy(pos.From);
     // Row 0 holds the "From" and "To" headings of fixed columns.
@@ -312,6 +316,7 @@ QWidget* TExternalSourceDlg::MakeDownloadPage() {
     daysAvailEdit_->setObjectName(QStringLiteral("DaysAvailEdit"));
     daysAvailEdit_->setRange(1, 999);
     daysAvailEdit_->setSuffix(QStringLiteral(" day(s)"));
+    ReadsSpinEntry(daysAvailEdit_);
     auto* relevance = new QLabel(QStringLiteral("This is only relevant if the Download method "
                                                 "(see General) is set to ") +
                                      QString::fromLatin1(InternetText) +
@@ -350,8 +355,17 @@ QWidget* TExternalSourceDlg::MakeDownloadPage() {
 
     connect(sameDayBox_, &QComboBox::activated, this,
             [this](int index) { Source.DayReady = index; });
+    ReadsEntry(timeEdit_, "Invalid Time", [this](const std::string& typed) {
+        const std::string text = TrimBlanks(typed);
+        if (text == TimeToText(Source.TimeReady) || !TidyTimeText(text).empty()) return std::string();
+        return (text.empty() ? std::string("The time cannot be left empty.")
+                             : text + " is not a time of day.") +
+               "\r\rType hours and minutes, such as 18:30.";
+    });
     connect(timeEdit_, &QLineEdit::editingFinished, this, [this] {
         const std::string tidy = TidyTimeText(FromQString(timeEdit_->text()).c_str());
+        // Left for OK with what is not a time: OK says so.
+        if (tidy.empty() && LeavingForAct(timeEdit_)) return;
         if (!tidy.empty()) Source.TimeReady = TextToTime(tidy);
         timeEdit_->setText(ToQString("  " + TimeToText(Source.TimeReady)));
     });

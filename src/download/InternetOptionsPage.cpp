@@ -13,6 +13,7 @@
 #include "DialMachine.h"
 #include "DownloadOptionsDialog.h"
 #include "EditKeys.h"
+#include "EntryFields.h"
 #include "OptionPage.h"
 #include "Phonebook.h"
 #include "QtText.h"
@@ -45,8 +46,10 @@ TOptionsInternet::TOptionsInternet(TOptDownDlg* host) : TChildForm(host), host_(
     delayEdit_ = new QSpinBox(diallingGroup_);
     delayEdit_->setObjectName(QStringLiteral("DelayEdit"));
     delayEdit_->setSuffix(QStringLiteral(" (secs)"));
-    for (QSpinBox* box : {attemptsEdit_, delayEdit_})
+    for (QSpinBox* box : {attemptsEdit_, delayEdit_}) {
         box->setRange(1, 99);
+        ReadsSpinEntry(box);
+    }
     auto* diallingForm = new QFormLayout(diallingGroup_);
     diallingForm->addRow(QStringLiteral("&Number of attempts"), attemptsEdit_);
     diallingForm->addRow(QStringLiteral("&Delay between attempts"), delayEdit_);

@@ -42,6 +42,12 @@ bool StartsWithHour(const std::string& s) {
     return ok && value > 0 && value < 24;
 }
 
+// "01Jan1950": the date with the year its field counts it in.
+std::string WithFullYear(const std::string& date, int baseYear) {
+    const int key = LimitDayKey(date, baseYear);
+    return key == 0 ? date : date.substr(0, 5) + std::to_string(key / 10000);
+}
+
 } // namespace
 
 int LimitDayKey(std::string_view dateText, int baseYear) {
@@ -62,6 +68,21 @@ std::string AcceptTypedDate(const std::string& typed, const std::string& lo, con
     const int key = LimitDayKey(date, baseYear);
     if (key < LimitDayKey(lo, baseYear) || key > LimitDayKey(hi, baseYear)) return {};
     return date;
+}
+
+std::string TypedDateFault(const std::string& typed, const std::string& value,
+                           const std::string& lo, const std::string& hi, int baseYear) {
+    const std::string text = TrimBlanks(typed);
+    if (text == value) return {};
+    static const std::string hint = "\r\rType a day, a month and a year, such as 06Apr98.";
+    if (text.empty()) return "The date cannot be left empty." + hint;
+    std::string date = text;
+    ParseDateText(date);
+    if (date.empty()) return text + " is not a date." + hint;
+    if (AcceptTypedDate(date, lo, hi, baseYear).empty())
+        return date + " is not a date this field takes: it takes dates from " +
+               WithFullYear(lo, baseYear) + " to " + WithFullYear(hi, baseYear) + ".";
+    return {};
 }
 
 std::string BaseYearFirstDate(int baseYear) {
@@ -85,6 +106,14 @@ std::string NormaliseTimeEntry(std::string_view text) {
     const int minutes = LeadingDigits(std::string_view(s).substr(separator + 1));
     if (hours >= 24 || minutes >= 60) return {};
     return TwoDigits(hours) + ":" + TwoDigits(minutes);
+}
+
+std::string TypedTimeFault(const std::string& typed, const std::string& value) {
+    const std::string text = TrimBlanks(typed);
+    if (text == TrimBlanks(ShownTimeText(0, value)) || !NormaliseTimeEntry(text).empty()) return {};
+    static const std::string hint = "\r\rType hours and minutes, such as 09:30.";
+    if (text.empty()) return "The time cannot be left empty." + hint;
+    return text + " is not a time of day." + hint;
 }
 
 bool AcceptTimeEntryKey(char key) {

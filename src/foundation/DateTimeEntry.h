@@ -16,6 +16,12 @@ int LimitDayKey(std::string_view dateText, int baseYear);
 std::string AcceptTypedDate(const std::string& typed, const std::string& lo, const std::string& hi,
                             int baseYear);
 
+// Why a date field cannot take the typed text as its value (the text after the field's name in
+// a message); empty when the text reads as a date within lo to hi, or is the value the field
+// holds. A field emptied by typing keeps its date, so an empty text is refused too.
+std::string TypedDateFault(const std::string& typed, const std::string& value,
+                           const std::string& lo, const std::string& hi, int baseYear);
+
 // The limits a base year sets: "01Jan" with its two-digit year, and "31Dec" with the year
 // before ("31Dec99" for a year ending in 00).
 std::string BaseYearFirstDate(int baseYear);
@@ -24,6 +30,8 @@ std::string BaseYearLastDate(int baseYear);
 // A typed time as "hh:mm", or empty when it does not read: "9" is 09:00, "930" 09:30, "23.5"
 // 23:05; hours from 0 to 23 and minutes from 0 to 59.
 std::string NormaliseTimeEntry(std::string_view text);
+// Why a time field cannot take the typed text; empty when it reads or shows the field's value.
+std::string TypedTimeFault(const std::string& typed, const std::string& value);
 // Digits, the separators " -/,.;:" and control keys.
 bool AcceptTimeEntryKey(char key);
 

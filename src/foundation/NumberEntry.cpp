@@ -32,6 +32,22 @@ double ReadNumberEntry(const TNumberEntryRules& rules, const std::string& text, 
     return value;
 }
 
+std::string TypedNumberFault(const TNumberEntryRules& rules, const std::string& text) {
+    bool ok = false;
+    ReadNumberEntry(rules, text, ok);
+    if (ok) return {};
+    return TrimBlanks(text) + " is not a number.";
+}
+
+bool NumberEntryHeldToLimit(const TNumberEntryRules& rules, const std::string& text) {
+    TNumberEntryRules unlimited = rules;
+    unlimited.MaxValue = unlimited.MinValue = 0;
+    bool ok = false;
+    bool free = false;
+    const double value = ReadNumberEntry(rules, text, ok);
+    return ok && ReadNumberEntry(unlimited, text, free) != value;
+}
+
 std::string NumberEntryText(const TNumberEntryRules& rules, double value) {
     const double shown = !rules.MinusOK || rules.TrailMinus ? std::fabs(value) : value;
     if (!rules.ShowZeroValue && shown == 0) return {};

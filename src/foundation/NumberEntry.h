@@ -30,6 +30,13 @@ bool AcceptNumberEntryKey(const TNumberEntryRules& rules, const std::string& tex
 // read. An empty text is 0 and reads; "3.1/2" is 3.5; a trailing minus counts as a leading one.
 double ReadNumberEntry(const TNumberEntryRules& rules, const std::string& text, bool& ok);
 
+// Why the field cannot take the typed text (the text after the field's name in a message);
+// empty when it reads.
+std::string TypedNumberFault(const TNumberEntryRules& rules, const std::string& text);
+// True when the typed text reads but a limit pulls its value back: the field keeps a value
+// other than the one typed.
+bool NumberEntryHeldToLimit(const TNumberEntryRules& rules, const std::string& text);
+
 // The value as the field writes it, before the padding that lines up the decimal points: fixed
 // decimals, no sign when negatives are not kept or the minus trails, empty for 0 unless zero is
 // shown, trailing decimal zeros dropped unless shown. The trailing minus is not included.

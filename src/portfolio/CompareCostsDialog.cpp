@@ -12,6 +12,7 @@
 #include "DataGridScrollBar.h"
 #include "DealCostsDialog.h"
 #include "DialogKit.h"
+#include "EntryFields.h"
 #include "NumberEdits.h"
 
 namespace {
@@ -73,6 +74,8 @@ TCompareCostsDlg::TCompareCostsDlg(QWidget* parent) : QDialog(parent) {
     connect(netCostEdit_, &TNumberEdit::OnExit, this, &TCompareCostsDlg::NetCostEditExit);
     connect(calculateBtn_, &QPushButton::clicked, this, &TCompareCostsDlg::CalculateBtnClick);
     connect(okBtn_, &QPushButton::clicked, this, &TCompareCostsDlg::OKBtnClick);
+    ActsOnEntries(okBtn_);
+    ActsOnEntries(calculateBtn_);
     connect(cancelBtn_, &QPushButton::clicked, this, &QDialog::reject);
     connect(closeBtn_, &QPushButton::clicked, this, &QDialog::reject);
     OnEnter(netCostEdit_, [this] { CalculateBtnClick(); });

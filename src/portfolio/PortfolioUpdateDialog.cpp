@@ -38,6 +38,8 @@ TUpdatePortDlg::TUpdatePortDlg(QWidget* parent) : QDialog(parent) {
     earlierDateBtn_->setToolTip(QStringLiteral("Only include entries made up to specified date"));
     dateEdit_ = new TDateEdit(dateBox_);
     dateEdit_->setObjectName(QStringLiteral("DateEdit"));
+    // The field has no caption of its own: a message names it by its button.
+    dateEdit_->setAccessibleName(QStringLiteral("Earlier date"));
     dateEdit_->SetBaseYear(1950);
     auto* dateLayout = new QVBoxLayout(dateBox_);
     dateLayout->addWidget(latestDateBtn_);

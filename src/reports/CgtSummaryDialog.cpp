@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "EditKeys.h"
+#include "EntryFields.h"
 #include "Numbers.h"
 #include "Portfolio.h"
 #include "QtText.h"
@@ -130,6 +131,14 @@ void TCgtSummaryDialog::BuildLayout(QWidget* top, int notes, QWidget* middle) {
     connect(tax28Btn_, &QRadioButton::clicked, this, &TCgtSummaryDialog::Tax18BtnClick);
     connect(lossEdit_, &QLineEdit::editingFinished, this, &TCgtSummaryDialog::LossEditExit);
     lossEdit_->installEventFilter(this);
+    ReadsEntry(lossEdit_, "Invalid Number", [](const std::string& typed) {
+        const std::string text = TrimBlanks(typed);
+        bool number = false;
+        TextToNumber(text, number);
+        if (number) return std::string();
+        return text.empty() ? std::string("The amount cannot be left empty.")
+                            : text + " is not a number.";
+    });
     scope_.MoveFocusThrough(summaryStyle_, [this] { return okBtn_; });
     PaintNotePanel();
 }
@@ -184,6 +193,8 @@ void TCgtSummaryDialog::ShowLoss() {
 void TCgtSummaryDialog::LossEditExit() {
     bool number = false;
     const double value = TextToNumber(FromQString(lossEdit_->text()), number);
+    // Left for OK with what is not a number: OK says so.
+    if (!number && LeavingForAct(lossEdit_)) return;
     if (number) loss_ = value;
     ShowLoss();
 }

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "EditKeys.h"
+#include "EntryFields.h"
 #include "HelpTopic.h"
 #include "Portfolio.h"
 #include "QtText.h"
@@ -138,6 +139,7 @@ TResetButtonRow MakeButtonRow(QDialog* dialog, QCheckBox* reset, std::function<b
     auto* okBtn = new QPushButton("OK");
     okBtn->setObjectName("OKBtn");
     okBtn->setDefault(true);
+    ActsOnEntries(okBtn);
     auto* cancelBtn = new QPushButton("Cancel");
     cancelBtn->setObjectName("CancelBtn");
     auto* helpBtn = new QPushButton("&Help");

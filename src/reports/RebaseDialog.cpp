@@ -12,6 +12,7 @@
 #include "Beep.h"
 #include "DialogParts.h"
 #include "EditKeys.h"
+#include "EntryFields.h"
 #include "Globals.h"
 #include "IndexReports.h"
 #include "MessageBox.h"
@@ -74,6 +75,9 @@ TRebaseDlg::TRebaseDlg(QWidget* parent) : QDialog(parent) {
     OnEnter(baseValueEdit_, [this] {
         if (BaseValueExit()) okBtn_->setFocus();
     });
+    ReadsEntry(baseDateEdit_, "Invalid Date",
+               [this](const std::string& text) { return BaseDateFault(text); });
+    ReadsEntry(baseValueEdit_, "Invalid Number", BaseValueFault);
     SetIndexKind(IndexKindRpi);
 }
 
@@ -117,8 +121,35 @@ bool TRebaseDlg::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
+std::string TRebaseDlg::BaseDateFault(const std::string& text) const {
+    const std::string typed = TrimBlanks(text);
+    int month = 0, year = 0;
+    if (typed == baseDate_) return {};
+    if (!ReadRebaseDate(typed, month, year))
+        return (typed.empty() ? std::string("The date cannot be left empty.")
+                              : typed + " is not a month and year.") +
+               "\r\rType a month and a year, such as Jan87.";
+    if (IndexValueAt(table_, month, year) <= 0)
+        return "Cannot rebase to " + RebaseDateText(month, year) +
+               ": no index value has been entered for that date.\r\rEnter the value for the old "
+               "index for that month first.";
+    return {};
+}
+
+std::string TRebaseDlg::BaseValueFault(const std::string& typed) {
+    const std::string text = TrimBlanks(typed);
+    bool ok = false;
+    const double value = TextToNumber(text, ok);
+    if (text.empty()) return "The value cannot be left empty.";
+    if (!ok) return text + " is not a number.";
+    if (value <= 0) return text + " is not above 0.";
+    return {};
+}
+
 bool TRebaseDlg::BaseDateExit() {
     const std::string typed = TrimBlanks(FromQString(baseDateEdit_->text()));
+    // Left for OK with what cannot be the base date: OK says why.
+    if (LeavingForAct(baseDateEdit_) && !BaseDateFault(typed).empty()) return false;
     int month = 0, year = 0;
     bool valid = false;
     if (!ReadRebaseDate(typed, month, year)) {
@@ -138,6 +169,8 @@ bool TRebaseDlg::BaseDateExit() {
 }
 
 bool TRebaseDlg::BaseValueExit() {
+    if (LeavingForAct(baseValueEdit_) && !BaseValueFault(FromQString(baseValueEdit_->text())).empty())
+        return false;
     bool ok = false;
     const double value = TextToNumber(FromQString(baseValueEdit_->text()), ok);
     const bool valid = ok && value > 0;

@@ -30,6 +30,9 @@ private:
     // Each takes the typed text; true when it was valid.
     bool BaseDateExit();
     bool BaseValueExit();
+    // Why the field cannot take the text typed into it; empty when it can or shows its value.
+    std::string BaseDateFault(const std::string& text) const;
+    static std::string BaseValueFault(const std::string& text);
     bool OKBtnClick();
 
     int kind_ = IndexKindRpi;

@@ -71,6 +71,8 @@ TPriceSpanDlg::TPriceSpanDlg(QWidget* owner) : QDialog(owner) {
     auto* baseLayout = new QHBoxLayout(baseGroup);
     TDateRow base = MakeDateRow(baseGroup, "BaseDateEdit", "DateUpDown", "BaseCalendarItem", 1920);
     baseDateEdit_ = base.Field;
+    // Both date fields are captioned "Date": a message names each by its group.
+    baseDateEdit_->setAccessibleName(QStringLiteral("Base date"));
     baseUpDown_ = base.UpDown;
     baseCalendar_ = base.Calendar;
     baseDateEdit_->setToolTip(
@@ -109,6 +111,7 @@ TPriceSpanDlg::TPriceSpanDlg(QWidget* owner) : QDialog(owner) {
     TDateRow fixed =
         MakeDateRow(fixedGroup_, "FixedDateEdit", "FixedDateUpDown", "FixedCalendaritem", 1950);
     fixedDateEdit_ = fixed.Field;
+    fixedDateEdit_->setAccessibleName(QStringLiteral("Fixed date"));
     fixedUpDown_ = fixed.UpDown;
     fixedCalendar_ = fixed.Calendar;
     fixedDateEdit_->setToolTip(QStringLiteral("Fixed date from which to calculate price changes"));

@@ -67,6 +67,26 @@ QString Shown(const TNumberEdit* edit) {
     return edit->InnerEdit()->text().trimmed();
 }
 
+QLineEdit* EditOf(QWidget* field) {
+    if (auto* number = qobject_cast<TNumberEdit*>(field)) return number->InnerEdit();
+    return qobject_cast<QLineEdit*>(field);
+}
+
+void TypeThenAct(QWidget* field, const QString& keys, TEntryAct act) {
+    QLineEdit* edit = EditOf(field);
+    ASSERT_NE(edit, nullptr);
+    edit->setFocus(Qt::TabFocusReason);
+    edit->selectAll();
+    QTest::keyClicks(edit, keys);
+    if (act == TEntryAct::Enter) {
+        QTest::keyClick(edit, Qt::Key_Return);
+        return;
+    }
+    auto* ok = field->window()->findChild<QAbstractButton*>(QStringLiteral("OKBtn"));
+    ASSERT_NE(ok, nullptr);
+    QTest::mouseClick(ok, Qt::LeftButton);
+}
+
 void WithDialog(QWidget& window, const char* command, QDialog& dialog,
                 const std::function<void()>& steps) {
     auto* action = window.findChild<QAction*>(QString::fromLatin1(command));

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 class QAbstractButton;
+class QLineEdit;
 class TNumberEdit;
 
 // Shows the window and waits until it is active, so that its controls can take the focus.
@@ -33,6 +34,15 @@ void Choose(QComboBox* list, const QString& entry);
 void Click(QAbstractButton* button);
 // The number a field shows, and the value it holds.
 QString Shown(const TNumberEdit* edit);
+
+// How a user acts on what a dialog's fields hold: Enter in the field, or a click on its window's
+// OK (the button named "OKBtn").
+enum class TEntryAct { Enter, ClickOK };
+// The edit a field is typed into: a number field's inner edit, else the field itself.
+QLineEdit* EditOf(QWidget* field);
+// The keys typed one by one over what the field shows, as a user reaching it by Tab does, then
+// the act.
+void TypeThenAct(QWidget* field, const QString& keys, TEntryAct act);
 
 // Triggers the window's command (an action found by its name); the modal dialog it opens is
 // shown active to the steps, and rejected afterwards when it is still open. The test fails when

@@ -300,6 +300,30 @@ TEST_F(OperationOptionsTest, WithNoPortfolioOpenItsControlsAreOff) {
     EXPECT_TRUE(dialog->PortfolioInfoChanged);
 }
 
+// A deletion date that does not exist, then Enter or a click on OK: the dialog names the field,
+// keeps the focus there and saves nothing.
+TEST_F(OperationOptionsTest, ADeletionDateThatDoesNotExistIsRefusedAndNothingIsSaved) {
+    const std::string before = OperFile();
+    const TOptDelDates dates = DelDates;
+    for (TEntryAct act : {TEntryAct::Enter, TEntryAct::ClickOK}) {
+        SCOPED_TRACE(act == TEntryAct::Enter ? "Enter" : "a click on OK");
+        box.Answer({mrOk});
+        Open(OperPageDeletions);
+        auto* date = Get<TDateEdit>("BankDateEdit");
+        TypeThenAct(date, QStringLiteral("30Feb03"), act);
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_TRUE(date->hasFocus());
+        EXPECT_EQ(date->text(), "30Feb03");
+        EXPECT_EQ(box.Last().Heading, "Invalid Date");
+        EXPECT_EQ(box.Last().Message.substr(0, box.Last().Message.find('\r')),
+                  "OK to delete transactions entered before: 30Feb03 is not a date.");
+        EXPECT_TRUE(DelDates == dates);
+        EXPECT_EQ(OperFile(), before);
+        CancelBtn();
+    }
+    EXPECT_EQ(box.AnswersLeft(), 0u);
+}
+
 TEST_F(OperationOptionsTest, ClosingWithAChangeAsksWhetherToSave) {
     struct TCase {
         const char* box;

@@ -12,11 +12,14 @@
 #include "Companies.h"
 #include "CompanyNameList.h"
 #include "CompanyPerformanceList.h"
+#include "DateTimeEntry.h"
 #include "Dates.h"
 #include "DesktopFonts.h"
 #include "DialogFields.h"
 #include "DialogParts.h"
 #include "EditKeys.h"
+#include "EntryFields.h"
+#include "Globals.h"
 #include "QtText.h"
 #include "ReportChoices.h"
 #include "WindowPlace.h"
@@ -25,6 +28,12 @@ namespace {
 
 enum TMethod { MethodName, MethodPeriod, MethodTable };
 constexpr int PresetPeriod = 5; // "1 year"
+
+// Why the base date field cannot take the text; empty when it reads or shows the date kept.
+std::string BaseDateFault(const std::string& typed) {
+    return TypedDateFault(typed, PerfReportSpec.BaseDateText, FirstDateText(), LastDateText(),
+                          YearPivot);
+}
 
 QGroupBox* Group(const char* name, const char* title) {
     auto* box = new QGroupBox(title);
@@ -101,6 +110,7 @@ TPerfReportDlg::TPerfReportDlg(QWidget* parent) : QDialog(parent) {
         BaseDateExit();
         if (typed) okBtn_->setFocus();
     });
+    ReadsEntry(baseDate_, "Invalid Date", BaseDateFault);
 }
 
 void TPerfReportDlg::showEvent(QShowEvent* event) {
@@ -147,6 +157,8 @@ void TPerfReportDlg::ShowBaseDate() {
 
 void TPerfReportDlg::BaseDateExit() {
     std::string text = FromQString(baseDate_->text().trimmed());
+    // Left for OK with a text that is no date: OK says so.
+    if (LeavingForAct(baseDate_) && !BaseDateFault(text).empty()) return;
     CheckDateText(text);
     if (!text.empty()) {
         PerfReportSpec.BaseDateText = text;

@@ -34,13 +34,13 @@ void TWinVerEdit::SetLeadSpaces(int blanks) {
 void TWinVerEdit::keyPressEvent(QKeyEvent* event) {
     if (IsEnterKey(event)) {
         event->accept();
-        const bool accepted = Commit();
+        if (!TakeEnteredEntry(*this)) return;
         selectAll();
         // The Enter is spent on moving on, or else it is the default button's, which acts on
         // what the field shows.
         if (focusNext_ == nullptr)
             PressDefaultButton(this);
-        else if (accepted && CanTakeFocus(focusNext_))
+        else if (CanTakeFocus(focusNext_))
             focusNext_->setFocus(Qt::TabFocusReason);
         return;
     }
@@ -57,8 +57,14 @@ void TWinVerEdit::focusOutEvent(QFocusEvent* event) {
     // Another window or a popup taking the keyboard is not leaving the field.
     if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason)
         return;
-    Commit();
+    LeaveEntry(*this);
     emit OnExit(this);
+}
+
+TEntryTake TWinVerEdit::TakeEntry() {
+    if (!EntryFault().empty()) return TEntryTake::Refused;
+    Commit();
+    return TEntryTake::Taken;
 }
 
 void TWinVerEdit::RefuseWrite() const {
@@ -110,6 +116,11 @@ bool TDateEdit::Commit() {
     return !date.empty();
 }
 
+std::string TDateEdit::EntryFault() const {
+    if (!isModified()) return {};
+    return TypedDateFault(FromQString(text()), dateNow_, loDate_, hiDate_, baseYear_);
+}
+
 void TDateEdit::ShowValue() {
     setText(ToQString(ShownDateText(LeadSpaces(), dateNow_)));
 }
@@ -135,6 +146,11 @@ bool TTimeEdit::Commit() {
     if (!time.empty()) timeNow_ = time;
     ShowValue();
     return !time.empty();
+}
+
+std::string TTimeEdit::EntryFault() const {
+    if (!isModified()) return {};
+    return TypedTimeFault(FromQString(text()), timeNow_);
 }
 
 void TTimeEdit::ShowValue() {

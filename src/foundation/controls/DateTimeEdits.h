@@ -2,17 +2,21 @@
 
 // The date and time fields of the entry dialogs. Each holds its value as text ("06Apr98",
 // "09:30"), reads what people type when the focus leaves it or on Enter, and shows the value
-// again after a few blanks; what does not read is dropped and the previous value returns.
+// again after a few blanks. What does not read is dropped on leaving and the previous value
+// returns; Enter, or a button that acts, says so instead and keeps what was typed (EntryFields).
 
 #include <string>
 
 #include <QLineEdit>
 #include <QPointer>
 
+#include "EntryFields.h"
+
 // What the date and time fields share: Enter takes the entry, selects it and moves on to
-// FocusNext when it was accepted, or without a FocusNext leaves the field for the dialog's
-// default button, which then acts; leaving the field takes the entry too.
-class TWinVerEdit : public QLineEdit {
+// FocusNext, or without a FocusNext leaves the field for the dialog's default button, which then
+// acts; an entry that does not read stops there with a message. Leaving the field takes the
+// entry too.
+class TWinVerEdit : public QLineEdit, public TEntryField {
     Q_OBJECT
 public:
     explicit TWinVerEdit(QWidget* parent = nullptr);
@@ -24,6 +28,10 @@ public:
     void SetAllowBell(bool on) { allowBell_ = on; }
     QWidget* FocusNext() const { return focusNext_; }
     void SetFocusNext(QWidget* control) { focusNext_ = control; }
+
+    QLineEdit* EntryEdit() const override { return const_cast<TWinVerEdit*>(this); }
+    TEntryTake TakeEntry() override;
+    void CommitEntry() override { Commit(); }
 
 signals:
     void OnChange(QObject* sender);
@@ -75,6 +83,9 @@ public:
 
     QSize sizeHint() const override;
 
+    const char* FaultHeading() const override { return "Invalid Date"; }
+    std::string EntryFault() const override;
+
 protected:
     bool Commit() override;
     void ShowValue() override;
@@ -97,6 +108,9 @@ public:
     void SetTimeNow(const std::string& value);
 
     QSize sizeHint() const override;
+
+    const char* FaultHeading() const override { return "Invalid Time"; }
+    std::string EntryFault() const override;
 
 protected:
     bool Commit() override;

@@ -15,6 +15,7 @@
 #include "DateTimeEdits.h"
 #include "Dates.h"
 #include "EditKeys.h"
+#include "EntryFields.h"
 #include "MessageBox.h"
 #include "NumberEdits.h"
 
@@ -57,6 +58,7 @@ TDialogButtons MakeDialogButtons(QDialog* dialog, const QString& okCaption) {
     // Enter in a control that does not take Enter itself presses OK, once the control took
     // what it shows; a list or a drop-down keeps its Enter.
     b.OK->setDefault(true);
+    ActsOnEntries(b.OK);
     RouteDialogEnter(dialog);
     b.Layout->addStretch();
     b.Layout->addWidget(b.OK);

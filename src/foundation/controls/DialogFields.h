@@ -38,7 +38,8 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption,
 // OK, Cancel and Help in a row at the right; Cancel closes the dialog with Cancel. OK is the
 // default button: Enter in a control that does not take Enter itself presses it, after the
 // control took what it shows as leaving it does; Enter in a list or a drop-down chooses there
-// and goes no further (RouteDialogEnter); Enter on a focused button presses that button.
+// and goes no further (RouteDialogEnter); Enter on a focused button presses that button. OK acts
+// on the dialog's fields: a field holding what it cannot take stops it (ActsOnEntries).
 struct TDialogButtons {
     QPushButton* OK;
     QPushButton* Cancel;

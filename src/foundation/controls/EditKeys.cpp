@@ -13,6 +13,7 @@
 #include <QTextEdit>
 #include <QWidget>
 
+#include "EntryFields.h"
 #include "NumberEdits.h"
 #include "QtText.h"
 
@@ -145,14 +146,13 @@ bool SetFocusSafe(QWidget* control) {
 
 void OnEnter(QWidget* control, std::function<void()> action) {
     QWidget* target = control;
-    if (auto* number = qobject_cast<TNumberEdit*>(control)) {
-        target = number->InnerEdit();
-        // The action reads the field: what was typed becomes its value first, as on leaving it.
-        action = [number, action = std::move(action)] {
-            number->Commit();
-            action();
+    if (auto* number = qobject_cast<TNumberEdit*>(control)) target = number->InnerEdit();
+    // The action reads the field: what was typed becomes its value first, as on leaving it, and
+    // what the field cannot take stops there, said.
+    if (auto* field = dynamic_cast<TEntryField*>(control))
+        action = [field, action = std::move(action)] {
+            if (TakeEnteredEntry(*field)) action();
         };
-    }
     if (auto* combo = qobject_cast<QComboBox*>(control); combo && combo->lineEdit())
         combo->lineEdit()->installEventFilter(new TEnterFilter(combo, action));
     target->installEventFilter(new TEnterFilter(target, std::move(action)));
@@ -164,7 +164,8 @@ bool PressDefaultButton(QWidget* field) {
     if (!field->hasFocus() || !button->isEnabled()) return true;
     TBlockWatch watch(field->window());
     button->setFocus(Qt::OtherFocusReason);
-    if (!watch.Blocked && button->hasFocus()) button->click();
+    if (!watch.Blocked && button->hasFocus() && !RefuseUntakenEntries(field->window()))
+        button->click();
     return true;
 }
 

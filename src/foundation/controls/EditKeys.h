@@ -19,15 +19,16 @@ bool CanTakeFocus(const QWidget* control);
 bool SetFocusSafe(QWidget* control);
 
 // Enter in the control (or, for a number field or an editable list, its edit) runs the action
-// and goes no further; the dialog's default button does not take it.
+// and goes no further; the dialog's default button does not take it. A date, time or number
+// field first takes its entry, and one it cannot take is said instead (TakeEnteredEntry).
 void OnEnter(QWidget* control, std::function<void()> action);
 
 // Enter that a field does not spend on a step of its own is for its dialog's default button.
 // The focus first leaves the field for the button, as a click on the button takes it, so the
 // field takes what it shows and runs its exit step; only then does the button act, and not at
 // all when that step sent the focus elsewhere (to a field it found wanting) or showed a message,
-// nor when the Enter had already moved the focus on. False when the field's window has no
-// default button.
+// nor when the Enter had already moved the focus on, nor when a field of the window holds what
+// it cannot take (RefuseUntakenEntries). False when the field's window has no default button.
 bool PressDefaultButton(QWidget* field);
 
 // Enter as the dialog receives it from its controls: a drop-down, a list or a multi-line

@@ -99,13 +99,14 @@ TNumEdit2::TNumEdit2(TNumberEdit& owner, QWidget* parent) : QLineEdit(parent), o
 
 void TNumEdit2::keyPressEvent(QKeyEvent* event) {
     if (IsEnterKey(event)) {
-        const bool valid = owner_.Commit();
+        const bool taken = TakeEnteredEntry(owner_);
         QWidget* next = owner_.FocusNext();
-        if (next != nullptr && valid && CanTakeFocus(next)) next->setFocus(Qt::TabFocusReason);
+        if (next != nullptr && taken && CanTakeFocus(next)) next->setFocus(Qt::TabFocusReason);
         emit owner_.OnKeyPress(this, VirtualKeyOf(event));
-        // The Enter is spent on moving on, or else it is the default button's, which acts on
-        // what the field shows. Last: the button may close the dialog.
-        if (next != nullptr || PressDefaultButton(this))
+        // The Enter is spent on moving on or on saying what the field cannot take, or else it is
+        // the default button's, which acts on what the field shows. Last: the button may close
+        // the dialog.
+        if (!taken || next != nullptr || PressDefaultButton(this))
             event->accept();
         else
             event->ignore();
@@ -133,7 +134,7 @@ void TNumEdit2::focusOutEvent(QFocusEvent* event) {
     // Another window or a popup taking the keyboard is not leaving the field.
     if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason)
         return;
-    owner_.Commit();
+    LeaveEntry(owner_);
     emit owner_.OnExit(&owner_);
 }
 
@@ -256,6 +257,21 @@ bool TNumberEdit::Commit() {
     if (ok) SetValue(value);
     Format();
     return ok;
+}
+
+std::string TNumberEdit::EntryFault() const {
+    if (!edit_->isModified()) return {};
+    return TypedNumberFault(rules_, FromQString(edit_->text()));
+}
+
+TEntryTake TNumberEdit::TakeEntry() {
+    const std::string text = FromQString(edit_->text());
+    if (!EntryFault().empty()) return TEntryTake::Refused;
+    // Only a typed value is brought into range in the user's sight; one the program wrote is
+    // taken as it reads.
+    const bool held = edit_->isModified() && NumberEntryHeldToLimit(rules_, text);
+    Commit();
+    return held ? TEntryTake::Adjusted : TEntryTake::Taken;
 }
 
 void TNumberEdit::SpinClick(bool up) {

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "EntryFields.h"
 #include "NumberEntry.h"
 
 class QToolButton;
@@ -58,7 +59,9 @@ private:
     QToolButton* down_;
 };
 
-class TNumberEdit : public QWidget {
+// An entry that does not read, or a value brought into range, stops Enter and the buttons that
+// act with the rule of EntryFields.
+class TNumberEdit : public QWidget, public TEntryField {
     Q_OBJECT
 public:
     explicit TNumberEdit(QWidget* parent = nullptr);
@@ -123,6 +126,12 @@ public:
     // field and Enter do it; a handler that acts on Enter before the field sees the key must
     // do it first.
     bool Commit();
+
+    QLineEdit* EntryEdit() const override { return edit_; }
+    const char* FaultHeading() const override { return "Invalid Number"; }
+    std::string EntryFault() const override;
+    TEntryTake TakeEntry() override;
+    void CommitEntry() override { Commit(); }
 
     QLineEdit* InnerEdit() const { return edit_; }
     TUpDownEdit2* Spin() const { return spin_; }

@@ -14,6 +14,7 @@
 
 #include "ChildForm.h"
 #include "DesktopFonts.h"
+#include "EntryFields.h"
 #include "HelpTopic.h"
 #include "MessageBox.h"
 #include "WindowPlace.h"
@@ -65,6 +66,7 @@ TOptionsDialog::TOptionsDialog(QWidget* parent, const char* name, const char* ca
     QPushButton* okBtn = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
     okBtn->setObjectName(QStringLiteral("OKBtn"));
     okBtn->setDefault(true);
+    ActsOnEntries(okBtn);
     QPushButton* cancelBtn =
         buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
     cancelBtn->setObjectName(QStringLiteral("CancelBtn"));

@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "EntryFields.h"
+
 namespace {
 
 QPushButton* Button(QDialog& wizard, const char* name, const char* caption) {
@@ -20,6 +22,8 @@ TWizardButtons BuildWizardFrame(QDialog& wizard, QWidget* pages) {
         Button(wizard, "BackBtn", "<  &Back"), Button(wizard, "NextBtn", "&Next  >"),
         Button(wizard, "CancelBtn", "Cancel"), Button(wizard, "HelpBtn", "&Help")};
     b.Next->setDefault(true);
+    // Next takes the page's entries, and the last page's Finish stores them.
+    ActsOnEntries(b.Next);
     auto* row = new QHBoxLayout;
     row->addStretch(1);
     for (QPushButton* button : {b.Back, b.Next, b.Cancel, b.Help})

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTest>
 
 #include "ChartNameChoice.h"
 #include "ChartWindowFixture.h"
@@ -23,6 +24,7 @@
 #include "ModalDialogs.h"
 #include "PresentationSettings.h"
 #include "ScalesDialog.h"
+#include "ScriptedMessageBox.h"
 #include "SmallScreen.h"
 #include "TempHome.h"
 
@@ -166,6 +168,57 @@ TEST_F(ChartLayoutTest, ChosenPricesMustStayInOrderAndALogScaleAboveNought) {
             EXPECT_EQ(after, c.Text.toDouble());
         }
     }
+}
+
+// A date or a price the scales cannot take, typed and then Enter, OK or Apply: the dialog names
+// the field and says why, the focus stays there, and the chart's scales take nothing.
+TEST_F(ChartLayoutTest, ADateOrPriceTheScalesCannotTakeStopsEnterOKAndApply) {
+    struct TCase {
+        const char* Choose;
+        const char* Field;
+        const char* Keys;
+        const char* Heading;
+        const char* Message;
+    };
+    const TCase cases[] = {
+        {"ChooseDatesBtn", "FromDateEdit", "31Feb13", "Invalid Date", "From: 31Feb13 is not a date."},
+        {"ChooseDatesBtn", "ToDateEdit", "01Jan51", "Invalid Date",
+         "To: 01Jan51 is not after the first date, "},
+        {"ChoosePricesBtn", "TopPriceEdit", "0", "Invalid Price",
+         "Top: 0 is not above the bottom price, "},
+    };
+    for (const TCase& c : cases)
+        for (const char* act : {"Enter", "OKBtn", "ApplyBtn"}) {
+            SCOPED_TRACE(std::string(c.Field) + ", " + act);
+            TScriptedMessageBox box({mrOk});
+            int applied = 0;
+            auto dialog = ScalesOf(Pane());
+            dialog->OnApply = [&](const TChartData&) { ++applied; };
+            dialog->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+            Child<QRadioButton>(*dialog, c.Choose)->click();
+            const TPaneSettings before = dialog->Pane().Settings;
+            QLineEdit* edit = Child<QLineEdit>(*dialog, c.Field);
+            edit->setFocus(Qt::TabFocusReason);
+            edit->selectAll();
+            QTest::keyClicks(edit, QString::fromLatin1(c.Keys));
+            if (std::string(act) == "Enter")
+                QTest::keyClick(edit, Qt::Key_Return);
+            else
+                QTest::mouseClick(Child<QPushButton>(*dialog, act), Qt::LeftButton);
+            EXPECT_TRUE(dialog->isVisible());
+            EXPECT_EQ(dialog->result(), 0);
+            EXPECT_EQ(applied, 0);
+            EXPECT_TRUE(edit->hasFocus());
+            EXPECT_EQ(edit->text(), QString::fromLatin1(c.Keys));
+            ASSERT_EQ(box.Count(), 1u);
+            EXPECT_EQ(box.Last().Heading, c.Heading);
+            EXPECT_EQ(box.Last().Message.rfind(c.Message, 0), 0u) << box.Last().Message;
+            const TPaneSettings& after = dialog->Pane().Settings;
+            EXPECT_EQ(after.FirstDate, before.FirstDate);
+            EXPECT_EQ(after.LastDate, before.LastDate);
+            EXPECT_EQ(after.MaxPrice, before.MaxPrice);
+        }
 }
 
 TEST_F(ChartLayoutTest, ALogScaleIsRefusedForARangeDownToNought) {

@@ -21,6 +21,7 @@
 #include "ChartWindowFixture.h"
 #include "ModalDialogs.h"
 #include "NumberEdits.h"
+#include "NumberEntry.h"
 
 namespace {
 
@@ -276,6 +277,9 @@ protected:
             inner->selectAll();
             QTest::keyClicks(inner, QString::fromLatin1(typed.Text));
             whileTyping = inner->text().trimmed();
+            // A value the field holds to its limit is shown first, and the dialog does not act
+            // on it until the next Enter, Apply or Alt+A.
+            const bool held = NumberEntryHeldToLimit(edit->Rules(), typed.Text);
             if (leave == TLeave::Tab) {
                 QTest::keyClick(inner, Qt::Key_Tab);
                 shown = inner->text().trimmed();
@@ -283,15 +287,26 @@ protected:
             } else if (leave == TLeave::Enter) {
                 QTest::keyClick(inner, Qt::Key_Return);
                 shown = inner->text().trimmed();
+                if (held) {
+                    EXPECT_TRUE(dialog->isVisible()) << "the held value is shown first";
+                    EXPECT_TRUE(inner->hasFocus());
+                    QTest::keyClick(inner, Qt::Key_Return);
+                }
                 EXPECT_FALSE(dialog->isVisible()) << "Enter pressed OK";
             } else {
                 auto* apply = dialog->findChild<QPushButton*>(QStringLiteral("ApplyBtn"));
-                if (leave == TLeave::Apply) {
-                    QTest::mouseClick(apply, Qt::LeftButton);
-                } else {
-                    // The key presses the button and lets it go a moment later.
-                    QTest::keyClick(inner, Qt::Key_A, Qt::AltModifier);
-                    EXPECT_TRUE(QTest::qWaitFor([apply] { return !apply->isDown(); }));
+                const double before = field.Drawn(Screen().ActivePaneData());
+                for (int press = 0; press < (held ? 2 : 1); ++press) {
+                    if (leave == TLeave::Apply) {
+                        QTest::mouseClick(apply, Qt::LeftButton);
+                    } else {
+                        // The key presses the button and lets it go a moment later.
+                        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::AltModifier);
+                        EXPECT_TRUE(QTest::qWaitFor([apply] { return !apply->isDown(); }));
+                    }
+                    if (held && press == 0)
+                        EXPECT_EQ(field.Drawn(Screen().ActivePaneData()), before)
+                            << "nothing is applied before the held value is shown";
                 }
                 shown = inner->text().trimmed();
                 dialog->reject();

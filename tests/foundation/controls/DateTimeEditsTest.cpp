@@ -11,6 +11,7 @@
 #include "ColorComboBox.h"
 #include "LineLabel.h"
 #include "NumberEdits.h"
+#include "ScriptedMessageBox.h"
 #include "WidgetTestKit.h"
 
 namespace {
@@ -100,13 +101,18 @@ TEST_F(DateTimeEditTest, LimitsFollowTheBaseYear) {
     EXPECT_EQ(date->DateNow(), "05May55"); // 2055
 }
 
+// Enter on a date that does not exist says so and keeps it, selected, for the user to put right.
 TEST_F(DateTimeEditTest, EnterTakesTheEntryAndMovesOnWhenAccepted) {
+    TScriptedMessageBox box({mrOk});
     date->SetFocusNext(next);
     date->SetDateNow("06Apr98");
     Type(date, "31/4/98");
     QTest::keyClick(date, Qt::Key_Return);
     EXPECT_TRUE(date->hasFocus());
-    EXPECT_EQ(date->selectedText(), "   06Apr98");
+    EXPECT_EQ(date->selectedText(), "31/4/98");
+    EXPECT_EQ(date->DateNow(), "06Apr98");
+    ASSERT_EQ(box.Count(), 1u);
+    EXPECT_EQ(box.Last().Heading, "Invalid Date");
     Type(date, "7.4.98");
     QTest::keyClick(date, Qt::Key_Return);
     EXPECT_TRUE(next->hasFocus());

@@ -32,6 +32,40 @@ TEST(DateTimeEntry, TypedDatesWithinTheLimits) {
             << '"' << c.Typed << "\" from " << c.Lo << " to " << c.Hi << " base " << c.BaseYear;
 }
 
+// What a message says after a date field's name, for a text the field cannot take; nothing for
+// a text it takes or for the value it holds.
+TEST(DateTimeEntry, WhyATypedDateIsNotTaken) {
+    const std::string hint = "\r\rType a day, a month and a year, such as 06Apr98.";
+    struct TCase {
+        std::string Typed, Value, Lo, Hi;
+        std::string Fault;
+    };
+    const TCase cases[] = {
+        {"31Feb13", "17Mar12", "01Jan50", "31Dec49", "31Feb13 is not a date." + hint},
+        {" 30/2/03 ", "", "01Jan50", "31Dec49", "30/2/03 is not a date." + hint},
+        {"1000", "17Mar12", "01Jan50", "31Dec49", "1000 is not a date." + hint},
+        {"", "17Mar12", "01Jan50", "31Dec49", "The date cannot be left empty." + hint},
+        {"05May98", "", "01Jan00", "31Dec10",
+         "05May98 is not a date this field takes: it takes dates from 01Jan2000 to 31Dec2010."},
+        {"   17Mar12", "17Mar12", "01Jan50", "31Dec49", ""},
+        {"1/2/99", "17Mar12", "01Jan50", "31Dec49", ""},
+        {"   ", "", "01Jan50", "31Dec49", ""}, // an empty field shows no date
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(TypedDateFault(c.Typed, c.Value, c.Lo, c.Hi, 1950), c.Fault)
+            << '"' << c.Typed << '"';
+}
+
+TEST(DateTimeEntry, WhyATypedTimeIsNotTaken) {
+    const std::string hint = "\r\rType hours and minutes, such as 09:30.";
+    EXPECT_EQ(TypedTimeFault("25:00", "09:30"), "25:00 is not a time of day." + hint);
+    EXPECT_EQ(TypedTimeFault(" 12:60", ""), "12:60 is not a time of day." + hint);
+    EXPECT_EQ(TypedTimeFault("", "09:30"), "The time cannot be left empty." + hint);
+    for (const char* taken : {"930", "   09:30", "0"})
+        EXPECT_EQ(TypedTimeFault(taken, "09:30"), "") << taken;
+    EXPECT_EQ(TypedTimeFault("   -", ""), ""); // what the field shows for no time
+}
+
 TEST(DateTimeEntry, LimitDaysOrderByTheBaseYear) {
     EXPECT_LT(LimitDayKey("31Dec99", 1950), LimitDayKey("01Jan00", 1950));
     EXPECT_GT(LimitDayKey("31Dec99", 2000), LimitDayKey("01Jan00", 2000)); // 2099

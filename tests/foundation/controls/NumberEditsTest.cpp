@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "ScriptedMessageBox.h"
 #include "WidgetTestKit.h"
 
 namespace {
@@ -151,7 +152,9 @@ TEST_F(NumberEditTest, ZeroShowsBlankAndAnEmptiedFieldIsZero) {
     EXPECT_EQ(Shown(), "0.00");
 }
 
+// Enter on an entry that does not read says so and keeps it for the user to put right.
 TEST_F(NumberEditTest, EnterMovesOnOnlyFromAnEntryThatReads) {
+    TScriptedMessageBox box({mrOk});
     field->SetFocusNext(next);
     field->SetFractOK(true);
     field->SetAmount(8);
@@ -160,8 +163,10 @@ TEST_F(NumberEditTest, EnterMovesOnOnlyFromAnEntryThatReads) {
     Type("3.1/");
     QTest::keyClick(Inner(), Qt::Key_Return);
     EXPECT_TRUE(Inner()->hasFocus());
-    EXPECT_EQ(Shown(), "8.00"); // the entry returns to the last value
+    EXPECT_EQ(Shown(), "3.1/");
     EXPECT_EQ(field->Amount(), 8);
+    ASSERT_EQ(box.Count(), 1u);
+    EXPECT_EQ(box.Last().Heading, "Invalid Number");
 
     Type("6.5");
     QTest::keyClick(Inner(), Qt::Key_Return);

@@ -89,6 +89,28 @@ TEST(NumberEntry, ReadsTypedText) {
     }
 }
 
+// What a message says after the field's name for a text it cannot take, and whether a limit
+// keeps a value other than the one typed.
+TEST(NumberEntry, WhyATypedNumberIsNotTakenAsTyped) {
+    const auto percent = Rules([](TNumberEntryRules& r) { r.MaxValue = 100; });
+    const auto oneTo99 = Rules([](TNumberEntryRules& r) {
+        r.MinValue = 1;
+        r.MaxValue = 99;
+    });
+    EXPECT_EQ(TypedNumberFault(Fraction, " 3.1/"), "3.1/ is not a number.");
+    EXPECT_EQ(TypedNumberFault(Plain, "12abc"), "12abc is not a number.");
+    EXPECT_EQ(TypedNumberFault(Signed, "1-2"), "1-2 is not a number.");
+    for (const char* taken : {"", "  12.50", "12.5-", "150"})
+        EXPECT_EQ(TypedNumberFault(percent, taken), "") << taken;
+
+    EXPECT_TRUE(NumberEntryHeldToLimit(percent, "150"));
+    EXPECT_TRUE(NumberEntryHeldToLimit(oneTo99, "0.5"));
+    EXPECT_TRUE(NumberEntryHeldToLimit(oneTo99, "150"));
+    for (const char* kept : {"100", "  100.0", "", "abc"})
+        EXPECT_FALSE(NumberEntryHeldToLimit(percent, kept)) << kept;
+    EXPECT_FALSE(NumberEntryHeldToLimit(Plain, "150"));
+}
+
 TEST(NumberEntry, WritesTheValue) {
     const auto zero = Rules([](TNumberEntryRules& r) { r.ShowZeroValue = true; });
     const auto trimmed = Rules([](TNumberEntryRules& r) { r.ShowDecmlZero = false; });

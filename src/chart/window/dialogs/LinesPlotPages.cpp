@@ -13,9 +13,11 @@
 
 #include "ColorComboBox.h"
 #include "Dates.h"
+#include "EntryFields.h"
 #include "LineLabel.h"
 #include "LinesPlotDialog.h"
 #include "NumberEdits.h"
+#include "Numbers.h"
 #include "QtText.h"
 
 namespace {
@@ -30,6 +32,20 @@ QString DateText(double day) {
 
 double DayOf(const QLineEdit* edit) {
     return TextToDay(FromQString(edit->text().trimmed()));
+}
+
+// Why a date field of the dialog cannot take the text: an empty field is no date, any other
+// text must read as a date.
+std::string DateFault(const std::string& typed) {
+    const std::string text = TrimBlanks(typed);
+    if (text.empty() || TextToDay(text) > 0) return {};
+    return text + " is not a date.\r\rType a date such as 06Apr98, or leave the field empty "
+                  "for no date.";
+}
+
+// A date that does not read is not stored: the field keeps it, for OK or Apply to say so.
+bool DateReads(const QLineEdit* edit) {
+    return DateFault(FromQString(edit->text())).empty();
 }
 
 void PlaceRow(QWidget* page, QWidget* first, QWidget* second = nullptr, QWidget* third = nullptr) {
@@ -72,6 +88,7 @@ QLineEdit* TAskPlotLinesDlg::DateEdit(QWidget* page, const char* name) {
     auto* edit = new QLineEdit(page);
     edit->setObjectName(QString::fromLatin1(name));
     edit->setMaxLength(7);
+    ReadsEntry(edit, "Invalid Date", DateFault);
     return edit;
 }
 
@@ -117,8 +134,9 @@ void TAskPlotLinesDlg::CreateTextPage() {
     });
     WhenNumberTaken(textPriceEdit_, this, [text](double price) { text().Price = price; });
     connect(textDateEdit_, &QLineEdit::textEdited, this, [this] { ShowText(); });
-    connect(textDateEdit_, &QLineEdit::editingFinished, this,
-            [this, text] { text().Date = DayOf(textDateEdit_); });
+    connect(textDateEdit_, &QLineEdit::editingFinished, this, [this, text] {
+        if (DateReads(textDateEdit_)) text().Date = DayOf(textDateEdit_);
+    });
     connect(textColorBox_, &QComboBox::activated, this, [this, text](int index) {
         text().Colour = OfferedColour(index);
         ShowText();
@@ -146,6 +164,7 @@ void TAskPlotLinesDlg::CreateLinesPage() {
         price->setObjectName(QStringLiteral("LinePrice") + n + QStringLiteral("Edit"));
         QLineEdit* date = DateEdit(page, "");
         date->setObjectName(QStringLiteral("LineDate") + n + QStringLiteral("Edit"));
+        date->setAccessibleName(QStringLiteral("End ") + n + QStringLiteral(" date"));
         linePriceEdits_[static_cast<size_t>(end)] = price;
         lineDateEdits_[static_cast<size_t>(end)] = date;
         auto* label = new QLabel(QStringLiteral("End ") + n, page);
@@ -158,7 +177,7 @@ void TAskPlotLinesDlg::CreateLinesPage() {
         });
         connect(date, &QLineEdit::textEdited, this, [this] { ShowLine(); });
         connect(date, &QLineEdit::editingFinished, this, [line, date, end] {
-            (end == 0 ? line().FirstDate : line().LastDate) = DayOf(date);
+            if (DateReads(date)) (end == 0 ? line().FirstDate : line().LastDate) = DayOf(date);
         });
     }
     lineColorView_ = AddLineRow(
@@ -193,6 +212,8 @@ void TAskPlotLinesDlg::CreateTrendPage() {
     PlaceRow(page, trendModeBtns_[0], trendModeBtns_[1], trendModeBtns_[2]);
     trendDateFrom_ = DateEdit(page, "TrendDateFrom");
     trendDateTo_ = DateEdit(page, "TrendDateTo");
+    trendDateFrom_->setAccessibleName(QStringLiteral("From"));
+    trendDateTo_->setAccessibleName(QStringLiteral("To"));
     trendDateFromText_ = new QLabel(page);
     trendDateFromText_->setObjectName(QStringLiteral("TrendDateFromText"));
     trendDateToText_ = new QLabel(page);
@@ -220,11 +241,13 @@ void TAskPlotLinesDlg::CreateTrendPage() {
             FormActivate();
         });
     connect(trendDateFrom_, &QLineEdit::editingFinished, this, [this, trend] {
+        if (!DateReads(trendDateFrom_)) return;
         trend().FirstDate = DayOf(trendDateFrom_);
         FillTrendPage();
         EnableApply(true);
     });
     connect(trendDateTo_, &QLineEdit::editingFinished, this, [this, trend] {
+        if (!DateReads(trendDateTo_)) return;
         trend().LastDate = DayOf(trendDateTo_);
         FillTrendPage();
         EnableApply(true);

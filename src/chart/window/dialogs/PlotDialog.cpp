@@ -19,6 +19,7 @@
 #include "ColorComboBox.h"
 #include "ColourLineDialog.h"
 #include "DesktopFonts.h"
+#include "EntryFields.h"
 #include "HelpTopic.h"
 #include "LineLabel.h"
 #include "NumberEdits.h"
@@ -129,6 +130,8 @@ void TPlotDialog::CreateButtons(int helpContext) {
         ApplyBtnClick();
     });
     connect(help, &QPushButton::clicked, this, [helpContext] { ShowHelpTopic(helpContext); });
+    ActsOnEntries(ok);
+    ActsOnEntries(applyBtn_);
     connect(specifyBtn_, &QPushButton::clicked, this, [this] { SetExpanded(!Expanded); });
 }
 

@@ -19,6 +19,7 @@
 #include "ChartScreen.h"
 #include "ColorComboBox.h"
 #include "DialogFields.h"
+#include "EntryFields.h"
 #include "HelpTopic.h"
 
 namespace {
@@ -37,6 +38,7 @@ QSpinBox* Spin(QWidget* parent, const QString& name, int low, int high) {
     auto* spin = new QSpinBox(parent);
     spin->setObjectName(name);
     spin->setRange(low, high);
+    ReadsSpinEntry(spin);
     return spin;
 }
 

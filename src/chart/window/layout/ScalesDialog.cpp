@@ -23,6 +23,7 @@
 #include "Dates.h"
 #include "DialogFields.h"
 #include "EditKeys.h"
+#include "EntryFields.h"
 #include "HelpTopic.h"
 #include "Numbers.h"
 #include "QtText.h"
@@ -95,10 +96,10 @@ void TSetScalesDlg::CreateDates() {
     grid->addWidget(chooseDates_, 1, 0, 1, 3);
     grid->addWidget(period_, 2, 0);
     grid->addWidget(periodBox_, 2, 1, 1, 2);
-    grid->addWidget(MakeLabel(box, "FromLabel", QStringLiteral("From:")), 3, 0);
+    grid->addWidget(MakeLabel(box, "FromLabel", QStringLiteral("From:"), fromEdit_), 3, 0);
     grid->addWidget(fromLabel_, 3, 1);
     grid->addWidget(fromEdit_, 3, 2);
-    grid->addWidget(MakeLabel(box, "ToLabel", QStringLiteral("To:")), 4, 0);
+    grid->addWidget(MakeLabel(box, "ToLabel", QStringLiteral("To:"), toEdit_), 4, 0);
     grid->addWidget(toLabel_, 4, 1);
     grid->addWidget(toEdit_, 4, 2);
     connect(allDates_, &QRadioButton::clicked, this, [this] { AllDatesClick(); });
@@ -113,6 +114,10 @@ void TSetScalesDlg::CreateDates() {
     OnEnter(toEdit_, [this] {
         if (TakeDate(toEdit_, false)) SetFocusSafe(ok_);
     });
+    ReadsEntry(fromEdit_, "Invalid Date",
+               [this](const std::string& text) { return DateFault(text, true); });
+    ReadsEntry(toEdit_, "Invalid Date",
+               [this](const std::string& text) { return DateFault(text, false); });
 }
 
 void TSetScalesDlg::CreatePrices() {
@@ -136,9 +141,9 @@ void TSetScalesDlg::CreatePrices() {
     auto* grid = new QGridLayout(box);
     grid->addWidget(allPrices_, 0, 0, 1, 3);
     grid->addWidget(choosePrices_, 1, 0, 1, 3);
-    grid->addWidget(MakeLabel(box, "TopLabel", QStringLiteral("Top:")), 2, 0);
+    grid->addWidget(MakeLabel(box, "TopLabel", QStringLiteral("Top:"), topEdit_), 2, 0);
     grid->addWidget(topLabel_, 2, 1);
-    grid->addWidget(MakeLabel(box, "BottomLabel", QStringLiteral("Bottom:")), 3, 0);
+    grid->addWidget(MakeLabel(box, "BottomLabel", QStringLiteral("Bottom:"), bottomEdit_), 3, 0);
     grid->addWidget(bottomLabel_, 3, 1);
     grid->addWidget(priceFrame_, 2, 2, 2, 1);
     connect(allPrices_, &QRadioButton::clicked, this, [this] { AllPricesClick(); });
@@ -151,6 +156,10 @@ void TSetScalesDlg::CreatePrices() {
         TakePrice(bottomEdit_, false);
         SetFocusSafe(ok_);
     });
+    ReadsEntry(topEdit_, "Invalid Price",
+               [this](const std::string& text) { return PriceFault(text, true); });
+    ReadsEntry(bottomEdit_, "Invalid Price",
+               [this](const std::string& text) { return PriceFault(text, false); });
 }
 
 void TSetScalesDlg::CreateScaleChoices() {
@@ -325,14 +334,16 @@ void TSetScalesDlg::PeriodClick() {
 }
 
 // A typed first date must lie before the last date, a last date after the first: anything else
-// shows the date it would have replaced.
+// shows the date it would have replaced, unless the field is left for a button that acts, which
+// then says why.
 bool TSetScalesDlg::TakeDate(QLineEdit* edit, bool from) {
     std::string text = FromQString(edit->text().trimmed());
+    const bool taken = DateFault(text, from).empty();
+    if (!taken && LeavingForAct(edit)) return false;
     CheckDateText(text);
     TPaneSettings& s = pane_->Settings;
     const double day = text.empty() ? 0 : TextToDay(text);
-    const bool taken = day > 0 && (from ? day < s.LastDate : day > s.FirstDate);
-    if (taken) {
+    if (taken && day > 0) {
         const double before = from ? s.FirstDate : s.LastDate;
         from ? pane_->SetFirstDate(day) : pane_->SetLastDate(day);
         FollowPrices();
@@ -341,6 +352,25 @@ bool TSetScalesDlg::TakeDate(QLineEdit* edit, bool from) {
     ShowDates();
     ShowPrices();
     return taken;
+}
+
+std::string TSetScalesDlg::DateFault(const std::string& typed, bool from) const {
+    const TPaneSettings& s = pane_->Settings;
+    const double shownDay = from ? s.FirstDate : s.LastDate;
+    const std::string text = TrimBlanks(typed);
+    if (text == (shownDay > 0 ? DayToText(shownDay) : std::string())) return {};
+    std::string date = text;
+    ParseDateText(date);
+    if (date.empty())
+        return (text.empty() ? std::string("The date cannot be left empty.")
+                             : text + " is not a date.") +
+               "\r\rType a day, a month and a year, such as 06Apr98.";
+    const double day = TextToDay(date);
+    if (from && day >= s.LastDate)
+        return date + " is not before the last date, " + DayToText(s.LastDate) + ".";
+    if (!from && day <= s.FirstDate)
+        return date + " is not after the first date, " + DayToText(s.FirstDate) + ".";
+    return {};
 }
 
 void TSetScalesDlg::TakeFromDate() {
@@ -373,13 +403,15 @@ bool TSetScalesDlg::TakePrice(QLineEdit* edit, bool top) {
     TPaneSettings& s = pane_->Settings;
     // A field left as it was shown keeps the price it stands for, to every decimal.
     if (edit->text().trimmed() == PriceText(top ? s.MaxPrice : s.MinPrice).trimmed()) return false;
+    const bool reads = PriceFault(FromQString(edit->text()), top).empty();
+    if (!reads && LeavingForAct(edit)) return false;
     bool ok = false;
     const double value = TextToNumber(FromQString(edit->text().trimmed()), ok);
     bool taken = false;
-    if (ok && top && value > s.MinPrice) {
+    if (reads && top) {
         taken = value != s.MaxPrice;
         pane_->SetMaxPrice(value);
-    } else if (ok && !top && value < s.MaxPrice && (!s.LogScale || value > 0)) {
+    } else if (reads) {
         taken = value != s.MinPrice;
         pane_->SetMinPrice(value);
     } else {
@@ -388,6 +420,24 @@ bool TSetScalesDlg::TakePrice(QLineEdit* edit, bool top) {
     if (taken) Changed();
     ShowPrices();
     return taken;
+}
+
+std::string TSetScalesDlg::PriceFault(const std::string& typed, bool top) const {
+    const TPaneSettings& s = pane_->Settings;
+    const std::string text = TrimBlanks(typed);
+    if (ToQString(text) == PriceText(top ? s.MaxPrice : s.MinPrice).trimmed()) return {};
+    bool ok = false;
+    const double value = TextToNumber(text, ok);
+    if (!ok) return text + " is not a number.";
+    if (top && value <= s.MinPrice)
+        return text + " is not above the bottom price, " +
+               FromQString(PriceText(s.MinPrice).trimmed()) + ".";
+    if (!top && value >= s.MaxPrice)
+        return text + " is not below the top price, " +
+               FromQString(PriceText(s.MaxPrice).trimmed()) + ".";
+    if (!top && s.LogScale && value <= 0)
+        return text + " is not above 0, as a logarithmic scale needs.";
+    return {};
 }
 
 void TSetScalesDlg::TakeTopPrice() {

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include <QDialog>
 
@@ -62,6 +63,9 @@ private:
     void FollowPrices();
     bool TakeDate(QLineEdit* edit, bool from);
     bool TakePrice(QLineEdit* edit, bool top);
+    // Why the field cannot take the text typed into it; empty when it can or shows its value.
+    std::string DateFault(const std::string& typed, bool from) const;
+    std::string PriceFault(const std::string& typed, bool top) const;
 
     std::unique_ptr<TChartData> pane_;
     QRadioButton* allDates_;

@@ -16,6 +16,7 @@
 #include "ColorComboBox.h"
 #include "ColourLineDialog.h"
 #include "DesktopFonts.h"
+#include "EntryFields.h"
 #include "HelpTopic.h"
 #include "LineLabel.h"
 #include "NumberEdits.h"
@@ -40,6 +41,7 @@ TAskDefaultDlg::TAskDefaultDlg(QWidget* owner, const char* name, const char* cap
     QPushButton* help = buttons->addButton(QStringLiteral("&Help"), QDialogButtonBox::HelpRole);
     help->setObjectName(QStringLiteral("HelpBtn"));
     connect(ok, &QPushButton::clicked, this, &TAskDefaultDlg::OKBtnClick);
+    ActsOnEntries(ok);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(help, &QPushButton::clicked, this, [helpContext] { ShowHelpTopic(helpContext); });
     auto* layout = new QVBoxLayout(this);

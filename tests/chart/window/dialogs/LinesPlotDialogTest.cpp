@@ -98,7 +98,10 @@ TEST_F(LinesPlotDialogTest, TextsAndTrendLinesTakeWhatIsTyped) {
     Type("TextDateEdit", "03Mar15");
     EXPECT_EQ(dialog.Texts[0].Date, TextToDay("03Mar15"));
     Type("TextDateEdit", "nonsense");
-    EXPECT_EQ(dialog.Texts[0].Date, 0) << "a date that does not read is no date";
+    EXPECT_EQ(dialog.Texts[0].Date, TextToDay("03Mar15"))
+        << "a date that does not read stays in its field for OK to say so";
+    Type("TextDateEdit", "");
+    EXPECT_EQ(dialog.Texts[0].Date, 0) << "an empty field is no date";
 
     List()->setCurrentRow(2);
     Find<QRadioButton>("TrendPeriodBtn")->click();

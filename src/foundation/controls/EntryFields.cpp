@@ -1,0 +1,320 @@
+#include "EntryFields.h"
+
+#include <vector>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QSpinBox>
+#include <QValidator>
+
+#include "EditKeys.h"
+#include "MessageBox.h"
+#include "QtText.h"
+
+namespace {
+
+constexpr const char* ActsProperty = "actsOnEntries";
+constexpr const char* EnterGuardProperty = "entriesGuardEnter";
+
+// A caption without its accelerator marks and the colon that may end it.
+std::string PlainCaption(QString caption) {
+    caption.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    caption.remove(QLatin1Char('&'));
+    caption.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+    caption = caption.trimmed();
+    if (caption.endsWith(QLatin1Char(':'))) caption.chop(1);
+    return FromQString(caption.trimmed());
+}
+
+// The control an edit belongs to: a number field for its inner edit, a spin box for its edit.
+QWidget* FieldOf(QLineEdit* edit) {
+    QWidget* parent = edit->parentWidget();
+    if (parent == nullptr) return edit;
+    return parent->focusProxy() == edit || edit->focusProxy() == parent ? parent : edit;
+}
+
+// Whether the field's edit, or the control it belongs to, has the focus.
+bool HasFocus(const TEntryField& field) {
+    const QWidget* focus = QApplication::focusWidget();
+    return focus != nullptr && (focus == field.EntryEdit() || focus == FieldOf(field.EntryEdit()));
+}
+
+void SayFault(TEntryField& field) {
+    QLineEdit* edit = field.EntryEdit();
+    SetFocusSafe(FieldOf(edit));
+    edit->selectAll();
+    ShowTaskMessage(field.FaultHeading(), FieldCaption(edit) + ": " + field.EntryFault(), true,
+                    mbOK, mtWarning);
+}
+
+// The value brought into range is shown where the focus now is, for the next act to take.
+void ShowAdjusted(TEntryField& field) {
+    field.AdjustedUnseen = false;
+    SetFocusSafe(FieldOf(field.EntryEdit()));
+    field.EntryEdit()->selectAll();
+}
+
+// The fields of the window that a user can reach.
+std::vector<TEntryField*> ReachableFields(QWidget* window) {
+    std::vector<TEntryField*> fields;
+    for (QObject* object : window->findChildren<QObject*>()) {
+        auto* field = dynamic_cast<TEntryField*>(object);
+        if (field == nullptr) continue;
+        const QLineEdit* edit = field->EntryEdit();
+        if (edit->window() == window && edit->isVisible() && edit->isEnabled())
+            fields.push_back(field);
+    }
+    return fields;
+}
+
+// Enter given to the window by a control that did not take it: the window's default button
+// would act on it.
+class TWindowEnterGuard : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress && IsEnterKey(static_cast<QKeyEvent*>(event)))
+            return RefuseUntakenEntries(static_cast<QWidget*>(watched));
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+void GuardWindowEnter(QWidget* window) {
+    if (window->property(EnterGuardProperty).toBool()) return;
+    window->setProperty(EnterGuardProperty, true);
+    window->installEventFilter(new TWindowEnterGuard(window));
+}
+
+// Each way a button is pressed asks the fields first; a release or a Space that would click it
+// leaves it up instead when they refuse.
+class TActGuard : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // A button being destroyed is a button no longer: it still gets its focus taken away.
+        auto* button = qobject_cast<QAbstractButton*>(watched);
+        if (button == nullptr) return QObject::eventFilter(watched, event);
+        switch (event->type()) {
+        case QEvent::MouseButtonRelease: {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            if (mouse->button() == Qt::LeftButton && button->isDown() &&
+                button->rect().contains(mouse->position().toPoint()))
+                HoldBack(button);
+            break;
+        }
+        case QEvent::KeyRelease: {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_Space && !key->isAutoRepeat() && button->isDown())
+                HoldBack(button);
+            break;
+        }
+        case QEvent::KeyPress:
+            if (IsEnterKey(static_cast<QKeyEvent*>(event)))
+                return RefuseUntakenEntries(button->window());
+            break;
+        case QEvent::Shortcut:
+            return RefuseUntakenEntries(button->window());
+        case QEvent::Show:
+            GuardWindowEnter(button->window());
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    static void HoldBack(QAbstractButton* button) {
+        if (RefuseUntakenEntries(button->window())) button->setDown(false);
+    }
+};
+
+// A text field whose dialog reads it on leaving.
+class TTextEntry : public QObject, public TEntryField {
+public:
+    TTextEntry(QLineEdit* edit, const char* heading,
+               std::function<std::string(const std::string&)> fault)
+        : QObject(edit), edit_(edit), heading_(heading), fault_(std::move(fault)) {
+        edit->installEventFilter(this);
+    }
+
+    QLineEdit* EntryEdit() const override { return edit_; }
+    const char* FaultHeading() const override { return heading_; }
+    std::string EntryFault() const override {
+        return edit_->isModified() ? fault_(FromQString(edit_->text())) : std::string();
+    }
+    TEntryTake TakeEntry() override {
+        return EntryFault().empty() ? TEntryTake::Taken : TEntryTake::Refused;
+    }
+    void CommitEntry() override {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress && IsEnterKey(static_cast<QKeyEvent*>(event)) &&
+            !TakeEnteredEntry(*this))
+            return true;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QLineEdit* edit_;
+    const char* heading_;
+    std::function<std::string(const std::string&)> fault_;
+};
+
+// A spin box's part. Leaving it for a button that acts, the box puts its value back into its
+// edit before the button can ask; what was typed is held and comes back with the focus.
+class TSpinEntry : public QObject, public TEntryField {
+public:
+    explicit TSpinEntry(QSpinBox* spin)
+        : QObject(spin), spin_(spin), edit_(spin->findChild<QLineEdit*>()) {
+        spin->installEventFilter(this);
+    }
+
+    QLineEdit* EntryEdit() const override { return edit_; }
+    const char* FaultHeading() const override { return "Invalid Number"; }
+    std::string EntryFault() const override {
+        if (held_.isNull() && !edit_->isModified()) return {};
+        QString text = held_.isNull() ? spin_->text() : held_;
+        int at = 0;
+        const QValidator* rule = edit_->validator();
+        if (rule == nullptr || rule->validate(text, at) == QValidator::Acceptable) return {};
+        const std::string range = "a whole number from " + std::to_string(spin_->minimum()) +
+                                  " to " + std::to_string(spin_->maximum());
+        QString shown = text;
+        if (shown.startsWith(spin_->prefix())) shown.remove(0, spin_->prefix().size());
+        if (shown.endsWith(spin_->suffix())) shown.chop(spin_->suffix().size());
+        const std::string typed = FromQString(shown.trimmed());
+        return typed.empty() ? "The field cannot be left empty: type " + range + "."
+                             : typed + " is not " + range + ".";
+    }
+    TEntryTake TakeEntry() override {
+        if (!EntryFault().empty()) return TEntryTake::Refused;
+        spin_->interpretText();
+        return TEntryTake::Taken;
+    }
+    void CommitEntry() override {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            if (IsEnterKey(static_cast<QKeyEvent*>(event)) && !TakeEnteredEntry(*this)) return true;
+            break;
+        case QEvent::FocusOut:
+            held_ = QString();
+            if (LeavingForAct(spin_) && !EntryFault().empty()) held_ = edit_->text();
+            break;
+        case QEvent::FocusIn:
+            if (!held_.isNull()) {
+                edit_->setText(held_);
+                edit_->setModified(true);
+                held_ = QString();
+            }
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QSpinBox* spin_;
+    QLineEdit* edit_;
+    QString held_; // what was typed, while the box shows its value again
+};
+
+} // namespace
+
+bool LeavingForAct(const QWidget* field) {
+    const auto* button = qobject_cast<const QAbstractButton*>(QApplication::focusWidget());
+    return button != nullptr && button != field && button->window() == field->window() &&
+           button->property(ActsProperty).toBool();
+}
+
+void LeaveEntry(TEntryField& field) {
+    if (!LeavingForAct(field.EntryEdit())) {
+        field.CommitEntry();
+        field.AdjustedUnseen = false;
+        return;
+    }
+    field.AdjustedUnseen = field.TakeEntry() == TEntryTake::Adjusted;
+}
+
+bool TakeEnteredEntry(TEntryField& field) {
+    switch (field.TakeEntry()) {
+    case TEntryTake::Refused:
+        SayFault(field);
+        return false;
+    case TEntryTake::Adjusted:
+        ShowAdjusted(field);
+        return false;
+    default:
+        field.AdjustedUnseen = false;
+        return true;
+    }
+}
+
+bool RefuseUntakenEntries(QWidget* window) {
+    if (window == nullptr) return false;
+    const std::vector<TEntryField*> fields = ReachableFields(window);
+    for (TEntryField* field : fields)
+        if (HasFocus(*field) && !TakeEnteredEntry(*field)) return true;
+    for (TEntryField* field : fields) {
+        if (!field->EntryFault().empty()) {
+            SayFault(*field);
+            return true;
+        }
+        if (field->AdjustedUnseen) {
+            ShowAdjusted(*field);
+            return true;
+        }
+    }
+    return false;
+}
+
+void ActsOnEntries(QAbstractButton* button) {
+    if (button->property(ActsProperty).toBool()) return;
+    button->setProperty(ActsProperty, true);
+    button->installEventFilter(new TActGuard(button));
+    if (button->isVisible()) GuardWindowEnter(button->window());
+}
+
+void ReadsSpinEntry(QSpinBox* spin) {
+    new TSpinEntry(spin);
+}
+
+void ReadsEntry(QLineEdit* edit, const char* heading,
+                std::function<std::string(const std::string& text)> fault) {
+    new TTextEntry(edit, heading, std::move(fault));
+}
+
+std::string FieldCaption(const QWidget* field) {
+    auto* edit = qobject_cast<QLineEdit*>(const_cast<QWidget*>(field));
+    const QWidget* control = edit != nullptr ? FieldOf(edit) : field;
+    for (const QWidget* w : {field, control})
+        if (!w->accessibleName().isEmpty()) return FromQString(w->accessibleName());
+    for (const QLabel* label : field->window()->findChildren<QLabel*>()) {
+        const QWidget* buddy = label->buddy();
+        if (buddy != nullptr && (buddy == field || buddy == control)) {
+            const std::string caption = PlainCaption(label->text());
+            if (!caption.empty()) return caption;
+        }
+    }
+    for (const QWidget* w = control->parentWidget(); w != nullptr && !w->isWindow();
+         w = w->parentWidget())
+        if (const auto* group = qobject_cast<const QGroupBox*>(w);
+            group != nullptr && !group->title().trimmed().isEmpty())
+            return PlainCaption(group->title());
+    if (!control->toolTip().isEmpty()) return FromQString(control->toolTip());
+    return FromQString(control->objectName());
+}
