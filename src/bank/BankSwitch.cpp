@@ -120,7 +120,10 @@ void TBankSwitch::ShowCategoriesWindow() {
 void TBankSwitch::ChooseCurrency() {
     std::string name = BankAccount.CurrencyName.Str();
     std::string symbol = BankAccount.CurrencySymbol.Str();
-    if (!PortSwitch().AskBankCurrency(name, symbol)) return;
+    // Closed on the currency it was given: the file is not changed.
+    if (!PortSwitch().AskBankCurrency(name, symbol) ||
+        (name == BankAccount.CurrencyName.Str() && symbol == BankAccount.CurrencySymbol.Str()))
+        return;
     BankAccount.SetCurrencyName(name);
     BankAccount.SetCurrencySymbol(symbol);
     GenSwitch().FileChanged(KindBank);

@@ -286,7 +286,10 @@ void TPieBarChart::CreatePopupMenu(TPopupFactory popupFactory) {
     const int fileKind = FileKindOf(docKind_);
     AddMenuItem(this, m, "PopupSaveFile", QStringLiteral("&Save file"),
                 [fileKind] { GenSwitch().SaveCommand(fileKind); });
-    AddMenuItem(this, m, "PopupClose", QStringLiteral("&Close window"), [this] { close(); });
+    // Ctrl+F4 closes it as it closes every other window.
+    AddMenuItem(this, m, "PopupClose", QStringLiteral("&Close window"), [this] {
+        close();
+    })->setShortcut(QKeySequence(QStringLiteral("Ctrl+F4")));
 }
 
 // ---- Layout and drawing ----

@@ -329,7 +329,8 @@ void TEnterMaster::Edit_EditEntryClick() {
     dialog.Source = source_;
     dialog.Entry = list_.GetEntry(cur);
     dialog.Prepare();
-    if (dialog.exec() != QDialog::Accepted) return;
+    // Closed on the entry it was given: the list is not written again.
+    if (dialog.exec() != QDialog::Accepted || dialog.Entry == list_.GetEntry(cur)) return;
     list_.SetEntry(cur, dialog.Entry);
     list_.SetSorted(false);
     indexStale_ = true;

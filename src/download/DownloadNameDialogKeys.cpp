@@ -12,10 +12,18 @@
 #include "NumberEdits.h"
 
 void TDownloadNameDlg::WireEnterKeys() {
-    OnEnter(fileBox_, [this] {
-        if (!SetFocusSafe(codeBox_)) SetFocusSafe(okBtn_);
+    // With all names (or all files) ticked there is no one code to pick: the file is the last
+    // step before OK.
+    const auto oneName = [this] {
+        return !allFilesBox_->isChecked() &&
+               !(allNamesBox_->isVisible() && allNamesBox_->isChecked());
+    };
+    OnEnter(fileBox_, [this, oneName] {
+        if (!oneName() || !SetFocusSafe(codeBox_)) SetFocusSafe(okBtn_);
     });
-    OnEnter(codeBox_, [this] { SetFocusSafe(nameEdit_); });
+    OnEnter(codeBox_, [this, oneName] {
+        SetFocusSafe(oneName() ? static_cast<QWidget*>(nameEdit_) : okBtn_);
+    });
     OnEnter(nameEdit_, [this] {
         NameEditExit();
         SetFocusSafe(ochlv_ ? openEdit_ : closeEdit_);

@@ -142,7 +142,12 @@ QWidget* TExternalSourceDlg::MakeGeneralPage() {
     page->setObjectName(QStringLiteral("GeneralPage"));
     auto* form = new QFormLayout;
     refNameEdit_ = Field(page, "RefNameEdit", 16, false);
-    masterNameEdit_ = Field(page, "MasterNameEdit", 8, true);
+    // The settings file keeps the list's name in 16 characters: the whole of such a name is
+    // taken, and the field says so rather than cut a longer one short unseen.
+    masterNameEdit_ = Field(page, "MasterNameEdit", ListFileNameLength, true);
+    masterNameEdit_->setToolTip(
+        QStringLiteral("Name of the download list file, without extension [up to %1 characters]")
+            .arg(ListFileNameLength));
     downMethodBox_ = List(page, "DownMethodBox", {"Independent", InternetText});
     dataFeedTypeBox_ = List(page, "DataFeedTypeBox", {"Closing prices", "OCHLV"});
     dataFeedTypeBox_->setToolTip(

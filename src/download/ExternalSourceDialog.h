@@ -53,9 +53,10 @@ private:
                     bool prices);
 
     void RefNameDone();
-    // Enter in a field takes its value, as leaving it does, and moves to the next field of its
-    // page; from a page's last field it moves to OK.
+    // Enter in a field takes its value, as leaving it does, and moves to the next field, from
+    // the end of a page to the next page in use; from the last page's last field it moves to OK.
     void WireEnterKeys();
+    bool FocusOnPage(int page, QWidget* field);
     void PathDone();
     void SelectPathBtnClick();
     void SetPageStates();

@@ -107,7 +107,10 @@ void TEnterInstruments::Edit_EditEntryClick() {
     EditInDialog(
         dlg,
         [&](int entry) { dlg.Instrument = Table().Records[static_cast<size_t>(EntryAt(entry))]; },
-        [&](int entry) { Table().Records[static_cast<size_t>(EntryAt(entry))] = dlg.Instrument; });
+        [&](int entry) {
+            return StoreChanged(Table().Records[static_cast<size_t>(EntryAt(entry))],
+                                dlg.Instrument);
+        });
 }
 
 void TEnterInstruments::Edit_DeleteEntryClick() {

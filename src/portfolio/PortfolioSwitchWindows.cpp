@@ -139,7 +139,9 @@ void TPortSwitch::SetPortfolioCurrency() {
     TCurrencyDlg dlg(MainWindow);
     dlg.Mode = 0;
     dlg.Currency = CurrentPortfolio.Currencies->Records[0];
-    if (dlg.exec() != QDialog::Accepted) return;
+    // Closed on the currency it was given: the file is not changed.
+    if (dlg.exec() != QDialog::Accepted || dlg.Currency == CurrentPortfolio.Currencies->Records[0])
+        return;
     CurrentPortfolio.Currencies->Records[0] = dlg.Currency;
     GenSwitch().FileChanged(KindPortfolio);
     RefreshAll();

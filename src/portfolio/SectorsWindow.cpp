@@ -210,7 +210,7 @@ void TEnterSectors::Edit_EditEntryClick() {
             dlg.Name = name(entry).Str();
             dlg.List = list_;
         },
-        [&](int entry) { name(entry) = dlg.Name; });
+        [&](int entry) { return StoreChanged(name(entry), dlg.Name); });
     mainGrid_->setFocus();
 }
 

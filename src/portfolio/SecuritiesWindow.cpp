@@ -182,10 +182,11 @@ void TEnterSecurities::Edit_EditEntryClick() {
         [&](int entry) {
             TSecurityRec& rec = SecurityRec(SecurityAt(entry));
             const std::string oldName = rec.Name.Str();
-            rec = dlg.Security;
+            if (!StoreChanged(rec, dlg.Security)) return false;
             Table().Resort2 = true;
             if (oldName != dlg.Security.Name.Str() && MatchingCompaniesFileOpen(true))
                 Companies.RenameName(oldName, dlg.Security.Name.Str());
+            return true;
         });
 }
 

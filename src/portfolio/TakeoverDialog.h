@@ -36,6 +36,9 @@ public:
     std::string CalendarTarget;
     bool Prepared = false;
     TSecurityDlg* SecurityDialog = nullptr;
+    // After OK: whether the records or the portfolio changed. An edit closed on what it showed
+    // changes neither, and the portfolio is not marked modified.
+    bool Changed = false;
 
     // Makes the dialog ready for Records.WorkRec; does not show it.
     void PrepareDialog();

@@ -57,6 +57,42 @@ std::string BoxText(const QComboBox* box) {
     return TrimLeadingBlanks(FromQString(box->currentText()));
 }
 
+// What OK may change in the portfolio besides the records the transactions window stores.
+struct TEventSide {
+    std::array<TSecurityRec, 4> Securities;
+    int SecurityCount = 0;
+    std::string PriceDate;
+    std::string LastBankFile;
+    int BankFiles = 0;
+    bool operator==(const TEventSide&) const = default;
+};
+
+TEventSide EventSide(const TTransactionRec& w) {
+    const TPortfolio& p = CurrentPortfolio;
+    const TSecurities& s = *p.Securities;
+    TEventSide side{{}, s.Count, p.PriceDate.Str(), p.LastBankFile.Str(), p.BankFiles->Count};
+    for (size_t i = 0; i <= 3; ++i) {
+        const int n = i == 0 ? w.SecurityNo : w.Successors[i];
+        if (s.Valid(n)) side.Securities[i] = s.Records[static_cast<size_t>(n)];
+    }
+    return side;
+}
+
+// The event and its successor records, as the window would store them, are those stored.
+bool StoredAsShown(const TMergeTakeRecords& r) {
+    const TTransactions& t = *CurrentPortfolio.Transactions;
+    if (!t.Valid(r.EditPosition) || !(t.At(r.EditPosition) == r.WorkRec)) return false;
+    const TTransactionRec& stored = t.At(r.EditPosition);
+    for (int j = 1; j <= 3; ++j) {
+        const int found = stored.TypeLetter == 'E'
+                              ? (j == 1 ? TTransactionStore::FindDemergerEntry(stored) : 0)
+                              : TTransactionStore::FindTakeoverEntry(j, stored);
+        const TTransactionRec& rec = r.NewRecs[static_cast<size_t>(j)];
+        if (rec.SecurityNo > 0 ? found == 0 || !(t.At(found) == rec) : found != 0) return false;
+    }
+    return true;
+}
+
 } // namespace
 
 // ---- Names ----
@@ -525,6 +561,7 @@ void TMergeTakeDlg::OKBtnClick() {
         w.BankDateText = w.DateText;
         w.BankDateValue = w.DateValue;
     }
+    const TEventSide before = EventSide(w);
     StoreSecurities();
     if (w.BankFile.empty()) w.BankFile = "-";
     CurrentPortfolio.LastBankFile = w.BankFile;
@@ -534,7 +571,8 @@ void TMergeTakeDlg::OKBtnClick() {
             int position = 0;
             CurrentPortfolio.Securities->SortOrder(list, position);
         }
-    GenSwitch().FileChanged(KindPortfolio);
+    Changed = Mode != 1 || OldIsNew || !(EventSide(w) == before) || !StoredAsShown(Records);
+    if (Changed) GenSwitch().FileChanged(KindPortfolio);
     accept();
 }
 

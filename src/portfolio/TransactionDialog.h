@@ -35,6 +35,9 @@ public:
     int EditPosition = 0;
     // Loads the form from Transaction and the portfolio.
     void Prepare();
+    // After OK: whether the record or the portfolio changed. An edit closed on what it showed
+    // changes neither, and the portfolio is not marked modified.
+    bool Changed = false;
 
     // ---- Working state ----
     TSecurityDlg* SecurityDialog = nullptr;
@@ -154,6 +157,16 @@ private:
     // Enter moved the focus on: to the first control of the list that can take it.
     static void FocusFirst(std::initializer_list<QWidget*> controls);
     void HandOnToTakeoverDialog(char type);
+    // What OK may change in the portfolio besides the record, to tell whether it changed.
+    struct TPortfolioSide {
+        TSecurityRec Security;
+        std::string PriceDate;
+        std::string LastBankFile;
+        int BankFiles = 0;
+        int PortFiles = 0;
+        bool operator==(const TPortfolioSide&) const = default;
+    };
+    TPortfolioSide PortfolioSide() const;
     // The steps of OK once every item is there.
     bool StoreTransaction();
     bool AddNewSecurity();

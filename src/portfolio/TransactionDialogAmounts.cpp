@@ -440,8 +440,10 @@ void TTransactionDlg::HandOnToTakeoverDialog(char type) {
     events.Records.EditPosition = EditPosition;
     events.PrepareDialog();
     hide();
+    events.Changed = false;
     const int result = events.exec();
     Transaction = events.Records.WorkRec;
+    Changed = events.Changed;
     done(result);
 }
 

@@ -78,6 +78,7 @@ bool TTransactionDlg::StoreTransaction() {
     }
     const bool newSecurity = t.SecurityNo == 0 || NewSecurity;
     if (newSecurity && Mode != 2 && !AddNewSecurity()) return false;
+    const TPortfolioSide before = PortfolioSide();
 
     TSecurityRec& security = SecurityDialog->Security;
     if (type == 'X') ApplyNameChange();
@@ -96,8 +97,17 @@ bool TTransactionDlg::StoreTransaction() {
             int position = 0;
             s.SortOrder(list, position);
         }
-    GenSwitch().FileChanged(KindPortfolio);
+    Changed = Mode != 1 || newSecurity || !(t == StartTransaction) || !(PortfolioSide() == before);
+    if (Changed) GenSwitch().FileChanged(KindPortfolio);
     return true;
+}
+
+TTransactionDlg::TPortfolioSide TTransactionDlg::PortfolioSide() const {
+    const TPortfolio& p = CurrentPortfolio;
+    const TSecurities& s = *p.Securities;
+    const int n = Transaction.SecurityNo;
+    return {s.Valid(n) ? s.Records[static_cast<size_t>(n)] : TSecurityRec{}, p.PriceDate.Str(),
+            p.LastBankFile.Str(), p.BankFiles->Count, p.PortFiles->Count};
 }
 
 bool TTransactionDlg::AddNewSecurity() {

@@ -226,7 +226,9 @@ void TEnterTransactions::Edit_EditEntryClick() {
     dlg.setResult(0);
     dlg.Prepare();
     dlg.EditPosition = position;
-    const bool ok = RunDialog(start.TypeLetter);
+    dlg.Changed = false;
+    // Closed on what it showed: nothing is stored, posted or transferred again.
+    const bool ok = RunDialog(start.TypeLetter) && dlg.Changed;
     if (ok) {
         TSuccessorRecs successors;
         for (TTransactionRec& r : successors)

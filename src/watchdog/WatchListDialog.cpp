@@ -225,7 +225,9 @@ void TWatchListDlg::EditBtnClick() {
     TEditWatchDlg& dialog = EditWatchDlg();
     dialog.SetEditMode();
     WatchList.GetEntry(n - 1, dialog.Entry);
-    if (dialog.exec() == QDialog::Accepted) {
+    const TWatchEntry before = dialog.Entry;
+    // Closed on the entry it was given: the watch file is not written again.
+    if (dialog.exec() == QDialog::Accepted && !(dialog.Entry == before)) {
         WatchList.SetEntry(n - 1, dialog.Entry);
         WatchList.Save();
         FillRows();

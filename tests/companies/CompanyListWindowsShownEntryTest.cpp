@@ -192,7 +192,9 @@ protected:
 } // namespace
 
 TEST_P(CompanyListWindowsShownEntryTest, TheEntryTheDialogShowedIsTheOneChangedInTheSavedFile) {
-    RunShownEntryRoad(GetParam()());
+    TListWindowCase c = GetParam()();
+    c.Kind = KindCompanies;
+    RunShownEntryRoad(c);
 }
 
 INSTANTIATE_TEST_SUITE_P(CompanyWindows, CompanyListWindowsShownEntryTest,

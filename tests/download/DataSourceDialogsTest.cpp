@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <string>
 #include <vector>
 
 #include <QApplication>
@@ -126,52 +128,90 @@ TEST(ExternalSourceDlgTest, FieldsWriteTheirRulesIntoTheRecord) {
     EXPECT_EQ(Child<QLineEdit>(dlg, "TimeEdit")->text(), QStringLiteral("  09:30"));
 }
 
-// Keys only: on each page Enter takes what was typed and moves to the next field, from the
-// page's last field to OK; only the Enter on OK closes, and the record holds every value typed.
-TEST(ExternalSourceDlgTest, EnterWalksEachPageToOKAndKeepsWhatWasTyped) {
+// Keys only: Enter takes what was typed and moves to the next field, from the end of a page to
+// the first field of the next page the source uses, and only from the last page's last field to
+// OK; only the Enter on OK closes, and the record holds every value typed, the whole of a
+// download list name such as "prices.csv" among them.
+TEST(ExternalSourceDlgTest, EnterWalksEveryPageInUseToOKAndKeepsWhatWasTyped) {
+    const struct {
+        int Method;
+        std::vector<std::string> PageStarts; // the first field Enter reaches on each page
+        const char* Last;                    // the field from which Enter goes to OK
+    } cases[] = {
+        {MethodInternet,
+         {"MasterNameEdit", "DFileNameEdit", "NFileNameEdit", "SameDayBox", "SiteNameEdit"},
+         "DownNamesAtEdit"},
+        // Downloaded separately: the Download and Website pages are not in use.
+        {MethodIndependent, {"MasterNameEdit", "DFileNameEdit", "NFileNameEdit"}, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Method);
+        TExternalSourceDlg dlg;
+        TMasterFiles::PresetCorvantaClose(dlg.Source);
+        dlg.Source.Method = c.Method;
+        dlg.Source.DateStyle = 4;
+        dlg.Mode = SourceModeEdit;
+        dlg.LoadRecord();
+        dlg.show();
+        dlg.activateWindow();
+        QApplication::setActiveWindow(&dlg);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+        auto* pages = Child<QTabWidget>(dlg, "Pages");
+        const std::map<std::string, QString> typed = {{"MasterNameEdit", "prices.csv"},
+                                                      {"TimeEdit", "930"},
+                                                      {"SiteNameEdit", "https://prices.example"}};
+        Child<QLineEdit>(dlg, "MasterNameEdit")->setFocus();
+        std::vector<std::string> starts;
+        std::string last;
+        for (int step = 0; step < 60; ++step) {
+            QWidget* focus = QApplication::focusWidget();
+            const std::string name = focus->objectName().toStdString();
+            if (name == "OKBtn") break;
+            ASSERT_TRUE(focus->isVisible()) << name;
+            if (static_cast<int>(starts.size()) <= pages->currentIndex()) {
+                ASSERT_EQ(static_cast<int>(starts.size()), pages->currentIndex())
+                    << "no page is passed over: " << name;
+                starts.push_back(name);
+            }
+            if (const auto t = typed.find(name); t != typed.end()) {
+                static_cast<QLineEdit*>(focus)->selectAll();
+                QTest::keyClicks(focus, t->second);
+            }
+            last = name;
+            QTest::keyClick(focus, Qt::Key_Return);
+            ASSERT_TRUE(dlg.isVisible()) << "closed from " << name;
+        }
+        ASSERT_EQ(QApplication::focusWidget()->objectName(), "OKBtn");
+        EXPECT_EQ(starts, c.PageStarts);
+        if (c.Last != nullptr) EXPECT_EQ(last, c.Last);
+        EXPECT_EQ(dlg.Source.ListFile, "prices.csv");
+        if (c.Method == MethodInternet) {
+            EXPECT_EQ(dlg.Source.TimeReady, TextToTime("09:30"));
+            EXPECT_EQ(dlg.Source.WebSite, "https://prices.example");
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    }
+}
+
+// The download list's name takes as many characters as the settings file keeps, and the field
+// says how many; a longer name typed stops there, in sight.
+TEST(ExternalSourceDlgTest, TheDownloadListNameTakesWhatTheSettingsKeepAndSaysTheLimit) {
     TExternalSourceDlg dlg;
     TMasterFiles::PresetCorvantaClose(dlg.Source);
-    dlg.Source.Method = MethodInternet; // every page open
-    dlg.Source.DateStyle = 4;
     dlg.Mode = SourceModeEdit;
     dlg.LoadRecord();
     dlg.show();
     dlg.activateWindow();
     QApplication::setActiveWindow(&dlg);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
-    const struct {
-        int Page;
-        std::vector<const char*> Walk; // the fields Enter passes through, from the first
-        const char* Typed;             // what is typed into the first
-    } pages[] = {
-        {0,
-         {"MasterNameEdit", "DownMethodBox", "DataFeedTypeBox", "FilePrefixEdit", "SourcePathEdit",
-          "OKBtn"},
-         "mylist"},
-        {3, {"TimeEdit", "DaysAvailEdit", "SaveFreqBox", "DownFreqBox", "OKBtn"}, "930"},
-        {4,
-         {"SiteNameEdit", "LoginAtEdit", "UserNameEdit", "PasswordEdit", "DownPricesAtEdit",
-          "DownNamesAtEdit", "OKBtn"},
-         "https://prices.example"},
-    };
-    for (const auto& page : pages) {
-        SCOPED_TRACE(page.Walk.front());
-        Child<QTabWidget>(dlg, "Pages")->setCurrentIndex(page.Page);
-        auto* first = Child<QLineEdit>(dlg, page.Walk.front());
-        first->setFocus();
-        first->selectAll();
-        QTest::keyClicks(first, page.Typed);
-        for (size_t i = 1; i < page.Walk.size(); ++i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-            ASSERT_TRUE(dlg.isVisible()) << "closed from " << page.Walk[i - 1];
-            ASSERT_EQ(QApplication::focusWidget()->objectName(), page.Walk[i]);
-        }
-    }
-    EXPECT_EQ(dlg.Source.ListFile, "mylist");
-    EXPECT_EQ(dlg.Source.TimeReady, TextToTime("09:30"));
-    EXPECT_EQ(dlg.Source.WebSite, "https://prices.example");
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    auto* name = Child<QLineEdit>(dlg, "MasterNameEdit");
+    EXPECT_NE(name->toolTip().indexOf(QStringLiteral("16 characters")), -1);
+    name->setFocus();
+    name->selectAll();
+    QTest::keyClicks(name, QStringLiteral("weekly.prices.list.ms"));
+    QTest::keyClick(name, Qt::Key_Tab);
+    EXPECT_EQ(dlg.Source.ListFile, "weekly.prices.li");
 }
 
 TEST(ExternalSourceDlgTest, OkRefusesAnIncompleteSourceAndDeleteModeLocksThePages) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -111,9 +112,35 @@ TEST_F(DownloadDialogKeysTest, TheFocusStartsWhereTheModeBegins) {
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
 }
 
-// Add with the keys only, for each feed: Enter moves from the file to the code list, to the
-// name, through the values the feed has, to OK; only the Enter on OK takes the entry, with the
-// code picked, the name and every value typed.
+// Add as it opens, with "All names" of the names file ticked: there is no one code to pick, so
+// Enter in the file moves to OK, and the next Enter adds every name. Unticked, the walk goes
+// to the code list again.
+TEST_F(DownloadDialogKeysTest, WithAllNamesTickedEnterWalksFromTheFileToOK) {
+    Open(TDownloadNameDlg::ModeAdd);
+    auto* allNames = dialog.findChild<QCheckBox*>("AllNamesBox");
+    ASSERT_TRUE(allNames->isChecked());
+    ASSERT_EQ(FocusName(), "FileBox");
+    Enter();
+    ASSERT_EQ(FocusName(), "OKBtn");
+    EXPECT_TRUE(dialog.isVisible());
+    Enter();
+    ASSERT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_TRUE(dialog.AllNames);
+    EXPECT_EQ(dialog.File, "namelist.csv");
+
+    dialog.setResult(QDialog::Rejected);
+    Open(TDownloadNameDlg::ModeAdd);
+    // The key clicks the box a moment later, as a click lets the button go.
+    QTest::keyClick(Focus(), Qt::Key_M, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([allNames] { return !allNames->isChecked(); }));
+    dialog.findChild<QComboBox*>("FileBox")->setFocus();
+    Enter();
+    EXPECT_EQ(FocusName(), "CodeBox");
+}
+
+// Add with the keys only, for each feed, "All names" unticked: Enter moves from the file to the
+// code list, to the name, through the values the feed has, to OK; only the Enter on OK takes the
+// entry, with the code picked, the name and every value typed.
 TEST_F(DownloadDialogKeysTest, EnterWalksFromTheFileToOKAndTheEntryTakesWhatWasTyped) {
     const struct {
         int Feed;
@@ -125,6 +152,10 @@ TEST_F(DownloadDialogKeysTest, EnterWalksFromTheFileToOKAndTheEntryTakesWhatWasT
         Preset(c.Feed);
         Open(TDownloadNameDlg::ModeAdd);
         ASSERT_EQ(FocusName(), "FileBox");
+        auto* allNames = dialog.findChild<QCheckBox*>("AllNamesBox");
+        QTest::keyClick(Focus(), Qt::Key_M, Qt::AltModifier);
+        ASSERT_TRUE(QTest::qWaitFor([allNames] { return !allNames->isChecked(); }));
+        dialog.findChild<QComboBox*>("FileBox")->setFocus();
         Enter();
         ASSERT_EQ(FocusName(), "CodeBox");
         QTest::keyClick(Focus(), Qt::Key_Down);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <filesystem>
 
 #include <gtest/gtest.h>
 
@@ -296,6 +297,21 @@ TEST_F(DownloadListWindowTest, EntriesAreAddedEditedAndDeletedThroughTheNameDial
     });
     w.Edit_EditEntryClick();
     EXPECT_EQ(w.List().GetCode(1), "AAB");
+    EXPECT_EQ(w.List().GetName(1), "Renamed");
+
+    // Closed with Enter on OK as it showed the entry, the dialog writes nothing to the list.
+    const std::string list = home_.Sub("down1/list.ms3");
+    // The list is sorted as the command begins.
+    WhenModal<TDownloadNameDlg>([](TDownloadNameDlg* d) { d->reject(); });
+    w.Edit_EditEntryClick();
+    const auto written = std::filesystem::last_write_time(list);
+    WhenModal<TDownloadNameDlg>([](TDownloadNameDlg* d) {
+        QTest::keyClick(d->findChild<QPushButton*>("OKBtn"), Qt::Key_Return);
+        EXPECT_EQ(d->result(), QDialog::Accepted);
+        if (d->isVisible()) d->reject();
+    });
+    w.Edit_EditEntryClick();
+    EXPECT_EQ(std::filesystem::last_write_time(list), written);
     EXPECT_EQ(w.List().GetName(1), "Renamed");
 
     TScriptedMessageBox box({mrOk});

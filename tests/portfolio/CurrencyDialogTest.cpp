@@ -1,15 +1,25 @@
 #include "CurrencyDialog.h"
 
+#include <functional>
+#include <string>
+
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
+#include "BankAccount.h"
+#include "BankSwitch.h"
 #include "DialogTestKit.h"
+#include "FileKinds.h"
+#include "Globals.h"
 #include "MessageBox.h"
 #include "ModalDialogs.h"
 #include "PortfolioSwitch.h"
 #include "PortfolioTestKit.h"
 #include "ScriptedMessageBox.h"
+#include "SwitchServices.h"
 
 namespace {
 
@@ -76,4 +86,49 @@ TEST_F(CurrencyDialogTest, TheBankAreaAsksForItsCurrencyThroughThePortfolioSwitc
     WhenModal<TCurrencyDlg>([](TCurrencyDlg* dlg) { Click(Find<QPushButton>(*dlg, "CancelBtn")); });
     EXPECT_FALSE(TPortSwitch::Instance().AskBankCurrency(name, symbol));
     EXPECT_EQ("Euro", name);
+}
+
+// The portfolio's and the bank file's currency, each closed with Enter on OK as shown, leave
+// their file unmodified; a new name is stored and marks it.
+TEST_F(CurrencyDialogTest, ACurrencyClosedUnchangedLeavesItsFileUnmodified) {
+    BankFile("cash", true);
+    SetPortSwitch(&TPortSwitch::Instance());
+    const struct {
+        int Kind;
+        std::function<void()> Command;
+        std::function<std::string()> Name;
+    } commands[] = {
+        {KindPortfolio, [] { TPortSwitch::Instance().SetPortfolioCurrency(); },
+         [] { return CurrentPortfolio.Currencies->Records[0].Name.Str(); }},
+        {KindBank, [] { TBankSwitch::Instance().ChooseCurrency(); },
+         [] { return BankAccount.CurrencyName.Str(); }},
+    };
+    for (const auto& c : commands) {
+        SCOPED_TRACE(c.Kind);
+        const std::string name = c.Name();
+        FileSaved[static_cast<size_t>(c.Kind)] = true;
+        WhenModal<TCurrencyDlg>([](TCurrencyDlg* dlg) {
+            ShowActive(*dlg);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            if (dlg->isVisible()) dlg->reject();
+        });
+        c.Command();
+        EXPECT_TRUE(FileSaved[static_cast<size_t>(c.Kind)]);
+        EXPECT_EQ(c.Name(), name);
+
+        WhenModal<TCurrencyDlg>([](TCurrencyDlg* dlg) {
+            ShowActive(*dlg);
+            QLineEdit* edit = Find<QLineEdit>(*dlg, "CurrencyName");
+            edit->setFocus();
+            edit->selectAll();
+            QTest::keyClicks(edit, "Euro");
+            Click(Find<QPushButton>(*dlg, "OKBtn"));
+            if (dlg->isVisible()) dlg->reject();
+        });
+        c.Command();
+        EXPECT_FALSE(FileSaved[static_cast<size_t>(c.Kind)]);
+        EXPECT_EQ(c.Name(), "Euro");
+    }
+    SetPortSwitch(nullptr);
+    FileOpen[KindBank] = false;
 }

@@ -13,6 +13,7 @@
 
 #include "DataGrid.h"
 #include "DialogTestKit.h"
+#include "Globals.h"
 #include "ListWindow.h"
 
 namespace {
@@ -126,6 +127,16 @@ void RunShownEntryRoad(const TListWindowCase& c) {
         expected.push_back(c.Edited(k[1]));
         expected = Sorted(expected);
         EXPECT_EQ(expected, Sorted(c.Saved())) << c.Name << ": after the edit";
+
+        // The edited entry takes its sorted place when a command first holds the rows.
+        road.Through(c.EditRoad, [](QDialog& dlg) { dlg.reject(); });
+        FileSaved[static_cast<size_t>(c.Kind)] = true;
+        road.Through(c.EditRoad, [](QDialog& dlg) {
+            QTest::keyClick(Find<QAbstractButton>(dlg, "OKBtn"), Qt::Key_Return);
+            EXPECT_EQ(QDialog::Accepted, dlg.result());
+        });
+        EXPECT_TRUE(FileSaved[static_cast<size_t>(c.Kind)]) << c.Name << ": closed unchanged";
+        EXPECT_EQ(expected, Sorted(c.Saved())) << c.Name << ": closed unchanged";
     }
 
     road.AddAndHighlight(k[3]);

@@ -4,8 +4,9 @@
 // entries in name order an entry that does not sort last is added (it stays at the bottom until
 // the window is left), highlighted with the keyboard and at once edited; another is added and
 // at once deleted. After each, the file saved and read back must hold exactly the change the
-// dialog showed: the entry shown changed or gone, every other entry as it was. Each window
-// tells how its entries are made, entered, shown and read back.
+// dialog showed: the entry shown changed or gone, every other entry as it was. The entry edited
+// is then edited again and closed with Enter on OK as shown: the file is neither changed nor
+// marked modified. Each window tells how its entries are made, entered, shown and read back.
 
 #include <functional>
 #include <string>
@@ -49,6 +50,8 @@ struct TListWindowCase {
     std::function<std::string(const std::string& key)> Edited;
     TListRoad EditRoad;
     TListRoad DeleteRoad;
+    // The kind of the window's file, whose modified mark an entry closed unchanged leaves.
+    int Kind = 0;
     // What the case sets up just before the delete, and how it answers a question shown on
     // screen before the delete dialog; none when empty.
     std::function<void()> BeforeDelete;

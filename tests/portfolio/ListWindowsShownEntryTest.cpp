@@ -321,7 +321,9 @@ protected:
 } // namespace
 
 TEST_P(ListWindowsShownEntryTest, TheEntryTheDialogShowedIsTheOneChangedInTheSavedFile) {
-    RunShownEntryRoad(GetParam()());
+    TListWindowCase c = GetParam()();
+    c.Kind = KindPortfolio;
+    RunShownEntryRoad(c);
 }
 
 INSTANTIATE_TEST_SUITE_P(PortfolioWindows, ListWindowsShownEntryTest,

@@ -1,5 +1,6 @@
 #include "TransactionsWindow.h"
 
+#include <cmath>
 #include <functional>
 
 #include <QAction>
@@ -11,6 +12,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "BankAccount.h"
 #include "DataGrid.h"
 #include "DateTimeEdits.h"
 #include "DialogTestKit.h"
@@ -366,4 +368,133 @@ TEST_F(TransactionsWindowTest, InsertAddsAndDeleteDeletesAfterItsQuestion) {
     QTest::keyClick(&Grid(), Qt::Key_Delete);
     EXPECT_TRUE(asked);
     EXPECT_EQ(0, CurrentPortfolio.Transactions->Count);
+}
+
+// An entry opened for editing and closed with Enter on OK or a click on OK, nothing touched,
+// leaves the portfolio and the bank file it posted to as they were; a new price is stored,
+// posted to the bank and marks both modified.
+TEST_F(TransactionsWindowTest, AnEntryClosedUnchangedLeavesThePortfolioAndItsBankUnmodified) {
+    BankFile("cash", true);
+    // The bank file becomes one of the portfolio's own as the first entry posts to it.
+    TScriptedMessageBox box({mrYes});
+    WithDialog("AddBtn", [&](TTransactionDlg& dlg) {
+        Choose(Find<QComboBox>(dlg, "TransType"), "Buy");
+        Type(Find<QComboBox>(dlg, "TransSecurityBox"), "Acme");
+        Type(Find<TDateEdit>(dlg, "DateEdit"), "01Jan10");
+        Type(Find<TNumberEdit>(dlg, "PriceEachEdit"), "123.4567");
+        Type(Find<TNumberEdit>(dlg, "NumSharesEdit"), "1000");
+        Choose(Find<QComboBox>(dlg, "TransBank"), "cash.ba3");
+        Click(Find<QPushButton>(dlg, "OKBtn"));
+    });
+    WithDialog("AddBtn",
+               [&](TTransactionDlg& dlg) { Enter(dlg, "Sell", "01Jan12", "500", "200"); });
+    ASSERT_EQ(2, CurrentPortfolio.Transactions->Count);
+    ASSERT_EQ(2, BankAccount.Transactions->Count);
+    EXPECT_EQ("cash", Trans(1).BankFile.Str());
+    const auto posted = [](double amount) {
+        const TBankTransactions& bank = *BankAccount.Transactions;
+        int found = 0;
+        for (int i = 1; i <= bank.Count; ++i)
+            if (std::abs(bank.At(i).Amount - amount) < 0.005) ++found;
+        return found;
+    };
+    EXPECT_EQ(1, posted(-1234.57));
+    // The entries added take their sorted places when a command first holds the rows.
+    Select(1);
+    WithDialog("EditBtn", [](TTransactionDlg& dlg) { dlg.reject(); });
+
+    const struct {
+        const char* How;
+        std::function<void(TTransactionDlg&)> Close;
+    } closes[] = {
+        {"Enter on OK",
+         [](TTransactionDlg&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }},
+        {"a click on OK", [](TTransactionDlg& dlg) { Click(Find<QPushButton>(dlg, "OKBtn")); }},
+    };
+    for (const auto& close : closes)
+        for (int entry : {1, 2}) {
+            SCOPED_TRACE(std::string(close.How) + ", entry " + std::to_string(entry));
+            FileSaved[KindPortfolio] = FileSaved[KindBank] = true;
+            const TTransactionRec before = Trans(entry);
+            Select(entry);
+            bool closed = false;
+            WithDialog("EditBtn", [&](TTransactionDlg& dlg) {
+                EXPECT_EQ("OKBtn", QApplication::focusWidget()->objectName());
+                close.Close(dlg);
+                closed = dlg.result() == QDialog::Accepted;
+            });
+            EXPECT_TRUE(closed);
+            EXPECT_TRUE(FileSaved[KindPortfolio]);
+            EXPECT_TRUE(FileSaved[KindBank]);
+            EXPECT_TRUE(Trans(entry) == before);
+            EXPECT_EQ(2, BankAccount.Transactions->Count);
+        }
+
+    FileSaved[KindPortfolio] = FileSaved[KindBank] = true;
+    Select(1);
+    WithDialog("EditBtn", [&](TTransactionDlg& dlg) {
+        Type(Find<TNumberEdit>(dlg, "PriceEachEdit"), "150");
+        Click(Find<QPushButton>(dlg, "OKBtn"));
+    });
+    EXPECT_FALSE(FileSaved[KindPortfolio]);
+    EXPECT_FALSE(FileSaved[KindBank]);
+    EXPECT_DOUBLE_EQ(1500, Trans(1).Cost);
+    EXPECT_EQ(2, BankAccount.Transactions->Count);
+    EXPECT_EQ(0, posted(-1234.57));
+    EXPECT_EQ(1, posted(-1500));
+}
+
+// A takeover opened for editing and closed on OK unchanged leaves the portfolio unmodified and
+// its entries as they were.
+TEST_F(TransactionsWindowTest, ATakeoverClosedUnchangedLeavesThePortfolioUnmodified) {
+    Security("New plc");
+    Add(acme, 'B', "01Jan10", 1000, 100, 1000);
+    window->RefreshWindow();
+    WithDialog("AddBtn", [&](TTransactionDlg& dlg) {
+        Type(Find<QComboBox>(dlg, "TransSecurityBox"), "Acme");
+        Type(Find<TDateEdit>(dlg, "DateEdit"), "01Jun15");
+        QTimer::singleShot(0, [&] {
+            TMergeTakeDlg& events = MergeTakeDlg();
+            ShowActive(events);
+            Type(Find<TNumberEdit>(events, "OldShareEdit"), "3");
+            Type(Find<QComboBox>(events, "DemerSecurity01Box"), "New plc");
+            Type(Find<TNumberEdit>(events, "NewShare01Edit"), "7");
+            Type(Find<TNumberEdit>(events, "TakePrice01Edit"), "61.3");
+            Click(Find<QPushButton>(events, "OKBtn"));
+        });
+        Click(Find<QPushButton>(dlg, "TakeoverBtn"));
+    });
+    ASSERT_EQ(3, CurrentPortfolio.Transactions->Count);
+    const int k = TTransactionStore::FindTakeoverEntry(1, Trans(2));
+    ASSERT_GT(k, 0);
+    int row = 0;
+    for (int entry = 1; entry <= 3; ++entry)
+        if (CurrentPortfolio.Transactions->DisplayOrder[entry] == 2) row = entry;
+    ASSERT_GT(row, 0);
+    const auto edit = [&](const char* shares) {
+        Select(row);
+        bool ran = false;
+        QTimer::singleShot(0, [&] {
+            TMergeTakeDlg& events = MergeTakeDlg();
+            ShowActive(events);
+            if (shares != nullptr) Type(Find<TNumberEdit>(events, "NewShare01Edit"), shares);
+            QTest::keyClick(Find<QPushButton>(events, "OKBtn"), Qt::Key_Return);
+            EXPECT_EQ(QDialog::Accepted, events.result());
+            ran = true;
+            if (events.isVisible()) events.reject();
+        });
+        Trigger("EditBtn");
+        EXPECT_TRUE(ran);
+    };
+    edit(nullptr); // the entries take their sorted places
+    FileSaved[KindPortfolio] = true;
+    const TTransactionRec takeover = Trans(2);
+    const TTransactionRec successor = Trans(k);
+    edit(nullptr);
+    EXPECT_TRUE(FileSaved[KindPortfolio]);
+    EXPECT_TRUE(Trans(2) == takeover);
+    EXPECT_TRUE(Trans(k) == successor);
+    edit("8");
+    EXPECT_FALSE(FileSaved[KindPortfolio]);
+    EXPECT_DOUBLE_EQ(8000.0 / 3, Trans(k).Shares);
 }

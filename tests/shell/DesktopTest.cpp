@@ -234,7 +234,8 @@ TEST_F(DesktopTest, CtrlSInAWindowSavesWhatItsMenuShowsForTheKey) {
 }
 
 // Ctrl+F4 closes the window in front, the focus in its grid, as its menu's "&Close window"
-// shows; a report, which makes the key live itself, closes alone.
+// shows; a report, which makes the key live itself, closes alone; so do the bar and pie charts
+// of each kind.
 TEST_F(DesktopTest, CtrlF4ClosesTheWindowInFrontWithTheFocusInItsGrid) {
     OpenModifiedPortfolio();
     ASSERT_TRUE(Gen().CreateNewFile(KindBank, "cash", ""));
@@ -247,6 +248,10 @@ TEST_F(DesktopTest, CtrlF4ClosesTheWindowInFrontWithTheFocusInItsGrid) {
         {"bank transactions", [] { TBankSwitch::Instance().ShowTransactionsWindow(); }},
         {"company prices", [] { TCompSwitch::Instance().OpenCompanyPrices(); }},
         {"transactions report", [] { TPortSwitch::Instance().ShowTransactionsReport(nullptr); }},
+        {"portfolio bar chart", [] { TPortSwitch::Instance().ShowPortfolioBarPie(1); }},
+        {"bank pie chart", [] { TBankSwitch::Instance().ShowBarPieChart(2); }},
+        {"prices bar chart", [] { TCompSwitch::Instance().ShowPricesBarChart(); }},
+        {"results bar chart", [] { TCompSwitch::Instance().ShowResultsBarChart(); }},
     };
     for (const auto& w : windows) {
         SCOPED_TRACE(w.name);

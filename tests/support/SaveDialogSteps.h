@@ -12,7 +12,7 @@ void ChooseFileType(QFileDialog* dialog, int index);
 // The name typed over the one shown.
 void TypeFileName(QFileDialog* dialog, const QString& name);
 void PressEnterInFileName(QFileDialog* dialog);
-// Enter in the dialog's part of that object name ("sidebar", "lookInCombo", "listView"), with
-// the focus there.
+// Enter in the dialog's part of that object name ("sidebar", "lookInCombo", "fileTypeCombo",
+// "listView"), with the focus there.
 void PressEnterIn(QFileDialog* dialog, const char* part);
 void PressSaveButton(QFileDialog* dialog);

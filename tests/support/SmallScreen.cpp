@@ -21,6 +21,7 @@
 #include "MessageBox.h"
 #include "ReadableCaptions.h"
 #include "ScriptedMessageBox.h"
+#include "UniqueKeys.h"
 
 namespace {
 
@@ -103,10 +104,12 @@ std::string Name(const QWidget& control) {
     return control.objectName().toStdString();
 }
 
-// The dialog fits, and its captions read whole, in the state the test put it in.
-void ExpectLaidOut(QWidget& dialog, const std::string& state) {
+// The dialog fits, and its captions read whole, in the state the test put it in; asked, each
+// Alt letter answers one control there.
+void ExpectLaidOut(QWidget& dialog, const std::string& state, TKeyLetters keys) {
     EXPECT_TRUE(FitsSmallScreen(dialog, state));
     EXPECT_TRUE(CaptionsReadWhole(dialog)) << state;
+    if (keys == TKeyLetters::UsedOnce) EXPECT_TRUE(KeyLettersUsedOnce(dialog)) << state;
 }
 
 bool Reachable(const QWidget& control, const QWidget& dialog) {
@@ -114,22 +117,22 @@ bool Reachable(const QWidget& control, const QWidget& dialog) {
 }
 
 // Each entry of the list in turn, as a user picks it.
-void DriveList(QWidget& dialog, QComboBox& list) {
+void DriveList(QWidget& dialog, QComboBox& list, TKeyLetters keys) {
     for (int i = 0; i < list.count() && Reachable(list, dialog); ++i) {
         list.setCurrentIndex(i);
         emit list.activated(i);
-        ExpectLaidOut(dialog, Name(list) + " = " + list.itemText(i).toStdString());
+        ExpectLaidOut(dialog, Name(list) + " = " + list.itemText(i).toStdString(), keys);
     }
 }
 
-void DriveButton(QWidget& dialog, QAbstractButton& button) {
+void DriveButton(QWidget& dialog, QAbstractButton& button, TKeyLetters keys) {
     button.click();
-    ExpectLaidOut(dialog, Name(button) + (button.isChecked() ? " on" : " off"));
+    ExpectLaidOut(dialog, Name(button) + (button.isChecked() ? " on" : " off"), keys);
 }
 
 // Drives every reachable list, option button and tick box not driven yet, and then those the
 // choices brought into view.
-void DriveControls(QWidget& dialog, std::set<const QWidget*>& driven) {
+void DriveControls(QWidget& dialog, std::set<const QWidget*>& driven, TKeyLetters keys) {
     for (bool more = true; more && dialog.isVisible();) {
         more = false;
         // A choice may rebuild part of the dialog, deleting controls not yet reached.
@@ -139,9 +142,9 @@ void DriveControls(QWidget& dialog, std::set<const QWidget*>& driven) {
         for (QWidget* control : controls) {
             if (!control || driven.count(control) || !Reachable(*control, dialog)) continue;
             if (auto* list = qobject_cast<QComboBox*>(control))
-                DriveList(dialog, *list);
+                DriveList(dialog, *list, keys);
             else if (qobject_cast<QRadioButton*>(control) || qobject_cast<QCheckBox*>(control))
-                DriveButton(dialog, *static_cast<QAbstractButton*>(control));
+                DriveButton(dialog, *static_cast<QAbstractButton*>(control), keys);
             else
                 continue;
             driven.insert(control);
@@ -152,10 +155,10 @@ void DriveControls(QWidget& dialog, std::set<const QWidget*>& driven) {
 
 } // namespace
 
-void ExpectFitsInEveryChoice(QWidget& dialog) {
-    ExpectLaidOut(dialog, "as it opens");
+void ExpectFitsInEveryChoice(QWidget& dialog, TKeyLetters keys) {
+    ExpectLaidOut(dialog, "as it opens", keys);
     std::set<const QWidget*> driven;
-    DriveControls(dialog, driven);
+    DriveControls(dialog, driven, keys);
     // Each page of a tabbed dialog, and the choices on it.
     std::vector<QPointer<QTabWidget>> tabs;
     for (QTabWidget* pages : dialog.findChildren<QTabWidget*>())
@@ -163,8 +166,8 @@ void ExpectFitsInEveryChoice(QWidget& dialog) {
     for (QTabWidget* pages : tabs) {
         for (int i = 0; pages && i < pages->count() && Reachable(*pages, dialog); ++i) {
             pages->setCurrentIndex(i);
-            ExpectLaidOut(dialog, "page " + pages->tabText(i).toStdString());
-            DriveControls(dialog, driven);
+            ExpectLaidOut(dialog, "page " + pages->tabText(i).toStdString(), keys);
+            DriveControls(dialog, driven, keys);
         }
     }
 }
@@ -177,10 +180,10 @@ std::string DialogCaseName(const ::testing::TestParamInfo<TDialogCase>& info) {
     return info.param.Name;
 }
 
-void ExpectCaseFits(const TDialogCase& dialogCase, QWidget* owner) {
+void ExpectCaseFits(const TDialogCase& dialogCase, QWidget* owner, TKeyLetters keys) {
     TScriptedMessageBox box{mrOk, mrOk, mrOk, mrOk, mrOk, mrOk, mrOk, mrOk};
     const std::unique_ptr<QDialog> dialog = dialogCase.Make(owner);
     dialog->show();
     QApplication::setActiveWindow(dialog.get());
-    ExpectFitsInEveryChoice(*dialog);
+    ExpectFitsInEveryChoice(*dialog, keys);
 }

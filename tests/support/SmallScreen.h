@@ -17,11 +17,14 @@
 // The dialog is shown; its layout is settled first. The state names the case in a failure.
 ::testing::AssertionResult FitsSmallScreen(QWidget& dialog, const std::string& state = "");
 
+// Whether the Alt letters are checked too (KeyLettersUsedOnce) in each state.
+enum class TKeyLetters { NotChecked, UsedOnce };
+
 // Puts the dialog through every choice its lists, option buttons and tick boxes offer, one
 // after another as a user makes them (each choice stays made), and expects it to fit, with its
 // captions read whole (CaptionsReadWhole), after each. Controls a choice brings into view are
 // driven too.
-void ExpectFitsInEveryChoice(QWidget& dialog);
+void ExpectFitsInEveryChoice(QWidget& dialog, TKeyLetters keys = TKeyLetters::NotChecked);
 
 // A row of a table of dialogs: its name in the test's name, and how it is made (over an owner
 // window the test shows, for the dialogs that need one).
@@ -40,4 +43,5 @@ template <class T> TDialogCase PlainDialog(const char* name) {
 
 // Makes the case's dialog, shows it and expects it to fit in every choice; a choice the dialog
 // refuses with a message is answered OK.
-void ExpectCaseFits(const TDialogCase& dialogCase, QWidget* owner = nullptr);
+void ExpectCaseFits(const TDialogCase& dialogCase, QWidget* owner = nullptr,
+                    TKeyLetters keys = TKeyLetters::NotChecked);

@@ -165,6 +165,29 @@ TEST_F(WatchListDialogTest, AnEditIsSavedAndAStartingNameNotListedSelectsTheFirs
     EXPECT_DOUBLE_EQ(entry.LowAlarm, 9);
 }
 
+// An entry edited and closed with Enter on OK as shown writes nothing: the watch file and its
+// backup stay as they were.
+TEST_F(WatchListDialogTest, AnEntryClosedUnchangedWritesNothing) {
+    WatchList.Save();
+    // A save would make the file the backup.
+    WriteFixture(WatchBackupPath(), "the backup\r\n");
+    const std::string file = ReadFixture(WatchFilePath());
+    TWatchListDlg dialog(nullptr);
+    dialog.StartName = "Acme";
+    dialog.show();
+    ASSERT_EQ(dialog.HighlightedEntry(), 1);
+    WhenModal<TEditWatchDlg>([](TEditWatchDlg* entry) {
+        QApplication::setActiveWindow(entry);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(entry));
+        QTest::keyClick(entry->findChild<QPushButton*>(QStringLiteral("OKBtn")), Qt::Key_Return);
+        EXPECT_FALSE(entry->isVisible());
+        if (entry->isVisible()) entry->reject();
+    });
+    dialog.EditBtnClick();
+    EXPECT_EQ(ReadFixture(WatchFilePath()), file);
+    EXPECT_EQ(ReadFixture(WatchBackupPath()), "the backup\r\n");
+}
+
 // Enter in the name or the code moves the focus to OK and saves nothing yet; Enter there saves.
 // Enter in the date takes it and saves at once.
 TEST_F(WatchListDialogTest, EnterInTheNameOrCodeMovesToOKAndOKsEnterSaves) {

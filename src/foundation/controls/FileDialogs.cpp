@@ -66,7 +66,7 @@ public:
             FollowTypeChanges();
         else if (!defaultExtension_.isEmpty())
             setDefaultSuffix(defaultExtension_);
-        KeepEnterInFolderLists();
+        KeepEnterInLists();
     }
 
     void accept() override {
@@ -87,9 +87,9 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         const QEvent::Type type = event->type();
-        // The folder is chosen there as the user moves to it: Enter stays in the list, and only
-        // Enter in the name box or the button saves.
-        if (type == QEvent::KeyPress && folderLists_.contains(watched) &&
+        // The folder or the type is chosen there as the user moves to it: Enter stays in the
+        // list, and only Enter in the name box or the button saves.
+        if (type == QEvent::KeyPress && enterKeepers_.contains(watched) &&
             IsEnterKey(static_cast<const QKeyEvent*>(event)))
             return true;
         // The user starts to choose a type: the name stands as typed until then.
@@ -100,14 +100,16 @@ protected:
     }
 
 private:
-    // The places along the side and the "Look in" box pass a key they leave alone to the
-    // dialog, whose Enter would save (or open) under the name typed, in a folder the user may
-    // only be passing through. The file list keeps Enter itself: it opens a folder there.
-    void KeepEnterInFolderLists() {
-        for (const char* name : {"sidebar", "lookInCombo"})
+    // The places along the side, the "Look in" box and the "Files of type" box pass a key they
+    // leave alone to the dialog, whose Enter would save (or open) under the name typed, in a
+    // folder the user may only be passing through or as a type not yet chosen. Enter in a
+    // drop-down chooses there, as everywhere in the program. The file list keeps Enter itself:
+    // it opens a folder there.
+    void KeepEnterInLists() {
+        for (const char* name : {"sidebar", "lookInCombo", "fileTypeCombo"})
             if (QWidget* list = findChild<QWidget*>(QLatin1String(name))) {
                 list->installEventFilter(this);
-                folderLists_ << list;
+                enterKeepers_ << list;
             }
     }
 
@@ -143,7 +145,7 @@ private:
     QComboBox* types_ = nullptr;
     QLineEdit* nameEdit_ = nullptr;
     QString nameBeforeTypeChange_;
-    QList<QObject*> folderLists_;
+    QList<QObject*> enterKeepers_;
 };
 
 std::vector<std::string> RunDialog(QWidget* owner, const TFileDialogSpec& spec,

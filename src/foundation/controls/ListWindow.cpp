@@ -535,17 +535,16 @@ void TListWindow::AddInDialog(TEntryDialog& dlg, const std::function<void(int at
 }
 
 void TListWindow::EditInDialog(TEntryDialog& dlg, const std::function<void(int entry)>& take,
-                               const std::function<void(int entry)>& store) {
+                               const std::function<bool(int entry)>& store) {
     const TRowHold hold = HoldRows();
     const int entry = hold.Entry();
     if (entry == 0) return;
     dlg.Mode = 1;
     take(entry);
-    if (dlg.exec() != QDialog::Accepted) {
+    if (dlg.exec() != QDialog::Accepted || !store(entry)) {
         RenewCommands();
         return;
     }
-    store(entry);
     ResortFlag() = true;
     EntryChanged();
 }

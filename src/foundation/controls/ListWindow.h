@@ -221,11 +221,19 @@ protected:
     // waits to be sorted and the new entry shows; on Cancel the rows show again as they were.
     void AddInDialog(TEntryDialog& dlg, const std::function<void(int at)>& insert);
     // The highlighted entry, the rows held: `take` puts it into the entry's dialog, set to its
-    // edit mode, and the dialog is asked; on OK `store` keeps the dialog's entry in it, the table
-    // waits to be sorted and the rows show the change. Nothing on the blank row; the commands
-    // follow the highlighted row either way.
+    // edit mode, and the dialog is asked; on OK `store` keeps the dialog's entry in it and says
+    // whether that changed it. A change waits to be sorted, shows and marks the file modified; an
+    // entry given back as it was leaves the file as it was. Nothing on the blank row; the
+    // commands follow the highlighted row either way.
     void EditInDialog(TEntryDialog& dlg, const std::function<void(int entry)>& take,
-                      const std::function<void(int entry)>& store);
+                      const std::function<bool(int entry)>& store);
+    // Puts the value in place; false when it stood there already.
+    template <typename T, typename U> static bool StoreChanged(T& stored, const U& value) {
+        const T next(value);
+        if (next == stored) return false;
+        stored = next;
+        return true;
+    }
     // Unless deletions go unconfirmed, the entry's dialog asks in its delete mode (a dialog that
     // sets itself up for a mode does so first); false when it was cancelled, the commands
     // following the highlighted row again. Asked while the rows are held.

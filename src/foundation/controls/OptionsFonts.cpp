@@ -119,7 +119,8 @@ QWidget* TOptionsFonts::BuildMainGroup() {
     normalColor_ = MakeColourBox("NormalColorBox", ReportFont.Color);
     grid->addWidget(BuddyLabel("&Size", mainSize_), 0, 0);
     grid->addWidget(mainSize_, 0, 1, Qt::AlignLeft);
-    grid->addWidget(BuddyLabel("&Heading", headingColor_), 1, 0);
+    // The dialog's "&Help" has the H.
+    grid->addWidget(BuddyLabel("H&eading", headingColor_), 1, 0);
     grid->addWidget(headingColor_, 1, 1);
     grid->addWidget(BuddyLabel("&Normal", normalColor_), 2, 0);
     grid->addWidget(normalColor_, 2, 1);

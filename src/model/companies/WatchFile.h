@@ -18,6 +18,8 @@ struct TWatchEntry {
     std::string Date;     // date text of the day the entry was added
     double HighAlarm = 0; // 0 for none
     double LowAlarm = 0;  // 0 for none
+
+    bool operator==(const TWatchEntry&) const = default;
 };
 
 class TWatchFile {

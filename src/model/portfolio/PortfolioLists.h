@@ -24,6 +24,8 @@ struct TInstrumentRec {
     int32_t PriceDivisor = 100; // kept in step with InPence
     int32_t TaxRate = 1;        // 1..5: tax rates A to E of the currency record
     int32_t CgtScale = 1;       // 0 "None", 1 "Non-business", 2 "Business"
+
+    bool operator==(const TInstrumentRec&) const = default;
 };
 
 class TInstruments {
@@ -93,6 +95,8 @@ struct TCurrencyRec {
     double StampBuy = 0;
     double StampSell = 0;
     double StampStep = 0; // in pence
+
+    bool operator==(const TCurrencyRec&) const = default;
 };
 
 class TCurrencies {

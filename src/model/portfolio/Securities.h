@@ -87,6 +87,8 @@ struct TSecurityRec {
     double TaperLosses[8] = {};
     bool TaperUsed[8] = {};
     int32_t TaperMostYears[8] = {};
+
+    bool operator==(const TSecurityRec&) const = default;
 };
 
 // The block the stop-loss dialog edits.

@@ -70,6 +70,8 @@ struct TTransactionRec {
     int32_t CGTTreatment = 0;   // 0 Auto, 1 treat as a disposal, 2 do not
     TFixedText<16> BankFile;    // "-" = none
     TFixedText<1> MovedMark;
+
+    bool operator==(const TTransactionRec&) const = default;
 };
 
 // The price each share (or right) was dealt at, in the security's price unit. A capital

@@ -43,11 +43,14 @@ struct TMasterDetails {
     bool operator==(const TMasterDetails&) const = default;
 };
 
+// The download list's name, without its extension, as the settings file keeps it.
+constexpr int ListFileNameLength = 16;
+
 // One data source; the defaults are those of a cleared record.
 struct TMasterFile {
     std::string Name;     // at most 16 characters; empty marks an unused record
     std::string Folder;   // downloaded files and the download list
-    std::string ListFile; // at most 16 characters, without extension
+    std::string ListFile; // at most ListFileNameLength characters, without extension
     std::string Prefix;   // at most 4 characters: the series of companies files of the source
     std::string Updated;  // date text of the last price file parsed
     TMasterDetails PriceFile;

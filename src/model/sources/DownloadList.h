@@ -48,6 +48,8 @@ struct TDownloadEntry {
     double Low = 0;
     double Volume = 0;
     uint8_t Reserved = 0; // carried unchanged when entries are copied or moved
+
+    bool operator==(const TDownloadEntry&) const = default;
 };
 
 // The sorting window of the user interface, shown while a list is sorted.

@@ -108,7 +108,7 @@ bool ReadSource(const TIniFile& ini, const std::string& sec, TMasterFile& s) {
     if (name.empty()) return false;
     s.Name = name;
     s.Folder = ini.ReadString(sec, "Path", "");
-    s.ListFile = Cut(ini.ReadString(sec, "File", ""), 16);
+    s.ListFile = Cut(ini.ReadString(sec, "File", ""), ListFileNameLength);
     s.Prefix = Cut(ini.ReadString(sec, "Prefix", ""), 4);
     s.Updated = Cut(ini.ReadString(sec, "Updated", ""), 7);
     s.DataFeed = FeedOfKey(ini.ReadInteger(sec, "Data feed", 1));

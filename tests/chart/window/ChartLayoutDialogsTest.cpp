@@ -380,10 +380,11 @@ TEST_F(ChartLayoutTest, ApplyAndOKChangeTheWindowCancelDoesNot) {
     EXPECT_EQ(Screen().Settings().LineWidth, 2);
 }
 
+// Each Alt letter answers one control in every choice as well.
 TEST_F(ChartLayoutTest, BothDialogsFitALaptopScreenInEveryChoice) {
-    ExpectFitsInEveryChoice(*ScalesOf(Pane()));
+    ExpectFitsInEveryChoice(*ScalesOf(Pane()), TKeyLetters::UsedOnce);
     ThreeCharts();
-    ExpectFitsInEveryChoice(*LayoutOfWindow());
+    ExpectFitsInEveryChoice(*LayoutOfWindow(), TKeyLetters::UsedOnce);
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -301,7 +302,8 @@ protected:
                         QTest::mouseClick(apply, Qt::LeftButton);
                     } else {
                         // The key presses the button and lets it go a moment later.
-                        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::AltModifier);
+                        const QKeyCombination key = QKeySequence::mnemonic(apply->text())[0];
+                        QTest::keyClick(QApplication::focusWidget(), key.key(), key.keyboardModifiers());
                         EXPECT_TRUE(QTest::qWaitFor([apply] { return !apply->isDown(); }));
                     }
                     if (held && press == 0)
@@ -322,7 +324,7 @@ protected:
     void TypeEach(const TNumberField& field, std::initializer_list<TLeave> leaves) {
         for (TLeave leave : leaves)
             for (const TTyped& typed : field.Typed) {
-                static const char* const ways[] = {" Tab", " Enter", " Apply", " Alt+A"};
+                static const char* const ways[] = {" Tab", " Enter", " Apply", " Apply's key"};
                 SCOPED_TRACE(std::string(field.Edit) + " " + field.Item + " " + typed.Text +
                              ways[static_cast<int>(leave)]);
                 TypeAndLeave(field, typed, leave);

@@ -180,16 +180,19 @@ TEST(FileDialogsTest, TheSaveDialogNamesTheFileByTheTypeShownWhateverTheNamesPoi
     }
 }
 
-// Enter where the user picks a folder chooses it there: the dialog stays open and saves nothing.
-// In the file list Enter opens the folder chosen.
-TEST(FileDialogsTest, EnterInTheFolderListsChoosesThereAndSavesNothing) {
+// Enter where the user picks a folder or the type chooses it there: the dialog stays open and
+// saves nothing. In the file list Enter opens the folder chosen.
+TEST(FileDialogsTest, EnterInTheFolderListsOrTheTypesChoosesThereAndSavesNothing) {
     TTempHome home;
     const fs::path folder = fs::path(home.Path()) / "misc";
     fs::create_directories(folder / "sub");
     const struct {
         const char* part;
         const char* openedIn; // the folder shown after Enter
-    } cases[] = {{"sidebar", "misc"}, {"lookInCombo", "misc"}, {"listView", "sub"}};
+    } cases[] = {{"sidebar", "misc"},
+                 {"lookInCombo", "misc"},
+                 {"fileTypeCombo", "misc"},
+                 {"listView", "sub"}};
     for (const auto& c : cases) {
         TFileDialogSpec spec;
         spec.Title = "Save (print) to file";

@@ -18,7 +18,7 @@ protected:
 };
 
 TEST_P(ControlsDialogsFitTest, EveryChoiceKeepsTheDialogOnALaptopScreen) {
-    ExpectCaseFits(GetParam());
+    ExpectCaseFits(GetParam(), nullptr, TKeyLetters::UsedOnce);
 }
 
 INSTANTIATE_TEST_SUITE_P(ControlsDialogs, ControlsDialogsFitTest,

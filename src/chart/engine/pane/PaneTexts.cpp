@@ -122,7 +122,8 @@ void TChartData::AddTextAtPoint(const std::string& text, int x, int colour, int 
 bool TChartData::Overlaps(int n, int x, int y, int w, int h) const {
     for (int i = 1; i <= TextSlots; ++i) {
         const TTextData& t = Text(i);
-        if (i == n || t.Caption.empty() || !t.Showing) continue;
+        // A text whose Show is unticked is not on the pane: it takes no room from the others.
+        if (i == n || t.Caption.empty() || !t.Showing || !t.Drawn) continue;
         const int xi = t.ShowX;
         const int yi = t.ShowY;
         const int wi = canvas_ ? canvas_->TextWidth(t.Caption) : 0;

@@ -203,7 +203,7 @@ void TAskPlotBasicDlg::CreateComparisonPage() {
     comparisonBox_ = new QLineEdit(page);
     comparisonBox_->setObjectName(QStringLiteral("ComparisonBox"));
     comparisonBox_->setEnabled(false);
-    auto* select = new QPushButton(QStringLiteral("Se&lect..."), page);
+    auto* select = new QPushButton(QStringLiteral("S&elect..."), page);
     select->setObjectName(QStringLiteral("CompSelectBtn"));
     AddRow(page, QStringLiteral("Compare with"), comparisonBox_);
     static_cast<QGridLayout*>(page->layout())->addWidget(select, 0, 2);

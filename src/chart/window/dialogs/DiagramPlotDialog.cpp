@@ -68,7 +68,7 @@ void TAskPlotDiagsDlg::CreateDiagramPage(TDiagramPage& d, const char* prefix, co
     const TPlotKind kind = d.Kind;
     d.Step = WholeEdit(page, "", 1, 999);
     d.Step->setObjectName(p + QStringLiteral("StepEdit"));
-    AddRow(page, QStringLiteral("Step &size"), d.Step);
+    AddRow(page, QStringLiteral("Ste&p size"), d.Step);
     d.PerCentLabel = new QLabel(QStringLiteral("[%]"), page);
     d.PerCentLabel->setObjectName(QStringLiteral("L") + p + QStringLiteral("StepPC"));
     auto* grid = static_cast<QGridLayout*>(page->layout());

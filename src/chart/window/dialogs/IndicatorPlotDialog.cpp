@@ -49,6 +49,9 @@ TAskPlotIndicDlg::TAskPlotIndicDlg(QWidget* owner)
                        "IndicListBox", ListHeight) {
     AddEntries(Entries);
     addBtn_->setText(QStringLiteral("Active"));
+    // "&High trigger [%]" keeps its H.
+    SetButtonCaptions(QStringLiteral("&Apply"), QStringLiteral("H&elp"),
+                      QStringLiteral("&Specify"));
     pages_->setObjectName(QStringLiteral("IndicSpecControl"));
     CreateLevelPage("ROCPage", "ROC", pkRateOfChange, 2, 0);
     CreateMomentumPage();
@@ -162,29 +165,29 @@ void TAskPlotIndicDlg::CreateLevelPage(const char* name, const char* prefix, TPl
     const std::string edit = std::string(prefix) + (kind == pkMoneyFlow ? "PeriodEdit" : "Edit");
     PeriodRow(page, edit.c_str(), QStringLiteral("&Period"), kind, 1, kind == pkMoneyFlow ? 1 : 2);
     const std::string line = std::string(prefix) + "LineBtn";
-    LineRow(page, line.c_str(), QStringLiteral("Lin&e..."), kind, 1);
+    LineRow(page, line.c_str(), QStringLiteral("Li&ne..."), kind, 1);
     TriggerRows(page, prefix, kind, firstLevel, lowest);
 }
 
 void TAskPlotIndicDlg::CreateMomentumPage() {
     QWidget* page = NewPage("MomPage");
     PeriodRow(page, "MomPeriodEdit", QStringLiteral("&Period"), pkMomentum, 2, 2);
-    PeriodRow(page, "MomAveEdit", QStringLiteral("&Average of"), pkMomentum, 1, 2);
-    OptionRow(page, "MomPosBox", QStringLiteral("Po&sition"), {"Lagging", "Centred"}, pkMomentum,
+    PeriodRow(page, "MomAveEdit", QStringLiteral("A&verage of"), pkMomentum, 1, 2);
+    OptionRow(page, "MomPosBox", QStringLiteral("Posi&tion"), {"Lagging", "Centred"}, pkMomentum,
               3);
-    LineRow(page, "MomLineBtn", QStringLiteral("Lin&e..."), pkMomentum, 1);
+    LineRow(page, "MomLineBtn", QStringLiteral("Li&ne..."), pkMomentum, 1);
     TriggerRows(page, "Mom", pkMomentum, 3, -100);
 }
 
 void TAskPlotIndicDlg::CreateMACDPage() {
     QWidget* page = NewPage("MACDPage");
-    PeriodRow(page, "MACDAveEdit", QStringLiteral("&Average of"), pkMACD, 1, 2);
+    PeriodRow(page, "MACDAveEdit", QStringLiteral("Avera&ge of"), pkMACD, 1, 2);
     PeriodRow(page, "MACDAve2Edit", QStringLiteral("Average &2 of"), pkMACD, 2, 2);
     OptionRow(page, "MACDPosBox", QStringLiteral("&Position"), {"Lagging", "Centred"}, pkMACD, 3);
     // The MACD is computed from simple or exponential averages.
     OptionRow(page, "MACDAveTypeBox", QStringLiteral("T&ype"), {"Simple", "Exponential"}, pkMACD,
               4);
-    LineRow(page, "MACDLineBtn", QStringLiteral("Lin&e..."), pkMACD, 1);
+    LineRow(page, "MACDLineBtn", QStringLiteral("Li&ne..."), pkMACD, 1);
     auto* shown = new QCheckBox(QStringLiteral("A&verage of"), page);
     shown->setObjectName(QStringLiteral("MACDShowTrigBox"));
     TNumberEdit* trigger = WholeEdit(page, "MACDTrigEdit", 1, 999);
@@ -205,7 +208,7 @@ void TAskPlotIndicDlg::CreateMACDPage() {
 void TAskPlotIndicDlg::CreateForcePage() {
     QWidget* page = NewPage("ForceIndexPage");
     PeriodRow(page, "ForcePeriodEdit", QStringLiteral("&Period"), pkForceIndex, 1, 2);
-    LineRow(page, "ForceLineBtn", QStringLiteral("Lin&e..."), pkForceIndex, 1);
+    LineRow(page, "ForceLineBtn", QStringLiteral("Li&ne..."), pkForceIndex, 1);
 }
 
 void TAskPlotIndicDlg::CreateVolumePage() {

@@ -36,6 +36,9 @@ TAskPlotLinesDlg::TAskPlotLinesDlg(QWidget* owner)
     for (int row = 0; row < HeadingCount; ++row)
         list_->item(row)->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     pages_->setObjectName(QStringLiteral("LinesSpecControl"));
+    // "&All dates", "&High/Low lines [%]" and "&Show" keep their letters.
+    SetButtonCaptions(QStringLiteral("Appl&y"), QStringLiteral("H&elp"),
+                      QStringLiteral("Spec&ify"));
     CreateTextPage();
     CreateLinesPage();
     CreateTrendPage();

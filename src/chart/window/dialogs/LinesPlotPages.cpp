@@ -231,7 +231,7 @@ void TAskPlotLinesDlg::CreateTrendPage() {
     extendTrendBox_->setObjectName(QStringLiteral("ExtendTrendLinesBox"));
     PlaceRow(page, extendTrendBox_);
     trendColorView_ = AddLineRow(
-        page, "TrendColorBtn", QStringLiteral("&Colour..."), [this, trend](QWidget* button) {
+        page, "TrendColorBtn", QStringLiteral("C&olour..."), [this, trend](QWidget* button) {
             TTrendData& t = trend();
             uint8_t style = psSolid;
             if (PickLine(button, t.Colour, style, StylesSolidOrDotted, false)) {
@@ -274,7 +274,7 @@ void TAskPlotLinesDlg::CreateBuySellPage() {
     sellTextEdit_ = new QLineEdit(page);
     sellTextEdit_->setObjectName(QStringLiteral("SellTextEdit"));
     AddRow(page, QStringLiteral("&Buy text"), buyTextEdit_);
-    AddRow(page, QStringLiteral("S&ell text"), sellTextEdit_);
+    AddRow(page, QStringLiteral("Se&ll text"), sellTextEdit_);
     for (QLineEdit* edit : {buyTextEdit_, sellTextEdit_}) {
         const bool sell = edit == sellTextEdit_;
         connect(edit, &QLineEdit::editingFinished, this, [this, edit, sell] {

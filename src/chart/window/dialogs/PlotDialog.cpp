@@ -125,7 +125,7 @@ void TPlotDialog::CreateButtons(int helpContext) {
     connect(ok, &QPushButton::clicked, this, [this] { OKBtnClick(); });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(applyBtn_, &QPushButton::clicked, this, [this] {
-        // Alt+A leaves the focus where it is: the number being typed is taken first.
+        // Apply's key leaves the focus where it is: the number being typed is taken first.
         TakeTypedField(applyBtn_);
         ApplyBtnClick();
     });
@@ -136,6 +136,13 @@ void TPlotDialog::CreateButtons(int helpContext) {
 }
 
 // ---- Building ----
+
+void TPlotDialog::SetButtonCaptions(const QString& apply, const QString& help,
+                                    const QString& specify) {
+    applyBtn_->setText(apply);
+    findChild<QPushButton*>(QStringLiteral("HelpBtn"))->setText(help);
+    specifyBtn_->setText(specify);
+}
 
 void TPlotDialog::AddEntries(const QStringList& labels) {
     filling_ = true;
@@ -242,7 +249,7 @@ void TPlotDialog::CreateLogoPage() {
     logoColourBox_ = ColourBox(page, "LogoColorBox");
     logoPercentEdit_ = WholeEdit(page, "LogoPercentEdit", 1, 100);
     AddRow(page, QStringLiteral("&Colour"), logoColourBox_);
-    AddRow(page, QStringLiteral("&Strength [%]"), logoPercentEdit_);
+    AddRow(page, QStringLiteral("S&trength [%]"), logoPercentEdit_);
     connect(logoColourBox_, &QComboBox::activated, this, [this](int index) {
         GridLogo.LogoColour = index;
         FillGridLogo();

@@ -105,6 +105,9 @@ protected:
     void AddEntries(std::span<const TPlotEntry> entries);
     // The row of the entry of an item code (its first three letters); -1 for none.
     int RowOfItem(const std::string& code) const;
+    // The captions of Apply, Help and Specify, which stand beside every page: a dialog whose
+    // pages mark the default letters for their own controls gives the buttons others.
+    void SetButtonCaptions(const QString& apply, const QString& help, const QString& specify);
     // A page of a grid layout, added to the page area.
     QWidget* NewPage(const char* name);
     TLineLabel* AddLineRow(QWidget* page, const char* button, const QString& caption,

@@ -164,12 +164,13 @@ QWidget* TLayoutDlg::CreateScales() {
     dateStyle_->addItems({QStringLiteral("Jan | 2015"), QStringLiteral("01Jan15")});
     scaleColour_ = Colours(box, "ScaleColourBox");
     lockDates_ = Box(box, "LockDatesBox", QStringLiteral("&Lock date scales on charts"));
+    // "&Date scale style" keeps the D and "&Help" the H.
     secondaryDates_ =
-        Box(box, "SecondaryDatesBox", QStringLiteral("&Date scale on secondary charts"));
+        Box(box, "SecondaryDatesBox", QStringLiteral("Date scale o&n secondary charts"));
     fullHeader_ = Box(box, "FullHeaderBox", QStringLiteral("&Full header on secondary charts"));
     thickLines_ = Box(box, "ThickLinesBox", QStringLiteral("Dra&w chart with thick lines"));
     headerDetails_ =
-        Box(box, "HeaderDetailsBox", QStringLiteral("&Header to include details of all lines"));
+        Box(box, "HeaderDetailsBox", QStringLiteral("Header to &include details of all lines"));
     auto* grid = new QGridLayout(box);
     grid->addWidget(MakeLabel(box, "ScalePositionLabel", QStringLiteral("&Price scale position"),
                               scalePosition_),

@@ -186,7 +186,8 @@ void TSetScalesDlg::CreateScaleChoices() {
     auto* orientation = new QGroupBox(QStringLiteral("Orientation"), this);
     orientation->setObjectName(QStringLiteral("OrientationBox"));
     normal_ = Radio(orientation, "NormalBtn", QStringLiteral("&Normal"));
-    inverted_ = Radio(orientation, "InvertedBtn", QStringLiteral("&Inverted"));
+    // "Choose pr&ice range" has the I.
+    inverted_ = Radio(orientation, "InvertedBtn", QStringLiteral("In&verted"));
     auto* sides = new QVBoxLayout(orientation);
     sides->addWidget(normal_);
     sides->addWidget(inverted_);

@@ -116,6 +116,37 @@ TEST_F(PaneSlotsTest, AUserTextShowsInsideTheChartAndKeepsItsDateAndPrice) {
     }
 }
 
+// A text whose Show is unticked takes no room: a shown text at its date and price shows there,
+// after the pane has laid every text out again as well. A second shown text there goes to the
+// top of the pane, clear of the first.
+TEST_F(PaneSlotsTest, AHiddenTextTakesNoRoomFromAShownOne) {
+    for (int n : {1, 2}) {
+        TTextData& t = pane_.Text(n);
+        t.SetText("Hx");
+        t.Date = 1200;
+        t.Price = 150;
+        t.Placed = true;
+    }
+    pane_.KeepTextsInside();
+    pane_.SetCurrentText(2);
+    pane_.DrawText();
+    ASSERT_FALSE(canvas_.Texts.empty());
+    EXPECT_EQ(canvas_.Texts.back().Y, 170);
+    canvas_.Texts.clear();
+    pane_.RedisplayChart();
+    int drawn = 0;
+    for (const TRecordedText& text : canvas_.Texts)
+        if (text.Text == "Hx") {
+            ++drawn;
+            EXPECT_EQ(text.Y, 170);
+        }
+    EXPECT_EQ(drawn, 1) << "only the shown text is drawn";
+
+    pane_.SetCurrentText(1);
+    pane_.DrawText();
+    EXPECT_EQ(canvas_.Texts.back().Y, 22);
+}
+
 TEST_F(PaneSlotsTest, AChartTooSmallToShowTheTextsMovesNoneForGood) {
     pane_.AddTextAtPoint("Note", 240, clBlack, 80);
     const TTextData note = pane_.Text(1);

@@ -27,8 +27,9 @@ protected:
     TTempHome home;
 };
 
+// Each Alt letter answers one control in every choice as well.
 TEST_P(ChartDialogsFitTest, EveryChoiceKeepsTheDialogOnALaptopScreen) {
-    ExpectCaseFits(GetParam());
+    ExpectCaseFits(GetParam(), nullptr, TKeyLetters::UsedOnce);
 }
 
 INSTANTIATE_TEST_SUITE_P(ChartDialogs, ChartDialogsFitTest,
