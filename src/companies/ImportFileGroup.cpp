@@ -20,7 +20,6 @@
 #include "Folders.h"
 #include "Globals.h"
 #include "HelpTopic.h"
-#include "InputFile.h"
 #include "Numbers.h"
 #include "QtText.h"
 
@@ -135,15 +134,10 @@ void PlaceImportDialog(QDialog* dialog, QLayout* top, const TImportPreviews& pre
 }
 
 QString ImportFilePreview(const std::string& path) {
-    TInputFile in(path, MaxImportFileBytes);
-    QStringList shown;
-    std::string line;
-    while (in && ReadTextLine(in.Stream(), line)) {
-        if (shown.size() == ShownLines) {
-            shown << QString() << QStringLiteral("[First %1 lines only shown]").arg(ShownLines);
-            break;
-        }
-        shown << ToQString(line);
+    QStringList shown = OutsideFileLines(path, ShownLines + 1);
+    if (shown.size() > ShownLines) {
+        shown = shown.mid(0, ShownLines);
+        shown << QString() << QStringLiteral("[First %1 lines only shown]").arg(ShownLines);
     }
     return shown.join(QLatin1Char('\n'));
 }

@@ -54,7 +54,8 @@ TOptionsInternet::TOptionsInternet(TOptDownDlg* host) : TChildForm(host), host_(
     diallingForm->addRow(QStringLiteral("&Number of attempts"), attemptsEdit_);
     diallingForm->addRow(QStringLiteral("&Delay between attempts"), delayEdit_);
 
-    auto* proxy = new QGroupBox(QStringLiteral("       Use Proxy Server "), this);
+    // The box is the group's caption: the group itself carries no second one.
+    auto* proxy = new QGroupBox(this);
     useProxyBox_ = new QCheckBox(QStringLiteral("Use Proxy Server"), proxy);
     useProxyBox_->setObjectName(QStringLiteral("UseProxyBox"));
     useProxyBox_->setToolTip(QStringLiteral("Use a proxy server to connect to the internet"));

@@ -101,6 +101,14 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, std::uint64_t ma
     return ok;
 }
 
+bool ReadOutsideText(const std::string& path, TOutsideText& text, std::uint64_t maxBytes) {
+    text = TOutsideText();
+    std::string bytes;
+    if (!ReadWholeFile(path, bytes, maxBytes)) return false;
+    text = OutsideTextToWin1252(bytes);
+    return true;
+}
+
 bool ReadFileHead(const std::string& path, std::string& bytes, int lines, std::size_t maxBytes) {
     bytes.clear();
     const int fd = OpenInputFile(path, AnyFileSize);

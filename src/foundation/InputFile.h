@@ -14,6 +14,8 @@
 
 #include <sys/stat.h>
 
+#include "Win1252.h"
+
 // The bound of a text file of one value a line: so many lines, each at most 512 bytes (the
 // longest line the program writes, a number of 309 digits with its decimals, has 330), and
 // 1 MiB more for the few lines that name files.
@@ -51,6 +53,12 @@ bool IsRegularFile(const std::string& path);
 // them of the very file read.
 bool ReadWholeFile(const std::string& path, std::string& bytes, std::uint64_t maxBytes,
                    struct stat* seen = nullptr, TLinks links = TLinks::Follow);
+
+// A file from outside the program (an import, a downloaded file) read whole as the documents'
+// text: UTF-8 or Windows-1252, as OutsideTextToWin1252 tells. False, with no text, where
+// ReadWholeFile fails.
+bool ReadOutsideText(const std::string& path, TOutsideText& text,
+                     std::uint64_t maxBytes = MaxImportFileBytes);
 
 // Reads only the start of a regular file, whatever its size: up to the end of its first `lines`
 // lines (ended by LF), at most maxBytes. False, with no bytes, when it cannot be opened.

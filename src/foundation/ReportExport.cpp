@@ -551,8 +551,10 @@ std::string ReportText(const TMyReport& report, int separatorKind) {
     }
     ForEachReportLine(report, [&](TReportSection section, const std::string& line) {
         const TColumnWidths& widths = report.Widths(section);
+        // The blanks that fill a line's last cell to its width (a group heading's 255) end
+        // nothing a reader sees.
         AddLine(out, separatorKind == SeparatorFixed
-                         ? FixedColumnsLine(line, widths, UsesSpans(section))
+                         ? TrimTrailingBlanks(FixedColumnsLine(line, widths, UsesSpans(section)))
                          : DelimitedLine(line, widths, separatorKind));
     });
     return Win1252ToUtf8(out);

@@ -98,7 +98,10 @@ void TSetupFile::LoadSetupPart(int part) {
     if (!fileExists(ini) && fileExists(inx)) restoreFromCopy(inx, ini);
     FirstRun = !GenSwitch().FirstDateFileExists();
     const bool warned = !fileExists(ini) && !FirstRun;
-    if (warned) showMissingFileWarning(part);
+    if (warned && holdWarnings_)
+        heldWarnings_.push_back(part);
+    else if (warned)
+        showMissingFileWarning(part);
 
     TIniFile file;
     file.LoadFromFile(ini); // a missing or unreadable file leaves every key at its preset
@@ -142,6 +145,14 @@ void TSetupFile::LoadAllSetupParts() {
     testInstallationMove();
     if (dataSources_.RenameDownloadFolders && dataSources_.RenameDownloadFolders())
         Changed[SetupPartDown] = true;
+}
+
+void TSetupFile::ShowHeldWarnings() {
+    holdWarnings_ = false;
+    const std::vector<int> parts = std::move(heldWarnings_);
+    heldWarnings_.clear();
+    for (int part : parts)
+        showMissingFileWarning(part);
 }
 
 bool TSetupFile::SaveChangedSetupParts() {

@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 class TIniFile;
 
@@ -60,6 +61,13 @@ public:
     // Reads the data sources of an older "old.ini" in the settings folder, when it exists.
     void ConvertOldIni();
 
+    // While held, the warnings of parts recreated from presets wait: at start-up they come
+    // once the main window stands placed and in front, not before it (behind the splash, or
+    // under whatever the start-up opens meanwhile).
+    void HoldWarnings(bool hold) { holdWarnings_ = hold; }
+    // Shows the warnings that waited, in order, and holds no more.
+    void ShowHeldWarnings();
+
     // The part's options changed since it was last loaded or saved.
     std::array<bool, SetupPartCount> Changed{};
     // Set by each load: no "firstdate.dt2" in the settings folder, the first run of a new
@@ -73,6 +81,8 @@ private:
     std::array<TSetupPartHandler, SetupPartCount> handlers_;
     TDataSourceSteps dataSources_;
     std::string testInstallRoot_ = "/";
+    bool holdWarnings_ = false;
+    std::vector<int> heldWarnings_;
 };
 
 extern TSetupFile SetupFile;

@@ -1,6 +1,7 @@
 #include "Win1252.h"
 
 #include <array>
+#include <cstdio>
 
 namespace {
 
@@ -52,8 +53,39 @@ size_t DecodeUtf8(const std::string& text, size_t i, char32_t& cp) {
         if ((c & 0xC0) != 0x80) return 0;
         cp = (cp << 6) | (c & 0x3F);
     }
-    if ((len == 3 && cp < 0x800) || (len == 4 && (cp < 0x10000 || cp > 0x10FFFF))) return 0;
+    if ((len == 3 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) ||
+        (len == 4 && (cp < 0x10000 || cp > 0x10FFFF)))
+        return 0;
     return len;
+}
+
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
+std::string_view WithoutByteOrderMark(std::string_view bytes) {
+    if (bytes.substr(0, ByteOrderMark.size()) == ByteOrderMark)
+        bytes.remove_prefix(ByteOrderMark.size());
+    return bytes;
+}
+
+// The byte of a character in the documents' text; 0 for none. The control characters 0x80 to
+// 0x9F have no place in a document's text, and the code page leaves five of those bytes
+// unassigned.
+unsigned char HeldByte(char32_t cp) {
+    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<unsigned char>(cp);
+    if (cp <= 0x9F) return 0;
+    for (size_t i = 0; i < High.size(); ++i)
+        if (High[i] == cp) return static_cast<unsigned char>(0x80 + i);
+    return 0;
+}
+
+void AddCharacter(TOutsideText& out, char32_t cp, int line) {
+    const unsigned char byte = HeldByte(cp);
+    if (byte != 0 || cp == 0) {
+        out.Text += static_cast<char>(byte);
+        return;
+    }
+    out.Text += UnheldMark;
+    out.Unheld.push_back({cp, line});
 }
 
 } // namespace
@@ -105,4 +137,41 @@ bool IsValidUtf8(const std::string& text) {
         i += len;
     }
     return true;
+}
+
+std::vector<char32_t> TOutsideText::UnheldOn(int line) const {
+    std::vector<char32_t> characters;
+    for (const TUnheldCharacter& c : Unheld)
+        if (c.Line == line) characters.push_back(c.CodePoint);
+    return characters;
+}
+
+TOutsideText OutsideTextToWin1252(std::string_view bytes) {
+    const std::string text(WithoutByteOrderMark(bytes));
+    TOutsideText out;
+    out.Utf8 = IsValidUtf8(text);
+    out.Text.reserve(text.size());
+    int line = 1;
+    for (size_t i = 0; i < text.size();) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        char32_t cp = out.Utf8 ? b : Win1252ToUnicode(b);
+        size_t length = 1;
+        if (out.Utf8 && b >= 0x80) length = DecodeUtf8(text, i, cp);
+        AddCharacter(out, cp, line);
+        if (b == '\n') ++line;
+        i += length;
+    }
+    return out;
+}
+
+std::string OutsideTextToUtf8(std::string_view bytes) {
+    bytes = WithoutByteOrderMark(bytes);
+    const std::string text(bytes);
+    return IsValidUtf8(text) ? text : Win1252ToUtf8(text);
+}
+
+std::string UnicodeName(char32_t codePoint) {
+    char name[16];
+    std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(codePoint));
+    return name;
 }

@@ -20,7 +20,6 @@
 #include "FileUtil.h"
 #include "Folders.h"
 #include "Globals.h"
-#include "InputFile.h"
 #include "MessageBox.h"
 #include "Portfolio.h"
 #include "QtText.h"
@@ -29,16 +28,6 @@
 namespace {
 
 constexpr int ShownLines = 50;
-
-// Up to the first n lines of the file, without their line ends.
-std::vector<std::string> FirstLines(const std::string& path, size_t n) {
-    std::vector<std::string> lines;
-    TInputFile in(path, MaxImportFileBytes);
-    std::string line;
-    while (lines.size() < n && in && ReadTextLine(in.Stream(), line))
-        lines.push_back(line);
-    return lines;
-}
 
 QComboBox* ListOf(QWidget* parent, const char* name, const std::vector<std::string>& items) {
     QComboBox* box = MakeList(parent, name);
@@ -124,6 +113,13 @@ TImportPortDlg::TImportPortDlg(QWidget* parent) : QDialog(parent) {
     importFileLines_->setObjectName(QStringLiteral("LImportFileLines"));
     entriesToCopy_ = new QLabel(this);
     entriesToCopy_->setObjectName(QStringLiteral("LEntriesToCopy"));
+    // The lines that will not be copied, named before anything is.
+    linesLeftOut_ = new QLabel(this);
+    linesLeftOut_->setObjectName(QStringLiteral("LLinesLeftOut"));
+    linesLeftOut_->setWordWrap(true);
+    linesLeftOut_->setTextFormat(Qt::PlainText);
+    linesLeftOut_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    linesLeftOut_->hide();
 
     const TDialogButtons buttons = MakeDialogButtons(this, QStringLiteral("OK"));
     okBtn_ = buttons.OK;
@@ -138,6 +134,7 @@ TImportPortDlg::TImportPortDlg(QWidget* parent) : QDialog(parent) {
     layout->addWidget(importFileLines_);
     layout->addWidget(inputBox_, 1);
     layout->addWidget(entriesToCopy_);
+    layout->addWidget(linesLeftOut_);
     layout->addWidget(outputBox_, 1);
     layout->addLayout(buttons.Layout);
 
@@ -216,6 +213,7 @@ void TImportPortDlg::FormActivate() {
     priceInBox_->setVisible(transactions);
     priceInLabel_->setVisible(transactions);
     viewBtn_->setEnabled(false);
+    guessed_ = TGuess::None;
     ApplyLayout();
     ParseFile();
     importFileLines_->setText(QStringLiteral("Import file: (0 lines)"));
@@ -289,6 +287,7 @@ void TImportPortDlg::ParseFile() {
         "Import file: (" + std::to_string(path.empty() ? 0 : buffers.LinesRead) + " lines)"));
     entriesToCopy_->setText(ToQString("Entries to copy: (" + std::to_string(rows) + " " +
                                       (transactions ? "transactions" : "dividends") + ")"));
+    ShowLinesLeftOut();
     outputBox_->clear();
     if (rows == 0) return;
     const bool withName = ItemPosition(Items(), ItemName) > 0 || nameIsSepBox_->isChecked();
@@ -300,10 +299,26 @@ void TImportPortDlg::ParseFile() {
     outputBox_->moveCursor(QTextCursor::Start);
 }
 
+void TImportPortDlg::ShowLinesLeftOut() {
+    std::string text;
+    if (guessed_ == TGuess::Unclean)
+        text = CurrentPortfolio.Import->Accepted > 0
+                   ? "No layout reads every entry of this file: the one that reads the most is "
+                     "chosen. Check the entries below, or choose the separator and the layout "
+                     "(or what each position holds) yourself."
+                   : "No layout reads this file: choose the separator and the layout (or what "
+                     "each position holds) yourself.";
+    const std::string leftOut = ImportLeftOutText(*CurrentPortfolio.Import, Mode());
+    if (!leftOut.empty()) text += (text.empty() ? "" : "\r\r") + leftOut;
+    linesLeftOut_->setText(ToQString(text).replace(QStringLiteral("\r\r"), QStringLiteral("\n")));
+    linesLeftOut_->setVisible(!text.empty());
+}
+
 void TImportPortDlg::AutoDetect() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const TImportLayoutChoice choice = DetectImportLayout(CurrentPortfolio, Mode(), ImportPath());
     QApplication::restoreOverrideCursor();
+    guessed_ = choice.Clean ? TGuess::Clean : TGuess::Unclean;
     separatorBox_->setCurrentIndex(choice.Separator);
     layoutBox_->setCurrentIndex(choice.Layout);
     nameBox_->setCurrentText(choice.Layout == 0 || choice.Layout == 2
@@ -324,12 +339,11 @@ void TImportPortDlg::ShowInputLines() {
     inputBox_->clear();
     const std::string path = ImportPath();
     if (path.empty()) return;
-    const std::vector<std::string> lines = FirstLines(path, ShownLines + 1);
-    QStringList shown;
-    for (size_t i = 0; i < lines.size() && i < ShownLines; ++i)
-        shown << ToQString(lines[i]);
-    if (lines.size() > ShownLines)
+    QStringList shown = OutsideFileLines(path, ShownLines + 1);
+    if (shown.size() > ShownLines) {
+        shown = shown.mid(0, ShownLines);
         shown << QString() << QStringLiteral("[First %1 lines only shown]").arg(ShownLines);
+    }
     inputBox_->setPlainText(shown.join(QLatin1Char('\n')));
 }
 
@@ -379,16 +393,19 @@ void TImportPortDlg::BrowseBtnClick() {
 }
 
 void TImportPortDlg::SeparatorBoxChange() {
+    guessed_ = TGuess::None;
     ParseFile();
 }
 
 void TImportPortDlg::LayoutBoxChange() {
+    guessed_ = TGuess::None;
     ApplyLayout();
     ParseFile();
 }
 
 void TImportPortDlg::ItemBox1Change() {
     if (ApplyingLayout) return;
+    guessed_ = TGuess::None;
     ParseFile();
     layoutBox_->setCurrentIndex(-1);
     EnableNameBox();

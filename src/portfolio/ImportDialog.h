@@ -60,6 +60,12 @@ private:
     void ChooseFile(const std::string& name);
     void EnableNameBox();
     void CopyRows();
+    // The lines the rows read leave out, and whether the layout found reads the file cleanly.
+    void ShowLinesLeftOut();
+
+    // What the last guess of the layout found, until the user chooses for themselves.
+    enum class TGuess { None, Clean, Unclean };
+    TGuess guessed_ = TGuess::None;
 
     QLabel* pathLabel_;
     QListWidget* fileBox_;
@@ -76,5 +82,6 @@ private:
     QPlainTextEdit* outputBox_;
     QLabel* importFileLines_;
     QLabel* entriesToCopy_;
+    QLabel* linesLeftOut_;
     QPushButton* okBtn_;
 };

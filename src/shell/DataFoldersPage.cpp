@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QVBoxLayout>
 
 #include "BrowseFolder.h"
@@ -72,9 +73,9 @@ TOptionsPaths::TOptionsPaths(QWidget* owner) : TChildForm(owner) {
         const int r = int(i);
         connect(edit, &QLineEdit::editingFinished, this, [this, r] { Path_Exit(r); });
         connect(browse, &QPushButton::clicked, this, [this, r] { SelectBtnClick(r); });
+        // Enter moves on only from a folder that exists; from another the focus stays.
         OnEnter(edit, [this, r] {
-            Path_Exit(r);
-            if (paths_.at(size_t(r))->text().isEmpty() || r == MiscRow) return;
+            if (!Path_Exit(r) || r == MiscRow) return;
             // Notes may be out of reach; the portfolio row is next then.
             if (r == 2 && !SetFocusSafe(paths_[3]))
                 SetFocusSafe(paths_[0]);
@@ -107,10 +108,15 @@ void TOptionsPaths::StoreFolder(int row, const std::string& folder) {
             DataPaths[kind] = folder;
 }
 
-void TOptionsPaths::Path_Exit(int row) {
+bool TOptionsPaths::Path_Exit(int row) {
+    // The message's own taking of the focus leaves the box a second time: that is no second
+    // leaving.
+    if (checking_) return false;
+    const QScopedValueRollback<bool> checking(checking_, true);
     QLineEdit* edit = paths_.at(size_t(row));
     const std::string folder = FieldText(edit);
-    if (!folder.empty() && !FolderOrDriveExists(folder)) {
+    const bool exists = folder.empty() || FolderOrDriveExists(folder);
+    if (!exists) {
         ShowTaskMessage("No Such Folder", folder + "\r\r" + "This folder does not exist.", true,
                         mbOK, mtWarning);
         edit->clear();
@@ -120,6 +126,7 @@ void TOptionsPaths::Path_Exit(int row) {
     else
         StoreFolder(row, FieldText(edit));
     ShowHints();
+    return exists;
 }
 
 void TOptionsPaths::SelectBtnClick(int row) {

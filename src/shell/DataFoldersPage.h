@@ -16,8 +16,9 @@ class TOptionsPaths : public TChildForm {
 public:
     explicit TOptionsPaths(QWidget* owner = nullptr);
 
-    // Row i: Portfolio, Bank, Companies, Notes, Miscellaneous.
-    void Path_Exit(int row);
+    // Row i: Portfolio, Bank, Companies, Notes, Miscellaneous. False when the box named a folder
+    // that does not exist: it shows the stored folder again.
+    bool Path_Exit(int row);
     void SelectBtnClick(int row);
 
 private:
@@ -26,4 +27,5 @@ private:
     void ShowHints();
 
     std::array<QLineEdit*, 5> paths_{};
+    bool checking_ = false;
 };

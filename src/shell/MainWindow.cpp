@@ -213,6 +213,9 @@ void TMainForm::BeginAutomaticRun() {
 
 void TMainForm::FormShow() {
     BeginAutomaticRun();
+    // A settings file recreated from presets is told of once the window stands in its place,
+    // in front of it: the first idle pass shows the warning.
+    SetupFile.HoldWarnings(true);
     SetupFile.LoadAllSetupParts();
     Gen().RestoreMainWindowPlacement();
     Gen().NameScreenMenuItems();
@@ -221,6 +224,8 @@ void TMainForm::FormShow() {
         PlaceShippedIndexFile(table, ShippedIndexFolder());
         ReadIndexFile(table);
     }
+    placed_ = true;
+    idleHook_->Wake();
 }
 
 void TMainForm::resizeEvent(QResizeEvent* event) {

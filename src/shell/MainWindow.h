@@ -246,6 +246,9 @@ private:
     // Keeps the status bar's hint in step with the hint of the button it was shown for.
     QMetaObject::Connection hintFollow_;
     bool shown_ = false;
+    // The window stands where it was last left: until then no idle pass may note its place
+    // or start the start-up's steps.
+    bool placed_ = false;
     std::unique_ptr<TUnattendedMessages> unattended_;
     bool themed_ = false;
     int fileBarPosition_ = -1;

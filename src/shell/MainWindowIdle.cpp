@@ -16,10 +16,15 @@
 #include "OpenWithFile.h"
 #include "OperationSettings.h"
 #include "PortfolioSwitch.h"
+#include "SetupFile.h"
 #include "SingleInstance.h"
 #include "UnattendedMessages.h"
 
 void TMainForm::AppIdle(bool& done) {
+    // A message shown while the window is first shown runs its own loop: nothing of the
+    // start-up may begin beneath it, and the window's place, not yet restored, is no place to
+    // remember.
+    if (!placed_) return;
     TGenSwitch& gen = Gen();
     gen.InIdlePass = true;
     if (gen.StartingUp) {
@@ -29,6 +34,11 @@ void TMainForm::AppIdle(bool& done) {
         gen.FirstIdleRunning = true;
         if (!gen.AutoRun) TCompSwitch::Instance().IndexCompanyNames("");
         gen.FreeLogoWindow();
+        // With the splash gone, the warnings of the settings files come in front of the
+        // window, each answered before anything else opens.
+        setEnabled(true);
+        SetupFile.ShowHeldWarnings();
+        setEnabled(false);
         const bool allowed = gen.CheckInstallationFiles() && AskProgramPassword();
         if (!allowed)
             close();

@@ -148,8 +148,8 @@ TEST_F(ImportCompDialogTest, OnlyLinesThatHeldDataAreNamedWhenTheCopyIsDone) {
         {heading + good, {}, ""},
         {heading + "03Jan24,251,x,260,249,90000\n03Jan24\nnot a date,1,2\n\n" + good,
          {"Import Incomplete"},
-         "Lines of the file not copied because they do not read as a date with a close: lines 2, "
-         "3 and 4."},
+         "Lines of the file not copied because they do not read as a date with a close: lines 2 "
+         "to 4."},
     };
     for (const auto& c : cases) {
         Write("zinc.csv", c.text);

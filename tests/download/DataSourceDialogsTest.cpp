@@ -457,6 +457,13 @@ TEST_F(DownloadOptionsTest, TheInternetPageKeepsDialModeAndLimits) {
     ASSERT_NE(connect, nullptr);
     EXPECT_EQ(connect->currentText(), QStringLiteral("-"));
     EXPECT_FALSE(connect->isEnabled());
+    // "Use Proxy Server" stands once: the box is the group's caption.
+    int proxyCaptions = 0;
+    for (const QGroupBox* group : dlg.findChildren<QGroupBox*>())
+        proxyCaptions += group->title().contains(QStringLiteral("Proxy")) ? 1 : 0;
+    for (const QCheckBox* box : dlg.findChildren<QCheckBox*>())
+        proxyCaptions += box->text().contains(QStringLiteral("Proxy")) ? 1 : 0;
+    EXPECT_EQ(proxyCaptions, 1);
     auto* attempts = dlg.findChild<QSpinBox*>(QStringLiteral("AttemptsEdit"));
     attempts->setValue(150);
     EXPECT_EQ(attempts->value(), 99);

@@ -111,17 +111,19 @@ TEST_F(ReportExportTest, FixedColumns) {
               Crlf(WithTop({
                   "Owner   J \"Jo\" Smith",
                   "Value       1,234.50  GBP",
-                  "Gain        7.25-  Net ",
-                  "Name              Date      Amount Notes" + std::string(250, ' '),
+                  "Gain        7.25-  Net",
+                  // A cell that runs to the report's edge (255 characters) ends where its text
+                  // does: no line carries blanks at its end.
+                  "Name              Date      Amount Notes",
                   "Acme, plc   06Apr98       1,234.50-      (5)",
-                  "Lead        trail \xC2\xA3               -      -  ",
+                  "Lead        trail \xC2\xA3               -      -",
                   "Two {cols}             ------------ ========",
-                  "Bold                        05Apr2101May21: ",
+                  "Bold                        05Apr2101May21:",
                   "",
-                  "Three                                  9.99 ",
+                  "Three                                  9.99",
                   "           Rv <span>                1,234,567.3",
-                  "a           b         c            d        ",
-                  "Rest" + std::string(251, ' '),
+                  "a           b         c            d",
+                  "Rest",
               })));
 }
 
@@ -428,7 +430,7 @@ TEST_F(ReportExportTest, TheLinesAboveTheTableAreFieldsASpreadsheetKeepsAsText) 
     EXPECT_EQ(ReportText(report, SeparatorComma),
               Crlf({"'=1+1", "", "'@SUM(A1) =cmd|' /C calc'!A0", "", "x"}));
     EXPECT_EQ(ReportText(report, SeparatorFixed),
-              Crlf({"=1+1", "", "@SUM(A1)\t=cmd|' /C calc'!A0", "", "x  "}));
+              Crlf({"=1+1", "", "@SUM(A1)\t=cmd|' /C calc'!A0", "", "x"}));
 }
 
 TEST_F(ReportExportTest, TheExtensionChoosesTheKindOfFile) {

@@ -1,3 +1,6 @@
+#include <utility>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "Win1252.h"
@@ -36,4 +39,50 @@ TEST(Win1252, TellsWellFormedUtf8) {
         {"overlong \xC0\xAF", false},
     };
     for (const Case& c : cases) EXPECT_EQ(IsValidUtf8(c.text), c.utf8) << c.text;
+}
+
+// Files from other programs come as UTF-8, with or without a byte-order mark, or in the 8-bit
+// code page: each reads as the same text, and a character the documents cannot hold is listed
+// by its line, never stored as something else.
+TEST(Win1252, OutsideTextReadsAsItWasWritten) {
+    struct Case {
+        const char* What;
+        std::string Bytes;
+        std::string Text;
+        bool Utf8;
+        std::vector<std::pair<char32_t, int>> Unheld;
+    };
+    const std::string win = "Caf\xE9 & Co,\xA3" "12.34,\x80" "5\r\n";
+    const std::string utf8 = "Caf\xC3\xA9 & Co,\xC2\xA3" "12.34,\xE2\x82\xAC" "5\r\n";
+    const Case cases[] = {
+        {"UTF-8", utf8, win, true, {}},
+        {"UTF-8 with a BOM", "\xEF\xBB\xBF" + utf8, win, true, {}},
+        {"Windows-1252", win, win, false, {}},
+        {"a BOM before plain text", "\xEF\xBB\xBF!Type:Invst\n", "!Type:Invst\n", true, {}},
+        {"characters outside the code page",
+         "a\n\xC5\x81" "od\xC5\xBA\n\xE2\x98\x83 \xF0\x9F\x98\x80",
+         "a\n\x81od\x81\n\x81 \x81", true,
+         {{0x141, 2}, {0x17A, 2}, {0x2603, 3}, {0x1F600, 3}}},
+        {"a control character of the high block", "x\xC2\x81y", "x\x81y", true, {{0x81, 1}}},
+        {"an unassigned byte of the code page", "\xE9\x8D", "\xE9\x81", false, {{0x8D, 1}}},
+        {"a surrogate is no UTF-8", "\xED\xA0\x80", "\xED\xA0\x80", false, {}},
+    };
+    for (const Case& c : cases) {
+        const TOutsideText read = OutsideTextToWin1252(c.Bytes);
+        EXPECT_EQ(read.Text, c.Text) << c.What;
+        EXPECT_EQ(read.Utf8, c.Utf8) << c.What;
+        std::vector<std::pair<char32_t, int>> unheld;
+        for (const TUnheldCharacter& u : read.Unheld) unheld.emplace_back(u.CodePoint, u.Line);
+        EXPECT_EQ(unheld, c.Unheld) << c.What;
+    }
+    EXPECT_EQ(OutsideTextToWin1252("\xC5\x81\n\xE2\x98\x83").UnheldOn(2),
+              std::vector<char32_t>{0x2603});
+    EXPECT_EQ(UnicodeName(0x141), "U+0141");
+    EXPECT_EQ(UnicodeName(0x1F600), "U+1F600");
+}
+
+TEST(Win1252, OutsideTextIsShownAsItWasWritten) {
+    EXPECT_EQ(OutsideTextToUtf8("\xEF\xBB\xBF" "Caf\xC3\xA9 \xE2\x98\x83"),
+              "Caf\xC3\xA9 \xE2\x98\x83");
+    EXPECT_EQ(OutsideTextToUtf8("Caf\xE9 \xA3" "1"), "Caf\xC3\xA9 \xC2\xA3" "1");
 }

@@ -40,7 +40,7 @@ protected:
             {"Acme,12/03/2021,Buy,150,1000,1512.50,R1", "Acme,13/04/2021,Sell,200,400,795,R2"});
         std::vector<std::string> many;
         for (int i = 1; i <= 60; ++i)
-            many.push_back("01/03/2021,B,1.5,10,15");
+            many.push_back("01/03/2021,B,10,1.5,15");
         WriteLinesCrLf(DataPaths[KindPortfolio] + "/many.txt", many);
         FileSaved[KindPortfolio] = true;
         SetGenSwitch(&gen);
@@ -104,14 +104,83 @@ TEST_F(ImportDialogTest, RowsThatDoNotReadAreNamedByTheirLines) {
                     "Acme,xx/03/2021,Buy,150,1000,1512.50,R3",
                     "Acme,13/04/2021,Sell,200,400,795,R4"});
     box.Answer({mrOk});
-    Run(0, [](TImportPortDlg& dlg) {
+    Run(0, [this](TImportPortDlg& dlg) {
         Pick(dlg, "damaged.csv");
         Choose(Find<QComboBox>(dlg, "LayoutBox"), "Standard All");
+        // Named before anything is filed.
+        auto* leftOut = Find<QLabel>(dlg, "LLinesLeftOut");
+        EXPECT_TRUE(leftOut->isVisible());
+        EXPECT_TRUE(leftOut->text().contains("lines 2 and 3.")) << leftOut->text().toStdString();
+        EXPECT_EQ(box.Count(), 0u);
+        EXPECT_EQ(CurrentPortfolio.Transactions->Count, 0);
         Click(Find<QPushButton>(dlg, "OKBtn"));
     });
     EXPECT_EQ(CurrentPortfolio.Transactions->Count, 2);
     EXPECT_EQ(box.Last().Heading, "Import Incomplete");
     EXPECT_NE(box.Last().Message.find("lines 2 and 3."), std::string::npos) << box.Last().Message;
+}
+
+// A broker's file in UTF-8 reads as the user sees it: the pound signs no longer spoil the
+// amounts, so the intended layout reads every line and the dividends go under their names.
+TEST_F(ImportDialogTest, AUtf8FileFilesItsDividendsUnderTheirNames) {
+    for (const std::string bom : {"", "\xEF\xBB\xBF"}) {
+        SCOPED_TRACE(bom.empty() ? "without a BOM" : "with a BOM");
+        CurrentPortfolio.InitEmpty();
+        WriteFixture(DataPaths[KindPortfolio] + "/divi.csv",
+                     bom + "Caf\xC3\xA9 & Co,01/06/2021,Ord,\xC2\xA3" "12.34,1.23,1000,D1,\r\n"
+                           "Bolt PLC,01/12/2021,Scrip,\xC2\xA3" "5.00,0,1000,D2,\r\n"
+                           "Caf\xC3\xA9 & Co,15/12/2021,Ord,\xE2\x82\xAC" "3.00,0.30,1000,D3,\r\n");
+        const bool ok = Run(1, [](TImportPortDlg& dlg) {
+            Pick(dlg, "divi.csv");
+            EXPECT_EQ(Find<QComboBox>(dlg, "LayoutBox")->currentText(), "Standard All");
+            EXPECT_TRUE(Find<QPlainTextEdit>(dlg, "InputBox")
+                            ->toPlainText()
+                            .startsWith(QString::fromUtf8("Caf\xC3\xA9 & Co,01/06/2021,Ord,\xC2\xA3")));
+            EXPECT_TRUE(Find<QPlainTextEdit>(dlg, "OutputBox")
+                            ->toPlainText()
+                            .contains(QString::fromUtf8("Caf\xC3\xA9 & Co")));
+            EXPECT_FALSE(Find<QLabel>(dlg, "LLinesLeftOut")->isVisible());
+            Click(Find<QPushButton>(dlg, "OKBtn"));
+        });
+        EXPECT_TRUE(ok);
+        const TSecurities& s = *CurrentPortfolio.Securities;
+        EXPECT_EQ(s.IndexOfName("Ord"), 0);
+        EXPECT_EQ(s.IndexOfName("Scrip"), 0);
+        const int cafe = s.IndexOfName("Caf\xE9 & Co");
+        ASSERT_GT(cafe, 0);
+        const TDividends& d = *CurrentPortfolio.Dividends;
+        ASSERT_EQ(d.Count, 3);
+        int first = 0;
+        for (int i = 1; i <= d.Count; ++i)
+            if (d.At(i).Reference == "D1") first = i;
+        ASSERT_GT(first, 0);
+        EXPECT_EQ(d.At(first).SecurityNo, cafe);
+        EXPECT_DOUBLE_EQ(d.At(first).Net, 12.34);
+        EXPECT_DOUBLE_EQ(d.At(first).TaxCredit, 1.23);
+    }
+}
+
+// Where no layout reads the file, the dialog says so and files nothing a layout misread.
+TEST_F(ImportDialogTest, AFileNoLayoutReadsIsSaidToBeSoAndNothingMisreadIsFiled) {
+    WriteLinesCrLf(DataPaths[KindPortfolio] + "/odd.csv",
+                   {"Caf\xE9 & Co,01/06/2021,Ord,GBP 12.34,1.23,1000,D1,",
+                    "Bolt PLC,01/12/2021,Scrip,GBP 5.00,0,1000,D2,"});
+    box.Answer({mrOk});
+    Run(1, [](TImportPortDlg& dlg) {
+        Pick(dlg, "odd.csv");
+        auto* leftOut = Find<QLabel>(dlg, "LLinesLeftOut");
+        EXPECT_TRUE(leftOut->isVisible());
+        EXPECT_TRUE(leftOut->text().startsWith("No layout reads this file"))
+            << leftOut->text().toStdString();
+        EXPECT_EQ(Find<QLabel>(dlg, "LEntriesToCopy")->text(), "Entries to copy: (0 dividends)");
+        // The user's own choice of a layout is read as chosen; the note of the guess goes.
+        Choose(Find<QComboBox>(dlg, "LayoutBox"), "Standard All");
+        EXPECT_FALSE(leftOut->text().startsWith("No layout")) << leftOut->text().toStdString();
+        EXPECT_TRUE(leftOut->text().contains("lines 1 and 2")) << leftOut->text().toStdString();
+        Click(Find<QPushButton>(dlg, "OKBtn"));
+    });
+    EXPECT_EQ(CurrentPortfolio.Dividends->Count, 0);
+    EXPECT_EQ(CurrentPortfolio.Securities->IndexOfName("Ord"), 0);
 }
 
 // The open portfolio and its backup lie in the folder listed, but hold nothing to import.

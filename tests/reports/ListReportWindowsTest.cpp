@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <tuple>
@@ -25,6 +26,8 @@
 #include "IndexReports.h"
 #include "ListReports.h"
 #include "MdiWindows.h"
+#include "PdfText.h"
+#include "PresentationSettings.h"
 #include "PriceIndexes.h"
 #include "ReferenceLists.h"
 #include "ReportChoices.h"
@@ -33,6 +36,7 @@
 #include "ReportSwitchTestSupport.h"
 #include "ReportView.h"
 #include "ReportWindowFrame.h"
+#include "ScriptedMessageBox.h"
 #include "SwitchServices.h"
 #include "TransactionsWindow.h"
 
@@ -185,6 +189,52 @@ TEST_F(ListReportWindowsTest, EveryListOpensFromTheSwitchPrintsAndSavesTheFiveFi
     // The index report names its table, not the portfolio, when printed.
     EXPECT_EQ(Window(TagRpiReport)->Report()->Identifier, "rpi.ix1: Retail Price Index");
     EXPECT_EQ(Window(TagTransactionsList)->Report()->Identifier, "family: Our shares");
+}
+
+// A report shrunk to fit the paper keeps every column, the last one too, whatever the margins
+// make of its width: the PDF printed shows the references' heading and values as the screen
+// and the saved files do.
+TEST_F(ListReportWindowsTest, AReportShrunkToThePageKeepsEveryColumn) {
+    TDividends& d = *CurrentPortfolio.Dividends;
+    d.At(1).Reference = "DV-0001";
+    d.At(1).NumberHeld = 1000;
+    d.At(1).TaxCredit = 5;
+    d.InsertEntry(2);
+    d.At(2) = d.At(1);
+    d.At(2).DateText = "01Jun13";
+    d.At(2).Net = 1234567.89;
+    d.At(2).Reference = "DV-0002 final";
+    sw.ShowDividendsReport(nullptr);
+    TReportWindowFrame* w = Window(TagDividendsList);
+    ASSERT_NE(w, nullptr);
+    const std::string pdf = std::string(std::getenv("HOME")) + "/shrunk.pdf";
+    QPrinter& printer = Printer();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(pdf));
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(QPageLayout::Portrait);
+    const TOptReportMargins saved = ReportMargins;
+    int shrunk = 0;
+    // Margins that leave the report from a little to a quarter too wide for the paper.
+    for (double margins = 2.0; margins <= 9.0; margins += 0.25) {
+        SCOPED_TRACE(margins);
+        ReportMargins.LeftMargin = ReportMargins.RightMargin = margins / 2;
+        TScriptedMessageBox box({mrYes});
+        std::filesystem::remove(pdf);
+        EXPECT_EQ(w->PrintOrSave(0, "", 1), 0);
+        if (box.Count() == 0) continue; // it fits as it is
+        ASSERT_EQ(box.Last().Heading, "Report Too Wide");
+        ++shrunk;
+        QStringList texts;
+        for (const QStringList& page : PdfPageTexts(pdf))
+            texts += page;
+        const QString all = texts.join(QLatin1Char('|'));
+        for (const char* shown : {"Reference", "DV-0001", "DV-0002", "1234567.89", "Held"})
+            EXPECT_TRUE(all.contains(QLatin1String(shown)))
+                << shown << " in " << all.toStdString() << " (" << box.Last().Message << ")";
+    }
+    ReportMargins = saved;
+    EXPECT_GT(shrunk, 3);
 }
 
 TEST_F(ListReportWindowsTest, TheListsNameTheirSecurityAndTheCommandsTheyOffer) {

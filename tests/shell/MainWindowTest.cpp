@@ -32,6 +32,7 @@
 #include "GeneralSwitch.h"
 #include "Globals.h"
 #include "IniFile.h"
+#include "MessageBox.h"
 #include "ListReports.h"
 #include "ModalDialogs.h"
 #include "MdiWindows.h"
@@ -170,6 +171,70 @@ TEST_F(MainWindowTest, ShowingLoadsSettingsPlacesTheWindowAndReadsTheIndexTables
     EXPECT_EQ(RpiData.Values[1][1], 79.4);
     EXPECT_TRUE(TGenSwitch::Instance().StartingUp);
     EXPECT_NE(TGenSwitch::Instance().LogoWindow(), nullptr);
+}
+
+// A message box that runs the event loop while it is up, as a modal one does, and notes what
+// stood when it came.
+class TLoopingBox : public TMessageBoxService {
+public:
+    explicit TLoopingBox(TMainForm*& form) : form_(form), previous_(MessageBoxService()) {
+        SetMessageBoxService(this);
+    }
+    ~TLoopingBox() override { SetMessageBoxService(previous_); }
+    int Show(const TTaskMessage& message) override {
+        Headings.push_back(message.Heading);
+        WindowShown = form_ && form_->isVisible() && form_->isEnabled();
+        Size = form_ ? form_->geometry().size() : QSize();
+        SplashUp = TGenSwitch::Instance().LogoWindow() != nullptr;
+        for (int round = 0; round < 5; ++round) {
+            QTimer::singleShot(5, [] {});
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        }
+        StartUpRanBeneath = !TGenSwitch::Instance().StartingUp &&
+                            !TGenSwitch::Instance().FirstIdleRunning;
+        return mrOk;
+    }
+    std::vector<std::string> Headings;
+    bool WindowShown = false;
+    bool SplashUp = true;
+    bool StartUpRanBeneath = true;
+    QSize Size;
+
+private:
+    TMainForm*& form_;
+    TMessageBoxService* previous_;
+};
+
+// A settings file gone with its copy is recreated from presets, and the warning comes in front
+// of the window standing where it was left, the splash gone, before any other step of the
+// start-up: while it is up nothing else begins beneath it, and the window's place is kept.
+TEST_F(MainWindowTest, AStartUpWarningComesInFrontOfThePlacedWindowBeforeTheOtherSteps) {
+    TIniFile ini;
+    ini.WriteInteger("Main Form", "Form left", 30);
+    ini.WriteInteger("Main Form", "Form top", 40);
+    ini.WriteInteger("Main Form", "Form height", 500);
+    ini.WriteInteger("Main Form", "Form width", 700);
+    ini.WriteBool("Main Form", "Form max", false);
+    ASSERT_TRUE(ini.SaveToFile(AddBackslash(IniFilePath()) + "qnt4_oper.ini"));
+    // Only the presentation file is gone.
+    for (const char* other : {"qnt4_down.ini", "qnt4_cost.ini"})
+        WriteFixture(AddBackslash(IniFilePath()) + other, "\r\n");
+    // Not a first run: the program ran here before.
+    WriteFixture(AddBackslash(IniFilePath()) + "firstdate.dt2", "01Jan21\r\n");
+    ASSERT_FALSE(fs::exists(AddBackslash(IniFilePath()) + "qnt4_pres.ini"));
+    TLoopingBox box(form);
+    Start();
+    EXPECT_TRUE(box.Headings.empty());
+    FirstIdlePass();
+    EXPECT_EQ(box.Headings, std::vector<std::string>{"Cannot Load Presentation Setup File"});
+    EXPECT_TRUE(box.WindowShown);
+    EXPECT_FALSE(box.SplashUp);
+    EXPECT_EQ(box.Size, QSize(700, 500));
+    EXPECT_FALSE(box.StartUpRanBeneath);
+    EXPECT_FALSE(TGenSwitch::Instance().StartingUp);
+    EXPECT_TRUE(form->isEnabled());
+    EXPECT_EQ(MainFormWidth, 700);
+    EXPECT_EQ(MainFormHeight, 500);
 }
 
 TEST_F(MainWindowTest, FirstIdlePassFinishesStartUpAndOpensTheCommandLineFile) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -174,6 +175,58 @@ TEST_F(OperationOptionsTest, TheMiscellaneousFolderIsAlsoTheFolderOfScreensWatch
     Ok();
     EXPECT_NE(OperFile().find("Miscellaneous=" + misc + "\r\n"), std::string::npos);
     EXPECT_FALSE(SetupFile.Changed[SetupPartOper]);
+}
+
+// A message box takes the focus while it is up, as the desktop's does, and gives it back.
+class TFocusTakingBox : public TMessageBoxService {
+public:
+    TFocusTakingBox() : previous_(MessageBoxService()) { SetMessageBoxService(this); }
+    ~TFocusTakingBox() override { SetMessageBoxService(previous_); }
+    int Show(const TTaskMessage& message) override {
+        Headings.push_back(message.Heading);
+        QWidget* had = QApplication::focusWidget();
+        QLineEdit box;
+        box.show();
+        box.activateWindow();
+        box.setFocus();
+        QCoreApplication::processEvents();
+        box.close();
+        if (had) {
+            had->activateWindow();
+            had->setFocus();
+        }
+        QCoreApplication::processEvents();
+        return mrOk;
+    }
+    std::vector<std::string> Headings;
+
+private:
+    TMessageBoxService* previous_;
+};
+
+// Enter in a folder box that names no folder: the message once, the stored folder back, and
+// the focus stays; from a folder that exists it moves on.
+TEST_F(OperationOptionsTest, EnterOnAFolderThatDoesNotExistWarnsOnceAndStays) {
+    Open(OperPageFolders);
+    TFocusTakingBox messages;
+    auto* notes = Get<QLineEdit>("Path_Notz");
+    notes->setFocus();
+    notes->selectAll();
+    QTest::keyClicks(notes, QString::fromStdString(home.Sub("nowhere")));
+    QTest::keyClick(notes, Qt::Key_Return);
+    EXPECT_EQ(messages.Headings, std::vector<std::string>{"No Such Folder"});
+    EXPECT_EQ(notes->text().toStdString(), DataPaths[KindNotes]);
+    EXPECT_TRUE(notes->hasFocus());
+    EXPECT_FALSE(dialog->FoldersChanged);
+
+    const std::string notesFolder = home.Sub("notes");
+    fs::create_directories(notesFolder);
+    notes->selectAll();
+    QTest::keyClicks(notes, QString::fromStdString(notesFolder));
+    QTest::keyClick(notes, Qt::Key_Return);
+    EXPECT_EQ(messages.Headings.size(), 1u);
+    EXPECT_EQ(DataPaths[KindNotes], notesFolder);
+    EXPECT_TRUE(Get<QLineEdit>("Path_Misc")->hasFocus());
 }
 
 TEST_F(OperationOptionsTest, CancelPutsBackWhatTheDialogChangedAndKeepsTheRunsOtherSettings) {

@@ -1,4 +1,5 @@
 #include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -67,6 +70,23 @@ protected:
     TScriptedMessageBox box; // a question not scripted fails the test
     int toolBar = -1;
 };
+
+// The dialog has one size whichever page it opens on, and the report-font page, which fits the
+// laptop's screen, does not scroll: each sheet asks for the room of the largest page.
+TEST_F(PresentationOptionsTest, TheDialogOpensAtOneSizeOnEveryPageAndTheFontPageDoesNotScroll) {
+    std::vector<QSize> sizes;
+    for (int page = 0; page < PresPageCount; ++page)
+        Show(page, [&sizes, page](TOptPresDlg& dialog) {
+            sizes.push_back(dialog.size());
+            if (page != PresPageReportFonts) return;
+            auto* scroll = dialog.findChild<QScrollArea*>(QStringLiteral("ReportFontsSheetScroll"));
+            ASSERT_NE(scroll, nullptr);
+            EXPECT_EQ(scroll->verticalScrollBar()->maximum(), 0);
+        });
+    ASSERT_EQ(sizes.size(), static_cast<size_t>(PresPageCount));
+    for (const QSize& size : sizes)
+        EXPECT_EQ(size, sizes.front());
+}
 
 TEST_F(PresentationOptionsTest, MiscellStoresWhatIsEditedAndViewingItChangesNothing) {
     ASSERT_TRUE(MiscPres.Stop);

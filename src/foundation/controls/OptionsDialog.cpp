@@ -36,7 +36,9 @@ public:
         sheet->installEventFilter(this);
     }
     QSize sizeHint() const override {
-        QSize size = widget()->minimumSize().expandedTo(widget()->sizeHint());
+        // A dialog that sizes itself for its largest page gives each sheet that page's room.
+        QSize size = widget()->minimumSize().expandedTo(widget()->sizeHint()).expandedTo(
+            widget()->property(PageRoomProperty).toSize());
         if (RoomForBar) size.rwidth() += verticalScrollBar()->sizeHint().width();
         return size;
     }

@@ -13,6 +13,10 @@ class QRect;
 class QTabWidget;
 class TChildForm;
 
+// A sheet's dynamic property: the room (a QSize) its tab asks for whatever page it holds, so
+// that a dialog can have one size for all its pages.
+constexpr const char* PageRoomProperty = "PageRoom";
+
 class TOptionsDialog : public QDialog {
     Q_OBJECT
 public:

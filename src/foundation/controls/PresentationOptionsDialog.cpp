@@ -1,6 +1,7 @@
 #include "PresentationOptionsDialog.h"
 
 #include <exception>
+#include <memory>
 
 #include <QShowEvent>
 #include <QTabWidget>
@@ -45,6 +46,7 @@ TOptPresDlg::TOptPresDlg(QWidget* parent, int page, TPresDlgHooks hooks)
     OptPages()->setCurrentIndex(page >= 0 && page < PresPageCount ? page : PresPageReportFonts);
     // Noted before the page exists: showing a page may already tidy a stored value.
     TakeSnapshot();
+    SizeSheetsForLargestPage();
     PageChange(OptPages()->currentIndex());
     connect(OptPages(), &QTabWidget::currentChanged, this, &TOptPresDlg::PageChange);
 }
@@ -98,6 +100,21 @@ TChildForm* TOptPresDlg::MakePage(int index) {
     }
     const auto& maker = hooks_.Pages[static_cast<size_t>(index)];
     return maker ? maker(this) : nullptr;
+}
+
+void TOptPresDlg::SizeSheetsForLargestPage() {
+    QSize largest;
+    for (int index = 0; index < PresPageCount; ++index) {
+        try {
+            const std::unique_ptr<TChildForm> page(MakePage(index));
+            if (page)
+                largest = largest.expandedTo(page->sizeHint().expandedTo(page->minimumSizeHint()));
+        } catch (const std::exception&) {
+            // The page shows its own failure when it is chosen.
+        }
+    }
+    for (QWidget* sheet : sheets_)
+        sheet->setProperty(PageRoomProperty, largest);
 }
 
 void TOptPresDlg::PageChange(int index) {

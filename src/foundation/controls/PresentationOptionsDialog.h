@@ -77,6 +77,9 @@ private:
     };
     void TakeSnapshot();
     void PageChange(int index);
+    // Every sheet asks for the room of the largest page, so the dialog has one size whichever
+    // page it opens on, and no page scrolls where the screen has the room.
+    void SizeSheetsForLargestPage();
     TChildForm* MakePage(int index);
 
     std::array<QWidget*, PresPageCount> sheets_{};

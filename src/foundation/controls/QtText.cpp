@@ -1,5 +1,6 @@
 #include "QtText.h"
 
+#include "InputFile.h"
 #include "Win1252.h"
 
 QString ToQString(const std::string& win1252) {
@@ -7,3 +8,17 @@ QString ToQString(const std::string& win1252) {
 }
 
 std::string FromQString(const QString& text) { return Utf8ToWin1252(text.toStdString()); }
+
+QStringList OutsideFileLines(const std::string& path, int most) {
+    std::string bytes;
+    if (most <= 0 || !ReadWholeFile(path, bytes, MaxImportFileBytes)) return {};
+    QStringList lines;
+    const QString text = QString::fromStdString(OutsideTextToUtf8(bytes));
+    for (qsizetype start = 0; start < text.size() && lines.size() < most;) {
+        qsizetype end = text.indexOf(QLatin1Char('\n'), start);
+        if (end < 0) end = text.size();
+        lines << text.mid(start, end - start).remove(QLatin1Char('\r'));
+        start = end + 1;
+    }
+    return lines;
+}

@@ -109,14 +109,17 @@ void TPrintRun::Measure(double scale) {
 }
 
 // Shrinks the fonts by the ratio. Fonts come in whole pixels, so the shrunk report can still
-// reach a little past the page; it is shrunk again until it fits, as a figure cut by the page's
-// edge would not be printed.
+// reach a little past the page; it is shrunk again until it fits, as a column cut by the page's
+// edge would not be printed. A report a pixel too wide asks for a ratio that leaves the font as
+// it was: each new try takes the font at least a pixel smaller.
 void TPrintRun::FitToWidth(double ratio) {
-    for (int attempt = 0; attempt < 4; ++attempt) {
+    for (int attempt = 0; attempt < 16; ++attempt) {
         Measure(ratio);
         const int width = ReportContentWidth(report_, metrics_, &printer_);
         if (width <= page_.width()) return;
-        ratio *= double(page_.width()) / width;
+        const int pixels = metrics_.NormalFont.pixelSize();
+        if (pixels <= 1) return;
+        ratio = std::min(ratio * page_.width() / width, ratio * (pixels - 1) / pixels);
     }
 }
 
@@ -338,6 +341,17 @@ TPrintCounts PrintCountsOf(const TMyReport& report, int titleLines) {
     counts.NoHeading = report.NoHeading;
     counts.ShowDate = report.ShowDateToday;
     counts.ShowIdentifier = report.ShowIdentifier;
+    for (const std::string& line : report.BodyLines()) {
+        const std::vector<TReportCell> cells = ReadReportLine(line);
+        bool rule = false, other = false;
+        for (const TReportCell& cell : cells) {
+            if (IsRuleKind(cell.Kind))
+                rule = true;
+            else if (!cell.Text.empty() && cell.Text.find_first_not_of(' ') != std::string::npos)
+                other = true;
+        }
+        counts.BodyRules.push_back(rule && !other);
+    }
     return counts;
 }
 
@@ -371,10 +385,26 @@ std::vector<TPrintRow> PlanReportPage(const TPrintCounts& counts, int linesPerPa
             if (++number > printed) ++printed;
         }
     }
-    for (int i = printed - BodyStart(counts); i < counts.Body && row < linesPerPage; ++i) {
+    const int firstBody = printed - BodyStart(counts);
+    int i = firstBody;
+    for (; i < counts.Body && row < linesPerPage; ++i) {
         add(TPrintRow::Line, TReportSection::Body, i);
         ++printed;
     }
+    // A page cut after a rule would part the rule from its total: the rule goes over with it,
+    // unless nothing else of the body is on the page.
+    const auto isRule = [&counts](int line) {
+        return line >= 0 && static_cast<size_t>(line) < counts.BodyRules.size() &&
+               counts.BodyRules[static_cast<size_t>(line)];
+    };
+    int rules = i;
+    while (rules > firstBody && isRule(rules - 1))
+        --rules;
+    if (i < counts.Body && rules > firstBody)
+        for (; i > rules; --i) {
+            rows.pop_back();
+            --printed;
+        }
     return rows;
 }
 

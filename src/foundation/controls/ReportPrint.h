@@ -26,6 +26,9 @@ struct TPrintCounts {
     bool NoHeading = false;
     bool ShowDate = false;
     bool ShowIdentifier = false;
+    // The body lines that hold nothing but rules: a rule belongs to the total under it, so a
+    // page never ends with one while the body goes on.
+    std::vector<bool> BodyRules;
 
     // The date and identifier rows with the blank row under them.
     int DateRows() const;

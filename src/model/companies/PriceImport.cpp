@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <istream>
+#include <sstream>
 
 #include "DatePrices.h"
 #include "Dates.h"
@@ -134,9 +135,9 @@ void TPriceImport::ImportDelimitedFile(const std::string& fileName, int separato
     if (dateColumn == 0 || fileName.empty()) return;
     Clear();
     LinesRead = 0;
-    TInputFile file(fileName, MaxImportFileBytes);
-    if (!file) return;
-    std::istream& in = file.Stream();
+    TOutsideText text;
+    if (!ReadOutsideText(fileName, text)) return;
+    std::istringstream in(std::move(text.Text));
     const char sep = separator == 1 ? ',' : (separator == 2 ? '\t' : ' ');
 
     std::string line;
@@ -209,9 +210,9 @@ void TPriceImport::ImportTextFile(const std::string& fileName, int layout) {
     LinesRead = 0;
     LinesLeftOut.clear();
     if (layout < 1 || layout > 9) return;
-    TInputFile file(fileName, MaxImportFileBytes);
-    if (!file) return;
-    std::istream& in = file.Stream();
+    TOutsideText text;
+    if (!ReadOutsideText(fileName, text)) return;
+    std::istringstream in(std::move(text.Text));
 
     std::string line;
     while (ReadImportLine(in, line)) {

@@ -21,6 +21,7 @@
 #include "SafeFile.h"
 #include "Securities.h"
 #include "Transactions.h"
+#include "Win1252.h"
 
 // Rows of the transaction and dividend import files; row 0 is not a row.
 constexpr int MaxImportRows = 2500;
@@ -34,9 +35,22 @@ struct TImportBuffers {
     int32_t DivCount = 0;
     // The line of the file (from 1) of each row kept, by row.
     std::vector<int32_t> RowLines;
-    // The lines that hold an entry that does not read (a date or a number that is not one, an
-    // entry with no amount), and those beyond the buffer's room: left out, and named.
+    // The lines left out, each named before anything is filed. Lines that hold an entry that
+    // does not read (a date or a number that is not one, an entry with no amount):
     std::vector<int32_t> LinesLeftOut;
+    // Lines that read, but with a field that does not read as its item (a name that is a
+    // number, a date or a type word; a tax above the net): the layout is not the file's.
+    std::vector<int32_t> LinesDoubtful;
+    // The characters that left the lines of their names or references out: a Portfolio file
+    // cannot hold them.
+    std::vector<TUnheldCharacter> Unheld;
+    // The entries beyond the buffer's room: how many, and the lines of the first and the last.
+    int32_t OverLimit = 0;
+    int32_t FirstOverLimit = 0;
+    int32_t LastOverLimit = 0;
+    // How many of the lines left out as not reading hold a number or a date: none when every
+    // entry of the file read (lines of column titles hold neither).
+    int32_t EntriesLeftOut = 0;
 };
 
 // Keys of the transactions' orders.

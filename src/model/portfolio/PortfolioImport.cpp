@@ -12,6 +12,7 @@
 #include "Numbers.h"
 #include "Portfolio.h"
 #include "SafeFile.h"
+#include "Win1252.h"
 
 namespace {
 
@@ -22,12 +23,13 @@ char SeparatorOf(int kind) {
     return kind == 1 ? ',' : (kind == 2 ? '\t' : ' ');
 }
 
-// Lines end with a line feed; carriage returns anywhere in a line are dropped.
-bool ReadImportLines(const std::string& fileName, std::vector<std::string>& lines) {
-    std::string bytes;
-    if (fileName.empty() || !ReadWholeFile(fileName, bytes, MaxImportFileBytes)) return false;
+// The file as the documents' text (read as UTF-8 where it is UTF-8), split into lines: lines
+// end with a line feed, and carriage returns anywhere in a line are dropped.
+bool ReadImportLines(const std::string& fileName, std::vector<std::string>& lines,
+                     TOutsideText& text) {
+    if (fileName.empty() || !ReadOutsideText(fileName, text)) return false;
     std::string line;
-    for (char c : bytes) {
+    for (char c : text.Text) {
         if (c == '\n') {
             lines.push_back(line);
             line.clear();
@@ -43,6 +45,18 @@ bool ReadImportLines(const std::string& fileName, std::vector<std::string>& line
 std::string WithoutCurrencySigns(std::string text) {
     std::erase_if(text, [](char c) { return c == '\xA3' || c == '$' || c == '\x80'; });
     return text;
+}
+
+bool ReadsAsNumber(const std::string& field) {
+    bool ok = false;
+    TextToNumber(field, ok);
+    return ok && !TrimBlanks(field).empty();
+}
+
+bool ReadsAsDate(const std::string& field) {
+    std::string date = TrimBlanks(field);
+    ParseDateText(date);
+    return !date.empty() && TextToDay(date) > 0;
 }
 
 class TFields {
@@ -68,6 +82,14 @@ public:
                            [](const std::string& f) { return TrimBlanks(f).empty(); });
     }
 
+    // True when a field reads as a number or a date: a line of an entry, where a line of
+    // column titles or a note holds neither.
+    bool HoldsData() const {
+        return std::any_of(fields_.begin(), fields_.end(), [](const std::string& f) {
+            return ReadsAsNumber(f) || ReadsAsDate(f);
+        });
+    }
+
     // Field at position 1..; empty for a position that the line does not have.
     const std::string& At(int position) const {
         static const std::string none;
@@ -90,12 +112,19 @@ class TNameTracker {
 public:
     TNameTracker(bool separateLines, int position) : separate_(separateLines), pos_(position) {}
 
-    std::string NameOf(const TFields& f) {
+    std::string NameOf(const TFields& f, int lineNumber) {
         std::string name = pos_ > 0 ? f.At(pos_) : std::string();
         if (!separate_) return name;
-        if (Heading(f)) remembered_ = f.At(1);
+        if (Heading(f)) {
+            remembered_ = f.At(1);
+            line_ = lineNumber;
+        }
         return remembered_;
     }
+    // The line the name was read from.
+    int NameLine(int lineNumber) const { return separate_ ? line_ : lineNumber; }
+    // A name of a heading line is a security's by its place; a name field may hold anything.
+    bool NameByPlace() const { return separate_; }
     // A line that names the security of the lines after it, and holds no entry itself.
     bool Heading(const TFields& f) const {
         return separate_ && !f.At(1).empty() && f.At(2).empty() && f.At(3).empty() &&
@@ -106,6 +135,7 @@ private:
     bool separate_;
     int pos_;
     std::string remembered_;
+    int line_ = 0;
 };
 
 // The type word of a transaction line as its letter.
@@ -158,28 +188,105 @@ std::string FieldDate(const std::string& field) {
     return !date.empty() && TextToDay(date) > 0 ? date : std::string();
 }
 
+// A word that names a kind of entry, not a security: a single letter, or a type word of the
+// import's entries.
+bool IsEntryWord(const std::string& text, bool dividends) {
+    static const std::vector<std::string> TransactionWords = {
+        "buy",   "bought",   "sell",     "sold",       "purchase", "sale",
+        "scrip", "takeover", "demerger", "adjustment", "transfer", "rights"};
+    static const std::vector<std::string> DividendWords = {
+        "ord", "ordinary", "scrip", "stock", "acc", "accumulation", "fid", "div", "dividend"};
+    const std::string word = LowCaseText(TrimBlanks(text));
+    const auto& words = dividends ? DividendWords : TransactionWords;
+    return word.size() == 1 || std::find(words.begin(), words.end(), word) != words.end();
+}
+
+// A name field that holds something else: a number, a date or a type word. An empty field is
+// no name either, but the row then goes under the name the user chooses.
+bool HoldsNoName(const std::string& field, bool dividends) {
+    return !TrimBlanks(field).empty() &&
+           (ReadsAsNumber(field) || ReadsAsDate(field) || IsEntryWord(field, dividends));
+}
+
+bool HasDigit(const std::string& text) {
+    return std::any_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool HoldsUnheld(const std::string& text) {
+    return text.find(UnheldMark) != std::string::npos;
+}
+
+// How a line reads.
+enum class TRowVerdict { Reads, Unread, Doubtful, Unheld };
+
+// What a line gave, for the buffer.
+struct TImportLine {
+    int Number = 0;
+    bool HoldsData = false;
+    // The characters a Portfolio file cannot hold of the line and of the line of its name.
+    std::vector<char32_t> Unheld;
+};
+
 // Every line of the file, with its number from 1 counted in LinesRead; none when the file does
 // not read.
 template <class TOnLine>
 void ForEachImportLine(const std::string& fileName, TImportBuffers& buffers, TOnLine onLine) {
     std::vector<std::string> lines;
-    if (!ReadImportLines(fileName, lines)) return;
+    TOutsideText text;
+    if (!ReadImportLines(fileName, lines, text)) return;
     buffers.LinesRead = 0;
     for (const std::string& line : lines)
-        onLine(line, ++buffers.LinesRead);
+        onLine(line, ++buffers.LinesRead, text);
 }
 
-// A row that reads is kept while the table has room; any other line is left out and named.
-// True when it was kept.
+// The characters a Portfolio file cannot hold on the line and on the line its name came from.
+std::vector<char32_t> UnheldOfLines(const TOutsideText& text, int line, int nameLine) {
+    std::vector<char32_t> characters = text.UnheldOn(line);
+    if (nameLine != line) {
+        const std::vector<char32_t> more = text.UnheldOn(nameLine);
+        characters.insert(characters.begin(), more.begin(), more.end());
+    }
+    return characters;
+}
+
+// What the buffer needs to know of a line, looked for only where it is needed.
+TImportLine LineRead(const TFields& f, TRowVerdict verdict, const TOutsideText& text,
+                     int lineNumber, const TNameTracker& names) {
+    TImportLine line;
+    line.Number = lineNumber;
+    if (verdict == TRowVerdict::Unread) line.HoldsData = f.HoldsData();
+    if (verdict == TRowVerdict::Unheld)
+        line.Unheld = UnheldOfLines(text, lineNumber, names.NameLine(lineNumber));
+    return line;
+}
+
+// A row that reads is kept while the table has room; any other line that holds an entry is
+// left out and named, with why. True when it was kept.
 template <class TTable, class TRecord>
 bool KeepImportRow(TImportBuffers& buffers, TTable& table, int32_t& count, const TRecord& rec,
-                   bool reads, int lineNumber) {
-    if (!reads || count >= MaxImportRows) {
-        buffers.LinesLeftOut.push_back(lineNumber);
+                   TRowVerdict verdict, const TImportLine& line) {
+    switch (verdict) {
+    case TRowVerdict::Unread:
+        buffers.LinesLeftOut.push_back(line.Number);
+        if (line.HoldsData) ++buffers.EntriesLeftOut;
+        return false;
+    case TRowVerdict::Doubtful:
+        buffers.LinesDoubtful.push_back(line.Number);
+        return false;
+    case TRowVerdict::Unheld:
+        for (char32_t c : line.Unheld)
+            buffers.Unheld.push_back({c, line.Number});
+        return false;
+    case TRowVerdict::Reads:
+        break;
+    }
+    if (count >= MaxImportRows) {
+        if (buffers.OverLimit++ == 0) buffers.FirstOverLimit = line.Number;
+        buffers.LastOverLimit = line.Number;
         return false;
     }
     table[static_cast<size_t>(++count)] = rec;
-    buffers.RowLines.push_back(lineNumber);
+    buffers.RowLines.push_back(line.Number);
     return true;
 }
 
@@ -192,6 +299,12 @@ void ClearImportRows(TImportBuffers& import, TTable& table, int32_t& count,
     import.Accepted = 0;
     import.RowLines.clear();
     import.LinesLeftOut.clear();
+    import.LinesDoubtful.clear();
+    import.Unheld.clear();
+    import.OverLimit = 0;
+    import.FirstOverLimit = 0;
+    import.LastOverLimit = 0;
+    import.EntriesLeftOut = 0;
 }
 
 } // namespace
@@ -204,10 +317,12 @@ void TPortfolio::ImportTransactions(const std::string& fileName, int separatorKi
     if (datePos < 1 || typePos < 1 || pricePos < 1 || numberPos < 1 || costPos < 1) return;
     TImportBuffers& buffers = *Import;
     TNameTracker names(nameOnSeparateLines, namePos);
-    ForEachImportLine(fileName, buffers, [&](const std::string& line, int lineNumber) {
+    ForEachImportLine(fileName, buffers, [&](const std::string& line, int lineNumber,
+                                             const TOutsideText& text) {
         const TFields f(line, SeparatorOf(separatorKind), true);
         TTransactionRec rec;
-        rec.OldName = names.NameOf(f);
+        const std::string name = names.NameOf(f, lineNumber);
+        rec.OldName = name;
         if (f.Blank() || names.Heading(f)) return;
         const std::string date = FieldDate(f.At(datePos));
         rec.DateText = date;
@@ -220,12 +335,19 @@ void TPortfolio::ImportTransactions(const std::string& fileName, int separatorKi
         rec.Shares = NumberWithFallback(f, numberPos, number2Pos, numberOk);
         bool costOk = false;
         rec.Cost = NumberWithFallback(f, costPos, cost2Pos, costOk);
-        if (refPos > 0) rec.Reference = f.At(refPos);
+        const std::string reference = refPos > 0 ? f.At(refPos) : std::string();
+        rec.Reference = reference;
         // A row that does not read is no entry: it is left out and named, never stored as a
-        // purchase of nothing.
-        const bool reads = !date.empty() && priceOk && numberOk && costOk;
-        if (KeepImportRow(buffers, buffers.Transactions, buffers.TransCount, rec, reads,
-                          lineNumber) &&
+        // purchase of nothing. Nor is a row whose name is no name, or cannot be held.
+        TRowVerdict verdict = TRowVerdict::Reads;
+        if (date.empty() || !priceOk || !numberOk || !costOk)
+            verdict = TRowVerdict::Unread;
+        else if (HoldsUnheld(name) || HoldsUnheld(reference))
+            verdict = TRowVerdict::Unheld;
+        else if (!names.NameByPlace() && HoldsNoName(name, false))
+            verdict = TRowVerdict::Doubtful;
+        const TImportLine read = LineRead(f, verdict, text, lineNumber, names);
+        if (KeepImportRow(buffers, buffers.Transactions, buffers.TransCount, rec, verdict, read) &&
             rec.TypeLetter != '?')
             ++buffers.Accepted;
     });
@@ -238,10 +360,12 @@ void TPortfolio::ImportDividends(const std::string& fileName, int separatorKind,
     if (datePos < 1 || netPos + taxPos + grossPos < 1) return;
     TImportBuffers& buffers = *Import;
     TNameTracker names(nameOnSeparateLines, namePos);
-    ForEachImportLine(fileName, buffers, [&](const std::string& line, int lineNumber) {
+    ForEachImportLine(fileName, buffers, [&](const std::string& line, int lineNumber,
+                                             const TOutsideText& text) {
         const TFields f(WithoutCurrencySigns(line), SeparatorOf(separatorKind), false);
         TDividendRec rec;
-        rec.ImportedName = names.NameOf(f);
+        const std::string name = names.NameOf(f, lineNumber);
+        rec.ImportedName = name;
         if (f.Blank() || names.Heading(f)) return;
         // An amount left empty is none; one that is not a number makes the row unreadable.
         bool numbersRead = true, anyAmount = false;
@@ -265,6 +389,9 @@ void TPortfolio::ImportDividends(const std::string& fileName, int separatorKind,
             if (net < Tiny) net = gross - tax;
             if (tax < Tiny) tax = gross - net;
         }
+        // Tax is a part of a dividend, never most of it: figures that say otherwise were read
+        // from the wrong fields.
+        const bool amountsFit = net >= -Tiny && tax >= -Tiny && tax <= net + Tiny;
         if (foreign) {
             rec.FidNet = net;
             rec.FidTax = tax;
@@ -274,9 +401,18 @@ void TPortfolio::ImportDividends(const std::string& fileName, int separatorKind,
         rec.Net = net;
         rec.TaxCredit = tax;
         rec.NumberHeld = numberAt(heldPos, false);
-        if (refPos > 0) rec.Reference = f.At(refPos);
-        const bool reads = !date.empty() && numbersRead && anyAmount;
-        if (KeepImportRow(buffers, buffers.Dividends, buffers.DivCount, rec, reads, lineNumber) &&
+        const std::string reference = refPos > 0 ? f.At(refPos) : std::string();
+        rec.Reference = reference;
+        TRowVerdict verdict = TRowVerdict::Reads;
+        if (date.empty() || !numbersRead || !anyAmount)
+            verdict = TRowVerdict::Unread;
+        else if (HoldsUnheld(name) || HoldsUnheld(reference))
+            verdict = TRowVerdict::Unheld;
+        else if (!amountsFit || (kindPos > 0 && HasDigit(f.At(kindPos))) ||
+                 (!names.NameByPlace() && HoldsNoName(name, true)))
+            verdict = TRowVerdict::Doubtful;
+        const TImportLine read = LineRead(f, verdict, text, lineNumber, names);
+        if (KeepImportRow(buffers, buffers.Dividends, buffers.DivCount, rec, verdict, read) &&
             (rec.Net > Tiny || rec.FidNet > Tiny))
             ++buffers.Accepted;
     });

@@ -5,7 +5,7 @@
 #include "QifImport.h"
 
 #include <algorithm>
-#include <istream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -18,6 +18,7 @@
 #include "Numbers.h"
 #include "Portfolio.h"
 #include "ShareTotals.h"
+#include "Win1252.h"
 
 TQifAction QifActionOf(std::string_view action) {
     static constexpr struct {
@@ -46,6 +47,8 @@ struct TQifRecord {
     double Total = 0;
     bool AnyField = false;
     bool BadNumber = false;
+    // The characters of its name, action or memo that a Portfolio file cannot hold, by line.
+    std::vector<TUnheldCharacter> Unheld;
 };
 
 // What the import could not take as the file had it, for the message after it.
@@ -60,6 +63,9 @@ struct TQifSkipped {
     std::vector<std::string> Undated;
     int BadNumber = 0;
     int OtherAccounts = 0;
+    // The entries left out for characters a Portfolio file cannot hold, each named by its line
+    // and the characters.
+    std::vector<std::string> Unheld;
 };
 
 // Sections that hold the transactions of accounts of other kinds than investment accounts.
@@ -126,8 +132,27 @@ private:
     TPortfolio& p_;
 };
 
+// "line 12 (U+0141, U+017A)"
+std::string UnheldText(const std::vector<TUnheldCharacter>& unheld) {
+    std::string text;
+    for (size_t i = 0; i < unheld.size();) {
+        const int line = unheld[i].Line;
+        std::string characters;
+        for (; i < unheld.size() && unheld[i].Line == line; ++i)
+            characters += (characters.empty() ? "" : ", ") + UnicodeName(unheld[i].CodePoint);
+        text += (text.empty() ? "" : "; ") + std::string("line ") + std::to_string(line) + " (" +
+                characters + ")";
+    }
+    return text;
+}
+
 void TQifImport::Store(const TQifRecord& rec) {
     if (!rec.AnyField) return;
+    // A name or memo that cannot be held is not stored as something else.
+    if (!rec.Unheld.empty()) {
+        Skipped.Unheld.push_back(UnheldText(rec.Unheld));
+        return;
+    }
     // A record without a security (a cash movement of the account) has nothing to belong to.
     if (rec.Name.empty()) {
         ++Skipped.NoSecurity;
@@ -213,6 +238,10 @@ bool TQifImport::AddTransaction(const TQifRecord& rec, int s, char letter) {
     return true;
 }
 
+bool HoldsUnheldMark(const std::string& value) {
+    return value.find(UnheldMark) != std::string::npos;
+}
+
 // The messages name the file the user chose, not the folders it lies in.
 std::string FileNameOnly(const std::string& path) {
     const size_t slash = path.find_last_of('/');
@@ -230,11 +259,16 @@ void ReportSkipped(const TQifSkipped& k, const std::string& fileName) {
     std::string undated;
     for (const std::string& entry : k.Undated)
         undated += "\r      " + entry;
+    std::string unheld;
+    for (const std::string& entry : k.Unheld)
+        unheld += "\r      " + entry;
     const std::string lines =
         CountLine(k.Unknown, "with actions that have no transaction type here (" + words +
                                  "): kept with the type \"?\"") +
         CountLine(static_cast<int>(k.Undated.size()),
                   "without a date that can be read: not imported" + undated) +
+        CountLine(static_cast<int>(k.Unheld.size()),
+                  "with characters a Portfolio file cannot hold: not imported" + unheld) +
         CountLine(k.BadNumber, "with a number that cannot be read: kept with 0 for it") +
         CountLine(k.NoSecurity, "without a security: not imported") +
         CountLine(k.OverSecurities, "beyond the limit of 500 securities: not imported") +
@@ -261,7 +295,15 @@ bool TPortfolio::ImportQif(const std::string& fileName) {
     if (fileName.empty()) return false;
     TInputFile input(fileName, MaxImportFileBytes);
     if (!input) return false;
-    std::istream& file = input.Stream();
+    std::string bytes{std::istreambuf_iterator<char>(input.Stream()),
+                      std::istreambuf_iterator<char>()};
+    if (input.Stream().bad()) {
+        ReportDamaged(fileName, "cannot be read to its end");
+        return false;
+    }
+    // Read as UTF-8 where it is (a byte-order mark dropped), else as Windows-1252.
+    const TOutsideText text = OutsideTextToWin1252(bytes);
+    bytes = std::string();
 
     TPortfolio fresh(TDocumentOnly{});
     fresh.ClearDocument();
@@ -269,8 +311,15 @@ bool TPortfolio::ImportQif(const std::string& fileName) {
     TQifRecord rec;
     bool active = false;
     bool otherAccount = false;
-    std::string line;
-    while (ReadTextLine(file, line)) {
+    bool anySection = false;
+    int lineNumber = 0;
+    for (size_t start = 0; start < text.Text.size();) {
+        size_t end = text.Text.find('\n', start);
+        if (end == std::string::npos) end = text.Text.size();
+        std::string line = text.Text.substr(start, end - start);
+        start = end + 1;
+        ++lineNumber;
+        std::erase(line, '\r');
         if (line.find('\0') != std::string::npos) {
             ReportDamaged(fileName, "is not a text file");
             return false;
@@ -281,16 +330,21 @@ bool TPortfolio::ImportQif(const std::string& fileName) {
         if (code == '!') {
             active = value == "Type:Invst";
             otherAccount = OtherAccountHeader(value);
+            anySection = anySection || value.starts_with("Type:") || value == "Account";
         } else if (code == '^') {
             if (active) import.Store(rec);
             if (otherAccount) ++import.Skipped.OtherAccounts;
             rec = TQifRecord{};
         } else if (active) {
             TakeField(code, value, rec);
+            if ((code == 'Y' || code == 'N' || code == 'M') && HoldsUnheldMark(value))
+                for (char32_t c : text.UnheldOn(lineNumber))
+                    rec.Unheld.push_back({c, lineNumber});
         }
     }
-    if (file.bad()) {
-        ReportDamaged(fileName, "cannot be read to its end");
+    // A file without a single section of a QIF file is another kind of file.
+    if (!anySection) {
+        ReportDamaged(fileName, "is not a QIF file: it has no \"!Type:\" section");
         return false;
     }
     // Every record ends with "^": a record left open is a file cut short.

@@ -231,8 +231,9 @@ bool ParseDownloadedFile(TMasterFiles& sources, const std::string& fileName, int
                          std::string& dateText) {
     sources.ParsedLines.clear();
     dateText.clear();
-    std::string bytes;
-    if (fileName.empty() || !ReadWholeFile(fileName, bytes, MaxImportFileBytes)) return true;
+    TOutsideText text;
+    if (fileName.empty() || !ReadOutsideText(fileName, text)) return true;
+    const std::string& bytes = text.Text;
     if (sourceNo < 0 || sourceNo > TMasterFiles::MaxSources) return true;
     if (kind < FileOfNames || kind > FileOfOCHLV) return true;
 
@@ -263,7 +264,11 @@ bool ParseDownloadedFile(TMasterFiles& sources, const std::string& fileName, int
             }
         }
         const std::string key = parser.Field(line, parser.Layout.NameFrom, parser.Layout.NameTo);
-        if (!key.empty()) sources.ParsedLines.push_back(key + "\t" + parser.Values(line));
+        if (key.empty()) continue;
+        const std::string parsed = key + "\t" + parser.Values(line);
+        // A code or name with a character the download list cannot hold is not stored as
+        // another: its line is left out.
+        if (parsed.find(UnheldMark) == std::string::npos) sources.ParsedLines.push_back(parsed);
     }
     return true;
 }

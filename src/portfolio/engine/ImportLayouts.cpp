@@ -193,8 +193,10 @@ TImportLayoutChoice DetectImportLayout(TPortfolio& portfolio, int mode, const st
             const TImportItems items = PresetImportLayout(mode, layout, nameOnSeparateLines);
             ParseImportFile(portfolio, mode, path, separator, nameOnSeparateLines, items);
             const int useful = portfolio.Import->Accepted;
-            if (keptUseful <= 0 || useful > keptUseful) {
-                kept = {separator, layout, nameOnSeparateLines};
+            const bool clean = ImportReadsCleanly(*portfolio.Import, mode);
+            if (keptUseful <= 0 || useful > keptUseful ||
+                (useful == keptUseful && clean && !kept.Clean)) {
+                kept = {separator, layout, nameOnSeparateLines, clean};
                 keptUseful = useful;
             }
         }
@@ -202,6 +204,78 @@ TImportLayoutChoice DetectImportLayout(TPortfolio& portfolio, int mode, const st
     const TImportItems items = PresetImportLayout(mode, kept.Layout, nameOnSeparateLines);
     ParseImportFile(portfolio, mode, path, kept.Separator, nameOnSeparateLines, items);
     return kept;
+}
+
+namespace {
+
+// The lines of the transaction rows of no known type.
+std::vector<int> LinesOfUnknownType(const TImportBuffers& buffers) {
+    std::vector<int> lines;
+    for (int row = 1; row <= buffers.TransCount; ++row)
+        if (buffers.Transactions[static_cast<size_t>(row)].TypeLetter == '?')
+            lines.push_back(LineOfRow(buffers, row));
+    return lines;
+}
+
+void AddParagraph(std::string& text, const std::string& paragraph) {
+    if (!text.empty()) text += "\r\r";
+    text += paragraph;
+}
+
+// "line 5 (U+0141), lines 9 and 12 (U+2603)": each line with the characters found on it.
+std::string UnheldText(const std::vector<TUnheldCharacter>& unheld) {
+    std::string text;
+    for (size_t i = 0; i < unheld.size();) {
+        const int line = unheld[i].Line;
+        std::string characters;
+        for (; i < unheld.size() && unheld[i].Line == line; ++i)
+            if (characters.find(UnicodeName(unheld[i].CodePoint)) == std::string::npos)
+                characters += (characters.empty() ? "" : ", ") + UnicodeName(unheld[i].CodePoint);
+        text += (text.empty() ? "" : "; ") + LineNumbersText({line}) + " (" + characters + ")";
+    }
+    return text;
+}
+
+} // namespace
+
+bool ImportReadsCleanly(const TImportBuffers& buffers, int mode) {
+    const bool typesKnown =
+        mode == ImportDividendsMode || buffers.Accepted == buffers.TransCount;
+    return buffers.Accepted > 0 && buffers.EntriesLeftOut == 0 && buffers.LinesDoubtful.empty() &&
+           buffers.Unheld.empty() && buffers.OverLimit == 0 && typesKnown;
+}
+
+std::string ImportLeftOutText(const TImportBuffers& buffers, int mode) {
+    std::vector<int> unread(buffers.LinesLeftOut.begin(), buffers.LinesLeftOut.end());
+    std::vector<int> doubtful(buffers.LinesDoubtful.begin(), buffers.LinesDoubtful.end());
+    std::string text;
+    if (!unread.empty())
+        AddParagraph(text, "Lines of the file not copied because they do not read as an entry "
+                           "(a date or a number that is not one, or no amount): " +
+                               LineNumbersText(unread) + ".");
+    if (!doubtful.empty())
+        AddParagraph(text, "Lines not copied because a field does not read as what the layout "
+                           "takes it for (a name that is a number, a date or a type, or a tax "
+                           "above the net): " +
+                               LineNumbersText(doubtful) + ".");
+    if (!buffers.Unheld.empty())
+        AddParagraph(text, "Lines not copied because their name or reference holds characters "
+                           "that a Portfolio file cannot hold: " +
+                               UnheldText(buffers.Unheld) + ".");
+    if (buffers.OverLimit > 0)
+        AddParagraph(text, "Only " + std::to_string(MaxImportRows) +
+                               " entries of a file can be imported at once: the " +
+                               std::to_string(buffers.OverLimit) + " entries of lines " +
+                               std::to_string(buffers.FirstOverLimit) + " to " +
+                               std::to_string(buffers.LastOverLimit) + " are not copied.");
+    if (mode == ImportTransactionsMode) {
+        const std::vector<int> noType = LinesOfUnknownType(buffers);
+        if (!noType.empty())
+            AddParagraph(text, "Transactions not copied because their type is not known: " +
+                                   std::to_string(noType.size()) + " (" +
+                                   LineNumbersText(noType) + ").");
+    }
+    return text;
 }
 
 int GuessPriceUnit(const TImportBuffers& buffers) {
@@ -223,7 +297,7 @@ TImportResult CopyImportedTransactions(TPortfolio& portfolio, const std::string&
                                        bool minorUnit) {
     TImportResult result;
     TImportBuffers& buffers = *portfolio.Import;
-    result.Unread.assign(buffers.LinesLeftOut.begin(), buffers.LinesLeftOut.end());
+    result.LeftOut = ImportLeftOutText(buffers, ImportTransactionsMode);
     TTransactions& t = *portfolio.Transactions;
     for (int row = 1; row <= buffers.TransCount; ++row) {
         TTransactionRec rec = buffers.Transactions[static_cast<size_t>(row)];
@@ -267,7 +341,7 @@ TImportResult CopyImportedTransactions(TPortfolio& portfolio, const std::string&
 TImportResult CopyImportedDividends(TPortfolio& portfolio, const std::string& fallbackName) {
     TImportResult result;
     TImportBuffers& buffers = *portfolio.Import;
-    result.Unread.assign(buffers.LinesLeftOut.begin(), buffers.LinesLeftOut.end());
+    result.LeftOut = ImportLeftOutText(buffers, ImportDividendsMode);
     TDividends& d = *portfolio.Dividends;
     for (int row = 1; row <= buffers.DivCount; ++row) {
         TDividendRec rec = buffers.Dividends[static_cast<size_t>(row)];
@@ -297,28 +371,17 @@ TImportResult CopyImportedDividends(TPortfolio& portfolio, const std::string& fa
 
 std::string ImportShortfallText(const TImportResult& result, int mode) {
     const bool dividends = mode == ImportDividendsMode;
-    std::string text;
-    if (!result.Unread.empty())
-        text += "Lines of the file not copied because they do not read as an entry (a date or "
-                "a number that is not one, or no amount): " +
-                LineNumbersText(result.Unread) + ".";
-    if (!result.NoType.empty()) {
-        if (!text.empty()) text += "\r\r";
-        text += "Transactions not copied because their type is not known: " +
-                std::to_string(result.NoType.size()) + " (" + LineNumbersText(result.NoType) + ").";
-    }
-    if (result.NoRoom > 0) {
-        if (!text.empty()) text += "\r\r";
-        text += std::string(dividends ? "Dividends" : "Transactions") +
-                " not copied because the Portfolio file holds its most (2500): " +
-                std::to_string(result.NoRoom) + ".";
-    }
+    std::string text = result.LeftOut;
+    if (result.NoRoom > 0)
+        AddParagraph(text, std::string(dividends ? "Dividends" : "Transactions") +
+                               " not copied because the Portfolio file holds its most (2500): " +
+                               std::to_string(result.NoRoom) + ".");
     if (!result.NoSecurity.empty()) {
-        if (!text.empty()) text += "\r\r";
-        text += "Entries for these securities could not be copied: the Portfolio file holds its "
-                "most securities (500).\r";
+        std::string names = "Entries for these securities could not be copied: the Portfolio "
+                            "file holds its most securities (500).\r";
         for (const std::string& name : result.NoSecurity)
-            text += "\r    " + name;
+            names += "\r    " + name;
+        AddParagraph(text, names);
     }
     return text;
 }

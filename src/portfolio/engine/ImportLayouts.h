@@ -44,14 +44,29 @@ void ParseImportFile(TPortfolio& portfolio, int mode, const std::string& path, i
                      bool nameOnSeparateLines, const TImportItems& items);
 
 // The separator (0 blank, 1 comma, 2 tab) and preset layout that read the file into the most
-// useful rows: the first combination with the most; without any useful row, tab and the last
-// layout. The buffer holds the rows of that combination afterwards.
+// useful rows: the first combination with the most, one that reads cleanly before one that
+// does not; without any useful row, tab and the last layout. A row whose fields do not read
+// as the layout's items is never among the rows (the parsers leave it out). The buffer holds
+// the rows of that combination afterwards.
 struct TImportLayoutChoice {
     int Separator = 0;
     int Layout = 0;
     bool NameOnSeparateLines = false;
+    // Every entry of the file read as the layout's items: when false, no layout reads the file
+    // cleanly and the user is to choose.
+    bool Clean = false;
 };
 TImportLayoutChoice DetectImportLayout(TPortfolio& portfolio, int mode, const std::string& path);
+
+// True when the rows of the buffer are every entry of the file, each read whole: no line of an
+// entry left out, none whose fields do not read as their items, no character the file cannot
+// hold, none beyond the buffer's room, and (transactions) every type known.
+bool ImportReadsCleanly(const TImportBuffers& buffers, int mode);
+
+// The lines of the file that the rows of the buffer leave out, each named with why, before
+// anything is filed; empty when none is. The entries beyond the buffer's room are named once,
+// by the range of their lines.
+std::string ImportLeftOutText(const TImportBuffers& buffers, int mode);
 
 // 1 when the transactions read have prices in the minor unit (pence), 0 in the main unit: each
 // useful row whose price times number is more than 50 times its total counts for the minor
@@ -68,9 +83,8 @@ struct TImportResult {
     // The lines of the file (from 1) of transaction rows left out because their type is none
     // the portfolio knows.
     std::vector<int> NoType;
-    // The lines of the file that did not read as an entry (a date or a number that is not one,
-    // no amount) or found no room in the import buffer.
-    std::vector<int> Unread;
+    // The lines of the file that the buffer's rows left out (ImportLeftOutText).
+    std::string LeftOut;
 };
 
 // Files each row read under its security: its own name, else the fallback name; a new name
@@ -83,5 +97,5 @@ TImportResult CopyImportedTransactions(TPortfolio& portfolio, const std::string&
                                        bool minorUnit);
 TImportResult CopyImportedDividends(TPortfolio& portfolio, const std::string& fallbackName);
 
-// The message of rows left out, each named, empty when none was.
+// The message of lines and rows left out, each named, empty when none was.
 std::string ImportShortfallText(const TImportResult& result, int mode);

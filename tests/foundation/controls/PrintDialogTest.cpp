@@ -56,3 +56,21 @@ TEST(PrintDialog, OffersPrintersPagesAndFilesAndTakesTheCopiesAsked) {
     EXPECT_FALSE(ExecPrintDialog(nullptr, copies, "x"));
     EXPECT_EQ(copies, 7);
 }
+
+// Printed to a file before, the dialog proposes a file of this report's name in the same
+// folder, not the last report's file.
+TEST(PrintDialog, AFileIsProposedUnderTheReportsOwnName) {
+    QPrinter& printer = Printer();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QStringLiteral("/tmp/prints/audit [Cur].pdf"));
+    QString proposed;
+    WhenDialogShows([&proposed](QPrintDialog* dialog) {
+        proposed = dialog->printer()->outputFileName();
+        dialog->reject();
+    });
+    int copies = 1;
+    EXPECT_FALSE(ExecPrintDialog(nullptr, copies, "transactions [Cur]"));
+    EXPECT_EQ(proposed, "/tmp/prints/transactions [Cur].pdf");
+    printer.setOutputFileName(QString());
+    printer.setOutputFormat(QPrinter::NativeFormat);
+}

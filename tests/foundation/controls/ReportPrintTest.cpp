@@ -102,6 +102,31 @@ TEST(ReportPages, WithoutHeadingEveryBodyLinePrintsOnce) {
     EXPECT_EQ(CountReportPages(counts, 6), 3);
 }
 
+// A group's rule and the subtotal under it stay on one page: a page that would end with the
+// rule ends before it. Two rules in a row (a double rule) go over together; a page that holds
+// nothing of the body but rules keeps them.
+TEST(ReportPages, ARuleIsNeverPartedFromTheTotalUnderIt) {
+    TPrintCounts counts;
+    counts.NoHeading = true;
+    counts.Body = 12;
+    counts.BodyRules.assign(12, false);
+    counts.BodyRules[5] = true;
+    counts.BodyRules[9] = counts.BodyRules[10] = true;
+    int printed = 0;
+    std::vector<std::vector<int>> pages;
+    while (printed < counts.Total()) {
+        pages.emplace_back();
+        for (const TPrintRow& row : PlanReportPage(counts, 6, printed))
+            pages.back().push_back(row.Index);
+    }
+    EXPECT_EQ(pages, (std::vector<std::vector<int>>{
+                         {0, 1, 2, 3, 4}, {5, 6, 7, 8}, {9, 10, 11}}));
+    EXPECT_EQ(CountReportPages(counts, 6), 3);
+
+    counts.BodyRules.assign(12, true);
+    EXPECT_EQ(CountReportPages(counts, 6), 2);
+}
+
 TEST(ReportPages, APageMustHoldFiveLinesAndTheRepeatedRowsWithALineMore) {
     TPrintCounts noHeading;
     noHeading.NoHeading = true;

@@ -132,6 +132,25 @@ TEST_F(PriceImport, DatedLinesReadInEveryLayout) {
     }
 }
 
+// A price file saved as UTF-8 with a byte-order mark reads from its first line, in both kinds
+// of import; its names read as the documents hold them.
+TEST_F(PriceImport, AFileWithAByteOrderMarkReadsFromItsFirstLine) {
+    const std::string delimited = home.Sub("utf8.csv");
+    WriteFixture(delimited, "\xEF\xBB\xBF" "15/03/2012,Caf\xC3\xA9,12.5\r\n16/03/2012,Caf\xC3\xA9,13\r\n");
+    buffer.ImportDelimitedFile(delimited, 1, 2, 1, {0, 3, 0, 0, 0});
+    ASSERT_EQ(buffer.ImportRowCount, 2);
+    EXPECT_EQ(buffer.Row[1].Date, "15Mar12");
+    EXPECT_EQ(buffer.Row[1].Text, "Caf\xE9");
+    EXPECT_TRUE(buffer.LinesLeftOut.empty());
+
+    const std::string dated = home.Sub("utf8.dat");
+    WriteFixture(dated, "\xEF\xBB\xBF" "15Mar12,1234.5\r\n16Mar12,1240\r\n");
+    buffer.ImportTextFile(dated, 1);
+    ASSERT_EQ(buffer.ImportRowCount, 2);
+    EXPECT_EQ(Date(1), "15Mar12");
+    EXPECT_EQ(Values(1), (std::array<double, 5>{0, 1234.5, 0, 0, 0}));
+}
+
 TEST_F(PriceImport, DatedLinesAreKeptInDateOrderAndTheLatestWin) {
     buffer.ImportTextFile(File({"16Mar12,2", "14Mar12,1", "16Mar12,3", "15Mar12,4"}), 1);
     ASSERT_EQ(buffer.ImportRowCount, 3);

@@ -1,3 +1,4 @@
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -115,14 +116,107 @@ TEST_F(PortfolioImportTest, NamesOnLinesOfTheirOwn) {
     EXPECT_EQ(Row(3).OldName, "Shell");
 }
 
+// The entries beyond the buffer's room are counted once, by the range of their lines, not
+// named one by one as lines that do not read.
 TEST_F(PortfolioImportTest, TheBufferHoldsAtMost2500Rows) {
-    std::string bytes;
-    for (int i = 0; i < 2501; ++i)
+    std::string bytes = "Date,Type,Price,Number,Cost\n";
+    for (int i = 0; i < 2510; ++i)
         bytes += "01/01/2021,B,1," + std::to_string(i + 1) + ",1\n";
     ImportTrans(bytes);
     EXPECT_EQ(p.Import->TransCount, 2500);
     EXPECT_DOUBLE_EQ(Row(2500).Shares, 2500);
-    EXPECT_EQ(p.Import->LinesRead, 2501);
+    EXPECT_EQ(p.Import->LinesRead, 2511);
+    EXPECT_EQ(p.Import->OverLimit, 10);
+    EXPECT_EQ(p.Import->FirstOverLimit, 2502);
+    EXPECT_EQ(p.Import->LastOverLimit, 2511);
+    EXPECT_EQ(p.Import->LinesLeftOut, std::vector<int32_t>{1});
+    // A line of column titles holds no entry's figures.
+    EXPECT_EQ(p.Import->EntriesLeftOut, 0);
+}
+
+// Brokers and spreadsheets write UTF-8 today, with or without a byte-order mark; older
+// programs Windows-1252. Each reads as the same entries, with the pound, the accent and the
+// euro as the documents hold them.
+TEST_F(PortfolioImportTest, FilesReadTheSameInEveryEncodingTheyComeIn) {
+    const std::string lines1252 = "Caf\xE9 & Co,01/06/2021,Ord,\xA3" "12.34,1.23,1000,D1,\r\n"
+                                  "Bolt \x80uro,01/12/2021,Scrip,\x80" "5.00,0,1000,D\xE9" "2\r\n";
+    const std::string utf8 = "Caf\xC3\xA9 & Co,01/06/2021,Ord,\xC2\xA3" "12.34,1.23,1000,D1,\r\n"
+                             "Bolt \xE2\x82\xACuro,01/12/2021,Scrip,\xE2\x82\xAC" "5.00,0,1000,"
+                             "D\xC3\xA9" "2\r\n";
+    const struct {
+        const char* What;
+        std::string Bytes;
+    } cases[] = {
+        {"UTF-8", utf8}, {"UTF-8 with a BOM", "\xEF\xBB\xBF" + utf8}, {"Windows-1252", lines1252}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        // Name 1, date 2, kind 3, net 4, tax 5, held 6, reference 7.
+        p.ImportDividends(File(c.Bytes), 1, false, 7, 6, 0, 5, 4, 3, 2, 1);
+        ASSERT_EQ(p.Import->DivCount, 2);
+        EXPECT_EQ(Divi(1).ImportedName, "Caf\xE9 & Co");
+        EXPECT_DOUBLE_EQ(Divi(1).Net, 12.34);
+        EXPECT_DOUBLE_EQ(Divi(1).TaxCredit, 1.23);
+        EXPECT_DOUBLE_EQ(Divi(1).NumberHeld, 1000);
+        EXPECT_EQ(Divi(1).Reference, "D1");
+        // The whole line loses its currency signs, the name's euro too.
+        EXPECT_EQ(Divi(2).ImportedName, "Bolt uro");
+        EXPECT_EQ(Divi(2).Kind, 'C');
+        EXPECT_DOUBLE_EQ(Divi(2).Net, 5);
+        EXPECT_EQ(Divi(2).Reference, "D\xE9" "2");
+        EXPECT_TRUE(p.Import->LinesLeftOut.empty());
+
+        // Transactions: name 7, the pound sign before the price.
+        const std::string trade = std::string(c.Bytes == lines1252 ? "" : "\xEF\xBB\xBF") +
+                                  (c.Bytes == lines1252 ? "12/03/2021,Buy,\xA3" "1.50,1000,1512.50,R1,Caf\xE9\n"
+                                                        : "12/03/2021,Buy,\xC2\xA3" "1.50,1000,1512.50,R1,Caf\xC3\xA9\n");
+        ImportTrans(trade, 0, 7);
+        ASSERT_EQ(p.Import->TransCount, 1);
+        EXPECT_DOUBLE_EQ(Row(1).Price, 1.5);
+        EXPECT_EQ(Row(1).OldName, "Caf\xE9");
+    }
+}
+
+// A name or reference with a character no Portfolio file can hold is not stored as something
+// else: its line is left out, and the character named. Elsewhere on a line such a character
+// does no harm.
+TEST_F(PortfolioImportTest, CharactersAPortfolioCannotHoldLeaveTheirLinesOut) {
+    ImportTrans("12/03/2021,Buy,1.50,1000,1512.50,R1,\xC5\x81\xC3\xB3" "d\xC5\xBA Fund\n"
+                "13/03/2021,Buy,1.50,1000,1512.50,R2,Acme,\xE2\x98\x83\n"
+                "14/03/2021,Buy,1.50,1000,1512.50,R\xE2\x98\x83,Acme\n",
+                0, 7);
+    ASSERT_EQ(p.Import->TransCount, 1);
+    EXPECT_EQ(Row(1).Reference, "R2");
+    EXPECT_EQ(p.Import->RowLines, std::vector<int32_t>{2});
+    std::vector<std::pair<char32_t, int>> unheld;
+    for (const TUnheldCharacter& u : p.Import->Unheld) unheld.emplace_back(u.CodePoint, u.Line);
+    EXPECT_EQ(unheld, (std::vector<std::pair<char32_t, int>>{{0x141, 1}, {0x17A, 1}, {0x2603, 3}}));
+    EXPECT_TRUE(p.Import->LinesLeftOut.empty());
+}
+
+// A layout that puts a type word where a name goes, or reads most of a dividend as its tax, is
+// not the file's: such rows are never among the rows to copy.
+TEST_F(PortfolioImportTest, RowsWhoseFieldsDoNotReadAsTheirItemsAreLeftOut) {
+    const std::string path = File("Caf\xE9 & Co,01/06/2021,Ord,12.34,1.23,1000,D1,\n"
+                                  "Bolt PLC,01/12/2021,Scrip,5.00,0,1000,D2,\n"
+                                  "Acme,15/12/2021,Acme PLC,3.00,0.30,500,D3,\n");
+    // Date 2, name 3, net 5, gross 6: the names "Ord" and "Scrip", the tax 998.77 of 1000.
+    p.ImportDividends(path, 1, false, 0, 0, 6, 0, 5, 0, 2, 3);
+    EXPECT_EQ(p.Import->DivCount, 0);
+    EXPECT_EQ(p.Import->LinesDoubtful, (std::vector<int32_t>{1, 2, 3}));
+    // Name 1, date 2, kind 3, net 4, tax 5: a tax above the net, and a kind that is a figure.
+    const std::string taxes = File("Acme,01/06/2021,Ord,12.34,20,1000\n"
+                                   "Acme,01/07/2021,1000,12.34,1.23\n"
+                                   "Acme,01/08/2021,Ord,12.34,1.23\n");
+    p.ImportDividends(taxes, 1, false, 0, 0, 0, 5, 4, 3, 2, 1);
+    EXPECT_EQ(p.Import->DivCount, 1);
+    EXPECT_EQ(p.Import->LinesDoubtful, (std::vector<int32_t>{1, 2}));
+    // A transaction's name that is a date or a type word.
+    ImportTrans("12/03/2021,B,1.5,10,15,R1,12/03/2021\n"
+                "12/03/2021,B,1.5,10,15,R1,Buy\n"
+                "12/03/2021,B,1.5,10,15,R1,BP\n",
+                0, 7);
+    EXPECT_EQ(p.Import->TransCount, 1);
+    EXPECT_EQ(p.Import->LinesDoubtful, (std::vector<int32_t>{1, 2}));
 }
 
 TEST_F(PortfolioImportTest, MissingPositionsOrFileReadNothing) {

@@ -321,6 +321,60 @@ TEST_F(QifImportTest, ADamagedOrCutShortFileChangesNothing) {
     }
 }
 
+// Finance programs write QIF files as UTF-8 today, often with a byte-order mark before the
+// first section: each reads as the Windows-1252 file did, names and memos whole.
+TEST_F(QifImportTest, FilesReadTheSameInEveryEncodingTheyComeIn) {
+    const auto lines = [](const std::string& cafe, const std::string& euro) {
+        return "!Type:Invst\r\nD01/06/21\r\nNBuy\r\nY" + cafe + " Holdings\r\nI1.50\r\n" +
+               "Q1000\r\nT1512.50\r\nM" + cafe + cafe + cafe + euro + "5 paid\r\n^\r\n";
+    };
+    const std::string utf8 = lines("Caf\xC3\xA9", "\xE2\x82\xAC");
+    const struct {
+        const char* What;
+        std::string Bytes;
+    } cases[] = {{"UTF-8", utf8},
+                 {"UTF-8 with a BOM", "\xEF\xBB\xBF" + utf8},
+                 {"Windows-1252", lines("Caf\xE9", "\x80")}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        const std::string path = folder + "/isa.qif";
+        WriteFixture(path, c.Bytes);
+        TScriptedMessageBox box;
+        ASSERT_TRUE(p.ImportQif(path));
+        EXPECT_EQ(box.Count(), 0u);
+        ASSERT_EQ(p.Securities->Count, 1);
+        EXPECT_EQ(S(1).Name, "Caf\xE9 Holdings");
+        ASSERT_EQ(p.Transactions->Count, 1);
+        EXPECT_DOUBLE_EQ(T(1).Shares, 1000);
+        // The memo is the reference, cut to 16 characters, never within one.
+        EXPECT_EQ(T(1).Reference, std::string("Caf\xE9" "Caf\xE9" "Caf\xE9\x80" "5 p"));
+    }
+}
+
+// A name or memo with a character no Portfolio file can hold is not stored as something else:
+// the entry is left out and named by its line and the character. A file with no section of a
+// QIF file at all is no QIF file.
+TEST_F(QifImportTest, CharactersAPortfolioCannotHoldLeaveTheirEntriesOut) {
+    WriteFixture(folder + "/odd.qif",
+                 "!Type:Invst\nD01/06/21\nNBuy\nY\xC5\x81\xC3\xB3" "d\xC5\xBA Fund\nQ10\nT15\n^\n"
+                 "D02/06/21\nNBuy\nYAcme\nQ10\nT15\nPpaid to \xE2\x98\x83\n^\n");
+    TScriptedMessageBox box({mrOk});
+    ASSERT_TRUE(p.ImportQif(folder + "/odd.qif"));
+    ASSERT_EQ(p.Transactions->Count, 1);
+    EXPECT_EQ(S(T(1).SecurityNo).Name, "Acme");
+    ASSERT_EQ(box.Count(), 1u);
+    EXPECT_EQ(box.Last().Message,
+              "Some entries of the file odd.qif could not be taken as they stand:\r"
+              "\r1 with characters a Portfolio file cannot hold: not imported"
+              "\r      line 4 (U+0141, U+017A)");
+
+    WriteFixture(folder + "/notes.qif", "Buy 10 Acme\n^\n");
+    TScriptedMessageBox refused({mrOk});
+    EXPECT_FALSE(p.ImportQif(folder + "/notes.qif"));
+    EXPECT_EQ(refused.Last().Message, "The file notes.qif is not a QIF file: it has no "
+                                      "\"!Type:\" section.\r\rNothing has been imported.");
+}
+
 TEST_F(QifImportTest, AFileThatCannotBeOpenedChangesNothingAndShowsNothing) {
     TScriptedMessageBox box;
     EXPECT_FALSE(p.ImportQif(folder + "/missing.qif"));

@@ -204,6 +204,19 @@ TEST_F(DownloadedFilesTest, NameFileQuotedOrNotGivesTheSameEntry) {
         lines);
 }
 
+// A service's file saved as UTF-8, with a byte-order mark, reads as the same codes and names;
+// a name the download list cannot hold leaves its line out rather than go in as another.
+TEST_F(DownloadedFilesTest, AUtf8FileReadsAsItsCodesAndNames) {
+    const Lines lines = Parse("namelist.csv",
+                              "\xEF\xBB\xBF" "ABC,CAF\xC3\x89 HOLDINGS\r\n"
+                              "DEF,\xC5\x81\xC3\x93" "D\xC5\xB9 FUND\r\n"
+                              "GHI,GHI PLC\r\n",
+                              FileOfNames);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].substr(0, 4), "ABC\t");
+    EXPECT_EQ(lines[1], "GHI\tGhi plc");
+}
+
 TEST_F(DownloadedFilesTest, TabDelimitedCloseAndVolume) {
     TMasterDetails& layout = sources_.Source(1).PriceFile;
     layout.Layout = LayoutTab;

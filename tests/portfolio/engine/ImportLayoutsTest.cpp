@@ -65,6 +65,77 @@ TEST_F(ImportLayoutsTest, DetectionTakesTheFirstCombinationWithTheMostUsefulRows
     EXPECT_EQ(Buffers().Transactions[1].DateText, "12Mar21");
 }
 
+// A file where the intended layout reads no line leaves other layouts that read the lines
+// into nonsense (the type "Ord" as a security, 998.77 of a 1000 dividend as tax): none of
+// those rows is kept, and the choice says that no layout reads the file cleanly.
+TEST_F(ImportLayoutsTest, DetectionNeverKeepsRowsWhoseFieldsDoNotReadAsTheLayoutsItems) {
+    const struct {
+        const char* What;
+        std::vector<std::string> Lines;
+        int Separator, Layout, Rows;
+        bool Clean;
+    } cases[] = {
+        {"UTF-8 with pound signs",
+         {"Caf\xC3\xA9 & Co,01/06/2021,Ord,\xC2\xA3" "12.34,1.23,1000,D1,",
+          "Bolt PLC,01/12/2021,Scrip,\xC2\xA3" "5.00,0,1000,D2,",
+          "Acme,15/12/2021,Ord,\xC2\xA3" "3.00,0.30,500,D3,"},
+         1, 1, 3, true},
+        {"amounts no layout reads",
+         {"Caf\xE9 & Co,01/06/2021,Ord,GBP 12.34,1.23,1000,D1,",
+          "Bolt PLC,01/12/2021,Scrip,GBP 5.00,0,1000,D2,",
+          "Acme,15/12/2021,Ord,GBP 3.00,0.30,500,D3,"},
+         2, 5, 0, false},
+        {"one amount no layout reads",
+         {"Name,Date,Type,Net,Tax,Held,Ref", "Bolt PLC,01/12/2021,Scrip,5.00,0,1000,D2,",
+          "Acme,15/12/2021,Ord,GBP 3.00,0.30,500,D3,"},
+         1, 1, 1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        const TImportLayoutChoice choice =
+            DetectImportLayout(CurrentPortfolio, ImportDividendsMode, File("divi.csv", c.Lines));
+        EXPECT_EQ(choice.Separator, c.Separator);
+        EXPECT_EQ(choice.Layout, c.Layout);
+        EXPECT_EQ(choice.Clean, c.Clean);
+        EXPECT_EQ(Buffers().DivCount, c.Rows);
+        for (int row = 1; row <= Buffers().DivCount; ++row)
+            EXPECT_NE(Buffers().Dividends[static_cast<size_t>(row)].ImportedName, "Ord");
+    }
+}
+
+// What the rows leave out is named before anything is filed: lines that do not read, lines
+// whose fields are not the layout's, characters a file cannot hold, and the entries beyond the
+// 2500 the buffer holds, once, by the range of their lines.
+TEST_F(ImportLayoutsTest, TheLinesLeftOutAreNamedWithWhy) {
+    std::vector<std::string> lines = {"Date,Type,Price,Number,Cost,Ref,Name",
+                                      "12/03/2021,B,1.5,10,15,R1,Buy",
+                                      "12/03/2021,B,1.5,10,15,R1,\xE2\x98\x83 Fund",
+                                      "12/03/2021,Hold,1.5,10,15,R1,Acme"};
+    for (int i = 0; i < 2505; ++i)
+        lines.push_back("12/03/2021,B,1.5,10,15,R1,Acme");
+    bool separate = false;
+    TImportItems items = PresetImportLayout(ImportTransactionsMode, 0, separate);
+    items[7] = ItemName;
+    ParseImportFile(CurrentPortfolio, ImportTransactionsMode, File("many.csv", lines), 1, false,
+                    items);
+    EXPECT_EQ(ImportLeftOutText(Buffers(), ImportTransactionsMode),
+              "Lines of the file not copied because they do not read as an entry (a date or a "
+              "number that is not one, or no amount): line 1."
+              "\r\rLines not copied because a field does not read as what the layout takes it "
+              "for (a name that is a number, a date or a type, or a tax above the net): line 2."
+              "\r\rLines not copied because their name or reference holds characters that a "
+              "Portfolio file cannot hold: line 3 (U+2603)."
+              "\r\rOnly 2500 entries of a file can be imported at once: the 6 entries of lines "
+              "2504 to 2509 are not copied."
+              "\r\rTransactions not copied because their type is not known: 1 (line 4).");
+    EXPECT_FALSE(ImportReadsCleanly(Buffers(), ImportTransactionsMode));
+    // The same text ends the import, with what filing found.
+    const TImportResult result = CopyImportedTransactions(CurrentPortfolio, "many", false);
+    EXPECT_EQ(result.Copied, 2499);
+    EXPECT_EQ(ImportShortfallText(result, ImportTransactionsMode),
+              ImportLeftOutText(Buffers(), ImportTransactionsMode));
+}
+
 TEST_F(ImportLayoutsTest, PricesInPenceWithTotalsInPoundsSelectTheMinorUnit) {
     const struct {
         std::vector<std::string> Lines;
