@@ -49,12 +49,12 @@ std::string WithoutFinalSlash(const std::string& path) {
     return s;
 }
 
+} // namespace
+
 std::string FileNameOf(const std::string& path) {
     const size_t slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
-
-} // namespace
 
 bool ReadTextLine(std::istream& in, std::string& line) {
     if (!std::getline(in, line)) {

@@ -35,6 +35,8 @@ bool DiskIsFull(const std::string& path);
 using TFreeSpaceQuery = std::uintmax_t (*)(const std::string& path);
 void SetFreeSpaceQuery(TFreeSpaceQuery query);
 
+// The name of the file without its folder.
+std::string FileNameOf(const std::string& path);
 // The file name without folder, cut before the first occurrence of its extension (counted to
 // at most 4 characters with its point).
 std::string FileNameNoExt(const std::string& path);

@@ -46,7 +46,7 @@ TNotesWindow::TNotesWindow(const std::string& path)
     : QWidget(nullptr, Qt::Window), path_(path), editor_(new QPlainTextEdit(this)) {
     setObjectName("TNotesWindow");
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(ToQString(std::filesystem::path(path).filename().string()) + " - Notes");
+    setWindowTitle(PathToQString(std::filesystem::path(path).filename().string()) + " - Notes");
     editor_->setObjectName("NotesEdit");
     // Notes are plain text laid out in columns, as a text editor shows them.
     editor_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));

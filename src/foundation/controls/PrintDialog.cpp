@@ -10,7 +10,7 @@
 
 bool ExecPrintDialog(QWidget* parent, int& copies, const std::string& documentName) {
     QPrinter& printer = Printer();
-    printer.setDocName(ToQString(documentName));
+    printer.setDocName(PathToQString(documentName));
     printer.setCopyCount(1);
     printer.setCollateCopies(false);
     printer.setPrintRange(QPrinter::AllPages);
