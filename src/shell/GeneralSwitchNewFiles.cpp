@@ -146,6 +146,8 @@ bool TGenSwitch::RenameCurrentFile(int kind) {
     const std::string oldPath = DocumentFilePath(kind);
     TRenameFileDlg dialog(MainWindow.data(), kind);
     if (dialog.exec() != QDialog::Accepted) return false;
+    // OK with the name as it was (or cut back to it) renames nothing: no reference changes.
+    if (DocumentFilePath(kind) == oldPath) return false;
     if (TLastFileList* list = LastFileListOfKind(kind))
         RenameInLastFiles(*list, oldPath, FilePath[At(kind)]);
     LinkRecentFiles();

@@ -204,6 +204,27 @@ TEST_F(OwnFileNamesTest, AFileOfAnExtensionOfItsOwnKeepsItsWholeNameThroughEvery
     }
 }
 
+// OK with the name unchanged, or typed longer and cut back to it, renames nothing and asks
+// nothing about references to it; a real rename of a file of the kind's extension asks.
+TEST_F(OwnFileNamesTest, ARenameThatChangesNothingAsksNothing) {
+    for (int kind : {KindPortfolio, KindCompanies, KindBank}) {
+        SCOPED_TRACE(Ext(kind));
+        const std::string own = InData(kind, "abcdefgh." + Ext(kind));
+        WriteKindFile(kind, own, "Own");
+        Gen().OpenFileAndShow(kind, own);
+        TScriptedMessageBox box({mrNo});
+        RenameTo(kind, QString());
+        RenameTo(kind, QStringLiteral("abcdefghij"));
+        EXPECT_EQ(FilePath[At(kind)], own);
+        EXPECT_TRUE(fs::exists(own));
+        EXPECT_EQ(box.Headings(), std::vector<std::string>{});
+        RenameTo(kind, QStringLiteral("other"));
+        EXPECT_EQ(FilePath[At(kind)], InData(kind, "other." + Ext(kind)));
+        EXPECT_EQ(box.Headings(), std::vector<std::string>{"Rename File"});
+        CloseFile(kind);
+    }
+}
+
 // The open portfolio "x.2024" is not "x.ac7": that file beside it is offered for a transfer.
 TEST_F(OwnFileNamesTest, AnotherFileOfTheSameBareNameIsOfferedForTransfers) {
     WriteKindFile(KindPortfolio, InData(KindPortfolio, "x.2024"), "Own");
