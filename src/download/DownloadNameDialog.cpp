@@ -232,8 +232,8 @@ void TDownloadNameDlg::Prepare() {
     chosenCode_ = Entry.Code.Str();
     codeTyped_->setText(ToQString(chosenCode_));
     nameEdit_->setText(ToQString(Entry.Name.Str()));
-    folderLabel_->setText(ToQString(Folder));
-    folderLabel_->setToolTip(ToQString("Current data source path [" + Folder + "]"));
+    folderLabel_->setText(PathToQString(Folder));
+    folderLabel_->setToolTip("Current data source path [" + PathToQString(Folder) + "]");
     folderLabel_->show();
     allFilesBox_->setText(QStringLiteral("All fi&les"));
     allFilesBox_->setChecked(false);
@@ -317,15 +317,15 @@ void TDownloadNameDlg::PrepareUpdateList() {
         return;
     }
     const auto item = [this](int i) {
-        return i >= 0 && i < fileBox_->count() ? FromQString(fileBox_->itemText(i)) : "";
+        return i >= 0 && i < fileBox_->count() ? fileBox_->itemText(i) : QString();
     };
     std::vector<std::string> files;
     for (int i = 0; i < fileBox_->count(); ++i)
-        files.push_back(item(i));
-    const std::string hint = "Update list from price file with ";
-    latestBtn_->setToolTip(ToQString(hint + "latest date [" + item(0) + "]"));
-    nextBtn_->setToolTip(ToQString(hint + "next date after current date [" +
-                                   item(NextFileIndex(files, listStyle_, ListDate)) + "]"));
+        files.push_back(PathFromQString(item(i)));
+    const QString hint = "Update list from price file with ";
+    latestBtn_->setToolTip(hint + "latest date [" + item(0) + "]");
+    nextBtn_->setToolTip(hint + "next date after current date [" +
+                         item(NextFileIndex(files, listStyle_, ListDate)) + "]");
     latestBtn_->show();
     nextBtn_->show();
     nextBtn_->setChecked(true);
@@ -357,10 +357,10 @@ void TDownloadNameDlg::SelectFileKind() {
         Folder = DataPaths[FileKind];
         mask_ = std::string("*.") + KindsTable.Extension[FileKind];
         listStyle_ = 0;
-        folderLabel_->setText(ToQString(Folder));
-        folderLabel_->setToolTip(ToQString(std::string("Current ") +
-                                           KindsTable.FolderName[FileKind] + " files path [" +
-                                           Folder + "]"));
+        folderLabel_->setText(PathToQString(Folder));
+        folderLabel_->setToolTip(
+            ToQString(std::string("Current ") + KindsTable.FolderName[FileKind] + " files path [") +
+            PathToQString(Folder) + "]");
         LoadFiles("");
     }
     UpdateControls();
@@ -369,7 +369,7 @@ void TDownloadNameDlg::SelectFileKind() {
 void TDownloadNameDlg::LatestOrNextClick() {
     std::vector<std::string> files;
     for (int i = 0; i < fileBox_->count(); ++i)
-        files.push_back(FromQString(fileBox_->itemData(i).toString()));
+        files.push_back(PathFromQString(fileBox_->itemData(i).toString()));
     const int index = nextBtn_->isChecked() ? NextFileIndex(files, listStyle_, ListDate) : 0;
     fileBox_->setCurrentIndex(files.empty() ? -1 : index);
     File = fileBox_->currentIndex() >= 0 ? files[static_cast<size_t>(index)] : "";
@@ -398,11 +398,11 @@ void TDownloadNameDlg::StoreValues() {
 void TDownloadNameDlg::LoadFiles(const std::string& selectFile) {
     fileBox_->clear();
     for (const std::string& name : ListSourceFiles(Folder, mask_.substr(2), listStyle_)) {
-        fileBox_->addItem(ToQString(TidyPathCase(name)), ToQString(name));
+        fileBox_->addItem(PathToQString(TidyPathCase(name)), PathToQString(name));
         if (SameNameNoCase(name, selectFile)) fileBox_->setCurrentIndex(fileBox_->count() - 1);
     }
     if (fileBox_->currentIndex() >= 0 &&
-        !SameNameNoCase(FromQString(fileBox_->currentData().toString()), selectFile))
+        !SameNameNoCase(PathFromQString(fileBox_->currentData().toString()), selectFile))
         fileBox_->setCurrentIndex(-1);
 }
 
@@ -457,7 +457,7 @@ int TDownloadNameDlg::FindCode(const std::vector<std::string>& codes, const std:
 // ---- Events ----
 
 void TDownloadNameDlg::FileBoxChange() {
-    File = fileBox_->currentIndex() >= 0 ? FromQString(fileBox_->currentData().toString()) : "";
+    File = fileBox_->currentIndex() >= 0 ? PathFromQString(fileBox_->currentData().toString()) : "";
     if (Mode == ModeAdd) LoadCodes(chosenCode_);
     codeBox_->setCurrentIndex(-1);
     nameEdit_->clear();
@@ -565,7 +565,7 @@ void TDownloadNameDlg::BrowseBtnClick() {
     }
     const fs::path path(chosen);
     Folder = path.parent_path().string();
-    folderLabel_->setText(ToQString(Folder));
+    folderLabel_->setText(PathToQString(Folder));
     LoadFiles(path.filename().string());
     File = path.filename().string();
     if (Mode == ModeAdd) LoadCodes(chosenCode_);

@@ -10,7 +10,6 @@
 #include "IniFile.h"
 #include "SettingsSection.h"
 #include "SwitchServices.h"
-#include "Win1252.h"
 
 bool MainFormMaximized = true;
 int MainFormLeft = 40;
@@ -143,15 +142,6 @@ template <class F> void ForEachLastFileKey(TOptLastFiles& files, F&& f) {
             f(NumberedKey(pinned[l], n), (*lists[l])[static_cast<size_t>(n - 1)].Pinned);
 }
 
-// The entries are paths, kept as the file system has them (UTF-8). An older settings file holds
-// them as Windows-1252 text: such an entry is taken in its UTF-8 form, unless a file stands under
-// its very bytes (one that an older version named so).
-std::string LastFilePath(const std::string& entry) {
-    std::error_code ec;
-    if (IsValidUtf8(entry) || std::filesystem::exists(entry, ec)) return entry;
-    return Win1252ToUtf8(entry);
-}
-
 void ReadLastFiles(const TIniFile& ini) {
     TOptLastFiles files;
     ForEachLastFileKey(files, TSectionReader(ini, SecLastFiles));
@@ -159,7 +149,7 @@ void ReadLastFiles(const TIniFile& ini) {
     for (TLastFileList* list : {&files.Portfolio, &files.Bank, &files.Companies})
         for (TLastFile& entry : *list) {
             if (entry.FileName == "-") entry = TLastFile{};
-            entry.FileName = LastFilePath(entry.FileName);
+            entry.FileName = StoredPath(entry.FileName);
         }
     LastFiles = files;
 }
