@@ -167,7 +167,7 @@ void TBankTransactionDlg::FillTransferList() {
     const std::string folder = AddBackslash(DataPaths[KindBank]);
     for (const std::string& file : FilesWithExtension(folder, KindsTable.Extension[KindBank])) {
         if (FileOpen[KindBank] && IsSameFile(folder + file, FilePath[KindBank])) continue;
-        transferBox_->addItem(ToQString(FileNameNoExt(file)));
+        transferBox_->addItem(PathToQString(FileNameNoExt(file)));
     }
 }
 
@@ -210,7 +210,7 @@ void TBankTransactionDlg::CategoryBoxChange() {
 }
 
 void TBankTransactionDlg::TransferBoxChange() {
-    TransferFile = FromQString(transferBox_->currentText());
+    TransferFile = PathFromQString(transferBox_->currentText());
     ShowTransferRow();
 }
 

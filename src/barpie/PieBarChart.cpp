@@ -394,7 +394,7 @@ void TPieBarChart::ShowBarOrPie(bool bar) {
 }
 
 void TPieBarChart::UpdateCaption() {
-    setWindowTitle(ToQString(MakeCaption(FileKindOf(docKind_), title_)));
+    setWindowTitle(QString::fromStdString(MakeCaption(FileKindOf(docKind_), title_)));
 }
 
 void TPieBarChart::RefreshChart() {

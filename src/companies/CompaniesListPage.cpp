@@ -124,8 +124,7 @@ void TListCompNames::OpenBtnClick() {
     const std::string path = CompaniesFilePath(chosen.FileName.Str());
     if (host_) host_->close();
     // The open file is kept as it is: opening it again would lose its unsaved changes.
-    const bool isOpen = FileOpen[KindCompanies] &&
-                        SameTextNoCase(chosen.FileName.Str(), FileShortName[KindCompanies]);
+    const bool isOpen = IsOpenFileNamed(KindCompanies, chosen.FileName.Str());
     if (!isOpen && !GenSwitch().OpenNamedFile(KindCompanies, path)) return;
     TCompSwitch& comp = TCompSwitch::Instance();
     comp.OpenCompanyNames();

@@ -163,9 +163,7 @@ std::string TCheckCompNames::HighlightedPath(TAllDataRow& row) {
 
 // The open file is kept as it is: opening it again would lose its unsaved changes.
 static bool OpenCompaniesFile(const std::string& path) {
-    if (FileOpen[KindCompanies] &&
-        SameTextNoCase(FileNameNoExt(path), FileShortName[KindCompanies]))
-        return true;
+    if (IsOpenFileName(KindCompanies, FileNameOf(path))) return true;
     return GenSwitch().OpenNamedFile(KindCompanies, path);
 }
 

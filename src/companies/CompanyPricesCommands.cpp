@@ -304,7 +304,7 @@ void TEnterCompPrices::GotoNextFile() {
     dialog.SetDirection(true);
     dialog.SetFileKind(KindCompanies);
     dialog.Folder = DataPaths[KindCompanies];
-    dialog.OpenFile = FileShortName[KindCompanies] + "." + extension;
+    dialog.OpenFile = DocumentFileName(KindCompanies);
     dialog.ChosenFile = nextFile_.empty() ? std::string() : nextFile_ + "." + extension;
     if (dialog.exec() != QDialog::Accepted) return;
     const std::string path = AddBackslash(dialog.Folder) + dialog.ChosenFile;

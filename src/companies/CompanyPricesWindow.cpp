@@ -223,7 +223,7 @@ void TEnterCompPrices::ShowContents() {
 }
 
 void TEnterCompPrices::UpdateCaption() {
-    setWindowTitle(ToQString(MakeCaption(KindCompanies, "Enter Company Prices")));
+    setWindowTitle(QString::fromStdString(MakeCaption(KindCompanies, "Enter Company Prices")));
 }
 
 bool TEnterCompPrices::event(QEvent* event) {

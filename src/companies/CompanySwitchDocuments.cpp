@@ -42,7 +42,7 @@ bool TCompSwitch::OpenFileOfCurrentSecurity() {
                         mtWarning);
         return false;
     }
-    if (FileOpen[KindCompanies] && SameTextNoCase(FileShortName[KindCompanies], file)) return true;
+    if (IsOpenFileNamed(KindCompanies, file)) return true;
     // The general switch first offers to save a modified open file.
     return GenSwitch().OpenNamedFile(KindCompanies, CompaniesFilePath(file));
 }

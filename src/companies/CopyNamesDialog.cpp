@@ -218,17 +218,18 @@ void TCopyNamesDlg::FillFiles(const std::string& extension) {
     fileBox_->clear();
     // A file without an extension can only be listed among every file of its folder.
     for (const std::string& file : FilesWithExtension(folder_, extension.empty() ? "*" : extension))
-        fileBox_->addItem(ToQString(file));
+        fileBox_->addItem(PathToQString(file));
     const QFontMetrics metrics(pathLabel_->font());
     pathLabel_->setText(
-        ToQString(ShortenPathText(folder_, fileBox_->width(), [&](const std::string& text) {
-            return metrics.horizontalAdvance(ToQString(text));
+        PathToQString(ShortenPathText(folder_, fileBox_->width(), [&](const std::string& text) {
+            return metrics.horizontalAdvance(PathToQString(text));
         })));
-    pathLabel_->setToolTip(ToQString(folder_));
+    pathLabel_->setToolTip(PathToQString(folder_));
 }
 
 void TCopyNamesDlg::SelectFile(const std::string& name) {
-    const QList<QListWidgetItem*> found = fileBox_->findItems(ToQString(name), Qt::MatchExactly);
+    const QList<QListWidgetItem*> found =
+        fileBox_->findItems(PathToQString(name), Qt::MatchExactly);
     if (!found.isEmpty()) fileBox_->setCurrentItem(found.first());
 }
 
@@ -266,7 +267,7 @@ void TCopyNamesDlg::FillNames() {
 void TCopyNamesDlg::FileChosen() {
     QListWidgetItem* item = fileBox_->currentItem();
     if (item == nullptr || !item->isSelected()) return;
-    fileName_ = FromQString(item->text());
+    fileName_ = PathFromQString(item->text());
     entryName_.clear();
     allEntriesBox_->setChecked(false);
     FillNames();

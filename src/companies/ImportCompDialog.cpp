@@ -21,6 +21,7 @@
 #include "MessageBox.h"
 #include "QtText.h"
 #include "SwitchServices.h"
+#include "Win1252.h"
 #include "WindowPlace.h"
 
 namespace {
@@ -261,7 +262,7 @@ void TImportCompDlg::DetectLayout() {
 void TImportCompDlg::ChooseFile() {
     ShowInputLines();
     DetectLayout();
-    nameBox_->setEditText(ToQString(FileNameNoExt(fileGroup_->FileName)));
+    nameBox_->setEditText(PathToQString(FileNameNoExt(fileGroup_->FileName)));
     ReadFile();
     ShowRows();
 }
@@ -333,7 +334,7 @@ void TImportCompDlg::OKBtnClick() {
     const std::string typed = FromQString(nameBox_->currentText());
     TCopyDatesValuesDlg copy(this);
     copy.SourceInBuffer = true;
-    copy.SourceName = typed.empty() ? FileNameNoExt(fileGroup_->FileName) : typed;
+    copy.SourceName = typed.empty() ? FileNameText(FileNameNoExt(fileGroup_->FileName)) : typed;
     copy.NewPriceDecimals = rangeBox_->currentIndex() + LowestRangeCode;
     copy.NewVolumeDecimals = raVolBox_->currentIndex() + LowestRangeCode;
     // The lines that gave nothing to copy are named, as the portfolio import names its lines.

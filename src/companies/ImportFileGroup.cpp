@@ -45,7 +45,7 @@ TImportFileGroup::TImportFileGroup(QWidget* parent) : QGroupBox(" Select file ",
     connect(fileBox_, &QListWidget::itemSelectionChanged, this, [this] {
         const QList<QListWidgetItem*> chosen = fileBox_->selectedItems();
         if (chosen.isEmpty()) return;
-        FileName = FromQString(chosen.front()->text());
+        FileName = PathFromQString(chosen.front()->text());
         if (viewBtn_) viewBtn_->setEnabled(true);
         emit FileChosen();
     });
@@ -67,12 +67,13 @@ void TImportFileGroup::Start() {
 
 void TImportFileGroup::FillFileList() {
     pathLabel_->setText(pathLabel_->fontMetrics().elidedText(
-        ToQString(Folder), Qt::ElideMiddle, std::max(fileBox_->width(), fileBox_->minimumWidth())));
-    pathLabel_->setToolTip(ToQString(Folder));
+        PathToQString(Folder), Qt::ElideMiddle,
+        std::max(fileBox_->width(), fileBox_->minimumWidth())));
+    pathLabel_->setToolTip(PathToQString(Folder));
     const QSignalBlocker block(fileBox_);
     fileBox_->clear();
     for (const std::string& name : FilesWithExtension(Folder, Extension)) {
-        fileBox_->addItem(ToQString(name));
+        fileBox_->addItem(PathToQString(name));
         if (name == FileName) fileBox_->setCurrentRow(fileBox_->count() - 1);
     }
 }

@@ -58,7 +58,7 @@ TNextPrevFileDlg::TNextPrevFileDlg(QWidget* owner) : QDialog(owner) {
     PlaceOverButtons(this, group, kit);
 
     connect(fileBox_, &QComboBox::currentTextChanged, this,
-            [this](const QString& text) { ChosenFile = FromQString(text); });
+            [this](const QString& text) { ChosenFile = PathFromQString(text); });
     connect(okBtn_, &QPushButton::clicked, this, &TNextPrevFileDlg::OKBtnClick);
     connect(kit.Help, &QPushButton::clicked, this, [] { ShowHelpTopic(HelpContext); });
     connect(browseBtn, &QPushButton::clicked, this, &TNextPrevFileDlg::BrowseBtnClick);
@@ -95,14 +95,14 @@ void TNextPrevFileDlg::Fill() {
     if (open != files_.end()) files_.erase(open);
     const QFontMetrics metrics(pathLabel_->font());
     pathLabel_->setText(
-        ToQString(ShortenPathText(Folder, fileBox_->width(), [&](const std::string& text) {
-            return metrics.horizontalAdvance(ToQString(text));
+        PathToQString(ShortenPathText(Folder, fileBox_->width(), [&](const std::string& text) {
+            return metrics.horizontalAdvance(PathToQString(text));
         })));
-    pathLabel_->setToolTip(ToQString(Folder));
+    pathLabel_->setToolTip(PathToQString(Folder));
     const std::string chosen = ChosenFile;
     fileBox_->clear();
     for (const std::string& file : files_)
-        fileBox_->addItem(ToQString(file));
+        fileBox_->addItem(PathToQString(file));
     const auto found = std::find(files_.begin(), files_.end(), chosen);
     fileBox_->setCurrentIndex(found == files_.end() ? -1
                                                     : static_cast<int>(found - files_.begin()));

@@ -40,6 +40,7 @@
 #include "SwitchServices.h"
 #include "TextCompare.h"
 #include "Trash.h"
+#include "Win1252.h"
 #include "WindowPlace.h"
 
 namespace fs = std::filesystem;
@@ -236,6 +237,7 @@ void TNewOpenFileDlg::FormShow() {
     selectBtn_->setVisible(SameTextNoCase(Extension, "oc1"));
     TDataGrid& g = *fileGrid_;
     g.SetStringColumn(NameCol, 16, "File name", 'L');
+    g.SetFileNameColumn(NameCol);
     g.SetStringColumn(DescCol, 30, "Description", 'L');
     g.SetColWidth(NameCol, NameColWidth);
     g.SetColWidth(DescCol, 2 * NameColWidth + 40);
@@ -263,10 +265,10 @@ void TNewOpenFileDlg::FormShow() {
 void TNewOpenFileDlg::ShowFolder() {
     const int width = fileGrid_->width() + scrollBar_->width();
     const QFontMetrics metrics(pathLabel_->font());
-    pathLabel_->setText(ToQString(ShortenPathText(Folder, width, [&](const std::string& text) {
-        return metrics.horizontalAdvance(ToQString(text));
+    pathLabel_->setText(PathToQString(ShortenPathText(Folder, width, [&](const std::string& text) {
+        return metrics.horizontalAdvance(PathToQString(text));
     })));
-    pathLabel_->setToolTip(ToQString(Folder));
+    pathLabel_->setToolTip(PathToQString(Folder));
 }
 
 void TNewOpenFileDlg::ReadFileList(const std::string& mask) {
@@ -306,6 +308,13 @@ int TNewOpenFileDlg::IndexOfFile(const std::string& name) const {
     return -1;
 }
 
+std::string TNewOpenFileDlg::TypedName() const {
+    const QString typed = fileNameEdit_->text();
+    for (const std::string& file : files_)
+        if (PathToQString(file) == typed) return file;
+    return PathFromQString(typed);
+}
+
 void TNewOpenFileDlg::SelectRowOfName(const std::string& name) {
     const int index = IndexOfFile(name);
     moving_ = true;
@@ -316,7 +325,7 @@ void TNewOpenFileDlg::SelectRowOfName(const std::string& name) {
 void TNewOpenFileDlg::CopyEntry(int entry) {
     if (entry < 1 || entry > static_cast<int>(files_.size())) return;
     const auto n = static_cast<size_t>(entry - 1);
-    fileNameEdit_->setText(ToQString(files_[n]));
+    fileNameEdit_->setText(PathToQString(files_[n]));
     descLabel_->setText(ToQString(descriptions_[n]));
     HideChooseList();
 }
@@ -332,7 +341,7 @@ bool TNewOpenFileDlg::FillDescriptionsOnIdle() {
             if (text.empty()) text = "-";
             if (text != "-") {
                 descriptions_[n] = text;
-                if (files_[n] == FromQString(fileNameEdit_->text()))
+                if (PathToQString(files_[n]) == fileNameEdit_->text())
                     descLabel_->setText(ToQString(text));
             }
         }
@@ -397,7 +406,7 @@ void TNewOpenFileDlg::OKBtnClick() {
     // The dialog opens with the first row highlighted but no name taken: with nothing typed, OK
     // takes the highlighted file rather than looking for a file named only by its extension.
     if (fileNameEdit_->text().isEmpty()) CopyEntry(fileGrid_->RowToEntry(fileGrid_->Row()));
-    std::string text = FromQString(fileNameEdit_->text());
+    std::string text = TypedName();
     // Nothing typed and no file listed: an extension alone names no file.
     if (fileNameEdit_->text().trimmed().isEmpty()) {
         ShowTaskMessage(FromQString(windowTitle()),
@@ -414,7 +423,7 @@ void TNewOpenFileDlg::OKBtnClick() {
     }
     const int index = IndexOfFile(text);
     if (index < 0) {
-        ShowTaskMessage(text,
+        ShowTaskMessage(FileNameText(text),
                         "This file cannot be found. Make sure that you have specified the "
                         "correct path and filename.",
                         false, mbOK, mtWarning);
@@ -430,20 +439,20 @@ void TNewOpenFileDlg::BrowseBtnClick() {
     spec.Title = "Browse for " + KindTitle;
     spec.FilterList = FilterList;
     spec.Folder = Folder;
-    spec.FileName = FromQString(fileNameEdit_->text());
+    spec.FileName = TypedName();
     const std::string chosen = AskOpenFileName(this, spec);
     if (!chosen.empty()) {
         const fs::path path(chosen);
         Folder = path.parent_path().string();
         ShowFolder();
-        fileNameEdit_->setText(ToQString(path.filename().string()));
+        fileNameEdit_->setText(PathToQString(path.filename().string()));
         SetMaskForName(path.filename().string());
         okBtn_->setFocus();
     }
-    const std::string name = FromQString(fileNameEdit_->text());
+    const std::string name = TypedName();
     ReadFileList(mask_);
     if (IndexOfFile(name) >= 0) {
-        fileNameEdit_->setText(ToQString(name));
+        fileNameEdit_->setText(PathToQString(name));
         SelectRowOfName(name);
     }
 }
@@ -459,7 +468,7 @@ void TNewOpenFileDlg::SelectBtnClick() {
         if (!file.empty()) {
             const std::string name = file + "." + KindsTable.Extension[KindCompanies];
             SetMaskForName(name);
-            fileNameEdit_->setText(ToQString(name));
+            fileNameEdit_->setText(PathToQString(name));
             SelectRowOfName(name);
             HideChooseList();
         }
@@ -479,7 +488,7 @@ void TNewOpenFileDlg::GridKeyDown(int& key) {
 }
 
 void TNewOpenFileDlg::DeleteHighlightedFile() {
-    const std::string name = FromQString(fileNameEdit_->text());
+    const std::string name = TypedName();
     if (name.empty() || name == mask_ || IndexOfFile(name) < 0) return;
     const std::string path = AddBackslash(Folder) + name;
     std::error_code ec;
@@ -487,7 +496,7 @@ void TNewOpenFileDlg::DeleteHighlightedFile() {
                       fs::equivalent(path, FilePath[FileKind], ec);
     if (open) {
         ShowTaskMessage("Cannot Delete File",
-                        name + " is the open " + KindTitle + "." + "\r\r" +
+                        FileNameText(name) + " is the open " + KindTitle + "." + "\r\r" +
                             "Open another file first, or use File | Delete.",
                         true, mbOK, mtWarning);
         return;
@@ -504,7 +513,7 @@ void TNewOpenFileDlg::DeleteHighlightedFile() {
 }
 
 void TNewOpenFileDlg::NameEdited() {
-    const std::string text = FromQString(fileNameEdit_->text());
+    const std::string text = TypedName();
     if (text.empty()) {
         HideChooseList();
         return;
@@ -521,7 +530,7 @@ void TNewOpenFileDlg::NameEdited() {
     const std::vector<std::string> matches = ListFolder(Folder, mask);
     chooseBox_->clear();
     for (const std::string& name : matches)
-        chooseBox_->addItem(ToQString(name));
+        chooseBox_->addItem(PathToQString(name));
     if (matches.empty()) {
         HideChooseList();
         return;

@@ -89,6 +89,9 @@ private:
     void HideChooseList();
     void ChooseListClicked();
     int IndexOfFile(const std::string& name) const;
+    // The name in the name box as the file system has it: a listed file's own name when the box
+    // shows it.
+    std::string TypedName() const;
 
     QLineEdit* fileNameEdit_;
     QLabel* descLabel_;

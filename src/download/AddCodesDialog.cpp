@@ -170,14 +170,14 @@ void TAddCodesDlg::ListFiles(int kind) {
     // A deep folder is shortened in its middle rather than widening the dialog; the hint
     // holds the whole path.
     folderLabel_->setText(folderLabel_->fontMetrics().elidedText(
-        ToQString(folder_), Qt::ElideMiddle,
+        PathToQString(folder_), Qt::ElideMiddle,
         folderLabel_->fontMetrics().averageCharWidth() * FolderChars));
-    folderLabel_->setToolTip(ToQString(folder_));
+    folderLabel_->setToolTip(PathToQString(folder_));
     fileBox_->clear();
     const std::string extension = KindsTable.Extension[kind];
-    const std::string open = FileOpen[kind] ? FileShortName[kind] + "." + extension : "";
+    const std::string open = FileOpen[kind] ? DocumentFileName(kind) : "";
     for (const std::string& file : FilesOfFolder(folder_, extension)) {
-        fileBox_->addItem(ToQString(file));
+        fileBox_->addItem(PathToQString(file));
         if (!open.empty() && SameTextNoCase(file, open))
             fileBox_->setCurrentIndex(fileBox_->count() - 1);
     }
@@ -185,7 +185,7 @@ void TAddCodesDlg::ListFiles(int kind) {
         fileBox_->setCurrentIndex(-1);
         return;
     }
-    file_ = FromQString(fileBox_->currentText());
+    file_ = PathFromQString(fileBox_->currentText());
     allFilesBox_->setChecked(false);
 }
 
@@ -194,7 +194,7 @@ void TAddCodesDlg::SourceBoxChange() {
 }
 
 void TAddCodesDlg::FileBoxChange() {
-    const std::string text = FromQString(fileBox_->currentText());
+    const std::string text = PathFromQString(fileBox_->currentText());
     if (text.empty()) return;
     file_ = text;
     allFilesBox_->setChecked(false);
@@ -205,7 +205,7 @@ void TAddCodesDlg::AllFilesBoxClick() {
         file_ = AllFilesMarker;
         fileBox_->setCurrentIndex(-1);
     } else {
-        file_ = FromQString(fileBox_->currentText());
+        file_ = PathFromQString(fileBox_->currentText());
     }
 }
 
@@ -248,7 +248,7 @@ bool TAddCodesDlg::RunOverFiles(int kind, const std::string& file) {
         ProcessFile(kind, AddBackslash(folder_) + file);
     } else {
         for (int i = 0; i < fileBox_->count() && !cancelled; ++i) {
-            const std::string name = FromQString(fileBox_->itemText(i));
+            const std::string name = PathFromQString(fileBox_->itemText(i));
             gauge.SetFileName(name);
             gauge.StepIt();
             ProcessFile(kind, AddBackslash(folder_) + name);

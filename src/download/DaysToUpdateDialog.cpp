@@ -114,12 +114,12 @@ void TDaysToUpdateDlg::FillFiles() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     files_ = ListDayFiles(Folder, Extension, DateStyle);
     QApplication::restoreOverrideCursor();
-    folderLabel_->setText(ToQString(Folder));
-    folderLabel_->setToolTip(ToQString("Current data source path [" + Folder + "]"));
+    folderLabel_->setText(PathToQString(Folder));
+    folderLabel_->setToolTip("Current data source path [" + PathToQString(Folder) + "]");
     for (QComboBox* box : {lastFileBox_, firstFileBox_}) {
         box->clear();
         for (const std::string& name : files_)
-            box->addItem(ToQString(TidyPathCase(name) + RefusedMark(Folder, name)));
+            box->addItem(PathToQString(TidyPathCase(name)) + ToQString(RefusedMark(Folder, name)));
     }
     const int count = static_cast<int>(files_.size());
     daysEdit_->setRange(count > 0 ? 1 : 0, std::max(count, 1));

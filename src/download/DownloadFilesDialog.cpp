@@ -132,14 +132,14 @@ void TDownloadDlg::SetupForKind() {
 }
 
 void TDownloadDlg::ListFiles() {
-    const QString folder = ToQString(Folder);
+    const QString folder = PathToQString(Folder);
     folderLabel_->setText(folderLabel_->fontMetrics().elidedText(
         folder, Qt::ElideMiddle, std::max(fileBox_->width(), fileBox_->minimumWidth())));
     fileBox_->blockSignals(true);
     fileBox_->clear();
     for (const std::string& name :
          FilesWithExtension(Folder, KindsTable.Extension[static_cast<size_t>(FileKind())])) {
-        fileBox_->addItem(ToQString(name));
+        fileBox_->addItem(PathToQString(name));
         if (name == ChosenFile) fileBox_->setCurrentRow(fileBox_->count() - 1);
     }
     fileBox_->blockSignals(false);
@@ -159,7 +159,7 @@ void TDownloadDlg::hideEvent(QHideEvent* event) {
 
 void TDownloadDlg::FileBoxChange() {
     const QList<QListWidgetItem*> chosen = fileBox_->selectedItems();
-    if (!chosen.isEmpty()) ChosenFile = FromQString(chosen.front()->text());
+    if (!chosen.isEmpty()) ChosenFile = PathFromQString(chosen.front()->text());
     allFilesBox_->setChecked(false);
 }
 

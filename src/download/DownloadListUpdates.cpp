@@ -387,8 +387,7 @@ namespace {
 
 // The file is the one open in the program: it is updated in place, with no question.
 bool IsOpenFile(int kind, const std::string& file, bool allFiles) {
-    const size_t k = static_cast<size_t>(kind);
-    return !allFiles && FileOpen[k] && file == FileShortName[k] + "." + KindsTable.Extension[k];
+    return !allFiles && IsOpenFileName(kind, file);
 }
 
 } // namespace

@@ -60,7 +60,7 @@ TNumberEdit* ValueEdit(QWidget* parent, const char* name) {
 std::vector<std::string> OfferedNames(const QComboBox& box) {
     std::vector<std::string> names;
     for (int i = 0; i < box.count(); ++i)
-        names.push_back(FromQString(box.itemData(i).toString()));
+        names.push_back(PathFromQString(box.itemData(i).toString()));
     return names;
 }
 
@@ -243,8 +243,8 @@ void TDownloadNameDlg::Prepare() {
     chosenCode_ = Entry.Code.Str();
     codeTyped_->setText(ToQString(chosenCode_));
     nameEdit_->setText(ToQString(Entry.Name.Str()));
-    folderLabel_->setText(ToQString(Folder));
-    folderLabel_->setToolTip(ToQString("Current data source path [" + Folder + "]"));
+    folderLabel_->setText(PathToQString(Folder));
+    folderLabel_->setToolTip("Current data source path [" + PathToQString(Folder) + "]");
     folderLabel_->show();
     allFilesBox_->setText(QStringLiteral("All fi&les"));
     allFilesBox_->setChecked(false);
@@ -329,13 +329,13 @@ void TDownloadNameDlg::PrepareUpdateList() {
     }
     // The hints show the files as the box does, a refused day marked.
     const auto item = [this](int i) {
-        return i >= 0 && i < fileBox_->count() ? FromQString(fileBox_->itemText(i)) : "";
+        return i >= 0 && i < fileBox_->count() ? fileBox_->itemText(i) : QString();
     };
     const std::vector<std::string> files = OfferedNames(*fileBox_);
-    const std::string hint = "Update list from price file with ";
-    latestBtn_->setToolTip(ToQString(hint + "latest date [" + item(0) + "]"));
-    nextBtn_->setToolTip(ToQString(hint + "next date after current date [" +
-                                   item(NextFileIndex(files, listStyle_, ListDate)) + "]"));
+    const QString hint = "Update list from price file with ";
+    latestBtn_->setToolTip(hint + "latest date [" + item(0) + "]");
+    nextBtn_->setToolTip(hint + "next date after current date [" +
+                         item(NextFileIndex(files, listStyle_, ListDate)) + "]");
     latestBtn_->show();
     nextBtn_->show();
     nextBtn_->setChecked(true);
@@ -367,10 +367,10 @@ void TDownloadNameDlg::SelectFileKind() {
         Folder = DataPaths[FileKind];
         mask_ = std::string("*.") + KindsTable.Extension[FileKind];
         listStyle_ = 0;
-        folderLabel_->setText(ToQString(Folder));
-        folderLabel_->setToolTip(ToQString(std::string("Current ") +
-                                           KindsTable.FolderName[FileKind] + " files path [" +
-                                           Folder + "]"));
+        folderLabel_->setText(PathToQString(Folder));
+        folderLabel_->setToolTip(
+            ToQString(std::string("Current ") + KindsTable.FolderName[FileKind] + " files path [") +
+            PathToQString(Folder) + "]");
         LoadFiles("");
     }
     UpdateControls();
@@ -411,12 +411,13 @@ void TDownloadNameDlg::LoadFiles(const std::string& selectFile) {
     const std::string extension = mask_.substr(2);
     for (const std::string& name : days ? ListDayFiles(Folder, extension, listStyle_)
                                         : ListSourceFiles(Folder, extension, listStyle_)) {
-        fileBox_->addItem(ToQString(TidyPathCase(name) + (days ? RefusedMark(Folder, name) : "")),
-                          ToQString(name));
+        fileBox_->addItem(PathToQString(TidyPathCase(name)) +
+                              ToQString(days ? RefusedMark(Folder, name) : std::string()),
+                          PathToQString(name));
         if (SameNameNoCase(name, selectFile)) fileBox_->setCurrentIndex(fileBox_->count() - 1);
     }
     if (fileBox_->currentIndex() >= 0 &&
-        !SameNameNoCase(FromQString(fileBox_->currentData().toString()), selectFile))
+        !SameNameNoCase(PathFromQString(fileBox_->currentData().toString()), selectFile))
         fileBox_->setCurrentIndex(-1);
 }
 
@@ -472,7 +473,7 @@ int TDownloadNameDlg::FindCode(const std::vector<std::string>& codes, const std:
 // ---- Events ----
 
 void TDownloadNameDlg::FileBoxChange() {
-    File = fileBox_->currentIndex() >= 0 ? FromQString(fileBox_->currentData().toString()) : "";
+    File = fileBox_->currentIndex() >= 0 ? PathFromQString(fileBox_->currentData().toString()) : "";
     if (Mode == ModeAdd) LoadCodes(chosenCode_);
     codeBox_->setCurrentIndex(-1);
     nameEdit_->clear();
@@ -580,7 +581,7 @@ void TDownloadNameDlg::BrowseBtnClick() {
     }
     const fs::path path(chosen);
     Folder = path.parent_path().string();
-    folderLabel_->setText(ToQString(Folder));
+    folderLabel_->setText(PathToQString(Folder));
     LoadFiles(path.filename().string());
     File = path.filename().string();
     if (Mode == ModeAdd) LoadCodes(chosenCode_);

@@ -62,6 +62,15 @@ void TakeText(QLineEdit* edit, std::string& field, bool keepWhenEmpty = true) {
         field = text;
 }
 
+// A folder or file name is the file system's bytes; an emptied field goes back to the record's.
+void TakePath(QLineEdit* edit, std::string& field) {
+    const std::string path = PathFromQString(edit->text());
+    if (path.empty())
+        edit->setText(PathToQString(field));
+    else
+        field = path;
+}
+
 int FreqIndex(int days) {
     return days == 7 ? 1 : 0;
 }
@@ -192,7 +201,7 @@ QWidget* TExternalSourceDlg::MakeGeneralPage() {
         masterNameEdit_->setFocus();
     });
     connect(masterNameEdit_, &QLineEdit::editingFinished, this,
-            [this] { TakeText(masterNameEdit_, Source.ListFile); });
+            [this] { TakePath(masterNameEdit_, Source.ListFile); });
     connect(filePrefixEdit_, &QLineEdit::editingFinished, this,
             [this] { TakeText(filePrefixEdit_, Source.Prefix); });
     connect(sourcePathEdit_, &QLineEdit::editingFinished, this, &TExternalSourceDlg::PathDone);
@@ -436,20 +445,20 @@ void TExternalSourceDlg::RefNameDone() {
 }
 
 void TExternalSourceDlg::PathDone() {
-    std::string path = FromQString(sourcePathEdit_->text());
+    std::string path = PathFromQString(sourcePathEdit_->text());
     // A relative folder lies in the program's folder.
     if (!path.empty() && path.front() != '/') {
         path = AddBackslash(ProgPath()) + path;
-        sourcePathEdit_->setText(ToQString(path));
+        sourcePathEdit_->setText(PathToQString(path));
     }
-    TakeText(sourcePathEdit_, Source.Folder);
+    TakePath(sourcePathEdit_, Source.Folder);
 }
 
 void TExternalSourceDlg::SelectPathBtnClick() {
     std::string folder = Source.Folder;
     if (!BrowseForFolder(folder, "Select the folder for data download files", 0, this)) return;
     Source.Folder = folder;
-    sourcePathEdit_->setText(ToQString(folder));
+    sourcePathEdit_->setText(PathToQString(folder));
 }
 
 void TExternalSourceDlg::SaveFreqChanged() {
@@ -475,11 +484,11 @@ void TExternalSourceDlg::LoadRecord() {
     Source.DaysAvailable = std::max(1, Source.DaysAvailable);
     refNameEdit_->setText(ToQString(Source.Name));
     dummyItem_->setText(Source.Name.empty() ? QStringLiteral(" ") : ToQString(Source.Name));
-    masterNameEdit_->setText(ToQString(Source.ListFile));
+    masterNameEdit_->setText(PathToQString(Source.ListFile));
     downMethodBox_->setCurrentIndex(Source.Method == MethodInternet ? 1 : 0);
     dataFeedTypeBox_->setCurrentIndex(Source.DataFeed == FeedOCHLV ? 1 : 0);
     filePrefixEdit_->setText(ToQString(Source.Prefix));
-    sourcePathEdit_->setText(ToQString(Source.Folder));
+    sourcePathEdit_->setText(PathToQString(Source.Folder));
     for (QComboBox* box : {dDataLayoutBox_, nDataLayoutBox_}) {
         box->clear();
         box->addItems({QStringLiteral("Comma delimited"), QStringLiteral("Tab delimited"),

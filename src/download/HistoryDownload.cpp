@@ -9,6 +9,7 @@
 #include "MessageBox.h"
 #include "PriceDigitsQuestion.h"
 #include "PriceMerge.h"
+#include "Win1252.h"
 
 TDownHistoryDlg::TDownHistoryDlg(QWidget* owner) : owner_(owner) {}
 
@@ -36,6 +37,7 @@ void TDownHistoryDlg::DownloadHistory(const std::vector<std::string>& names,
 void TDownHistoryDlg::MergeDownloaded(const std::string& path, const std::string& name) {
     if (RunMergeFromFile(CompaniesFile, path, name, AskWidenRanges)) return;
     ShowTaskMessage("Download Price History",
-                    "No prices of " + name + " were merged from the downloaded file " + path + ".",
+                    "No prices of " + name + " were merged from the downloaded file " +
+                        FileNameText(path) + ".",
                     true, mbOK, mtWarning);
 }

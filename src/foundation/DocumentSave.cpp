@@ -10,6 +10,7 @@
 #include "OperationSettings.h"
 #include "SwitchServices.h"
 #include "TextCompare.h"
+#include "Win1252.h"
 
 namespace fs = std::filesystem;
 
@@ -37,32 +38,30 @@ void ReportFailure(int kind, const std::string& target, int status) {
     const std::string kindName = KindsTable.FolderName[static_cast<size_t>(kind)];
     ShowTaskMessage("Cannot Save File",
                     std::string(status == SaveDiscFull ? "Disc Full: " : "") + "Cannot save " +
-                        kindName + " file " + "\r\r" + target,
+                        kindName + " file " + "\r\r" + FileNameText(target),
                     true, mbOK, mtWarning);
 }
 
 // A read-only file is saved over only when the user agrees; automatic runs never ask.
 bool UserClearsReadOnly(const std::string& target) {
     if (GenSwitch().AutomaticMode()) return false;
-    const int answer =
-        ShowTaskMessage("File is Read Only",
-                        target + "\r" + "is set as Read Only. (You cannot save to it.)" + "\r\r" +
-                            "This may be deliberate or may be because you have just " +
-                            "transferred the file from another computer or disc." + "\r\r" +
-                            "If you save to this file you will overwrite the file " +
-                            "with any changes that you have just made." + "\r\r" +
-                            "Do you want to change the setting and save to this file?",
-                        false, mbYesNo, mtConfirmation);
+    const int answer = ShowTaskMessage(
+        "File is Read Only",
+        FileNameText(target) + "\r" + "is set as Read Only. (You cannot save to it.)" + "\r\r" +
+            "This may be deliberate or may be because you have just " +
+            "transferred the file from another computer or disc." + "\r\r" +
+            "If you save to this file you will overwrite the file " +
+            "with any changes that you have just made." + "\r\r" +
+            "Do you want to change the setting and save to this file?",
+        false, mbYesNo, mtConfirmation);
     return answer == mrYes;
 }
 
 } // namespace
 
-bool SaveFileOfKind(int kind, const std::string& path, const TKindWriter& writer) {
+bool SaveFileOfKind(int kind, const std::string& target, const TKindWriter& writer) {
     const int naming = NamingKind(kind);
-    if (path.empty() || naming < 1 || naming > KindCount) return false;
-    // The companies writer gives the file its kind's extension, whatever the name had.
-    const std::string target = naming == KindCompanies ? CompaniesFileTarget(path) : path;
+    if (target.empty() || naming < 1 || naming > KindCount) return false;
     if (IsFolder(target)) {
         ReportFailure(naming, target, SaveFailed);
         return false;
@@ -85,6 +84,14 @@ bool SaveFileOfKind(int kind, const std::string& path, const TKindWriter& writer
     }
     // Without the option no backup copy stays behind.
     if (!keepBackup && !backup.empty()) DeleteFileForced(backup);
-    if (kind <= KindCount) FileShortName[static_cast<size_t>(kind)] = FileNameNoExt(target);
+    return true;
+}
+
+bool SaveOpenDocument(int kind, const TKindWriter& writer) {
+    if (kind < 1 || kind > KindCount) return false;
+    const std::string target = DocumentFilePath(kind);
+    if (!SaveFileOfKind(kind, target, writer)) return false;
+    // A file read in another format is now the file of the kind's extension beside it.
+    SetDocumentFile(kind, target);
     return true;
 }

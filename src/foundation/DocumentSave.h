@@ -20,3 +20,6 @@ using TKindWriter = std::function<int(const std::string& path, const TBackupChai
 // refused; a read-only file is saved only when the user agrees to make it writable (never in
 // automatic mode).
 bool SaveFileOfKind(int kind, const std::string& path, const TKindWriter& writer);
+// Saves the open document of the kind (1 to 10) where it is kept (DocumentFilePath), without
+// recording it among the recent files; true when saved.
+bool SaveOpenDocument(int kind, const TKindWriter& writer);

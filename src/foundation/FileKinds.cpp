@@ -32,26 +32,22 @@ std::string BackupExtension(int kind) {
     return ext;
 }
 
-std::string CompaniesFileTarget(const std::string& fileName) {
-    const size_t slash = fileName.find_last_of('/');
-    const std::string folder = slash == std::string::npos ? "" : fileName.substr(0, slash + 1);
-    return folder + FileNameNoExt(fileName) + "." + KindsTable.Extension[KindCompanies];
-}
-
 namespace {
 
 // A file of an older format, the backup copy, or another program's file read as the kind.
 bool ReadInAnotherFormat(int kind, const std::string& extension) {
     static const std::set<std::string> portfolio{"ac6", "ac5", "ac4", "ac2", "acc", "qif"};
+    static const std::set<std::string> companies{"pr7", "pr6", "pr5", "pr4", "pr3", "pr2", "pri"};
     static const std::set<std::string> bank{"ba2", "ba1"};
     return extension == BackupExtension(kind) ||
            (kind == KindPortfolio && portfolio.count(extension) > 0) ||
+           (kind == KindCompanies && companies.count(extension) > 0) ||
            (kind == KindBank && bank.count(extension) > 0);
 }
 
 } // namespace
 
 bool SavesUnderOwnName(int kind, const std::string& fileName) {
-    if (kind < 1 || kind > KindCount || kind == KindCompanies) return false;
+    if (kind < 1 || kind > KindCount) return false;
     return !ReadInAnotherFormat(kind, LowCaseText(ExtNoDot(fileName)));
 }

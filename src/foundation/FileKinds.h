@@ -41,12 +41,7 @@ int KindOfFileName(const std::string& fileName);
 // The backup extension of a kind: its extension with the last character replaced by "x".
 std::string BackupExtension(int kind);
 
-// The file the companies writer writes for a name: its folder and its name without extension,
-// then the companies extension (".oc1"), whatever extension the name had.
-std::string CompaniesFileTarget(const std::string& fileName);
-
 // Whether a save writes a file of the kind back under this name. Not for a name of an older
 // format of the kind, of its backup copy or of another program's file read as one (".ac6",
-// ".bax", ".qif"): their save makes a file of the kind's own extension beside them; nor for a
-// companies file, whose writer always gives the file the kind's extension.
+// ".pr6", ".bax", ".qif"): their save makes a file of the kind's own extension beside them.
 bool SavesUnderOwnName(int kind, const std::string& fileName);

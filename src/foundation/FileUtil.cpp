@@ -12,6 +12,7 @@
 
 #include "Numbers.h"
 #include "TextCompare.h"
+#include "Win1252.h"
 
 namespace fs = std::filesystem;
 
@@ -49,12 +50,31 @@ std::string WithoutFinalSlash(const std::string& path) {
     return s;
 }
 
+} // namespace
+
+namespace {
+
+std::string StoredUnder(const std::string& stored, const std::string& path) {
+    std::error_code ec;
+    if (IsValidUtf8(stored) || std::filesystem::exists(path, ec)) return stored;
+    return Win1252ToUtf8(stored);
+}
+
+} // namespace
+
+std::string StoredPath(const std::string& path) {
+    return StoredUnder(path, path);
+}
+
+std::string StoredFileName(const std::string& folder, const std::string& name,
+                           const std::string& extension) {
+    return StoredUnder(name, (std::filesystem::path(folder) / (name + "." + extension)).string());
+}
+
 std::string FileNameOf(const std::string& path) {
     const size_t slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
-
-} // namespace
 
 bool ReadTextLine(std::istream& in, std::string& line) {
     if (!std::getline(in, line)) {

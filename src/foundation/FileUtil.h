@@ -35,6 +35,15 @@ bool DiskIsFull(const std::string& path);
 using TFreeSpaceQuery = std::uintmax_t (*)(const std::string& path);
 void SetFreeSpaceQuery(TFreeSpaceQuery query);
 
+// A path as a settings file holds it. Paths are kept as the file system has them (UTF-8); an
+// older settings file holds them as Windows-1252 text: such a path is taken in its UTF-8 form,
+// unless a file stands under its very bytes (one that an older version named so).
+std::string StoredPath(const std::string& path);
+// The same for a name, stored apart, of a file in the folder (a file of the extension).
+std::string StoredFileName(const std::string& folder, const std::string& name,
+                           const std::string& extension);
+// The name of the file without its folder.
+std::string FileNameOf(const std::string& path);
 // The file name without folder, cut before the first occurrence of its extension (counted to
 // at most 4 characters with its point).
 std::string FileNameNoExt(const std::string& path);

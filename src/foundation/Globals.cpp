@@ -100,14 +100,30 @@ void ClearFileStates() {
         texts->fill("");
 }
 
+void SetDocumentFile(int kind, const std::string& path) {
+    if (kind < 1 || kind > KindCount) return;
+    const auto k = static_cast<size_t>(kind);
+    FilePath[k] = path;
+    FileShortName[k] = FileNameNoExt(path);
+}
+
 std::string DocumentFileName(int kind) {
     if (kind < 1 || kind > KindCount) return "";
     const auto k = static_cast<size_t>(kind);
     const std::string& stored = FilePath[k];
+    // A name given apart from the path ("corrupt") is the name the file is saved under.
     if (!stored.empty() && FileNameNoExt(stored) == FileShortName[k] &&
         SavesUnderOwnName(kind, stored))
         return std::filesystem::path(stored).filename().string();
     return FileShortName[k] + "." + KindsTable.Extension[k];
+}
+
+std::string DocumentFilePath(int kind) {
+    if (kind < 1 || kind > KindCount) return "";
+    const std::string& stored = FilePath[static_cast<size_t>(kind)];
+    const std::string folder =
+        stored.empty() ? DataPaths[kind] : std::filesystem::path(stored).parent_path().string();
+    return AddBackslash(folder) + DocumentFileName(kind);
 }
 
 std::string ShownFileName(int kind) {
@@ -116,6 +132,16 @@ std::string ShownFileName(int kind) {
     const std::string ext = ExtNoDot(name);
     if (!SameTextNoCase(ext, KindsTable.Extension[static_cast<size_t>(kind)])) return name;
     return name.substr(0, name.size() - ext.size() - 1);
+}
+
+bool IsOpenFileName(int kind, const std::string& fileName) {
+    return kind >= 1 && kind <= KindCount && FileOpen[static_cast<size_t>(kind)] &&
+           SameTextNoCase(DocumentFileName(kind), fileName);
+}
+
+bool IsOpenFileNamed(int kind, const std::string& bareName) {
+    return kind >= 1 && kind <= KindCount &&
+           IsOpenFileName(kind, bareName + "." + KindsTable.Extension[static_cast<size_t>(kind)]);
 }
 
 void VarGloStartUp(const std::string& programFile) {

@@ -53,13 +53,29 @@ extern std::array<std::string, KindCount + 1> FileDescription; // at most 24 cha
 extern std::array<std::string, KindCount + 1> PrevFile;
 extern std::array<std::string, KindCount + 1> NextFile;
 
+// The open file of each kind is kept by its full path, FilePath: where it was opened from or
+// last saved to, under its own name and extension; FileShortName is that name without folder
+// and extension, by which data files name one another. The functions below are the one place
+// the open file's name is made from them.
+
+// The file of the kind is now the one at the path (opened, saved, created, renamed).
+void SetDocumentFile(int kind, const std::string& path);
 // The name, without folder, that the open file of the kind is saved under: the name it was
 // opened or last saved under ("anyb.2024" stays "anyb.2024"), but a file of an older format, a
-// backup copy or an imported file, and a companies file, take the kind's own extension.
+// backup copy or an imported file takes the kind's own extension, as its save writes it.
 std::string DocumentFileName(int kind);
+// Where a save of the open file of the kind writes: the folder it was opened from or last
+// saved in (the kind's data folder for a file with no place yet) and DocumentFileName.
+std::string DocumentFilePath(int kind);
 // The open file's name as titles show it: without the kind's own extension ("smith"), or whole
 // when it is saved under another ("anyb.2024").
 std::string ShownFileName(int kind);
+// Whether a file of the kind is open under the name (without folder; in any case).
+bool IsOpenFileName(int kind, const std::string& fileName);
+// Whether the bare name, as other files name a file of the kind (the name and the kind's
+// extension), is the open file of the kind. A file saved under another extension is named by
+// no other file.
+bool IsOpenFileNamed(int kind, const std::string& bareName);
 
 // The RPI (1) and CPI (2) tables.
 extern std::array<bool, 3> IndexLoaded;

@@ -147,8 +147,10 @@ void ReadLastFiles(const TIniFile& ini) {
     ForEachLastFileKey(files, TSectionReader(ini, SecLastFiles));
     // "-" marks an entry whose file went missing.
     for (TLastFileList* list : {&files.Portfolio, &files.Bank, &files.Companies})
-        for (TLastFile& entry : *list)
+        for (TLastFile& entry : *list) {
             if (entry.FileName == "-") entry = TLastFile{};
+            entry.FileName = StoredPath(entry.FileName);
+        }
     LastFiles = files;
 }
 

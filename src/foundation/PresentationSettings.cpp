@@ -1,6 +1,8 @@
 #include "PresentationSettings.h"
 
 #include "FileKinds.h"
+#include "FileUtil.h"
+#include "Folders.h"
 #include "Globals.h"
 #include "IniFile.h"
 #include "SettingsSection.h"
@@ -330,6 +332,8 @@ void ReadPresSetup(const TIniFile& ini) {
 
     TOptScreenSave screens;
     ForEachScreenKey(screens, TSectionReader(ini, SecScreenSave));
+    for (std::string& file : screens.ScreenFile)
+        file = StoredFileName(DataPaths[KindScreen], file, KindsTable.Extension[KindScreen]);
     ScreenSave = screens;
 
     TOptMiscPres misc;

@@ -7,6 +7,7 @@
 #include "Folders.h"
 #include "Globals.h"
 #include "SafeFile.h"
+#include "Win1252.h"
 
 namespace {
 
@@ -67,18 +68,18 @@ TPortSwitchServices& PortSwitch() {
 std::string MakeCaption(int kind, const std::string& title) {
     if (kind >= 1 && kind <= KindCount) {
         const auto k = static_cast<size_t>(kind);
-        if (!FileOpen[k]) return title;
+        if (!FileOpen[k]) return Win1252ToUtf8(title);
         std::string marks;
         if (!FileSaved[k]) marks += "+";
         if (FileLocked[k]) marks += "L";
-        std::string caption = title + ": " + ShownFileName(kind);
+        std::string caption = Win1252ToUtf8(title) + ": " + FileNameUtf8(ShownFileName(kind));
         if (!marks.empty()) caption += " (" + marks + ")";
         return caption;
     }
     if (kind == KindRpi || kind == KindCpi) {
         const auto t = static_cast<size_t>(kind - 100);
-        if (IndexLoaded[t] && !IndexSaved[t]) return title + " (+)";
+        if (IndexLoaded[t] && !IndexSaved[t]) return Win1252ToUtf8(title) + " (+)";
     }
-    return title;
+    return Win1252ToUtf8(title);
 }
 

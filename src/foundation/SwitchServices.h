@@ -168,9 +168,10 @@ public:
     }
 };
 
-// A window caption for a file kind: for kinds 1 to 10 with a file open, the title, ": " and the
-// file's short name, then "(+L)" marks for modified and locked; for the index tables (101, 102)
-// when loaded, " (+)" when modified; otherwise the title alone.
+// A window caption for a file kind, in UTF-8 as window titles take it: for kinds 1 to 10 with a
+// file open, the title (program text), ": " and the file's name as titles show it (the file
+// system's), then "(+L)" marks for modified and locked; for the index tables (101, 102) when
+// loaded, " (+)" when modified; otherwise the title alone.
 std::string MakeCaption(int kind, const std::string& title);
 
 class TDownSwitchServices {

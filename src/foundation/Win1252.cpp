@@ -175,3 +175,24 @@ std::string UnicodeName(char32_t codePoint) {
     std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(codePoint));
     return name;
 }
+
+std::string FileNameText(const std::string& name) {
+    return IsValidUtf8(name) ? Utf8ToWin1252(name) : name;
+}
+
+std::string FileNameUtf8(const std::string& name) {
+    return IsValidUtf8(name) ? name : Win1252ToUtf8(name);
+}
+
+std::string TextFileName(const std::string& text) {
+    return Win1252ToUtf8(text);
+}
+
+std::string CutUtf8(const std::string& text, size_t bytes) {
+    if (text.size() <= bytes) return text;
+    size_t end = bytes;
+    // Continuation bytes (10xxxxxx) belong to the character that starts before them.
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+        --end;
+    return text.substr(0, end);
+}

@@ -3,6 +3,7 @@
 // Texts inside the program are Windows-1252 bytes, as in the data files; these convert them
 // for the user interface and for exported text, which are UTF-8.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,3 +53,15 @@ std::string OutsideTextToUtf8(std::string_view bytes);
 
 // A character named for a message: "U+0141".
 std::string UnicodeName(char32_t codePoint);
+
+// File names and paths are the file system's bytes (UTF-8 on a desktop), not program text.
+// A name as program text, for a message or a report: converted where it is UTF-8 (characters
+// Windows-1252 lacks become "?"); a name of other bytes is kept as it is.
+std::string FileNameText(const std::string& name);
+// A file name as UTF-8 text to show: a name of other bytes (written by an older version, or
+// copied from Windows) is taken as Windows-1252.
+std::string FileNameUtf8(const std::string& name);
+// A file name made from program text (a security's name, a report's title): its UTF-8 form.
+std::string TextFileName(const std::string& text);
+// The longest start of a UTF-8 text of at most that many bytes that ends on a whole character.
+std::string CutUtf8(const std::string& text, size_t bytes);

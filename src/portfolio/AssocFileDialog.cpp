@@ -82,16 +82,15 @@ void TAssocFileDlg::PrepareDialog() {
     nameBox_->clear();
     nameBox_->setEditable(Mode == 2);
     if (Mode == 2) {
-        nameBox_->setEditText(ToQString(Entry.FileName));
+        nameBox_->setEditText(PathToQString(Entry.FileName));
     } else {
-        const std::string own = FileShortName[KindPortfolio] + "." + ext;
         for (const std::string& file : DataFilesOfKind(Kind))
-            if (Kind != KindPortfolio || !SameTextNoCase(file, own))
-                nameBox_->addItem(ToQString(file));
+            if (Kind != KindPortfolio || !IsOpenFileName(KindPortfolio, file))
+                nameBox_->addItem(PathToQString(file));
         nameBox_->setCurrentIndex(
-            Entry.FileName.empty()
-                ? -1
-                : nameBox_->findText(ToQString(Entry.FileName + "." + ext), Qt::MatchFixedString));
+            Entry.FileName.empty() ? -1
+                                   : nameBox_->findText(PathToQString(Entry.FileName + "." + ext),
+                                                        Qt::MatchFixedString));
     }
     description_->setText(
         Entry.FileName.empty() ? QString() : ToQString(FileDescription(Kind, Entry.FileName)));
@@ -123,14 +122,14 @@ void TAssocFileDlg::FormShow() {
 
 // A file already on the list is refused, whatever the case of its name.
 void TAssocFileDlg::NameBoxChange() {
-    const std::string name = FileNameNoExt(FromQString(nameBox_->currentText()));
+    const std::string name = FileNameNoExt(PathFromQString(nameBox_->currentText()));
     if (!name.empty() && List().FileInUse(name, Entry.FileName)) {
         ShowStandardMessage(0);
         const std::string ext = KindsTable.Extension[Kind];
         nameBox_->setCurrentIndex(
-            Entry.FileName.empty()
-                ? -1
-                : nameBox_->findText(ToQString(Entry.FileName + "." + ext), Qt::MatchFixedString));
+            Entry.FileName.empty() ? -1
+                                   : nameBox_->findText(PathToQString(Entry.FileName + "." + ext),
+                                                        Qt::MatchFixedString));
     } else if (!name.empty()) {
         Entry.FileName = name;
         description_->setText(ToQString(FileDescription(Kind, name)));

@@ -28,6 +28,7 @@
 #include "Portfolio.h"
 #include "PresentationSettings.h"
 #include "QtText.h"
+#include "Win1252.h"
 
 // ---- Kind, security, date and reference ----
 
@@ -296,6 +297,6 @@ void TDividendDlg::SelectBankItemClick() {
 void TDividendDlg::DiviBankExit() {
     const int item = diviBank_->currentIndex();
     Dividend.BankFile =
-        item <= 0 ? "-" : FileNameNoExt(FromQString(diviBank_->currentText())).substr(0, 16);
+        item <= 0 ? "-" : CutUtf8(FileNameNoExt(PathFromQString(diviBank_->currentText())), 16);
     EntryOK = true;
 }

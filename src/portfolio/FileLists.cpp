@@ -37,7 +37,7 @@ void ShowDataFolder(QLabel* label, int kind, int width) {
     std::error_code ec;
     const std::string& folder = DataPaths[kind];
     const bool exists = std::filesystem::is_directory(folder, ec);
-    const QString text = (exists ? QString() : QStringLiteral("(?) ")) + ToQString(folder);
+    const QString text = (exists ? QString() : QStringLiteral("(?) ")) + PathToQString(folder);
     label->setText(label->fontMetrics().elidedText(text, Qt::ElideMiddle, width));
 }
 
@@ -53,24 +53,24 @@ void FillFileList(QComboBox* list, const char* first, const TAssocFiles& assoc, 
         files = DataFilesOfKind(kind);
     }
     // Shares are not transferred from the open portfolio to itself: it is not offered.
-    const std::string own = FileShortName[KindPortfolio] + "." + Extension(KindPortfolio);
     for (const std::string& file : files)
-        if (kind != KindPortfolio || !FileOpen[KindPortfolio] || !SameTextNoCase(file, own))
-            list->addItem(ToQString(file));
+        if (kind != KindPortfolio || !IsOpenFileName(KindPortfolio, file))
+            list->addItem(PathToQString(file));
 }
 
 int ItemOfFile(const QComboBox* list, const std::string& name, int kind) {
     const std::string wanted = name + "." + Extension(kind);
     for (int i = 1; i < list->count(); ++i)
-        if (SameTextNoCase(FromQString(list->itemText(i)), wanted)) return i;
+        if (SameTextNoCase(PathFromQString(list->itemText(i)), wanted)) return i;
     return 0;
 }
 
 std::string DefaultBankFile() {
     const TAssocFiles& banks = *CurrentPortfolio.BankFiles;
     // A bank file left open from other work is not the portfolio's account.
-    if (FileOpen[KindBank] && (banks.Count == 0 || banks.FileInUse(FileShortName[KindBank], "")))
-        return FileShortName[KindBank];
+    const std::string& open = FileShortName[KindBank];
+    if (IsOpenFileNamed(KindBank, open) && (banks.Count == 0 || banks.FileInUse(open, "")))
+        return open;
     return banks.Count > 0 ? banks.Entries[1].FileName : "";
 }
 

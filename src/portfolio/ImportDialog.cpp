@@ -24,6 +24,7 @@
 #include "Portfolio.h"
 #include "QtText.h"
 #include "SwitchServices.h"
+#include "Win1252.h"
 
 namespace {
 
@@ -240,15 +241,15 @@ bool IsOpenPortfolioFile(const std::string& folder, const std::string& name) {
 
 void TImportPortDlg::FillFileList() {
     pathLabel_->setText(pathLabel_->fontMetrics().elidedText(
-        ToQString(ImportFolder), Qt::ElideMiddle,
+        PathToQString(ImportFolder), Qt::ElideMiddle,
         std::max(fileBox_->width(), fileBox_->minimumWidth())));
-    pathLabel_->setToolTip(ToQString(ImportFolder));
+    pathLabel_->setToolTip(PathToQString(ImportFolder));
     fileBox_->blockSignals(true);
     fileBox_->clear();
     const std::vector<std::string> names = FilesWithExtension(ImportFolder, ImportExtension);
     for (const std::string& name : names) {
         if (IsOpenPortfolioFile(ImportFolder, name)) continue;
-        fileBox_->addItem(ToQString(name));
+        fileBox_->addItem(PathToQString(name));
         if (name == ImportFileName) fileBox_->setCurrentRow(fileBox_->count() - 1);
     }
     fileBox_->blockSignals(false);
@@ -322,7 +323,7 @@ void TImportPortDlg::AutoDetect() {
     separatorBox_->setCurrentIndex(choice.Separator);
     layoutBox_->setCurrentIndex(choice.Layout);
     nameBox_->setCurrentText(choice.Layout == 0 || choice.Layout == 2
-                                 ? ToQString(FileNameNoExt(ImportFileName))
+                                 ? PathToQString(FileNameNoExt(ImportFileName))
                                  : QString());
     ApplyLayout();
     ParseFile();
@@ -363,7 +364,7 @@ void TImportPortDlg::ChooseFile(const std::string& name) {
 
 void TImportPortDlg::FileBoxChange() {
     const QList<QListWidgetItem*> chosen = fileBox_->selectedItems();
-    if (!chosen.isEmpty()) ChooseFile(FromQString(chosen.front()->text()));
+    if (!chosen.isEmpty()) ChooseFile(PathFromQString(chosen.front()->text()));
 }
 
 void TImportPortDlg::ViewBtnClick() {
@@ -425,7 +426,7 @@ void TImportPortDlg::CopyRows() {
     // Rows without a name of their own go under the name typed in "Copy to", for dividends as
     // for transactions, else under the file's name.
     const std::string typed = FromQString(nameBox_->currentText());
-    const std::string name = typed.empty() ? FileNameNoExt(ImportFileName) : typed;
+    const std::string name = typed.empty() ? FileNameText(FileNameNoExt(ImportFileName)) : typed;
     const TImportResult result =
         Mode() == ImportTransactionsMode
             ? CopyImportedTransactions(CurrentPortfolio, name, priceInBox_->currentIndex() == 1)

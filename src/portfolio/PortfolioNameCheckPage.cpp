@@ -127,8 +127,7 @@ void TCheckPortNames::OpenBtnClick() {
     if (path.empty()) return;
     TPortSwitch& port = TPortSwitch::Instance();
     // The open file is shown as it is: opening it again would lose its unsaved changes.
-    const bool isOpen = FileOpen[KindPortfolio] &&
-                        SameTextNoCase(FileNameNoExt(path), FileShortName[KindPortfolio]);
+    const bool isOpen = IsOpenFileName(KindPortfolio, FileNameOf(path));
     if (!isOpen && !GenSwitch().OpenNamedFile(KindPortfolio, path)) return;
     port.OpenSecurities();
     port.LocateSecurity(row.Name.Str(), row.Text[0].Str());

@@ -352,8 +352,7 @@ void TEnterPortPrices::CopyToCompaniesFiles() {
     const bool totalsChosen =
         !dialog.AllFiles && LowCaseText(FileNameNoExt(dialog.ChosenFile)) == LowCaseText(totalFile);
     const bool openFileChosen =
-        !dialog.AllFiles && FileOpen[KindCompanies] &&
-        FileShortName[KindCompanies] + "." + CompaniesExtension() == dialog.ChosenFile;
+        !dialog.AllFiles && IsOpenFileName(KindCompanies, dialog.ChosenFile);
     // Prices never go into the totals file; into a file other than the open one only once the
     // open one is safe.
     const bool copy =

@@ -291,7 +291,7 @@ void TEnterPortPrices::CreatePageItems() {
 // ---- Captions, contents and status ----
 
 void TEnterPortPrices::Retitle() {
-    setWindowTitle(ToQString(MakeCaption(KindPortfolio, "Portfolio Update")));
+    setWindowTitle(QString::fromStdString(MakeCaption(KindPortfolio, "Portfolio Update")));
 }
 
 void TEnterPortPrices::ShowTitle() {
@@ -512,8 +512,7 @@ void TEnterPortPrices::ShowStopBtnClick() {
     if (FileLocked[KindPortfolio])
         ShowTaskMessage("Portfolio File Locked", "File is locked. No stop losses will be shown.",
                         true, mbOK, mtWarning);
-    TPortSwitch::Instance().ShowStopLossAlarms(
-        FileShortName[KindPortfolio] + "." + KindsTable.Extension[KindPortfolio], true);
+    TPortSwitch::Instance().ShowStopLossAlarms(DocumentFileName(KindPortfolio), true);
 }
 
 void TEnterPortPrices::PlotTotalBtnClick() {

@@ -22,6 +22,7 @@
 #include "QtText.h"
 #include "SwitchServices.h"
 #include "TextCompare.h"
+#include "Win1252.h"
 
 namespace {
 
@@ -69,13 +70,13 @@ void TSelectPricesFileDialog::hideEvent(QHideEvent* event) {
 }
 
 void TSelectPricesFileDialog::FormActivate() {
-    ChosenFile = FileOpen[KindCompanies] ? FileShortName[KindCompanies] + "." + Extension() : "";
+    ChosenFile = FileOpen[KindCompanies] ? DocumentFileName(KindCompanies) : "";
     fileBox_->clear();
     for (const std::string& file : DataFilesOfKind(KindCompanies))
-        fileBox_->addItem(ToQString(file));
+        fileBox_->addItem(PathToQString(file));
     ShowDataFolder(pathLabel_, KindCompanies,
                    std::max(fileBox_->width(), fileBox_->minimumWidth()));
-    fileBox_->setCurrentIndex(fileBox_->findText(ToQString(ChosenFile), Qt::MatchExactly));
+    fileBox_->setCurrentIndex(fileBox_->findText(PathToQString(ChosenFile), Qt::MatchExactly));
     if (fileBox_->currentIndex() < 0) ChosenFile.clear();
     fileBox_->setFocus();
 }
@@ -86,7 +87,7 @@ void TSelectPricesFileDialog::FormDeactivate() {
 
 void TSelectPricesFileDialog::FileBoxChange() {
     if (fileBox_->currentIndex() < 0) return;
-    ChosenFile = FromQString(fileBox_->currentText()).substr(0, 16);
+    ChosenFile = CutUtf8(PathFromQString(fileBox_->currentText()), 16);
 }
 
 bool TSelectPricesFileDialog::RefuseIndexFile(const std::string& stem, const char* heading,
@@ -104,8 +105,7 @@ void TSelectPricesFileDialog::OKBtnClick() {
     if (RefuseIndexFile("rpi", "Cannot Add Security", "RPI") ||
         RefuseIndexFile("cpi", "Cannot Add Security", "CPI"))
         return;
-    const std::string stem = FileNameNoExt(ChosenFile);
-    if (!FileOpen[KindCompanies] || !SameTextNoCase(stem, FileShortName[KindCompanies])) {
+    if (!IsOpenFileName(KindCompanies, ChosenFile)) {
         // The open companies file is offered for saving before another takes its place.
         const std::string path = AddBackslash(DataPaths[KindCompanies]) + ChosenFile;
         const bool opened = GenSwitch().OpenNamedFile(KindCompanies, path);
@@ -118,7 +118,7 @@ void TSelectPricesFileDialog::OKBtnClick() {
     }
     if (Companies.Prices.CompanyCount >= MaxCompanies) {
         ShowTaskMessage("Companies File Full",
-                        "Companies file [" + ChosenFile + "] is full." + "\r\r" +
+                        "Companies file [" + FileNameText(ChosenFile) + "] is full." + "\r\r" +
                             "Cannot add security name.",
                         true, mbOK, mtWarning);
         fileBox_->setFocus();

@@ -116,7 +116,7 @@ void TBW2AssocFileDlg::FormShow() {
     lExtension_->setText(ToQString("[." + BankExtension + "]"));
     fileList_->clear();
     for (const std::string& file : DataFilesOfKind(KindBank))
-        fileList_->addItem(ToQString(file));
+        fileList_->addItem(PathToQString(file));
     ShowDataFolder(lFilePath_, KindBank, fileList_->width());
     nameEdit_->setText(ToQString(ProposedName));
     descEdit_->setText(ToQString(AccountDescription));

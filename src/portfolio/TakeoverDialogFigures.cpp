@@ -38,6 +38,7 @@
 #include "TextCompare.h"
 #include "TransactionEntry.h"
 #include "TransactionStore.h"
+#include "Win1252.h"
 
 namespace {
 
@@ -415,7 +416,7 @@ void TMergeTakeDlg::SelectBankItemClick() {
 void TMergeTakeDlg::TransBankChange() {
     const int item = transBank_->currentIndex();
     Records.WorkRec.BankFile =
-        item <= 0 ? "-" : FileNameNoExt(FromQString(transBank_->currentText())).substr(0, 16);
+        item <= 0 ? "-" : CutUtf8(FileNameNoExt(PathFromQString(transBank_->currentText())), 16);
     BankAccount.ReadEntryDateRule(Records.WorkRec.BankFile.Str(), BankDelay, CountWeekends);
     SetBankEntryDate();
 }

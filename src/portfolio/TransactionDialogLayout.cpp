@@ -248,14 +248,16 @@ void TTransactionDlg::SelectPortsItemClick() {
 
 void TTransactionDlg::TransBankChange() {
     const int item = transBank_->currentIndex();
-    Transaction.BankFile = item <= 0 ? "-" : FileNameNoExt(FromQString(transBank_->currentText()));
+    Transaction.BankFile =
+        item <= 0 ? "-" : FileNameNoExt(PathFromQString(transBank_->currentText()));
     BankAccount.ReadEntryDateRule(Transaction.BankFile.Str(), EntryDelay, CountWeekends);
     SetBankEntryDate();
 }
 
 void TTransactionDlg::TransPortChange() {
     const int item = transPort_->currentIndex();
-    Transaction.BankFile = item <= 0 ? "-" : FileNameNoExt(FromQString(transPort_->currentText()));
+    Transaction.BankFile =
+        item <= 0 ? "-" : FileNameNoExt(PathFromQString(transPort_->currentText()));
 }
 
 void TTransactionDlg::SetBankEntryDate() {

@@ -9,6 +9,7 @@
 #include "ReportChoices.h"
 #include "ReportView.h"
 #include "SwitchServices.h"
+#include "Win1252.h"
 
 namespace {
 
@@ -46,7 +47,8 @@ void TCGTReportWindow::ShowActiveName() {
 }
 
 std::string TCGTReportWindow::Identifier() const {
-    return std::string(KindsTable.FolderName[KindPortfolio]) + ": " + FileShortName[KindPortfolio];
+    return std::string(KindsTable.FolderName[KindPortfolio]) + ": " +
+           FileNameText(ShownFileName(KindPortfolio));
 }
 
 void TCGTReportWindow::FormActivate() {

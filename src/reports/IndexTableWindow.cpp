@@ -185,8 +185,8 @@ void TEnterIndex::SetIndexKind(int kind) {
 
 void TEnterIndex::UpdateCaption() {
     const int fileKind = kind_ == IndexKindCpi ? KindCpi : KindRpi;
-    setWindowTitle(
-        ToQString(MakeCaption(fileKind, kind_ == IndexKindCpi ? "Enter CPI" : "Enter RPI")));
+    setWindowTitle(QString::fromStdString(
+        MakeCaption(fileKind, kind_ == IndexKindCpi ? "Enter CPI" : "Enter RPI")));
 }
 
 void TEnterIndex::ShowModestyPanel() {

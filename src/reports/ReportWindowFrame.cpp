@@ -19,6 +19,7 @@
 #include "QtText.h"
 #include "ReportView.h"
 #include "SwitchServices.h"
+#include "Win1252.h"
 
 namespace {
 
@@ -215,7 +216,7 @@ void TReportWindowFrame::RebuildReport() {
 }
 
 void TReportWindowFrame::UpdateCaption() {
-    setWindowTitle(ToQString(MakeCaption(options_.FileKind, report_->Title)));
+    setWindowTitle(QString::fromStdString(MakeCaption(options_.FileKind, report_->Title)));
 }
 
 void TReportWindowFrame::ApplySettings() {
@@ -229,7 +230,7 @@ void TReportWindowFrame::RefreshLayout() {
 
 std::string TReportWindowFrame::Identifier() const {
     const int kind = options_.FileKind;
-    return FileShortName[kind] + ": " + FileDescription[kind].substr(0, 24);
+    return FileNameText(ShownFileName(kind)) + ": " + FileDescription[kind].substr(0, 24);
 }
 
 int TReportWindowFrame::PrintOrSave(int separatorKind, const std::string& fileName, int copies) {

@@ -6,7 +6,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -22,6 +21,7 @@
 #include <QVBoxLayout>
 
 #include "DesktopFonts.h"
+#include "DialogFields.h"
 #include "EditKeys.h"
 #include "FileUtil.h"
 #include "Folders.h"
@@ -31,7 +31,7 @@
 namespace {
 
 QString PathText(const std::string& path) {
-    return QFile::decodeName(path.c_str());
+    return PathToQString(path);
 }
 
 struct TFilterEntry {
@@ -76,6 +76,10 @@ TBackupDlg::TBackupDlg(QWidget* parent, bool restoreMode)
     setObjectName(QStringLiteral("TBackupDlg"));
     ApplyClassicFont(*this);
     BuildControls();
+}
+
+TBackupDlg::~TBackupDlg() {
+    DisconnectFields(this);
 }
 
 void TBackupDlg::BuildControls() {
@@ -342,7 +346,9 @@ void TBackupDlg::BuildFileList() {
             const TBackupListing listing = ListBackupFiles(folder, masks);
             for (const TListedFile& file : listing.Files) {
                 fileBox_->addItem(PathText(TidyPathCase(file.Name)));
-                fileBox_->item(fileBox_->count() - 1)->setData(Qt::UserRole, PathText(file.Name));
+                // The name as the file system has it, whatever the list shows.
+                fileBox_->item(fileBox_->count() - 1)
+                    ->setData(Qt::UserRole, QByteArray::fromStdString(file.Name));
                 SourceFolders.push_back(folder);
                 sizes_.push_back(CountedSize(file.Size));
             }
@@ -459,9 +465,10 @@ void TBackupDlg::ApplyRestoreFilter() {
     lFilter_->setEnabled(any);
 }
 
+// Files are restored into the kind's own folder, never another: one that is missing is made
+// at OK, when the user agrees (OKBtnClick).
 void TBackupDlg::ApplyRestoreTarget() {
     ToPath = BackupKindFolder(RestoreKind());
-    if (!FolderOrDriveExists(ToPath)) ToPath = DriveRoot(ToPath);
     pathTo_->setText(PathText(ToPath));
 }
 

@@ -23,6 +23,7 @@ class TBackupDlg : public QDialog {
 public:
     // The mode is set before the dialog is shown: false backup, true restore.
     explicit TBackupDlg(QWidget* parent = nullptr, bool restoreMode = false);
+    ~TBackupDlg() override;
 
     bool RestoreMode = false;
     std::string FromPath;

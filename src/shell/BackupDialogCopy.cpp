@@ -6,7 +6,6 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,20 +18,36 @@
 #include "Folders.h"
 #include "HelpTopic.h"
 #include "MessageBox.h"
+#include "QtText.h"
 #include "SetupFile.h"
+#include "Win1252.h"
 
 namespace {
 
 std::string FieldPath(const QLineEdit* field) {
-    return QFile::encodeName(field->text().trimmed()).toStdString();
+    return PathFromQString(field->text().trimmed());
 }
 
 const char* const PutBackText = "If the program is on a removable disc / card you will need to "
                                 "put that back in the computer now.";
 
 void NoSuchFolder(const std::string& path) {
-    ShowTaskMessage("No Such Folder", path + "\r\r" + "This folder does not exist.", true, mbOK,
-                    mtWarning);
+    ShowTaskMessage("No Such Folder", FileNameText(path) + "\r\r" + "This folder does not exist.",
+                    true, mbOK, mtWarning);
+}
+
+bool AskCreateFolder(const std::string& path) {
+    return ShowTaskMessage("No Such Folder",
+                           FileNameText(path) + "\r\r" +
+                               "This folder does not exist. Do you want to create it?",
+                           true, mbYesNo, mtWarning) == mrYes;
+}
+
+void CannotCreateFolder(const std::string& path) {
+    ShowTaskMessage("Cannot Create Folder",
+                    FileNameText(path) + "\r\r" + "Cannot create the new folder." + "\r\r" +
+                        "The disc may be write protected or read only.",
+                    true, mbOK, mtWarning);
 }
 
 bool TargetExists(const std::string& path) {
@@ -57,7 +72,7 @@ void TBackupDlg::Path_FromExit() {
         pathFrom_->clear();
     }
     if (pathFrom_->text().trimmed().isEmpty())
-        pathFrom_->setText(QFile::decodeName(FromPath.c_str()));
+        pathFrom_->setText(PathToQString(FromPath));
     else
         FromPath = FieldPath(pathFrom_);
     if (RestoreMode) ApplyRestoreFilter();
@@ -68,28 +83,23 @@ void TBackupDlg::Path_ToExit() {
     if (copying_) return;
     const std::string path = FieldPath(pathTo_);
     if (!path.empty() && IsMissingDrive(path)) {
-        ShowTaskMessage("Drive Unavailable", path + "\r\r" + PutBackText, true, mbOK, mtWarning);
+        ShowTaskMessage("Drive Unavailable", FileNameText(path) + "\r\r" + PutBackText, true, mbOK,
+                        mtWarning);
         pathTo_->clear();
     } else if (!path.empty() && !FolderOrDriveExists(path)) {
         if (path.front() != '/') {
             // A folder is named from the root: a name alone says nothing of where it would go.
             NoSuchFolder(path);
             pathTo_->clear();
-        } else if (ShowTaskMessage("No Such Folder",
-                                   path + "\r\r" +
-                                       "This folder does not exist. Do you want to create it?",
-                                   true, mbYesNo, mtWarning) != mrYes) {
+        } else if (!AskCreateFolder(path)) {
             pathTo_->clear();
         } else if (!MakeFolder(path)) {
-            ShowTaskMessage("Cannot Create Folder",
-                            path + "\r\r" + "Cannot create the new folder." + "\r\r" +
-                                "The disc may be write protected or read only.",
-                            true, mbOK, mtWarning);
+            CannotCreateFolder(path);
             pathTo_->clear();
         }
     }
     if (pathTo_->text().trimmed().isEmpty())
-        pathTo_->setText(QFile::decodeName(ToPath.c_str()));
+        pathTo_->setText(PathToQString(ToPath));
     else
         ToPath = FieldPath(pathTo_);
 }
@@ -98,7 +108,7 @@ void TBackupDlg::SelectFromBtnClick() {
     std::string folder = FromPath;
     if (!BrowseForFolder(folder, "Select the folder to backup files from", 0, this)) return;
     FromPath = folder;
-    pathFrom_->setText(QFile::decodeName(FromPath.c_str()));
+    pathFrom_->setText(PathToQString(FromPath));
     if (RestoreMode) ApplyRestoreFilter();
     BuildFileList();
 }
@@ -107,7 +117,7 @@ void TBackupDlg::SelectToBtnClick() {
     std::string folder = ToPath;
     if (!BrowseForFolder(folder, "Select the folder to backup files to", 0, this)) return;
     ToPath = folder;
-    pathTo_->setText(QFile::decodeName(ToPath.c_str()));
+    pathTo_->setText(PathToQString(ToPath));
     BuildFileList();
 }
 
@@ -134,6 +144,20 @@ void TBackupDlg::OKBtnClick() {
         SetFocusSafe(empty);
         ShowStandardMessage(2);
         return;
+    }
+    // The folder the files go to is made when it is missing, with the user's consent: a data
+    // folder not made yet is the usual place to restore into.
+    if (!FolderOrDriveExists(ToPath)) {
+        if (!AskCreateFolder(ToPath)) {
+            SetFocusSafe(pathTo_);
+            return;
+        }
+        ForceFolders(ToPath);
+        if (!FolderOrDriveExists(ToPath)) {
+            CannotCreateFolder(ToPath);
+            SetFocusSafe(pathTo_);
+            return;
+        }
     }
     if (IsSameFile(FromPath, ToPath) || FromPath == ToPath) {
         const std::string word = RestoreMode ? "restore" : "backup";
@@ -208,7 +232,7 @@ void TBackupDlg::CopySelectedFiles(std::vector<std::string>& sameFiles,
 bool TBackupDlg::CopyListedFile(int index, int done, int count, std::vector<std::string>& sameFiles,
                                 std::vector<std::string>& leftOut) {
     const std::string listed =
-        QFile::encodeName(fileBox_->item(index)->data(Qt::UserRole).toString()).toStdString();
+        fileBox_->item(index)->data(Qt::UserRole).toByteArray().toStdString();
     const std::string target = AddBackslash(ToPath) + RestoredFileName(listed);
     lCopying_->setText(QStringLiteral("Copying: ") + fileBox_->item(index)->text());
     lCopied_->setText(QStringLiteral("(%1 of %2)").arg(done).arg(count));
@@ -217,13 +241,13 @@ bool TBackupDlg::CopyListedFile(int index, int done, int count, std::vector<std:
     const std::string folder = RestoreMode ? FromPath : SourceFolders.at(size_t(index));
     const std::string source = AddBackslash(folder) + listed;
     if (IsSameFile(source, target)) {
-        sameFiles.push_back(listed);
+        sameFiles.push_back(FileNameText(listed));
         return true;
     }
     // Taken over since it was listed (a link or another account's file in its place): it is
     // left out as the list would have left it out, and named at the end.
     if (std::string why = LeftOutReason(source); !why.empty()) {
-        leftOut.push_back(listed + " (" + why + ")");
+        leftOut.push_back(FileNameText(listed) + " (" + why + ")");
         return true;
     }
     if (TargetExists(target)) {
@@ -239,9 +263,9 @@ bool TBackupDlg::CopyListedFile(int index, int done, int count, std::vector<std:
     }
     const TCopyResult result = CopyDataFile(source, target);
     if (RestoreMode && result.Outcome == TCopyOutcome::Copied) openFiles_.Take(target);
-    if (result.Outcome == TCopyOutcome::SameFile) sameFiles.push_back(listed);
+    if (result.Outcome == TCopyOutcome::SameFile) sameFiles.push_back(FileNameText(listed));
     if (result.Outcome == TCopyOutcome::LeftOut)
-        leftOut.push_back(listed + " (" + result.Reason + ")");
+        leftOut.push_back(FileNameText(listed) + " (" + result.Reason + ")");
     if (result.Outcome == TCopyOutcome::Copied || result.Outcome == TCopyOutcome::SameFile ||
         result.Outcome == TCopyOutcome::LeftOut)
         return true;
@@ -250,7 +274,7 @@ bool TBackupDlg::CopyListedFile(int index, int done, int count, std::vector<std:
 
 bool TBackupDlg::ConfirmOverwrite(const std::string& target) {
     switch (ShowTaskMessage("File Already Exists",
-                            target + "\r\r" + "This file already exists." + "\r\r" +
+                            FileNameText(target) + "\r\r" + "This file already exists." + "\r\r" +
                                 "Replace existing file?",
                             true, mbYesNoCancel, mtConfirmation)) {
     case mrYes:
@@ -269,28 +293,29 @@ bool TBackupDlg::ReportFailure(const TCopyResult& result, const std::string& sou
     int answer = mrCancel;
     switch (result.Outcome) {
     case TCopyOutcome::ReadFailed:
-        answer =
-            ShowTaskMessage("Cannot Read File",
-                            "Cannot read from " +
-                                AddBackslash(std::filesystem::path(source).parent_path().string()) +
-                                "\r\r" + result.Reason + "\r\r" + PutBackText,
-                            true, mbOKCancel, mtWarning);
+        answer = ShowTaskMessage(
+            "Cannot Read File",
+            "Cannot read from " +
+                FileNameText(AddBackslash(std::filesystem::path(source).parent_path().string())) +
+                "\r\r" + result.Reason + "\r\r" + PutBackText,
+            true, mbOKCancel, mtWarning);
         break;
     case TCopyOutcome::WriteFailed:
-        answer = ShowTaskMessage("Cannot Write File",
-                                 targetFolder + "\r\r" + "Cannot write to this folder." + "\r\r" +
-                                     result.Reason + "\r\r" +
-                                     "If the destination folder is on a removable disc / card "
-                                     "you will need to put that back in the computer now.",
-                                 true, mbOKCancel, mtWarning);
+        answer =
+            ShowTaskMessage("Cannot Write File",
+                            FileNameText(targetFolder) + "\r\r" + "Cannot write to this folder." +
+                                "\r\r" + result.Reason + "\r\r" +
+                                "If the destination folder is on a removable disc / card "
+                                "you will need to put that back in the computer now.",
+                            true, mbOKCancel, mtWarning);
         break;
     case TCopyOutcome::DiscFull:
         answer = ShowTaskMessage("Disc Full", "Disc is full.\r\rPut in another formatted disc.",
                                  true, mbOKCancel, mtConfirmation);
         break;
     default:
-        answer = ShowTaskMessage("Cannot Copy File", target + "\r\r" + result.Reason, true,
-                                 mbOKCancel, mtWarning);
+        answer = ShowTaskMessage("Cannot Copy File", FileNameText(target) + "\r\r" + result.Reason,
+                                 true, mbOKCancel, mtWarning);
         break;
     }
     if (answer == mrOk) return true;

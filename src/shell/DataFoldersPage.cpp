@@ -1,6 +1,5 @@
 #include "DataFoldersPage.h"
 
-#include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -18,6 +17,7 @@
 #include "MessageBox.h"
 #include "OperationOptionsDialog.h"
 #include "OptionPage.h"
+#include "QtText.h"
 
 namespace {
 
@@ -39,11 +39,11 @@ constexpr std::array<TRow, 5> Rows = {{
 }};
 
 std::string FieldText(const QLineEdit* field) {
-    return QFile::encodeName(field->text().trimmed()).toStdString();
+    return PathFromQString(field->text().trimmed());
 }
 
 QString PathText(const std::string& path) {
-    return QFile::decodeName(path.c_str());
+    return PathToQString(path);
 }
 
 } // namespace

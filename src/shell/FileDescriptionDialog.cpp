@@ -38,7 +38,7 @@ TFileDescriptionDlg::TFileDescriptionDlg(QWidget* owner, int kind)
     FitEditToChars(*descriptionEdit_, DescriptionLength);
     auto* fields = new QGridLayout(group);
     fields->addWidget(new QLabel("File name: ", group), 0, 0);
-    auto* name = new QLabel(ToQString(ShownFileName(kind)), group);
+    auto* name = new QLabel(PathToQString(ShownFileName(kind)), group);
     name->setObjectName("FileNameLabel");
     fields->addWidget(name, 0, 1);
     fields->addWidget(MakeLabel(group, "LDescription", "Description:", descriptionEdit_), 1, 0);

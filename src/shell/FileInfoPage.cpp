@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -21,6 +20,7 @@
 #include "OperationOptionsDialog.h"
 #include "OperationSettings.h"
 #include "OptionPage.h"
+#include "QtText.h"
 #include "TextCompare.h"
 
 namespace {
@@ -184,9 +184,9 @@ QGroupBox* TOptionsInfo::BuildCloseOnly() {
 
 void TOptionsInfo::ShowFolder(QLabel* label, int kind, int width) {
     const std::string& folder = DataPaths[kind];
-    label->setToolTip(QFile::decodeName(folder.c_str()));
-    label->setText(QFile::decodeName(
-        TGenSwitch::Instance().ShortenPath(folder, label->fontMetrics(), width).c_str()));
+    label->setToolTip(PathToQString(folder));
+    label->setText(
+        PathToQString(TGenSwitch::Instance().ShortenPath(folder, label->fontMetrics(), width)));
 }
 
 void TOptionsInfo::FillFileList(QComboBox* list, int kind, const std::string& except,
@@ -196,7 +196,7 @@ void TOptionsInfo::FillFileList(QComboBox* list, int kind, const std::string& ex
     int chosen = 0;
     for (const TListedFile& file : ListFolderFiles(DataPaths[kind], {"*." + Ext(kind)})) {
         if (!except.empty() && SameNameNoCase(file.Name, except)) continue;
-        list->addItem(QFile::decodeName(file.Name.c_str()), QByteArray::fromStdString(file.Name));
+        list->addItem(PathToQString(file.Name), QByteArray::fromStdString(file.Name));
         if (SameNameNoCase(file.Name, choice)) chosen = list->count() - 1;
     }
     list->setCurrentIndex(chosen);
@@ -210,8 +210,7 @@ void TOptionsInfo::FillPage() {
         const bool open = FileOpen[k];
         QCheckBox* box = lockBoxes_.at(k);
         box->setText(QStringLiteral("  ") +
-                     (open ? QFile::decodeName((FileShortName[k] + "." + Ext(kind)).c_str())
-                           : QStringLiteral("-")));
+                     (open ? PathToQString(DocumentFileName(kind)) : QStringLiteral("-")));
         box->setEnabled(open && !(kind == KindCompanies && IsIndexTable(FileShortName[k])));
         box->setChecked(open && d.Locked.at(k));
     }
@@ -229,7 +228,7 @@ void TOptionsInfo::FillPage() {
         const int kind = LinkKind(link);
         const bool open = FileOpen[size_t(kind)];
         const std::string choice = open ? LinkChoice(link) : std::string("-");
-        const std::string own = open ? FileShortName[size_t(kind)] + "." + Ext(kind) : "";
+        const std::string own = open ? DocumentFileName(kind) : "";
         FillFileList(linkBoxes_.at(size_t(link)), kind, own, choice);
         linkBoxes_.at(size_t(link))->setEnabled(open);
     }

@@ -433,8 +433,6 @@ private:
     std::string ChooseNotesFile(int mode);
     bool AskOpenCorrupt(int kind, const std::string& path);
     void CopyTypesAndSectors();
-    // Where a save without a path writes the kind's file.
-    std::string SaveTarget(int kind) const;
 
     QPointer<TLogoWindow> logoWindow_;
     QPointer<QProcess> calculator_;
@@ -447,6 +445,8 @@ std::string TitleProgressText(int n, int m);
 // bar, found as the edge where the work area leaves the screen.
 QRect HalfScreenFrame(int mode, const QRect& screen, const QRect& workArea);
 
+// Whether the name's extension, in any case, is that of a picture type a chart is saved as.
+bool IsPictureFileName(const std::string& path);
 // The separator kind of a report file by its extension, in any case: ".tsv" tab, ".csv" comma,
 // anything else fixed columns.
 int ReportSeparatorKind(const std::string& path);

@@ -105,7 +105,7 @@ void TGenSwitch::OpenManual(const std::string& fileName) {
     const std::string folder = ManualsPath();
     const std::string path = AddBackslash(folder) + fileName;
     if (!Exists(path)) return ReportManualNotOpened(fileName, folder, false);
-    DesktopOpener().Open(QUrl::fromLocalFile(ToQString(path)),
+    DesktopOpener().Open(QUrl::fromLocalFile(PathToQString(path)),
                          [fileName, folder] { ReportManualNotOpened(fileName, folder, true); });
 }
 

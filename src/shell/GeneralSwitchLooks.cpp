@@ -215,7 +215,7 @@ void TGenSwitch::DisableReportCommands(const std::string& formName) {
 std::string TGenSwitch::ShortenPath(const std::string& path, const QFontMetrics& metrics,
                                     int width) const {
     return ShortenPathText(path, width, [&](const std::string& text) {
-        return metrics.horizontalAdvance(ToQString(text));
+        return metrics.horizontalAdvance(PathToQString(text));
     });
 }
 

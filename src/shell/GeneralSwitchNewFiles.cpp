@@ -29,7 +29,10 @@
 #include "PortfolioLists.h"
 #include "PortfolioSwitch.h"
 #include "RenameFileDialog.h"
+#include "RecentFiles.h"
 #include "ReportChoices.h"
+#include "TextCompare.h"
+#include "Win1252.h"
 
 namespace {
 
@@ -58,7 +61,7 @@ bool TGenSwitch::NewFileCommand(int kind) {
 bool TGenSwitch::NewFileWithFollowUps(int kind, const std::string& name,
                                       const std::string& description) {
     const bool created =
-        CreateNewFile(kind, name.substr(0, NameLength), description.substr(0, DescriptionLength));
+        CreateNewFile(kind, CutUtf8(name, NameLength), description.substr(0, DescriptionLength));
     if (kind == KindPortfolio || kind == KindCompanies) OpenMatchingFile(kind);
     if (kind == KindPortfolio) OfferNewBankFile();
     // A new bank file is written at once: the portfolio dialogs offer the bank files they find
@@ -76,8 +79,7 @@ bool TGenSwitch::CreateNewFile(int kind, const std::string& name, const std::str
     if (!IsDocumentKind(kind)) return false;
     ClearFileOfKind(kind);
     const size_t k = At(kind);
-    FilePath[k] = AddBackslash(DataPaths[kind]) + name + "." + KindsTable.Extension[k];
-    FileShortName[k] = name;
+    SetDocumentFile(kind, AddBackslash(DataPaths[kind]) + name + "." + KindsTable.Extension[k]);
     FileDescription[k] = description.substr(0, DescriptionLength);
     FileOpen[k] = true;
     FileLocked[k] = false;
@@ -86,6 +88,8 @@ bool TGenSwitch::CreateNewFile(int kind, const std::string& name, const std::str
     FileChanged(kind);
     UpdateFileBar(kind);
     FilesReloaded = true;
+    // The tax rates of the options, as the file gives them once it is saved and read again.
+    if (kind == KindPortfolio) CurrentPortfolio.ApplyOptionTaxRates();
     if (kind == KindPortfolio) CopyTypesAndSectors();
     if (kind == KindPortfolio) TPortSwitch::Instance().RefreshAllClosing();
     if (kind == KindCompanies) TCompSwitch::Instance().RefreshAllClosing();
@@ -139,8 +143,18 @@ void TGenSwitch::OfferNewBankFile() {
 bool TGenSwitch::RenameCurrentFile(int kind) {
     if (!IsDocumentKind(kind) || !FileOpen[At(kind)]) return false;
     const std::string oldName = FileShortName[At(kind)];
+    const std::string oldPath = DocumentFilePath(kind);
     TRenameFileDlg dialog(MainWindow.data(), kind);
     if (dialog.exec() != QDialog::Accepted) return false;
+    // OK with the name as it was (or cut back to it) renames nothing: no reference changes.
+    if (DocumentFilePath(kind) == oldPath) return false;
+    if (TLastFileList* list = LastFileListOfKind(kind))
+        RenameInLastFiles(*list, oldPath, FilePath[At(kind)]);
+    LinkRecentFiles();
+    // Other files name a file by its bare name with the kind's extension: none names a file
+    // saved under another extension, and references to the file of that name are not its own.
+    if (!SameTextNoCase(ExtNoDot(DocumentFileName(kind)), KindsTable.Extension[At(kind)]))
+        return true;
     if (ShowTaskMessage("Rename File",
                         "The old file name may be referred to in a Portfolio file.\r\rDo you want "
                         "to check all Portfolio files for the old name\rand change any references "

@@ -31,6 +31,7 @@
 #include "RecentFiles.h"
 #include "TextCompare.h"
 #include "Trash.h"
+#include "Win1252.h"
 
 namespace fs = std::filesystem;
 
@@ -155,7 +156,7 @@ bool TGenSwitch::AskSaveModified(int kind) {
     if (!IsDocumentKind(kind) || FileSaved[At(kind)]) return true;
     const std::string name = KindName(kind);
     const std::string heading = "Save Current " + name + " File";
-    const std::string text = "Current " + name + " file [" + DocumentFileName(kind) +
+    const std::string text = "Current " + name + " file [" + FileNameText(DocumentFileName(kind)) +
                              "] has been modified." + "\r\r" + "Save that file first?";
     // An automatic run saves what it changes as it goes; what is left unsaved stays so, and the
     // run goes on (or ends) without anyone to cancel it.
@@ -266,7 +267,7 @@ bool TGenSwitch::AskOpenCorrupt(int kind, const std::string& path) {
     const std::string name = KindName(kind);
     return ShowTaskMessage(
                "Cannot Open " + name + " File",
-               "File name: " + path + "\r\r" + "Either this is not a " + name +
+               "File name: " + FileNameText(path) + "\r\r" + "Either this is not a " + name +
                    " file or the data is corrupt." + "\r\r" +
                    "If you continue, the file will open but will be renamed  'corrupt." +
                    Extension(kind) + "' . " + "You should then check the data carefully." + "\r\r" +
@@ -351,13 +352,14 @@ void TGenSwitch::ReopenLastFiles() {
     if (!MiscOper.ReopenLastFiles) return;
     for (int kind : {KindCompanies, KindBank, KindPortfolio}) {
         if (FileOpen[At(kind)]) continue;
-        const std::string shortName = FileNameNoExt((*LastFileListOfKind(kind))[0].FileName);
-        FileShortName[At(kind)] = shortName;
-        if (shortName.empty() || shortName == "-") continue;
-        // The file is looked for in the kind's data folder, wherever it was last opened.
-        const std::string path = AddBackslash(DataPaths[kind]) + shortName + "." + Extension(kind);
+        // The file is looked for in the kind's data folder, wherever it was last opened, under
+        // its own name: never another file of the same name and the kind's extension.
+        const std::string name = FileNameOf((*LastFileListOfKind(kind))[0].FileName);
+        FileShortName[At(kind)] = FileNameNoExt(name);
+        if (name.empty() || name == "-") continue;
+        const std::string path = AddBackslash(DataPaths[kind]) + name;
         std::error_code ec;
-        if (fs::exists(path, ec))
+        if (fs::is_regular_file(path, ec))
             OpenFileAndShow(kind, path);
         else
             FileShortName[At(kind)] = "-";
@@ -375,14 +377,6 @@ bool TGenSwitch::ImportQifFile() {
 
 // ---- Saving ----
 
-std::string TGenSwitch::SaveTarget(int kind) const {
-    // A file is saved where it was opened or last saved, under the name it has there; a file
-    // with no place yet goes to the kind's data folder.
-    const std::string& stored = FilePath[At(kind)];
-    const std::string folder = stored.empty() ? DataPaths[kind] : FolderOf(stored);
-    return AddBackslash(folder) + DocumentFileName(kind);
-}
-
 bool TGenSwitch::SaveFileOfKind(int kind, const std::string& path, bool noHistory) {
     const bool index = IsIndexData(kind);
     const int naming = index ? KindIndex : kind;
@@ -392,18 +386,19 @@ bool TGenSwitch::SaveFileOfKind(int kind, const std::string& path, bool noHistor
         (FileShortName[KindCompanies] == "rpi" || FileShortName[KindCompanies] == "cpi"))
         return false;
     const std::string target = index          ? IndexFilePath(kind - 100)
-                               : path.empty() ? SaveTarget(kind)
+                               : path.empty() ? DocumentFilePath(kind)
                                               : path;
     const std::string folder = FolderOf(target);
     if (!FolderWritable(folder)) {
         if (index || FolderOrDriveExists(folder))
             ShowTaskMessage("Cannot Save File",
-                            "Cannot save " + KindName(naming) + " file " + "\r\r" + target, true,
-                            mbOK, mtWarning);
+                            "Cannot save " + KindName(naming) + " file " + "\r\r" +
+                                FileNameText(target),
+                            true, mbOK, mtWarning);
         else
             ShowTaskMessage("Save " + KindName(naming) + " File",
-                            "There is no such folder as \r      " + folder + "\r\r" + "The " +
-                                KindName(naming) + " file has not been saved." + "\r\r" +
+                            "There is no such folder as \r      " + FileNameText(folder) + "\r\r" +
+                                "The " + KindName(naming) + " file has not been saved." + "\r\r" +
                                 "Check folder set in:" + "\r" +
                                 "      Options | Operation | Normal data folders...",
                             true, mbOK, mtWarning);
@@ -426,7 +421,7 @@ bool TGenSwitch::SaveFileOfKind(int kind, const std::string& path, bool noHistor
     if (!saved) return false;
     if (index) return true;
     // The file's new place is its place from now on: the next save writes it there.
-    FilePath[At(kind)] = kind == KindCompanies ? CompaniesFileTarget(target) : target;
+    SetDocumentFile(kind, target);
     UpdateFileBar(kind);
     if (!noHistory) RecordLastFile(kind, FilePath[At(kind)]);
     return true;
@@ -465,16 +460,19 @@ void TGenSwitch::SaveFileAs(int kind) {
     spec.Folder =
         stored.empty() || HasOldExtension(kind, stored) ? DataPaths[kind] : FolderOf(stored);
     spec.FileName = DocumentFileName(kind);
+    // A name of another extension is offered under "Any file", so that it is kept as it is.
+    if (!SameTextNoCase(ExtNoDot(spec.FileName), Extension(kind))) spec.TypeIndex = 1;
     // The program asks its own question before it replaces a file.
     spec.ConfirmOverwrite = false;
     const std::string chosen = AskSaveFileName(MainWindow.data(), spec);
     if (chosen.empty()) return;
     std::error_code ec;
     const bool replace =
-        !fs::exists(chosen, ec) || ShowTaskMessage("Save " + KindName(kind) + " File As",
-                                                   chosen + "\r\r" + "This file already exists. " +
-                                                       "Do you want to overwrite it?",
-                                                   true, mbYesNo, mtWarning) == mrYes;
+        !fs::exists(chosen, ec) ||
+        ShowTaskMessage("Save " + KindName(kind) + " File As",
+                        FileNameText(chosen) + "\r\r" + "This file already exists. " +
+                            "Do you want to overwrite it?",
+                        true, mbYesNo, mtWarning) == mrYes;
     if (replace) SaveFile(kind, chosen);
     if (kind == KindCompanies) TCompSwitch::Instance().IndexCompanyNames("");
     DeclinedSave = false;
@@ -502,7 +500,8 @@ void TGenSwitch::ClearFileOfKind(int kind) {
 bool TGenSwitch::HoldsFile(int kind, const std::string& path) const {
     if (!IsDocumentKind(kind) || !FileOpen[At(kind)]) return false;
     const std::string& stored = FilePath[At(kind)];
-    return IsSameFile(path, SaveTarget(kind)) || (!stored.empty() && IsSameFile(path, stored));
+    return IsSameFile(path, DocumentFilePath(kind)) ||
+           (!stored.empty() && IsSameFile(path, stored));
 }
 
 void TGenSwitch::ReloadFileOfKind(int kind, const std::string& path) {
@@ -523,11 +522,11 @@ bool TGenSwitch::DeleteCurrentFile(int kind) {
     // folder; a file not yet saved would be saved in the data folder.
     const std::string& stored = FilePath[At(kind)];
     const std::string path =
-        stored.empty() || IsImportedFile(kind, stored) ? SaveTarget(kind) : stored;
+        stored.empty() || IsImportedFile(kind, stored) ? DocumentFilePath(kind) : stored;
     std::error_code ec;
     if (!fs::exists(path, ec)) {
         ShowTaskMessage("Delete File",
-                        "There is no such file as\r\r      " + path +
+                        "There is no such file as\r\r      " + FileNameText(path) +
                             "\r\rNothing has been deleted.",
                         true, mbOK, mtWarning);
         return false;

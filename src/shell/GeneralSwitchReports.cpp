@@ -35,6 +35,7 @@
 #include "ReportExport.h"
 #include "ReportPrint.h"
 #include "SafeFile.h"
+#include "Win1252.h"
 
 namespace fs = std::filesystem;
 
@@ -59,15 +60,18 @@ private:
     bool& flag_;
 };
 
-const std::string& KindFile(int kind) {
-    return FileShortName[static_cast<size_t>(kind)];
+// The open file's name as its titles show it: a report on "x.2024" is named after "x.2024".
+std::string KindFile(int kind) {
+    return ShownFileName(kind);
 }
 
-// A report's or chart's suffix after the name of its file or security, by the window's tag.
-std::string ReportNameOfTag(int tag, const std::string& name) {
-    const std::string& portfolio = KindFile(KindPortfolio);
-    const std::string& companies = KindFile(KindCompanies);
-    const std::string& bank = KindFile(KindBank);
+// A report's or chart's suffix after the name of its file or security, by the window's tag. The
+// proposal is a file name: a security's name, program text, is taken in its UTF-8 form.
+std::string ReportNameOfTag(int tag, const std::string& securityName) {
+    const std::string portfolio = KindFile(KindPortfolio);
+    const std::string companies = KindFile(KindCompanies);
+    const std::string bank = KindFile(KindBank);
+    const std::string name = TextFileName(securityName);
     switch (tag) {
     case 121:
         return portfolio + " [Cur]";
@@ -175,7 +179,7 @@ bool TGenSwitch::ActiveIsReport() const {
 
 std::string TGenSwitch::SuggestReportFileName() const {
     if (WatchDogOutput() > 0) {
-        const std::string caption = WatchDogHooks.Caption();
+        const std::string caption = TextFileName(WatchDogHooks.Caption());
         return caption.empty() ? "*" : PlainProposal(caption);
     }
     const std::string name = ActiveCode.empty() ? ActiveName : ActiveCode;
@@ -184,7 +188,7 @@ std::string TGenSwitch::SuggestReportFileName() const {
     if (const auto* barPie = qobject_cast<const TPieBarChart*>(active))
         proposal = BarPieProposal(*barPie);
     else if (const auto* chart = qobject_cast<const TPlotChart4*>(active))
-        proposal = chart->ChartName();
+        proposal = TextFileName(chart->ChartName());
     else
         proposal = ReportNameOfTag(WindowTag(active), name);
     return proposal.empty() ? "*" : PlainProposal(proposal);
@@ -211,7 +215,21 @@ std::string TGenSwitch::AskReportFileName(const std::string& defaultExtension) {
         // a name typed as ".txt" is a plain text file, whatever type is shown.
         spec.MoreExtensions = {"txt"};
     }
-    return AskSaveFileName(MainWindow.data(), spec);
+    const std::string chosen = AskSaveFileName(MainWindow.data(), spec);
+    if (chosen.empty() || !ActiveIsChart() || IsPictureFileName(chosen)) return chosen;
+    // Under "Any file" a name keeps its own extension: one of a picture the program does not
+    // write is refused, not filled with a picture of another type.
+    ShowTaskMessage("Cannot Save Picture",
+                    FileNameText(fs::path(chosen).filename().string()) + "\r\r" +
+                        "A chart is saved as a picture of the type its extension names: " +
+                        ".jpg, .gif, .png or .bmp." + "\r\r" + "Nothing has been saved.",
+                    true, mbOK, mtWarning);
+    return "";
+}
+
+bool IsPictureFileName(const std::string& path) {
+    const std::string extension = LowCaseText(ExtNoDot(path));
+    return extension == "jpg" || extension == "gif" || extension == "png" || extension == "bmp";
 }
 
 int ReportSeparatorKind(const std::string& path) {
@@ -259,7 +277,7 @@ void TGenSwitch::PrintActiveWindow() {
     // The print job, and the PDF file the dialog proposes, take the name a saved report gets.
     std::string name = SuggestReportFileName();
     if (name == "*" && ActiveMdiForm())
-        name = PlainProposal(FromQString(ActiveMdiForm()->windowTitle()));
+        name = PlainProposal(PathFromQString(ActiveMdiForm()->windowTitle()));
     // The desktop's print dialog prints to a printer or, chosen there, to a PDF file.
     if (ExecPrintDialog(MainWindow.data(), copies, name))
         PrintOrSaveActive(SeparatorFixed, "", copies);
@@ -355,7 +373,7 @@ bool TGenSwitch::WriteEmailPictureHtml(const std::string& htmlPath,
                                        const std::string& picturePath) {
     // The picture's address is a file URL, its characters escaped as a URL needs them.
     const std::string url =
-        FromQString(QUrl::fromLocalFile(ToQString(picturePath)).toString(QUrl::FullyEncoded));
+        QUrl::fromLocalFile(PathToQString(picturePath)).toString(QUrl::FullyEncoded).toStdString();
     const std::string bytes =
         "<html>\r\n<body>\r\n<p><img src= \"" + url + "\" ></p>\r\n</body>\r\n</html>\r\n";
     return WriteFileSafely(htmlPath, bytes);

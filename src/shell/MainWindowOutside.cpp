@@ -51,7 +51,7 @@ std::string KindName(int kind) {
 std::string FirstDroppedFile(const QMimeData* data) {
     if (!data || !data->hasUrls() || data->urls().isEmpty()) return "";
     const QUrl first = data->urls().first();
-    return first.isLocalFile() ? FromQString(first.toLocalFile()) : "";
+    return first.isLocalFile() ? PathFromQString(first.toLocalFile()) : "";
 }
 
 } // namespace

@@ -329,10 +329,11 @@ std::string KindName(int kind) {
     return KindsTable.FolderName[static_cast<size_t>(kind)];
 }
 
-std::string FileHint(int kind) {
+QString FileHint(int kind) {
     const auto k = static_cast<size_t>(kind);
-    if (!FileOpen[k]) return "No " + KindName(kind) + " file loaded";
-    return ShownFileName(kind) + ": " + (FileDescription[k].empty() ? "-" : FileDescription[k]);
+    if (!FileOpen[k]) return ToQString("No " + KindName(kind) + " file loaded");
+    return PathToQString(ShownFileName(kind)) + ": " +
+           ToQString(FileDescription[k].empty() ? "-" : FileDescription[k]);
 }
 
 void ShowMarks(const QObject* form, const QString& plusName, const QString& lockedName, int kind) {
@@ -349,8 +350,8 @@ void TMainForm::ShowFileBarPanel(int kind) {
     const auto k = static_cast<size_t>(kind);
     auto* name = findChild<QLabel*>(QString("FileBarName%1").arg(kind));
     if (!name) return;
-    name->setText(ToQString(FileOpen[k] ? " " + ShownFileName(kind) : " -"));
-    name->setToolTip(ToQString(FileHint(kind)));
+    name->setText(FileOpen[k] ? " " + PathToQString(ShownFileName(kind)) : QString(" -"));
+    name->setToolTip(FileHint(kind));
     ShowMarks(this, "FileBarPlus%1", "FileBarLocked%1", kind);
 }
 
@@ -366,8 +367,8 @@ void TMainForm::ShowFileNames(int kind) {
     }
     if (!FileOpen[k]) FileShortName[k] = "-";
     auto* name = findChild<QLabel*>(QString("NameFile%1").arg(kind));
-    name->setText(ToQString(" " + (FileOpen[k] ? ShownFileName(kind) : FileShortName[k])));
-    name->setToolTip(ToQString(FileHint(kind)));
+    name->setText(" " + PathToQString(FileOpen[k] ? ShownFileName(kind) : FileShortName[k]));
+    name->setToolTip(FileHint(kind));
     ShowMarks(this, "NamePlus%1", "NameLocked%1", kind);
     TGenSwitch::Instance().ResetKindWindows(kind);
 }

@@ -17,6 +17,7 @@
 #include "Folders.h"
 #include "MessageBox.h"
 #include "QtText.h"
+#include "Win1252.h"
 
 namespace {
 
@@ -185,7 +186,7 @@ bool TNewFileDlg::eventFilter(QObject* watched, QEvent* event) {
 void TNewFileDlg::OKBtnClick() {
     FileNameEditExit();
     if (RefuseIncomplete({{fileNameEdit_, fileNameEdit_->text().trimmed().isEmpty()}})) return;
-    FileName = FromQString(fileNameEdit_->text());
+    FileName = PathFromQString(fileNameEdit_->text());
     FileDescription = FromQString(fileDescEdit_->text());
     const std::string kindName = KindsTable.FolderName[static_cast<size_t>(kind_)];
     const std::string path = AddBackslash(DataPaths[kind_]) + FileName + "." +
@@ -193,8 +194,8 @@ void TNewFileDlg::OKBtnClick() {
     std::error_code ec;
     if (std::filesystem::exists(path, ec) &&
         ShowTaskMessage("File Already Exists",
-                        "There is already a " + kindName + " file with this name [" + FileName +
-                            "] in this directory." + "\r\r" +
+                        "There is already a " + kindName + " file with this name [" +
+                            FileNameText(FileName) + "] in this directory." + "\r\r" +
                             "If you start a new file with the same name you will " +
                             "overwrite the existing file and lose all the data in it." + "\r\r" +
                             "Do you still want to start this new file?",

@@ -70,7 +70,7 @@ std::string WhyNotRead(int error) {
 }
 
 QString TitleOf(const std::string& path) {
-    return QString::fromStdString(fs::path(path).filename().string()) + " - Notes";
+    return PathToQString(fs::path(path).filename().string()) + " - Notes";
 }
 
 std::size_t HashOf(const std::string& bytes) {

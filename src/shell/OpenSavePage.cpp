@@ -4,7 +4,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -18,6 +17,7 @@
 #include "GeneralSwitch.h"
 #include "OperationOptionsDialog.h"
 #include "OptionPage.h"
+#include "QtText.h"
 #include "TextCompare.h"
 
 namespace {
@@ -146,19 +146,15 @@ void TOptionsOpenSave::FillPage() {
 
 void TOptionsOpenSave::FillCopyList() {
     const std::string folder = CopyFolder();
-    const QString full = QFile::decodeName(folder.c_str());
-    copyFolder_->setToolTip(full);
-    copyFolder_->setText(QFile::decodeName(
-        TGenSwitch::Instance()
-            .ShortenPath(folder, copyFileBox_->fontMetrics(), copyFileBox_->minimumWidth())
-            .c_str()));
+    copyFolder_->setToolTip(PathToQString(folder));
+    copyFolder_->setText(PathToQString(TGenSwitch::Instance().ShortenPath(
+        folder, copyFileBox_->fontMetrics(), copyFileBox_->minimumWidth())));
     copyFileBox_->clear();
     copyFileBox_->addItem(QStringLiteral("-"));
     int chosen = 0;
     const std::string mask = std::string("*.") + KindsTable.Extension[KindPortfolio];
     for (const TListedFile& file : ListFolderFiles(folder, {mask})) {
-        copyFileBox_->addItem(QFile::decodeName(file.Name.c_str()),
-                              QByteArray::fromStdString(file.Name));
+        copyFileBox_->addItem(PathToQString(file.Name), QByteArray::fromStdString(file.Name));
         if (!MiscOper.CopyFrom.empty() && SameNameNoCase(file.Name, MiscOper.CopyFrom))
             chosen = copyFileBox_->count() - 1;
     }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "FileKinds.h"
+#include "FileUtil.h"
 #include "SetupFile.h"
 
 TLastFileList* LastFileListOfKind(int kind) {
@@ -45,6 +46,28 @@ void AddToLastFiles(TLastFileList& list, const std::string& path) {
             list[free[k]] = list[free[k - 1]];
         list[free.front()] = entry;
     }
+    SetupFile.Changed[SetupPartOper] = true;
+}
+
+void RenameInLastFiles(TLastFileList& list, const std::string& oldPath,
+                       const std::string& newPath) {
+    bool renamed = false;
+    for (TLastFile& entry : list)
+        if (!entry.FileName.empty() && IsSameFile(entry.FileName, oldPath)) {
+            entry.FileName = newPath;
+            renamed = true;
+        }
+    if (!renamed) return;
+    // A file replaced by the rename is gone: an entry of the new name stands once, where it
+    // stands first.
+    for (int i = LastFileCount; i >= 2; --i)
+        for (int j = 1; j < i; ++j)
+            if (list[static_cast<size_t>(i - 1)].FileName ==
+                    list[static_cast<size_t>(j - 1)].FileName &&
+                !list[static_cast<size_t>(i - 1)].FileName.empty()) {
+                RemoveRecentFileEntry(list, i);
+                break;
+            }
     SetupFile.Changed[SetupPartOper] = true;
 }
 

@@ -16,6 +16,9 @@ TLastFileList* LastFileListOfKind(int kind);
 // entries between moving down one place; a pinned entry stays where it is. Marks the operation
 // settings changed.
 void AddToLastFiles(TLastFileList& list, const std::string& path);
+// The entries of a file renamed from the old path name it by the new one, in their places; a
+// second entry of the new path goes. Marks the operation settings changed when one did.
+void RenameInLastFiles(TLastFileList& list, const std::string& oldPath, const std::string& newPath);
 // Entries n + 1 to 6 move up one place; entry 6 becomes empty and unpinned. n is 1 to 6.
 void RemoveRecentFileEntry(TLastFileList& list, int n);
 // Swaps entries n and n + step when both lie in 1..6 and hold a file; false when nothing moved.

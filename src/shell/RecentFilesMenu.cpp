@@ -15,6 +15,7 @@
 #include "QtText.h"
 #include "RecentFiles.h"
 #include "TextCompare.h"
+#include "Win1252.h"
 
 namespace {
 
@@ -38,8 +39,8 @@ QString EntryCaption(int kind, const std::string& path) {
     const std::filesystem::path file(path);
     const std::string folder = AddBackslash(file.parent_path().string());
     if (CompareTextNoCase(folder, AddBackslash(DataPaths[kind])) == 0)
-        return ToQString(file.filename().string());
-    return ToQString(path);
+        return PathToQString(file.filename().string());
+    return PathToQString(path);
 }
 
 QMenu* NewMenu(QWidget* owner, const char* name) {
@@ -89,8 +90,10 @@ void TLastFilesPopupMenu::Rebuild() {
                 const TLastFile& entry = list[static_cast<size_t>(n - 1)];
                 QAction* item = menu->addAction(EntryCaption(k.kind, entry.FileName));
                 item->setObjectName(QString("Recent%1_%2").arg(k.kind).arg(n));
-                item->setToolTip(ToQString(entry.FileName));
-                item->setStatusTip(ToQString(entry.FileName));
+                item->setToolTip(PathToQString(entry.FileName));
+                item->setStatusTip(PathToQString(entry.FileName));
+                // The path as the file system has it, whatever the text shows.
+                item->setData(QByteArray::fromStdString(entry.FileName));
                 item->setProperty("kind", k.kind);
                 item->setProperty("tag", 100 + n);
                 item->setProperty("pinned", entry.Pinned);
@@ -103,12 +106,13 @@ void TLastFilesPopupMenu::Rebuild() {
 }
 
 void TLastFilesPopupMenu::ItemClick(QAction* item) {
-    const std::string path = FromQString(item->statusTip());
+    const std::string path = item->data().toByteArray().toStdString();
     if (path.empty() || item->text() == " -") return;
     const int kind = item->property("kind").toInt();
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) {
-        ShowTaskMessage("Cannot Find File", "Cannot find file " + path, true, mbOK, mtWarning);
+        ShowTaskMessage("Cannot Find File", "Cannot find file " + FileNameText(path), true, mbOK,
+                        mtWarning);
         return;
     }
     TGenSwitch& gen = TGenSwitch::Instance();

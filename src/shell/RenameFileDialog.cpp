@@ -11,10 +11,12 @@
 #include "DialogKit.h"
 #include "FileKinds.h"
 #include "FileNameEdit.h"
+#include "FileUtil.h"
 #include "Folders.h"
 #include "Globals.h"
 #include "MessageBox.h"
 #include "QtText.h"
+#include "Win1252.h"
 
 namespace fs = std::filesystem;
 
@@ -30,23 +32,29 @@ TRenameFileDlg::TRenameFileDlg(QWidget* owner, int kind) : QDialog(owner), kind_
     setObjectName("TRenameFileDlg");
     const auto k = static_cast<size_t>(kind);
     const std::string kindName = KindsTable.FolderName[k];
-    const QString ext = ToQString("[." + std::string(KindsTable.Extension[k]) + "]");
+    // The file is renamed where it lies, under the name it has there: only the part before its
+    // own extension changes.
+    oldPath_ = DocumentFilePath(kind);
+    const std::string name = DocumentFileName(kind);
+    const std::string extension = ExtNoDot(name);
+    ownExtension_ = extension.empty() ? std::string() : "." + extension;
+    const std::string current = name.substr(0, name.size() - ownExtension_.size());
+    const QString ext =
+        ownExtension_.empty() ? QString() : "[" + PathToQString(ownExtension_) + "]";
     setWindowTitle(ToQString("Rename " + kindName + " File"));
-    // The file is renamed where it lies, under the name it has there.
-    const fs::path folder =
-        FilePath[k].empty() ? fs::path(DataPaths[kind]) : fs::path(FilePath[k]).parent_path();
-    oldPath_ = (folder / DocumentFileName(kind)).string();
 
     auto* group = new QGroupBox(" Rename file ", this);
     group->setObjectName("RenameGroup");
     fileNameEdit_ = MakeFileNameEdit(group, "FileNameEdit", true);
     fileNameEdit_->setToolTip("Type in new file name [up to 8 characters]");
-    auto* current = new QLabel(ToQString(FileShortName[k]), group);
-    current->setObjectName("CurrentName");
+    auto* currentLabel = new QLabel(PathToQString(current), group);
+    currentLabel->setObjectName("CurrentName");
+    auto* currentExtension = new QLabel(ext, group);
+    currentExtension->setObjectName("CurrentExtension");
     auto* fields = new QGridLayout(group);
     fields->addWidget(new QLabel("Current file name: ", group), 0, 0);
-    fields->addWidget(current, 0, 1);
-    fields->addWidget(new QLabel(ext, group), 0, 2);
+    fields->addWidget(currentLabel, 0, 1);
+    fields->addWidget(currentExtension, 0, 2);
     fields->addWidget(MakeLabel(group, "LFileName", "New file &name:", fileNameEdit_), 1, 0);
     fields->addWidget(fileNameEdit_, 1, 1);
     fields->addWidget(new QLabel(ext, group), 1, 2);
@@ -55,7 +63,7 @@ TRenameFileDlg::TRenameFileDlg(QWidget* owner, int kind) : QDialog(owner), kind_
     QPushButton* ok = buttons.OK;
     StackOverButtons(this, {group}, buttons);
 
-    fileNameEdit_->setText(ToQString(FileShortName[k]));
+    fileNameEdit_->setText(PathToQString(current));
     connect(ok, &QPushButton::clicked, this, &TRenameFileDlg::OKBtnClick);
     connect(buttons.Help, &QPushButton::clicked, this,
             [kind] { ShowHelpTopic(HelpContextOf(kind)); });
@@ -73,16 +81,15 @@ void TRenameFileDlg::showEvent(QShowEvent* event) {
 
 void TRenameFileDlg::OKBtnClick() {
     if (RefuseIncomplete({{fileNameEdit_, fileNameEdit_->text().isEmpty()}})) return;
-    const auto k = static_cast<size_t>(kind_);
-    const std::string kindName = KindsTable.FolderName[k];
-    const std::string newName = FromQString(fileNameEdit_->text().left(ShortFileNameLength));
+    const std::string kindName = KindsTable.FolderName[static_cast<size_t>(kind_)];
+    const std::string newName = PathFromQString(fileNameEdit_->text().left(ShortFileNameLength));
     const std::string newPath =
-        (fs::path(oldPath_).parent_path() / (newName + "." + KindsTable.Extension[k])).string();
+        (fs::path(oldPath_).parent_path() / (newName + ownExtension_)).string();
     std::error_code ec;
     if (newPath != oldPath_ && fs::exists(newPath, ec) &&
         ShowTaskMessage("File Already Exists",
-                        "There is already a " + kindName + " file with this name [" + newName +
-                            "] in this directory." + "\r\r" +
+                        "There is already a " + kindName + " file with this name [" +
+                            FileNameText(newName) + "] in this directory." + "\r\r" +
                             "If you rename this file with the same name you will " +
                             "overwrite the existing file and lose all the data " + "in it." +
                             "\r\r" + "Do you still want to rename this file?",
@@ -97,7 +104,6 @@ void TRenameFileDlg::OKBtnClick() {
             return;
         }
     }
-    FilePath[k] = newPath;
-    FileShortName[k] = newName;
+    SetDocumentFile(kind_, newPath);
     accept();
 }

@@ -23,5 +23,6 @@ private:
 
     int kind_;
     std::string oldPath_;
+    std::string ownExtension_; // with its point; empty for a file without one
     QLineEdit* fileNameEdit_;
 };

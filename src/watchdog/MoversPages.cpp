@@ -390,10 +390,10 @@ void TWatchPortPrices::FillFileBox() {
     fileBox_->addItem(QString::fromLatin1(WatchFileChoice));
     fileBox_->addItem(QString::fromLatin1(AllPortfoliosChoice));
     for (const std::string& file : PortfolioFileNames(DataPaths[KindPortfolio]))
-        fileBox_->addItem(ToQString(file));
+        fileBox_->addItem(PathToQString(file));
     int selected = -1;
     for (int i = 0; i < fileBox_->count() && selected < 0; ++i)
-        if (FromQString(fileBox_->itemText(i)) == fileChoice_) selected = i;
+        if (PathFromQString(fileBox_->itemText(i)) == fileChoice_) selected = i;
     fileBox_->setCurrentIndex(selected);
 }
 
@@ -423,7 +423,7 @@ void TWatchPortPrices::BuildNameList() {
     } else if (fileChoice_ == AllPortfoliosChoice) {
         TBusyCursor busy;
         for (int i = 2; i < fileBox_->count(); ++i)
-            AddPortfolioNames(FromQString(fileBox_->itemText(i)));
+            AddPortfolioNames(PathFromQString(fileBox_->itemText(i)));
     } else {
         AddPortfolioNames(fileChoice_);
     }
@@ -441,7 +441,7 @@ void TWatchPortPrices::MarkRows() {
 
 void TWatchPortPrices::FileBoxChange() {
     EndSortMode();
-    fileChoice_ = FromQString(fileBox_->currentText());
+    fileChoice_ = PathFromQString(fileBox_->currentText());
     FollowFileChoice();
     BuildNameList();
     FilterAndShow();

@@ -1,5 +1,6 @@
 #include "StopLossPage.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include <QAction>
@@ -18,14 +19,6 @@
 #include "Report.h"
 #include "TextCompare.h"
 #include "WatchDogWindow.h"
-
-namespace {
-
-std::string FileNameOf(const std::string& path) {
-    return std::filesystem::path(path).filename().string();
-}
-
-} // namespace
 
 TWatchStopLoss::TWatchStopLoss(QWidget* host)
     : TWatchPage(host, TabStopLosses, "TWatchStopLoss", "Stop Loss Alarms:") {
@@ -108,11 +101,18 @@ void TWatchStopLoss::ShowPage() {
 void TWatchStopLoss::FillFileBox() {
     fileBox_->clear();
     fileBox_->addItem(QString::fromLatin1(AllPortfoliosChoice));
-    for (const std::string& file : PortfolioFileNames(DataPaths[KindPortfolio]))
-        fileBox_->addItem(ToQString(file));
+    std::vector<std::string> files = PortfolioFileNames(DataPaths[KindPortfolio]);
+    // The open portfolio, saved under an extension of its own, is not among the folder's
+    // portfolio files: its stops are shown when it is asked for.
+    if (!AllFiles() && IsOpenFileName(KindPortfolio, fileChoice_) &&
+        std::none_of(files.begin(), files.end(),
+                     [this](const std::string& file) { return SameTextNoCase(file, fileChoice_); }))
+        files.push_back(fileChoice_);
+    for (const std::string& file : files)
+        fileBox_->addItem(PathToQString(file));
     int selected = AllFiles() ? 0 : -1;
     for (int i = 1; i < fileBox_->count() && selected < 0; ++i)
-        if (SameTextNoCase(FromQString(fileBox_->itemText(i)), fileChoice_)) selected = i;
+        if (SameTextNoCase(PathFromQString(fileBox_->itemText(i)), fileChoice_)) selected = i;
     fileBox_->setCurrentIndex(selected);
 }
 
@@ -123,15 +123,15 @@ void TWatchStopLoss::Evaluate() {
         if (file.empty()) return;
         TPortfolioHoldings holdings;
         ReadPortfolioHoldings(folder, file, holdings);
-        EvaluateStopLosses(FileNameNoExt(file).substr(0, 16), holdings, none_ || !AllFiles(), rows_,
+        EvaluateStopLosses(RowFileName(KindPortfolio, file), holdings, none_ || !AllFiles(), rows_,
                            counts_);
     };
     const int index = fileBox_->currentIndex();
     if (index > 0) {
-        evaluateFile(FromQString(fileBox_->currentText()));
+        evaluateFile(PathFromQString(fileBox_->currentText()));
     } else if (index == 0) {
         for (int i = 1; i < fileBox_->count(); ++i)
-            evaluateFile(FromQString(fileBox_->itemText(i)));
+            evaluateFile(PathFromQString(fileBox_->itemText(i)));
     }
     rows_.SortByNameThenCode();
     ShowRows();
@@ -215,7 +215,7 @@ void TWatchStopLoss::NotesOf(std::string& name, std::string& code) const {
 
 void TWatchStopLoss::FileBoxChange() {
     EndSortMode();
-    SetFile(FromQString(fileBox_->currentText()));
+    SetFile(PathFromQString(fileBox_->currentText()));
     Evaluate();
 }
 

@@ -18,13 +18,16 @@
 #include "FileUtil.h"
 #include "Folders.h"
 #include "GeneralSwitch.h"
+#include "Globals.h"
 #include "GridPageParts.h"
 #include "Numbers.h"
 #include "QtText.h"
 #include "Report.h"
 #include "ReportView.h"
 #include "ScreenCursors.h"
+#include "TextCompare.h"
 #include "WatchDogWindow.h"
+#include "Win1252.h"
 
 namespace {
 
@@ -376,7 +379,18 @@ int TWatchPage::HighlightedRow() const {
     return entry >= 1 && entry <= rows_.Count() ? entry : 0;
 }
 
+std::string TWatchPage::RowFileName(int kind, const std::string& fileName) {
+    // A file of the kind's extension is named as other files name it; the open file, saved
+    // under an extension of its own, by its whole name.
+    const bool own = SameTextNoCase(ExtNoDot(fileName), KindsTable.Extension[size_t(kind)]);
+    return CutUtf8(own ? FileNameNoExt(fileName) : fileName, 16);
+}
+
 bool TWatchPage::OpenFileOfRow(int kind, const std::string& code) {
+    if (IsOpenFileName(kind, code)) {
+        if (Host) Host->close();
+        return true;
+    }
     const std::string path = FindFileNoCase(AddBackslash(DataPaths[size_t(kind)]) + code + "." +
                                             KindsTable.Extension[size_t(kind)]);
     if (Host) Host->close();

@@ -97,6 +97,9 @@ protected:
     // The data file of that kind and code opened in the program after the WatchDog closes;
     // false when there is no such file or it did not open.
     bool OpenFileOfRow(int kind, const std::string& code);
+    // The code of a row that names a file of the kind: its bare name, or the whole name of the
+    // open file saved under an extension of its own. At most 16 characters.
+    static std::string RowFileName(int kind, const std::string& fileName);
 
     // ---- Report helpers ----
     std::string ReportTitle() const;

@@ -128,6 +128,25 @@ TEST(ExternalSourceDlgTest, FieldsWriteTheirRulesIntoTheRecord) {
     EXPECT_EQ(Child<QLineEdit>(dlg, "TimeEdit")->text(), QStringLiteral("  09:30"));
 }
 
+// The folder for downloaded files and the list's name are the file system's bytes as typed;
+// the record's folder shows under its name when the dialog opens again.
+TEST(ExternalSourceDlgTest, FolderAndListNamesBeyondAsciiAreKeptAsTyped) {
+    TExternalSourceDlg dlg;
+    TMasterFiles::PresetCorvantaClose(dlg.Source);
+    dlg.Mode = SourceModeEdit;
+    dlg.LoadRecord();
+    const QString folder = QString::fromUtf8("/tmp/donn\xc3\xa9\x65s \xd0\x96");
+    QLineEdit* path = Child<QLineEdit>(dlg, "SourcePathEdit");
+    Type(path, folder);
+    EXPECT_EQ(dlg.Source.Folder, "/tmp/donn\xc3\xa9\x65s \xd0\x96");
+    QLineEdit* list = Child<QLineEdit>(dlg, "MasterNameEdit");
+    Type(list, QString::fromUtf8("\xc2\xa3list")); // "£list"
+    EXPECT_EQ(dlg.Source.ListFile, "\xc2\xa3list");
+    dlg.LoadRecord();
+    EXPECT_EQ(path->text(), folder);
+    EXPECT_EQ(list->text(), QString::fromUtf8("\xc2\xa3list"));
+}
+
 // Keys only: Enter takes what was typed and moves to the next field, from the end of a page to
 // the first field of the next page the source uses, and only from the last page's last field to
 // OK; only the Enter on OK closes, and the record holds every value typed, the whole of a

@@ -12,15 +12,20 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 
 #include "CompaniesTestKit.h"
 #include "DataSources.h"
 #include "DaysToUpdateDialog.h"
+#include "DownloadFilesDialog.h"
 #include "DownloadNameDialog.h"
+#include "FileKinds.h"
 #include "Fixtures.h"
+#include "Folders.h"
 #include "NumberEdits.h"
 
 namespace {
@@ -222,4 +227,43 @@ TEST_F(DownloadDialogKeysTest, EnterInTheFileListsMovesOnAndOnlyOKRuns) {
     Enter();
     ASSERT_EQ(days.result(), QDialog::Accepted);
     EXPECT_EQ(days.Files, (std::vector<std::string>{"240108.c", "240109.c", "240110.c"}));
+}
+
+// A data source's folder and the files listed in it are the file system's names: shown as the
+// user named them and handed on as their bytes, in each dialog that lists them.
+TEST_F(DownloadDialogKeysTest, FoldersAndFilesBeyondAsciiAreShownAndChosenAsNamed) {
+    const std::string folder = home.Sub("donn\xc3\xa9\x65s \xd0\x96");
+    const QString shown = QString::fromUtf8(folder.c_str());
+    WriteFixture(folder + "/240108.c", "ACM,1\r\n");
+    WriteFixture(folder + "/\xc2\xa3list.csv", "ACM,Acme\r\n");
+
+    TDaysToUpdateDlg days;
+    days.Folder = folder;
+    days.Extension = "c";
+    days.DateStyle = 4;
+    days.show();
+    EXPECT_EQ(days.findChild<QLabel*>("FolderLabel")->text(), shown);
+
+    MasterFiles.Source(1).Folder = folder;
+    Open(TDownloadNameDlg::ModeAdd);
+    EXPECT_EQ(dialog.findChild<QLabel*>("FolderLabel")->text(), shown);
+    auto* files = dialog.findChild<QComboBox*>("FileBox");
+    const int pound = files->findData(QString::fromUtf8("\xc2\xa3list.csv"));
+    ASSERT_GE(pound, 0);
+    files->setCurrentIndex(pound);
+    emit files->activated(pound); // chosen from the list
+    EXPECT_EQ(dialog.File, "\xc2\xa3list.csv");
+
+    const std::string companies =
+        "\xc3\xa9t\xc3\xa9." + std::string(KindsTable.Extension[KindCompanies]);
+    WriteFixture(AddBackslash(DataPaths[KindCompanies]) + companies, "");
+    TDownloadDlg update;
+    update.SetupForKind();
+    update.show();
+    auto* list = update.findChild<QListWidget*>("FileBox");
+    const QList<QListWidgetItem*> found =
+        list->findItems(QString::fromUtf8(companies.c_str()), Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1);
+    found.front()->setSelected(true);
+    EXPECT_EQ(update.ChosenFile, companies);
 }

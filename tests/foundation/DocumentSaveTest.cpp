@@ -65,7 +65,6 @@ TEST(DocumentSave, SavedFileKeepsThePreviousAsBackupWhenTheOptionIsOn) {
     EXPECT_EQ(ReadFixture(f.file), "third");
     EXPECT_EQ(ReadFixture(f.backup), "second");
     EXPECT_FALSE(FixtureExists(f.temp));
-    EXPECT_EQ(FileShortName[KindPortfolio], "fund");
 }
 
 TEST(DocumentSave, WithoutTheOptionNoBackupRemains) {
@@ -179,14 +178,37 @@ TEST(DocumentSave, RemovingTheOldBackupChangesNothingALinkThereNames) {
     EXPECT_EQ(ReadFixture(other), "the user's");
 }
 
-TEST(DocumentSave, ACompaniesFileIsSavedUnderItsOwnExtension) {
+// A file of every kind is written under the name given, the companies kind's too: "Shares.txt"
+// is that file, and "Shares.oc1" beside it is another, left alone.
+TEST(DocumentSave, AFileIsSavedUnderTheNameGivenWhateverItsKind) {
     TTempHome home;
     MiscOper.KeepBackup = true;
-    const std::string other = home.Sub("Shares.txt");
-    WriteFixture(other, "text");
+    const std::string own = home.Sub("Shares.txt");
+    WriteFixture(own, "text");
     WriteFixture(home.Sub("Shares.oc1"), "old");
-    ASSERT_TRUE(SaveFileOfKind(KindCompanies, other, Writes("new")));
-    EXPECT_EQ(ReadFixture(other), "text");
-    EXPECT_EQ(ReadFixture(home.Sub("Shares.oc1")), "new");
-    EXPECT_EQ(ReadFixture(home.Sub("Shares.ocx")), "old");
+    ASSERT_TRUE(SaveFileOfKind(KindCompanies, own, Writes("new")));
+    EXPECT_EQ(ReadFixture(own), "new");
+    EXPECT_EQ(ReadFixture(home.Sub("Shares.oc1")), "old");
+    EXPECT_FALSE(FixtureExists(home.Sub("Shares.ocx")));
+}
+
+// The open document is saved where it is kept: a file of its own name in place, a file read in
+// an older format as the file of the kind's extension beside it, which is its file from then on.
+TEST(DocumentSave, TheOpenDocumentIsSavedWhereItIsKept) {
+    TTempHome home;
+    const struct {
+        const char* read;
+        const char* written;
+    } cases[] = {{"own.2024", "own.2024"}, {"old.ba2", "old.ba3"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.read);
+        WriteFixture(home.Sub(c.read), "read");
+        FileOpen[KindBank] = true;
+        SetDocumentFile(KindBank, home.Sub(c.read));
+        ASSERT_TRUE(SaveOpenDocument(KindBank, Writes("saved")));
+        EXPECT_EQ(ReadFixture(home.Sub(c.written)), "saved");
+        EXPECT_EQ(FilePath[KindBank], home.Sub(c.written));
+    }
+    EXPECT_EQ(ReadFixture(home.Sub("old.ba2")), "read");
+    ClearFileStates();
 }

@@ -9,9 +9,11 @@
 #include <gtest/gtest.h>
 
 #include "FileKinds.h"
+#include "FileUtil.h"
 #include "Fixtures.h"
 #include "Folders.h"
 #include "Globals.h"
+#include "Numbers.h"
 #include "TempHome.h"
 
 namespace fs = std::filesystem;
@@ -233,39 +235,63 @@ TEST(Globals, EditionAndKindTables) {
     EXPECT_EQ(BackupExtension(11), "");
 }
 
-// The open file is saved, and titled, under the name it was opened or saved under; a file of
-// an older format, a backup copy, an imported file or one renamed since takes its kind's own
-// extension, and the companies writer gives every file its kind's extension.
+// The open file is saved, and titled, under the name it was opened or saved under, for every
+// kind; a file of an older format, a backup copy, an imported file or one named apart from its
+// path takes its kind's own extension. Saves write where the file lies, and the open file is
+// known by that whole name: references by a bare name mean the name with the kind's extension.
 TEST(Globals, AnOpenFileKeepsTheNameItHasOnDisc) {
+    DataPaths[KindBank] = "/data/Banks";
     const struct {
         int kind;
         const char* path;
         const char* shortName;
         const char* saved;
         const char* shown;
+        const char* savedTo;
+        const char* bareName; // the name by which other files name it, or none
     } cases[] = {
-        {KindBank, "/d/anyb.2024", "anyb", "anyb.2024", "anyb.2024"},
-        {KindBank, "/d/cash.ba3", "cash", "cash.ba3", "cash"},
-        {KindBank, "/d/CASH.BA3", "CASH", "CASH.BA3", "CASH"},
-        {KindBank, "/d/club.2024.ba3", "club.2024", "club.2024.ba3", "club.2024"},
-        {KindBank, "/d/old.ba2", "old", "old.ba3", "old"},
-        {KindBank, "/d/cash.bax", "cash", "cash.ba3", "cash"},
-        {KindBank, "/d/anyb.2024", "renamed", "renamed.ba3", "renamed"},
-        {KindBank, "", "new", "new.ba3", "new"},
-        {KindPortfolio, "/d/anyp.2024", "anyp", "anyp.2024", "anyp.2024"},
-        {KindPortfolio, "/d/old.ac6", "old", "old.ac7", "old"},
-        {KindPortfolio, "/d/bought.qif", "bought", "bought.ac7", "bought"},
-        {KindPortfolio, "/d/broken.ac7", "corrupt", "corrupt.ac7", "corrupt"},
-        {KindCompanies, "/d/shares.pr6", "shares", "shares.oc1", "shares"},
+        {KindBank, "/d/anyb.2024", "anyb", "anyb.2024", "anyb.2024", "/d/anyb.2024", ""},
+        {KindBank, "/d/cash.ba3", "cash", "cash.ba3", "cash", "/d/cash.ba3", "cash"},
+        {KindBank, "/d/CASH.BA3", "CASH", "CASH.BA3", "CASH", "/d/CASH.BA3", "cash"},
+        {KindBank, "/d/club.2024.ba3", "club.2024", "club.2024.ba3", "club.2024",
+         "/d/club.2024.ba3", "club.2024"},
+        {KindBank, "/d/old.ba2", "old", "old.ba3", "old", "/d/old.ba3", "old"},
+        {KindBank, "/d/cash.bax", "cash", "cash.ba3", "cash", "/d/cash.ba3", "cash"},
+        {KindBank, "/d/anyb.2024", "renamed", "renamed.ba3", "renamed", "/d/renamed.ba3",
+         "renamed"},
+        {KindBank, "", "new", "new.ba3", "new", "/data/Banks/new.ba3", "new"},
+        {KindPortfolio, "/d/anyp.2024", "anyp", "anyp.2024", "anyp.2024", "/d/anyp.2024", ""},
+        {KindPortfolio, "/d/old.ac6", "old", "old.ac7", "old", "/d/old.ac7", "old"},
+        {KindPortfolio, "/d/bought.qif", "bought", "bought.ac7", "bought", "/d/bought.ac7",
+         "bought"},
+        {KindPortfolio, "/d/broken.ac7", "corrupt", "corrupt.ac7", "corrupt", "/d/corrupt.ac7",
+         "corrupt"},
+        {KindCompanies, "/d/shares.pr6", "shares", "shares.oc1", "shares", "/d/shares.oc1",
+         "shares"},
+        {KindCompanies, "/d/shares.ocx", "shares", "shares.oc1", "shares", "/d/shares.oc1",
+         "shares"},
+        {KindCompanies, "/d/anyc.2024", "anyc", "anyc.2024", "anyc.2024", "/d/anyc.2024", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
         const auto k = static_cast<size_t>(c.kind);
+        FileOpen[k] = true;
         FilePath[k] = c.path;
         FileShortName[k] = c.shortName;
         EXPECT_EQ(DocumentFileName(c.kind), c.saved);
         EXPECT_EQ(ShownFileName(c.kind), c.shown);
+        EXPECT_EQ(DocumentFilePath(c.kind), c.savedTo);
+        EXPECT_TRUE(IsOpenFileName(c.kind, UpCaseText(c.saved)));
+        EXPECT_EQ(IsOpenFileNamed(c.kind, FileNameNoExt(c.saved)), *c.bareName != 0);
+        EXPECT_EQ(IsOpenFileNamed(c.kind, c.bareName), *c.bareName != 0);
+        FileOpen[k] = false;
+        EXPECT_FALSE(IsOpenFileName(c.kind, c.saved));
     }
+    // Whatever names the file now is recorded in one step: its path and its bare name.
+    SetDocumentFile(KindBank, "/d/moved.2024");
+    EXPECT_EQ(FilePath[KindBank], "/d/moved.2024");
+    EXPECT_EQ(FileShortName[KindBank], "moved");
+    EXPECT_EQ(DocumentFileName(KindBank), "moved.2024");
     ClearFileStates();
 }
 

@@ -1,5 +1,7 @@
 #include "OperationSettings.h"
 
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include "FileKinds.h"
@@ -149,6 +151,28 @@ TEST_F(OperationSettings, WrittenFileReadsBackAsTheSameRecords) {
     EXPECT_EQ(mainMovers, MainMovers);
     EXPECT_EQ(watchMovers, WatchMovers);
     EXPECT_EQ(miscOper, MiscOper);
+}
+
+// The recent files are paths as the file system has them: one in Cyrillic comes back as it
+// was. An older settings file holds Windows-1252 text: its entry reads as that name in UTF-8,
+// unless a file stands under its very bytes, which it then keeps naming.
+TEST_F(OperationSettings, RecentFilesKeepTheirNamesAndOlderSettingsStayReadable) {
+    const std::string cyrillic = home_.Sub("data/1/\xD0\x9F\xD0\xBE\xD1\x80\xD1\x82.ac7");
+    const std::string older = home_.Sub("data/1/my port \xE9.ac7");
+    const std::string olderOnDisc = home_.Sub("data/1/kept \xE9.ac7");
+    std::filesystem::create_directories(home_.Sub("data/1"));
+    WriteFixture(olderOnDisc, "");
+    ClearLastFiles();
+    LastFiles.Portfolio[0] = {cyrillic, false};
+    LastFiles.Portfolio[1] = {older, false};
+    LastFiles.Portfolio[2] = {olderOnDisc, true};
+    TIniFile ini;
+    WriteOperSetup(ini);
+    ReadOperSetup(IniOf(ini.Text()));
+    EXPECT_EQ(LastFiles.Portfolio[0].FileName, cyrillic);
+    EXPECT_EQ(LastFiles.Portfolio[1].FileName, home_.Sub("data/1/my port \xC3\xA9.ac7"));
+    EXPECT_EQ(LastFiles.Portfolio[2].FileName, olderOnDisc);
+    EXPECT_TRUE(LastFiles.Portfolio[2].Pinned);
 }
 
 TEST_F(OperationSettings, SectionsAreWrittenWithTheirExactKeysInFileOrder) {

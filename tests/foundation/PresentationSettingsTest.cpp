@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "FileKinds.h"
+#include "Fixtures.h"
+#include "Folders.h"
 #include "Globals.h"
 #include "IniFile.h"
+#include "TempHome.h"
 
 namespace {
 
@@ -258,4 +261,20 @@ TEST(PresentationSettings, ReadingTheSettingsLeavesAnOpenCompaniesFilesCloseOnly
         EXPECT_EQ(CompaniesCloseOnly, !open) << open;
     }
     FileOpen[KindCompanies] = wasOpen;
+}
+
+// Screen files are named in the file system's bytes (UTF-8); an older version wrote their names
+// as Windows-1252 text: read in their UTF-8 form, unless the file stands under those bytes.
+TEST(PresentationSettings, OlderWindows1252ScreenFileNamesAreReadAsTheFileSystemsNames) {
+    TTempHome home;
+    const std::string saved = DataPaths[KindScreen];
+    DataPaths[KindScreen] = home.Sub("Screens");
+    WriteFixture(DataPaths[KindScreen] + "/caf\xe9." + KindsTable.Extension[KindScreen], "");
+    ReadPresSetup(IniOf("[Screen Save]\r\nScreen file 1=\xe9t\xe9\r\nScreen file 2=caf\xe9\r\n"
+                        "Screen file 3=\xd0\x96\r\n"));
+    EXPECT_EQ(ScreenSave.ScreenFile[0], "\xc3\xa9t\xc3\xa9");
+    EXPECT_EQ(ScreenSave.ScreenFile[1], "caf\xe9");
+    EXPECT_EQ(ScreenSave.ScreenFile[2], "\xd0\x96");
+    ScreenSave = TOptScreenSave();
+    DataPaths[KindScreen] = saved;
 }

@@ -86,3 +86,18 @@ TEST(Win1252, OutsideTextIsShownAsItWasWritten) {
               "Caf\xC3\xA9 \xE2\x98\x83");
     EXPECT_EQ(OutsideTextToUtf8("Caf\xE9 \xA3" "1"), "Caf\xC3\xA9 \xC2\xA3" "1");
 }
+
+// File names are the file system's bytes: they become program text only where a message or a
+// report shows them, and names made from program text take their UTF-8 form.
+TEST(Win1252, FileNamesMeetProgramTextAtTheirEdges) {
+    EXPECT_EQ(FileNameText("my port \xC3\xA9.ac7"), "my port \xE9.ac7");
+    EXPECT_EQ(FileNameText("\xD0\x9F\xD0\xBE.ac7"), "??.ac7"); // Cyrillic has no such bytes
+    EXPECT_EQ(FileNameText("old \xE9.ac7"), "old \xE9.ac7");   // named so by an older version
+    EXPECT_EQ(TextFileName("Soci\xE9t\xE9"), "Soci\xC3\xA9t\xC3\xA9");
+    EXPECT_EQ(FileNameUtf8("old \xE9.ac7"), "old \xC3\xA9.ac7");
+    EXPECT_EQ(FileNameUtf8("\xD0\x9F.ac7"), "\xD0\x9F.ac7");
+    // A name cut to its room keeps whole characters.
+    EXPECT_EQ(CutUtf8("\xD0\x9F\xD0\xBE\xD1\x80", 3), "\xD0\x9F");
+    EXPECT_EQ(CutUtf8("\xD0\x9F\xD0\xBE\xD1\x80", 4), "\xD0\x9F\xD0\xBE");
+    EXPECT_EQ(CutUtf8("plain", 16), "plain");
+}

@@ -24,6 +24,7 @@
 #include <QTextEdit>
 #include <QTextLayout>
 
+#include "DataSources.h"
 #include "DialogTestKit.h"
 #include "Fixtures.h"
 #include "Folders.h"
@@ -812,6 +813,68 @@ TEST_F(BackupDialogTest, AFailedCopyIsReportedWithItsReasonAndCanBeTriedAgain) {
     EXPECT_NE(box.Last().Message.find("The file there is read only."), std::string::npos);
     EXPECT_FALSE(FixtureExists(home.Sub("backup/other.ac7")));
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
+}
+
+// A file named with letters beyond ASCII is listed under its name, backed up and restored under
+// that very name, in the file system's bytes.
+TEST_F(BackupDialogTest, NamesBeyondAsciiAreBackedUpAndRestoredUnderThemselves) {
+    for (const char* name : {"my port \xC3\xA9.ac7", "\xD0\x9F\xD0\xBE\xD1\x80\xD1\x82.ac7"}) {
+        SCOPED_TRACE(name);
+        WriteFixture(DataFile(KindPortfolio, name), name);
+        Open(false);
+        EXPECT_TRUE(Listed().contains(QString::fromUtf8(name)));
+        Click(Get<QCheckBox>("OverwriteBox"));
+        box.Answer({mrOk});
+        Click(Get<QPushButton>("OKBtn"));
+        EXPECT_EQ(box.Last().Heading, "Backup Successful");
+        EXPECT_EQ(ReadFixture(home.Sub("backup/") + name), name);
+
+        fs::remove(DataFile(KindPortfolio, name));
+        Open(true);
+        EXPECT_TRUE(Listed().contains(QString::fromUtf8(name)));
+        Click(Get<QCheckBox>("AllFilesBox"));
+        Click(Get<QCheckBox>("OverwriteBox"));
+        box.Answer({mrOk});
+        Click(Get<QPushButton>("OKBtn"));
+        EXPECT_EQ(box.Last().Heading, "Restore Successful");
+        EXPECT_EQ(ReadFixture(DataFile(KindPortfolio, name)), name);
+    }
+}
+
+// Files are restored into their kind's own folder, never the file system's root: a folder not
+// made yet is made when the user agrees, and a kind without a folder (download lists before a
+// data source is set up) names none, so that OK asks for one.
+TEST_F(BackupDialogTest, ARestoreGoesIntoTheKindsOwnFolderMadeWithTheUsersConsent) {
+    const TMasterFiles sources = MasterFiles;
+    MasterFiles = TMasterFiles();
+    WriteFixture(home.Sub("backup/kept.ac7"), "kept");
+    WriteFixture(home.Sub("backup/list.ms3"), "list");
+    fs::remove_all(DataPaths[KindPortfolio]);
+    Open(true);
+    EXPECT_EQ(Get<QLineEdit>("Path_To")->text().toStdString(), DataPaths[KindPortfolio]);
+    Click(Get<QCheckBox>("AllFilesBox"));
+    box.Answer({mrNo});
+    Click(Get<QPushButton>("OKBtn"));
+    EXPECT_EQ(box.Last().Heading, "No Such Folder");
+    EXPECT_FALSE(fs::exists(DataPaths[KindPortfolio]));
+    EXPECT_TRUE(dialog->isVisible());
+    box.Answer({mrYes, mrOk});
+    Click(Get<QPushButton>("OKBtn"));
+    EXPECT_EQ(box.Last().Heading, "Restore Successful");
+    EXPECT_EQ(ReadFixture(DataFile(KindPortfolio, "kept.ac7")), "kept");
+
+    Open(true);
+    Click(Get<QRadioButton>("RestDownBox"));
+    EXPECT_EQ(Get<QLineEdit>("Path_To")->text(), "");
+    EXPECT_EQ(Listed(), QStringList({"list.ms3"}));
+    Click(Get<QCheckBox>("AllFilesBox"));
+    const size_t before = box.Count();
+    box.Answer({mrOk});
+    Click(Get<QPushButton>("OKBtn"));
+    EXPECT_EQ(box.Count(), before + 1);
+    EXPECT_EQ(box.Last().Heading, "Incomplete Information");
+    EXPECT_FALSE(fs::exists("/list.ms3"));
+    MasterFiles = sources;
 }
 
 TEST_F(BackupDialogTest, FolderFieldsRefuseMissingFoldersAndOfferToCreateTheTarget) {

@@ -238,7 +238,7 @@ TEST_F(FileCommandsTest, EachKindIsCreatedSavedMovedRenamedDescribedReopenedAndT
 // Save As, a name typed under each type, Enter: the file is saved under the name it gets, the
 // title and the file bar show that name, and every later save goes to that same file, never to
 // a second file of the kind's extension. A name ending in no offered extension takes the kind's
-// under its own type; the companies writer gives every file its kind's extension.
+// under its own type.
 TEST_F(FileCommandsTest, AFileSavedUnderANameKeepsThatNameInItsTitleAndForEveryLaterSave) {
     constexpr int KindType = 0, AnyFile = 1;
     const struct {
@@ -253,7 +253,7 @@ TEST_F(FileCommandsTest, AFileSavedUnderANameKeepsThatNameInItsTitleAndForEveryL
         {KindBank, AnyFile, "cash.BA3", "cash.BA3", "cash"},
         {KindPortfolio, AnyFile, "anyp.2024", "anyp.2024", "anyp.2024"},
         {KindPortfolio, KindType, "trail.", "trail.ac7", "trail"},
-        {KindCompanies, AnyFile, "anyc.2024", "anyc.oc1", "anyc"},
+        {KindCompanies, AnyFile, "anyc.2024", "anyc.2024", "anyc.2024"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -457,7 +457,8 @@ TEST_F(FileCommandsTest, CancellingTheModifiedQuestionKeepsTheOpenFile) {
     EXPECT_FALSE(Gen().DeclinedSave);
 }
 
-// A bank file saved as "anyb.2024" is described under that name and renamed from it.
+// A bank file saved as "anyb.2024" is described under that name and renamed from it, keeping its
+// own extension.
 TEST_F(FileCommandsTest, AFileUnderANameOfItsOwnIsDescribedAndRenamedUnderIt) {
     ASSERT_TRUE(Gen().CreateNewFile(KindBank, "start", ""));
     const std::string own = AddBackslash(DataPaths[KindBank]) + "anyb.2024";
@@ -470,12 +471,14 @@ TEST_F(FileCommandsTest, AFileUnderANameOfItsOwnIsDescribedAndRenamedUnderIt) {
     form->DescribeFileCommand(KindBank);
     EXPECT_EQ(shown, "anyb.2024");
 
-    TScriptedMessageBox box({mrNo});
+    // No file names it by its bare name: nothing asks to rename references.
+    TScriptedMessageBox box;
     EditInDialog<TRenameFileDlg>("FileNameEdit", "moved");
     form->RenameFileCommand(KindBank);
     EXPECT_FALSE(fs::exists(own));
-    EXPECT_TRUE(fs::exists(InData(KindBank, "moved")));
-    EXPECT_EQ(FilePath[KindBank], InData(KindBank, "moved"));
+    const std::string moved = AddBackslash(DataPaths[KindBank]) + "moved.2024";
+    EXPECT_TRUE(fs::exists(moved));
+    EXPECT_EQ(FilePath[KindBank], moved);
 }
 
 // Portfolio Update, Update Total Value file, with a changed companies file open: Cancel at the

@@ -67,3 +67,27 @@ TEST(RecentFilesTest, RemovingAndMovingEntries) {
     EXPECT_EQ(list, ListOf({"C", "B*"}));
     EXPECT_EQ(LastFilledPosition(ListOf({})), 1);
 }
+
+// A renamed file is listed under its new name in its old place, pinned or not; an entry of the
+// file it replaced goes, and a list without the old name is left as it was.
+TEST(RecentFilesTest, ARenamedFileKeepsItsPlaceUnderItsNewName) {
+    const struct {
+        const char* what;
+        std::vector<std::string> before;
+        std::vector<std::string> after;
+    } cases[] = {
+        {"in its place",
+         {"/d/a.ac7", "/d/x.2024*", "/d/c.ac7"},
+         {"/d/a.ac7", "/d/z.2024*", "/d/c.ac7"}},
+        {"over a file it replaced", {"/d/z.2024", "/d/x.2024"}, {"/d/z.2024"}},
+        {"not listed", {"/d/a.ac7"}, {"/d/a.ac7"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TLastFileList list = ListOf(c.before);
+        SetupFile.Changed = {};
+        RenameInLastFiles(list, "/d/x.2024", "/d/z.2024");
+        EXPECT_EQ(list, ListOf(c.after));
+        EXPECT_EQ(SetupFile.Changed[SetupPartOper], list != ListOf(c.before));
+    }
+}

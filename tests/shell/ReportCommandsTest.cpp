@@ -408,6 +408,38 @@ TEST_F(ReportCommandsTest, ATypedExtensionPicksTheTypeWhateverTypeIsShown) {
     }
 }
 
+// A report is proposed under the whole name of its file, "x.2024" as the title shows it; a name
+// made from a security's (program text) is proposed as the file system takes it, in UTF-8.
+TEST_F(ReportCommandsTest, AReportIsProposedUnderTheWholeNameOfItsFile) {
+    FilePath[KindPortfolio] = AddBackslash(DataPaths[KindPortfolio]) + "x.2024";
+    FileShortName[KindPortfolio] = "x";
+    OpenReport(121);
+    EXPECT_EQ(Gen().SuggestReportFileName(), "x.2024 [Cur]");
+    area->closeAllSubWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Gen().ActiveName = "Soci\xE9t\xE9";
+    Gen().ActiveCode.clear();
+    OpenReport(133);
+    EXPECT_EQ(Gen().SuggestReportFileName(), "Soci\xC3\xA9t\xC3\xA9 [CGT]");
+    FilePath[KindPortfolio].clear();
+}
+
+// Under "Any file" a chart named with the extension of a picture the program does not write is
+// refused with a message: no bitmap stands under a name that says otherwise.
+TEST_F(ReportCommandsTest, APictureOfATypeTheProgramCannotWriteIsRefused) {
+    OpenChart("Acme plc");
+    WhenModal<QFileDialog>([](QFileDialog* dialog) {
+        ChooseFileType(dialog, 4);
+        TypeFileName(dialog, "c12.tif");
+        PressEnterInFileName(dialog);
+        if (dialog->isVisible()) dialog->reject();
+    });
+    TScriptedMessageBox box({mrOk});
+    EXPECT_EQ(Gen().SaveReportToFile(), "");
+    EXPECT_FALSE(fs::exists(Misc("c12.tif")));
+    EXPECT_EQ(box.Headings(), std::vector<std::string>{"Cannot Save Picture"});
+}
+
 // "Save then email" with a page's name typed attaches that page.
 TEST_F(ReportCommandsTest, AReportSavedThenMailedAsAPageIsAttachedAsThePage) {
     const TMyReport& r = OpenReport(122)->report;

@@ -33,8 +33,12 @@ void ChooseFileType(QFileDialog* dialog, int index) {
 
 void TypeFileName(QFileDialog* dialog, const QString& name) {
     // Set whole: keys typed one by one into the dialog's name box under the offscreen platform
-    // leave its Save button disabled.
-    NameEdit(dialog)->setText(name);
+    // leave its Save button disabled. The box has the focus, as it has while the user types: a
+    // file highlighted in the list then gives way to the name typed.
+    QLineEdit* edit = NameEdit(dialog);
+    QApplication::setActiveWindow(dialog);
+    edit->setFocus();
+    edit->setText(name);
 }
 
 // As the user does it: the name box has the focus of the active dialog when Enter is pressed.

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <string>
 
 #include <QAction>
@@ -17,6 +18,7 @@
 #include "ModalDialogs.h"
 #include "NumberEdits.h"
 #include "OperationSettings.h"
+#include "Portfolio.h"
 #include "PortfolioSearchPage.h"
 #include "PortfolioSwitch.h"
 #include "ReportView.h"
@@ -57,7 +59,8 @@ protected:
             {{"Acme", 10, 90, previousA, 1, 100}, {"Bolt", 20, 80, previousB, 2, 20, 125}});
     }
     // Runs the check; the names listed by the box when it came up, "-" when it did not.
-    static std::vector<std::string> Alarms(bool forced, bool cancelShowing = false) {
+    static std::vector<std::string> Alarms(bool forced, bool cancelShowing = false,
+                                           const std::string& file = "") {
         std::vector<std::string> listed{"-"};
         bool came = false;
         QTimer::singleShot(300, qApp, [&] {
@@ -71,7 +74,7 @@ protected:
             box->findChild<QCheckBox*>(QStringLiteral("CancelShowBox"))->setChecked(cancelShowing);
             box->reject();
         });
-        TPortSwitch::Instance().ShowStopLossAlarms("", forced);
+        TPortSwitch::Instance().ShowStopLossAlarms(file, forced);
         if (!came) QTest::qWait(400);
         return listed;
     }
@@ -100,6 +103,19 @@ TEST_F(StopLossAlarmsTest, CancelInTheBoxKeepsUnaskedAlarmsAwayUntilPricesChange
     PricesUpdated(105, 120);
     EXPECT_EQ(Alarms(false), (std::vector<std::string>{"-"}));
     EXPECT_EQ(Alarms(true).size(), 3u);
+}
+
+// The open portfolio, saved as "x.2024", shows its own stops when the Portfolio Update window's
+// Stop button asks for them by its name, never those of "x.ac7" beside it.
+TEST_F(StopLossAlarmsTest, TheOpenFileOfAnExtensionOfItsOwnShowsItsOwnStops) {
+    PortfolioFile("x", "Other", {{"Steady", 10, 90, 105, 1, 100}});
+    const std::string path = DataFile(KindPortfolio, "x.2024");
+    std::filesystem::rename(PortfolioFile("own", "Own", {{"Acme", 10, 90, 105, 1, 100}}), path);
+    ASSERT_TRUE(CurrentPortfolio.LoadFromFile(path));
+    EXPECT_EQ(Alarms(true, false, DocumentFileName(KindPortfolio)),
+              (std::vector<std::string>{"x.2024:Acme"}));
+    CurrentPortfolio.InitEmpty();
+    FileOpen[KindPortfolio] = false;
 }
 
 // Escape closes the box as "Cl&ose" does, from the list it opens on too, keeping "&Cancel".

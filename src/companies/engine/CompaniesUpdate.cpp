@@ -43,11 +43,6 @@ bool IsIndexFileName(const std::string& name) {
     return SameTextNoCase(name, "rpi." + Extension()) || SameTextNoCase(name, "cpi." + Extension());
 }
 
-bool IsOpenFileName(const std::string& name) {
-    return FileOpen[KindCompanies] &&
-           SameTextNoCase(FileShortName[KindCompanies] + "." + Extension(), name);
-}
-
 bool SamePath(const std::string& a, const std::string& b) {
     std::error_code ec;
     return a == b || std::filesystem::equivalent(a, b, ec);
@@ -55,10 +50,9 @@ bool SamePath(const std::string& a, const std::string& b) {
 
 // A run saves each file where it was read, without recording it among the recent files.
 void SaveInPlace() {
-    SaveFileOfKind(KindCompanies, FilePath[KindCompanies],
-                   [](const std::string& path, const TBackupChain& backups) {
-                       return Companies.SaveToFile(path, backups);
-                   });
+    SaveOpenDocument(KindCompanies, [](const std::string& path, const TBackupChain& backups) {
+        return Companies.SaveToFile(path, backups);
+    });
     GenSwitch().UpdateFileBar(KindCompanies);
 }
 
@@ -238,7 +232,7 @@ void TUpdateCompPrices::UpdateFiles(int source, const std::string& folder, bool 
     if (UseWindow) window_->PrepareForRun();
     // Every other file is read into the companies document in place of the open one: the open
     // file's changes are offered for saving first, and it is the open file again at the end.
-    const bool openFileOnly = !allFiles && IsOpenFileName(fileName);
+    const bool openFileOnly = !allFiles && IsOpenFileName(KindCompanies, fileName);
     const std::string userFile = FileOpen[KindCompanies] ? FilePath[KindCompanies] : "";
     if (!openFileOnly && !offered && !OfferToSaveOpenFile()) return;
     UpdateCancelled = false;
@@ -282,7 +276,7 @@ void TUpdateCompPrices::UpdateAllFiles(int source, const std::string& folder) {
 void TUpdateCompPrices::UpdateOneFile(int source, const std::string& folder,
                                       const std::string& fileName) {
     Host().ShowFileProgress(Counter(1, 1), fileName);
-    const bool wasOpen = IsOpenFileName(fileName);
+    const bool wasOpen = IsOpenFileName(KindCompanies, fileName);
     if (!wasOpen) {
         if (!Companies.LoadFromFile(AddBackslash(folder) + fileName)) return;
         GenSwitch().UpdateFileBar(KindCompanies);

@@ -140,7 +140,7 @@ void THistoryFileDlg::WorkOutFileName() {
     FileName = chosen && MasterFiles.Holds(SourceIndex)
                    ? HistoryFileName(code_, MasterFiles.Source(SourceIndex))
                    : "";
-    fileLabel_->setText(FileName.empty() ? QStringLiteral("-") : ToQString(FileName));
+    fileLabel_->setText(FileName.empty() ? QStringLiteral("-") : PathToQString(FileName));
 }
 
 std::string THistoryFileDlg::DownloadRefusal() const {

@@ -175,6 +175,9 @@ public:
     TGridRect Selection() const { return SelectedCells; }
     const std::string& Cell(int col, int row) const;
     void SetCell(int col, int row, const std::string& text);
+    // The column's data cells hold file names, the file system's bytes rather than program text:
+    // they are shown as the file system has them.
+    void SetFileNameColumn(int col);
     bool EditorMode() const;
     void ShowEditor();
     void HideEditor();
@@ -291,6 +294,7 @@ private:
     int MarkersRoom(const TCellText& cell) const;
     // Where a data cell's text is drawn: from X, in the room its markers leave.
     TFittedText PlaceCellText(int col, int row, const QRect& rect) const;
+    void PaintFileNameCell(QPainter& p, int col, int row, const QRect& rect);
     void PaintGridLines(QPainter& p, const std::vector<TSpan>& cols,
                         const std::vector<TSpan>& rows);
     void PaintFocus(QPainter& p, const std::vector<TSpan>& cols);
@@ -337,6 +341,7 @@ private:
     std::vector<int> RowHeights;
     std::vector<std::string> Descriptors;
     std::array<QPixmap, 6> Glyphs;
+    std::vector<int> FileNameColumns;
 
     std::string SavedText; // the cell's text when it was selected
     bool CellEdited = false;

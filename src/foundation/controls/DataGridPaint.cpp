@@ -290,8 +290,29 @@ TFittedText TDataGrid::PlaceCellText(int col, int row, const QRect& rect) const 
                        MeasureWith(QFontMetrics(font())));
 }
 
+void TDataGrid::SetFileNameColumn(int col) {
+    FileNameColumns.push_back(col);
+}
+
+// A name too long for its column ends in an ellipsis.
+void TDataGrid::PaintFileNameCell(QPainter& p, int col, int row, const QRect& rect) {
+    const QFontMetrics metrics(font());
+    const int left = rect.left() + 2;
+    const QString name =
+        metrics.elidedText(PathToQString(Cell(col, row)), Qt::ElideRight, RightEnd(rect) - left);
+    p.drawText(QRect(left, rect.top() + (rect.height() > 15 ? 2 : 1), RightEnd(rect) - left,
+                     rect.height()),
+               Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, name);
+}
+
 void TDataGrid::PaintDataCell(QPainter& p, int col, int row, const QRect& rect,
                               const QColor& text) {
+    if (row >= HeaderRows &&
+        std::find(FileNameColumns.begin(), FileNameColumns.end(), col) != FileNameColumns.end()) {
+        p.setPen(text);
+        PaintFileNameCell(p, col, row, rect);
+        return;
+    }
     const TFittedText placed = PlaceCellText(col, row, rect);
     const int top = rect.top() + (rect.height() > 15 ? 2 : 1);
     p.setPen(text);

@@ -53,7 +53,7 @@ bool HasOwnExtension(const QString& name) {
 class TFileDialog : public QFileDialog {
 public:
     TFileDialog(QWidget* owner, const TFileDialogSpec& spec, AcceptMode mode)
-        : QFileDialog(owner, ToQString(spec.Title), ToQString(spec.Folder)),
+        : QFileDialog(owner, ToQString(spec.Title), PathToQString(spec.Folder)),
           filterList_(spec.FilterList), defaultExtension_(ToQString(spec.DefaultExtension)),
           offered_(ListExtensionsOf(spec.FilterList)) {
         for (const std::string& extension : spec.MoreExtensions)
@@ -154,11 +154,14 @@ std::vector<std::string> RunDialog(QWidget* owner, const TFileDialogSpec& spec,
     dialog.setObjectName("FileDialog");
     dialog.setFileMode(files);
     if (!spec.ConfirmOverwrite) dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    if (!spec.FileName.empty()) dialog.selectFile(ToQString(spec.FileName));
+    const QStringList types = dialog.nameFilters();
+    if (spec.TypeIndex > 0 && spec.TypeIndex < types.size())
+        dialog.selectNameFilter(types.at(spec.TypeIndex));
+    if (!spec.FileName.empty()) dialog.selectFile(PathToQString(spec.FileName));
     std::vector<std::string> chosen;
     if (dialog.exec() != QDialog::Accepted) return chosen;
     for (const QString& file : dialog.selectedFiles())
-        chosen.push_back(FromQString(file));
+        chosen.push_back(PathFromQString(file));
     return chosen;
 }
 

@@ -49,6 +49,7 @@ struct TFileDialogSpec {
     std::vector<std::string> MoreExtensions;
     std::string Folder;           // where the dialog starts
     std::string FileName;         // the name proposed (or chosen at the start)
+    int TypeIndex = 0;            // the type of the list shown at the start, counted from 0
     bool ConfirmOverwrite = true; // a save dialog asks before it names an existing file
     int HelpContext = 0;          // the page F1 opens; 0 for none
 };

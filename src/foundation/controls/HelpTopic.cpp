@@ -55,7 +55,7 @@ void ShowHelpTopic(int context) {
     std::error_code ec;
     if (!std::filesystem::exists(topic, ec)) return ReportNotInstalled();
     // The desktop may answer later.
-    DesktopOpener().Open(QUrl::fromLocalFile(ToQString(topic)),
+    DesktopOpener().Open(QUrl::fromLocalFile(PathToQString(topic)),
                          [topic] { ReportNoBrowser(topic); });
 }
 

@@ -209,7 +209,7 @@ void TListWindow::DefineNameDescriptionColumns(int nameWidth, const char* nameTi
 }
 
 void TListWindow::UpdateCaption() {
-    setWindowTitle(ToQString(MakeCaption(kind_, title_)));
+    setWindowTitle(QString::fromStdString(MakeCaption(kind_, title_)));
 }
 
 void TListWindow::LayOutGrid(int keepEntry) {

@@ -12,11 +12,11 @@
 
 bool ExecPrintDialog(QWidget* parent, int& copies, const std::string& documentName) {
     QPrinter& printer = Printer();
-    printer.setDocName(ToQString(documentName));
+    printer.setDocName(PathToQString(documentName));
     // A print to a file proposes a file named after this document, in the folder of the last
     // one, not the last document's file.
     if (const QString last = printer.outputFileName(); !last.isEmpty() && !documentName.empty())
-        printer.setOutputFileName(QFileInfo(last).dir().filePath(ToQString(documentName) +
+        printer.setOutputFileName(QFileInfo(last).dir().filePath(PathToQString(documentName) +
                                                                  QStringLiteral(".pdf")));
     printer.setCopyCount(1);
     printer.setCollateCopies(false);

@@ -1,5 +1,7 @@
 #include "QtText.h"
 
+#include <QFile>
+
 #include "InputFile.h"
 #include "Win1252.h"
 
@@ -21,4 +23,12 @@ QStringList OutsideFileLines(const std::string& path, int most) {
         start = end + 1;
     }
     return lines;
+}
+
+QString PathToQString(const std::string& path) {
+    return IsValidUtf8(path) ? QFile::decodeName(QByteArray::fromStdString(path)) : ToQString(path);
+}
+
+std::string PathFromQString(const QString& path) {
+    return QFile::encodeName(path).toStdString();
 }

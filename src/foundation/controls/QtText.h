@@ -1,6 +1,7 @@
 #pragma once
 
-// The one pair of helpers at the edge between the core's Windows-1252 texts and Qt.
+// The helpers at the edge between the core and Qt: one pair for the core's texts, which are
+// Windows-1252, and one for file names and paths, which are the file system's bytes (UTF-8).
 
 #include <string>
 
@@ -14,3 +15,9 @@ std::string FromQString(const QString& text);
 // Windows-1252, without their line ends: what a preview of the file shows. None when the file
 // cannot be read.
 QStringList OutsideFileLines(const std::string& path, int most);
+
+// A path as the file system has it. A name of bytes that are not UTF-8 (written by an older
+// version, or copied from Windows) shows as Windows-1252 text.
+QString PathToQString(const std::string& path);
+// The file system's bytes of a path typed or chosen in the user interface.
+std::string PathFromQString(const QString& path);

@@ -7,15 +7,17 @@
 #include "MessageBox.h"
 #include "QtText.h"
 #include "SwitchServices.h"
+#include "Win1252.h"
 
 bool RecycleFile(const std::string& path) {
-    if (path.empty() || !QFile::exists(ToQString(path))) return false;
+    if (path.empty() || !QFile::exists(PathToQString(path))) return false;
     // The desktop asks before it sends a file to the trash; so does the program, and a run that
     // may not ask deletes nothing.
     if (GenSwitch().AutomaticMode() ||
         ShowTaskMessage("Delete File",
-                        "Do you want to move this file to the trash?\r\r      " + path, true,
-                        mbYesNo, mtConfirmation) != mrYes)
+                        "Do you want to move this file to the trash?\r\r      " +
+                            FileNameText(path),
+                        true, mbYesNo, mtConfirmation) != mrYes)
         return false;
     // The toolkit makes the trash inside the user's data folder but not that folder itself: in a
     // home without it the file would go into a "files" folder wherever the program runs. The data
@@ -23,8 +25,9 @@ bool RecycleFile(const std::string& path) {
     ForcePrivateFolders(
         QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
             .toStdString());
-    if (QFile::moveToTrash(ToQString(path))) return true;
-    ShowTaskMessage("Cannot Delete File", "Cannot move this file to the trash:\r\r      " + path,
-                    true, mbOK, mtWarning);
+    if (QFile::moveToTrash(PathToQString(path))) return true;
+    ShowTaskMessage("Cannot Delete File",
+                    "Cannot move this file to the trash:\r\r      " + FileNameText(path), true,
+                    mbOK, mtWarning);
     return false;
 }

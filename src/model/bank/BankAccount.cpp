@@ -147,8 +147,7 @@ bool TBankTransactions::SameEntry(const TBankEntry& a, const TBankEntry& b) {
 }
 
 int TBankTransactions::FindEntry(std::string_view bankFileName, const TBankEntry& entry) const {
-    if (!FileOpen[KindBank] || CompareTextNoCase(bankFileName, FileShortName[KindBank]) != 0)
-        return 0;
+    if (!IsOpenFileNamed(KindBank, std::string(bankFileName))) return 0;
     for (int i = 1; i <= Count; ++i)
         if (SameEntry(At(i), entry)) return i;
     return 0;

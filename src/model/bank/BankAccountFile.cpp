@@ -57,7 +57,7 @@ bool IsPermutation(const TCategoryOrder& order, int count) {
 }
 
 bool IsOpenBankFile(const std::string& name) {
-    return FileOpen[KindBank] && SameTextNoCase(name, FileShortName[KindBank]);
+    return IsOpenFileNamed(KindBank, name);
 }
 
 } // namespace

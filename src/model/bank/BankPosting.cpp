@@ -216,14 +216,10 @@ bool TBankAccount::UpdateFileOnDisk(const std::string& name, int kind, const TBa
     if (!ApplyPosting(image, kind, newEntry, oldEntry, path)) return false;
 
     const std::string bytes = WriteImage(image, *Transactions);
-    // The save command records the file it saved as the open one; this file is not.
-    const std::string openName = FileShortName[KindBank];
-    const bool saved =
-        SaveFileOfKind(KindBank, path, [&](const std::string& target, const TBackupChain& backups) {
+    return SaveFileOfKind(
+        KindBank, path, [&](const std::string& target, const TBackupChain& backups) {
             return DiskIsFull(target) ? SaveDiscFull : SaveFileBytes(target, bytes, backups);
         });
-    FileShortName[KindBank] = openName;
-    return saved;
 }
 
 bool TBankAccount::ReadEntriesOfFile(const std::string& name,

@@ -465,7 +465,7 @@ int WriteCompaniesFile(const std::string& fileName, const TBackupChain& backups)
     h.Version = KindsTable.SubVersion[KindCompanies][0];
     h.SortKey = prices.SortKey;
 
-    TSafeFileWriter file(CompaniesFileTarget(fileName), backups);
+    TSafeFileWriter file(fileName, backups);
     if (!file.IsOpen()) return file.Status();
     Write(file.Stream(), HeaderBytes(h));
     WriteBody(file.Stream(), prices, results);

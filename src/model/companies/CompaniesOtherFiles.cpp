@@ -58,8 +58,7 @@ TCompaniesImage& TCompanies::OtherFile() {
 }
 
 bool TCompanies::IsOpenFile(const std::string& fileName) const {
-    return FileOpen[KindCompanies] &&
-           SameTextNoCase(FileNameNoExt(fileName), FileShortName[KindCompanies]);
+    return IsOpenFileName(KindCompanies, FileNameOf(fileName));
 }
 
 // A file read for each of its names in turn is read once while it stays as it was.

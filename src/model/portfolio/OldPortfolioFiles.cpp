@@ -22,6 +22,7 @@
 #include "PortfolioTotal.h"
 #include "SwitchServices.h"
 #include "TextCompare.h"
+#include "Win1252.h"
 
 namespace {
 
@@ -48,8 +49,7 @@ bool TOldFileServices::AskSaveModified(int kind) {
     if (!FileOpen[static_cast<size_t>(kind)] || FileSaved[static_cast<size_t>(kind)]) return true;
     const int answer = ShowTaskMessage("Save Current " + KindName(kind) + " File",
                                        "Current " + KindName(kind) + " file [" +
-                                           FileShortName[static_cast<size_t>(kind)] + "." +
-                                           KindsTable.Extension[static_cast<size_t>(kind)] +
+                                           FileNameText(DocumentFileName(kind)) +
                                            "] has been modified.\r\rSave that file first?",
                                        false, mbYesNoCancel, mtConfirmation);
     if (answer == mrYes) return SaveFile(kind);
@@ -57,13 +57,12 @@ bool TOldFileServices::AskSaveModified(int kind) {
 }
 
 bool TOldFileServices::SaveFile(int kind) {
-    const std::string& path = FilePath[static_cast<size_t>(kind)];
     if (kind == KindBank)
-        return SaveFileOfKind(kind, path, [](const std::string& p, const TBackupChain& backups) {
+        return SaveOpenDocument(kind, [](const std::string& p, const TBackupChain& backups) {
             return BankAccount.SaveToFile(p, backups);
         });
     if (kind == KindCompanies)
-        return SaveFileOfKind(kind, path, [](const std::string& p, const TBackupChain& backups) {
+        return SaveOpenDocument(kind, [](const std::string& p, const TBackupChain& backups) {
             return Companies.SaveToFile(p, backups);
         });
     return false;
@@ -126,11 +125,8 @@ bool OpenOrCreateTotalFile(const TPortfolio& p, TOldFileServices& ui) {
         FileOpen[KindCompanies] = true;
         FileSaved[KindCompanies] = false;
         FileLocked[KindCompanies] = false;
-        FilePath[KindCompanies] = path;
-        FileShortName[KindCompanies] = p.TotalFile.Str();
-    } else if (Companies.LoadFromFile(found)) {
-        FileShortName[KindCompanies] = p.TotalFile.Str();
-    } else {
+        SetDocumentFile(KindCompanies, path);
+    } else if (!Companies.LoadFromFile(found)) {
         ShowTaskMessage("Cannot Open File", "Cannot open file " + found, false, mbOK, mtWarning);
     }
     ui.UpdateFileBar(KindCompanies);
@@ -288,9 +284,8 @@ void SplitOldBankData(TPortfolio& p, const TOldBankData& bank) {
 
         FillBankFile(p, bank, account, fileName);
         FileOpen[KindBank] = true;
-        FileShortName[KindBank] = fileName;
-        FilePath[KindBank] =
-            AddBackslash(DataPaths[KindBank]) + fileName + "." + KindsTable.Extension[KindBank];
+        SetDocumentFile(KindBank, AddBackslash(DataPaths[KindBank]) + fileName + "." +
+                                      KindsTable.Extension[KindBank]);
         FileDescription[KindBank] = description.substr(0, 20);
         FileLocked[KindBank] = false;
         p.AddAssocBankFile(fileName, description);

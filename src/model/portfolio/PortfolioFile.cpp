@@ -788,7 +788,10 @@ bool TPortfolio::LoadFromFile(const std::string& fileName) {
     fileState.Next = state.Next;
     fileState.Previous = state.Previous;
     fileState.Open = true;
-    fileState.Saved = SameExtension(fileName, KindsTable.Extension[KindPortfolio]);
+    // A file of an older version is converted, and one of an older format's extension or the
+    // backup's is saved as the file of the kind's extension: either waits to be saved. A current
+    // file under a name of its own is that file as it is.
+    fileState.Saved = version == 7 && SavesUnderOwnName(KindPortfolio, fileName);
     fileState.ShortName = FileNameNoExt(fileName);
     fileState.Path = fileName;
     RefuseUnsafeNames(*this);
@@ -823,7 +826,7 @@ std::string TPortfolio::ReadDescription(const std::string& fileName) {
 
 void TPortfolio::ReadFileLinks(const std::string& fileName, std::string& next,
                                std::string& previous) {
-    if (FileOpen[KindPortfolio] && FileNameNoExt(fileName) == FileShortName[KindPortfolio]) {
+    if (IsOpenFileName(KindPortfolio, FileNameOf(fileName))) {
         next = NextFile[KindPortfolio];
         previous = PrevFile[KindPortfolio];
         return;

@@ -5,6 +5,7 @@
 
 #include "DataSources.h"
 #include "Dates.h"
+#include "FileUtil.h"
 #include "IniFile.h"
 #include "Phonebook.h"
 #include "SettingsSection.h"
@@ -107,8 +108,9 @@ bool ReadSource(const TIniFile& ini, const std::string& sec, TMasterFile& s) {
     const std::string name = Cut(ini.ReadString(sec, "Name", ""), 16);
     if (name.empty()) return false;
     s.Name = name;
-    s.Folder = ini.ReadString(sec, "Path", "");
-    s.ListFile = Cut(ini.ReadString(sec, "File", ""), ListFileNameLength);
+    s.Folder = StoredPath(ini.ReadString(sec, "Path", ""));
+    s.ListFile =
+        StoredFileName(s.Folder, Cut(ini.ReadString(sec, "File", ""), ListFileNameLength), "ms3");
     s.Prefix = Cut(ini.ReadString(sec, "Prefix", ""), 4);
     s.Updated = Cut(ini.ReadString(sec, "Updated", ""), 7);
     s.DataFeed = FeedOfKey(ini.ReadInteger(sec, "Data feed", 1));

@@ -6,6 +6,7 @@
 #include "Numbers.h"
 #include "Portfolio.h"
 #include "Report.h"
+#include "Win1252.h"
 
 int AssocReportContent = 0;
 
@@ -174,7 +175,7 @@ TAssocFilesFigures AssocFilesFigures(int content) {
     f.ForeignFiles = AnyForeign(*p.PortFiles) || AnyForeign(*p.BankFiles);
     f.HomeSymbol = p.Currencies->MainSymbol();
     p.CalcTotals();
-    f.PortfolioName = FileShortName[KindPortfolio];
+    f.PortfolioName = FileNameText(FileShortName[KindPortfolio]);
     f.PortfolioDescription = FileDescription[KindPortfolio];
     f.PortfolioValue = p.TotalValue;
     if (content != 2) {

@@ -34,7 +34,7 @@ void TBankPosting::AnnounceBankChange() {
 
 void TBankPosting::RemoveOldPosting() {
     if (oldBankFile_ == "-") return;
-    if (FileOpen[KindBank] && SameTextNoCase(FileShortName[KindBank], oldBankFile_)) {
+    if (IsOpenFileNamed(KindBank, oldBankFile_)) {
         const int found = BankAccount.Transactions->FindEntry(oldBankFile_, oldEntry_);
         if (found == 0) {
             oldBankFile_ = "-";
@@ -54,7 +54,7 @@ void TBankPosting::Post(const std::string& bankFile, const TBankEntry& entry) {
     if (oldBankFile_ != "-" && oldBankFile_ != file) RemoveOldPosting();
     if (file == "-") return;
     const bool sameFile = file == oldBankFile_;
-    if (FileOpen[KindBank] && SameTextNoCase(FileShortName[KindBank], file)) {
+    if (IsOpenFileNamed(KindBank, file)) {
         TBankTransactions& bank = *BankAccount.Transactions;
         const int found = sameFile ? bank.FindEntry(file, oldEntry_) : 0;
         if (found > 0)

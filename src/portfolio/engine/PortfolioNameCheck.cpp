@@ -59,7 +59,7 @@ bool Keep(TAllData& all, int n, const TNameCheckFilters& filters) {
 
 void AddPortfolioFileRows(TAllData& rows, const std::string& folder, const std::string& file) {
     const std::string portName = FileNameNoExt(file);
-    if (FileOpen[KindPortfolio] && SameTextNoCase(FileShortName[KindPortfolio], portName)) {
+    if (IsOpenFileName(KindPortfolio, file)) {
         const TSecurities& s = *CurrentPortfolio.Securities;
         for (int i = 1; i <= s.Count; ++i)
             AddRow(rows, portName, s.Records[static_cast<size_t>(i)]);

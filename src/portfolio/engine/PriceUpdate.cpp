@@ -71,10 +71,9 @@ private:
 
 // A batch saves each file where it was read, without recording it among the recent files.
 void SaveInPlace() {
-    SaveFileOfKind(KindPortfolio, Port().FileState().Path,
-                   [](const std::string& path, const TBackupChain& backups) {
-                       return Port().SaveToFile(path, backups);
-                   });
+    SaveOpenDocument(KindPortfolio, [](const std::string& path, const TBackupChain& backups) {
+        return Port().SaveToFile(path, backups);
+    });
     GenSwitch().UpdateFileBar(KindPortfolio);
 }
 
@@ -355,9 +354,7 @@ void TUpdatePortPrices::UpdateAllFiles(int source, const std::string& date,
 void TUpdatePortPrices::UpdateOneFile(int source, const std::string& date,
                                       const std::string& fileName, const std::string& folder) {
     Host().ShowFileProgress(Counter(1, 1), fileName);
-    const bool wasOpen =
-        FileOpen[KindPortfolio] &&
-        FileShortName[KindPortfolio] + "." + KindsTable.Extension[KindPortfolio] == fileName;
+    const bool wasOpen = IsOpenFileName(KindPortfolio, fileName);
     if (!wasOpen) {
         const std::string path = AddBackslash(folder) + fileName;
         if (TPortfolio::FileVersion(path) <= 4 || !GenSwitch().OpenNamedFile(KindPortfolio, path))

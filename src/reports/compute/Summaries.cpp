@@ -7,6 +7,7 @@
 #include "PresentationSettings.h"
 #include "ShareTotals.h"
 #include "SummaryWriter.h"
+#include "Win1252.h"
 
 std::string SummaryTitle(int tag) {
     switch (tag) {
@@ -30,7 +31,8 @@ void BuildHistoricSummary(TMyReport& report, TPortfolio& portfolio, TSummarySpec
 }
 
 std::string PortfolioIdentifier() {
-    return FileShortName[KindPortfolio] + ": " + FileDescription[KindPortfolio].substr(0, 24);
+    return FileNameText(ShownFileName(KindPortfolio)) + ": " +
+           FileDescription[KindPortfolio].substr(0, 24);
 }
 
 TSummaryWriter::TSummaryWriter(TMyReport& report, TPortfolio& portfolio, TSummarySpec& spec)

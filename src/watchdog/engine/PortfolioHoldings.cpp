@@ -10,8 +10,7 @@
 bool ReadPortfolioHoldings(const std::string& folder, const std::string& fileName,
                            TPortfolioHoldings& holdings) {
     holdings = TPortfolioHoldings();
-    if (FileOpen[KindPortfolio] &&
-        SameTextNoCase(FileShortName[KindPortfolio], FileNameNoExt(fileName))) {
+    if (IsOpenFileName(KindPortfolio, fileName)) {
         const TSecurities& open = *CurrentPortfolio.Securities;
         holdings.Description = FileDescription[KindPortfolio];
         holdings.Locked = FileLocked[KindPortfolio];

@@ -193,11 +193,13 @@ TEST_F(CompaniesFileTest, EverySizeUpToTheCapacitiesLoadsBackIdentical) {
     }
 }
 
-TEST_F(CompaniesFileTest, AnyExtensionGivenIsWrittenAsTheCompaniesExtension) {
+// The writer writes the file it is given: a file under a name of its own ("x.2024") is saved as
+// itself, never as another file of the companies extension beside it.
+TEST_F(CompaniesFileTest, TheFileIsWrittenUnderTheWholeNameGiven) {
     FillDocument(1, 1, 0);
-    ASSERT_EQ(Companies.SaveToFile(CompPath("Shares.txt")), 0);
-    EXPECT_TRUE(FixtureExists(CompPath("Shares.oc1")));
-    EXPECT_FALSE(FixtureExists(CompPath("Shares.txt")));
+    ASSERT_EQ(Companies.SaveToFile(CompPath("Shares.2024")), 0);
+    EXPECT_TRUE(IsCompaniesFile(CompPath("Shares.2024")));
+    EXPECT_FALSE(FixtureExists(CompPath("Shares.oc1")));
 }
 
 TEST_F(CompaniesFileTest, AFileThatCannotBeWrittenGivesOneAndLeavesTheTargetAlone) {

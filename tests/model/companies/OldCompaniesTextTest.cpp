@@ -179,7 +179,9 @@ TEST_F(OldCompaniesTextTest, AVersion7FileIsReadWholeAndSavedBackAsTheBinaryFile
     EXPECT_DOUBLE_EQ(r.Result[2].Earnings, -0.5);
     EXPECT_EQ(r.SortOrder, 'D');
 
-    ASSERT_EQ(Companies.SaveToFile(path), 0);
+    // Its save makes the file of the kind's extension beside it (the open file's save path).
+    EXPECT_EQ(DocumentFilePath(KindCompanies), CompPath("old.oc1"));
+    ASSERT_EQ(Companies.SaveToFile(DocumentFilePath(KindCompanies)), 0);
     ASSERT_TRUE(IsCompaniesFile(CompPath("old.oc1")));
     ASSERT_TRUE(Companies.LoadFromFile(CompPath("old.oc1")));
     EXPECT_TRUE(FileSaved[KindCompanies]);

@@ -287,7 +287,9 @@ TEST_F(OldPortfolioFilesTest, AnExistingTotalFileIsOpenedToTakeTheTotal) {
     f.Version = 4;
     ASSERT_TRUE(p.LoadFromFile(Write(f, "four.ac4")));
     EXPECT_TRUE(FileOpen[KindCompanies]);
-    EXPECT_EQ(FileShortName[KindCompanies], "totals");
+    // The file keeps the name it has on the disc: its save writes it, not a "totals.oc1" beside.
+    EXPECT_EQ(FileShortName[KindCompanies], "Totals");
+    EXPECT_EQ(DocumentFileName(KindCompanies), "Totals.oc1");
     ASSERT_EQ(Companies.Prices.CompanyCount, 2);
     EXPECT_EQ(Companies.Prices.Company[1].Name, "Other");
     EXPECT_EQ(Companies.Prices.Company[2].Name, "Total:  four");

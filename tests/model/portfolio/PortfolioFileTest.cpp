@@ -291,6 +291,29 @@ TEST_F(PortfolioFileTest, EmptyPortfolioFile) {
     EXPECT_EQ(back.GeoSectors->ListName, "Geographic sector");
 }
 
+// A file of the current version reads as saved under a name of its own: closing it unchanged
+// asks nothing. One of an older version is converted as it is read, and a backup copy is saved as
+// the file of the kind's extension: both wait to be saved.
+TEST_F(PortfolioFileTest, OnlyAnOlderVersionIsReadAsWaitingToBeSaved) {
+    p.InitEmpty();
+    ASSERT_EQ(p.SaveToFile(Path("x.2024")), 0);
+    std::vector<std::string> lines = ReadLines(Path("x.2024"));
+    WriteLinesCrLf(Path("x.acx"), lines);
+    lines[0] = "AC6";
+    WriteLinesCrLf(Path("older.2024"), lines);
+    const struct {
+        const char* name;
+        bool saved;
+    } cases[] = {{"x.2024", true}, {"x.acx", false}, {"older.2024", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FileSaved[KindPortfolio] = !c.saved;
+        ASSERT_TRUE(p.LoadFromFile(Path(c.name)));
+        EXPECT_EQ(FileSaved[KindPortfolio], c.saved);
+        EXPECT_EQ(FilePath[KindPortfolio], Path(c.name));
+    }
+}
+
 // Every stored field, set to a value of its own, comes back.
 TEST_F(PortfolioFileTest, SavedAndReloadedPortfolioIsIdenticalFieldByField) {
     p.InitEmpty();

@@ -263,6 +263,26 @@ TEST_F(DownloadSettingsTest, ReadingRulesOfASource) {
     EXPECT_EQ("A", ini.ReadString("Download lists", "Order", ""));
 }
 
+// Folders and list names are the file system's bytes (UTF-8). An older version wrote them as
+// Windows-1252 text: read in their UTF-8 form, unless a folder or list stands under those bytes.
+TEST_F(DownloadSettingsTest, OlderWindows1252FoldersAndListsAreReadAsTheFileSystemsNames) {
+    const std::string kept = home_.Sub("caf\xe9"); // made by an older version
+    WriteFixture(kept + "/\xa3old.ms3", "");
+    ReadDownSetup(IniOf("[Download Source 1]\r\nName=A\r\nPath=" + home_.Sub("donn\xe9\x65s") +
+                        "\r\nFile=\xa3list\r\n"
+                        "[Download Source 2]\r\nName=B\r\nPath=" +
+                        kept +
+                        "\r\nFile=\xa3old\r\n"
+                        "[Download Source 3]\r\nName=C\r\nPath=" +
+                        home_.Sub("\xd0\x96") + "\r\nFile=\xc3\xa9t\xc3\xa9\r\n"));
+    EXPECT_EQ(MasterFiles.Source(1).Folder, home_.Sub("donn\xc3\xa9\x65s"));
+    EXPECT_EQ(MasterFiles.Source(1).ListFile, "\xc2\xa3list");
+    EXPECT_EQ(MasterFiles.Source(2).Folder, kept);
+    EXPECT_EQ(MasterFiles.Source(2).ListFile, "\xa3old");
+    EXPECT_EQ(MasterFiles.Source(3).Folder, home_.Sub("\xd0\x96"));
+    EXPECT_EQ(MasterFiles.Source(3).ListFile, "\xc3\xa9t\xc3\xa9");
+}
+
 TEST_F(DownloadSettingsTest, ConnectionNamesAreCheckedAgainstThePhonebook) {
     EXPECT_EQ("", CheckDialupName("Gone"));
     EXPECT_EQ("-", CheckDialupName("-"));

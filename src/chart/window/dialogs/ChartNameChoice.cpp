@@ -83,8 +83,7 @@ TChartNameChoice::TChartNameChoice() = default;
 
 std::string TChartNameChoice::CompaniesPath(const std::string& file) {
     if (file.empty() || !IsPlainFileName(file)) return {};
-    if (FileOpen[KindCompanies] && SameNameNoCase(FileShortName[KindCompanies], file) &&
-        !FilePath[KindCompanies].empty())
+    if (IsOpenFileNamed(KindCompanies, file) && !FilePath[KindCompanies].empty())
         return FilePath[KindCompanies];
     return CompaniesFilePath(file);
 }

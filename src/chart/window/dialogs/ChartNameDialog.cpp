@@ -297,15 +297,15 @@ void TChartNameDlg::FillFileBox() {
     const int kind = choice_.FileKind();
     const auto k = static_cast<size_t>(kind);
     const std::string& folder = choice_.Folder[k];
-    pathLabel_->setText(ToQString(folder));
+    pathLabel_->setText(PathToQString(folder));
     for (const std::string& file : FilesWithExtension(folder, KindsTable.Extension[kind]))
-        fileBox_->addItem(ToQString(file));
+        fileBox_->addItem(PathToQString(file));
     if (choice_.ListKind == NameSourceAll) {
         fileBox_->setCurrentIndex(-1);
     } else {
         int current = -1;
         for (int i = 0; i < fileBox_->count(); ++i)
-            if (SameTextNoCase(FromQString(fileBox_->itemText(i)), choice_.ListFile[k]))
+            if (SameTextNoCase(PathFromQString(fileBox_->itemText(i)), choice_.ListFile[k]))
                 current = i;
         fileBox_->setCurrentIndex(current);
     }
@@ -338,7 +338,7 @@ void TChartNameDlg::ShowRowStatus() {
         choice_.Row() >= 0 ? choice_.Lines()[static_cast<size_t>(choice_.Row())].File : "";
     fileLabel_->setText(file.empty()
                             ? QStringLiteral("-")
-                            : ToQString(file) + "." +
+                            : PathToQString(file) + "." +
                                   QString::fromLatin1(KindsTable.Extension[KindCompanies]));
 }
 
@@ -367,7 +367,7 @@ void TChartNameDlg::BrowseBtnClick() {
 void TChartNameDlg::FileBoxChange() {
     if (filling_ || choice_.ListKind == NameSourceAll) return;
     choice_.ListFile[static_cast<size_t>(choice_.FileKind())] =
-        FromQString(fileBox_->currentText());
+        PathFromQString(fileBox_->currentText());
     choice_.FillNameList("", "", "");
     RefreshList();
 }

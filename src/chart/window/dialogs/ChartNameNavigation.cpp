@@ -129,10 +129,7 @@ void TChartNameChoice::StoreLink(bool next, const std::string& link) {
     if (link.empty()) return;
     const int kind = FileKind();
     const std::string current = FileNameNoExt(ListFile[static_cast<size_t>(kind)]);
-    const auto isOpen = [&] {
-        return FileOpen[static_cast<size_t>(kind)] &&
-               SameNameNoCase(FileShortName[static_cast<size_t>(kind)], current);
-    };
+    const auto isOpen = [&] { return IsOpenFileNamed(kind, current); };
     // The link lives in the file itself: it is opened for it, after the modified question.
     if (!isOpen() &&
         (!GenSwitch().AskSaveModified(kind) || !GenSwitch().OpenNamedFile(kind, ListPath())))

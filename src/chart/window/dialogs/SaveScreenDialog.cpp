@@ -23,6 +23,7 @@
 #include "MessageBox.h"
 #include "PresentationSettings.h"
 #include "QtText.h"
+#include "Win1252.h"
 
 namespace {
 
@@ -191,7 +192,7 @@ void TSaveScreenDlg::FormActivate() {
     FillEntries();
     if (AddToMenuMode) {
         setWindowTitle(QStringLiteral("Add screen to menu"));
-        fileEdit_->setText(Text(FileName));
+        fileEdit_->setText(PathToQString(FileName));
         descriptionEdit_->setText(Text(Description));
         detailsBox_->setEnabled(false);
         alwaysLoad_->setChecked(SecurityName != "-");
@@ -199,7 +200,7 @@ void TSaveScreenDlg::FormActivate() {
         addToMenu_->setChecked(true);
         addToMenu_->setEnabled(false);
         menuTextEdit_->setText(Text(Description));
-        buttonTextEdit_->setText(Text(FileName));
+        buttonTextEdit_->setText(PathToQString(FileName));
     } else {
         alwaysLoad_->setChecked(false);
         addToMenu_->setChecked(false);
@@ -250,7 +251,7 @@ void TSaveScreenDlg::ProposeNames() {
     if (AddToMenuMode) return;
     const bool always = alwaysLoad_->isChecked();
     const std::string code = FromQString(codeEdit_->text().trimmed());
-    fileEdit_->setText(Text(FreeFileName(always ? code : std::string())));
+    fileEdit_->setText(PathToQString(FreeFileName(always ? TextFileName(code) : std::string())));
     descriptionEdit_->setText(Text(always ? code + ": " + ItemsText : ItemsText).left(24));
 }
 
@@ -297,11 +298,11 @@ void TSaveScreenDlg::SampleClick() {
 // ---- OK ----
 
 bool TSaveScreenDlg::FileTaken() {
-    const std::string name = FromQString(fileEdit_->text().trimmed());
+    const std::string name = PathFromQString(fileEdit_->text().trimmed());
     if (!FileExists(ScreenPathOf(name))) return false;
     const bool overwrite =
         ShowTaskMessage("File Already Exists",
-                        "There is already a file named " + name + "." +
+                        "There is already a file named " + FileNameText(name) + "." +
                             KindsTable.Extension[KindScreen] + " .\r\rDo you want to overwrite it?",
                         true, mbYesNo, mtConfirmation) == mrYes;
     if (!overwrite) SetFocusSafe(fileEdit_);
@@ -309,7 +310,7 @@ bool TSaveScreenDlg::FileTaken() {
 }
 
 void TSaveScreenDlg::OKClick() {
-    const std::string file = FromQString(fileEdit_->text().trimmed());
+    const std::string file = PathFromQString(fileEdit_->text().trimmed());
     if (RefuseIncomplete({{fileEdit_, file.empty()},
                           {descriptionEdit_, descriptionEdit_->text().trimmed().isEmpty()}}))
         return;

@@ -17,7 +17,7 @@ bool IsIndexFile(const std::string& file) {
 }
 
 bool IsOpenCompaniesFile(const std::string& file) {
-    return FileOpen[KindCompanies] && SameNameNoCase(FileShortName[KindCompanies], file);
+    return IsOpenFileNamed(KindCompanies, file);
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QPushButton>
 
 #include "FileKinds.h"
@@ -18,6 +20,16 @@
 #include "TempHome.h"
 
 namespace {
+
+// Keys typed one by one, as a keyboard of the letters' own language gives them.
+void TypeKeys(QWidget* widget, const QString& text) {
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &press);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &release);
+    }
+}
 
 class SaveScreenDialogTest : public ::testing::Test {
 protected:
@@ -84,6 +96,37 @@ TEST_F(SaveScreenDialogTest, AnExistingFileIsOverwrittenOnlyAfterYes) {
     Child<QPushButton>(dialog, "OKBtn")->click();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_TRUE(dialog.WithoutFirstName);
+}
+
+// A screen file's name is the file system's bytes: typed beyond ASCII it is kept as typed, an
+// existing file of that name is found, and the message names it in the program's text.
+TEST_F(SaveScreenDialogTest, NamesBeyondAsciiAreTheFileSystemsBytes) {
+    const std::string taken = "\xc3\xa9t\xc3\xa9"; // "été" in UTF-8
+    Touch(taken);
+    TSaveScreenDlg dialog(nullptr);
+    dialog.ItemsText = "Plot price";
+    dialog.show();
+    QLineEdit* file = Child<QLineEdit>(dialog, "FileNameEdit");
+    file->clear();
+    TypeKeys(file, QString::fromUtf8(taken.c_str()));
+    TScriptedMessageBox box({mrNo});
+    Child<QPushButton>(dialog, "OKBtn")->click();
+    ASSERT_EQ(box.Count(), 1u);
+    EXPECT_EQ(box.Last().Heading, "File Already Exists");
+    EXPECT_NE(box.Last().Message.find("\xe9t\xe9."), std::string::npos) << box.Last().Message;
+    file->clear();
+    TypeKeys(file, QString::fromUtf8("\xc3\xa9cran \xd0\x96")); // "écran Ж"
+    Child<QPushButton>(dialog, "OKBtn")->click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.FileName, "\xc3\xa9cran \xd0\x96");
+
+    // Added to the menu later, the file shows under its name.
+    TSaveScreenDlg menu(nullptr);
+    menu.AddToMenuMode = true;
+    menu.FileName = taken;
+    menu.Description = "Plot";
+    menu.show();
+    EXPECT_EQ(Child<QLineEdit>(menu, "FileNameEdit")->text(), QString::fromUtf8(taken.c_str()));
 }
 
 TEST_F(SaveScreenDialogTest, TheFirstFreeMenuEntryIsProposedAndTheTextsFollowUntilEdited) {
