@@ -378,6 +378,8 @@ std::string TNewOpenFileDlg::ReadDescription(int kind, const std::string& path) 
         old = tag != "ba3";
     }
     if (!in.NextLine(line)) return "-";
+    // A notes file is often written by another program, in UTF-8 these days.
+    if (kind == KindNotes) return TrimLeadingBlanks(OutsideTextToWin1252(line).Text);
     const std::string description = TrimLeadingBlanks(std::string(line));
     return old ? tag + ": " + description : description;
 }

@@ -100,6 +100,12 @@ void TEnterPortPrices::Edit_UpdateFromDownloadClick() {
 
 // ---- Price dates ----
 
+std::string TEnterPortPrices::NextPriceDateText(int step) {
+    const std::string current = CurrentPortfolio.PriceDate.Str();
+    const std::string next = TDatePrices::ShiftDate(current, step);
+    return current.empty() || TextToDay(next) > TextToDay(current) ? next : "";
+}
+
 void TEnterPortPrices::Edit_NextDateClick() {
     if (page_ != PagePrices) return;
     const int step = MiscOper.DateStep;
@@ -110,7 +116,15 @@ void TEnterPortPrices::Edit_NextDateClick() {
                         true, mbOK, mtWarning);
         return;
     }
-    std::string date = TDatePrices::ShiftDate(CurrentPortfolio.PriceDate.Str(), step);
+    std::string date = NextPriceDateText(step);
+    if (date.empty()) {
+        ShowTaskMessage("Date Too Late",
+                        "The next date would come after " + FullYearDateText(LastDateText()) +
+                            ", the last date a price can be given for.\r\rThe price date is "
+                            "unchanged.",
+                        true, mbOK, mtWarning);
+        return;
+    }
     CheckDateText(date);
     if (!date.empty()) TakeDate(date, false);
 }

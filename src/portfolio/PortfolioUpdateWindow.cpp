@@ -364,9 +364,8 @@ void TEnterPortPrices::RenewCommands() {
     Find("PopupFileLocked")->setChecked(FileLocked[KindPortfolio]);
     const int step = MiscOper.DateStep;
     QString next = QStringLiteral("Automatic date step to next date");
-    if (step > 0)
-        next += QStringLiteral(" (") +
-                ToQString(TDatePrices::ShiftDate(CurrentPortfolio.PriceDate.Str(), step)) + ")";
+    if (const std::string date = step > 0 ? NextPriceDateText(step) : ""; !date.empty())
+        next += QStringLiteral(" (") + ToQString(date) + ")";
     Find("NextBtn")->setToolTip(next);
     RenewStatus();
 }

@@ -135,6 +135,9 @@ private:
     int CurrentSecurity() const;
     // PortfolioUpdateEdits.cpp
     void TakeDate(const std::string& date, bool typed);
+    // The price date a step on; empty past the last date a two-digit year can name, where the
+    // step would read as a date a century earlier.
+    static std::string NextPriceDateText(int step);
     void SetOrder(char letter);
     void Move(int step);
     void EditPrice(int security, double price);

@@ -117,6 +117,24 @@ TEST_F(OpenFileDialogTest, ADescriptionIsReadFromTheFilesHeadAlone) {
     EXPECT_EQ(dialog.Descriptions(), (std::vector<std::string>{"Large", "-"}));
 }
 
+// A notes file's first line is its description, read as another program wrote it: UTF-8 (with or
+// without its mark) or Windows-1252, shown as the same letters.
+TEST_F(OpenFileDialogTest, ANotesFilesDescriptionIsReadInTheFormItWasWrittenIn) {
+    const struct {
+        const char* bytes;
+        const char* description; // Windows-1252
+    } cases[] = {
+        {"Caf\xC3\xA9 notes\nmore", "Caf\xE9 notes"},
+        {"\xEF\xBB\xBF  Caf\xC3\xA9\r\n", "Caf\xE9"},
+        {"Caf\xE9 \xA3\r\n", "Caf\xE9 \xA3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        WriteFixture(folder + "/n.txt", c.bytes);
+        EXPECT_EQ(TNewOpenFileDlg::ReadDescription(KindNotes, folder + "/n.txt"), c.description);
+    }
+}
+
 TEST_F(OpenFileDialogTest, ATypedNameGetsTheExtensionAPatternListsAndAnUnknownNameIsRefused) {
     Portfolio("growth.ac7", "ac7", "Growth");
     Portfolio("growth.ac6", "ac6", "Old");

@@ -201,6 +201,27 @@ TEST_F(PortfolioUpdateWindowTest, ANewPriceDateTakesThePreviousPricesOnce) {
     EXPECT_EQ(CurrentPortfolio.PriceDate, "25Mar24");
 }
 
+// A step past 31Dec49 would read as a date a century earlier: it is refused with a word, and the
+// Next button's hint names no such date.
+TEST_F(PortfolioUpdateWindowTest, NextDatePastTheLastDateIsRefused) {
+    MiscOper.DateStep = 7;
+    CurrentPortfolio.PriceDate = "28Dec49";
+    window->MainGridNewlySelectedCell();
+    EXPECT_EQ(window->findChild<QAction*>("NextBtn")->toolTip().toStdString(),
+              "Automatic date step to next date");
+    box.Answer({mrOk});
+    Trigger("NextBtn");
+    EXPECT_EQ(box.Last().Heading, "Date Too Late");
+    EXPECT_NE(box.Last().Message.find("31Dec2049"), std::string::npos);
+    EXPECT_EQ(CurrentPortfolio.PriceDate, "28Dec49");
+    // A step that still fits is taken.
+    MiscOper.DateStep = 3;
+    Trigger("NextBtn");
+    EXPECT_EQ(CurrentPortfolio.PriceDate, "31Dec49");
+    EXPECT_EQ(window->findChild<QAction*>("NextBtn")->toolTip().toStdString(),
+              "Automatic date step to next date");
+}
+
 // The header rows keep their two title lines whatever rebuilds the columns: a refresh after a
 // typed price, a new price date.
 TEST_F(PortfolioUpdateWindowTest, HeaderRowsKeepTwoLinesThroughRefreshAndNewDate) {

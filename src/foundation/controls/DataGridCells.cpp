@@ -231,6 +231,23 @@ bool IsFigure(std::string_view ink) {
     return digit;
 }
 
+// The length of the longest start of the text that fits the room with the tail after it. Found
+// by halving, not by cutting a character at a time: a cell may show a whole line of a file
+// (64 KB of a listed file's first line), and measuring every shorter cut froze the window.
+size_t FittingLength(const std::string& text, const std::string& tail, int room,
+                     const TMeasureText& measure) {
+    size_t fits = 0;
+    size_t over = text.size() + 1;
+    while (over - fits > 1) {
+        const size_t mid = fits + (over - fits) / 2;
+        if (measure(text.substr(0, mid) + tail) > room)
+            over = mid;
+        else
+            fits = mid;
+    }
+    return fits;
+}
+
 } // namespace
 
 TFittedText FitCellText(const std::string& text, int x, int right, const TMeasureText& measure) {
@@ -245,19 +262,14 @@ TFittedText FitCellText(const std::string& text, int x, int right, const TMeasur
         const int width = std::max(measure(ink), 1);
         return {x, ink, std::max(right - x, 1) / static_cast<double>(width)};
     }
-    std::string cut = ink;
-    while (!cut.empty() && measure(cut + Ellipsis) > right - x)
-        cut.pop_back();
+    std::string cut = ink.substr(0, FittingLength(ink, Ellipsis, right - x, measure));
     while (!cut.empty() && cut.back() == ' ')
         cut.pop_back();
     return {x, cut + Ellipsis};
 }
 
 std::string FitCaption(const std::string& caption, int room, const TMeasureText& measure) {
-    std::string text = caption;
-    while (!text.empty() && measure(text) > room)
-        text.pop_back();
-    return text;
+    return caption.substr(0, FittingLength(caption, "", room, measure));
 }
 
 std::string SortButtonHint(const std::string& caption) {

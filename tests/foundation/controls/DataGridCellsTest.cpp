@@ -220,6 +220,23 @@ TEST(DataGridCells, TextsFitTheRoomLeftBesideMarkersAndArrow) {
     }
 }
 
+// A listed file's description is its first line, up to 64 KB of it: the cut is found with a
+// few measurements, not one per character dropped (which held the window for minutes).
+TEST(DataGridCells, ALongLineIsCutWithFewMeasurements) {
+    int measured = 0;
+    const TMeasureText measure = [&measured](const std::string& t) {
+        ++measured;
+        return 5 * static_cast<int>(t.size());
+    };
+    const std::string line(64 * 1024, 'a');
+    const TFittedText got = FitCellText(line, 2, 52, measure);
+    EXPECT_EQ(got.Text, std::string(9, 'a') + "\x85");
+    EXPECT_LT(measured, 100);
+    measured = 0;
+    EXPECT_EQ(FitCaption(line, 20, measure), "aaaa");
+    EXPECT_LT(measured, 100);
+}
+
 TEST(DataGridCells, SortButtonCaptionsAndHints) {
     EXPECT_EQ(FitCaption("Quantity", 20, FourPixels), "Quant");
     EXPECT_EQ(FitCaption("Qty", 20, FourPixels), "Qty");
