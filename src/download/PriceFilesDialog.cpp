@@ -28,7 +28,7 @@ QLabel* CountLabel(QWidget* parent, const char* name) {
 
 // The file an item offers; its text marks a refused day.
 std::string NameOf(const QListWidgetItem& item) {
-    return FromQString(item.data(Qt::UserRole).toString());
+    return PathFromQString(item.data(Qt::UserRole).toString());
 }
 
 } // namespace
@@ -94,8 +94,8 @@ void TLoadDaysDlg::showEvent(QShowEvent* event) {
     daysBox_->blockSignals(true);
     daysBox_->clear();
     for (const std::string& name : Files.OfferedFiles(Frequency)) {
-        auto* item = new QListWidgetItem(ToQString(Files.Label(name)), daysBox_);
-        item->setData(Qt::UserRole, ToQString(name));
+        auto* item = new QListWidgetItem(PathToQString(Files.Label(name)), daysBox_);
+        item->setData(Qt::UserRole, PathToQString(name));
     }
     daysBox_->blockSignals(false);
     allBox_->setChecked(true);
