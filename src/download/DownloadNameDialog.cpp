@@ -155,9 +155,9 @@ void TDownloadNameDlg::BuildControls() {
     closeLabel_ = new QLabel(QStringLiteral("P&rice"), detailsGroup_);
     closeLabel_->setBuddy(closeEdit_);
     details->addRow(closeLabel_, closeEdit_);
-    details->addRow(QStringLiteral("&High"), highEdit_);
-    details->addRow(QStringLiteral("&Low"), lowEdit_);
-    details->addRow(QStringLiteral("&Volume"), volumeEdit_);
+    details->addRow(QStringLiteral("H&igh"), highEdit_);
+    details->addRow(QStringLiteral("Lo&w"), lowEdit_);
+    details->addRow(QStringLiteral("Vol&ume"), volumeEdit_);
     connect(codeBox_, &QComboBox::activated, this, [this] { CodeBoxChange(); });
     connect(nameEdit_, &QLineEdit::editingFinished, this, &TDownloadNameDlg::NameEditExit);
     connect(codeTyped_, &QLineEdit::editingFinished, this, &TDownloadNameDlg::CodeTypedExit);
@@ -206,7 +206,7 @@ QGroupBox* TDownloadNameDlg::BuildKindGroup() {
     kindGroup_->setObjectName(QStringLiteral("KindGroup"));
     auto* kinds = new QFormLayout(kindGroup_);
     const char* const names[] = {"PortfolioBtn", "CompaniesBtn", "BothBtn"};
-    const char* const captions[] = {"&Portfolio files", "&Companies files", "&Both sets of files"};
+    const char* const captions[] = {"&Portfolio files", "&Companies files", "Both s&ets of files"};
     const std::string portfolio = std::string("*.") + KindsTable.Extension[KindPortfolio];
     const std::string companies = std::string("*.") + KindsTable.Extension[KindCompanies];
     const std::string masks[] = {portfolio, companies, portfolio + "; " + companies};

@@ -1,5 +1,6 @@
 #include "NumberEntry.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Numbers.h"
@@ -27,6 +28,12 @@ double ReadNumberEntry(const TNumberEntryRules& rules, const std::string& text, 
     double value =
         s.find('/') != std::string::npos ? FractionTextToNumber(s, ok) : TextToNumber(s, ok);
     if (!ok) return 0.0;
+    if (rules.HoldsBothLimits) {
+        if (rules.MaxValue != rules.MinValue)
+            value = std::clamp(value, static_cast<double>(rules.MinValue),
+                               static_cast<double>(rules.MaxValue));
+        return value;
+    }
     if (rules.MaxValue > 0 && value > rules.MaxValue) value = rules.MaxValue;
     if (rules.MinValue > 0 && value < rules.MinValue) value = rules.MinValue;
     return value;

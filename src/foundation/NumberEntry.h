@@ -15,6 +15,9 @@ struct TNumberEntryRules {
     // differ.
     int MaxValue = 0;
     int MinValue = 0;
+    // Typed values are held within both limits whenever they differ, whatever their sign, as
+    // the chart dialogs' fields hold them (a trigger from -100 to 100).
+    bool HoldsBothLimits = false;
     bool ShowZeroValue = false;
     bool ShowDecmlZero = true;
 
@@ -26,7 +29,8 @@ struct TNumberEntryRules {
 bool AcceptNumberEntryKey(const TNumberEntryRules& rules, const std::string& text,
                           bool wholeSelected, char key);
 
-// The value of a typed text, pulled back to a positive limit; ok false (and 0) when it does not
+// The value of a typed text, pulled back to a positive limit (to either limit with
+// HoldsBothLimits); ok false (and 0) when it does not
 // read. An empty text is 0 and reads; "3.1/2" is 3.5; a trailing minus counts as a leading one.
 double ReadNumberEntry(const TNumberEntryRules& rules, const std::string& text, bool& ok);
 

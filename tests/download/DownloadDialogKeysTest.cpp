@@ -27,6 +27,7 @@
 #include "Fixtures.h"
 #include "Folders.h"
 #include "NumberEdits.h"
+#include "UniqueKeys.h"
 
 namespace {
 
@@ -115,6 +116,21 @@ TEST_F(DownloadDialogKeysTest, TheFocusStartsWhereTheModeBegins) {
     Open(TDownloadNameDlg::ModeDelete);
     Enter();
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
+}
+
+// Each Alt letter answers one control in every mode, the values of a full day's prices shown
+// ("&Volume" and "&View...", "&High" and "&Help", "&Low" and "All fi&les" shared theirs), and
+// the Update files kinds beside "&Browse...".
+TEST_F(DownloadDialogKeysTest, EachAltLetterAnswersOneControlInEveryMode) {
+    Preset(FeedOCHLV);
+    for (TDownloadNameDlg::TMode mode :
+         {TDownloadNameDlg::ModeAdd, TDownloadNameDlg::ModeEdit, TDownloadNameDlg::ModeDelete,
+          TDownloadNameDlg::ModePurge, TDownloadNameDlg::ModeUpdateFiles}) {
+        SCOPED_TRACE(mode);
+        Open(mode);
+        EXPECT_TRUE(KeyLettersUsedOnce(dialog));
+        dialog.hide();
+    }
 }
 
 // Add as it opens, with "All names" of the names file ticked: there is no one code to pick, so

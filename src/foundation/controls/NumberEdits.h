@@ -92,6 +92,8 @@ public:
     void SetMaxValue(int value) { rules_.MaxValue = value; }
     int MinValue() const { return rules_.MinValue; }
     void SetMinValue(int value) { rules_.MinValue = value; }
+    // Typed values are held within both limits, whatever their sign.
+    void SetHoldsBothLimits(bool on) { rules_.HoldsBothLimits = on; }
     bool ShowZeroValue() const { return rules_.ShowZeroValue; }
     void SetShowZeroValue(bool on);
     bool ShowDecmlZero() const { return rules_.ShowDecmlZero; }

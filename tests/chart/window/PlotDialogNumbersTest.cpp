@@ -355,4 +355,37 @@ TEST_F(PlotDialogNumbersTest, ApplysKeyTakesTheNumberBeingTypedFirst) {
     TypeEach(FieldOf(LinesFields, "LinePrice2Edit"), {TLeave::ApplyKey});
 }
 
+// A trigger from -100 to 100: -150 then Enter shows -100 and draws nothing yet; the next Enter
+// takes what is shown.
+TEST_F(PlotDialogNumbersTest, ALowTriggerBelowItsLimitIsShownBeforeItIsTaken) {
+    const TNumberField& field = FieldOf(Fields, "MomLoTrigEdit");
+    field.Plot(*window);
+    const double before = field.Drawn(Screen().ActivePaneData());
+    bool openAfterFirst = false;
+    QString shownAfterFirst;
+    double drawnAfterFirst = 0;
+    WhenModal<QDialog>([&](QDialog* dialog) {
+        QApplication::setActiveWindow(dialog);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
+        auto* edit = dialog->findChild<TNumberEdit*>(QStringLiteral("MomLoTrigEdit"));
+        ASSERT_NE(edit, nullptr);
+        QLineEdit* inner = edit->InnerEdit();
+        inner->setFocus();
+        inner->selectAll();
+        QTest::keyClicks(inner, QStringLiteral("-150"));
+        QTest::keyClick(inner, Qt::Key_Return);
+        openAfterFirst = dialog->isVisible();
+        shownAfterFirst = inner->text().trimmed();
+        drawnAfterFirst = field.Drawn(Screen().ActivePaneData());
+        if (openAfterFirst) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        if (dialog->isVisible()) dialog->reject();
+    });
+    window->CtrlHeld = true;
+    (window.get()->*field.Specify)(field.Item);
+    EXPECT_TRUE(openAfterFirst) << "the value brought into range is shown first";
+    EXPECT_EQ(shownAfterFirst.toStdString(), "-100");
+    EXPECT_DOUBLE_EQ(drawnAfterFirst, before);
+    EXPECT_DOUBLE_EQ(field.Drawn(Screen().ActivePaneData()), -100);
+}
+
 } // namespace

@@ -109,6 +109,19 @@ TEST(NumberEntry, WhyATypedNumberIsNotTakenAsTyped) {
     for (const char* kept : {"100", "  100.0", "", "abc"})
         EXPECT_FALSE(NumberEntryHeldToLimit(percent, kept)) << kept;
     EXPECT_FALSE(NumberEntryHeldToLimit(Plain, "150"));
+
+    // A field that holds typed values to both limits, whatever their sign (a trigger).
+    const auto trigger = Rules([](TNumberEntryRules& r) {
+        r.MinValue = -100;
+        r.MaxValue = 100;
+        r.MinusOK = r.HoldsBothLimits = true;
+    });
+    bool ok = false;
+    EXPECT_DOUBLE_EQ(ReadNumberEntry(trigger, "-150", ok), -100);
+    EXPECT_TRUE(NumberEntryHeldToLimit(trigger, "-150"));
+    EXPECT_TRUE(NumberEntryHeldToLimit(trigger, "150"));
+    for (const char* kept : {"-100", "-45", "0", "100"})
+        EXPECT_FALSE(NumberEntryHeldToLimit(trigger, kept)) << kept;
 }
 
 TEST(NumberEntry, WritesTheValue) {

@@ -230,6 +230,9 @@ TNumberEdit* TPlotDialog::WholeEdit(QWidget* parent, const char* name, int minim
     edit->SetShowZeroValue(true);
     edit->SetMinValue(minimum);
     edit->SetMaxValue(maximum);
+    // The field brings a typed value into range itself, so that the user sees it before it is
+    // taken (-150 in a trigger from -100 shows -100 first).
+    edit->SetHoldsBothLimits(true);
     if (minimum < 0) edit->SetMinusOK(true);
     return edit;
 }
