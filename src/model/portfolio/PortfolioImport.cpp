@@ -312,7 +312,7 @@ void ClearImportRows(TImportBuffers& import, TTable& table, int32_t& count,
 void TPortfolio::ImportTransactions(const std::string& fileName, int separatorKind,
                                     bool nameOnSeparateLines, int refPos, int cost2Pos, int costPos,
                                     int number2Pos, int numberPos, int pricePos, int typePos,
-                                    int datePos, int namePos) {
+                                    int datePos, int namePos, bool layoutGuessed) {
     ClearImportTransactions();
     if (datePos < 1 || typePos < 1 || pricePos < 1 || numberPos < 1 || costPos < 1) return;
     TImportBuffers& buffers = *Import;
@@ -344,7 +344,7 @@ void TPortfolio::ImportTransactions(const std::string& fileName, int separatorKi
             verdict = TRowVerdict::Unread;
         else if (HoldsUnheld(name) || HoldsUnheld(reference))
             verdict = TRowVerdict::Unheld;
-        else if (!names.NameByPlace() && HoldsNoName(name, false))
+        else if (layoutGuessed && !names.NameByPlace() && HoldsNoName(name, false))
             verdict = TRowVerdict::Doubtful;
         const TImportLine read = LineRead(f, verdict, text, lineNumber, names);
         if (KeepImportRow(buffers, buffers.Transactions, buffers.TransCount, rec, verdict, read) &&
@@ -355,7 +355,8 @@ void TPortfolio::ImportTransactions(const std::string& fileName, int separatorKi
 
 void TPortfolio::ImportDividends(const std::string& fileName, int separatorKind,
                                  bool nameOnSeparateLines, int refPos, int heldPos, int grossPos,
-                                 int taxPos, int netPos, int kindPos, int datePos, int namePos) {
+                                 int taxPos, int netPos, int kindPos, int datePos, int namePos,
+                                 bool layoutGuessed) {
     ClearImportDividends();
     if (datePos < 1 || netPos + taxPos + grossPos < 1) return;
     TImportBuffers& buffers = *Import;
@@ -408,8 +409,9 @@ void TPortfolio::ImportDividends(const std::string& fileName, int separatorKind,
             verdict = TRowVerdict::Unread;
         else if (HoldsUnheld(name) || HoldsUnheld(reference))
             verdict = TRowVerdict::Unheld;
-        else if (!amountsFit || (kindPos > 0 && HasDigit(f.At(kindPos))) ||
-                 (!names.NameByPlace() && HoldsNoName(name, true)))
+        else if (layoutGuessed &&
+                 (!amountsFit || (kindPos > 0 && HasDigit(f.At(kindPos))) ||
+                  (!names.NameByPlace() && HoldsNoName(name, true))))
             verdict = TRowVerdict::Doubtful;
         const TImportLine read = LineRead(f, verdict, text, lineNumber, names);
         if (KeepImportRow(buffers, buffers.Dividends, buffers.DivCount, rec, verdict, read) &&

@@ -117,7 +117,7 @@ TEST_F(ImportLayoutsTest, TheLinesLeftOutAreNamedWithWhy) {
     TImportItems items = PresetImportLayout(ImportTransactionsMode, 0, separate);
     items[7] = ItemName;
     ParseImportFile(CurrentPortfolio, ImportTransactionsMode, File("many.csv", lines), 1, false,
-                    items);
+                    items, true);
     EXPECT_EQ(ImportLeftOutText(Buffers(), ImportTransactionsMode),
               "Lines of the file not copied because they do not read as an entry (a date or a "
               "number that is not one, or no amount): line 1."
@@ -134,6 +134,45 @@ TEST_F(ImportLayoutsTest, TheLinesLeftOutAreNamedWithWhy) {
     EXPECT_EQ(result.Copied, 2499);
     EXPECT_EQ(ImportShortfallText(result, ImportTransactionsMode),
               ImportLeftOutText(Buffers(), ImportTransactionsMode));
+}
+
+// A one-letter name ("F", "X"), a numeric one or a tax above the net is real in a user's file:
+// the guess leaves such rows out and names them, but under the layout the user chose they are
+// read and filed.
+TEST_F(ImportLayoutsTest, TheUsersOwnLayoutKeepsRowsThatOnlyLookUnlikeItsItems) {
+    const struct {
+        int Mode;
+        std::vector<std::string> Lines;
+    } cases[] = {
+        {ImportDividendsMode,
+         {"Acme,01/06/2021,Ord,2.00,0.20,100,D1,", "F,02/06/2021,Ord,2.00,0.20,100,D2,",
+          "Acme,03/06/2021,Ord,4.00,6.00,100,D3,"}},
+        {ImportTransactionsMode,
+         {"Acme,11/03/2021,Buy,150,1000,1512.50,R1", "X,12/03/2021,Buy,150,1000,1512.50,R2",
+          "3,13/04/2021,Sell,200,400,795,R3"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Mode);
+        const std::string path = File("short.csv", c.Lines);
+        bool separate = false;
+        ParseImportFile(CurrentPortfolio, c.Mode, path, 1, false,
+                        PresetImportLayout(c.Mode, 1, separate));
+        const auto rows = [this, &c] {
+            return c.Mode == ImportDividendsMode ? Buffers().DivCount : Buffers().TransCount;
+        };
+        EXPECT_EQ(rows(), 3);
+        EXPECT_EQ(ImportLeftOutText(Buffers(), c.Mode), "");
+        if (c.Mode == ImportDividendsMode) {
+            EXPECT_EQ(Buffers().Dividends[2].ImportedName, "F");
+            EXPECT_DOUBLE_EQ(Buffers().Dividends[3].TaxCredit, 6.00);
+        }
+        // The guess takes the layout, and leaves those rows out, named.
+        const TImportLayoutChoice guess = DetectImportLayout(CurrentPortfolio, c.Mode, path);
+        EXPECT_EQ(guess.Layout, 1);
+        EXPECT_FALSE(guess.Clean);
+        EXPECT_EQ(rows(), 1);
+        EXPECT_EQ(Buffers().LinesDoubtful, (std::vector<int32_t>{2, 3}));
+    }
 }
 
 TEST_F(ImportLayoutsTest, PricesInPenceWithTotalsInPoundsSelectTheMinorUnit) {
