@@ -175,6 +175,27 @@ TEST_F(ImportLayoutsTest, TheUsersOwnLayoutKeepsRowsThatOnlyLookUnlikeItsItems) 
     }
 }
 
+// Lines end as the file's maker ended them: a line feed, a carriage return and a line feed, or
+// a carriage return alone (old spreadsheets on the Mac); no entry merges into the line before.
+TEST_F(ImportLayoutsTest, EveryKindOfLineEndEndsALine) {
+    for (const std::string end : {"\n", "\r\n", "\r"}) {
+        SCOPED_TRACE(end == "\r" ? "CR" : (end == "\n" ? "LF" : "CRLF"));
+        const std::string path = home.Sub("ends.csv");
+        WriteFixture(path, "Caf\xC3\xA9 & Co,01/06/2021,Ord,\xC2\xA3" "12.34,1.23,1000,D1," + end +
+                               "Bolt PLC,01/12/2021,Scrip,5.00,0,1000,D2," + end +
+                               "Snow \xE2\x98\x83 Fund,15/12/2021,Ord,3.00,0.30,500,D3," + end);
+        bool separate = false;
+        ParseImportFile(CurrentPortfolio, ImportDividendsMode, path, 1, false,
+                        PresetImportLayout(ImportDividendsMode, 1, separate));
+        EXPECT_EQ(Buffers().LinesRead, 3);
+        ASSERT_EQ(Buffers().DivCount, 2);
+        EXPECT_EQ(Buffers().Dividends[2].ImportedName, "Bolt PLC");
+        EXPECT_EQ(ImportLeftOutText(Buffers(), ImportDividendsMode),
+                  "Lines not copied because their name or reference holds characters that a "
+                  "Portfolio file cannot hold: line 3 (U+2603).");
+    }
+}
+
 TEST_F(ImportLayoutsTest, PricesInPenceWithTotalsInPoundsSelectTheMinorUnit) {
     const struct {
         std::vector<std::string> Lines;
