@@ -196,6 +196,29 @@ TEST_F(ImportLayoutsTest, EveryKindOfLineEndEndsALine) {
     }
 }
 
+// A currency sign is dropped from an amount so that it reads, but a name or a reference keeps
+// it: the euro sign is a character of the Portfolio file.
+TEST_F(ImportLayoutsTest, ANameOrReferenceKeepsItsCurrencySigns) {
+    bool separate = false;
+    ParseImportFile(CurrentPortfolio, ImportDividendsMode,
+                    File("euro.csv", {"Euro \xE2\x82\xAC Fund,01/06/2021,Ord,\xE2\x82\xAC" "12.34,"
+                                      "1.23,1000,R\xE2\x82\xAC" "1,"}),
+                    1, false, PresetImportLayout(ImportDividendsMode, 1, separate));
+    ASSERT_EQ(Buffers().DivCount, 1);
+    EXPECT_EQ(Buffers().Dividends[1].ImportedName, "Euro \x80 Fund");
+    EXPECT_EQ(Buffers().Dividends[1].Reference, "R\x80" "1");
+    EXPECT_DOUBLE_EQ(Buffers().Dividends[1].Net, 12.34);
+    ParseImportFile(CurrentPortfolio, ImportTransactionsMode,
+                    File("euro.csv", {"Euro \xE2\x82\xAC Fund,12/03/2021,Buy,\xE2\x82\xAC" "1.50,"
+                                      "1000,$1512.50,\xC2\xA3" "R1"}),
+                    1, false, PresetImportLayout(ImportTransactionsMode, 1, separate));
+    ASSERT_EQ(Buffers().TransCount, 1);
+    EXPECT_EQ(Buffers().Transactions[1].OldName, "Euro \x80 Fund");
+    EXPECT_EQ(Buffers().Transactions[1].Reference, "\xA3R1");
+    EXPECT_DOUBLE_EQ(Buffers().Transactions[1].Price, 1.50);
+    EXPECT_DOUBLE_EQ(Buffers().Transactions[1].Cost, 1512.50);
+}
+
 TEST_F(ImportLayoutsTest, PricesInPenceWithTotalsInPoundsSelectTheMinorUnit) {
     const struct {
         std::vector<std::string> Lines;
