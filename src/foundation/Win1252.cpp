@@ -78,6 +78,11 @@ unsigned char HeldByte(char32_t cp) {
     return 0;
 }
 
+// A carriage return not followed by a line feed.
+bool EndsLineAlone(const std::string& text, size_t i) {
+    return text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n');
+}
+
 void AddCharacter(TOutsideText& out, char32_t cp, int line) {
     const unsigned char byte = HeldByte(cp);
     if (byte != 0 || cp == 0) {
@@ -157,8 +162,10 @@ TOutsideText OutsideTextToWin1252(std::string_view bytes) {
         char32_t cp = out.Utf8 ? b : Win1252ToUnicode(b);
         size_t length = 1;
         if (out.Utf8 && b >= 0x80) length = DecodeUtf8(text, i, cp);
+        // A carriage return alone ends a line, as old spreadsheets on the Mac write them.
+        if (EndsLineAlone(text, i)) cp = '\n';
         AddCharacter(out, cp, line);
-        if (b == '\n') ++line;
+        if (cp == '\n') ++line;
         i += length;
     }
     return out;
@@ -166,7 +173,9 @@ TOutsideText OutsideTextToWin1252(std::string_view bytes) {
 
 std::string OutsideTextToUtf8(std::string_view bytes) {
     bytes = WithoutByteOrderMark(bytes);
-    const std::string text(bytes);
+    std::string text(bytes);
+    for (size_t i = 0; i < text.size(); ++i)
+        if (EndsLineAlone(text, i)) text[i] = '\n';
     return IsValidUtf8(text) ? text : Win1252ToUtf8(text);
 }
 

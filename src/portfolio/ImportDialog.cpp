@@ -281,7 +281,7 @@ void TImportPortDlg::ParseFile() {
     const std::string path = ImportPath();
     if (!path.empty())
         ParseImportFile(p, Mode(), path, separatorBox_->currentIndex(), nameIsSepBox_->isChecked(),
-                        Items());
+                        Items(), guessed_ != TGuess::None);
     const TImportBuffers& buffers = *p.Import;
     const int rows = transactions ? buffers.TransCount : buffers.DivCount;
     importFileLines_->setText(ToQString(

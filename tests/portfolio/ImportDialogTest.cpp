@@ -183,6 +183,54 @@ TEST_F(ImportDialogTest, AFileNoLayoutReadsIsSaidToBeSoAndNothingMisreadIsFiled)
     EXPECT_EQ(CurrentPortfolio.Securities->IndexOfName("Ord"), 0);
 }
 
+// Rows that only look unlike the layout's items (a one-letter name, a tax above the net) keep
+// the guess from taking a layout, but where the user chooses the layout they are the user's
+// entries, and filed.
+TEST_F(ImportDialogTest, TheLayoutChosenByHandFilesTheRowsTheGuessLeftOut) {
+    const struct {
+        int Mode;
+        std::vector<std::string> Lines;
+        const char* Guessed;
+        const char* Chosen;
+    } cases[] = {
+        {1,
+         {"F,01/06/2021,Ord,2.00,0.20,100,D1,", "Acme,02/06/2021,Ord,4.00,6.00,100,D2,"},
+         "Entries to copy: (0 dividends)",
+         "Entries to copy: (2 dividends)"},
+        {0,
+         {"X,12/03/2021,Buy,150,1000,1512.50,R1", "X,13/04/2021,Sell,200,400,795,R2"},
+         "Entries to copy: (0 transactions)",
+         "Entries to copy: (2 transactions)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Mode);
+        CurrentPortfolio.InitEmpty();
+        WriteLinesCrLf(DataPaths[KindPortfolio] + "/short.csv", c.Lines);
+        const bool ok = Run(c.Mode, [&c](TImportPortDlg& dlg) {
+            Pick(dlg, "short.csv");
+            auto* entries = Find<QLabel>(dlg, "LEntriesToCopy");
+            EXPECT_EQ(entries->text(), c.Guessed);
+            Choose(Find<QComboBox>(dlg, "SeparatorBox"), "Comma");
+            Choose(Find<QComboBox>(dlg, "LayoutBox"), "Standard All");
+            EXPECT_EQ(entries->text(), c.Chosen);
+            Click(Find<QPushButton>(dlg, "OKBtn"));
+        });
+        EXPECT_TRUE(ok);
+        EXPECT_EQ(box.Count(), 0u) << box.Last().Message;
+        const int security = CurrentPortfolio.Securities->IndexOfName(c.Mode == 1 ? "F" : "X");
+        EXPECT_GT(security, 0);
+        if (c.Mode == 1) {
+            ASSERT_EQ(CurrentPortfolio.Dividends->Count, 2);
+            double tax = 0;
+            for (int i = 1; i <= 2; ++i)
+                tax += CurrentPortfolio.Dividends->At(i).TaxCredit;
+            EXPECT_DOUBLE_EQ(tax, 6.20);
+        } else {
+            EXPECT_EQ(CurrentPortfolio.Transactions->Count, 2);
+        }
+    }
+}
+
 // The open portfolio and its backup lie in the folder listed, but hold nothing to import.
 TEST_F(ImportDialogTest, TheListLeavesOutTheOpenPortfolioAndItsBackup) {
     PortfolioFile("mine");

@@ -142,14 +142,16 @@ public:
     std::string ImportTransactionText(bool withName, int row) const;
     std::string ImportDividendText(bool withName, int row) const;
     // Read a whole import file into the buffers; the positions are fields 1..16, 0 = absent;
-    // separator kind 0 blank, 1 comma, 2 tab.
+    // separator kind 0 blank, 1 comma, 2 tab. Under a guessed layout a row whose fields only
+    // look unlike its items (a one-letter name, a tax above the net) is left out as doubtful;
+    // under the layout the user chose it is theirs, and kept.
     void ImportTransactions(const std::string& fileName, int separatorKind,
                             bool nameOnSeparateLines, int refPos, int cost2Pos, int costPos,
                             int number2Pos, int numberPos, int pricePos, int typePos, int datePos,
-                            int namePos);
+                            int namePos, bool layoutGuessed = true);
     void ImportDividends(const std::string& fileName, int separatorKind, bool nameOnSeparateLines,
                          int refPos, int heldPos, int grossPos, int taxPos, int netPos, int kindPos,
-                         int datePos, int namePos);
+                         int datePos, int namePos, bool layoutGuessed = true);
 
     // ---- Orders ----
     void QuickSortTransactions(TTransOrder& list, int lo, int hi, bool descending, char key);

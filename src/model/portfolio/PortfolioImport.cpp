@@ -41,16 +41,18 @@ bool ReadImportLines(const std::string& fileName, std::vector<std::string>& line
     return true;
 }
 
-// Removes the pound, dollar and euro signs of Windows-1252.
+// Removes the pound, dollar and euro signs of Windows-1252: of an amount, never of a name or a
+// reference, which are stored as written.
 std::string WithoutCurrencySigns(std::string text) {
     std::erase_if(text, [](char c) { return c == '\xA3' || c == '$' || c == '\x80'; });
     return text;
 }
 
 bool ReadsAsNumber(const std::string& field) {
+    const std::string amount = WithoutCurrencySigns(field);
     bool ok = false;
-    TextToNumber(field, ok);
-    return ok && !TrimBlanks(field).empty();
+    TextToNumber(amount, ok);
+    return ok && !TrimBlanks(amount).empty();
 }
 
 bool ReadsAsDate(const std::string& field) {
@@ -61,17 +63,17 @@ bool ReadsAsDate(const std::string& field) {
 
 class TFields {
 public:
-    TFields(const std::string& line, char separator, bool dropSigns) {
+    TFields(const std::string& line, char separator) {
         std::string field;
         for (char c : line) {
             if (c == separator) {
-                Add(field, dropSigns);
+                fields_.push_back(field);
                 field.clear();
             } else {
                 field += c;
             }
         }
-        Add(field, dropSigns);
+        fields_.push_back(field);
         while (fields_.size() < MinFields)
             fields_.emplace_back();
     }
@@ -99,10 +101,6 @@ public:
     }
 
 private:
-    void Add(const std::string& field, bool dropSigns) {
-        fields_.push_back(dropSigns ? WithoutCurrencySigns(field) : field);
-    }
-
     std::vector<std::string> fields_;
 };
 
@@ -168,8 +166,9 @@ char DividendKindOf(const std::string& field, bool& foreign) {
 
 // A number field that reads: not empty, and a number. An empty field is no 0: it is missing.
 double FieldNumber(const std::string& field, bool& ok) {
-    const double value = TextToNumber(field, ok);
-    ok = ok && !TrimBlanks(field).empty();
+    const std::string amount = WithoutCurrencySigns(field);
+    const double value = TextToNumber(amount, ok);
+    ok = ok && !TrimBlanks(amount).empty();
     return value;
 }
 
@@ -312,14 +311,14 @@ void ClearImportRows(TImportBuffers& import, TTable& table, int32_t& count,
 void TPortfolio::ImportTransactions(const std::string& fileName, int separatorKind,
                                     bool nameOnSeparateLines, int refPos, int cost2Pos, int costPos,
                                     int number2Pos, int numberPos, int pricePos, int typePos,
-                                    int datePos, int namePos) {
+                                    int datePos, int namePos, bool layoutGuessed) {
     ClearImportTransactions();
     if (datePos < 1 || typePos < 1 || pricePos < 1 || numberPos < 1 || costPos < 1) return;
     TImportBuffers& buffers = *Import;
     TNameTracker names(nameOnSeparateLines, namePos);
     ForEachImportLine(fileName, buffers, [&](const std::string& line, int lineNumber,
                                              const TOutsideText& text) {
-        const TFields f(line, SeparatorOf(separatorKind), true);
+        const TFields f(line, SeparatorOf(separatorKind));
         TTransactionRec rec;
         const std::string name = names.NameOf(f, lineNumber);
         rec.OldName = name;
@@ -328,7 +327,7 @@ void TPortfolio::ImportTransactions(const std::string& fileName, int separatorKi
         rec.DateText = date;
         rec.DateValue = TextToDay(rec.DateText);
         bool numberOk = false;
-        const double number = TextToNumber(f.At(numberPos), numberOk);
+        const double number = TextToNumber(WithoutCurrencySigns(f.At(numberPos)), numberOk);
         rec.TypeLetter = TransactionTypeOf(f.At(typePos), number);
         bool priceOk = false;
         rec.Price = FieldNumber(f.At(pricePos), priceOk);
@@ -344,7 +343,7 @@ void TPortfolio::ImportTransactions(const std::string& fileName, int separatorKi
             verdict = TRowVerdict::Unread;
         else if (HoldsUnheld(name) || HoldsUnheld(reference))
             verdict = TRowVerdict::Unheld;
-        else if (!names.NameByPlace() && HoldsNoName(name, false))
+        else if (layoutGuessed && !names.NameByPlace() && HoldsNoName(name, false))
             verdict = TRowVerdict::Doubtful;
         const TImportLine read = LineRead(f, verdict, text, lineNumber, names);
         if (KeepImportRow(buffers, buffers.Transactions, buffers.TransCount, rec, verdict, read) &&
@@ -355,14 +354,15 @@ void TPortfolio::ImportTransactions(const std::string& fileName, int separatorKi
 
 void TPortfolio::ImportDividends(const std::string& fileName, int separatorKind,
                                  bool nameOnSeparateLines, int refPos, int heldPos, int grossPos,
-                                 int taxPos, int netPos, int kindPos, int datePos, int namePos) {
+                                 int taxPos, int netPos, int kindPos, int datePos, int namePos,
+                                 bool layoutGuessed) {
     ClearImportDividends();
     if (datePos < 1 || netPos + taxPos + grossPos < 1) return;
     TImportBuffers& buffers = *Import;
     TNameTracker names(nameOnSeparateLines, namePos);
     ForEachImportLine(fileName, buffers, [&](const std::string& line, int lineNumber,
                                              const TOutsideText& text) {
-        const TFields f(WithoutCurrencySigns(line), SeparatorOf(separatorKind), false);
+        const TFields f(line, SeparatorOf(separatorKind));
         TDividendRec rec;
         const std::string name = names.NameOf(f, lineNumber);
         rec.ImportedName = name;
@@ -370,9 +370,11 @@ void TPortfolio::ImportDividends(const std::string& fileName, int separatorKind,
         // An amount left empty is none; one that is not a number makes the row unreadable.
         bool numbersRead = true, anyAmount = false;
         const auto numberAt = [&](int position, bool amount) {
-            if (position < 1 || TrimBlanks(f.At(position)).empty()) return 0.0;
+            const std::string field =
+                position < 1 ? std::string() : WithoutCurrencySigns(f.At(position));
+            if (TrimBlanks(field).empty()) return 0.0;
             bool ok = false;
-            const double value = TextToNumber(f.At(position), ok);
+            const double value = TextToNumber(field, ok);
             numbersRead = numbersRead && ok;
             anyAmount = anyAmount || amount;
             return value;
@@ -408,8 +410,9 @@ void TPortfolio::ImportDividends(const std::string& fileName, int separatorKind,
             verdict = TRowVerdict::Unread;
         else if (HoldsUnheld(name) || HoldsUnheld(reference))
             verdict = TRowVerdict::Unheld;
-        else if (!amountsFit || (kindPos > 0 && HasDigit(f.At(kindPos))) ||
-                 (!names.NameByPlace() && HoldsNoName(name, true)))
+        else if (layoutGuessed &&
+                 (!amountsFit || (kindPos > 0 && HasDigit(f.At(kindPos))) ||
+                  (!names.NameByPlace() && HoldsNoName(name, true))))
             verdict = TRowVerdict::Doubtful;
         const TImportLine read = LineRead(f, verdict, text, lineNumber, names);
         if (KeepImportRow(buffers, buffers.Dividends, buffers.DivCount, rec, verdict, read) &&

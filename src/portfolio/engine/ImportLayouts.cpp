@@ -171,17 +171,18 @@ int SecondItemPosition(const TImportItems& items, int item) {
 }
 
 void ParseImportFile(TPortfolio& portfolio, int mode, const std::string& path, int separator,
-                     bool nameOnSeparateLines, const TImportItems& items) {
+                     bool nameOnSeparateLines, const TImportItems& items, bool layoutGuessed) {
     const auto at = [&items](int item) { return ItemPosition(items, item); };
     if (mode == ImportDividendsMode)
         portfolio.ImportDividends(path, separator, nameOnSeparateLines, at(ItemDiviRef),
                                   at(ItemHeld), at(ItemGross), at(ItemTax), at(ItemNet),
-                                  at(ItemType), at(ItemDate), at(ItemName));
+                                  at(ItemType), at(ItemDate), at(ItemName), layoutGuessed);
     else
         portfolio.ImportTransactions(path, separator, nameOnSeparateLines, at(ItemTransRef),
                                      SecondItemPosition(items, ItemTotal), at(ItemTotal),
                                      SecondItemPosition(items, ItemNumber), at(ItemNumber),
-                                     at(ItemPrice), at(ItemType), at(ItemDate), at(ItemName));
+                                     at(ItemPrice), at(ItemType), at(ItemDate), at(ItemName),
+                                     layoutGuessed);
 }
 
 TImportLayoutChoice DetectImportLayout(TPortfolio& portfolio, int mode, const std::string& path) {
@@ -191,7 +192,7 @@ TImportLayoutChoice DetectImportLayout(TPortfolio& portfolio, int mode, const st
         for (int layout = 0; layout < ImportLayoutCount; ++layout) {
             bool nameOnSeparateLines = false;
             const TImportItems items = PresetImportLayout(mode, layout, nameOnSeparateLines);
-            ParseImportFile(portfolio, mode, path, separator, nameOnSeparateLines, items);
+            ParseImportFile(portfolio, mode, path, separator, nameOnSeparateLines, items, true);
             const int useful = portfolio.Import->Accepted;
             const bool clean = ImportReadsCleanly(*portfolio.Import, mode);
             if (keptUseful <= 0 || useful > keptUseful ||
@@ -202,7 +203,7 @@ TImportLayoutChoice DetectImportLayout(TPortfolio& portfolio, int mode, const st
         }
     bool nameOnSeparateLines = false;
     const TImportItems items = PresetImportLayout(mode, kept.Layout, nameOnSeparateLines);
-    ParseImportFile(portfolio, mode, path, kept.Separator, nameOnSeparateLines, items);
+    ParseImportFile(portfolio, mode, path, kept.Separator, nameOnSeparateLines, items, true);
     return kept;
 }
 

@@ -39,9 +39,12 @@ int ItemPosition(const TImportItems& items, int item);
 // The next position after the item's first that holds it too; 0 when none does.
 int SecondItemPosition(const TImportItems& items, int item);
 
-// Reads the file into the portfolio's import buffer by the mode's parser.
+// Reads the file into the portfolio's import buffer by the mode's parser, under the layout the
+// user chose. A guessed layout leaves out the rows whose fields only look unlike its items (a
+// one-letter name, a tax above the net); the user's own choice files them.
 void ParseImportFile(TPortfolio& portfolio, int mode, const std::string& path, int separator,
-                     bool nameOnSeparateLines, const TImportItems& items);
+                     bool nameOnSeparateLines, const TImportItems& items,
+                     bool layoutGuessed = false);
 
 // The separator (0 blank, 1 comma, 2 tab) and preset layout that read the file into the most
 // useful rows: the first combination with the most, one that reads cleanly before one that

@@ -158,8 +158,8 @@ TEST_F(PortfolioImportTest, FilesReadTheSameInEveryEncodingTheyComeIn) {
         EXPECT_DOUBLE_EQ(Divi(1).TaxCredit, 1.23);
         EXPECT_DOUBLE_EQ(Divi(1).NumberHeld, 1000);
         EXPECT_EQ(Divi(1).Reference, "D1");
-        // The whole line loses its currency signs, the name's euro too.
-        EXPECT_EQ(Divi(2).ImportedName, "Bolt uro");
+        // The amount loses its currency sign; the name keeps its euro.
+        EXPECT_EQ(Divi(2).ImportedName, "Bolt \x80uro");
         EXPECT_EQ(Divi(2).Kind, 'C');
         EXPECT_DOUBLE_EQ(Divi(2).Net, 5);
         EXPECT_EQ(Divi(2).Reference, "D\xE9" "2");

@@ -117,7 +117,7 @@ TEST_F(ImportLayoutsTest, TheLinesLeftOutAreNamedWithWhy) {
     TImportItems items = PresetImportLayout(ImportTransactionsMode, 0, separate);
     items[7] = ItemName;
     ParseImportFile(CurrentPortfolio, ImportTransactionsMode, File("many.csv", lines), 1, false,
-                    items);
+                    items, true);
     EXPECT_EQ(ImportLeftOutText(Buffers(), ImportTransactionsMode),
               "Lines of the file not copied because they do not read as an entry (a date or a "
               "number that is not one, or no amount): line 1."
@@ -134,6 +134,89 @@ TEST_F(ImportLayoutsTest, TheLinesLeftOutAreNamedWithWhy) {
     EXPECT_EQ(result.Copied, 2499);
     EXPECT_EQ(ImportShortfallText(result, ImportTransactionsMode),
               ImportLeftOutText(Buffers(), ImportTransactionsMode));
+}
+
+// A one-letter name ("F", "X"), a numeric one or a tax above the net is real in a user's file:
+// the guess leaves such rows out and names them, but under the layout the user chose they are
+// read and filed.
+TEST_F(ImportLayoutsTest, TheUsersOwnLayoutKeepsRowsThatOnlyLookUnlikeItsItems) {
+    const struct {
+        int Mode;
+        std::vector<std::string> Lines;
+    } cases[] = {
+        {ImportDividendsMode,
+         {"Acme,01/06/2021,Ord,2.00,0.20,100,D1,", "F,02/06/2021,Ord,2.00,0.20,100,D2,",
+          "Acme,03/06/2021,Ord,4.00,6.00,100,D3,"}},
+        {ImportTransactionsMode,
+         {"Acme,11/03/2021,Buy,150,1000,1512.50,R1", "X,12/03/2021,Buy,150,1000,1512.50,R2",
+          "3,13/04/2021,Sell,200,400,795,R3"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Mode);
+        const std::string path = File("short.csv", c.Lines);
+        bool separate = false;
+        ParseImportFile(CurrentPortfolio, c.Mode, path, 1, false,
+                        PresetImportLayout(c.Mode, 1, separate));
+        const auto rows = [this, &c] {
+            return c.Mode == ImportDividendsMode ? Buffers().DivCount : Buffers().TransCount;
+        };
+        EXPECT_EQ(rows(), 3);
+        EXPECT_EQ(ImportLeftOutText(Buffers(), c.Mode), "");
+        if (c.Mode == ImportDividendsMode) {
+            EXPECT_EQ(Buffers().Dividends[2].ImportedName, "F");
+            EXPECT_DOUBLE_EQ(Buffers().Dividends[3].TaxCredit, 6.00);
+        }
+        // The guess takes the layout, and leaves those rows out, named.
+        const TImportLayoutChoice guess = DetectImportLayout(CurrentPortfolio, c.Mode, path);
+        EXPECT_EQ(guess.Layout, 1);
+        EXPECT_FALSE(guess.Clean);
+        EXPECT_EQ(rows(), 1);
+        EXPECT_EQ(Buffers().LinesDoubtful, (std::vector<int32_t>{2, 3}));
+    }
+}
+
+// Lines end as the file's maker ended them: a line feed, a carriage return and a line feed, or
+// a carriage return alone (old spreadsheets on the Mac); no entry merges into the line before.
+TEST_F(ImportLayoutsTest, EveryKindOfLineEndEndsALine) {
+    for (const std::string end : {"\n", "\r\n", "\r"}) {
+        SCOPED_TRACE(end == "\r" ? "CR" : (end == "\n" ? "LF" : "CRLF"));
+        const std::string path = home.Sub("ends.csv");
+        WriteFixture(path, "Caf\xC3\xA9 & Co,01/06/2021,Ord,\xC2\xA3" "12.34,1.23,1000,D1," + end +
+                               "Bolt PLC,01/12/2021,Scrip,5.00,0,1000,D2," + end +
+                               "Snow \xE2\x98\x83 Fund,15/12/2021,Ord,3.00,0.30,500,D3," + end);
+        bool separate = false;
+        ParseImportFile(CurrentPortfolio, ImportDividendsMode, path, 1, false,
+                        PresetImportLayout(ImportDividendsMode, 1, separate));
+        EXPECT_EQ(Buffers().LinesRead, 3);
+        ASSERT_EQ(Buffers().DivCount, 2);
+        EXPECT_EQ(Buffers().Dividends[2].ImportedName, "Bolt PLC");
+        EXPECT_EQ(ImportLeftOutText(Buffers(), ImportDividendsMode),
+                  "Lines not copied because their name or reference holds characters that a "
+                  "Portfolio file cannot hold: line 3 (U+2603).");
+    }
+}
+
+// A currency sign is dropped from an amount so that it reads, but a name or a reference keeps
+// it: the euro sign is a character of the Portfolio file.
+TEST_F(ImportLayoutsTest, ANameOrReferenceKeepsItsCurrencySigns) {
+    bool separate = false;
+    ParseImportFile(CurrentPortfolio, ImportDividendsMode,
+                    File("euro.csv", {"Euro \xE2\x82\xAC Fund,01/06/2021,Ord,\xE2\x82\xAC" "12.34,"
+                                      "1.23,1000,R\xE2\x82\xAC" "1,"}),
+                    1, false, PresetImportLayout(ImportDividendsMode, 1, separate));
+    ASSERT_EQ(Buffers().DivCount, 1);
+    EXPECT_EQ(Buffers().Dividends[1].ImportedName, "Euro \x80 Fund");
+    EXPECT_EQ(Buffers().Dividends[1].Reference, "R\x80" "1");
+    EXPECT_DOUBLE_EQ(Buffers().Dividends[1].Net, 12.34);
+    ParseImportFile(CurrentPortfolio, ImportTransactionsMode,
+                    File("euro.csv", {"Euro \xE2\x82\xAC Fund,12/03/2021,Buy,\xE2\x82\xAC" "1.50,"
+                                      "1000,$1512.50,\xC2\xA3" "R1"}),
+                    1, false, PresetImportLayout(ImportTransactionsMode, 1, separate));
+    ASSERT_EQ(Buffers().TransCount, 1);
+    EXPECT_EQ(Buffers().Transactions[1].OldName, "Euro \x80 Fund");
+    EXPECT_EQ(Buffers().Transactions[1].Reference, "\xA3R1");
+    EXPECT_DOUBLE_EQ(Buffers().Transactions[1].Price, 1.50);
+    EXPECT_DOUBLE_EQ(Buffers().Transactions[1].Cost, 1512.50);
 }
 
 TEST_F(ImportLayoutsTest, PricesInPenceWithTotalsInPoundsSelectTheMinorUnit) {
