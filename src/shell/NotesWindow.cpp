@@ -21,6 +21,7 @@
 #include "GeneralSwitch.h"
 #include "InputFile.h"
 #include "MessageBox.h"
+#include "QtText.h"
 #include "SafeFile.h"
 
 namespace fs = std::filesystem;
