@@ -334,7 +334,8 @@ void TImportCompDlg::OKBtnClick() {
     const std::string typed = FromQString(nameBox_->currentText());
     TCopyDatesValuesDlg copy(this);
     copy.SourceInBuffer = true;
-    copy.SourceName = typed.empty() ? FileNameText(FileNameNoExt(fileGroup_->FileName)) : typed;
+    copy.SourceName =
+        typed.empty() ? FileNameDocumentText(FileNameNoExt(fileGroup_->FileName)) : typed;
     copy.NewPriceDecimals = rangeBox_->currentIndex() + LowestRangeCode;
     copy.NewVolumeDecimals = raVolBox_->currentIndex() + LowestRangeCode;
     // The lines that gave nothing to copy are named, as the portfolio import names its lines.

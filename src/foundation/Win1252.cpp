@@ -1,5 +1,6 @@
 #include "Win1252.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 
@@ -11,52 +12,11 @@ constexpr std::array<char32_t, 32> High = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-void AppendUtf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
 char UnicodeToWin1252(char32_t cp) {
     if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<char>(cp);
     for (size_t i = 0; i < High.size(); ++i)
         if (High[i] == cp) return static_cast<char>(0x80 + i);
     return '?';
-}
-
-// Decodes one UTF-8 sequence at text[i]; returns its length, 0 when malformed.
-size_t DecodeUtf8(const std::string& text, size_t i, char32_t& cp) {
-    const auto b = static_cast<unsigned char>(text[i]);
-    size_t len = 0;
-    if (b >= 0xC2 && b <= 0xDF) {
-        len = 2;
-        cp = b & 0x1F;
-    } else if (b >= 0xE0 && b <= 0xEF) {
-        len = 3;
-        cp = b & 0x0F;
-    } else if (b >= 0xF0 && b <= 0xF4) {
-        len = 4;
-        cp = b & 0x07;
-    } else {
-        return 0;
-    }
-    if (i + len > text.size()) return 0;
-    for (size_t k = 1; k < len; ++k) {
-        const auto c = static_cast<unsigned char>(text[i + k]);
-        if ((c & 0xC0) != 0x80) return 0;
-        cp = (cp << 6) | (c & 0x3F);
-    }
-    if ((len == 3 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) ||
-        (len == 4 && (cp < 0x10000 || cp > 0x10FFFF)))
-        return 0;
-    return len;
 }
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
@@ -95,15 +55,90 @@ void AddCharacter(TOutsideText& out, char32_t cp, int line) {
 
 } // namespace
 
+size_t DecodeUtf8(const std::string& text, size_t i, char32_t& cp) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    size_t len = 0;
+    if (b >= 0xC2 && b <= 0xDF) {
+        len = 2;
+        cp = b & 0x1F;
+    } else if (b >= 0xE0 && b <= 0xEF) {
+        len = 3;
+        cp = b & 0x0F;
+    } else if (b >= 0xF0 && b <= 0xF4) {
+        len = 4;
+        cp = b & 0x07;
+    } else {
+        return 0;
+    }
+    if (i + len > text.size()) return 0;
+    for (size_t k = 1; k < len; ++k) {
+        const auto c = static_cast<unsigned char>(text[i + k]);
+        if ((c & 0xC0) != 0x80) return 0;
+        cp = (cp << 6) | (c & 0x3F);
+    }
+    if ((len == 3 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) ||
+        (len == 4 && (cp < 0x10000 || cp > 0x10FFFF)))
+        return 0;
+    return len;
+}
+
+void AppendUtf8(std::string& out, char32_t cp) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
 char32_t Win1252ToUnicode(unsigned char byte) {
     if (byte >= 0x80 && byte <= 0x9F) return High[byte - 0x80];
     return byte;
 }
 
+size_t CarriedCharacterAt(const std::string& text, size_t i) {
+    char32_t cp = 0;
+    if (text[i] != CarriedMark || i + 1 >= text.size()) return 0;
+    const size_t length = DecodeUtf8(text, i + 1, cp);
+    return length == 0 ? 0 : length + 1;
+}
+
 std::string Win1252ToUtf8(const std::string& text) {
     std::string out;
     out.reserve(text.size());
-    for (unsigned char c : text) AppendUtf8(out, Win1252ToUnicode(c));
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (const size_t carried = CarriedCharacterAt(text, i)) {
+            out.append(text, i + 1, carried - 1);
+            i += carried - 1;
+            continue;
+        }
+        AppendUtf8(out, Win1252ToUnicode(static_cast<unsigned char>(text[i])));
+    }
+    return out;
+}
+
+std::string Utf8ToShownText(const std::string& utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    for (size_t i = 0; i < utf8.size();) {
+        char32_t cp = static_cast<unsigned char>(utf8[i]);
+        const size_t length = cp < 0x80 ? 1 : DecodeUtf8(utf8, i, cp);
+        const char byte = length == 0 ? '?' : UnicodeToWin1252(cp);
+        if (byte == '?' && length > 1)
+            out.append(1, CarriedMark).append(utf8, i, length);
+        else
+            out += byte;
+        i += std::max<size_t>(length, 1);
+    }
     return out;
 }
 
@@ -186,6 +221,10 @@ std::string UnicodeName(char32_t codePoint) {
 }
 
 std::string FileNameText(const std::string& name) {
+    return IsValidUtf8(name) ? Utf8ToShownText(name) : name;
+}
+
+std::string FileNameDocumentText(const std::string& name) {
     return IsValidUtf8(name) ? Utf8ToWin1252(name) : name;
 }
 

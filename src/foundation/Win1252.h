@@ -11,11 +11,28 @@
 // The Unicode code point of a Windows-1252 byte (the five unassigned bytes map to themselves).
 char32_t Win1252ToUnicode(unsigned char byte);
 
+// Text of the program that names something outside the documents (a file's name in a message
+// or a report's title) can carry a character Windows-1252 lacks: this byte, one the code page
+// leaves unassigned, then the character's UTF-8 bytes. The conversions to UTF-8 and so to the
+// screen give the character itself; no document stores it.
+constexpr char CarriedMark = '\x8F';
+// The length of the carried character at text[i], its mark included; 0 where none is.
+size_t CarriedCharacterAt(const std::string& text, size_t i);
+// UTF-8 text as program text for a message or a report: every character kept, those
+// Windows-1252 lacks carried.
+std::string Utf8ToShownText(const std::string& utf8);
+
 std::string Win1252ToUtf8(const std::string& text);
 
 // Characters with no Windows-1252 byte become "?"; malformed UTF-8 bytes are taken as
 // Windows-1252 bytes themselves.
 std::string Utf8ToWin1252(const std::string& text);
+
+// The UTF-8 character at text[i]: its length in bytes, and its code point in cp; 0 where the
+// bytes there are not one well-formed character.
+size_t DecodeUtf8(const std::string& text, size_t i, char32_t& cp);
+// Adds the UTF-8 bytes of a code point.
+void AppendUtf8(std::string& out, char32_t cp);
 
 // True where the bytes are well-formed UTF-8 (plain ASCII is). Text from outside the program
 // (an import, a notes file) is read as UTF-8 where this holds, else as Windows-1252.
@@ -55,9 +72,12 @@ std::string OutsideTextToUtf8(std::string_view bytes);
 std::string UnicodeName(char32_t codePoint);
 
 // File names and paths are the file system's bytes (UTF-8 on a desktop), not program text.
-// A name as program text, for a message or a report: converted where it is UTF-8 (characters
-// Windows-1252 lacks become "?"); a name of other bytes is kept as it is.
+// A name as program text, for a message or a report: converted where it is UTF-8, every
+// character kept (those Windows-1252 lacks carried); a name of other bytes is kept as it is.
 std::string FileNameText(const std::string& name);
+// A name as the text of a document (a security named after its import file): characters
+// Windows-1252 lacks become "?".
+std::string FileNameDocumentText(const std::string& name);
 // A file name as UTF-8 text to show: a name of other bytes (written by an older version, or
 // copied from Windows) is taken as Windows-1252.
 std::string FileNameUtf8(const std::string& name);

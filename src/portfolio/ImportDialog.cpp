@@ -426,7 +426,8 @@ void TImportPortDlg::CopyRows() {
     // Rows without a name of their own go under the name typed in "Copy to", for dividends as
     // for transactions, else under the file's name.
     const std::string typed = FromQString(nameBox_->currentText());
-    const std::string name = typed.empty() ? FileNameText(FileNameNoExt(ImportFileName)) : typed;
+    const std::string name =
+        typed.empty() ? FileNameDocumentText(FileNameNoExt(ImportFileName)) : typed;
     const TImportResult result =
         Mode() == ImportTransactionsMode
             ? CopyImportedTransactions(CurrentPortfolio, name, priceInBox_->currentIndex() == 1)

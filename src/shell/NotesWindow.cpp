@@ -8,9 +8,11 @@
 
 #include <QCloseEvent>
 #include <QFontDatabase>
+#include <QLabel>
 #include <QKeySequence>
 #include <QPlainTextEdit>
 #include <QShortcut>
+#include <QStringList>
 #include <QTextDocument>
 #include <QVBoxLayout>
 
@@ -23,6 +25,7 @@
 #include "MessageBox.h"
 #include "QtText.h"
 #include "SafeFile.h"
+#include "Win1252.h"
 
 namespace fs = std::filesystem;
 
@@ -81,7 +84,8 @@ std::size_t HashOf(const std::string& bytes) {
 } // namespace
 
 TNotesWindow::TNotesWindow(const std::string& path)
-    : QWidget(nullptr, Qt::Window), path_(path), editor_(new QPlainTextEdit(this)) {
+    : QWidget(nullptr, Qt::Window), path_(path), editor_(new QPlainTextEdit(this)),
+      notKept_(new QLabel(this)) {
     setObjectName("TNotesWindow");
     setAttribute(Qt::WA_DeleteOnClose);
     // Exit asks every notes window first: none keeps the program running after its main window.
@@ -90,8 +94,13 @@ TNotesWindow::TNotesWindow(const std::string& path)
     editor_->setObjectName("NotesEdit");
     // Notes are plain text laid out in columns, as a text editor shows them.
     editor_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    notKept_->setObjectName("NotKeptLabel");
+    notKept_->setWordWrap(true);
+    notKept_->setMargin(6);
+    notKept_->hide();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(notKept_);
     layout->addWidget(editor_);
     auto* save = new QShortcut(QKeySequence::Save, this);
     connect(save, &QShortcut::activated, this, [this] { SaveNotes(); });
@@ -107,7 +116,8 @@ TNotesWindow* TNotesWindow::Open(const std::string& path) {
     const TNotesRead read = ReadNotesFile(path);
     if (!read.Read) {
         ShowTaskMessage("Cannot Open File",
-                        "The file [" + path + "] cannot be opened in the notes editor." + "\r\r" +
+                        "The file [" + FileNameText(path) +
+                            "] cannot be opened in the notes editor." + "\r\r" +
                             WhyNotRead(read.Error),
                         true, mbOK, mtWarning);
         return nullptr;
@@ -118,11 +128,25 @@ TNotesWindow* TNotesWindow::Open(const std::string& path) {
 }
 
 void TNotesWindow::ShowFileBytes(const std::string& bytes) {
-    editor_->setPlainText(QString::fromStdString(DecodeTextFile(bytes, form_)));
+    file_ = DecodeTextFile(bytes);
+    editor_->setPlainText(QString::fromStdString(file_.Text));
     seenSize_ = bytes.size();
     seenHash_ = HashOf(bytes);
     editor_->document()->setModified(false);
     editor_->moveCursor(QTextCursor::End);
+    ShowWhetherKept();
+}
+
+void TNotesWindow::ShowWhetherKept() {
+    // Typing into a file no form gives back would be typing into notes that cannot be saved
+    // over it: the window only shows it, and offers a copy in UTF-8.
+    const bool kept = file_.NotKept.empty();
+    editor_->setReadOnly(!kept);
+    notKept_->setVisible(!kept);
+    if (!kept)
+        notKept_->setText(QString::fromStdString(
+            "Read only: this file is shown but never written over. " + file_.NotKept +
+            " Save (Ctrl+S) offers to save a copy in UTF-8."));
 }
 
 std::string TNotesWindow::EditorText() const {
@@ -149,52 +173,73 @@ bool TNotesWindow::ChangedOnDisc() const {
     return bytes.size() != seenSize_ || HashOf(bytes) != seenHash_;
 }
 
-bool TNotesWindow::Reload() {
-    const TNotesRead read = ReadNotesFile(path_);
-    if (!read.Read) {
-        ShowTaskMessage("Cannot Read File",
-                        "The file [" + path_ + "] cannot be read again." + "\r\r" +
-                            WhyNotRead(read.Error) + "\r\r" +
-                            "The notes in the window are kept as they are.",
-                        true, mbOK, mtWarning);
-        return false;
-    }
-    ShowFileBytes(read.Bytes);
-    return true;
-}
-
 bool TNotesWindow::SaveNotes() {
     if (ChangedOnDisc()) {
+        // The safe answer keeps both texts: the other program's in its file, the window's in
+        // another one.
         const int answer = ShowTaskMessage(
             "File Changed",
-            "The file [" + path_ + "] has been changed by another program since it was read " +
-                "here." + "\r\r" + "Yes: save the notes of this window over it (its " +
-                "other changes are lost)." + "\r" + "No: read the file again (the changes made " +
-                "in this window are lost)." + "\r" + "Cancel: save nothing now.",
-            true, mbYesNoCancel, mtWarning);
-        if (answer == mrNo) return Reload();
+            "The file [" + FileNameText(path_) +
+                "] has been changed by another program since it was read " + "here." + "\r\r" +
+                "Yes: save the notes of this window over it (its " + "other changes are lost)." +
+                "\r" + "No: keep the file as the other program " +
+                "left it, and save the notes of this window to another file." + "\r" +
+                "Cancel: save nothing now.",
+            true, mbYesNoCancel, mtWarning, mrNo);
+        if (answer == mrNo) return SaveAs();
         if (answer != mrYes) return false;
     }
     return SaveTo(path_);
 }
 
 bool TNotesWindow::SaveTo(const std::string& target) {
+    if (target == path_ && !file_.NotKept.empty())
+        return OfferSaveAs("File Not Written Over", FileNameText(target) + "\r" + file_.NotKept +
+                                                        " (It is never written over.)");
     if (IsReadOnlyFile(target))
         return OfferSaveAs("File is Read Only",
-                           target + "\r" + "is set as Read Only. (You cannot save to it.)");
-    const int status = WriteTo(target);
+                           FileNameText(target) + "\r" +
+                               "is set as Read Only. (You cannot save to it.)");
+    TTextFile as = file_;
+    // A copy of a file no form gives back is UTF-8, which holds whatever the window shows.
+    if (!file_.NotKept.empty()) as.Form = {TTextEncoding::Utf8, false, file_.Form.LineEnd};
+    if (!MayHoldText(target, as.Form)) return false;
+    const int status = WriteTo(target, as);
     if (status == SaveWritten) return true;
     return OfferSaveAs("Cannot Save File",
                        std::string(status == SaveDiscFull ? "Disc Full: " : "") +
-                           "Cannot save notes file" + "\r\r" + target);
+                           "Cannot save notes file" + "\r\r" + FileNameText(target));
 }
 
-int TNotesWindow::WriteTo(const std::string& target) {
-    TTextFileForm form = form_;
-    const std::string bytes = EncodeTextFile(EditorText(), form);
+bool TNotesWindow::MayHoldText(const std::string& target, TTextFileForm& form) {
+    const std::string notHeld = CharactersNotHeld(EditorText(), form.Encoding);
+    if (notHeld.empty()) return true;
+    QStringList characters;
+    for (char32_t c : QString::fromStdString(notHeld).toUcs4())
+        characters << QString::fromUcs4(&c, 1);
+    const int answer = ShowTaskMessage(
+        "Characters Windows-1252 Cannot Hold",
+        "The file [" + FileNameText(target) +
+            "] is written in Windows-1252, which has no place for " +
+            "these characters of the notes: " +
+            Utf8ToShownText(characters.join(' ').toStdString()) + "\r\r" +
+            "Yes: save the file in UTF-8, which holds every character (a program that " +
+            "reads it as Windows-1252 shows those characters wrongly)." + "\r" +
+            "No: save nothing now (the notes stay in the window).",
+        true, mbYesNo, mtConfirmation, mrNo);
+    if (answer != mrYes) return false;
+    form = {TTextEncoding::Utf8, false, form.LineEnd};
+    return true;
+}
+
+int TNotesWindow::WriteTo(const std::string& target, const TTextFile& as) {
+    const std::string bytes = EncodeTextFile(EditorText(), as);
     const int status = SaveFileBytes(target, bytes);
     if (status != SaveWritten) return status;
-    form_ = form;
+    // The lines as now written, in the form chosen (a UTF-8 file left all ASCII stays UTF-8).
+    file_ = DecodeTextFile(bytes);
+    file_.Form = as.Form;
+    ShowWhetherKept();
     seenSize_ = bytes.size();
     seenHash_ = HashOf(bytes);
     if (target != path_) {
@@ -229,7 +274,8 @@ bool TNotesWindow::SaveAs() {
 bool TNotesWindow::AskSaveChanges() {
     if (!IsModified()) return true;
     const std::string heading = "Save Notes";
-    const std::string text = "The notes in [" + path_ + "] have been changed.\r\rSave them?";
+    const std::string text =
+        "The notes in [" + FileNameText(path_) + "] have been changed.\r\rSave them?";
     // Nobody is at an automatic run to answer: the notes are left unsaved, as documents are.
     TGenSwitch& gen = TGenSwitch::Instance();
     if (gen.Unattended) {

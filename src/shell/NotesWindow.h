@@ -14,6 +14,7 @@
 
 #include "TextFileForm.h"
 
+class QLabel;
 class QPlainTextEdit;
 
 class TNotesWindow : public QWidget {
@@ -25,9 +26,9 @@ public:
     ~TNotesWindow() override;
 
     const std::string& FilePath() const { return path_; }
-    // Writes the notes, asking first when the file changed on disc since it was read (keep
-    // these notes, read the file again, or neither) and offering another file when it cannot be
-    // written. True when nothing in the window is left unsaved: written, or read again.
+    // Writes the notes, asking first when the file changed on disc since it was read (write
+    // over it, keep it and save these notes to another file, or neither) and offering another
+    // file when it cannot be written. True when nothing in the window is left unsaved.
     bool SaveNotes();
     bool IsModified() const;
     // Forgets the changes made in the window, so that closing it neither asks nor saves.
@@ -50,19 +51,24 @@ private:
     explicit TNotesWindow(const std::string& path);
     // Shows the file's bytes as its text, unchanged.
     void ShowFileBytes(const std::string& bytes);
+    // A file no form gives back is only shown, with the reason.
+    void ShowWhetherKept();
     std::string EditorText() const;
     bool ChangedOnDisc() const;
-    bool Reload();
     // Writes the notes as the target, or offers another file where they cannot be written.
     bool SaveTo(const std::string& target);
+    // True when the form holds every character of the notes, or the user has it made UTF-8.
+    bool MayHoldText(const std::string& target, TTextFileForm& form);
     // SaveWritten, SaveFailed or SaveDiscFull; the window is over the target once written.
-    int WriteTo(const std::string& target);
+    int WriteTo(const std::string& target, const TTextFile& as);
     bool OfferSaveAs(const std::string& heading, const std::string& why);
     bool SaveAs();
 
     std::string path_;
     QPlainTextEdit* editor_;
-    TTextFileForm form_;
+    QLabel* notKept_;
+    // The file as read or last written here: its form and its lines' own ends.
+    TTextFile file_;
     // What the file held when it was read or last written here.
     std::size_t seenSize_ = 0;
     std::size_t seenHash_ = 0;

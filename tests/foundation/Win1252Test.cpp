@@ -90,9 +90,33 @@ TEST(Win1252, OutsideTextIsShownAsItWasWritten) {
 // File names are the file system's bytes: they become program text only where a message or a
 // report shows them, and names made from program text take their UTF-8 form.
 TEST(Win1252, FileNamesMeetProgramTextAtTheirEdges) {
-    EXPECT_EQ(FileNameText("my port \xC3\xA9.ac7"), "my port \xE9.ac7");
-    EXPECT_EQ(FileNameText("\xD0\x9F\xD0\xBE.ac7"), "??.ac7"); // Cyrillic has no such bytes
-    EXPECT_EQ(FileNameText("old \xE9.ac7"), "old \xE9.ac7");   // named so by an older version
+    // A name in a message or a report keeps every character, shown as the file system names it;
+    // as a document's text it holds the nearest Windows-1252 has.
+    const struct {
+        std::string name;
+        std::string text;
+        std::string shown;
+        std::string document;
+    } names[] = {
+        {"my port \xC3\xA9.ac7", "my port \xE9.ac7", "my port \xC3\xA9.ac7", "my port \xE9.ac7"},
+        {"\xD0\x9F\xD0\xBE \xE2\x82\xAC.ac7", "\x8F\xD0\x9F\x8F\xD0\xBE \x80.ac7",
+         "\xD0\x9F\xD0\xBE \xE2\x82\xAC.ac7", "?? \x80.ac7"},
+        {"\xE5\x90\x8D \xF0\x9F\x98\x80", "\x8F\xE5\x90\x8D \x8F\xF0\x9F\x98\x80",
+         "\xE5\x90\x8D \xF0\x9F\x98\x80", "? ?"},
+        // Named so by an older version: its bytes are Windows-1252.
+        {"old \xE9.ac7", "old \xE9.ac7", "old \xC3\xA9.ac7", "old \xE9.ac7"},
+    };
+    for (const auto& n : names) {
+        SCOPED_TRACE(n.name);
+        EXPECT_EQ(FileNameText(n.name), n.text);
+        EXPECT_EQ(Win1252ToUtf8(FileNameText(n.name)), n.shown);
+        EXPECT_EQ(FileNameDocumentText(n.name), n.document);
+    }
+    // Text that only looks like a carried character is Windows-1252 as it stands.
+    EXPECT_EQ(Win1252ToUtf8("\x8F"
+                            "A \x8F"),
+              "\xC2\x8F"
+              "A \xC2\x8F");
     EXPECT_EQ(TextFileName("Soci\xE9t\xE9"), "Soci\xC3\xA9t\xC3\xA9");
     EXPECT_EQ(FileNameUtf8("old \xE9.ac7"), "old \xC3\xA9.ac7");
     EXPECT_EQ(FileNameUtf8("\xD0\x9F.ac7"), "\xD0\x9F.ac7");

@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -28,6 +29,7 @@
 #include "OpenFileDialog.h"
 #include "SaveDialogSteps.h"
 #include "ScriptedMessageBox.h"
+#include "Win1252.h"
 
 namespace fs = std::filesystem;
 
@@ -152,19 +154,20 @@ TEST_F(NotesWindowTest, AFileThatCannotBeReadIsNamedWithItsReasonAndNeverWritten
 }
 
 // Another program changed the file since the window read it: Ctrl+S asks, and writes only when
-// the user keeps the window's notes; "No" reads the file again, Cancel leaves both as they are.
+// the user keeps the window's notes. The focused answer, "No", keeps the other program's text
+// in the file and saves the window's under another name; Cancel leaves both as they are.
 TEST_F(NotesWindowTest, AFileChangedOnDiscIsWrittenOverOnlyWhenTheUserSaysSo) {
     const std::string path = Notes("utf8note.txt");
     const std::string theirs = "Caf\xC3\xA9\nadded elsewhere\n";
     const struct {
         int answer;
         std::string file;
-        std::string shown;
+        std::string shownOver;
         bool modified;
     } cases[] = {
-        {mrYes, "Caf\xC3\xA9\nmine", "Caf\xC3\xA9\nmine", false},
-        {mrNo, theirs, theirs, false},
-        {mrCancel, theirs, "Caf\xC3\xA9\nmine", true},
+        {mrYes, "Caf\xC3\xA9\nmine", path, false},
+        {mrNo, theirs, Notes("mine.txt"), false},
+        {mrCancel, theirs, path, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.answer);
@@ -174,13 +177,25 @@ TEST_F(NotesWindowTest, AFileChangedOnDiscIsWrittenOverOnlyWhenTheUserSaysSo) {
         Type(notes, "mine");
         WriteFixture(path, theirs);
         TScriptedMessageBox box({c.answer});
+        if (c.answer == mrNo)
+            WhenModal<QFileDialog>([](QFileDialog* dialog) {
+                Activate(dialog);
+                dialog->findChild<QLineEdit*>("fileNameEdit")->setFocus();
+                TypeFileName(dialog, "mine");
+                PressEnterInFileName(dialog);
+            });
         PressCtrlS(notes);
-        EXPECT_EQ(box.Headings(), std::vector<std::string>{"File Changed"});
+        ASSERT_EQ(box.Headings(), std::vector<std::string>{"File Changed"});
+        EXPECT_EQ(box.Last().DefaultResult, mrNo);
         EXPECT_EQ(ReadFixture(path), c.file);
-        EXPECT_EQ(Shown(notes), c.shown);
+        EXPECT_EQ(Shown(notes), "Caf\xC3\xA9\nmine");
+        EXPECT_EQ(notes->FilePath(), c.shownOver);
+        EXPECT_EQ(fs::exists(Notes("mine.txt")), c.answer == mrNo);
+        if (c.answer == mrNo) EXPECT_EQ(ReadFixture(Notes("mine.txt")), "Caf\xC3\xA9\nmine");
         EXPECT_EQ(notes->IsModified(), c.modified);
         notes->DiscardChanges();
         notes->close();
+        fs::remove(Notes("mine.txt"));
     }
 
     // The window's own saves are no change by another program: saved twice, asked nothing.
@@ -267,4 +282,124 @@ TEST_F(NotesWindowTest, UtfEightStaysUtfEightAndAReadOnlyFileOffersSaveAs) {
     EXPECT_EQ(ReadFixture(Notes("kept.txt")), "Locked\r\nkept");
     EXPECT_EQ(readOnly->FilePath(), Notes("kept.txt"));
     EXPECT_FALSE(readOnly->IsModified());
+}
+
+// A file is written back in the form it was read, each line the user did not touch byte for
+// byte with its own end; the one line edited is the only one that changes.
+TEST_F(NotesWindowTest, EachFormIsWrittenBackAsItWasReadWithTheUntouchedLinesUnchanged) {
+    const struct {
+        const char* what;
+        std::string bytes;
+        std::string written; // after "!" typed at the end of the first line
+    } cases[] = {
+        {"UTF-16 LE with its mark",
+         std::string("\xFF\xFE"
+                     "a\0\r\0\n\0\xE9\0\n\0\x14\x04",
+                     14),
+         std::string("\xFF\xFE"
+                     "a\0!\0\r\0\n\0\xE9\0\n\0\x14\x04",
+                     16)},
+        {"UTF-16 BE with its mark", std::string("\xFE\xFF\0a\0\r\0\n\0\xE9", 10),
+         std::string("\xFE\xFF\0a\0!\0\r\0\n\0\xE9", 12)},
+        {"UTF-8 with its mark, mixed ends",
+         "\xEF\xBB\xBF"
+         "a\r\nb\nc\rCaf\xC3\xA9",
+         "\xEF\xBB\xBF"
+         "a!\r\nb\nc\rCaf\xC3\xA9"},
+        {"Windows-1252, LF", "a\nCaf\xE9 \x80\n", "a!\nCaf\xE9 \x80\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = Notes("form.txt");
+        WriteFixture(path, c.bytes);
+        TNotesWindow* notes = OpenByName("form");
+        ASSERT_NE(notes, nullptr);
+        Activate(notes);
+        Editor(notes)->moveCursor(QTextCursor::Start);
+        Editor(notes)->moveCursor(QTextCursor::EndOfLine);
+        TScriptedMessageBox box;
+        Type(notes, "!");
+        PressCtrlS(notes);
+        EXPECT_EQ(box.Count(), 0u);
+        EXPECT_EQ(ReadFixture(path), c.written);
+        notes->close();
+    }
+}
+
+// A file that is none of the forms whole opens read only with the reason above the notes, and
+// is never written over: Ctrl+S offers a copy, written in UTF-8, which the window then edits.
+TEST_F(NotesWindowTest, AFileOfNoFormWholeOpensReadOnlyAndIsNeverWrittenOver) {
+    const std::string path = Notes("stray.txt");
+    const std::string bytes = "Caf\xC3\xA9\r\nna\xEFve\r\n";
+    WriteFixture(path, bytes);
+    TNotesWindow* notes = OpenByName("stray");
+    ASSERT_NE(notes, nullptr);
+    auto* why = notes->findChild<QLabel*>("NotKeptLabel");
+    ASSERT_NE(why, nullptr);
+    EXPECT_TRUE(why->isVisible());
+    EXPECT_NE(why->text().toStdString().find("It is UTF-8 but for one byte (on line 2) that is "
+                                             "not."),
+              std::string::npos);
+    EXPECT_EQ(Shown(notes), "Caf\xC3\xA9\nna\xEF\xBF\xBDve\n");
+    Type(notes, "typed");
+    EXPECT_FALSE(notes->IsModified());
+
+    TScriptedMessageBox box({mrNo, mrYes});
+    PressCtrlS(notes);
+    EXPECT_EQ(ReadFixture(path), bytes);
+    WhenModal<QFileDialog>([](QFileDialog* dialog) {
+        Activate(dialog);
+        dialog->findChild<QLineEdit*>("fileNameEdit")->setFocus();
+        TypeFileName(dialog, "copy");
+        PressEnterInFileName(dialog);
+    });
+    PressCtrlS(notes);
+    EXPECT_EQ(box.Headings(), std::vector<std::string>(2, "File Not Written Over"));
+    EXPECT_EQ(ReadFixture(path), bytes);
+    EXPECT_EQ(ReadFixture(Notes("copy.txt")), "Caf\xC3\xA9\r\nna\xEF\xBF\xBDve\r\n");
+    EXPECT_EQ(notes->FilePath(), Notes("copy.txt"));
+    EXPECT_FALSE(why->isVisible());
+    Type(notes, "more");
+    EXPECT_TRUE(notes->IsModified());
+    notes->DiscardChanges();
+}
+
+// A character Windows-1252 has no place for is asked about at Save, naming it: Yes writes the
+// file in UTF-8, No writes nothing; one the file holds is written as its byte, unasked.
+TEST_F(NotesWindowTest, ACharacterTheFileCannotHoldIsAskedAboutNotLost) {
+    const std::string path = Notes("old.txt");
+    const struct {
+        int answer;
+        std::string file;
+        bool modified;
+    } cases[] = {
+        {mrNo, "Caf\xE9\r\n", true},
+        {mrYes, "Caf\xC3\xA9\r\n\xD0\x94 \xE2\x82\xAC", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        WriteFixture(path, "Caf\xE9\r\n");
+        TNotesWindow* notes = OpenByName("old");
+        ASSERT_NE(notes, nullptr);
+        TScriptedMessageBox box({c.answer});
+        // As a keyboard of those letters types them (the test keys carry Latin-1 only).
+        Editor(notes)->insertPlainText(QString::fromUtf8("\xD0\x94 \xE2\x82\xAC"));
+        PressCtrlS(notes);
+        ASSERT_EQ(box.Headings(), std::vector<std::string>{"Characters Windows-1252 Cannot Hold"});
+        EXPECT_NE(
+            Win1252ToUtf8(box.Last().Message).find("these characters of the notes: \xD0\x94\r"),
+            std::string::npos);
+        EXPECT_EQ(ReadFixture(path), c.file);
+        EXPECT_EQ(notes->IsModified(), c.modified);
+        notes->DiscardChanges();
+        notes->close();
+    }
+    WriteFixture(path, "Caf\xE9\r\n");
+    TNotesWindow* notes = OpenByName("old");
+    ASSERT_NE(notes, nullptr);
+    TScriptedMessageBox box;
+    Type(notes, "\xC2\xA3");
+    PressCtrlS(notes);
+    EXPECT_EQ(box.Count(), 0u);
+    EXPECT_EQ(ReadFixture(path), "Caf\xE9\r\n\xA3");
 }
