@@ -21,6 +21,7 @@
 #include "QtText.h"
 #include "SwitchServices.h"
 #include "TextCompare.h"
+#include "Win1252.h"
 
 TCheckCompNames::TCheckCompNames(QWidget* host)
     : TNameCheckPage(host, "TCheckCompNames", QStringLiteral("Name Check: Companies Files"),
@@ -184,7 +185,7 @@ void TCheckCompNames::DeleteBtnClick() {
     if (path.empty()) return;
     const std::string name = row.Name.Str();
     if (ShowTaskMessage("Delete File",
-                        "Company name:  " + name + "\r\rCompany file:  " + path +
+                        "Company name:  " + name + "\r\rCompany file:  " + FileNameText(path) +
                             "\r\rThis will delete this company and all its price history, "
                             "results, etc. from the Companies file.\r\rDo you want to delete "
                             "this company?",

@@ -48,6 +48,7 @@
 #include "SwitchServices.h"
 #include "Trash.h"
 #include "WindowPlace.h"
+#include "Win1252.h"
 
 namespace {
 
@@ -135,8 +136,9 @@ std::string MissingTotalText(const std::string& totalFile, const std::string& na
                KindsTable.Extension[KindCompanies] +
                ") in Options | File Information, then store the total value: " + howStored;
     if (!FileExists(path))
-        return "The Companies file " + path + ", in which the total values of this portfolio " +
-               "are kept, does not exist." + "\r\r" +
+        return "The Companies file " + FileNameText(path) +
+               ", in which the total values of this portfolio " + "are kept, does not exist." +
+               "\r\r" +
                "Make it with File | New | New Companies file..., or select another Companies " +
                "file in Options | File Information; then store the total value: " + howStored;
     TCompanyRec entry;
@@ -144,7 +146,7 @@ std::string MissingTotalText(const std::string& totalFile, const std::string& na
     int dateCount = 0;
     Companies.ReadEntryFromFile(path, name, "", entry, dates, dateCount);
     if (entry.Name.empty())
-        return "The Companies file " + path + " holds no entry [" + name +
+        return "The Companies file " + FileNameText(path) + " holds no entry [" + name +
                "] with the total values of this portfolio." + "\r\r" + howStored;
     TNameData total;
     total.SetPrices(entry, dates, dateCount);
@@ -156,7 +158,7 @@ std::string MissingTotalText(const std::string& totalFile, const std::string& na
                              : prices->Count == 1
                                  ? "holds only one total value"
                                  : "holds only " + std::to_string(prices->Count) + " total values";
-    return "The entry [" + name + "] of the Companies file " + path + " " + held +
+    return "The entry [" + name + "] of the Companies file " + FileNameText(path) + " " + held +
            ", and a chart needs at least " + std::to_string(needed) + "." + "\r\r" + howStored;
 }
 
@@ -442,9 +444,10 @@ void TCompSwitch::PlotScreenFile(int screen, const std::string& fileName) {
     }
     if (screen >= 1 && screen <= ScreenSaveCount &&
         ShowTaskMessage("Cannot Find Screen File",
-                        "Cannot find Screen file " + ScreenPath(file) + " ." + "\r\r" +
-                            "Either plot a chart and save it as a " + "Screen file named " + file +
-                            "\r" + "or delete the screen menu entry itself." + "\r\r" +
+                        "Cannot find Screen file " + FileNameText(ScreenPath(file)) + " ." +
+                            "\r\r" + "Either plot a chart and save it as a " +
+                            "Screen file named " + FileNameText(file) + "\r" +
+                            "or delete the screen menu entry itself." + "\r\r" +
                             "Do you want to delete the menu entry now?",
                         true, mbYes | mbNo, mtConfirmation) == mrYes) {
         DeleteScreenMenuEntry(screen);

@@ -327,7 +327,7 @@ void TGetNameDlg::ShowStatus() {
     numberPanel_->setToolTip("Current row is " + position + "; no. of entries is " + count);
     const std::string file = selected >= 0 ? FileOfItem(selected) : std::string();
     compFile_->setText(
-        ToQString(file.empty() ? "-" : file + "." + KindsTable.Extension[KindCompanies]));
+        PathToQString(file.empty() ? "-" : file + "." + KindsTable.Extension[KindCompanies]));
 }
 
 void TGetNameDlg::TakeItem(bool withStatus) {

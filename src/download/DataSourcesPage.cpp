@@ -27,6 +27,7 @@
 #include "Numbers.h"
 #include "OptionPage.h"
 #include "QtText.h"
+#include "Win1252.h"
 
 namespace {
 
@@ -331,10 +332,10 @@ void TOptionsSources::DeleteBtnClick() {
         return;
     }
     const std::string path = AddBackslash(source.Folder) + source.ListFile + ".ms3";
-    const int answer =
-        ShowTaskMessage("Delete Download File",
-                        "Delete the actual download file [" + path + "] as well as this entry?",
-                        true, mbYesNoCancel, mtConfirmation);
+    const int answer = ShowTaskMessage("Delete Download File",
+                                       "Delete the actual download file [" + FileNameText(path) +
+                                           "] as well as this entry?",
+                                       true, mbYesNoCancel, mtConfirmation);
     if (answer != mrYes && answer != mrNo) return;
     // The sources after it move up: their open lists must not be left naming the wrong one.
     TDownSwitch::Instance().CloseListWindows();
@@ -346,8 +347,9 @@ void TOptionsSources::DeleteBtnClick() {
     if (answer != mrYes) return;
     std::error_code error;
     if (std::filesystem::exists(path, error) && !std::filesystem::remove(path, error))
-        ShowTaskMessage("Cannot Delete File", "Cannot delete download file [" + path + "].", true,
-                        mbOK, mtWarning);
+        ShowTaskMessage("Cannot Delete File",
+                        "Cannot delete download file [" + FileNameText(path) + "].", true, mbOK,
+                        mtWarning);
 }
 
 void TOptionsSources::SortBtnClick() {

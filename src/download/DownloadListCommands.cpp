@@ -31,6 +31,7 @@
 #include "SwitchServices.h"
 #include "UpdateProgressBox.h"
 #include "DownloadNameDialog.h"
+#include "Win1252.h"
 
 namespace {
 
@@ -563,7 +564,8 @@ void TEnterMaster::Edit_ViewLogClick() {
     const std::string path = AddBackslash(MasterFiles.Source(source_).Folder) + "download.log";
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) {
-        ShowTaskMessage("Cannot Find Log File", "Cannot find file " + path, true, mbOK, mtWarning);
+        ShowTaskMessage("Cannot Find Log File", "Cannot find file " + FileNameText(path), true,
+                        mbOK, mtWarning);
         return;
     }
     GenSwitch().OpenInNotepad(path);

@@ -30,6 +30,7 @@
 #include "SetupFile.h"
 #include "SwitchServices.h"
 #include "TextCompare.h"
+#include "Win1252.h"
 
 namespace {
 
@@ -232,7 +233,8 @@ void TEnterMaster::BuildFromNamesFile() {
     if (file.empty() || !Exists(path)) {
         ShowTaskMessage("Cannot Find File",
                         "Cannot find file of code names / share names.\r\rThe file is called " +
-                            file + " and should be in the folder " + folder +
+                            FileNameText(file) + " and should be in the folder " +
+                            FileNameText(folder) +
                             " .\r\rCheck that this file has been downloaded/installed properly.",
                         true, mbOK, mtWarning);
         return;

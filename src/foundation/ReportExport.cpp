@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 
@@ -56,6 +57,14 @@ size_t Size(int width) {
 
 // ---- Text: fixed columns ----
 
+// The characters a cell shows: a byte each, a character carried in a file's name one.
+size_t ShownLength(const std::string& text) {
+    size_t length = 0;
+    for (size_t i = 0; i < text.size(); ++i, ++length)
+        if (const size_t carried = CarriedCharacterAt(text, i)) i += carried - 1;
+    return length;
+}
+
 std::string FixedColumnsLine(const std::string& line, const TColumnWidths& widths, bool spans) {
     std::string out;
     for (const TPlacedCell& cell : PlaceReportCells(ReadReportLine(line), widths, spans)) {
@@ -66,12 +75,14 @@ std::string FixedColumnsLine(const std::string& line, const TColumnWidths& width
             out += ' ' + RepeatChar(IsDoubleRule(cell.Kind) ? '=' : '-', cell.Width - 1);
         } else if (IsRightKind(cell.Kind)) {
             if (cell.Kind == 'M') text += ' ';
-            if (text.size() < width) out += Blanks(static_cast<int>(width - text.size()));
+            if (ShownLength(text) < width)
+                out += Blanks(static_cast<int>(width - ShownLength(text)));
             out += text;
         } else {
             if (cell.Kind == 'g') text += ':';
             out += text;
-            if (text.size() < width) out += Blanks(static_cast<int>(width - text.size()));
+            if (ShownLength(text) < width)
+                out += Blanks(static_cast<int>(width - ShownLength(text)));
         }
     }
     return out;
@@ -196,14 +207,34 @@ int RtfColorIndex(TColor colour) {
     return 0;
 }
 
+// A character as RTF's signed 16-bit units, each followed by "?" for readers without them.
+void AppendRtfUnicode(std::string& out, char32_t cp) {
+    const auto unit = [&out](char32_t u) {
+        out += "\\u" + std::to_string(static_cast<std::int16_t>(u)) + "?";
+    };
+    if (cp < 0x10000) {
+        unit(cp);
+        return;
+    }
+    unit(0xD800 + ((cp - 0x10000) >> 10));
+    unit(0xDC00 + ((cp - 0x10000) & 0x3FF));
+}
+
 // The three RTF markup characters get a backslash; bytes above 127 are written as hexadecimal
-// escapes, which readers decode by the document's code page 1252.
+// escapes, which readers decode by the document's code page 1252. A character the code page
+// lacks (carried in a file's name) is written as its Unicode number, "?" for older readers.
 std::string RtfEscape(const std::string& text) {
     static constexpr char Hex[] = "0123456789abcdef";
     std::string out;
-    for (char c : text) {
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
         const auto byte = static_cast<unsigned char>(c);
-        if (c == '\\' || c == '{' || c == '}') {
+        if (const size_t carried = CarriedCharacterAt(text, i)) {
+            char32_t cp = 0;
+            DecodeUtf8(text, i + 1, cp);
+            AppendRtfUnicode(out, cp);
+            i += carried - 1;
+        } else if (c == '\\' || c == '{' || c == '}') {
             out += '\\';
             out += c;
         } else if (byte > 127) {
@@ -630,7 +661,7 @@ int TMyReport::PrintOrSave(int separatorKind, const std::string& fileName, int c
     if (status != ReportSaved)
         ShowTaskMessage("Cannot Save File",
                         std::string(status == ReportDiskFull ? "Disc Full: " : "") +
-                            "Cannot save report file\r\r" + fileName,
+                            "Cannot save report file\r\r" + FileNameText(fileName),
                         true, mbOK, mtWarning);
     return status;
 }

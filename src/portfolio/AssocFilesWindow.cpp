@@ -20,6 +20,7 @@
 #include "PortfolioSwitch.h"
 #include "QtText.h"
 #include "SwitchServices.h"
+#include "Win1252.h"
 
 TEnterAssocFiles::TEnterAssocFiles(QWidget* parent)
     : TPortfolioListWindow("TEnterAssocFiles", "Enter Associated Files", QString(), parent) {
@@ -108,7 +109,7 @@ void TEnterAssocFiles::DefineColumns() {
 
 void TEnterAssocFiles::LoadEntry(int row, int entry) {
     const std::string& name = Files().Entries[static_cast<size_t>(entry)].FileName;
-    mainGrid_->SetCellText(0, row, name);
+    mainGrid_->SetCellText(0, row, FileNameText(name));
     mainGrid_->SetCellText(1, row, TAssocFileDlg::FileDescription(FileKind(), name));
 }
 

@@ -20,6 +20,7 @@
 #include "QtText.h"
 #include "SwitchServices.h"
 #include "TextCompare.h"
+#include "Win1252.h"
 
 namespace {
 
@@ -100,9 +101,9 @@ void OfferBankAssociation(const std::string& file) {
         return;
     const int answer = ShowTaskMessage(
         "Associate Bank File",
-        "This Bank file [" + file + "." + Extension(KindBank) + "] is new to this Portfolio." +
-            "\r\r" + "Do you want to add this name " + "to the list of associated Bank files " +
-            "for this Portfolio?",
+        "This Bank file [" + FileNameText(file) + "." + Extension(KindBank) +
+            "] is new to this Portfolio." + "\r\r" + "Do you want to add this name " +
+            "to the list of associated Bank files " + "for this Portfolio?",
         true, mbYesNo, mtConfirmation);
     if (answer != mrYes) return;
     banks.InsertEntry(banks.Count + 1);

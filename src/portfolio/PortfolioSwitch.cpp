@@ -16,6 +16,7 @@
 #include "PortfolioPopupMenu.h"
 #include "ReportView.h"
 #include "ReportWindowFrame.h"
+#include "Win1252.h"
 
 namespace {
 
@@ -140,8 +141,9 @@ bool TPortSwitch::CheckPracticePortfolio() {
                         true, mbYesNo, mtConfirmation) == mrYes)
         return true;
     if (ShowTaskMessage("Open Virtual Portfolio",
-                        "Do you want to open the virtual Portfolio [" + name + "] now?", true,
-                        mbYesNo, mtConfirmation) == mrYes)
+                        "Do you want to open the virtual Portfolio [" + FileNameText(name) +
+                            "] now?",
+                        true, mbYesNo, mtConfirmation) == mrYes)
         GenSwitch().OpenNamedFile(KindPortfolio, path);
     return false;
 }

@@ -19,6 +19,7 @@
 #include "SecurityDialog.h"
 #include "ShareTotals.h"
 #include "SwitchServices.h"
+#include "Win1252.h"
 
 namespace {
 
@@ -218,7 +219,7 @@ void TEnterSecurities::OfferToRemoveMatchingName(const std::string& name) {
     const int answer = ShowTaskMessage(
         "Delete Price History",
         "Do you also want to delete " + name + " and all its prices from the Companies file [" +
-            MatchingCompaniesFileName() + "]?" + "\r\r" +
+            FileNameText(MatchingCompaniesFileName()) + "]?" + "\r\r" +
             "Its transactions and dividends have gone from this Portfolio; its price history "
             "stays in the Companies file unless you answer Yes.",
         true, mbYesNo, mtConfirmation);

@@ -94,7 +94,9 @@ bool TSelectPricesFileDialog::RefuseIndexFile(const std::string& stem, const cha
                                               const char* kind) {
     const std::string file = stem + "." + Extension();
     if (!SameTextNoCase(ChosenFile, file)) return false;
-    ShowTaskMessage(heading, std::string("Cannot add security to ") + kind + " file [" + file + "]",
+    ShowTaskMessage(heading,
+                    std::string("Cannot add security to ") + kind + " file [" + FileNameText(file) +
+                        "]",
                     true, mbOK, mtWarning);
     fileBox_->setFocus();
     return true;

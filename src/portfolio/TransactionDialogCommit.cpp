@@ -33,6 +33,7 @@
 #include "TransactionEntry.h"
 #include "TransactionPostings.h"
 #include "TransactionStore.h"
+#include "Win1252.h"
 
 void TTransactionDlg::OKBtnClick() {
     if (Mode != 2) {
@@ -207,9 +208,9 @@ void TTransactionDlg::OfferAssociation() {
     const std::string ext = KindsTable.Extension[bank ? KindBank : KindPortfolio];
     const int answer =
         ShowTaskMessage("Associated " + kind + " Files",
-                        "This " + kind + " file [" + file + "." + ext + "] is not on" +
-                            " the list of associated files for this Portfolio." + "\r\r" +
-                            "Do you want to add this name to the list?",
+                        "This " + kind + " file [" + FileNameText(file) + "." + ext +
+                            "] is not on" + " the list of associated files for this Portfolio." +
+                            "\r\r" + "Do you want to add this name to the list?",
                         true, mbYesNo, mtConfirmation);
     if (answer != mrYes) return;
     list.InsertEntry(list.Count + 1);

@@ -27,6 +27,7 @@
 #include "Folders.h"
 #include "QtText.h"
 #include "WindowPlace.h"
+#include "Win1252.h"
 
 namespace {
 
@@ -353,7 +354,7 @@ void TBackupDlg::BuildFileList() {
                 sizes_.push_back(CountedSize(file.Size));
             }
             for (const TLeftOutFile& file : listing.LeftOut)
-                leftOut.push_back(file.Name + ": " + file.Why);
+                leftOut.push_back(FileNameText(file.Name) + ": " + file.Why);
         }
     }
     ShowLeftOut(leftOut);

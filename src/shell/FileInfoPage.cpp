@@ -22,6 +22,7 @@
 #include "OptionPage.h"
 #include "QtText.h"
 #include "TextCompare.h"
+#include "Win1252.h"
 
 namespace {
 
@@ -267,8 +268,8 @@ void TOptionsInfo::TotalFileBoxChange() {
     if (!name.empty() && !SameNameNoCase(name, d.TotalFileName) &&
         Companies.IsFileFull(AddBackslash(DataPaths[KindCompanies]) + name)) {
         ShowTaskMessage("File Full",
-                        "The Companies file [" + name + "] is already full." + "\r\r" +
-                            "Either select another existing Companies file " +
+                        "The Companies file [" + FileNameText(name) + "] is already full." +
+                            "\r\r" + "Either select another existing Companies file " +
                             "or start a new Companies file (eg. totals2." + Ext(KindCompanies) +
                             ").",
                         true, mbOK, mtWarning);

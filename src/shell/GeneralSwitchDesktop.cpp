@@ -25,6 +25,7 @@
 #include "SafeFile.h"
 #include "Trash.h"
 #include "WebAddress.h"
+#include "Win1252.h"
 
 namespace fs = std::filesystem;
 
@@ -90,8 +91,8 @@ namespace {
 
 void ReportManualNotOpened(const std::string& fileName, const std::string& folder, bool found) {
     const std::string blanks(12, ' ');
-    std::string text = "Cannot find this manual: \r" + blanks + fileName + "\r\r" +
-                       "The file should be in this folder:" + "\r" + blanks + folder;
+    std::string text = "Cannot find this manual: \r" + blanks + FileNameText(fileName) + "\r\r" +
+                       "The file should be in this folder:" + "\r" + blanks + FileNameText(folder);
     if (found)
         text += "\r\rA PDF reader must be installed to view pdf files, and this may be why the "
                 "manual cannot be opened. A PDF reader can be installed from the desktop's "
@@ -172,11 +173,12 @@ void TGenSwitch::OpenNotesFile(const std::string& name, const std::string& codeG
             break;
         }
     }
-    if (!Exists(file) && ShowTaskMessage("Open Notes File",
-                                         "Cannot find the notes file for " + name + "." + "\r\r" +
-                                             "Do you want to create a new file [" +
-                                             fs::path(file).filename().string() + "] ?",
-                                         true, mbYesNo, mtConfirmation) != mrYes)
+    if (!Exists(file) &&
+        ShowTaskMessage("Open Notes File",
+                        "Cannot find the notes file for " + name + "." + "\r\r" +
+                            "Do you want to create a new file [" +
+                            FileNameText(fs::path(file).filename().string()) + "] ?",
+                        true, mbYesNo, mtConfirmation) != mrYes)
         return;
     OpenOrCreateNotes(file, name);
 }

@@ -417,7 +417,8 @@ bool TGenSwitch::EmailDataFile(int kind, const std::string& address) {
         label = "download log";
         std::error_code ec;
         if (!path.empty() && !fs::exists(path, ec)) {
-            ShowTaskMessage("Email File", "There is no download log:\r\r      " + path, true, mbOK,
+            ShowTaskMessage("Email File",
+                            "There is no download log:\r\r      " + FileNameText(path), true, mbOK,
                             mtInformation);
             return false;
         }

@@ -19,6 +19,7 @@
 #include "Folders.h"
 #include "MessageBox.h"
 #include "SetupFile.h"
+#include "Win1252.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ InstallationFilesMessage(const std::vector<std::string>& missing, const std::str
     text += std::string("\r") +
             (one ? "This file should be in the following folder:"
                  : "These files should be in the following folder:") +
-            "\r" + std::string(8, ' ') + folder + "\r\r" +
+            "\r" + std::string(8, ' ') + FileNameText(folder) + "\r\r" +
             "You will need to reinstall the program to correct this.";
     return {one ? "Installation File Missing" : "Installation Files Missing", text};
 }

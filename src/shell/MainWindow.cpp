@@ -39,6 +39,7 @@
 #include "OpenWithFile.h"
 #include "SingleInstance.h"
 #include "UnattendedMessages.h"
+#include "Win1252.h"
 
 namespace {
 
@@ -358,7 +359,7 @@ bool TMainForm::SaveSetupBeforeClosing() {
         }
         const int answer = ShowTaskMessage(
             "Save Setup File",
-            "Cannot save the Setup files (*.ini) in the folder\r      " + folder +
+            "Cannot save the Setup files (*.ini) in the folder\r      " + FileNameText(folder) +
                 "\r\rThe changed settings will be lost if the program closes now.\r\r"
                 "Retry: check that the folder can be written, then try again.\r"
                 "Close: close the program without saving the settings.\r"

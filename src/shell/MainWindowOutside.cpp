@@ -26,6 +26,7 @@
 #include "PriceDataList.h"
 #include "QtText.h"
 #include "Switches.h"
+#include "Win1252.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ void TMainForm::ParametersReceived(const std::vector<std::string>& params) {
     const std::string& name = CmdParams.Param(1);
     if (NeedsStartFolder(name)) {
         ShowTaskMessage("Cannot Open File",
-                        "Cannot open file " + name + "\r\r" +
+                        "Cannot open file " + FileNameText(name) + "\r\r" +
                             "The name was handed over without the folder it was given in. "
                             "Open the file with its whole path, or with File | Open.",
                         true, mbOK, mtWarning);

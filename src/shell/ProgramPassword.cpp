@@ -12,6 +12,7 @@
 #include "Folders.h"
 #include "InputFile.h"
 #include "SafeFile.h"
+#include "Win1252.h"
 
 namespace fs = std::filesystem;
 
@@ -102,9 +103,10 @@ std::string SetPassword(const QString& password) {
     case SaveDiscFull:
         return "The disc is full.";
     default:
-        return "The file " + path + " could not be written.";
+        return "The file " + FileNameText(path) + " could not be written.";
     }
-    if (!CheckPassword(password)) return "The file " + path + " does not read back as written.";
+    if (!CheckPassword(password))
+        return "The file " + FileNameText(path) + " does not read back as written.";
     return {};
 }
 
@@ -113,7 +115,7 @@ std::string ClearPassword() {
     std::error_code ec;
     fs::remove(path, ec);
     if (ReadPasswordState() == TPasswordState::None) return {};
-    return "The file " + path + " could not be deleted.";
+    return "The file " + FileNameText(path) + " could not be deleted.";
 }
 
 void SetPasswordHashRoundsForTests(int rounds) {

@@ -25,6 +25,7 @@
 #include "SetupFile.h"
 #include "TextCompare.h"
 #include "WatchFile.h"
+#include "Win1252.h"
 
 namespace fs = std::filesystem;
 
@@ -87,8 +88,9 @@ THeldLists DownloadListsOn(const std::string& path) {
 // replaces them at once.
 bool AskReplaceChanges(const std::string& target) {
     return ShowTaskMessage("Unsaved Changes",
-                           "[" + target + "] is open and has changes that have not been saved." +
-                               "\r\r" + "Replace them with the restored file?" + "\r\r" +
+                           "[" + FileNameText(target) +
+                               "] is open and has changes that have not been saved." + "\r\r" +
+                               "Replace them with the restored file?" + "\r\r" +
                                "Cancel stops the restore and keeps the changes.",
                            true, mbYes | mbCancel, mtConfirmation) == mrYes;
 }

@@ -28,6 +28,7 @@
 #include "WatchDogWindow.h"
 #include "WatchFile.h"
 #include "WatchListDialog.h"
+#include "Win1252.h"
 
 const char* const WatchFileChoice = "Watch file";
 const char* const AllPortfoliosChoice = "All Portfolios";
@@ -173,7 +174,7 @@ void TMoversPage::LoadRow(int row, int entry) {
     const std::string mark = r.Text[0].Str();
     grid.SetStopMarker(0, row, mark == "H" ? 1 : mark == "L" ? 2 : 0);
     grid.SetCellText(1, row, r.Text[2].empty() ? "-" : r.Text[2].Str());
-    if (fileColumn_) grid.SetCellText(2, row, r.Code.Str());
+    if (fileColumn_) grid.SetCellText(2, row, FileNameText(r.Code.Str()));
     for (int k = 0; k < 3; ++k)
         grid.SetCellNumber(2 + c + k, row, r.Value[static_cast<size_t>(k)]);
     grid.SetCellOneDecimal(5 + c, row, r.Value[3]);
@@ -279,7 +280,7 @@ void TMoversPage::BuildReport(TMyReport& report) {
         const TAllDataRow r = rows.ReadRow(n);
         report.AddText(r.Name.Str(), nameWidth);
         report.AddText(r.Text[2].empty() ? "-" : r.Text[2].Str(), 8);
-        if (fileColumn_) report.AddText(r.Code.Str(), 10);
+        if (fileColumn_) report.AddText(FileNameText(r.Code.Str()), 10);
         report.AddNumber(13, 3, r.Value[0]);
         report.AddNumber(13, 3, r.Value[1]);
         report.AddNumber(11, 3, r.Value[2]);

@@ -13,6 +13,7 @@
 #include "Report.h"
 #include "Valuations.h"
 #include "WatchDogWindow.h"
+#include "Win1252.h"
 
 TWatchPortSearch::TWatchPortSearch(QWidget* host)
     : TWatchPage(host, TabSearch, "TWatchPortSearch", "Portfolio Search:") {
@@ -105,7 +106,7 @@ void TWatchPortSearch::DefineColumns() {
 void TWatchPortSearch::LoadRow(int row, int entry) {
     TDataGrid& grid = *mainGrid_;
     const TAllDataRow r = rows_.ReadRow(entry - 1);
-    grid.SetCellText(0, row, r.Code.Str());
+    grid.SetCellText(0, row, FileNameText(r.Code.Str()));
     grid.SetCellText(1, row, r.Name.Str());
     for (int k = 0; k < 3; ++k)
         grid.SetCellNumber(2 + k, row, r.Value[size_t(k)]);
@@ -149,7 +150,7 @@ void TWatchPortSearch::BuildReport(TMyReport& report) {
     ReportHeadings(report, 2);
     const auto addRow = [&](int n) {
         const TAllDataRow r = rows_.ReadRow(n);
-        report.AddText(r.Code.Str(), 10);
+        report.AddText(FileNameText(r.Code.Str()), 10);
         report.AddText(r.Name.Str(), 28);
         report.AddNumber(12, 3, r.Value[0]);
         report.AddNumber(12, 2, r.Value[1]);

@@ -19,6 +19,7 @@
 #include "Report.h"
 #include "TextCompare.h"
 #include "WatchDogWindow.h"
+#include "Win1252.h"
 
 TWatchStopLoss::TWatchStopLoss(QWidget* host)
     : TWatchPage(host, TabStopLosses, "TWatchStopLoss", "Stop Loss Alarms:") {
@@ -67,7 +68,7 @@ bool TWatchStopLoss::AllFiles() const {
 }
 
 std::string TWatchStopLoss::ChoiceText() const {
-    return AllFiles() ? std::string(AllPortfoliosChoice) : fileChoice_;
+    return AllFiles() ? std::string(AllPortfoliosChoice) : FileNameText(fileChoice_);
 }
 
 int TWatchStopLoss::NewAlarmCount() {
@@ -161,7 +162,7 @@ void TWatchStopLoss::LoadRow(int row, int entry) {
     TDataGrid& grid = *mainGrid_;
     const TAllDataRow r = rows_.ReadRow(entry - 1);
     const bool placeholder = r.Name.Str() == StopPlaceholderName();
-    grid.SetCellText(0, row, r.Code.Str());
+    grid.SetCellText(0, row, FileNameText(r.Code.Str()));
     grid.SetCellText(1, row, placeholder ? StopPlaceholderText : r.Name.Str());
     grid.SetStopMarker(1, row, placeholder ? 0 : static_cast<int>(r.Value[3]));
     grid.SetCellNumber(2, row, r.Value[0]);
@@ -244,7 +245,7 @@ void TWatchStopLoss::BuildReport(TMyReport& report) {
     const int nameWidth = ReportMargins.NameChars + 1;
     const auto addRow = [&](int n) {
         const TAllDataRow r = rows_.ReadRow(n);
-        report.AddText(r.Code.Str(), 10);
+        report.AddText(FileNameText(r.Code.Str()), 10);
         if (r.Name.Str() == StopPlaceholderName()) {
             report.AddText(StopPlaceholderText, nameWidth);
             return;

@@ -13,6 +13,7 @@
 #include "PortfolioSwitch.h"
 #include "Report.h"
 #include "WatchDogWindow.h"
+#include "Win1252.h"
 
 namespace {
 
@@ -118,7 +119,7 @@ void TWatchValuations::LoadRow(int row, int entry) {
     const int c = TypeOffset();
     const TAllDataRow r = rows_.ReadRow(entry - 1);
     if (c) grid.SetCellText(0, row, TypeText(r.Text[1].Str()));
-    grid.SetCellText(c, row, r.Code.Str());
+    grid.SetCellText(c, row, FileNameText(r.Code.Str()));
     grid.SetCellText(c + 1, row, r.Name.Str());
     grid.SetCellText(c + 2, row, " " + r.Text[0].Str());
     grid.SetCellNumber(c + 3, row, r.Value[0]);
@@ -167,7 +168,7 @@ void TWatchValuations::BuildReport(TMyReport& report) {
     const auto addRow = [&](int n) {
         const TAllDataRow r = rows_.ReadRow(n);
         if (all) report.AddText(TypeText(r.Text[1].Str()), 8);
-        report.AddText(r.Code.Str(), 12);
+        report.AddText(FileNameText(r.Code.Str()), 12);
         report.AddText(r.Name.Str(), 28);
         report.AddText(r.Text[0].Str(), 4);
         report.AddNumber(13, 2, r.Value[0]);

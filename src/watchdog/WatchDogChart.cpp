@@ -109,7 +109,7 @@ void TWatchDog::CreateChartScreen() {
     screen->setObjectName(QStringLiteral("ChartScreen"));
     chartHolder_->layout()->addWidget(screen);
     screen->ChartType = WatchDogChartType;
-    screen->setWindowTitle(ToQString(SelectedFile));
+    screen->setWindowTitle(PathToQString(SelectedFile));
     screen->show();
     screen->LayoutPanes();
     screen->OnBeforeZoom = [this] { EndChartModes(); };

@@ -9,6 +9,7 @@
 #include "ReportExport.h"
 #include "ScriptedMessageBox.h"
 #include "TempHome.h"
+#include "Win1252.h"
 
 namespace {
 
@@ -387,6 +388,28 @@ TEST_F(ReportExportTest, DataOnlyReportsHaveNoHeadingAndOptionalTop) {
     EXPECT_EQ(rtf.substr(rtf.find("\\cgrid {\r\n")),
               "\\cgrid {\r\n}\\pard \\ql\\tqr\\tx1089{\\f1\\cf1\\fs20 x\\tab }"
               "{\\f1\\cf1\\fs20 12.50\r\n\\par \r\n}}\r\n");
+}
+
+// A file's name in a report is written as the file system names it in every export, whatever
+// characters the report's own text lacks.
+TEST_F(ReportExportTest, AFileNameInAReportIsWrittenAsTheFileSystemNamesIt) {
+    const std::string data = "\xD0\x94\xD0\xB0\xD0\xBD\xD0\xBD\xD1\x8B\xD0\xB5";
+    TMyReport report;
+    report.ShowDateToday = false;
+    report.ShowIdentifier = false;
+    report.Title = FileNameText(data) + ": Caf\xE9";
+    report.AddText(FileNameText(data + ".ac7"), 12);
+    report.AddText("x", 1);
+    report.EndLine();
+
+    const std::string title = data + ": Caf\xC3\xA9";
+    EXPECT_EQ(ReportText(report, SeparatorComma), Crlf({title, "", data + ".ac7,x"}));
+    // Its columns line up by the characters shown, not by the bytes that carry them.
+    EXPECT_EQ(ReportText(report, SeparatorFixed), Crlf({title, "", data + ".ac7  x"}));
+    EXPECT_NE(ReportHtml(report).find("<title>" + title + "</title>"), std::string::npos);
+    EXPECT_NE(ReportRtf(report, TOptReportMargins{})
+                  .find("\\u1044?\\u1072?\\u1085?\\u1085?\\u1099?\\u1077?: Caf\\'e9"),
+              std::string::npos);
 }
 
 TEST_F(ReportExportTest, ACellStaysOneCellWhateverItsTextHolds) {

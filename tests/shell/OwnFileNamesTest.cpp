@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "AssocFilesSummary.h"
 #include "CostSettings.h"
 #include "DataGrid.h"
 #include "FileKinds.h"
@@ -27,7 +29,9 @@
 #include "Globals.h"
 #include "MainFormStart.h"
 #include "MainWindow.h"
+#include "MessageBox.h"
 #include "ModalDialogs.h"
+#include "NotesWindow.h"
 #include "OpenFileDialog.h"
 #include "OperationSettings.h"
 #include "Portfolio.h"
@@ -36,6 +40,7 @@
 #include "SaveDialogSteps.h"
 #include "ScriptedMessageBox.h"
 #include "SetupFile.h"
+#include "SummaryWriter.h"
 #include "SwitchServices.h"
 #include "Win1252.h"
 
@@ -282,6 +287,77 @@ TEST_F(OwnFileNamesTest, NamesBeyondAsciiAreWrittenListedOpenedAndRenamedAsTyped
         CloseFile(KindPortfolio);
         fs::remove(renamed);
     }
+}
+
+// Every question, report and window that names a file shows the name as the file system has
+// it, letters Windows-1252 lacks and all: never as "?", never as its bytes read as 8-bit text.
+TEST_F(OwnFileNamesTest, AFileNameIsShownAsTheFileSystemNamesItWhereverItIsNamed) {
+    // Names of at most eight letters, as Rename takes them.
+    const std::string name = "\xD0\x94\xD0\xBE\xD0\xBC caf\xC3\xA9";
+    const std::string other = "\xD0\x94\xD0\xBE\xD0\xBC"
+                              "2";
+    const std::string path = InData(KindPortfolio, name + ".ac7");
+    WriteKindFile(KindPortfolio, InData(KindPortfolio, other + ".ac7"), "Other");
+    WriteKindFile(KindPortfolio, path, "Mine");
+    Gen().OpenFileAndShow(KindPortfolio, path);
+    ASSERT_EQ(FilePath[KindPortfolio], path);
+    const std::string notes = InData(KindNotes, name + ".txt");
+    fs::create_directories(DataPaths[KindNotes]);
+    WriteFixture(notes, "Notes\r\n");
+    // What a message shows: its text as the message box puts it on the screen.
+    const auto asked = [](int answer, const std::function<void()>& ask) {
+        TScriptedMessageBox box({answer});
+        ask();
+        return box.Count() == 1 ? Win1252ToUtf8(box.Last().Message) : std::string("(none)");
+    };
+    const struct {
+        const char* place;
+        std::function<std::string()> shown;
+        std::string expected;
+    } places[] = {
+        {"the question before a changed file is left",
+         [&] {
+             FileSaved[KindPortfolio] = false;
+             const std::string text = asked(mrCancel, [] { Gen().AskSaveModified(KindPortfolio); });
+             FileSaved[KindPortfolio] = true;
+             return text;
+         },
+         "Current Portfolio file [" + name + ".ac7] has been modified.\r\rSave that file first?"},
+        {"Rename's question before another file is written over",
+         [&] {
+             const std::string text = asked(mrNo, [&] {
+                 // No: the dialog stays for another name, and is cancelled.
+                 WhenModal<TRenameFileDlg>([&](TRenameFileDlg* dialog) {
+                     auto* edit = dialog->findChild<QLineEdit*>("FileNameEdit");
+                     edit->selectAll();
+                     TypeKeys(edit, QString::fromStdString(other));
+                     QTest::mouseClick(dialog->findChild<QPushButton*>("OKBtn"), Qt::LeftButton);
+                     dialog->reject();
+                 });
+                 form->RenameFileCommand(KindPortfolio);
+             });
+             return text.substr(0, text.find("\r"));
+         },
+         "There is already a Portfolio file with this name [" + other + "] in this directory."},
+        {"the notes window's question before its changes are left",
+         [&] {
+             TNotesWindow* window = TNotesWindow::Open(notes);
+             QTest::keyClicks(window->findChild<QWidget*>("NotesEdit"), "x");
+             const std::string text = asked(mrCancel, [&] { window->AskSaveChanges(); });
+             window->DiscardChanges();
+             window->close();
+             return text;
+         },
+         "The notes in [" + notes + "] have been changed.\r\rSave them?"},
+        {"a report's header", [] { return Win1252ToUtf8(PortfolioIdentifier()); }, name + ": Mine"},
+        {"the associated files report",
+         [] { return Win1252ToUtf8(AssocFilesFigures(0).PortfolioName); }, name},
+    };
+    for (const auto& p : places) {
+        SCOPED_TRACE(p.place);
+        EXPECT_EQ(p.shown(), p.expected);
+    }
+    CloseFile(KindPortfolio);
 }
 
 // A new portfolio's currency carries the tax rates of the options from its first save, as the

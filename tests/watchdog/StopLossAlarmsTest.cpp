@@ -21,6 +21,7 @@
 #include "Portfolio.h"
 #include "PortfolioSearchPage.h"
 #include "PortfolioSwitch.h"
+#include "ReportExport.h"
 #include "ReportView.h"
 #include "StopLossAlarmBox.h"
 #include "StopLossOptionsPage.h"
@@ -29,6 +30,7 @@
 #include "WatchDogArea.h"
 #include "WatchDogTestKit.h"
 #include "WatchDogWindow.h"
+#include "Win1252.h"
 
 namespace {
 
@@ -197,6 +199,33 @@ TEST_F(StopLossAlarmsTest, ValuationsAndSearchPagesTotalTheirRows) {
     EXPECT_DOUBLE_EQ(search->Totals().Value, 9 + 2500);
     tabs->setCurrentIndex(TabValuations);
     EXPECT_EQ(dynamic_cast<TWatchValuations*>(window.CurrentPage())->Files(), ValueAll);
+}
+
+// A portfolio's file is named in each page's grid and report as the file system names it.
+TEST_F(StopLossAlarmsTest, EachPageNamesAFileAsTheFileSystemNamesIt) {
+    const std::string name = "caf\xC3\xA9 \xD0\x94\xD0\xBE\xD0\xBC";
+    PortfolioFile(name, "Mine", {{"Acme", 10, 90, 105, 1, 100}});
+    TWatchDog window(nullptr);
+    window.States.SearchName = "Acme";
+    window.SetStartPage(TabStopLosses);
+    window.show();
+    QTabWidget* tabs = window.findChild<QTabWidget*>(QStringLiteral("WatchPages"));
+    for (int tab : {TabStopLosses, TabValuations, TabSearch}) {
+        SCOPED_TRACE(tab);
+        tabs->setCurrentIndex(tab);
+        auto* page = dynamic_cast<TWatchPage*>(window.CurrentPage());
+        ASSERT_NE(page, nullptr);
+        const TDataGrid& grid = *page->MainGrid();
+        bool listed = false;
+        for (int row = grid.HeaderRows; row < grid.RowCount(); ++row)
+            for (int col = 0; col < grid.ColCount(); ++col)
+                listed = listed || Win1252ToUtf8(grid.Cell(col, row)).find(name) == 0 ||
+                         Win1252ToUtf8(grid.Cell(col, row)) == " " + name;
+        EXPECT_TRUE(listed);
+        page->ReportBtnClick();
+        EXPECT_NE(ReportText(window.Report(), SeparatorComma).find(name + ","), std::string::npos)
+            << ReportText(window.Report(), SeparatorComma);
+    }
 }
 
 TEST_F(StopLossAlarmsTest, TheOptionsPageEditsTheRuleAndResetsIt) {

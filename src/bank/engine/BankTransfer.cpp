@@ -16,6 +16,7 @@
 #include "MessageBox.h"
 #include "Numbers.h"
 #include "SafeFile.h"
+#include "Win1252.h"
 
 namespace fs = std::filesystem;
 
@@ -128,10 +129,11 @@ void Tell(const std::string& heading, const std::string& text) {
 
 void RefuseRecord(const TTransferRecord& r) {
     Tell("Bank Transfer Record Refused",
-         "The record of a transfer cut short [" + TransferRecordPath() +
-             "] is not one this program writes: it names [" + r.OpenPath + "] and [" + r.OtherPath +
+         "The record of a transfer cut short [" + FileNameText(TransferRecordPath()) +
+             "] is not one this program writes: it names [" + FileNameText(r.OpenPath) + "] and [" +
+             FileNameText(r.OtherPath) +
              "], not a transfer between two Bank files of the Bank data folder [" +
-             DataPaths[KindBank] +
+             FileNameText(DataPaths[KindBank]) +
              "].\r\rNo file has been changed on its word, and the record "
              "has been removed. If the program stopped while you made a transfer, check that "
              "both Bank files hold it.");

@@ -37,6 +37,7 @@
 #include "SafeFile.h"
 #include "SwitchServices.h"
 #include "WindowPlace.h"
+#include "Win1252.h"
 
 namespace {
 
@@ -310,7 +311,7 @@ int TPlotChart4::PrintOrSave(int separatorKind, const std::string& fileName, int
     if (status != SaveWritten)
         ShowTaskMessage("Cannot Save File",
                         std::string(status == SaveDiscFull ? "Disc Full: " : "") +
-                            "Cannot save chart picture\r\r" + fileName,
+                            "Cannot save chart picture\r\r" + FileNameText(fileName),
                         true, mbOK, mtWarning);
     return status;
 }

@@ -19,6 +19,7 @@
 #include "SaveScreenDialog.h"
 #include "ScreenMenuDialog.h"
 #include "SetupFile.h"
+#include "Win1252.h"
 
 namespace {
 
@@ -125,7 +126,7 @@ void TPlotChart4::SaveScreenCommand() {
     } else {
         ShowTaskMessage("Cannot Save File",
                         std::string(status == SaveDiscFull ? "Disc Full: " : "") +
-                            "Cannot save screen file\r\r" + target,
+                            "Cannot save screen file\r\r" + FileNameText(target),
                         true, mbOK, mtWarning);
     }
     RefreshCustomCaptions();

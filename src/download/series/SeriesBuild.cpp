@@ -13,6 +13,7 @@
 #include "PriceDataList.h"
 #include "SwitchServices.h"
 #include "TextCompare.h"
+#include "Win1252.h"
 
 namespace {
 
@@ -83,8 +84,8 @@ bool TSeriesBuild::OpenSeriesFile(int letter, int number, TSeriesBuildView& view
         return false;
     if (Exists(path)) {
         if (!GenSwitch().OpenNamedFile(KindCompanies, path)) {
-            ShowTaskMessage("Cannot Open File", "Cannot open Companies file " + path, true, mbOK,
-                            mtWarning);
+            ShowTaskMessage("Cannot Open File", "Cannot open Companies file " + FileNameText(path),
+                            true, mbOK, mtWarning);
             return false;
         }
     } else {

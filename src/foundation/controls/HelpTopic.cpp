@@ -14,6 +14,7 @@
 #include "Folders.h"
 #include "MessageBox.h"
 #include "QtText.h"
+#include "Win1252.h"
 
 namespace {
 
@@ -25,8 +26,9 @@ std::string TopicFile(int context) {
 
 void ReportNotInstalled() {
     ShowTaskMessage("Help Not Installed",
-                    "The help pages are not installed in the folder [" + HelpPath() + "].", true,
-                    mbOK, mtInformation);
+                    "The help pages are not installed in the folder [" + FileNameText(HelpPath()) +
+                        "].",
+                    true, mbOK, mtInformation);
 }
 
 // The pages are there but nothing on the desktop opens them: a minimal desktop has no browser.

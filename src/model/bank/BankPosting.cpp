@@ -19,6 +19,7 @@
 #include "SafeFile.h"
 #include "SwitchServices.h"
 #include "TextCompare.h"
+#include "Win1252.h"
 
 namespace {
 
@@ -133,14 +134,15 @@ int FindSame(const std::vector<TBankEntry>& entries, const TBankEntry& entry) {
 
 void ReportNotPosted(const std::string& path, const std::string& reason) {
     ShowTaskMessage("Bank File Not Updated",
-                    "The transaction has not been posted to the Bank file [" + path + "].\r\r" +
-                        reason,
+                    "The transaction has not been posted to the Bank file [" + FileNameText(path) +
+                        "].\r\r" + reason,
                     false, mbOK, mtWarning);
 }
 
 void ReportFull(const std::string& path) {
     ShowTaskMessage("Bank File Full",
-                    "There is no room to enter more transactions in the Bank file [" + path +
+                    "There is no room to enter more transactions in the Bank file [" +
+                        FileNameText(path) +
                         "] .\r\r"
                         "Open that Bank file and then either delete a transaction"
                         " or go to Options | File Information"

@@ -9,6 +9,7 @@
 #include "NameIndex.h"
 #include "PriceDataList.h"
 #include "SwitchServices.h"
+#include "Win1252.h"
 
 namespace {
 
@@ -44,7 +45,8 @@ bool TCompSwitchServices::AddNameToCompaniesFile(const std::string& fileShortNam
         // A cancel at the question to save the open companies file is no failure to report.
         const TOpenOutcome opened = GenSwitch().OpenNamedFileOutcome(KindCompanies, path);
         if (opened == TOpenOutcome::Failed)
-            ShowTaskMessage("Cannot Open File", "Cannot open file " + path, true, mbOK, mtWarning);
+            ShowTaskMessage("Cannot Open File", "Cannot open file " + FileNameText(path), true,
+                            mbOK, mtWarning);
         if (opened != TOpenOutcome::Opened) return false;
     }
     TDatePrices& prices = Companies.Prices;

@@ -18,6 +18,7 @@
 #include "Numbers.h"
 #include "PriceDataList.h"
 #include "TextCompare.h"
+#include "Win1252.h"
 
 namespace fs = std::filesystem;
 
@@ -73,13 +74,14 @@ void TellNotCompanies(const std::string& folder, const std::vector<std::string>&
     const std::string list = SomeNames(untold);
     if (untold.size() == 1)
         ShowTaskMessage("File Left Out",
-                        "This file in the Companies folder " + folder +
+                        "This file in the Companies folder " + FileNameText(folder) +
                             " is not a Companies file and was left out of the index of names:\r" +
                             list + "\r\rMove it out of that folder, or restore it from a backup.",
                         true, mbOK, mtWarning);
     else
         ShowTaskMessage("Files Left Out",
-                        std::to_string(untold.size()) + " files in the Companies folder " + folder +
+                        std::to_string(untold.size()) + " files in the Companies folder " +
+                            FileNameText(folder) +
                             " are not Companies files and were left out of the index of names:\r" +
                             list +
                             "\r\rMove them out of that folder, or restore them from a backup.",

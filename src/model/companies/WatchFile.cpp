@@ -11,6 +11,7 @@
 #include "QuickSort.h"
 #include "SafeFile.h"
 #include "TextCompare.h"
+#include "Win1252.h"
 
 TWatchFile WatchList;
 
@@ -110,8 +111,8 @@ void TWatchFile::Save() {
     for (const auto& e : entries_)
         bytes += LineOfEntry(e) + "\r\n";
     if (SaveFileBytes(path, bytes, {WatchBackupPath(), WatchOlderPath()}) != SaveWritten)
-        ShowTaskMessage("Cannot Save File", "Cannot save watch file\r\r" + path, true, mbOK,
-                        mtWarning);
+        ShowTaskMessage("Cannot Save File", "Cannot save watch file\r\r" + FileNameText(path), true,
+                        mbOK, mtWarning);
 }
 
 int TWatchFile::EntryCount() {

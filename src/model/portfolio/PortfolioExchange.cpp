@@ -21,6 +21,7 @@
 #include "PriceDataList.h"
 #include "SwitchServices.h"
 #include "TextCompare.h"
+#include "Win1252.h"
 
 namespace {
 
@@ -103,8 +104,8 @@ bool TMerge::Run(const std::string& fileName) {
     TLineReader in;
     if (!in.Open(fileName, MaxPortfolioFileBytes)) {
         if (copy_)
-            ShowTaskMessage("Cannot Open File", "Cannot open file " + fileName, true, mbOK,
-                            mtWarning);
+            ShowTaskMessage("Cannot Open File", "Cannot open file " + FileNameText(fileName), true,
+                            mbOK, mtWarning);
         Finish();
         return false;
     }

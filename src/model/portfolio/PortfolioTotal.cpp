@@ -11,9 +11,12 @@
 #include "NameIndex.h"
 #include "Portfolio.h"
 #include "SwitchServices.h"
+#include "Win1252.h"
 
 std::string TotalName(const TPortfolio& portfolio) {
-    return (TotalPrefix() + portfolio.FileState().ShortName).substr(0, 24);
+    // The entry is a name in a companies file: its text is Windows-1252, so is the file's name in
+    // it.
+    return (TotalPrefix() + FileNameDocumentText(portfolio.FileState().ShortName)).substr(0, 24);
 }
 
 std::string TotalFilePath(const TPortfolio& portfolio) {
@@ -30,7 +33,8 @@ bool OpenTotalFile(const std::string& path, bool ask) {
     if (const TOpenOutcome opened = GenSwitch().OpenNamedFileOutcome(KindCompanies, path);
         opened != TOpenOutcome::Opened) {
         if (ask && opened == TOpenOutcome::Failed)
-            ShowTaskMessage("Cannot Open File", "Cannot open file " + path, true, mbOK, mtWarning);
+            ShowTaskMessage("Cannot Open File", "Cannot open file " + FileNameText(path), true,
+                            mbOK, mtWarning);
         return false;
     }
     CompSwitch().RefreshAll();
@@ -46,7 +50,7 @@ int TotalRecord(const TPortfolio& p, const std::string& path, bool ask) {
     int record = Companies.IndexOfName(name);
     if (record > 0) return record;
     const std::string missing = "Cannot find the Portfolio Total entry [" + name +
-                                "] in the Companies file " + path + " ." + "\r\r";
+                                "] in the Companies file " + FileNameText(path) + " ." + "\r\r";
     if (Companies.Prices.CompanyCount >= MaxCompanies) {
         if (ask)
             ShowTaskMessage("Cannot Find Portfolio Total Entry",
@@ -66,7 +70,7 @@ int TotalRecord(const TPortfolio& p, const std::string& path, bool ask) {
         if (ask)
             ShowTaskMessage("Cannot Add Portfolio Total",
                             "Cannot add the Portfolio Total entry [" + name +
-                                "] to the Companies file " + path + " .",
+                                "] to the Companies file " + FileNameText(path) + " .",
                             true, mbOK, mtWarning);
         return 0;
     }

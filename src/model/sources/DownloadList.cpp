@@ -21,6 +21,7 @@
 #include "SafeFile.h"
 #include "SwitchServices.h"
 #include "TextCompare.h"
+#include "Win1252.h"
 
 namespace fs = std::filesystem;
 
@@ -224,8 +225,9 @@ bool TDownloadList::OpenFile() {
     }
     if (!ok) {
         if (!GenSwitch().IsStartingUp())
-            ShowTaskMessage("Cannot Open List", "Cannot open download list [" + fileName_ + "]",
-                            true, mbOK, mtWarning);
+            ShowTaskMessage("Cannot Open List",
+                            "Cannot open download list [" + FileNameText(fileName_) + "]", true,
+                            mbOK, mtWarning);
         return false;
     }
     open_ = true;
@@ -315,7 +317,7 @@ int TDownloadList::SaveRecords(const std::vector<TRecord>& records) {
 void TDownloadList::ReportWriteFailure(int status) const {
     ShowTaskMessage("Cannot Save List",
                     std::string(status == SaveDiscFull ? "Disc Full: " : "") +
-                        "Cannot save download list [" + fileName_ + "]",
+                        "Cannot save download list [" + FileNameText(fileName_) + "]",
                     true, mbOK, mtWarning);
 }
 

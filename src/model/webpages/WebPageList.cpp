@@ -12,6 +12,7 @@
 #include "QuickSort.h"
 #include "SafeFile.h"
 #include "TextCompare.h"
+#include "Win1252.h"
 
 TWebPageList WebPageList;
 
@@ -201,12 +202,13 @@ void TWebPageList::LoadWebPages() {
         const std::string told = path + "\t" + std::to_string(Count() + linksBeyond_);
         if (linksBeyond_ > 0 && told != toldOfFile_) {
             toldOfFile_ = told;
-            ShowTaskMessage(
-                "Too Many Web Pages",
-                "The web pages file " + path + " holds " + std::to_string(Count() + linksBeyond_) +
-                    " links, more than a list keeps.\r\rThe first " + std::to_string(MaxWebPages) +
-                    " are shown; the others stay in the file as they stand.",
-                true, mbOK, mtWarning);
+            ShowTaskMessage("Too Many Web Pages",
+                            "The web pages file " + FileNameText(path) + " holds " +
+                                std::to_string(Count() + linksBeyond_) +
+                                " links, more than a list keeps.\r\rThe first " +
+                                std::to_string(MaxWebPages) +
+                                " are shown; the others stay in the file as they stand.",
+                            true, mbOK, mtWarning);
         }
         return;
     }
@@ -218,6 +220,6 @@ void TWebPageList::SaveWebPages() {
     const std::string path = WebPagesFilePath();
     if (SaveFileBytes(path, FileBytes(), {WebPagesBackupPath(), WebPagesOlderPath()}) !=
         SaveWritten)
-        ShowTaskMessage("Cannot Save File", "Cannot save web pages file\r\r" + path, true, mbOK,
-                        mtWarning);
+        ShowTaskMessage("Cannot Save File", "Cannot save web pages file\r\r" + FileNameText(path),
+                        true, mbOK, mtWarning);
 }

@@ -14,7 +14,7 @@ namespace {
 
 TAssocFileFigures ReadFigures(TAssocFile& entry, bool bank) {
     TAssocFileFigures f;
-    f.FileName = entry.FileName;
+    f.FileName = FileNameText(entry.FileName);
     f.Rate = entry.ExchangeRate;
     std::string currency;
     bool locked = false;

@@ -12,12 +12,13 @@
 #include "MessageBox.h"
 #include "SafeFile.h"
 #include "ScreenFile.h"
+#include "Win1252.h"
 
 namespace {
 
 void ReportCorruptFile(const std::string& path) {
     ShowTaskMessage("Corrupt Screen File",
-                    "File name: " + path + "\r\r" +
+                    "File name: " + FileNameText(path) + "\r\r" +
                         "Either this is not a screen file or the data is corrupt." + "\r\r" +
                         "This screen cannot be loaded.",
                     true, mbOK, mtWarning);
