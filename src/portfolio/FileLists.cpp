@@ -12,6 +12,7 @@
 #include "FileUtil.h"
 #include "Folders.h"
 #include "Globals.h"
+#include "LinkedFileName.h"
 #include "MdiWindows.h"
 #include "MessageBox.h"
 #include "OperationSettings.h"
@@ -20,6 +21,7 @@
 #include "QtText.h"
 #include "SwitchServices.h"
 #include "TextCompare.h"
+#include "Win1252.h"
 
 namespace {
 
@@ -65,6 +67,16 @@ int ItemOfFile(const QComboBox* list, const std::string& name, int kind) {
     return 0;
 }
 
+std::string ChosenFile(const QComboBox* list) {
+    return list->currentIndex() <= 0 ? "-" : FileNameNoExt(PathFromQString(list->currentText()));
+}
+
+bool AcceptChosenFile(QComboBox* list, const std::string& linked, int kind) {
+    if (AcceptLinkedFileName(ChosenFile(list), kind)) return true;
+    list->setCurrentIndex(ItemOfFile(list, linked, kind));
+    return false;
+}
+
 std::string DefaultBankFile() {
     const TAssocFiles& banks = *CurrentPortfolio.BankFiles;
     // A bank file left open from other work is not the portfolio's account.
@@ -100,9 +112,9 @@ void OfferBankAssociation(const std::string& file) {
         return;
     const int answer = ShowTaskMessage(
         "Associate Bank File",
-        "This Bank file [" + file + "." + Extension(KindBank) + "] is new to this Portfolio." +
-            "\r\r" + "Do you want to add this name " + "to the list of associated Bank files " +
-            "for this Portfolio?",
+        "This Bank file [" + FileNameText(file + "." + Extension(KindBank)) +
+            "] is new to this Portfolio." + "\r\r" + "Do you want to add this name " +
+            "to the list of associated Bank files " + "for this Portfolio?",
         true, mbYesNo, mtConfirmation);
     if (answer != mrYes) return;
     banks.InsertEntry(banks.Count + 1);

@@ -13,6 +13,7 @@
 #include "Portfolio.h"
 #include "ShareTotals.h"
 #include "TransactionEntry.h"
+#include "Win1252.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ bool TSecondPortfolioUse::IsOwnFile(const std::string& name) const {
 
 void ReportTransfer(const std::string& file, const std::string& reason) {
     ShowTaskMessage("Share Transfer Not Recorded",
-                    "The transfer of shares to the Portfolio file [" + file +
+                    "The transfer of shares to the Portfolio file [" + FileNameText(file) +
                         "] cannot be recorded there.\r\r" + reason,
                     true, mbOK, mtWarning);
 }
