@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QStyle>
@@ -43,8 +44,23 @@ void ShowDataFolder(QLabel* label, int kind, int width) {
     label->setText(label->fontMetrics().elidedText(text, Qt::ElideMiddle, width));
 }
 
+namespace {
+
+// A long name does not widen the dialog: the list keeps its width, its drop-down shows the start
+// and the end of a name too long for it with an ellipsis between, and each item's tip is its
+// whole name.
+void KeepListWidth(QComboBox* list) {
+    if (list->property("wholeNameTips").toBool()) return;
+    list->setProperty("wholeNameTips", true);
+    list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    list->view()->setTextElideMode(Qt::ElideMiddle);
+}
+
+} // namespace
+
 void FillFileList(QComboBox* list, const char* first, const TAssocFiles& assoc, bool assocOnly,
                   int kind) {
+    KeepListWidth(list);
     list->clear();
     list->addItem(QString::fromLatin1(first));
     std::vector<std::string> files;
@@ -56,8 +72,10 @@ void FillFileList(QComboBox* list, const char* first, const TAssocFiles& assoc, 
     }
     // Shares are not transferred from the open portfolio to itself: it is not offered.
     for (const std::string& file : files)
-        if (kind != KindPortfolio || !IsOpenFileName(KindPortfolio, file))
+        if (kind != KindPortfolio || !IsOpenFileName(KindPortfolio, file)) {
             list->addItem(PathToQString(file));
+            list->setItemData(list->count() - 1, PathToQString(file), Qt::ToolTipRole);
+        }
 }
 
 int ItemOfFile(const QComboBox* list, const std::string& name, int kind) {
