@@ -418,7 +418,8 @@ void TNewOpenFileDlg::OKBtnClick() {
         fileNameEdit_->setFocus();
         return;
     }
-    if (text.find('.') == std::string::npos) text += "." + Extension;
+    // Only a name that is not a listed file as it stands takes the kind's extension.
+    if (text.find('.') == std::string::npos && IndexOfFile(text) < 0) text += "." + Extension;
     if (text.find('*') != std::string::npos) {
         SetMask(text);
         return;

@@ -26,14 +26,6 @@ bool IsFolder(const std::string& path) {
     return fs::is_directory(path, ec);
 }
 
-// The previous copy takes the backup name only for a file of the kind's own extension.
-std::string BackupPathOf(int kind, const std::string& target) {
-    const fs::path p(target);
-    const std::string ext = KindsTable.Extension[static_cast<size_t>(kind)];
-    if (CompareTextNoCase(p.extension().string(), "." + ext) != 0) return "";
-    return (p.parent_path() / (p.stem().string() + "." + BackupExtension(kind))).string();
-}
-
 void ReportFailure(int kind, const std::string& target, int status) {
     const std::string kindName = KindsTable.FolderName[static_cast<size_t>(kind)];
     ShowTaskMessage("Cannot Save File",
@@ -58,6 +50,13 @@ bool UserClearsReadOnly(const std::string& target) {
 }
 
 } // namespace
+
+std::string BackupPathOf(int kind, const std::string& target) {
+    const fs::path p(target);
+    const std::string ext = KindsTable.Extension[static_cast<size_t>(kind)];
+    if (CompareTextNoCase(p.extension().string(), "." + ext) != 0) return "";
+    return (p.parent_path() / (p.stem().string() + "." + BackupExtension(kind))).string();
+}
 
 bool SaveFileOfKind(int kind, const std::string& target, const TKindWriter& writer) {
     const int naming = NamingKind(kind);

@@ -15,6 +15,9 @@
 // SaveWritten (0), SaveFailed (1) or SaveDiscFull (2).
 using TKindWriter = std::function<int(const std::string& path, const TBackupChain& backups)>;
 
+// The backup copy of the file of the kind: its name with the backup extension beside it; empty
+// for a file saved under an extension other than the kind's own, which keeps no backup copy.
+std::string BackupPathOf(int kind, const std::string& target);
 // True when saved. The kind gives the backup extension and the name in the messages; kinds
 // 101 and 102 are the index tables, named as the index kind. A folder standing at the path is
 // refused; a read-only file is saved only when the user agrees to make it writable (never in

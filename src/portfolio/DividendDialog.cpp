@@ -465,8 +465,13 @@ void TDividendDlg::OKBtnClick() {
              {dateEdit_, Dividend.DateText.empty()}}))
         return;
     const bool none = diviBank_->currentIndex() <= 0;
-    if (Kind() == 'C' || (Kind() == 'A' && !showEqualBox_->isChecked()) || (Kind() != 'C' && none))
-        Dividend.BankFile = "-";
+    const bool noPosting = Kind() == 'C' || (Kind() == 'A' && !showEqualBox_->isChecked());
+    if (Mode != 2 && !noPosting &&
+        !AcceptChosenFile(diviBank_, Dividend.BankFile.Str(), KindBank)) {
+        SetFocusSafe(diviBank_);
+        return;
+    }
+    if (noPosting || none) Dividend.BankFile = "-";
     if (!showEqualBox_->isChecked()) {
         Dividend.Equalisation = 0;
         Dividend.PurchaseDateText = "";

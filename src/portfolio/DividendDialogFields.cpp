@@ -19,6 +19,7 @@
 #include "DividendEntry.h"
 #include "FileKinds.h"
 #include "FileLists.h"
+#include "LinkedFileName.h"
 #include "FileUtil.h"
 #include "Globals.h"
 #include "MessageBox.h"
@@ -269,9 +270,9 @@ void TDividendDlg::EqualBuyTimeBoxChange() {
 void TDividendDlg::FillBankList() {
     std::string name = Dividend.BankFile.Str();
     if (Mode == 0) name = DefaultBankFile();
-    name = name.substr(0, 16);
     if (name.empty()) name = "-";
-    Dividend.BankFile = name;
+    // A default too long to link stays on show; OK says why it cannot be used.
+    Dividend.BankFile = FitsLinkedFileName(name) ? name : "-";
     ListBankFiles(name);
 }
 
@@ -291,12 +292,11 @@ void TDividendDlg::ListBankFiles(const std::string& name) {
 void TDividendDlg::SelectBankItemClick() {
     if (CurrentPortfolio.BankFiles->Count == 0) ReportNoAssocFiles("Bank", mtWarning);
     AssocBanksOnly = !AssocBanksOnly;
-    ListBankFiles(Dividend.BankFile.Str());
+    ListBankFiles(ChosenFile(diviBank_));
 }
 
 void TDividendDlg::DiviBankExit() {
-    const int item = diviBank_->currentIndex();
-    Dividend.BankFile =
-        item <= 0 ? "-" : CutUtf8(FileNameNoExt(PathFromQString(diviBank_->currentText())), 16);
+    if (AcceptChosenFile(diviBank_, Dividend.BankFile.Str(), KindBank))
+        Dividend.BankFile = ChosenFile(diviBank_);
     EntryOK = true;
 }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QStyle>
@@ -12,6 +13,7 @@
 #include "FileUtil.h"
 #include "Folders.h"
 #include "Globals.h"
+#include "LinkedFileName.h"
 #include "MdiWindows.h"
 #include "MessageBox.h"
 #include "OperationSettings.h"
@@ -42,8 +44,23 @@ void ShowDataFolder(QLabel* label, int kind, int width) {
     label->setText(label->fontMetrics().elidedText(text, Qt::ElideMiddle, width));
 }
 
+namespace {
+
+// A long name does not widen the dialog: the list keeps its width, its drop-down shows the start
+// and the end of a name too long for it with an ellipsis between, and each item's tip is its
+// whole name.
+void KeepListWidth(QComboBox* list) {
+    if (list->property("wholeNameTips").toBool()) return;
+    list->setProperty("wholeNameTips", true);
+    list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    list->view()->setTextElideMode(Qt::ElideMiddle);
+}
+
+} // namespace
+
 void FillFileList(QComboBox* list, const char* first, const TAssocFiles& assoc, bool assocOnly,
                   int kind) {
+    KeepListWidth(list);
     list->clear();
     list->addItem(QString::fromLatin1(first));
     std::vector<std::string> files;
@@ -55,8 +72,10 @@ void FillFileList(QComboBox* list, const char* first, const TAssocFiles& assoc, 
     }
     // Shares are not transferred from the open portfolio to itself: it is not offered.
     for (const std::string& file : files)
-        if (kind != KindPortfolio || !IsOpenFileName(KindPortfolio, file))
+        if (kind != KindPortfolio || !IsOpenFileName(KindPortfolio, file)) {
             list->addItem(PathToQString(file));
+            list->setItemData(list->count() - 1, PathToQString(file), Qt::ToolTipRole);
+        }
 }
 
 int ItemOfFile(const QComboBox* list, const std::string& name, int kind) {
@@ -64,6 +83,16 @@ int ItemOfFile(const QComboBox* list, const std::string& name, int kind) {
     for (int i = 1; i < list->count(); ++i)
         if (SameTextNoCase(PathFromQString(list->itemText(i)), wanted)) return i;
     return 0;
+}
+
+std::string ChosenFile(const QComboBox* list) {
+    return list->currentIndex() <= 0 ? "-" : FileNameNoExt(PathFromQString(list->currentText()));
+}
+
+bool AcceptChosenFile(QComboBox* list, const std::string& linked, int kind) {
+    if (AcceptLinkedFileName(ChosenFile(list), kind)) return true;
+    list->setCurrentIndex(ItemOfFile(list, linked, kind));
+    return false;
 }
 
 std::string DefaultBankFile() {
@@ -101,7 +130,7 @@ void OfferBankAssociation(const std::string& file) {
         return;
     const int answer = ShowTaskMessage(
         "Associate Bank File",
-        "This Bank file [" + FileNameText(file) + "." + Extension(KindBank) +
+        "This Bank file [" + FileNameText(file + "." + Extension(KindBank)) +
             "] is new to this Portfolio." + "\r\r" + "Do you want to add this name " +
             "to the list of associated Bank files " + "for this Portfolio?",
         true, mbYesNo, mtConfirmation);

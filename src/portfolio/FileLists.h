@@ -24,6 +24,12 @@ void FillFileList(QComboBox* list, const char* first, const TAssocFiles& assoc, 
 // The item of the file (its name without extension, compared without regard to case); 0 (the
 // first item) when it is not listed.
 int ItemOfFile(const QComboBox* list, const std::string& name, int kind);
+// The file chosen in the list by its name without extension; "-" for the first item.
+std::string ChosenFile(const QComboBox* list);
+// True when the name of the file chosen in the list fits an entry's link whole; otherwise, once
+// the user has been told, the list goes back to the linked file (name without extension, "-"
+// for none).
+bool AcceptChosenFile(QComboBox* list, const std::string& linked, int kind);
 // The bank file a new entry of the open portfolio is paid from or into, offered first: the open
 // bank file when it is one of the portfolio's associated bank files (or none is associated),
 // else the portfolio's first associated one; empty when there is neither.

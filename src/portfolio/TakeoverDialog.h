@@ -110,7 +110,7 @@ private:
     void ShowHolding();
     void ApplyPriceDivisor(int divisor);
     void FillBankList();
-    void ListBankFiles();
+    void ListBankFiles(const std::string& name);
     void SetBankEntryDate();
     // Room for the securities and records the event adds; false after the "file full" message.
     bool RoomForEvent() const;

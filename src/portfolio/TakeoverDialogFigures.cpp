@@ -23,6 +23,7 @@
 #include "DialogKit.h"
 #include "FileKinds.h"
 #include "FileLists.h"
+#include "LinkedFileName.h"
 #include "FileUtil.h"
 #include "Folders.h"
 #include "Globals.h"
@@ -387,16 +388,15 @@ void TMergeTakeDlg::FillBankList() {
     const TAssocFiles& banks = *CurrentPortfolio.BankFiles;
     std::string name = Mode == 0 ? (banks.Count > 0 ? banks.Entries[1].FileName : "")
                                  : Records.WorkRec.BankFile.Str();
-    // A bank file's name holds up to 16 characters.
-    name = name.substr(0, 16);
-    Records.WorkRec.BankFile = name.empty() ? "-" : name;
-    ListBankFiles();
+    if (name.empty()) name = "-";
+    // A default too long to link stays on show; OK says why it cannot be used.
+    Records.WorkRec.BankFile = FitsLinkedFileName(name) ? name : "-";
+    ListBankFiles(name);
 }
 
-void TMergeTakeDlg::ListBankFiles() {
+void TMergeTakeDlg::ListBankFiles(const std::string& name) {
     ShowDataFolder(lBankPath_, KindBank, transBank_->sizeHint().width());
     const TAssocFiles& banks = *CurrentPortfolio.BankFiles;
-    const std::string name = Records.WorkRec.BankFile.Str();
     FillFileList(transBank_, "- None -", banks, JustAssociated, KindBank);
     transBank_->setCurrentIndex(ItemOfFile(transBank_, name, KindBank));
     if (JustAssociated && (banks.Count == 0 || (name != "-" && transBank_->currentIndex() == 0))) {
@@ -410,13 +410,12 @@ void TMergeTakeDlg::ListBankFiles() {
 void TMergeTakeDlg::SelectBankItemClick() {
     if (CurrentPortfolio.BankFiles->Count == 0) ReportNoAssocFiles("Bank", mtWarning);
     JustAssociated = !JustAssociated;
-    ListBankFiles();
+    ListBankFiles(ChosenFile(transBank_));
 }
 
 void TMergeTakeDlg::TransBankChange() {
-    const int item = transBank_->currentIndex();
-    Records.WorkRec.BankFile =
-        item <= 0 ? "-" : CutUtf8(FileNameNoExt(PathFromQString(transBank_->currentText())), 16);
+    if (!AcceptChosenFile(transBank_, Records.WorkRec.BankFile.Str(), KindBank)) return;
+    Records.WorkRec.BankFile = ChosenFile(transBank_);
     BankAccount.ReadEntryDateRule(Records.WorkRec.BankFile.Str(), BankDelay, CountWeekends);
     SetBankEntryDate();
 }
@@ -556,6 +555,11 @@ void TMergeTakeDlg::OKBtnClick() {
                               {rows_[3].Price, r[7] == 0}}))
             return;
         if (!RoomForEvent()) return;
+        if (bankBox_->isVisibleTo(this) &&
+            !AcceptChosenFile(transBank_, w.BankFile.Str(), KindBank)) {
+            SetFocusSafe(transBank_);
+            return;
+        }
     }
     if (!bankBox_->isVisibleTo(this)) w.BankFile = "-";
     if (!MiscOper.ShowBankDate) {

@@ -169,6 +169,7 @@ private:
     TPortfolioSide PortfolioSide() const;
     // The steps of OK once every item is there.
     bool StoreTransaction();
+    bool LinkedFilesFit();
     bool AddNewSecurity();
     void OfferNameToCompaniesFile(const std::string& name);
     void ApplyDefaultStop(TSecurityRec& security) const;

@@ -20,6 +20,7 @@
 #include "FileLists.h"
 #include "Folders.h"
 #include "Globals.h"
+#include "LinkedFileName.h"
 #include "MessageBox.h"
 #include "NumberEdits.h"
 #include "Numbers.h"
@@ -52,8 +53,25 @@ void TTransactionDlg::OKBtnClick() {
             SetFocusSafe(transPort_);
             return;
         }
+        if (!LinkedFilesFit()) return;
     }
     if (StoreTransaction()) accept();
+}
+
+// The files the entry links to are named whole in it, or the entry is not made.
+bool TTransactionDlg::LinkedFilesFit() {
+    const bool bank = bankBox_->isVisibleTo(this);
+    if (bank && !AcceptChosenFile(transBank_, Transaction.BankFile.Str(), KindBank)) {
+        SetFocusSafe(transBank_);
+        return false;
+    }
+    if (TypeLetter() == 'T' &&
+        (!AcceptChosenFile(transPort_, Transaction.BankFile.Str(), KindPortfolio) ||
+         !AcceptOwnNameForTransfer())) {
+        SetFocusSafe(transPort_);
+        return false;
+    }
+    return true;
 }
 
 bool TTransactionDlg::StoreTransaction() {
@@ -208,7 +226,7 @@ void TTransactionDlg::OfferAssociation() {
     const std::string ext = KindsTable.Extension[bank ? KindBank : KindPortfolio];
     const int answer =
         ShowTaskMessage("Associated " + kind + " Files",
-                        "This " + kind + " file [" + FileNameText(file) + "." + ext +
+                        "This " + kind + " file [" + FileNameText(file + "." + ext) +
                             "] is not on" + " the list of associated files for this Portfolio." +
                             "\r\r" + "Do you want to add this name to the list?",
                         true, mbYesNo, mtConfirmation);

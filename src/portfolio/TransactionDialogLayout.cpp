@@ -21,6 +21,7 @@
 #include "DialogKit.h"
 #include "FileKinds.h"
 #include "FileLists.h"
+#include "LinkedFileName.h"
 #include "FileUtil.h"
 #include "Folders.h"
 #include "Globals.h"
@@ -206,7 +207,8 @@ void TTransactionDlg::FillBankList() {
     std::string file = Transaction.BankFile.Str();
     if (Mode == 0) file = DefaultBankFile();
     if (file.empty()) file = "-";
-    Transaction.BankFile = file;
+    // A default too long to link stays on show; OK says why it cannot be used.
+    Transaction.BankFile = FitsLinkedFileName(file) ? file : "-";
     const TAssocFiles& banks = *CurrentPortfolio.BankFiles;
     FillFileList(transBank_, "- None -", banks, AssocBanksOnly, KindBank);
     transBank_->setCurrentIndex(ItemOfFile(transBank_, file, KindBank));
@@ -231,33 +233,33 @@ void TTransactionDlg::FillPortfolioList() {
 void TTransactionDlg::SelectBankItemClick() {
     if (CurrentPortfolio.BankFiles->Count == 0) ReportNoAssocFiles("Bank", mtInformation);
     AssocBanksOnly = !AssocBanksOnly;
+    const std::string chosen = ChosenFile(transBank_);
     const TAssocFiles& banks = *CurrentPortfolio.BankFiles;
     FillFileList(transBank_, "- None -", banks, AssocBanksOnly, KindBank);
-    transBank_->setCurrentIndex(ItemOfFile(transBank_, Transaction.BankFile.Str(), KindBank));
+    transBank_->setCurrentIndex(ItemOfFile(transBank_, chosen, KindBank));
     ShowAssocFilesButton(selectBankItem_, AssocBanksOnly, "Bank");
 }
 
 void TTransactionDlg::SelectPortsItemClick() {
     if (CurrentPortfolio.PortFiles->Count == 0) ReportNoAssocFiles("Portfolio", mtInformation);
     AssocPortsOnly = !AssocPortsOnly;
+    const std::string chosen = ChosenFile(transPort_);
     FillFileList(transPort_, "- Select -", *CurrentPortfolio.PortFiles, AssocPortsOnly,
                  KindPortfolio);
-    transPort_->setCurrentIndex(ItemOfFile(transPort_, Transaction.BankFile.Str(), KindPortfolio));
+    transPort_->setCurrentIndex(ItemOfFile(transPort_, chosen, KindPortfolio));
     ShowAssocFilesButton(selectPortsItem_, AssocPortsOnly, "Portfolio");
 }
 
 void TTransactionDlg::TransBankChange() {
-    const int item = transBank_->currentIndex();
-    Transaction.BankFile =
-        item <= 0 ? "-" : FileNameNoExt(PathFromQString(transBank_->currentText()));
+    if (!AcceptChosenFile(transBank_, Transaction.BankFile.Str(), KindBank)) return;
+    Transaction.BankFile = ChosenFile(transBank_);
     BankAccount.ReadEntryDateRule(Transaction.BankFile.Str(), EntryDelay, CountWeekends);
     SetBankEntryDate();
 }
 
 void TTransactionDlg::TransPortChange() {
-    const int item = transPort_->currentIndex();
-    Transaction.BankFile =
-        item <= 0 ? "-" : FileNameNoExt(PathFromQString(transPort_->currentText()));
+    if (!AcceptChosenFile(transPort_, Transaction.BankFile.Str(), KindPortfolio)) return;
+    Transaction.BankFile = ChosenFile(transPort_);
 }
 
 void TTransactionDlg::SetBankEntryDate() {

@@ -24,6 +24,7 @@
 #include "TotalDialog.h"
 #include "TransactionDialog.h"
 #include "TransactionEntry.h"
+#include "Win1252.h"
 
 namespace {
 
@@ -72,7 +73,8 @@ bool TEnterTransactions::RefuseEdit(const TTransactionRec& rec) {
                "This transaction shows a transfer of shares from another Portfolio.\r\rYou cannot "
                "edit it. If it is wrong then delete it and/or edit/delete the transfer itself in "
                "the donor Portfolio [" +
-                   rec.BankFile.Str() + "." + KindsTable.Extension[KindPortfolio] + "]." + "\r\r" +
+                   FileNameText(rec.BankFile.Str() + "." + KindsTable.Extension[KindPortfolio]) +
+                   "]." + "\r\r" +
                    "[ The transaction Type for the transfer in the donor Portfolio will "
                    "be T. ]");
         return true;

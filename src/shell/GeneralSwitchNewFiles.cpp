@@ -21,6 +21,7 @@
 #include "FileUtil.h"
 #include "Folders.h"
 #include "Globals.h"
+#include "LinkedFileName.h"
 #include "MessageBox.h"
 #include "NewFileDialog.h"
 #include "OperationSettings.h"
@@ -155,12 +156,24 @@ bool TGenSwitch::RenameCurrentFile(int kind) {
     // saved under another extension, and references to the file of that name are not its own.
     if (!SameTextNoCase(ExtNoDot(DocumentFileName(kind)), KindsTable.Extension[At(kind)]))
         return true;
+    const std::string newName = FileShortName[At(kind)];
+    // Entries name the bank file they post to in a field of fixed length.
+    if (kind == KindBank && !FitsLinkedFileName(newName)) {
+        ShowTaskMessage("Rename File",
+                        "The new name [" + FileNameText(newName) +
+                            "] is too long to be kept in "
+                            "the links that Portfolio files hold to other files (at most " +
+                            std::to_string(LinkedFileNameBytes) +
+                            " bytes), so references to the old name have not been changed.",
+                        true, mbOK, mtInformation);
+        return true;
+    }
     if (ShowTaskMessage("Rename File",
                         "The old file name may be referred to in a Portfolio file.\r\rDo you want "
                         "to check all Portfolio files for the old name\rand change any references "
                         "to the new name?",
                         true, mbYesNo, mtConfirmation) == mrYes)
-        TPortSwitch::Instance().RenameFileReferences(kind, oldName, FileShortName[At(kind)]);
+        TPortSwitch::Instance().RenameFileReferences(kind, oldName, newName);
     return true;
 }
 

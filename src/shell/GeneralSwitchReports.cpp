@@ -206,7 +206,8 @@ std::string TGenSwitch::AskReportFileName(const std::string& defaultExtension) {
     if (ActiveIsChart()) {
         spec.Title = "Save (print) chart to file";
         spec.FilterList = ChartFilter;
-        spec.DefaultExtension = defaultExtension.empty() ? "gif" : defaultExtension;
+        // Under "Any file" a name stands as typed: one without a picture's extension is refused
+        // below rather than saved under a name the user did not type.
     } else {
         spec.Title = "Save (print) report to file";
         spec.DefaultExtension = defaultExtension.empty() ? "rtf" : defaultExtension;
@@ -217,8 +218,8 @@ std::string TGenSwitch::AskReportFileName(const std::string& defaultExtension) {
     }
     const std::string chosen = AskSaveFileName(MainWindow.data(), spec);
     if (chosen.empty() || !ActiveIsChart() || IsPictureFileName(chosen)) return chosen;
-    // Under "Any file" a name keeps its own extension: one of a picture the program does not
-    // write is refused, not filled with a picture of another type.
+    // Under "Any file" a name keeps its own extension, or has none: one that names no picture
+    // the program writes is refused, not filled with a picture of another type.
     ShowTaskMessage("Cannot Save Picture",
                     FileNameText(fs::path(chosen).filename().string()) + "\r\r" +
                         "A chart is saved as a picture of the type its extension names: " +

@@ -1,5 +1,6 @@
 #include "RenameFileDialog.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include <QGridLayout>
@@ -9,6 +10,8 @@
 #include <QPushButton>
 
 #include "DialogKit.h"
+#include "DocumentSave.h"
+#include "EditKeys.h"
 #include "FileKinds.h"
 #include "FileNameEdit.h"
 #include "FileUtil.h"
@@ -38,7 +41,8 @@ TRenameFileDlg::TRenameFileDlg(QWidget* owner, int kind) : QDialog(owner), kind_
     const std::string name = DocumentFileName(kind);
     const std::string extension = ExtNoDot(name);
     ownExtension_ = extension.empty() ? std::string() : "." + extension;
-    const std::string current = name.substr(0, name.size() - ownExtension_.size());
+    current_ = name.substr(0, name.size() - ownExtension_.size());
+    const std::string& current = current_;
     const QString ext =
         ownExtension_.empty() ? QString() : "[" + PathToQString(ownExtension_) + "]";
     setWindowTitle(ToQString("Rename " + kindName + " File"));
@@ -63,7 +67,11 @@ TRenameFileDlg::TRenameFileDlg(QWidget* owner, int kind) : QDialog(owner), kind_
     QPushButton* ok = buttons.OK;
     StackOverButtons(this, {group}, buttons);
 
-    fileNameEdit_->setText(PathToQString(current));
+    // The name as it is is shown whole and left as it is; a new name has at most 8 characters.
+    const QString shown = PathToQString(current);
+    fileNameEdit_->setMaxLength(
+        std::max(ShortFileNameLength, static_cast<int>(shown.toUcs4().size())));
+    fileNameEdit_->setText(shown);
     connect(ok, &QPushButton::clicked, this, &TRenameFileDlg::OKBtnClick);
     connect(buttons.Help, &QPushButton::clicked, this,
             [kind] { ShowHelpTopic(HelpContextOf(kind)); });
@@ -79,10 +87,30 @@ void TRenameFileDlg::showEvent(QShowEvent* event) {
     fileNameEdit_->selectAll();
 }
 
+// The backup copy goes with the file: left under the old name it would stand for a file that
+// is no longer there, and the next save would start a new one.
+void TRenameFileDlg::MoveBackupCopy(const std::string& newPath) const {
+    const std::string oldBackup = BackupPathOf(kind_, oldPath_);
+    const std::string newBackup = BackupPathOf(kind_, newPath);
+    std::error_code ec;
+    if (oldBackup.empty() || newBackup.empty() || !fs::exists(oldBackup, ec)) return;
+    fs::rename(oldBackup, newBackup, ec);
+}
+
 void TRenameFileDlg::OKBtnClick() {
     if (RefuseIncomplete({{fileNameEdit_, fileNameEdit_->text().isEmpty()}})) return;
     const std::string kindName = KindsTable.FolderName[static_cast<size_t>(kind_)];
-    const std::string newName = PathFromQString(fileNameEdit_->text().left(ShortFileNameLength));
+    const std::string newName = PathFromQString(fileNameEdit_->text());
+    if (newName != current_ && fileNameEdit_->text().toUcs4().size() > ShortFileNameLength) {
+        ShowTaskMessage("File Name Too Long",
+                        "The new name [" + FileNameText(newName) + "] has more than " +
+                            std::to_string(ShortFileNameLength) + " characters." + "\r\r" +
+                            "A file name can have at most " + std::to_string(ShortFileNameLength) +
+                            " characters. Nothing has been renamed.",
+                        true, mbOK, mtWarning);
+        SetFocusSafe(fileNameEdit_);
+        return;
+    }
     const std::string newPath =
         (fs::path(oldPath_).parent_path() / (newName + ownExtension_)).string();
     std::error_code ec;
@@ -103,6 +131,7 @@ void TRenameFileDlg::OKBtnClick() {
             ShowTaskMessage("Cannot Rename File", "Cannot rename file", true, mbOK, mtWarning);
             return;
         }
+        MoveBackupCopy(newPath);
     }
     SetDocumentFile(kind_, newPath);
     accept();

@@ -158,6 +158,35 @@ TEST_F(OpenFileDialogTest, ATypedNameGetsTheExtensionAPatternListsAndAnUnknownNa
     EXPECT_EQ(dialog.FileName, folder + "/income.ac7");
 }
 
+// A listed file without an extension is opened as it is, even beside the file of its name with
+// the kind's extension; only a name that is no listed file takes the extension.
+TEST_F(OpenFileDialogTest, AListedNameWithoutAnExtensionIsOpenedAsItStands) {
+    const struct {
+        std::vector<std::string> files;
+        const char* typed;
+        const char* opened;
+    } cases[] = {
+        {{"x"}, "x", "x"},
+        {{"x", "x.ac7"}, "x", "x"},
+        {{"x.ac7"}, "x", "x.ac7"},
+        {{"x", "y.ac7"}, "y", "y.ac7"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        for (const std::string& file : c.files)
+            Portfolio(file, "ac7", "Some");
+        Show();
+        Type("*.*");
+        TScriptedMessageBox box;
+        Type(c.typed);
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        EXPECT_EQ(dialog.FileName, folder + "/" + c.opened);
+        dialog.setResult(0);
+    }
+}
+
 TEST_F(OpenFileDialogTest, OkWithNoNameTypedTakesTheHighlightedFileAndWithNoFileSaysSo) {
     Portfolio("growth.ac7", "ac7", "Growth");
     Show();

@@ -421,3 +421,21 @@ TEST_F(TransactionDialogTest, APurchaseOffersThePortfoliosOwnBankFileFirst) {
     }
     FileOpen[KindBank] = false;
 }
+
+// A bank file of a 200-byte name keeps the list at its width, within the screen; the whole name
+// is its item's tip.
+TEST_F(TransactionDialogTest, ALongBankFileNameDoesNotWidenTheDialog) {
+    const std::string name = std::string(196, 'b') + ".ba3";
+    BankFile(name.substr(0, 196), false);
+    TAssocFiles& banks = *CurrentPortfolio.BankFiles;
+    banks.InitEmpty();
+    banks.InsertEntry(1);
+    banks.Entries[1].FileName = name.substr(0, 196);
+    TTransactionDlg& dlg = Open(0);
+    Start(dlg, "Buy", "Acme", "01Jun10");
+    auto* list = Find<QComboBox>(dlg, "TransBank");
+    EXPECT_EQ(list->currentText().toStdString(), name);
+    EXPECT_EQ(list->itemData(list->currentIndex(), Qt::ToolTipRole).toString().toStdString(), name);
+    EXPECT_LT(list->width(), list->fontMetrics().horizontalAdvance(list->currentText()) / 2);
+    EXPECT_TRUE(dlg.screen()->availableGeometry().contains(dlg.frameGeometry()));
+}

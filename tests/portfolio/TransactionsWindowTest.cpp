@@ -28,6 +28,7 @@
 #include "TotalDialog.h"
 #include "TakeoverDialog.h"
 #include "TransactionDialog.h"
+#include "Win1252.h"
 
 namespace {
 
@@ -173,6 +174,138 @@ TEST_F(TransactionsWindowTest, AnEditBeforeATransferWarnsAndGoesOn) {
     WithDialog("EditBtn", [&](TTransactionDlg& dlg) { dlg.reject(); });
     EXPECT_EQ("Transaction Predates Transfer", box.Last().Heading);
     EXPECT_NE(std::string::npos, box.Last().Message.find("If you edit this entry"));
+}
+
+namespace {
+
+// A linked file's name is kept in 16 bytes. Each name beside the file that its first 16 bytes,
+// or its first whole letters, would name.
+struct TLinkCase {
+    const char* Chosen;
+    const char* Beside;
+    bool Linked;
+};
+const TLinkCase LinkCases[] = {
+    {"household-2024-a", "household-2024-ab", true},
+    {"household-2024-ab", "household-2024-a", false},
+    {"\xD0\x96\xD0\x96\xD0\x96\xD0\x96\xD0\x96\xD0\x96\xD0\x96\xD0\x96", // 8 x Zhe, 16 bytes
+     "\xD0\x96\xD0\x96\xD0\x96\xD0\x96\xD0\x96\xD0\x96\xD0\x96", true},
+    {"a\xD0\x96\xD0\x96\xD0\x96\xD0\x96\xD0\x96\xD0\x96\xD0\x96\xD0\x96", // 17: byte 16 in a letter
+     "a\xD0\x96\xD0\x96\xD0\x96\xD0\x96\xD0\x96\xD0\x96\xD0\x96", false},
+};
+
+void Associate(TAssocFiles& files, std::initializer_list<const char*> names) {
+    files.InitEmpty();
+    for (const char* name : names) {
+        files.InsertEntry(files.Count + 1);
+        files.Entries[static_cast<size_t>(files.Count)].FileName = name;
+    }
+}
+
+} // namespace
+
+TEST_F(TransactionsWindowTest, ATransferIsWrittenIntoThePortfolioChosenOrRefusedAtTheChoice) {
+    for (const TLinkCase& c : LinkCases) {
+        SCOPED_TRACE(c.Chosen);
+        CurrentPortfolio.Transactions->Count = 0;
+        Add(acme, 'B', "01Jan10", 1000, 100, 1000);
+        window->RefreshWindow();
+        PortfolioFile(c.Chosen);
+        PortfolioFile(c.Beside);
+        Associate(*CurrentPortfolio.PortFiles, {c.Chosen, c.Beside});
+        const int before = CurrentPortfolio.Transactions->Count;
+        const std::string item = std::string(c.Chosen) + ".ac7";
+        TScriptedMessageBox box({mrOk, mrOk});
+        WithDialog("AddBtn", [&](TTransactionDlg& dlg) {
+            Choose(Find<QComboBox>(dlg, "TransType"), "Transfer");
+            Type(Find<QComboBox>(dlg, "TransSecurityBox"), "Acme");
+            Type(Find<TDateEdit>(dlg, "DateEdit"), "01Jan12");
+            Type(Find<TNumberEdit>(dlg, "NumSharesEdit"), "100");
+            auto* list = Find<QComboBox>(dlg, "TransPort");
+            Choose(list, QString::fromStdString(item));
+            if (!c.Linked) {
+                ASSERT_EQ(1u, box.Count());
+                EXPECT_EQ("File Name Too Long", box.Last().Heading);
+                EXPECT_NE(std::string::npos,
+                          box.Last().Message.find("[" + FileNameText(item) + "] is too long"));
+                EXPECT_NE(std::string::npos, box.Last().Message.find("at most 16 bytes"));
+                EXPECT_EQ(0, list->currentIndex());
+            }
+            Click(Find<QPushButton>(dlg, "OKBtn"));
+            EXPECT_EQ(!c.Linked, dlg.isVisible());
+        });
+        EXPECT_EQ(c.Linked ? 0u : 2u, box.Count());
+        EXPECT_EQ(c.Linked ? before + 1 : before, CurrentPortfolio.Transactions->Count);
+        // The chosen file holds the counterpart and the purchase it carries; no other file is
+        // written.
+        EXPECT_EQ(c.Linked ? 2 : 0, TransactionsInFile(c.Chosen));
+        EXPECT_EQ(0, TransactionsInFile(c.Beside));
+    }
+}
+
+TEST_F(TransactionsWindowTest, ATransferFromAPortfolioWhoseNameTheLinkCannotHoldIsRefused) {
+    for (const TLinkCase& c : LinkCases) {
+        SCOPED_TRACE(c.Chosen);
+        FileShortName[KindPortfolio] = c.Chosen;
+        FilePath[KindPortfolio] = PortfolioPath(c.Chosen);
+        PortfolioFile("spouse");
+        Associate(*CurrentPortfolio.PortFiles, {"spouse"});
+        CurrentPortfolio.Transactions->Count = 0;
+        Add(acme, 'B', "01Jan10", 1000, 100, 1000);
+        window->RefreshWindow();
+        TScriptedMessageBox box({mrOk});
+        WithDialog("AddBtn", [&](TTransactionDlg& dlg) {
+            Choose(Find<QComboBox>(dlg, "TransType"), "Transfer");
+            Type(Find<QComboBox>(dlg, "TransSecurityBox"), "Acme");
+            Type(Find<TDateEdit>(dlg, "DateEdit"), "01Jan12");
+            Type(Find<TNumberEdit>(dlg, "NumSharesEdit"), "100");
+            Choose(Find<QComboBox>(dlg, "TransPort"), "spouse.ac7");
+            Click(Find<QPushButton>(dlg, "OKBtn"));
+            EXPECT_EQ(!c.Linked, dlg.isVisible());
+        });
+        if (!c.Linked) {
+            EXPECT_EQ("File Name Too Long", box.Last().Heading);
+            EXPECT_NE(std::string::npos,
+                      box.Last().Message.find("this Portfolio file [" +
+                                              FileNameText(std::string(c.Chosen) + ".ac7") +
+                                              "] is too long"));
+        }
+        EXPECT_EQ(c.Linked ? 2 : 1, CurrentPortfolio.Transactions->Count);
+        EXPECT_EQ(c.Linked ? 2 : 0, TransactionsInFile("spouse"));
+    }
+}
+
+TEST_F(TransactionsWindowTest, APurchasePostsIntoTheBankFileOfferedOrIsRefusedAtOK) {
+    for (const TLinkCase& c : LinkCases) {
+        SCOPED_TRACE(c.Chosen);
+        BankFile(c.Chosen, false);
+        BankFile(c.Beside, false);
+        // The first associated bank file is offered, by its whole name.
+        Associate(*CurrentPortfolio.BankFiles, {c.Chosen, c.Beside});
+        const int before = CurrentPortfolio.Transactions->Count;
+        TScriptedMessageBox box({mrOk});
+        WithDialog("AddBtn", [&](TTransactionDlg& dlg) {
+            Choose(Find<QComboBox>(dlg, "TransType"), "Buy");
+            Type(Find<QComboBox>(dlg, "TransSecurityBox"), "Acme");
+            Type(Find<TDateEdit>(dlg, "DateEdit"), "01Jan10");
+            Type(Find<TNumberEdit>(dlg, "PriceEachEdit"), "100");
+            Type(Find<TNumberEdit>(dlg, "NumSharesEdit"), "100");
+            auto* list = Find<QComboBox>(dlg, "TransBank");
+            EXPECT_EQ(std::string(c.Chosen) + ".ba3", list->currentText().toStdString());
+            Click(Find<QPushButton>(dlg, "OKBtn"));
+            EXPECT_EQ(!c.Linked, dlg.isVisible());
+            if (c.Linked) return;
+            EXPECT_EQ("File Name Too Long", box.Last().Heading);
+            EXPECT_NE(std::string::npos,
+                      box.Last().Message.find("[" + FileNameText(std::string(c.Chosen) + ".ba3") +
+                                              "] is too long"));
+            EXPECT_TRUE(list->hasFocus());
+        });
+        EXPECT_EQ(c.Linked ? 0u : 1u, box.Count());
+        EXPECT_EQ(c.Linked ? before + 1 : before, CurrentPortfolio.Transactions->Count);
+        EXPECT_EQ(c.Linked ? 1 : 0, BankEntriesInFile(c.Chosen));
+        EXPECT_EQ(0, BankEntriesInFile(c.Beside));
+    }
 }
 
 TEST_F(TransactionsWindowTest, RaisingTheFirstEntryOrdersByHandAndMovesNothing) {

@@ -594,6 +594,54 @@ TEST_F(FileCommandsTest, RenameRefusesSeparatorsAndASameNameTouchesNothing) {
     EXPECT_EQ(fs::last_write_time(InData(KindCompanies, "shares")), written);
 }
 
+// Rename shows the whole name. Left as it is, nothing is renamed and nothing asked; a new name
+// of more than 8 characters is refused before anything is renamed; a name of 8 is the name the
+// file and its backup copy take.
+TEST_F(FileCommandsTest, RenameUsesTheWholeNameAsShownOrRefusesIt) {
+    const std::string creme = "cr\xC3\xA8me \xD0\xB1\xD1\x80\xD1\x8E\xD0\xBB\xD0\xB5"; // 11 letters
+    const std::string creme8 = "cr\xC3\xA8me \xD0\xB1\xD1\x80";                        // 8
+    const std::string long200(196, 'n');
+    const struct {
+        std::string current, typed, kept;
+        std::vector<std::string> headings;
+        int answer; // to the one message shown
+    } cases[] = {
+        {"portfolio2024", "portfolio2024", "portfolio2024", {}, mrNone},
+        {creme, creme, creme, {}, mrNone},
+        {long200, long200, long200, {}, mrNone},
+        {"portfolio2024", "portfolio2025", "portfolio2024", {"File Name Too Long"}, mrOk},
+        {"portfolio2024", creme, "portfolio2024", {"File Name Too Long"}, mrOk},
+        {creme, creme8, creme8, {"Rename File"}, mrNo},
+        {"portfolio2024", "portfoli", "portfoli", {"Rename File"}, mrNo},
+    };
+    const std::string folder = DataPaths[KindPortfolio];
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        ASSERT_TRUE(Gen().CreateNewFile(KindPortfolio, c.current, ""));
+        ASSERT_TRUE(Gen().SaveFile(KindPortfolio));
+        Gen().FileChanged(KindPortfolio);
+        ASSERT_TRUE(Gen().SaveFile(KindPortfolio));
+        TScriptedMessageBox box;
+        if (c.answer != mrNone) box.Answer({c.answer});
+        QString shown;
+        WhenModal<TRenameFileDlg>([&](TRenameFileDlg* dialog) {
+            auto* edit = dialog->findChild<QLineEdit*>("FileNameEdit");
+            shown = edit->text();
+            edit->setText(QString::fromStdString(c.typed));
+            dialog->findChild<QPushButton*>("OKBtn")->click();
+            if (dialog->isVisible()) dialog->reject();
+        });
+        form->RenameFileCommand(KindPortfolio);
+        EXPECT_EQ(shown.toStdString(), c.current);
+        EXPECT_EQ(box.Headings(), c.headings);
+        EXPECT_EQ(FolderFiles(folder),
+                  (std::vector<std::string>{c.kept + ".ac7", c.kept + ".acx"}));
+        EXPECT_EQ(FileShortName[KindPortfolio], c.kept);
+    }
+}
+
 TEST_F(FileCommandsTest, TheDescriptionEditShowsAWholeDescription) {
     ASSERT_TRUE(Gen().CreateNewFile(KindCompanies, "shares", "MY PORTFOLIO DESCRIPTION"));
     TFileDescriptionDlg dialog(form, KindCompanies);

@@ -247,7 +247,8 @@ TEST_F(ReportCommandsTest, AChartIsProposedUnderItsFileAndModeOrItsSecuritysName
 }
 
 // With a name typed without an extension, the file is of the type shown in the dialog and named
-// with its extension; "Any file" writes the default kind: a GIF picture or an RTF report.
+// with its extension; under "Any file" such a name writes an RTF report, and no chart (see the
+// refusal below).
 TEST_F(ReportCommandsTest, ASavedChartOrReportIsOfTheTypeChosenInTheDialog) {
     const auto saveAs = [this](const char* type) {
         WhenModal<QFileDialog>([type](QFileDialog* dialog) {
@@ -263,11 +264,16 @@ TEST_F(ReportCommandsTest, ASavedChartOrReportIsOfTheTypeChosenInTheDialog) {
         std::string magic;
     } pictures[] = {{"JPEG file (*.jpg)", "Acme plc.jpg", "\xFF\xD8\xFF"},
                     {"Portable Network Graphics file (*.png)", "Acme plc.png", "\x89PNG"},
-                    {"Bitmap file (*.bmp)", "Acme plc.bmp", "BM"},
-                    {"Any file (*.*)", "Acme plc.gif", "GIF8"}};
+                    {"Bitmap file (*.bmp)", "Acme plc.bmp", "BM"}};
     for (const auto& c : pictures) {
         EXPECT_EQ(saveAs(c.type), Misc(c.file)) << c.type;
         EXPECT_EQ(ReadFixture(Misc(c.file)).substr(0, c.magic.size()), c.magic) << c.type;
+    }
+    {
+        TScriptedMessageBox box({mrOk});
+        EXPECT_EQ(saveAs("Any file (*.*)"), "");
+        EXPECT_EQ(box.Headings(), std::vector<std::string>{"Cannot Save Picture"});
+        EXPECT_FALSE(fs::exists(Misc("Acme plc.gif")));
     }
     area->closeAllSubWindows();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -424,20 +430,25 @@ TEST_F(ReportCommandsTest, AReportIsProposedUnderTheWholeNameOfItsFile) {
     FilePath[KindPortfolio].clear();
 }
 
-// Under "Any file" a chart named with the extension of a picture the program does not write is
-// refused with a message: no bitmap stands under a name that says otherwise.
+// Under "Any file" a chart named with the extension of a picture the program does not write, or
+// with no extension, is refused with a message: no picture stands under a name that says
+// otherwise, nor under one the user did not type.
 TEST_F(ReportCommandsTest, APictureOfATypeTheProgramCannotWriteIsRefused) {
     OpenChart("Acme plc");
-    WhenModal<QFileDialog>([](QFileDialog* dialog) {
-        ChooseFileType(dialog, 4);
-        TypeFileName(dialog, "c12.tif");
-        PressEnterInFileName(dialog);
-        if (dialog->isVisible()) dialog->reject();
-    });
-    TScriptedMessageBox box({mrOk});
-    EXPECT_EQ(Gen().SaveReportToFile(), "");
-    EXPECT_FALSE(fs::exists(Misc("c12.tif")));
-    EXPECT_EQ(box.Headings(), std::vector<std::string>{"Cannot Save Picture"});
+    for (const char* typed : {"c12.tif", "c6"}) {
+        SCOPED_TRACE(typed);
+        WhenModal<QFileDialog>([typed](QFileDialog* dialog) {
+            ChooseFileType(dialog, 4);
+            TypeFileName(dialog, typed);
+            PressEnterInFileName(dialog);
+            if (dialog->isVisible()) dialog->reject();
+        });
+        TScriptedMessageBox box({mrOk});
+        EXPECT_EQ(Gen().SaveReportToFile(), "");
+        for (const char* extension : {"", ".gif", ".jpg", ".png", ".bmp"})
+            EXPECT_FALSE(fs::exists(Misc(typed + std::string(extension)))) << extension;
+        EXPECT_EQ(box.Headings(), std::vector<std::string>{"Cannot Save Picture"});
+    }
 }
 
 // "Save then email" with a page's name typed attaches that page.

@@ -6,6 +6,7 @@
 #include "FileUtil.h"
 #include "Folders.h"
 #include "Globals.h"
+#include "LinkedFileName.h"
 #include "Portfolio.h"
 #include "PriceUpdate.h"
 #include "SwitchServices.h"
@@ -33,8 +34,9 @@ namespace {
 
 template <typename Text>
 bool Follow(Text& reference, const std::string& oldName, const std::string& newName) {
-    if (!SameTextNoCase(reference.View(), oldName)) return false;
-    reference = newName.substr(0, 16);
+    // A link never holds a name cut short: it would name another file, or none.
+    if (!SameTextNoCase(reference.View(), oldName) || !FitsLinkedFileName(newName)) return false;
+    reference = newName;
     return true;
 }
 
@@ -43,7 +45,7 @@ bool FollowFiles(TAssocFiles& files, const std::string& oldName, const std::stri
     for (int i = 1; i <= files.Count; ++i) {
         std::string& file = files.Entries[static_cast<size_t>(i)].FileName;
         if (!SameTextNoCase(file, oldName)) continue;
-        file = newName.substr(0, 16);
+        file = newName;
         changed = true;
     }
     return changed;

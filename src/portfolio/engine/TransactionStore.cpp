@@ -9,6 +9,7 @@
 #include "Folders.h"
 #include "MessageBox.h"
 #include "ShareTotals.h"
+#include "Win1252.h"
 
 namespace {
 
@@ -249,7 +250,7 @@ bool TTransactionStore::Delete(int n) {
             TTransactionPostings::RemoveTransferCounterpart(rec);
         } else {
             ShowTaskMessage("Share Transfer",
-                            "The Portfolio file [" + rec.BankFile.Str() +
+                            "The Portfolio file [" + FileNameText(rec.BankFile.Str()) +
                                 "] that received these shares cannot be found, so no entry "
                                 "has been removed from it.",
                             true, mbOK, mtInformation);

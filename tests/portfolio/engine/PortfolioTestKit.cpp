@@ -1,6 +1,7 @@
 #include "PortfolioTestKit.h"
 
 #include <filesystem>
+#include <memory>
 
 #include "BankAccount.h"
 #include "Dates.h"
@@ -118,4 +119,22 @@ void TPortfolioTest::PortfolioFile(const std::string& name) {
 
 std::string TPortfolioTest::PortfolioPath(const std::string& name) const {
     return DataPaths[KindPortfolio] + "/" + name + ".ac7";
+}
+
+int TPortfolioTest::TransactionsInFile(const std::string& name) const {
+    const bool open = FileOpen[KindPortfolio];
+    const std::string shortName = FileShortName[KindPortfolio];
+    const std::string path = FilePath[KindPortfolio];
+    const auto read = std::make_unique<TPortfolio>();
+    const bool loaded = read->LoadFromFile(PortfolioPath(name));
+    FileOpen[KindPortfolio] = open;
+    FileShortName[KindPortfolio] = shortName;
+    FilePath[KindPortfolio] = path;
+    return loaded ? read->Transactions->Count : -1;
+}
+
+int TPortfolioTest::BankEntriesInFile(const std::string& name) {
+    TBankAccount bank;
+    return bank.LoadFromFile(DataPaths[KindBank] + "/" + name + ".ba3") ? bank.Transactions->Count
+                                                                        : -1;
 }

@@ -34,6 +34,10 @@ protected:
     // An empty portfolio file of that name in the Portfolio folder.
     void PortfolioFile(const std::string& name);
     std::string PortfolioPath(const std::string& name) const;
+    // The transactions of the portfolio file of that name as read back from disc, and the
+    // entries of the bank file; -1 when the file cannot be read.
+    int TransactionsInFile(const std::string& name) const;
+    static int BankEntriesInFile(const std::string& name);
 
     TTempHome home;
     TOptMiscOper savedMiscOper = MiscOper;
