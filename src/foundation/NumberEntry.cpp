@@ -39,11 +39,24 @@ double ReadNumberEntry(const TNumberEntryRules& rules, const std::string& text, 
     return value;
 }
 
+bool NumberEntryEmptyIsZero(const TNumberEntryRules& rules) {
+    if (rules.ShowZeroValue) return false;
+    if (rules.HoldsBothLimits && rules.MaxValue != rules.MinValue)
+        return rules.MinValue <= 0 && rules.MaxValue >= 0;
+    return rules.MinValue <= 0;
+}
+
 std::string TypedNumberFault(const TNumberEntryRules& rules, const std::string& text) {
+    const std::string typed = TrimBlanks(text);
+    if (typed.find_first_of("0123456789") == std::string::npos) {
+        if (typed.empty() && NumberEntryEmptyIsZero(rules)) return {};
+        if (!typed.empty() && NumberEntryEmptyIsZero(rules)) return typed + " is not a number.";
+        return "The field cannot be left empty: type a number.";
+    }
     bool ok = false;
     ReadNumberEntry(rules, text, ok);
-    if (ok) return {};
-    return TrimBlanks(text) + " is not a number.";
+    if (!ok) return typed + " is not a number.";
+    return {};
 }
 
 bool NumberEntryHeldToLimit(const TNumberEntryRules& rules, const std::string& text) {

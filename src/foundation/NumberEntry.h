@@ -34,8 +34,12 @@ bool AcceptNumberEntryKey(const TNumberEntryRules& rules, const std::string& tex
 // read. An empty text is 0 and reads; "3.1/2" is 3.5; a trailing minus counts as a leading one.
 double ReadNumberEntry(const TNumberEntryRules& rules, const std::string& text, bool& ok);
 
+// Whether the field shows 0 as nothing and keeps 0 within its limits: only there is an empty
+// field a value (0).
+bool NumberEntryEmptyIsZero(const TNumberEntryRules& rules);
 // Why the field cannot take the typed text (the text after the field's name in a message);
-// empty when it reads.
+// empty when it reads. A text without a digit (nothing, blanks, a lone sign or point) is no
+// number, and an empty one is refused where it is not the field's way of showing 0.
 std::string TypedNumberFault(const TNumberEntryRules& rules, const std::string& text);
 // True when the typed text reads but a limit pulls its value back: the field keeps a value
 // other than the one typed.

@@ -124,6 +124,47 @@ TEST(NumberEntry, WhyATypedNumberIsNotTakenAsTyped) {
         EXPECT_FALSE(NumberEntryHeldToLimit(trigger, kept)) << kept;
 }
 
+// A text without a digit is no number: where the field shows 0 as nothing and keeps 0, an empty
+// text is that 0; anywhere else it cannot be left empty. "0" is taken where 0 is allowed.
+TEST(NumberEntry, AnEmptyFieldIsRefusedWhereNothingIsNotItsZero) {
+    const auto zeroShown = Rules([](TNumberEntryRules& r) { r.ShowZeroValue = true; });
+    const auto fromOne = Rules([](TNumberEntryRules& r) {
+        r.MinValue = 1;
+        r.MaxValue = 99;
+    });
+    const auto trigger = Rules([](TNumberEntryRules& r) {
+        r.MinValue = 10;
+        r.MaxValue = 100;
+        r.HoldsBothLimits = true;
+    });
+    const std::string empty = "The field cannot be left empty: type a number.";
+    struct TCase {
+        const TNumberEntryRules& Rules;
+        std::string Text;
+        std::string Fault;
+    };
+    const TCase cases[] = {
+        {zeroShown, "", empty},
+        {zeroShown, "   ", empty},
+        {zeroShown, "-", empty},
+        {zeroShown, ".", empty},
+        {zeroShown, " -. ", empty},
+        {zeroShown, "0", ""},
+        {fromOne, "", empty},
+        {fromOne, " . ", empty},
+        {fromOne, "0", ""}, // read, and brought up to 1 in sight
+        {trigger, "", empty},
+        {Plain, "", ""},
+        {Plain, "  ", ""},
+        {Plain, "-", "- is not a number."},
+        {Plain, ".", ". is not a number."},
+        {Plain, "0", ""},
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(TypedNumberFault(c.Rules, c.Text), c.Fault) << '"' << c.Text << '"';
+    EXPECT_TRUE(NumberEntryHeldToLimit(fromOne, "0"));
+}
+
 TEST(NumberEntry, WritesTheValue) {
     const auto zero = Rules([](TNumberEntryRules& r) { r.ShowZeroValue = true; });
     const auto trimmed = Rules([](TNumberEntryRules& r) { r.ShowDecmlZero = false; });
