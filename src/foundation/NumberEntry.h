@@ -7,6 +7,8 @@
 
 struct TNumberEntryRules {
     int Decimals = 2;
+    // Digits before the decimal point the field takes (and keeps room for).
+    int Digits = 10;
     bool IntegerOnly = false;
     bool FractOK = false;
     bool MinusOK = false;
@@ -28,6 +30,13 @@ struct TNumberEntryRules {
 // key replaces it, so its "-" and "." do not count.
 bool AcceptNumberEntryKey(const TNumberEntryRules& rules, const std::string& text,
                           bool wholeSelected, char key);
+
+// The digits before the decimal point the field takes: its Digits, or the digits of a limit when
+// that has more.
+int NumberEntryDigitRoom(const TNumberEntryRules& rules);
+// Whether the text's whole part holds no more digits than that; a text that holds more does not
+// read.
+bool NumberEntryDigitsFit(const TNumberEntryRules& rules, const std::string& text);
 
 // The value of a typed text, pulled back to a positive limit (to either limit with
 // HoldsBothLimits); ok false (and 0) when it does not
