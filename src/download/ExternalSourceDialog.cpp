@@ -25,6 +25,7 @@
 #include "Folders.h"
 #include "MessageBox.h"
 #include "Numbers.h"
+#include "PageEntries.h"
 #include "PresentationSettings.h"
 #include "QtText.h"
 
@@ -133,6 +134,7 @@ TExternalSourceDlg::TExternalSourceDlg(QWidget* parent) : QDialog(parent) {
     pages_->addTab(MakeFilePage(false), QStringLiteral("Name file"));
     pages_->addTab(MakeDownloadPage(), QStringLiteral("Download"));
     pages_->addTab(MakeWebsitePage(), QStringLiteral("Website"));
+    TabsLeaveEntryPages(pages_);
     const TDialogButtons buttons = MakeDialogButtons(this, QStringLiteral("&OK"));
     okBtn_ = buttons.OK;
     connect(okBtn_, &QPushButton::clicked, this, &TExternalSourceDlg::OKBtnClick);

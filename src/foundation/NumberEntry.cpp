@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
 #include "Numbers.h"
 
@@ -20,11 +22,40 @@ bool AcceptNumberEntryKey(const TNumberEntryRules& rules, const std::string& tex
     }
 }
 
+namespace {
+
+int DigitCount(int value) {
+    int count = 1;
+    for (long long rest = std::llabs(static_cast<long long>(value)); rest >= 10; rest /= 10)
+        ++count;
+    return count;
+}
+
+} // namespace
+
+int NumberEntryDigitRoom(const TNumberEntryRules& rules) {
+    return std::max({rules.Digits, DigitCount(rules.MaxValue), DigitCount(rules.MinValue)});
+}
+
+bool NumberEntryDigitsFit(const TNumberEntryRules& rules, const std::string& text) {
+    const int room = NumberEntryDigitRoom(rules);
+    int digits = 0;
+    for (const char c : text) {
+        if (c == '.' || c == '/') break;
+        if (c >= '0' && c <= '9') ++digits;
+    }
+    return digits <= room;
+}
+
 double ReadNumberEntry(const TNumberEntryRules& rules, const std::string& text, bool& ok) {
     std::string s = TrimBlanks(text);
     if (!s.empty() && s.back() == '-') s = "-" + DropLastChar(s);
     ok = true;
     if (s.empty()) return 0.0;
+    if (!NumberEntryDigitsFit(rules, s)) {
+        ok = false;
+        return 0.0;
+    }
     double value =
         s.find('/') != std::string::npos ? FractionTextToNumber(s, ok) : TextToNumber(s, ok);
     if (!ok) return 0.0;
@@ -39,15 +70,32 @@ double ReadNumberEntry(const TNumberEntryRules& rules, const std::string& text, 
     return value;
 }
 
+bool NumberEntryEmptyIsZero(const TNumberEntryRules& rules) {
+    if (rules.ShowZeroValue) return false;
+    if (rules.HoldsBothLimits && rules.MaxValue != rules.MinValue)
+        return rules.MinValue <= 0 && rules.MaxValue >= 0;
+    return rules.MinValue <= 0;
+}
+
 std::string TypedNumberFault(const TNumberEntryRules& rules, const std::string& text) {
+    const std::string typed = TrimBlanks(text);
+    if (typed.find_first_of("0123456789") == std::string::npos) {
+        if (typed.empty() && NumberEntryEmptyIsZero(rules)) return {};
+        if (!typed.empty() && NumberEntryEmptyIsZero(rules)) return typed + " is not a number.";
+        return "The field cannot be left empty: type a number.";
+    }
+    if (!NumberEntryDigitsFit(rules, typed))
+        return typed + " has more than " + std::to_string(NumberEntryDigitRoom(rules)) +
+               " digits before the decimal point.";
     bool ok = false;
     ReadNumberEntry(rules, text, ok);
-    if (ok) return {};
-    return TrimBlanks(text) + " is not a number.";
+    if (!ok) return typed + " is not a number.";
+    return {};
 }
 
 bool NumberEntryHeldToLimit(const TNumberEntryRules& rules, const std::string& text) {
     TNumberEntryRules unlimited = rules;
+    unlimited.Digits = NumberEntryDigitRoom(rules);
     unlimited.MaxValue = unlimited.MinValue = 0;
     bool ok = false;
     bool free = false;

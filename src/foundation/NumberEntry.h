@@ -7,6 +7,8 @@
 
 struct TNumberEntryRules {
     int Decimals = 2;
+    // Digits before the decimal point the field takes (and keeps room for).
+    int Digits = 10;
     bool IntegerOnly = false;
     bool FractOK = false;
     bool MinusOK = false;
@@ -29,13 +31,24 @@ struct TNumberEntryRules {
 bool AcceptNumberEntryKey(const TNumberEntryRules& rules, const std::string& text,
                           bool wholeSelected, char key);
 
+// The digits before the decimal point the field takes: its Digits, or the digits of a limit when
+// that has more.
+int NumberEntryDigitRoom(const TNumberEntryRules& rules);
+// Whether the text's whole part holds no more digits than that; a text that holds more does not
+// read.
+bool NumberEntryDigitsFit(const TNumberEntryRules& rules, const std::string& text);
+
 // The value of a typed text, pulled back to a positive limit (to either limit with
 // HoldsBothLimits); ok false (and 0) when it does not
 // read. An empty text is 0 and reads; "3.1/2" is 3.5; a trailing minus counts as a leading one.
 double ReadNumberEntry(const TNumberEntryRules& rules, const std::string& text, bool& ok);
 
+// Whether the field shows 0 as nothing and keeps 0 within its limits: only there is an empty
+// field a value (0).
+bool NumberEntryEmptyIsZero(const TNumberEntryRules& rules);
 // Why the field cannot take the typed text (the text after the field's name in a message);
-// empty when it reads.
+// empty when it reads. A text without a digit (nothing, blanks, a lone sign or point) is no
+// number, and an empty one is refused where it is not the field's way of showing 0.
 std::string TypedNumberFault(const TNumberEntryRules& rules, const std::string& text);
 // True when the typed text reads but a limit pulls its value back: the field keeps a value
 // other than the one typed.

@@ -131,13 +131,26 @@ void TEnterPortPrices::Edit_NextDateClick() {
 
 void TEnterPortPrices::DateItemAcceptText() {
     if (page_ != PagePrices) return;
-    std::string date = TrimTrailingBlanks(TrimLeadingBlanks(FromQString(dateItem_->text())));
-    CheckDateText(date);
-    if (date.empty()) {
+    const std::string typed = TrimTrailingBlanks(TrimLeadingBlanks(FromQString(dateItem_->text())));
+    if (typed.empty()) {
         ShowPriceDate();
         return;
     }
+    std::string date = typed;
+    ParseDateText(date);
+    if (date.empty()) {
+        RefuseDateItem(typed);
+        return;
+    }
     TakeDate(date, true);
+}
+
+// A date that does not exist is named and stays in the box for mending: prices typed next must
+// not go under the previous date unseen.
+void TEnterPortPrices::RefuseDateItem(const std::string& typed) {
+    dateItem_->setFocus(Qt::OtherFocusReason);
+    dateItem_->selectAll();
+    ShowTaskMessage("Invalid Date", "Date: " + typed + " is not a date.", true, mbOK, mtWarning);
 }
 
 void TEnterPortPrices::ReturnBtnClick() {

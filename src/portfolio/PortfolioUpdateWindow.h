@@ -68,6 +68,7 @@ public:
     // ---- Commands ----
     void Edit_NextDateClick();
     void DateItemAcceptText();
+    void RefuseDateItem(const std::string& typed);
     void ReturnBtnClick();
     void Edit_EditEntryClick();
     void Edit_SortABCClick();

@@ -337,7 +337,8 @@ TWatchPortPrices::TWatchPortPrices(QWidget* host)
     connect(fileBox_, &QComboBox::activated, this, &TWatchPortPrices::FileBoxChange);
     editWatchBtn_ =
         AddTool("EditWatchBtn", "&Names", "Add, edit or delete shares from the Watch file");
-    editWatchBtn_->setShortcut(QKeySequence(QStringLiteral("Ctrl+N")));
+    editWatchBtn_->setShortcuts(editWatchBtn_->shortcuts()
+                                << QKeySequence(QStringLiteral("Ctrl+N")));
     connect(editWatchBtn_, &QAction::triggered, this, &TWatchPortPrices::EditWatchBtnClick);
     currentBtn_ =
         AddToggle("CurrentBtn", "Current",

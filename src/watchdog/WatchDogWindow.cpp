@@ -115,6 +115,7 @@ QAction* TWatchDog::AddTool(QToolBar* bar, const char* name, const char* caption
     QAction* action = bar->addAction(QString::fromLatin1(caption));
     action->setObjectName(QString::fromLatin1(name));
     action->setToolTip(QString::fromLatin1(hint));
+    PressedByItsLetter(action);
     FitToolWidth(bar, action);
     return action;
 }

@@ -164,6 +164,7 @@ QAction* TWatchPage::AddTool(const char* name, const char* caption, const char* 
     QAction* action = toolbar_->addAction(QString::fromLatin1(caption));
     action->setObjectName(QString::fromLatin1(name));
     action->setToolTip(QString::fromLatin1(hint));
+    PressedByItsLetter(action);
     // Every command ends sort mode first.
     connect(action, &QAction::triggered, this, [this, action] {
         if (action != sortBtn_) EndSortMode();
@@ -395,4 +396,11 @@ bool TWatchPage::OpenFileOfRow(int kind, const std::string& code) {
                                             KindsTable.Extension[size_t(kind)]);
     if (Host) Host->close();
     return !path.empty() && TGenSwitch::Instance().OpenNamedFile(kind, path);
+}
+
+void PressedByItsLetter(QAction* item) {
+    const QKeySequence letter = QKeySequence::mnemonic(item->text());
+    if (letter.isEmpty() || item->shortcuts().contains(letter)) return;
+    item->setShortcuts(item->shortcuts() << letter);
+    item->setShortcutContext(Qt::WindowShortcut);
 }

@@ -130,3 +130,7 @@ protected:
 
 // Pixels at 96 dots per inch on the widget's screen.
 int ScaledPixels(const QWidget& widget, int pixels);
+
+// The item's Alt letter (the one after "&" in its caption) presses it while its bar is shown in
+// the active window, beside any key it has of its own.
+void PressedByItsLetter(QAction* item);

@@ -195,10 +195,38 @@ TEST_F(PortfolioUpdateWindowTest, ANewPriceDateTakesThePreviousPricesOnce) {
     date->setText("25Mar24");
     Trigger("ReturnBtn");
     EXPECT_EQ(Sec(acme).PrevPrice, 95);
-    // A bad date is refused.
+    // A bad date is refused with a word.
+    box.Answer({mrOk});
     date->setText("31Feb24");
     Trigger("ReturnBtn");
     EXPECT_EQ(CurrentPortfolio.PriceDate, "25Mar24");
+    EXPECT_EQ(box.Last().Message, "Date: 31Feb24 is not a date.");
+}
+
+// A date that does not exist, typed and then Enter: the box names it and keeps the focus with
+// the text, and the price date stays as it was; a date that exists is then taken.
+TEST_F(PortfolioUpdateWindowTest, AnImpossibleDateTypedInTheDateBoxIsNamed) {
+    auto* date = window->findChild<QLineEdit*>("DateItem");
+    ASSERT_NE(date, nullptr);
+    const std::string before = CurrentPortfolio.PriceDate.Str();
+    for (const char* typed : {"31Feb13", "30Feb04", "Xyz"}) {
+        SCOPED_TRACE(typed);
+        box.Answer({mrOk});
+        date->setFocus(Qt::TabFocusReason);
+        date->selectAll();
+        QTest::keyClicks(date, QString::fromLatin1(typed));
+        QTest::keyClick(date, Qt::Key_Return);
+        EXPECT_EQ(CurrentPortfolio.PriceDate, before);
+        EXPECT_EQ(box.Last().Heading, "Invalid Date");
+        EXPECT_EQ(box.Last().Message, std::string("Date: ") + typed + " is not a date.");
+        EXPECT_TRUE(date->hasFocus());
+        EXPECT_EQ(date->text(), typed);
+    }
+    date->selectAll();
+    QTest::keyClicks(date, QStringLiteral("18mar24"));
+    QTest::keyClick(date, Qt::Key_Return);
+    EXPECT_EQ(CurrentPortfolio.PriceDate, "18Mar24");
+    EXPECT_EQ(box.AnswersLeft(), 0u);
 }
 
 // A step past 31Dec49 would read as a date a century earlier: it is refused with a word, and the

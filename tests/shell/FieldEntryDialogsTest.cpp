@@ -40,6 +40,7 @@
 #include "ReportChoices.h"
 #include "ScriptedMessageBox.h"
 #include "StopLossDialog.h"
+#include "TotalDialog.h"
 #include "TransactionDialog.h"
 #include "Transactions.h"
 
@@ -293,4 +294,91 @@ TEST_F(FieldEntryDialogsTest, LettersPastedIntoMultiplyByAreNotANumber) {
     EXPECT_TRUE(multiplier->InnerEdit()->hasFocus());
     EXPECT_EQ(Close("Zulu", "02Jan24"), 12);
     EXPECT_FALSE(FileMarkedChanged());
+}
+
+// A number field emptied (nothing, blanks, a lone sign or point) is not 0 taken unseen: Enter
+// names the field and nothing is stored. "0" where 0 is allowed is stored; where it is not, the
+// least value is shown first.
+TEST_F(FieldEntryDialogsTest, AnEmptiedNumberFieldIsRefusedAndZeroIsStoredWhereAllowed) {
+    TPriceSpanDlg* span = nullptr;
+    TTotalDlg* total = nullptr;
+    TStopLossDlg* stop = nullptr;
+    struct TCase {
+        const char* Dialog;
+        std::function<QDialog&()> Open;
+        const char* Field;
+        const char* Message;
+        std::function<bool()> Unchanged;
+        const char* ZeroShown; // after "0" and Enter
+        // After the next Enter, when the dialog closed; none where the dialog itself wants more
+        // than 0.
+        std::function<bool()> ZeroStored;
+    };
+    const TCase cases[] = {
+        {"Set date, period and filter",
+         [&]() -> QDialog& {
+             auto dialog = std::make_unique<TPriceSpanDlg>(nullptr);
+             dialog->SetValues("31Mar05", TMoversSpan{.Number = 5});
+             span = &Keep(std::move(dialog));
+             return *span;
+         },
+         "NumberEdit", "Number: The field cannot be left empty: type a number.",
+         [&] { return span->result() != QDialog::Accepted; }, "1",
+         [&] { return span->Span().Number == 1; }},
+        {"Total dividends",
+         [&]() -> QDialog& {
+             auto dialog = std::make_unique<TTotalDlg>(nullptr);
+             dialog->Mode = 1;
+             dialog->Amount = 12.5;
+             total = &Keep(std::move(dialog));
+             return *total;
+         },
+         "AmountEdit", "Amount: The field cannot be left empty: type a number.",
+         [&] { return total->Amount == 12.5 && total->result() != QDialog::Accepted; }, nullptr,
+         [&] { return total->Amount == 0; }},
+        {"Stop loss",
+         [&]() -> QDialog& {
+             auto made = std::make_unique<TStopLossDlg>();
+             made->Details.Price = 250;
+             made->SetMethod(2);
+             made->Details.StopPercent = 10;
+             stop = &Keep(std::move(made));
+             return *stop;
+         },
+         "PercentEdit", "Percent below maximum: The field cannot be left empty: type a number.",
+         [&] { return stop->Details.StopPercent == 10 && stop->result() != QDialog::Accepted; },
+         nullptr, nullptr},
+    };
+    for (const TCase& c : cases)
+        // Backspace empties the field; blanks and a minus are keys it refuses.
+        for (const char* keys : {"\b", "\b   ", "\b-", "\b."}) {
+            SCOPED_TRACE(std::string(c.Dialog) + ", \"" + keys + "\"");
+            TScriptedMessageBox box({mrOk});
+            QDialog& dialog = c.Open();
+            QWidget* field = Find<QWidget>(dialog, c.Field);
+            TypeThenAct(field, QString::fromLatin1(keys), TEntryAct::Enter);
+            EXPECT_TRUE(dialog.isVisible());
+            EXPECT_TRUE(EditOf(field)->hasFocus());
+            EXPECT_TRUE(c.Unchanged());
+            ASSERT_EQ(box.Count(), 1u) << Said(box);
+            EXPECT_EQ(box.Last().Heading, "Invalid Number");
+            EXPECT_EQ(box.Last().Message, c.Message);
+            dialog.reject();
+        }
+    for (const TCase& c : cases) {
+        if (!c.ZeroStored) continue;
+        SCOPED_TRACE(std::string(c.Dialog) + ", \"0\"");
+        TScriptedMessageBox box;
+        QDialog& dialog = c.Open();
+        QWidget* field = Find<QWidget>(dialog, c.Field);
+        TypeThenAct(field, QStringLiteral("0"), TEntryAct::Enter);
+        if (c.ZeroShown != nullptr) {
+            EXPECT_TRUE(dialog.isVisible());
+            EXPECT_EQ(EditOf(field)->text().trimmed(), c.ZeroShown);
+            QTest::keyClick(EditOf(field), Qt::Key_Return);
+        }
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        EXPECT_TRUE(c.ZeroStored());
+        EXPECT_EQ(box.Count(), 0u) << Said(box);
+    }
 }

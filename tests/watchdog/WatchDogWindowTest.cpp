@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
 
@@ -14,6 +16,7 @@
 #include "Dates.h"
 #include "Fixtures.h"
 #include "GeneralSwitch.h"
+#include "ModalDialogs.h"
 #include "MoversPages.h"
 #include "NameIndex.h"
 #include "PresentationSettings.h"
@@ -325,4 +328,56 @@ TEST_F(WatchDogWindowTest, EscapeInAPagesListClosesTheWindow) {
     QTest::keyClick(grid, Qt::Key_Escape);
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(window.result(), QDialog::Rejected);
+}
+
+// Each Alt letter a page's tool bar shows presses its button, with the focus in the page's list;
+// no two controls shown together in the window share a letter.
+TEST_F(WatchDogWindowTest, EachAltLetterOfAPagesToolBarPressesItsButton) {
+    struct TCase {
+        int Tab;
+        Qt::Key Key;
+        const char* Tool;
+    };
+    const TCase cases[] = {
+        {TabMovers, Qt::Key_E, "SetupBtn"},        {TabMovers, Qt::Key_S, "SortBtn"},
+        {TabMovers, Qt::Key_R, "ReportBtn"},       {TabShareWatch, Qt::Key_E, "SetupBtn"},
+        {TabValuations, Qt::Key_B, "ValuBankBtn"}, {TabValuations, Qt::Key_A, "ValuAllBtn"},
+        {TabValuations, Qt::Key_P, "ValuPortBtn"},
+    };
+    TScriptedMessageBox box;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(std::string(c.Tool) + " on tab " + std::to_string(c.Tab));
+        LastWatchPage = c.Tab;
+        TWatchDog window(nullptr);
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        TWatchPage* page = window.CurrentPage();
+        ASSERT_NE(page, nullptr);
+        page->MainGrid()->setFocus();
+        QSignalSpy pressed(&Tool(page, c.Tool), &QAction::triggered);
+        // "Set..." asks for its values: the dialog is let go unchanged.
+        if (std::string(c.Tool) == "SetupBtn")
+            WhenModalShows("TPriceSpanDlg", [](QWidget* dialog) { dialog->close(); });
+        QTest::keyClick(QApplication::focusWidget(), c.Key, Qt::AltModifier);
+        EXPECT_EQ(pressed.count(), 1);
+    }
+
+    // The letters shown together: the page's tool bar and the window's own buttons.
+    for (int tab : {TabMovers, TabShareWatch, TabStopLosses, TabValuations, TabSearch}) {
+        SCOPED_TRACE(tab);
+        LastWatchPage = tab;
+        TWatchDog window(nullptr);
+        window.show();
+        std::vector<QKeySequence> letters;
+        for (QAction* action : window.CurrentPage()->findChildren<QAction*>())
+            if (action->isVisible() && !QKeySequence::mnemonic(action->text()).isEmpty())
+                letters.push_back(QKeySequence::mnemonic(action->text()));
+        for (QPushButton* button : window.findChildren<QPushButton*>())
+            if (button->isVisible() && !QKeySequence::mnemonic(button->text()).isEmpty())
+                letters.push_back(QKeySequence::mnemonic(button->text()));
+        for (size_t i = 0; i < letters.size(); ++i)
+            for (size_t j = i + 1; j < letters.size(); ++j)
+                EXPECT_NE(letters[i], letters[j]) << letters[i].toString().toStdString();
+    }
 }

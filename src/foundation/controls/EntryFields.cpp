@@ -14,6 +14,7 @@
 
 #include "EditKeys.h"
 #include "MessageBox.h"
+#include "PageEntries.h"
 #include "QtText.h"
 
 namespace {
@@ -46,6 +47,7 @@ bool HasFocus(const TEntryField& field) {
 
 void SayFault(TEntryField& field) {
     QLineEdit* edit = field.EntryEdit();
+    ShowEntryPageOf(edit);
     SetFocusSafe(FieldOf(edit));
     edit->selectAll();
     ShowTaskMessage(field.FaultHeading(), FieldCaption(edit) + ": " + field.EntryFault(), true,
@@ -55,19 +57,22 @@ void SayFault(TEntryField& field) {
 // The value brought into range is shown where the focus now is, for the next act to take.
 void ShowAdjusted(TEntryField& field) {
     field.AdjustedUnseen = false;
+    ShowEntryPageOf(field.EntryEdit());
     SetFocusSafe(FieldOf(field.EntryEdit()));
     field.EntryEdit()->selectAll();
 }
 
-// The fields of the window that a user can reach.
-std::vector<TEntryField*> ReachableFields(QWidget* window) {
+// The fields of the window that a user can reach, on the page shown or on a hidden page, and
+// within `within` when given.
+std::vector<TEntryField*> ReachableFields(QWidget* window, const QWidget* within) {
     std::vector<TEntryField*> fields;
     for (QObject* object : window->findChildren<QObject*>()) {
         auto* field = dynamic_cast<TEntryField*>(object);
         if (field == nullptr) continue;
         const QLineEdit* edit = field->EntryEdit();
-        if (edit->window() == window && edit->isVisible() && edit->isEnabled())
-            fields.push_back(field);
+        if (edit->window() != window || !edit->isEnabled()) continue;
+        if (within != nullptr && !within->isAncestorOf(edit)) continue;
+        if (edit->isVisible() || OnHiddenEntryPage(edit)) fields.push_back(field);
     }
     return fields;
 }
@@ -236,9 +241,11 @@ private:
 } // namespace
 
 bool LeavingForAct(const QWidget* field) {
-    const auto* button = qobject_cast<const QAbstractButton*>(QApplication::focusWidget());
-    return button != nullptr && button != field && button->window() == field->window() &&
-           button->property(ActsProperty).toBool();
+    const QWidget* focus = QApplication::focusWidget();
+    if (focus == nullptr || focus == field || focus->window() != field->window()) return false;
+    const auto* button = qobject_cast<const QAbstractButton*>(focus);
+    return (button != nullptr && button->property(ActsProperty).toBool()) ||
+           ChoosesEntryPage(focus);
 }
 
 void LeaveEntry(TEntryField& field) {
@@ -265,8 +272,12 @@ bool TakeEnteredEntry(TEntryField& field) {
 }
 
 bool RefuseUntakenEntries(QWidget* window) {
+    return RefuseUntakenEntriesWithin(window, nullptr);
+}
+
+bool RefuseUntakenEntriesWithin(QWidget* window, const QWidget* within) {
     if (window == nullptr) return false;
-    const std::vector<TEntryField*> fields = ReachableFields(window);
+    const std::vector<TEntryField*> fields = ReachableFields(window, within);
     for (TEntryField* field : fields)
         if (HasFocus(*field) && !TakeEnteredEntry(*field)) return true;
     for (TEntryField* field : fields) {

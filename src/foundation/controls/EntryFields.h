@@ -50,7 +50,8 @@ public:
 // The field's part when the focus leaves it, for a reason other than another window or a
 // popup taking the keyboard.
 void LeaveEntry(TEntryField& field);
-// True when the focus has just gone from the field to a button that acts on its window's fields.
+// True when the focus has just gone from the field to a button that acts on its window's fields,
+// or to a control that chooses the page shown.
 bool LeavingForAct(const QWidget* field);
 
 // Enter in the field: takes its text for an act. False, with the focus kept in the field and its
@@ -59,8 +60,11 @@ bool TakeEnteredEntry(TEntryField& field);
 
 // Before the window acts: the field with the focus takes its text, then the first field that
 // cannot take its text, or that brought its value into range unseen, stops the act as Enter in
-// it would. True when the window must not act. Fields hidden or disabled do not count.
+// it would. True when the window must not act. Fields disabled, or hidden other than by their
+// page not being shown (PageEntries), do not count.
 bool RefuseUntakenEntries(QWidget* window);
+// The same for the fields within `within` alone (a page being left).
+bool RefuseUntakenEntriesWithin(QWidget* window, const QWidget* within);
 
 // The button acts on its window's fields: however it is pressed (a click, Space, Enter, its
 // accelerator, or Enter given to its window), the fields are asked first and it does nothing

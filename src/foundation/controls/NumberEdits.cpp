@@ -114,11 +114,20 @@ void TNumEdit2::keyPressEvent(QKeyEvent* event) {
     }
     const char typed = TypedChar(event);
     const bool whole = !text().isEmpty() && selectedText() == text();
-    if (typed != '\0' && !AcceptNumberEntryKey(owner_.Rules(), FromQString(text()), whole, typed))
+    if (typed != '\0' &&
+        (!AcceptNumberEntryKey(owner_.Rules(), FromQString(text()), whole, typed) ||
+         !NumberEntryDigitsFit(owner_.Rules(), FromQString(TextAfterKey(typed)))))
         event->accept();
     else
         QLineEdit::keyPressEvent(event);
     emit owner_.OnKeyPress(this, VirtualKeyOf(event));
+}
+
+QString TNumEdit2::TextAfterKey(char typed) const {
+    QString after = text();
+    const int at = hasSelectedText() ? selectionStart() : cursorPosition();
+    if (hasSelectedText()) after.remove(at, selectedText().size());
+    return after.insert(at, QLatin1Char(typed));
 }
 
 void TNumEdit2::focusInEvent(QFocusEvent* event) {
@@ -193,7 +202,7 @@ void TNumberEdit::SetDecimals(int decimals) {
 }
 
 void TNumberEdit::SetDigits(int digits) {
-    digits_ = digits;
+    rules_.Digits = digits;
     Format();
 }
 
@@ -290,7 +299,7 @@ void TNumberEdit::SetValue(double value) {
 void TNumberEdit::Format() {
     const QFontMetrics metrics(edit_->font());
     const int digitWidth = metrics.horizontalAdvance(QLatin1Char('8'));
-    const int room = digits_ * digitWidth;
+    const int room = rules_.Digits * digitWidth;
     const QString core = ToQString(NumberEntryText(rules_, amount_));
     const qsizetype point = core.indexOf('.');
     QString whole = point < 0 ? core : core.left(point);
@@ -318,7 +327,7 @@ QSize TNumberEdit::sizeHint() const {
     const int digit = metrics.horizontalAdvance(QLatin1Char('8'));
     const int decimals = rules_.IntegerOnly ? 0 : rules_.Decimals;
     // The whole part's room, the point and decimals, and a sign.
-    const int text = (digits_ + (decimals > 0 ? decimals + 1 : 0) + 1) * digit;
+    const int text = (rules_.Digits + (decimals > 0 ? decimals + 1 : 0) + 1) * digit;
     const int spin = spinVisible_ ? spinWidth_ : 0;
     return {std::max(88, 4 + text + spin + 6), std::max(22, metrics.height() + 8)};
 }

@@ -39,6 +39,9 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    // The text as the typed character would leave it.
+    QString TextAfterKey(char typed) const;
+
     TNumberEdit& owner_;
 };
 
@@ -76,7 +79,7 @@ public:
 
     int Decimals() const { return rules_.Decimals; }
     void SetDecimals(int decimals);
-    int Digits() const { return digits_; }
+    int Digits() const { return rules_.Digits; }
     void SetDigits(int digits);
     bool IntegerOnly() const { return rules_.IntegerOnly; }
     void SetIntegerOnly(bool on);
@@ -168,7 +171,6 @@ private:
     TNumberEntryRules rules_;
     double amount_ = 0;
     int intAmount_ = 0;
-    int digits_ = 10;
     bool spinVisible_ = false;
     int spinWidth_ = 15;
     double step_ = 1;

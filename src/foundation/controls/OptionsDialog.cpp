@@ -17,6 +17,7 @@
 #include "EntryFields.h"
 #include "HelpTopic.h"
 #include "MessageBox.h"
+#include "PageEntries.h"
 #include "WindowPlace.h"
 
 namespace {
@@ -63,6 +64,8 @@ TOptionsDialog::TOptionsDialog(QWidget* parent, const char* name, const char* ca
     ApplyClassicFont(*this);
     optPages_ = new QTabWidget(this);
     optPages_->setObjectName(QString::fromLatin1(tabsName));
+    // A page is left (and freed) only when its fields take what they show.
+    TabsLeaveEntryPages(optPages_);
 
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* okBtn = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);

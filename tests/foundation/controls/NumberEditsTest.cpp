@@ -87,6 +87,37 @@ TEST_F(NumberEditTest, TypedTextIsTakenOnLeaving) {
     EXPECT_EQ(exits.at(0).at(0).value<QObject*>(), field);
 }
 
+// Digits past the field's room before the point are refused as they are typed; the decimals
+// still go in after the point.
+TEST_F(NumberEditTest, TypingStopsAtTheDigitsTheFieldTakes) {
+    struct TCase {
+        int Digits;
+        const char* Keys;
+        const char* Shown;
+    };
+    const TCase cases[] = {
+        {10, "123456789012.25", "1234567890.25"},
+        {10, "123456789012345678", "1234567890"},
+        {4, "98765", "9876"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Keys);
+        field->SetDigits(c.Digits);
+        Type(c.Keys);
+        EXPECT_EQ(Shown(), c.Shown);
+        Leave();
+        EXPECT_EQ(Shown(), QString::fromLatin1(c.Shown) +
+                               (QString::fromLatin1(c.Shown).contains('.') ? "" : ".00"));
+    }
+    // A digit typed in front of a full whole part is refused too.
+    field->SetDigits(4);
+    field->SetAmount(1234.5);
+    Inner()->setFocus();
+    Inner()->setCursorPosition(static_cast<int>(Inner()->text().indexOf('1')));
+    QTest::keyClick(Inner(), Qt::Key_9);
+    EXPECT_EQ(Shown(), "1234.50");
+}
+
 TEST_F(NumberEditTest, AFieldDestroyedWithTheFocusCommitsNothing) {
     QSignalSpy exits(field, &TNumberEdit::OnExit);
     Type("12.5");

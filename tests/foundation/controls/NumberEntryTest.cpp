@@ -124,6 +124,83 @@ TEST(NumberEntry, WhyATypedNumberIsNotTakenAsTyped) {
         EXPECT_FALSE(NumberEntryHeldToLimit(trigger, kept)) << kept;
 }
 
+// A text without a digit is no number: where the field shows 0 as nothing and keeps 0, an empty
+// text is that 0; anywhere else it cannot be left empty. "0" is taken where 0 is allowed.
+TEST(NumberEntry, AnEmptyFieldIsRefusedWhereNothingIsNotItsZero) {
+    const auto zeroShown = Rules([](TNumberEntryRules& r) { r.ShowZeroValue = true; });
+    const auto fromOne = Rules([](TNumberEntryRules& r) {
+        r.MinValue = 1;
+        r.MaxValue = 99;
+    });
+    const auto trigger = Rules([](TNumberEntryRules& r) {
+        r.MinValue = 10;
+        r.MaxValue = 100;
+        r.HoldsBothLimits = true;
+    });
+    const std::string empty = "The field cannot be left empty: type a number.";
+    struct TCase {
+        const TNumberEntryRules& Rules;
+        std::string Text;
+        std::string Fault;
+    };
+    const TCase cases[] = {
+        {zeroShown, "", empty},
+        {zeroShown, "   ", empty},
+        {zeroShown, "-", empty},
+        {zeroShown, ".", empty},
+        {zeroShown, " -. ", empty},
+        {zeroShown, "0", ""},
+        {fromOne, "", empty},
+        {fromOne, " . ", empty},
+        {fromOne, "0", ""}, // read, and brought up to 1 in sight
+        {trigger, "", empty},
+        {Plain, "", ""},
+        {Plain, "  ", ""},
+        {Plain, "-", "- is not a number."},
+        {Plain, ".", ". is not a number."},
+        {Plain, "0", ""},
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(TypedNumberFault(c.Rules, c.Text), c.Fault) << '"' << c.Text << '"';
+    EXPECT_TRUE(NumberEntryHeldToLimit(fromOne, "0"));
+}
+
+// A field takes as many digits before the point as it keeps room for (10 unless set), or as its
+// limit has when that has more; the decimals are not counted.
+TEST(NumberEntry, AFieldTakesAtMostItsDigitsBeforeThePoint) {
+    const auto four = Rules([](TNumberEntryRules& r) { r.Digits = 4; });
+    const auto twoUpTo500 = Rules([](TNumberEntryRules& r) {
+        r.Digits = 2;
+        r.MaxValue = 500;
+    });
+    struct TCase {
+        const TNumberEntryRules& Rules;
+        std::string Text;
+        bool Fits;
+    };
+    const TCase cases[] = {
+        {Plain, "1234567890", true},
+        {Plain, "12345678901", false},
+        {Plain, "-1234567890.125", true},
+        {Plain, "1234567890123456789", false},
+        {four, "9999", true},
+        {four, "10000", false},
+        {four, "1234.5678", true},
+        {Fraction, "1234567890.1/2", true},
+        {twoUpTo500, "500", true},
+        {twoUpTo500, "5000", false},
+    };
+    for (const TCase& c : cases) {
+        EXPECT_EQ(NumberEntryDigitsFit(c.Rules, c.Text), c.Fits) << c.Text;
+        bool ok = false;
+        ReadNumberEntry(c.Rules, c.Text, ok);
+        EXPECT_EQ(ok, c.Fits) << c.Text;
+    }
+    EXPECT_EQ(TypedNumberFault(Plain, "123456789012345678"),
+              "123456789012345678 has more than 10 digits before the decimal point.");
+    EXPECT_FALSE(NumberEntryHeldToLimit(twoUpTo500, "450"));
+}
+
 TEST(NumberEntry, WritesTheValue) {
     const auto zero = Rules([](TNumberEntryRules& r) { r.ShowZeroValue = true; });
     const auto trimmed = Rules([](TNumberEntryRules& r) { r.ShowDecmlZero = false; });

@@ -53,8 +53,10 @@ private:
     void CreateLinesPage();
     void CreateTrendPage();
     void CreateBuySellPage();
-    TNumberEdit* ItemEdit(QWidget* page, const char* name, int maximum,
-                          std::function<void(int)> choose);
+    // The number of the item the page shows, from 1 to `maximum`: a change leaves the item shown
+    // only when the page's fields take what they show; `show` then shows the item `shown` names.
+    TNumberEdit* ItemEdit(QWidget* page, const char* name, int maximum, int& shown,
+                          std::function<void()> show);
     QCheckBox* ShowBox(QWidget* page, const char* name, const QString& hint,
                        std::function<void(bool)> store);
     QLineEdit* DateEdit(QWidget* page, const char* name);

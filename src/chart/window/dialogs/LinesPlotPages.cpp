@@ -18,6 +18,7 @@
 #include "LinesPlotDialog.h"
 #include "NumberEdits.h"
 #include "Numbers.h"
+#include "PageEntries.h"
 #include "QtText.h"
 
 namespace {
@@ -60,13 +61,23 @@ void PlaceRow(QWidget* page, QWidget* first, QWidget* second = nullptr, QWidget*
 
 // ---- Building ----
 
-TNumberEdit* TAskPlotLinesDlg::ItemEdit(QWidget* page, const char* name, int maximum,
-                                        std::function<void(int)> choose) {
+TNumberEdit* TAskPlotLinesDlg::ItemEdit(QWidget* page, const char* name, int maximum, int& shown,
+                                        std::function<void()> show) {
     TNumberEdit* edit = WholeEdit(page, name, 1, maximum);
     edit->SetSpinVisible(true);
     AddRow(page, QStringLiteral("&Number"), edit);
-    WhenNumberTaken(edit, this,
-                    [choose = std::move(choose)](double n) { choose(static_cast<int>(n)); });
+    // The page is filled again for another item, which would drop what its fields hold unread:
+    // they are asked first, and a field that refuses keeps the item shown.
+    WhenNumberTaken(edit, this, [edit, page, maximum, &shown, show = std::move(show)](double n) {
+        const int chosen = std::clamp(static_cast<int>(n), 1, maximum);
+        if (chosen == shown) return;
+        // The number shown stays until the page is left: a field named meanwhile takes the focus
+        // from this one, which must not choose again.
+        edit->SetIntAmount(shown);
+        if (RefuseLeavingPage(page)) return;
+        shown = chosen;
+        show();
+    });
     return edit;
 }
 
@@ -103,8 +114,7 @@ TNumberEdit* TAskPlotLinesDlg::PriceEdit(QWidget* page, const char* name) {
 
 void TAskPlotLinesDlg::CreateTextPage() {
     QWidget* page = NewPage("TextPage");
-    textItemEdit_ = ItemEdit(page, "TextItemEdit", TextSlots, [this](int n) {
-        text_ = std::clamp(n, 1, TextSlots);
+    textItemEdit_ = ItemEdit(page, "TextItemEdit", TextSlots, text_, [this] {
         FillTextPage();
         textEdit_->setFocus();
     });
@@ -149,8 +159,7 @@ void TAskPlotLinesDlg::CreateTextPage() {
 
 void TAskPlotLinesDlg::CreateLinesPage() {
     QWidget* page = NewPage("LinesPage");
-    lineItemEdit_ = ItemEdit(page, "LineItemEdit", LineSlots, [this](int n) {
-        line_ = std::clamp(n, 1, LineSlots);
+    lineItemEdit_ = ItemEdit(page, "LineItemEdit", LineSlots, line_, [this] {
         FillLinePage();
         linePriceEdits_[0]->setFocus();
     });
@@ -193,8 +202,7 @@ void TAskPlotLinesDlg::CreateLinesPage() {
 
 void TAskPlotLinesDlg::CreateTrendPage() {
     QWidget* page = NewPage("TrendPage");
-    trendItemEdit_ = ItemEdit(page, "TrendItemEdit", TrendsPerName, [this](int n) {
-        trend_ = std::clamp(n, 1, TrendsPerName);
+    trendItemEdit_ = ItemEdit(page, "TrendItemEdit", TrendsPerName, trend_, [this] {
         FillTrendPage();
         trendModeBtns_[0]->setFocus();
     });

@@ -23,6 +23,7 @@
 #include "HelpTopic.h"
 #include "LineLabel.h"
 #include "NumberEdits.h"
+#include "PageEntries.h"
 #include "WindowPlace.h"
 
 namespace {
@@ -98,6 +99,8 @@ TPlotDialog::TPlotDialog(QWidget* owner, const char* name, const QString& title,
     noPage_ = new QWidget(pages_);
     noPage_->setObjectName(QStringLiteral("NoPage"));
     pages_->addWidget(noPage_);
+    // Choosing another entry leaves the page shown only when its fields take what they show.
+    ListLeavesEntryPage(list_, pages_, [this](QWidget* page) { BringPageIntoView(page); });
 
     auto* top = new QHBoxLayout;
     top->addWidget(selectBox_, 1);
@@ -380,6 +383,17 @@ void TPlotDialog::SetTick(int row, bool on) {
 void TPlotDialog::ShowPage(const char* name) {
     if (QWidget* page = pages_->findChild<QWidget*>(QString::fromLatin1(name)))
         pages_->setCurrentWidget(page);
+}
+
+void TPlotDialog::BringPageIntoView(QWidget* page) {
+    SetExpanded(true);
+    if (pages_->currentWidget() == page) return;
+    for (size_t row = 0; row < entries_.size(); ++row)
+        if (page->objectName() == QLatin1String(entries_[row].Page)) {
+            list_->setCurrentRow(static_cast<int>(row));
+            return;
+        }
+    pages_->setCurrentWidget(page);
 }
 
 void TPlotDialog::EnableApply(bool on) {

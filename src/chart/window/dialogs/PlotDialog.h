@@ -131,6 +131,8 @@ protected:
     void SetTick(int row, bool on);
     int CurrentRow() const;
     void ShowPage(const char* name);
+    // Unfolds the pages and shows the page, choosing its entry when it has one.
+    void BringPageIntoView(QWidget* page);
     void EnableApply(bool on);
     void EnableApplyWhenShown(bool shown);
     // The colour and line dialog beside the button; false on Cancel. A number being typed is
