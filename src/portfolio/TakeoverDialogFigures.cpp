@@ -565,7 +565,6 @@ void TMergeTakeDlg::OKBtnClick() {
     const TEventSide before = EventSide(w);
     StoreSecurities();
     if (w.BankFile.empty()) w.BankFile = "-";
-    CurrentPortfolio.LastBankFile = w.BankFile;
     if (Mode != 2) OfferBankAssociation(Records.WorkRec.BankFile.Str());
     if (OldIsNew)
         for (int list = 1; list <= 3; ++list) {
@@ -573,7 +572,11 @@ void TMergeTakeDlg::OKBtnClick() {
             CurrentPortfolio.Securities->SortOrder(list, position);
         }
     Changed = Mode != 1 || OldIsNew || !(EventSide(w) == before) || !StoredAsShown(Records);
-    if (Changed) GenSwitch().FileChanged(KindPortfolio);
+    // Closed on what it showed, the event is not the last use of its bank file.
+    if (Changed) {
+        CurrentPortfolio.LastBankFile = w.BankFile;
+        GenSwitch().FileChanged(KindPortfolio);
+    }
     accept();
 }
 
