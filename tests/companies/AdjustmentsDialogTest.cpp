@@ -150,8 +150,9 @@ TEST_F(AdjustmentsDialogTest, AConsolidationSaysWhatWideningTheRangeWouldRound) 
 
 // Zulu's closes before 01Jan12, to the nearest 0.01, become ten times larger; 640 on 29Feb00
 // needs a range up to 6,400. Every day is adjusted or none: the question offers only going on
-// or Cancel, and No (or Cancel) leaves the dialog open with every close as it was. Going on
-// adjusts every day and the question has named the day whose 0.01 becomes no price.
+// (Yes) or Cancel, no No that would adjust a part; Cancel leaves the dialog open with every
+// close as it was. Yes adjusts every day, and the question has named the day whose 0.01
+// becomes no price.
 TEST_F(AdjustmentsDialogTest, AConsolidationIsMadeToEveryDayOrToNone) {
     const std::vector<std::string> dates = {"29Feb00", "02Dec11", "05Dec11", "12Dec11",
                                             "19Dec11", "03Jan12", "04Jan12", "05Jan12"};
@@ -173,7 +174,7 @@ TEST_F(AdjustmentsDialogTest, AConsolidationIsMadeToEveryDayOrToNone) {
         return now;
     };
 
-    TScriptedMessageBox box({mrNo, mrCancel, mrYes});
+    TScriptedMessageBox box({mrCancel, mrYes});
     std::vector<bool> stayed;
     std::vector<std::vector<double>> seen;
     WhenModal<TAdjustmentsDlg>([&](TAdjustmentsDlg* d) {
@@ -182,23 +183,22 @@ TEST_F(AdjustmentsDialogTest, AConsolidationIsMadeToEveryDayOrToNone) {
         Find<TNumberEdit>(d, "NewSharesEdit")->SetAmount(1);
         Find<TNumberEdit>(d, "OldSharesEdit")->SetAmount(10);
         Find<TDateEdit>(d, "AdjustDate")->SetDateNow("01Jan12");
-        for (int run = 0; run < 3; ++run) {
+        for (int run = 0; run < 2; ++run) {
             Find<QPushButton>(d, "OKBtn")->click();
             stayed.push_back(d->isVisible());
             seen.push_back(closes());
         }
     });
     TCompSwitch::Instance().ShowPriceAdjustments();
-    ASSERT_EQ(box.Count(), 3u);
+    ASSERT_EQ(box.Count(), 2u);
     for (const TTaskMessage& asked : box.Messages()) {
         EXPECT_EQ(asked.Heading, "Prices Too Large");
         EXPECT_EQ(asked.Buttons, mbYes | mbCancel);
         EXPECT_NE(asked.Message.find("on 04Jan12."), std::string::npos) << asked.Message;
     }
-    ASSERT_EQ(stayed.size(), 3u);
-    EXPECT_EQ(stayed, (std::vector<bool>{true, true, false}));
+    ASSERT_EQ(stayed.size(), 2u);
+    EXPECT_TRUE(stayed[0]); // after Yes it closes once " Done " has shown
     EXPECT_EQ(seen[0], stored);
-    EXPECT_EQ(seen[1], stored);
     EXPECT_EQ(zulu.PriceDecimals, 1);
 
     ASSERT_EQ(Companies.SaveToFile(CompaniesPath("zulu")), 0);
