@@ -180,10 +180,13 @@ void TBankTransactionDlg::FormActivate() {
     amountBox_->setEnabled(!deleting);
     okBtn_->setText(deleting ? QStringLiteral("&Delete") : QStringLiteral("&OK"));
     ShowTransferRow();
+    // The button Enter presses is the one drawn as the default: Cancel when deleting.
+    auto* cancel = findChild<QPushButton*>(QStringLiteral("CancelBtn"));
+    (deleting ? cancel : okBtn_)->setDefault(true);
     if (Mode == 0)
         categoryBox_->setFocus();
     else if (deleting)
-        findChild<QPushButton*>(QStringLiteral("CancelBtn"))->setFocus();
+        cancel->setFocus();
     else
         okBtn_->setFocus();
 }

@@ -113,6 +113,9 @@ private:
     void ListBankFiles(const std::string& name);
     void SetBankEntryDate();
     // Room for the securities and records the event adds; false after the "file full" message.
+    // A demerger that passes none of the cost to the new security goes on only when the user
+    // says so.
+    bool AcceptNoCostDemerger();
     bool RoomForEvent() const;
     void StoreSecurities();
     void TakeRowOut(int i);

@@ -535,6 +535,21 @@ bool TMergeTakeDlg::RoomForEvent() const {
     return TTransactionStore::RoomFor(records);
 }
 
+bool TMergeTakeDlg::AcceptNoCostDemerger() {
+    const auto& r = Records;
+    if (IsTakeover() || r.WorkRec.Ratios[10] != 0) return true;
+    const bool unpriced = r.Unpriced[1] || r.NewSecurities[1].Price < 0.000002;
+    const std::string text = "None of the cost of " + BoxText(NameBox(0)) + " passes to " +
+                             BoxText(NameBox(1)) + ": the demerged shares would cost nothing" +
+                             (unpriced ? " and be valued at nothing" : "") + "." + "\r\r" +
+                             "Do you want to record the demerger so?";
+    if (ShowTaskMessage("Demerged Shares Without Cost", text, true, mbYesNo, mtConfirmation) ==
+        mrYes)
+        return true;
+    SetFocusSafe(newFactorEdit_);
+    return false;
+}
+
 void TMergeTakeDlg::OKBtnClick() {
     auto& w = Records.WorkRec;
     if (Mode != 2) {
@@ -554,7 +569,7 @@ void TMergeTakeDlg::OKBtnClick() {
                               {rows_[2].Price, r[6] == 0},
                               {rows_[3].Price, r[7] == 0}}))
             return;
-        if (!RoomForEvent()) return;
+        if (!RoomForEvent() || !AcceptNoCostDemerger()) return;
         if (bankBox_->isVisibleTo(this) &&
             !AcceptChosenFile(transBank_, w.BankFile.Str(), KindBank)) {
             SetFocusSafe(transBank_);
@@ -569,7 +584,6 @@ void TMergeTakeDlg::OKBtnClick() {
     const TEventSide before = EventSide(w);
     StoreSecurities();
     if (w.BankFile.empty()) w.BankFile = "-";
-    CurrentPortfolio.LastBankFile = w.BankFile;
     if (Mode != 2) OfferBankAssociation(Records.WorkRec.BankFile.Str());
     if (OldIsNew)
         for (int list = 1; list <= 3; ++list) {
@@ -577,7 +591,11 @@ void TMergeTakeDlg::OKBtnClick() {
             CurrentPortfolio.Securities->SortOrder(list, position);
         }
     Changed = Mode != 1 || OldIsNew || !(EventSide(w) == before) || !StoredAsShown(Records);
-    if (Changed) GenSwitch().FileChanged(KindPortfolio);
+    // Closed on what it showed, the event is not the last use of its bank file.
+    if (Changed) {
+        CurrentPortfolio.LastBankFile = w.BankFile;
+        GenSwitch().FileChanged(KindPortfolio);
+    }
     accept();
 }
 

@@ -479,6 +479,8 @@ void TTransactionDlg::FormShow() {
     demergerBtn_->setVisible(Mode == 0);
     takeoverBtn_->setVisible(Mode == 0);
     okBtn_->setText(QStringLiteral("OK"));
+    // The button Enter presses is the one drawn as the default: Cancel when deleting.
+    (Mode == 2 ? cancelBtn_ : okBtn_)->setDefault(true);
     const int mode = ShowModeTitle(QStringLiteral(" transaction"));
     helpContext_ = 3121 + mode;
     if (mode == 0) transType_->setFocus();

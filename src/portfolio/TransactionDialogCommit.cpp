@@ -100,6 +100,12 @@ bool TTransactionDlg::StoreTransaction() {
     const TPortfolioSide before = PortfolioSide();
 
     TSecurityRec& security = SecurityDialog->Security;
+    // An entry closed on what it showed stores nothing, nor what storing it would bring along:
+    // the last bank file used, a first price or price date, the question of an association.
+    if (Mode == 1 && !newSecurity && t == StartTransaction && security == before.Security) {
+        Changed = false;
+        return true;
+    }
     if (type == 'X') ApplyNameChange();
     if (type == 'B' && Mode != 2) UpdateLinkedEqualisations();
     if (security.Price < 0.000002 && type != 'X') security.Price = security.PrevPrice = t.Price;

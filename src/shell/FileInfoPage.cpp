@@ -191,7 +191,7 @@ void TOptionsInfo::ShowFolder(QLabel* label, int kind, int width) {
 }
 
 void TOptionsInfo::FillFileList(QComboBox* list, int kind, const std::string& except,
-                                const std::string& choice) {
+                                const std::string& choice, bool showMissing) {
     list->clear();
     list->addItem(QStringLiteral("-"));
     int chosen = 0;
@@ -199,6 +199,11 @@ void TOptionsInfo::FillFileList(QComboBox* list, int kind, const std::string& ex
         if (!except.empty() && SameNameNoCase(file.Name, except)) continue;
         list->addItem(PathToQString(file.Name), QByteArray::fromStdString(file.Name));
         if (SameNameNoCase(file.Name, choice)) chosen = list->count() - 1;
+    }
+    if (chosen == 0 && showMissing && !choice.empty() && choice != "-") {
+        list->addItem(PathToQString(choice) + QStringLiteral(" (not found)"),
+                      QByteArray::fromStdString(choice));
+        chosen = list->count() - 1;
     }
     list->setCurrentIndex(chosen);
 }
@@ -224,13 +229,14 @@ void TOptionsInfo::FillPage() {
     FillFileList(totalFileBox_, KindCompanies, "", d.TotalFileName);
     totalFileBox_->setEnabled(portfolio);
     // So does a stored link to a file that is not in the folder (moved, or on another machine):
-    // the list shows "-", and only a choice the user makes replaces the link.
+    // the list shows its name, marked as not found, and only a choice the user makes replaces
+    // the link.
     for (int link = 0; link < 4; ++link) {
         const int kind = LinkKind(link);
         const bool open = FileOpen[size_t(kind)];
         const std::string choice = open ? LinkChoice(link) : std::string("-");
         const std::string own = open ? DocumentFileName(kind) : "";
-        FillFileList(linkBoxes_.at(size_t(link)), kind, own, choice);
+        FillFileList(linkBoxes_.at(size_t(link)), kind, own, choice, true);
         linkBoxes_.at(size_t(link))->setEnabled(open);
     }
     portCGTBox_->setEnabled(portfolio);

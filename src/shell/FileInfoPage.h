@@ -37,9 +37,10 @@ private:
     QGroupBox* BuildCgt();
     QGroupBox* BuildCloseOnly();
     // The list of the kind's files in its folder after "-", without the file named except;
-    // the entry of the choice is selected, or "-" when the choice is not among them.
+    // the entry of the choice is selected. A choice not among them selects "-", or with
+    // showMissing an entry of its own at the end, marked as not found.
     void FillFileList(QComboBox* list, int kind, const std::string& except,
-                      const std::string& choice);
+                      const std::string& choice, bool showMissing = false);
     void ShowFolder(QLabel* label, int kind, int width);
     void EnableCloseOnly();
 

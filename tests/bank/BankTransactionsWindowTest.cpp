@@ -137,6 +137,35 @@ TEST_F(BankTransactionsWindowTest, EntriesAddedEditedAndDeletedShowWithTheBalanc
     EXPECT_EQ(Table().At(1).DateText, "01Jan20");
 }
 
+// Enter presses the button drawn as the default: Cancel when deleting, which keeps the entry;
+// OK when editing.
+TEST_F(BankTransactionsWindowTest, EnterPressesTheButtonDrawnAsTheDefault) {
+    WithDialog("AddBtn", [&](TBankTransactionDlg& dlg) {
+        Enter(dlg, "Cash deposit", "01Jan20", "CreditEdit", "100");
+        OK(dlg);
+    });
+    ASSERT_EQ(Table().Count, 1);
+    const struct {
+        const char* Command;
+        const char* Default;
+        const char* Other;
+        int Result;
+    } cases[] = {{"DeleteBtn", "CancelBtn", "OKBtn", QDialog::Rejected},
+                 {"EditBtn", "OKBtn", "CancelBtn", QDialog::Accepted},
+                 {"DeleteBtn", "CancelBtn", "OKBtn", QDialog::Rejected}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Command);
+        Select(1);
+        WithDialog(c.Command, [&](TBankTransactionDlg& dlg) {
+            EXPECT_TRUE(Find<QPushButton>(dlg, c.Default)->isDefault());
+            EXPECT_FALSE(Find<QPushButton>(dlg, c.Other)->isDefault());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            EXPECT_EQ(dlg.result(), c.Result);
+        });
+        EXPECT_EQ(Table().Count, 1);
+    }
+}
+
 // Sorted by date, the new entry goes to the end of the table before it is sorted; a full file
 // that would drop it again at once refuses it before its amount reaches the balance.
 TEST_F(BankTransactionsWindowTest, AFullFileRefusesAnEntryOlderThanAllAndKeepsItsBalance) {

@@ -147,3 +147,64 @@ TEST_F(AdjustmentsDialogTest, AConsolidationSaysWhatWideningTheRangeWouldRound) 
     for (size_t d = 0; d < dates.size(); ++d)
         EXPECT_NEAR(Close("Zulu", dates[d]), expected[d], 1e-9) << dates[d];
 }
+
+// Zulu's closes before 01Jan12, to the nearest 0.01, become ten times larger; 640 on 29Feb00
+// needs a range up to 6,400. Every day is adjusted or none: the question offers only going on
+// (Yes) or Cancel, no No that would adjust a part; Cancel leaves the dialog open with every
+// close as it was. Yes adjusts every day, and the question has named the day whose 0.01
+// becomes no price.
+TEST_F(AdjustmentsDialogTest, AConsolidationIsMadeToEveryDayOrToNone) {
+    const std::vector<std::string> dates = {"29Feb00", "02Dec11", "05Dec11", "12Dec11",
+                                            "19Dec11", "03Jan12", "04Jan12", "05Jan12"};
+    const std::vector<double> stored = {640, 30.47, 27.95, 58.43, 60.95, 62.17, 0.01, 61};
+    MakeFile("zulu", {"Zulu"}, dates);
+    Open("zulu");
+    TCompanyRec& zulu = Companies.Prices.Company[1];
+    zulu.PriceDecimals = 2;
+    zulu.PriceScale = 100;
+    for (size_t d = 0; d < dates.size(); ++d) {
+        double close = stored[d];
+        Companies.Prices.SetPrice(SeriesClose, 1, close, static_cast<int>(d) + 1);
+    }
+    CurrentSecurity.Name = "Zulu";
+    const auto closes = [&] {
+        std::vector<double> now;
+        for (const std::string& date : dates)
+            now.push_back(Close("Zulu", date));
+        return now;
+    };
+
+    TScriptedMessageBox box({mrCancel, mrYes});
+    std::vector<bool> stayed;
+    std::vector<std::vector<double>> seen;
+    WhenModal<TAdjustmentsDlg>([&](TAdjustmentsDlg* d) {
+        QTimer::singleShot(10000, d, &QDialog::reject);
+        Find<QRadioButton>(d, "ConsolidationBtn")->click();
+        Find<TNumberEdit>(d, "NewSharesEdit")->SetAmount(1);
+        Find<TNumberEdit>(d, "OldSharesEdit")->SetAmount(10);
+        Find<TDateEdit>(d, "AdjustDate")->SetDateNow("01Jan12");
+        for (int run = 0; run < 2; ++run) {
+            Find<QPushButton>(d, "OKBtn")->click();
+            stayed.push_back(d->isVisible());
+            seen.push_back(closes());
+        }
+    });
+    TCompSwitch::Instance().ShowPriceAdjustments();
+    ASSERT_EQ(box.Count(), 2u);
+    for (const TTaskMessage& asked : box.Messages()) {
+        EXPECT_EQ(asked.Heading, "Prices Too Large");
+        EXPECT_EQ(asked.Buttons, mbYes | mbCancel);
+        EXPECT_NE(asked.Message.find("on 04Jan12."), std::string::npos) << asked.Message;
+    }
+    ASSERT_EQ(stayed.size(), 2u);
+    EXPECT_TRUE(stayed[0]); // after Yes it closes once " Done " has shown
+    EXPECT_EQ(seen[0], stored);
+    EXPECT_EQ(zulu.PriceDecimals, 1);
+
+    ASSERT_EQ(Companies.SaveToFile(CompaniesPath("zulu")), 0);
+    Open("zulu");
+    const std::vector<double> expected = {6400, 304.7, 279.5, 584.3, 609.5, 62.2, 0, 61};
+    const std::vector<double> read = closes();
+    for (size_t d = 0; d < dates.size(); ++d)
+        EXPECT_NEAR(read[d], expected[d], 1e-9) << dates[d];
+}

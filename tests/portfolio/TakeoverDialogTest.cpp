@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -239,7 +240,8 @@ TEST_P(TakeoverIntoPence, TheNewSecurityTakesItsPricesInPence) {
 INSTANTIATE_TEST_SUITE_P(TakeoverAndDemerger, TakeoverIntoPence, ::testing::Values('K', 'E'));
 
 // Before a proportion is given, the original security keeps the whole cost, and the two
-// proportions shown say so.
+// proportions shown say so. OK asks before the new security is left without cost: No goes back
+// to its proportion, Yes records the demerger so.
 TEST_F(TakeoverDialogTest, ADemergerWithoutProportionsShowsTheOriginalKeepingAll) {
     TMergeTakeDlg& dlg = Open('E');
     Type(Find<QComboBox>(dlg, "DemerSecurity01Box"), "New plc");
@@ -250,7 +252,20 @@ TEST_F(TakeoverDialogTest, ADemergerWithoutProportionsShowsTheOriginalKeepingAll
     EXPECT_EQ("1200.00", Figure(dlg, "OldCost"));
     EXPECT_EQ("1.200", Figure(dlg, "OldCostPrice"));
     EXPECT_EQ("0.00", Figure(dlg, "NewCost"));
+    TScriptedMessageBox box({mrNo, mrYes});
     OK(dlg);
+    EXPECT_EQ("Demerged Shares Without Cost", box.Last().Heading);
+    EXPECT_EQ("None of the cost of Old plc passes to New plc: the demerged shares would cost "
+              "nothing and be valued at nothing.\r\rDo you want to record the demerger so?",
+              box.Last().Message);
+    EXPECT_EQ(mbYesNo, box.Last().Buttons);
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_NE(QDialog::Accepted, dlg.result());
+    EXPECT_TRUE(Edit(dlg, "NewFactorEdit")->isAncestorOf(QApplication::focusWidget()) ||
+                Edit(dlg, "NewFactorEdit") == QApplication::focusWidget());
+    OK(dlg);
+    EXPECT_EQ(2u, box.Count());
+    EXPECT_EQ(QDialog::Accepted, dlg.result());
     EXPECT_DOUBLE_EQ(1, dlg.Records.WorkRec.Ratios[9]);
     EXPECT_DOUBLE_EQ(0, dlg.Records.WorkRec.Ratios[10]);
 }

@@ -272,6 +272,29 @@ TEST_F(TransactionDialogTest, ATransferToTheOpenPortfolioIsNotOfferedNorRecorded
     EXPECT_NE(QDialog::Accepted, dlg.result());
 }
 
+// Enter presses the button drawn as the default: Cancel when deleting, OK when editing.
+TEST_F(TransactionDialogTest, EnterPressesTheButtonDrawnAsTheDefault) {
+    const int n = Add(acme, 'B', "01Jan10", 100, 250, 250);
+    const struct {
+        int Mode;
+        const char* Default;
+        const char* Other;
+        int Result;
+    } cases[] = {{2, "CancelBtn", "OKBtn", QDialog::Rejected},
+                 {1, "OKBtn", "CancelBtn", QDialog::Accepted},
+                 {2, "CancelBtn", "OKBtn", QDialog::Rejected}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Mode);
+        TTransactionDlg& dlg = Open(c.Mode, &Trans(n));
+        EXPECT_TRUE(Find<QPushButton>(dlg, c.Default)->isDefault());
+        EXPECT_FALSE(Find<QPushButton>(dlg, c.Other)->isDefault());
+        EXPECT_EQ(c.Default, QApplication::focusWidget()->objectName());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(c.Result, dlg.result());
+        dlg.hide();
+    }
+}
+
 TEST_F(TransactionDialogTest, ACapitalRepaymentKeepsThePriceOfTheDayAndThePaymentEach) {
     TTransactionDlg& dlg = Open(0);
     Start(dlg, "Capital repayment", "Acme", "01Jan10");

@@ -17,6 +17,7 @@
 #include "DateTimeEdits.h"
 #include "DialogTestKit.h"
 #include "FileKinds.h"
+#include "Fixtures.h"
 #include "Globals.h"
 #include "MdiWindows.h"
 #include "MessageBox.h"
@@ -577,6 +578,65 @@ TEST_F(TransactionsWindowTest, AnEntryClosedUnchangedLeavesThePortfolioAndItsBan
     EXPECT_EQ(1, posted(-1500));
 }
 
+// Unchanged OKs, each after entries of other bank files, neither mark nor post: not the last
+// bank file used, not the transfer of the entries that predate it. The file the transfer went
+// to can no longer be read: posting it again would say so.
+TEST_F(TransactionsWindowTest, UnchangedOKsAfterOtherEntriesMarkAndPostNothing) {
+    BankFile("cash", true);
+    PortfolioFile("spouse");
+    CurrentPortfolio.PortFiles->InsertEntry(1);
+    CurrentPortfolio.PortFiles->Entries[1].FileName = "spouse";
+    const auto enter = [&](const char* type, const char* date, const char* number,
+                           const char* price, const char* file) {
+        WithDialog("AddBtn", [&](TTransactionDlg& dlg) {
+            Choose(Find<QComboBox>(dlg, "TransType"), type);
+            Type(Find<QComboBox>(dlg, "TransSecurityBox"), "Acme");
+            Type(Find<TDateEdit>(dlg, "DateEdit"), date);
+            if (price != nullptr) Type(Find<TNumberEdit>(dlg, "PriceEachEdit"), price);
+            Type(Find<TNumberEdit>(dlg, "NumSharesEdit"), number);
+            Choose(Find<QComboBox>(dlg, *type == 'T' ? "TransPort" : "TransBank"), file);
+            Click(Find<QPushButton>(dlg, "OKBtn"));
+        });
+    };
+    {
+        TScriptedMessageBox box({mrYes}); // cash becomes one of the portfolio's bank files
+        enter("Buy", "01Jan10", "1000", "100", "cash.ba3");
+        enter("Buy", "01Jan11", "500", "120", "- None -");
+        enter("Transfer", "01Jan12", "300", nullptr, "spouse.ac7");
+    }
+    ASSERT_EQ(3, CurrentPortfolio.Transactions->Count);
+    ASSERT_EQ("spouse", Trans(3).BankFile.Str());
+    EXPECT_EQ("-", CurrentPortfolio.LastBankFile.Str());
+    const std::string spouse = PortfolioPath("spouse");
+    WriteFixture(spouse, "not a portfolio");
+    Select(3);
+    WithDialog("EditBtn", [](TTransactionDlg& dlg) { dlg.reject(); });
+
+    for (int entry : {1, 2, 1, 3, 2}) {
+        SCOPED_TRACE(entry);
+        FileSaved[KindPortfolio] = FileSaved[KindBank] = true;
+        const int position = CurrentPortfolio.Transactions->DisplayOrder[entry];
+        const TTransactionRec before = Trans(position);
+        const std::string last = CurrentPortfolio.LastBankFile.Str();
+        TScriptedMessageBox box;
+        if (entry < 3) box.Answer({mrOk});
+        Select(entry);
+        WithDialog("EditBtn", [&](TTransactionDlg& dlg) {
+            Click(Find<QPushButton>(dlg, "OKBtn"));
+            EXPECT_EQ(QDialog::Accepted, dlg.result());
+        });
+        EXPECT_EQ(box.Headings(), entry < 3 ? std::vector<std::string>{"Transaction Predates "
+                                                                       "Transfer"}
+                                            : std::vector<std::string>{});
+        EXPECT_TRUE(FileSaved[KindPortfolio]);
+        EXPECT_TRUE(FileSaved[KindBank]);
+        EXPECT_TRUE(Trans(position) == before);
+        EXPECT_EQ(last, CurrentPortfolio.LastBankFile.Str());
+        EXPECT_EQ(1, BankAccount.Transactions->Count);
+    }
+    EXPECT_EQ("not a portfolio", ReadFixture(spouse));
+}
+
 // A takeover opened for editing and closed on OK unchanged leaves the portfolio unmodified and
 // its entries as they were.
 TEST_F(TransactionsWindowTest, ATakeoverClosedUnchangedLeavesThePortfolioUnmodified) {
@@ -623,7 +683,10 @@ TEST_F(TransactionsWindowTest, ATakeoverClosedUnchangedLeavesThePortfolioUnmodif
     FileSaved[KindPortfolio] = true;
     const TTransactionRec takeover = Trans(2);
     const TTransactionRec successor = Trans(k);
+    // Another entry was posted to a bank file last.
+    CurrentPortfolio.LastBankFile = "cash";
     edit(nullptr);
+    EXPECT_EQ("cash", CurrentPortfolio.LastBankFile.Str());
     EXPECT_TRUE(FileSaved[KindPortfolio]);
     EXPECT_TRUE(Trans(2) == takeover);
     EXPECT_TRUE(Trans(k) == successor);

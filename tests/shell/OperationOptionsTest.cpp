@@ -338,6 +338,30 @@ TEST_F(OperationOptionsTest, OkStoresOnlyWhatTheUserChanged) {
     EXPECT_EQ(next, "later");
 }
 
+// Links kept to files that are not in the folder show their names, marked as not found; the
+// one the user sets to "-" goes, the other stays.
+TEST_F(OperationOptionsTest, FileInfoShowsKeptLinksMarkedAsNotFound) {
+    OpenPortfolio();
+    PrevFile[KindPortfolio] = "earlier";
+    NextFile[KindPortfolio] = "later";
+    Open(OperPageFileInfo);
+    const struct {
+        const char* List;
+        const char* Shown;
+    } cases[] = {{"PrevPortFileBox", "earlier.ac7 (not found)"},
+                 {"NextPortFileBox", "later.ac7 (not found)"}};
+    for (const auto& c : cases) {
+        auto* list = Get<QComboBox>(c.List);
+        EXPECT_EQ(list->currentText(), c.Shown) << c.List;
+        EXPECT_EQ(list->count(), 3) << c.List;
+        EXPECT_EQ(list->itemText(1), "older.ac7") << c.List;
+    }
+    Choose(Get<QComboBox>("NextPortFileBox"), "-");
+    Ok();
+    EXPECT_EQ(PrevFile[KindPortfolio], "earlier");
+    EXPECT_EQ(NextFile[KindPortfolio], "-");
+}
+
 TEST_F(OperationOptionsTest, WithNoPortfolioOpenItsControlsAreOff) {
     Open(OperPageFileInfo);
     EXPECT_EQ(Get<QCheckBox>("CurPortFileBox")->text(), "  -");

@@ -46,17 +46,47 @@ TDigitsReport CheckRange(const TDatePrices& prices, int company,
             if (value > 0) values.push_back(value);
     }
     TDigitsReport report;
+    report.Whole = true;
     report.Add(WorkedDigitsOf(prices, company, std::move(values), dates));
     return report;
 }
 
-// A range is widened unasked when that rounds no price the adjustment leaves and every new
-// price then fits; otherwise the user says what to do.
+// The price comes back as no price under the decimals.
+bool RoundsToNothing(double price, int decimals) {
+    return price > 0 && price * PowerOfTen(decimals) + 0.5 < 1;
+}
+
+// The prices that the range the name would have after the adjustment rounds to nothing: new
+// ones, and those the adjustment leaves when a coarser range rounds them.
+void FindEmptied(const TDatePrices& prices, int company, const std::vector<TDayPrices>& adjusted,
+                 TDigitsReport& report) {
+    const int decimals = report.Empty() ? prices.Company[static_cast<size_t>(company)].PriceDecimals
+                                        : report.Names.front().WiderDecimals();
+    report.EmptiedDecimals = decimals;
+    for (int d = 1; d <= prices.DateCount; ++d) {
+        int emptied = 0;
+        for (size_t s = 0; s < Series.size(); ++s) {
+            const bool worked = d <= static_cast<int>(adjusted.size());
+            const double price = worked ? adjusted[static_cast<size_t>(d - 1)][s]
+                                        : prices.GetPrice(Series[s], company, d);
+            if (RoundsToNothing(price, decimals)) ++emptied;
+        }
+        if (emptied == 0) continue;
+        report.Emptied += emptied;
+        report.EmptiedDays.push_back(prices.GetDateText(d));
+    }
+}
+
+// Every day is adjusted or none. A range is widened unasked when that rounds no price the
+// adjustment leaves, every new price then fits and none becomes no price; otherwise the user
+// is asked whether to go on, and told when no range holds the new prices.
 TDigitsChoice ChooseRange(const TDigitsReport& report, const TAskDigits& ask) {
-    if (report.Empty()) return TDigitsChoice::Keep;
-    if (report.HeldRounded() == 0 && report.TooLargeWidened() == 0)
-        return report.CanWiden() ? TDigitsChoice::Widen : TDigitsChoice::Keep;
-    return ChooseDigits(report, ask);
+    const bool quiet =
+        report.HeldRounded() == 0 && report.TooLargeWidened() == 0 && report.Emptied == 0;
+    if (quiet) return report.CanWiden() ? TDigitsChoice::Widen : TDigitsChoice::Keep;
+    const TDigitsChoice answer = ask ? ask(report) : TDigitsChoice::Stop;
+    if (answer != TDigitsChoice::Widen || report.TooLargeWidened() > 0) return TDigitsChoice::Stop;
+    return report.CanWiden() ? TDigitsChoice::Widen : TDigitsChoice::Keep;
 }
 
 } // namespace
@@ -83,19 +113,16 @@ int AdjustCompanyPrices(TDatePrices& prices, int company, const TPriceAdjustment
     if (!prices.ValidCompany(company)) return 0;
     const int count = DatesBefore(prices, adjustment.DateText);
     const std::vector<TDayPrices> adjusted = AdjustedPrices(prices, company, adjustment, count);
-    const TDigitsReport report = CheckRange(prices, company, adjusted);
+    TDigitsReport report = CheckRange(prices, company, adjusted);
+    FindEmptied(prices, company, adjusted, report);
     const TDigitsChoice choice = ChooseRange(report, ask);
     if (choice == TDigitsChoice::Stop) return AdjustmentStopped;
     if (choice == TDigitsChoice::Widen) WidenRanges(prices, report);
-    const int decimals = prices.Company[static_cast<size_t>(company)].PriceDecimals;
     for (int d = 1; d <= count; ++d) {
         if (showDate) showDate(prices.GetDateText(d));
         for (size_t s = 0; s < Series.size(); ++s) {
             double value = adjusted[static_cast<size_t>(d - 1)][s];
-            // A price the range cannot hold keeps its date's old price: storing it would widen
-            // the range a step and round the others unasked.
-            if (value > 0 && ValueFitsDecimals(value, decimals))
-                prices.SetPrice(Series[s], company, value, d);
+            if (value > 0) prices.SetPrice(Series[s], company, value, d);
         }
     }
     return count;

@@ -30,11 +30,12 @@ constexpr int AdjustmentStopped = -1;
 
 // Adjusts the open, close, high and low of every date before the adjustment's date; the volume
 // stays. A missing value (0) stays missing. The new prices are worked out from the prices as
-// stored; the name's price range is then widened as far as they need. When that would round
-// prices the adjustment leaves (those on and after the date), or a new price fits no range,
-// the user is asked first (ChooseDigits): Widen, Keep (a new price the range cannot hold leaves
-// its date's price as it was) or Stop, which changes nothing. Each date is shown to the callback
-// before it is changed. Returns the number of dates adjusted, or AdjustmentStopped.
+// stored; the name's price range is then widened as far as they need. Every date is adjusted or
+// none: when widening would round prices the adjustment leaves (those on and after the date),
+// or a price would become no price, the user is asked first, and Widen goes on while any other
+// answer changes nothing; when a new price fits no range the user is told and nothing changes.
+// Each date is shown to the callback before it is changed. Returns the number of dates
+// adjusted, or AdjustmentStopped.
 int AdjustCompanyPrices(TDatePrices& prices, int company, const TPriceAdjustment& adjustment,
                         const std::function<void(const std::string&)>& showDate = {},
                         const TAskDigits& ask = {});

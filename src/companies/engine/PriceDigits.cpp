@@ -8,8 +8,9 @@ namespace {
 
 constexpr int FinestDecimals = 3;
 constexpr int CoarsestDecimals = -4;
-// The names a message lists; any more are only counted.
+// The names and days a message lists; any more are only counted.
 constexpr size_t NamesListed = 8;
+constexpr size_t DaysListed = 10;
 
 // The decimals a price needs to come back as given; a price with more than three decimals
 // needs all three there are.
@@ -147,8 +148,47 @@ std::string StillText(const TDigitsReport& report, bool one) {
     return text;
 }
 
+// "04Jan12, 05Jan12 and 06Jan12", and how many more when only some are listed.
+std::string DaysText(const std::vector<std::string>& days) {
+    const size_t listed = std::min(days.size(), DaysListed);
+    std::string text;
+    for (size_t i = 0; i < listed; ++i)
+        text += (i == 0 ? "" : i + 1 == days.size() ? " and " : ", ") + days[i];
+    if (listed < days.size())
+        text += " and " + std::to_string(days.size() - listed) +
+                (days.size() - listed == 1 ? " more day" : " more days");
+    return text;
+}
+
+// The prices that would become no price, with their days.
+std::string EmptiedText(const TDigitsReport& report) {
+    if (report.Emptied == 0) return "";
+    return "\r\r" + Prices(report.Emptied) +
+           " would become no price, rounded to nothing to the nearest " +
+           SmallestValueText(report.EmptiedDecimals) + ", on " + DaysText(report.EmptiedDays) + ".";
+}
+
+// Values that go in whole cannot go in when no range holds them all.
+bool Refused(const TDigitsReport& report) {
+    return report.Whole && report.TooLargeWidened() > 0;
+}
+
+// A wider range is offered.
+bool Offered(const TDigitsReport& report) {
+    return report.CanWiden() && !Refused(report);
+}
+
+// What each answer does when the values go in whole or not at all.
+std::string WholeAnswersText(const TDigitsReport& report) {
+    if (Refused(report)) return "Nothing has been changed.";
+    return report.CanWiden() ? "Yes widens the range first and adjusts every day, Cancel changes "
+                               "nothing."
+                             : "Yes adjusts every day, Cancel changes nothing.";
+}
+
 // What each answer does.
 std::string AnswersText(const TDigitsReport& report, bool one) {
+    if (report.Whole) return WholeAnswersText(report);
     if (!report.CanWiden()) return "OK stores the days that fit, Cancel stores nothing.";
     const bool single =
         one && std::count_if(report.Names.begin(), report.Names.end(), Widened) == 1;
@@ -314,7 +354,7 @@ std::string DigitsQuestionHeading(const TDigitsReport& report) {
 }
 
 std::string DigitsQuestionText(const TDigitsReport& report) {
-    if (report.Empty()) return "";
+    if (report.Empty() && report.Emptied == 0) return "";
     const bool one = OneName(report);
     std::string text;
     if (one) {
@@ -322,16 +362,17 @@ std::string DigitsQuestionText(const TDigitsReport& report) {
             const std::string facts = OneNameFacts(name);
             text += (text.empty() || facts.empty() ? "" : "\r\r") + facts;
         }
-        if (report.CanWiden()) text += "\r\r" + OneNameOffer(report);
+        if (Offered(report)) text += "\r\r" + OneNameOffer(report);
     } else {
         text = NamesFacts(report);
-        if (report.CanWiden()) {
+        if (Offered(report)) {
             text += "\r\r" + std::string("Widen their ranges first?");
             if (const int rounded = report.HeldRounded(); rounded > 0)
                 text += "\r\r" + Prices(rounded) + " that the names hold would then be rounded.";
         }
     }
-    return text + StillText(report, one) + "\r\r" + AnswersText(report, one);
+    text += StillText(report, one) + EmptiedText(report);
+    return (text.starts_with("\r\r") ? text.substr(2) : text) + "\r\r" + AnswersText(report, one);
 }
 
 // ---- Prices a run rounded ----

@@ -59,6 +59,13 @@ TNameDigits WorkedDigitsOf(const TDatePrices& prices, int record, std::vector<do
 // The names of one copy or update whose values would lose digits or cannot be held.
 struct TDigitsReport {
     std::vector<TNameDigits> Names;
+    // The values go in on every day or on none (an adjustment): no answer stores a part.
+    bool Whole = false;
+    // The prices that would become no price, rounded to nothing under the decimals they are
+    // stored with, and the days they are on.
+    int Emptied = 0;
+    int EmptiedDecimals = 0;
+    std::vector<std::string> EmptiedDays;
 
     // Keeps the name when some of its values would lose digits or cannot be held.
     void Add(TNameDigits name);
@@ -90,7 +97,8 @@ using TAskDigits = std::function<TDigitsChoice(const TDigitsReport&)>;
 // the names hold.
 TDigitsChoice ChooseDigits(const TDigitsReport& report, const TAskDigits& ask);
 
-// The question, for Yes, No and Cancel when a range can be widened, else for OK and Cancel.
+// The question, for Yes, No and Cancel when a range can be widened, else for OK and Cancel. For
+// values that go in whole: Yes and Cancel, or only OK when no range holds them.
 std::string DigitsQuestionHeading(const TDigitsReport& report);
 std::string DigitsQuestionText(const TDigitsReport& report);
 

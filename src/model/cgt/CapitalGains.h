@@ -348,7 +348,10 @@ private:
     void HandleAssetStatus();
     void ConsolidationNote();
     double HoldingAfterPendingSales();
+    // Copies an acquisition that a transfer takes (number shares at their basis price, cost
+    // net) to the receiving portfolio, or removes the copy from it.
     void MirrorTransaction(const TCgtRecord& rec, double net, double number, double price);
+    double MirrorPrice(double price) const;
     std::string TransferText(bool from, const std::string& linked) const;
     std::string TransferredFromText(const std::string& linked, const std::string& date) const;
 

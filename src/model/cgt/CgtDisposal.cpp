@@ -428,7 +428,7 @@ void TCapGainsTaxReport::ReducePooledAcquisitions(int pool, double t, double n) 
                     r.SharesBought -= number;
                     r.BasisCost -= r.IdentifiedCost;
                 }
-                MirrorTransaction(r, r.IdentifiedCost, number, r.Price);
+                MirrorTransaction(r, r.IdentifiedCost, number, r.BasisPrice);
             }
         }
         r.IdentifiedCost = std::max(0.0, r.IdentifiedCost);
@@ -481,7 +481,7 @@ void TCapGainsTaxReport::Match1998(TDisposalValues& v, int pos, bool only2008, T
         r.IdentifiedCost = cost;
         r.SharesBought -= taken;
         r.BasisCost -= cost;
-        MirrorTransaction(r, cost, taken, r.Price);
+        MirrorTransaction(r, cost, taken, r.BasisPrice);
     }
     r.IdentifiedNumber = taken;
     v.Matched += taken;

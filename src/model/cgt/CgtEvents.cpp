@@ -339,6 +339,14 @@ void TCapGainsTaxReport::HandleAssetStatus() {
     MirrorTransaction(cur_, 0, 0, 0);
 }
 
+// A price of this security in the receiving security's unit (pounds or pence).
+double TCapGainsTaxReport::MirrorPrice(double price) const {
+    const TSecurities& s = *MirrorTarget->Securities;
+    if (!s.Valid(MirrorSecurity) || priceDivisor_ <= 0) return price;
+    const int divisor = s.Records[static_cast<size_t>(MirrorSecurity)].PriceDivisor;
+    return divisor > 0 ? price * divisor / priceDivisor_ : price;
+}
+
 void TCapGainsTaxReport::MirrorTransaction(const TCgtRecord& rec, double net, double number,
                                            double price) {
     if (Mirror == TMirrorMode::None || MirrorTarget == nullptr || MirrorFull) return;
@@ -359,12 +367,18 @@ void TCapGainsTaxReport::MirrorTransaction(const TCgtRecord& rec, double net, do
     copy.TransferMark = MirrorDate;
     copy.BankFile = MirrorName;
     copy.Shares = number;
-    copy.Price = price;
+    copy.Price = MirrorPrice(price);
     copy.Cost = net;
     if (Mirror == TMirrorMode::Delete) {
         // The receiving file was read back from disk, its figures rounded as the file keeps
-        // them.
-        const int n = target.FindAsStored(copy);
+        // them. A copy written before the price was carried as the basis keeps the price of
+        // the acquisition itself.
+        int n = target.FindAsStored(copy);
+        if (n == 0 && status) return;
+        if (n == 0) {
+            copy.Price = rec.Price;
+            n = target.FindAsStored(copy);
+        }
         if (n > 0) target.Delete(n);
         return;
     }

@@ -130,21 +130,24 @@ TTransactionRec CounterpartOf(const TTransactionRec& rec, int destination,
 }
 
 // The destination takes the security without telling the general switch, which would mark
-// the open portfolio changed.
+// the open portfolio changed. A security made there is priced as here, in pounds or in pence;
+// one it has without a price takes this price in its own unit.
 int DestinationSecurity(const TSecurityRec& own) {
     TSecurities& s = *SecondPortfolio.Securities;
     int n = s.IndexOfName(own.Name.View());
     if (n == 0 && s.Count < MaxSecurities) {
         s.InsertEntry(s.Count + 1);
         n = s.Count;
-        s.Records[static_cast<size_t>(n)].Name = own.Name;
-        s.Records[static_cast<size_t>(n)].Code = own.Code;
+        TSecurityRec& made = s.Records[static_cast<size_t>(n)];
+        made.Name = own.Name;
+        made.Code = own.Code;
+        made.PriceDivisor = own.PriceDivisor;
     }
     if (n == 0) return 0;
     TSecurityRec& dest = s.Records[static_cast<size_t>(n)];
-    if (dest.Price < 0.000002) {
-        dest.Price = own.Price;
-        dest.PrevPrice = own.Price;
+    if (dest.Price < 0.000002 && own.PriceDivisor > 0 && dest.PriceDivisor > 0) {
+        dest.Price = own.Price * dest.PriceDivisor / own.PriceDivisor;
+        dest.PrevPrice = dest.Price;
     }
     return n;
 }

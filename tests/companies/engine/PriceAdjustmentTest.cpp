@@ -131,13 +131,16 @@ protected:
 } // namespace
 
 // Each new price is worked out from the price as stored, then the range widened as far as the
-// new prices need; that would round the later 62.17 and drop 0.01, so the user is asked first.
+// new prices need; that would round the later 62.17 and drop 0.01, so the user is asked first,
+// told which day would have no price.
 TEST_F(ZuluAdjustmentTest, AConsolidationWorksFromTheStoredPricesAndAsksBeforeRoundingOthers) {
     EXPECT_EQ(Adjust(TAdjustKind::Consolidation, 10, TDigitsChoice::Widen), 5);
     ASSERT_EQ(asked.size(), 1u);
-    EXPECT_NE(asked[0].find("2 prices that Zulu holds would then be rounded to the nearest 0.1."),
-              std::string::npos)
-        << asked[0];
+    for (const char* said :
+         {"2 prices that Zulu holds would then be rounded to the nearest 0.1.",
+          "1 price would become no price, rounded to nothing to the nearest 0.1, on 04Jan12.",
+          "Yes widens the range first and adjusts every day, Cancel changes nothing."})
+        EXPECT_NE(asked[0].find(said), std::string::npos) << asked[0];
     EXPECT_EQ(prices.Company[1].PriceDecimals, 1);
     const std::vector<double> widened = {304.7, 279.5, 584.3, 609.5, 700, 62.2, 0, 61};
     const std::vector<double> closes = Closes();
@@ -146,28 +149,59 @@ TEST_F(ZuluAdjustmentTest, AConsolidationWorksFromTheStoredPricesAndAsksBeforeRo
         EXPECT_NEAR(closes[d], widened[d], 1e-9) << d;
 }
 
-TEST_F(ZuluAdjustmentTest, CancelChangesNothingAndNoKeepsTheRangeAndTheLaterPrices) {
+// Every day is adjusted or none: without the wider range 700 cannot be stored, so any answer but
+// going on leaves every price and the range as they were, and a second run asks again.
+TEST_F(ZuluAdjustmentTest, AnyAnswerButGoingOnChangesNothing) {
     const std::vector<double> before = Closes();
-    EXPECT_EQ(Adjust(TAdjustKind::Consolidation, 10, TDigitsChoice::Stop), AdjustmentStopped);
-    EXPECT_EQ(Closes(), before);
-    EXPECT_EQ(prices.Company[1].PriceDecimals, 2);
+    for (const TDigitsChoice answer : {TDigitsChoice::Stop, TDigitsChoice::Keep}) {
+        EXPECT_EQ(Adjust(TAdjustKind::Consolidation, 10, answer), AdjustmentStopped);
+        EXPECT_EQ(Closes(), before);
+        EXPECT_EQ(prices.Company[1].PriceDecimals, 2);
+    }
+    EXPECT_EQ(asked.size(), 2u);
+}
 
-    // Without the wider range, 700 cannot be stored: its date keeps its price.
-    EXPECT_EQ(Adjust(TAdjustKind::Consolidation, 10, TDigitsChoice::Keep), 5);
-    EXPECT_EQ(prices.Company[1].PriceDecimals, 2);
-    const std::vector<double> kept = {304.7, 279.5, 584.3, 609.5, 70, 62.17, 0.01, 61};
+// A new price that the range rounds to nothing is named with its day before it is stored: a
+// scrip issue of 3 for 1 makes 0.01 into 0.0025, no price under two decimals.
+TEST_F(ZuluAdjustmentTest, ANewPriceRoundedToNothingIsNamedFirst) {
+    SetClose(2, 0.01);
+    const std::vector<double> before = Closes();
+    TPriceAdjustment a;
+    a.Kind = TAdjustKind::Scrip;
+    a.NewShares = 3;
+    a.OldShares = 1;
+    a.DateText = "01Jan12";
+    std::vector<std::string> said;
+    const auto answer = [&said](TDigitsChoice choice) {
+        return [&said, choice](const TDigitsReport& r) {
+            said.push_back(DigitsQuestionHeading(r) + "|" + DigitsQuestionText(r));
+            return choice;
+        };
+    };
+    EXPECT_EQ(AdjustCompanyPrices(prices, 1, a, {}, answer(TDigitsChoice::Stop)),
+              AdjustmentStopped);
+    EXPECT_EQ(Closes(), before);
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_EQ(said[0], "Prices Would Lose Digits|1 price would become no price, rounded to nothing "
+                       "to the nearest 0.01, on 05Dec11.\r\rYes adjusts every day, Cancel "
+                       "changes nothing.");
+
+    EXPECT_EQ(AdjustCompanyPrices(prices, 1, a, {}, answer(TDigitsChoice::Widen)), 5);
     const std::vector<double> closes = Closes();
+    const std::vector<double> adjusted = {7.62, 0, 14.61, 15.24, 17.5, 62.17, 0.01, 61};
     for (size_t d = 0; d < closes.size(); ++d)
-        EXPECT_NEAR(closes[d], kept[d], 1e-9) << d;
+        EXPECT_NEAR(closes[d], adjusted[d], 1e-9) << d;
 }
 
 TEST_F(ZuluAdjustmentTest, AMultiplierTakesTheStoredDigitsAndOneBeyondEveryRangeChangesNothing) {
     const std::vector<double> before = Closes();
-    // No range holds 30.47 x 10^12: told so, OK stores none of them, and no price changes.
-    EXPECT_EQ(Adjust(TAdjustKind::Multiplier, 1e12, TDigitsChoice::Keep), 5);
+    // No range holds 30.47 x 10^12: told so, nothing is offered and no price changes.
+    EXPECT_EQ(Adjust(TAdjustKind::Multiplier, 1e12, TDigitsChoice::Widen), AdjustmentStopped);
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_NE(asked[0].find("5 prices are too large for any price range"), std::string::npos)
         << asked[0];
+    EXPECT_EQ(asked[0].find("Widen"), std::string::npos) << asked[0];
+    EXPECT_TRUE(asked[0].ends_with("Nothing has been changed.")) << asked[0];
     EXPECT_EQ(Closes(), before);
     EXPECT_EQ(prices.Company[1].PriceDecimals, 2);
 
