@@ -10,6 +10,7 @@
 
 #include "DialogKit.h"
 #include "FileKinds.h"
+#include "FileRead.h"
 #include "FileNameEdit.h"
 #include "FileUtil.h"
 #include "Folders.h"
@@ -105,5 +106,8 @@ void TRenameFileDlg::OKBtnClick() {
         }
     }
     SetDocumentFile(kind_, newPath);
+    // The file read is the one renamed: its saves go on taking that file's mode and group.
+    TFileRead& read = FileRead[static_cast<size_t>(kind_)];
+    if (read.IsReadUnder(oldPath_)) read.Path = newPath;
     accept();
 }
