@@ -242,6 +242,16 @@ bool CopyFile(const std::string& from, const std::string& to) {
     return ok;
 }
 
+// A rename between two names of one file changes nothing and leaves both: another run saving the
+// same file at once may have given the backup the very version this save kept. The working name
+// is then this save's to remove.
+void RemoveIfSecondName(const std::string& made, const std::string& name) {
+    struct stat left, named;
+    if (::lstat(made.c_str(), &left) == 0 && ::lstat(name.c_str(), &named) == 0 &&
+        left.st_dev == named.st_dev && left.st_ino == named.st_ino)
+        RemoveFile(made);
+}
+
 // The version kept: a second name for the same file where the file system has links, else a
 // copy.
 bool KeepVersion(const std::string& from, const std::string& to) {
@@ -504,6 +514,7 @@ bool TSafeFileWriter::Finish() {
             // Where the file replaced could not be put back, the new file stands: it is saved.
             return NewFileStands();
         }
+        RemoveIfSecondName(made_[i], backups_[i]);
     }
     return SyncFolders();
 }
