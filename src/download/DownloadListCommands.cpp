@@ -328,11 +328,14 @@ void TEnterMaster::Edit_EditEntryClick() {
     TDownloadNameDlg& dialog = NameDialog(this);
     dialog.Mode = TDownloadNameDlg::ModeEdit;
     dialog.Source = source_;
-    dialog.Entry = list_.GetEntry(cur);
+    const TDownloadEntry shown = list_.GetEntry(cur);
+    dialog.Entry = shown;
     dialog.Prepare();
     // Closed on the entry it was given: the list is not written again.
-    if (dialog.exec() != QDialog::Accepted || dialog.Entry == list_.GetEntry(cur)) return;
-    list_.SetEntry(cur, dialog.Entry);
+    if (dialog.exec() != QDialog::Accepted || dialog.Entry == shown) return;
+    const int at = PlaceOfEntryShown(shown, cur);
+    if (at == 0) return;
+    list_.SetEntry(at, dialog.Entry);
     list_.SetSorted(false);
     indexStale_ = true;
     LoadRows();
@@ -347,19 +350,31 @@ void TEnterMaster::Edit_DeleteEntryClick() {
     LeaveEditing();
     UpdateCommands();
     bool all = false;
+    const TDownloadEntry shown = list_.GetEntry(cur);
     if (confirmDelete_) {
         TDownloadNameDlg& dialog = NameDialog(this);
         dialog.Mode = TDownloadNameDlg::ModeDelete;
         dialog.Source = source_;
-        dialog.Entry = list_.GetEntry(cur);
+        dialog.Entry = shown;
         dialog.Prepare();
         if (dialog.exec() != QDialog::Accepted) return;
         all = dialog.AllFiles;
     }
     if (all)
         DeleteAllEntries();
-    else
-        DeleteCurrentEntry();
+    else if (const int at = PlaceOfEntryShown(shown, cur); at > 0)
+        DeleteEntryAt(at);
+}
+
+// Where the entry a dialog showed stands now: the list may have been sorted under the dialog (the
+// window is left while it shows) or replaced (a backup restored), so the row it stood on may hold
+// another entry. 0 when it is gone: nothing is then changed.
+int TEnterMaster::PlaceOfEntryShown(const TDownloadEntry& shown, int row) {
+    const int count = list_.EntryCount();
+    if (row >= 1 && row <= count && list_.GetEntry(row) == shown) return row;
+    for (int n = 1; n <= count; ++n)
+        if (list_.GetEntry(n) == shown) return n;
+    return 0;
 }
 
 // Every entry goes, from the first, until none is left or the progress box's Cancel stops it.
@@ -381,10 +396,10 @@ void TEnterMaster::DeleteAllEntries() {
 
 // The price index keeps its entry until the list is left: a deleted code would go on feeding its
 // old price into updates, so the deletion marks it stale like any other change.
-void TEnterMaster::DeleteCurrentEntry() {
-    list_.DeleteEntry(CurrentEntry());
+void TEnterMaster::DeleteEntryAt(int entry) {
+    list_.DeleteEntry(entry);
     indexStale_ = true;
-    ArrangeLayout(std::min(CurrentEntry(), GridEntryCount()));
+    ArrangeLayout(std::min(entry, GridEntryCount()));
     LoadRows();
     RefreshPortfolioWindows();
     UpdateCommands();
@@ -472,8 +487,8 @@ void TEnterMaster::SetOrder(char letter) {
 void TEnterMaster::ResortList() {
     if (list_.Order() == 'M' || list_.EntryCount() == 0) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool unscrolled = SortUnderHighlight(
-        list_.EntryCount(), [this](int& entry) { list_.SortEntries(entry); });
+    const bool unscrolled =
+        SortUnderHighlight(list_.EntryCount(), [this](int& entry) { list_.SortEntries(entry); });
     QApplication::restoreOverrideCursor();
     indexStale_ = true;
     if (unscrolled) LoadRows();

@@ -157,7 +157,8 @@ private:
     void SetOrder(char letter);
     void ResortList();
     void MoveEntry(int step);
-    void DeleteCurrentEntry();
+    void DeleteEntryAt(int entry);
+    int PlaceOfEntryShown(const TDownloadEntry& shown, int row);
     void DeleteAllEntries();
     void InsertNewEntry(const TDownloadEntry& entry);
     void MainGridEditOver(int col, int row);

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "FileRead.h"
 #include "FileUtil.h"
 #include "Folders.h"
 #include "TextCompare.h"
@@ -98,6 +99,7 @@ void ClearFileStates() {
     FileLocked.fill(false);
     for (auto* texts : {&FilePath, &FileShortName, &FileDescription, &PrevFile, &NextFile})
         texts->fill("");
+    FileRead.fill(TFileRead());
 }
 
 void SetDocumentFile(int kind, const std::string& path) {

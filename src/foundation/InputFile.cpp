@@ -217,6 +217,10 @@ void TInputFile::KeepCopy(std::string* copy) {
     if (buffer_) buffer_->KeepCopy(copy);
 }
 
+bool TInputFile::Look(struct stat& st) const {
+    return fd_ >= 0 && ::fstat(fd_, &st) == 0;
+}
+
 TInputFile::~TInputFile() {
     stream_.rdbuf(nullptr);
     if (fd_ >= 0) ::close(fd_);

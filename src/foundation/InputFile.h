@@ -82,6 +82,8 @@ public:
     // From now on every byte read from the file is also appended to the copy (which outlives
     // the reading), so that a reader's caller can later tell whether the file still holds them.
     void KeepCopy(std::string* copy);
+    // What the open file is (its device, inode, owner and mode); false when it is not open.
+    bool Look(struct stat& st) const;
 
 private:
     class TBuffer;

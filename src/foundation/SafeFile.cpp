@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <set>
+#include <string_view>
 #include <streambuf>
 #include <system_error>
 
@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "DataFileCopy.h"
+#include "FileRead.h"
 #include "InputFile.h"
 #include "SafeFileTemporaries.h"
 #include "SafeFileTrust.h"
@@ -86,6 +87,12 @@ bool SyncFolder(const std::string& folder) {
         errno = saved;
         return synced;
     });
+}
+
+// The name up to its last separator: names in one folder share it.
+std::string_view FolderPart(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return std::string_view(path).substr(0, slash == std::string::npos ? 0 : slash);
 }
 
 std::string AddSlash(const std::string& folder) {
@@ -235,6 +242,16 @@ bool CopyFile(const std::string& from, const std::string& to) {
     return ok;
 }
 
+// A rename between two names of one file changes nothing and leaves both: another run saving the
+// same file at once may have given the backup the very version this save kept. The working name
+// is then this save's to remove.
+void RemoveIfSecondName(const std::string& made, const std::string& name) {
+    struct stat left, named;
+    if (::lstat(made.c_str(), &left) == 0 && ::lstat(name.c_str(), &named) == 0 &&
+        left.st_dev == named.st_dev && left.st_ino == named.st_ino)
+        RemoveFile(made);
+}
+
 // The version kept: a second name for the same file where the file system has links, else a
 // copy.
 bool KeepVersion(const std::string& from, const std::string& to) {
@@ -335,8 +352,9 @@ private:
 
 // ---- Saving ----
 
-TSafeFileWriter::TSafeFileWriter(std::string target, TBackupChain backups, TFileAccess access)
-    : file_(std::move(target)), backups_(std::move(backups)) {
+TSafeFileWriter::TSafeFileWriter(std::string target, TBackupChain backups, TFileAccess access,
+                                 TFileRead* read)
+    : file_(std::move(target)), backups_(std::move(backups)), read_(read) {
     Start(access, nullptr);
 }
 
@@ -345,8 +363,32 @@ TSafeFileWriter::TSafeFileWriter(std::string target, unsigned sourceMode)
     Start(TFileAccess::Like, &sourceMode);
 }
 
+// The file whose mode and group the new file takes (null: none, the file-creation mask gives
+// them). Without a document's record, the file at the target where it may be taken as the
+// user's. For a document: the file at the target where it is the one the document read (however
+// many names it has now) or the user's own; else the file read, as it was read, where the save is
+// under the name it was read under; else none.
+const struct stat* TSafeFileWriter::ModelOfNewFile(bool readHere, const struct stat& st,
+                                                   bool looked, bool taken,
+                                                   struct stat& asRead) const {
+    if (!read_) return taken ? &st : nullptr;
+    if (looked && S_ISREG(st.st_mode) &&
+        ((readHere && read_->IsFile(st)) || (taken && st.st_uid == ::geteuid())))
+        return &st;
+    if (!readHere) return nullptr;
+    asRead = {};
+    asRead.st_uid = read_->Owner;
+    asRead.st_gid = read_->Group;
+    asRead.st_mode = static_cast<mode_t>(S_IFREG | (read_->Mode & 07777));
+    return &asRead;
+}
+
 void TSafeFileWriter::Start(TFileAccess access, const unsigned* sourceMode) {
     stream_ = std::make_unique<std::ostream>(nullptr);
+    // The name as the document gives it, before any link at it is followed: the document's file
+    // takes it where it is another name than the one read.
+    const bool readHere = read_ && read_->IsReadUnder(file_);
+    if (read_ && !readHere) written_.Path = file_;
     if (file_.empty() || !FollowLinks(file_, TLinkTrust::Save)) {
         Fail(errno ? errno : ENOENT);
         return;
@@ -365,7 +407,9 @@ void TSafeFileWriter::Start(TFileAccess access, const unsigned* sourceMode) {
         Fail(refused);
         return;
     }
-    fd_ = CreateWorkingFile(file_, NewFileMark, temp_, taken ? &st : nullptr, {access, sourceMode});
+    struct stat asRead;
+    const struct stat* like = ModelOfNewFile(readHere, st, looked, taken, asRead);
+    fd_ = CreateWorkingFile(file_, NewFileMark, temp_, like, {access, sourceMode});
     if (fd_ < 0) {
         Fail(errno);
         return;
@@ -373,7 +417,10 @@ void TSafeFileWriter::Start(TFileAccess access, const unsigned* sourceMode) {
     // The lock outlives the descriptor written through, until the file has taken its name.
     locks_.push_back(::fcntl(fd_, F_DUPFD_CLOEXEC, 0));
     struct stat made;
-    if (::fstat(fd_, &made) == 0) newFile_ = {made.st_dev, made.st_ino};
+    if (::fstat(fd_, &made) == 0) {
+        newFile_ = {made.st_dev, made.st_ino};
+        if (read_) written_.Remember(written_.Path, made);
+    }
     buffer_ = std::make_unique<TBuffer>(fd_, temp_, error_);
     stream_->rdbuf(buffer_.get());
 }
@@ -439,6 +486,11 @@ bool TSafeFileWriter::Commit() {
     done_ = true;
     committed_ = Finish();
     ReleaseLock();
+    // The document's file is now the new one.
+    if (committed_ && read_ && written_.Known()) {
+        if (written_.Path.empty()) written_.Path.swap(read_->Path);
+        *read_ = std::move(written_);
+    }
     return committed_;
 }
 
@@ -462,12 +514,21 @@ bool TSafeFileWriter::Finish() {
             // Where the file replaced could not be put back, the new file stands: it is saved.
             return NewFileStands();
         }
+        RemoveIfSecondName(made_[i], backups_[i]);
     }
-    std::set<std::string> folders{FolderOfName(file_)};
-    for (const std::string& backup : backups_)
-        folders.insert(FolderOfName(backup));
-    for (const std::string& folder : folders) {
-        if (!SyncFolder(folder)) {
+    return SyncFolders();
+}
+
+// Each folder the save renamed in is synced once: the target's, then any other a backup is in.
+bool TSafeFileWriter::SyncFolders() {
+    const auto name = [this](std::size_t i) -> const std::string& {
+        return i == 0 ? file_ : backups_[i - 1];
+    };
+    for (std::size_t i = 0; i <= backups_.size(); ++i) {
+        bool synced = false;
+        for (std::size_t j = 0; j < i && !synced; ++j)
+            synced = FolderPart(name(j)) == FolderPart(name(i));
+        if (!synced && !SyncFolder(FolderOfName(name(i)))) {
             Fail(errno);
             return false;
         }

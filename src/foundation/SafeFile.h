@@ -16,7 +16,11 @@
 // since; a file another account could have given the name (SafeFileTrust.h) passes on nothing.
 // Another account's file passes on no more than the user's file-creation mask gives a new file,
 // but for the group's bits where its group is one the user belongs to (a club's file stays the
-// club's); others' bits never widen. A target that is a
+// club's); others' bits never widen. A document's save knows the file the document was read from
+// (TFileRead): there the new file takes the mode and group of that file, or of a file of the
+// user's own standing at the name now, and of nothing else: a file another account put at the
+// name since passes on nothing, and a second name the file has at the moment changes nothing.
+// A target that is a
 // symbolic link stays a link and the file it names is replaced, unless another user could have
 // put the link there (it is not the user's and its folder is open to others), which is refused;
 // a folder or a read-only file at the target is refused.
@@ -35,6 +39,8 @@
 #include <utility>
 #include <vector>
 
+#include "FileRead.h"
+
 // The writers' result: 0 written, 1 failed, 2 failed because the drive is full.
 constexpr int SaveWritten = 0;
 constexpr int SaveFailed = 1;
@@ -51,8 +57,10 @@ using TBackupChain = std::vector<std::string>;
 
 class TSafeFileWriter {
 public:
+    // `read`, for a document's save: the file the document was read from or last saved as, which
+    // a commit makes the new file.
     explicit TSafeFileWriter(std::string target, TBackupChain backups = {},
-                             TFileAccess access = TFileAccess::Like);
+                             TFileAccess access = TFileAccess::Like, TFileRead* read = nullptr);
     ~TSafeFileWriter(); // abandons the new file unless committed
     TSafeFileWriter(const TSafeFileWriter&) = delete;
     TSafeFileWriter& operator=(const TSafeFileWriter&) = delete;
@@ -79,6 +87,9 @@ public:
 private:
     class TBuffer;
     void Start(TFileAccess access, const unsigned* sourceMode);
+    const struct stat* ModelOfNewFile(bool readHere, const struct stat& st, bool looked, bool taken,
+                                      struct stat& asRead) const;
+    bool SyncFolders();
     void Fail(int error);
     bool Finish();
     bool SyncAndClose();
@@ -102,6 +113,9 @@ private:
     std::vector<int> locks_;
     // The new file, as device and inode.
     std::pair<unsigned long long, unsigned long long> newFile_{0, 0};
+    // The document's file and what it becomes once the new file has taken the name.
+    TFileRead* read_ = nullptr;
+    TFileRead written_;
     struct timespec modified_ = {};
     bool keepsModified_ = false;
     int error_ = 0;

@@ -18,6 +18,7 @@
 #include "FileChoosers.h"
 #include "FileDescriptionDialog.h"
 #include "FileKinds.h"
+#include "FileRead.h"
 #include "FileUtil.h"
 #include "Folders.h"
 #include "Globals.h"
@@ -81,6 +82,8 @@ bool TGenSwitch::CreateNewFile(int kind, const std::string& name, const std::str
     ClearFileOfKind(kind);
     const size_t k = At(kind);
     SetDocumentFile(kind, AddBackslash(DataPaths[kind]) + name + "." + KindsTable.Extension[k]);
+    // A new document was read from no file: a file at its name lends it nothing.
+    FileRead[k].Forget();
     FileDescription[k] = description.substr(0, DescriptionLength);
     FileOpen[k] = true;
     FileLocked[k] = false;

@@ -13,6 +13,7 @@
 #include "DocumentSave.h"
 #include "EditKeys.h"
 #include "FileKinds.h"
+#include "FileRead.h"
 #include "FileNameEdit.h"
 #include "FileUtil.h"
 #include "Folders.h"
@@ -134,5 +135,8 @@ void TRenameFileDlg::OKBtnClick() {
         MoveBackupCopy(newPath);
     }
     SetDocumentFile(kind_, newPath);
+    // The file read is the one renamed: its saves go on taking that file's mode and group.
+    TFileRead& read = FileRead[static_cast<size_t>(kind_)];
+    if (read.IsReadUnder(oldPath_)) read.Path = newPath;
     accept();
 }

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <filesystem>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -404,6 +405,93 @@ TEST_F(DownloadListWindowTest, LeavingAnEditedListKeepsTheHighlightedRow) {
         EXPECT_EQ(Item("Edit_EditEntry")->isEnabled(), onEntry);
         EXPECT_EQ(Item("Edit_DeleteEntry")->isEnabled(), onEntry);
         window_.reset();
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Edit and Delete act on the entry their dialog shows, whatever happens to the list while it
+// shows: the window is left (an edited list is sorted then) or a backup of the list in another
+// order is restored. A long list sorted by name, an entry edited out of its order, then entries
+// edited and deleted under each; the list file is read after every step.
+TEST_F(DownloadListWindowTest, EditAndDeleteActOnTheEntryTheirDialogShows) {
+    constexpr int count = 1500;
+    constexpr std::size_t record = 83;
+    const std::string listFile = home_.Sub("down1/list.ms3");
+    std::string bytes = ListRecord("06Apr98", "F", 1.0);
+    std::vector<std::string> codes;
+    for (int i = 1; i <= count; ++i) {
+        // Names run the other way from codes: in name order the last code comes first.
+        const std::string code = "C" + std::to_string(1000 + i);
+        codes.push_back(code);
+        bytes += ListRecord(code, "Name " + std::to_string(9000 - i), i);
+    }
+    WriteFixture(listFile, bytes);
+    TEnterMaster& w = Open();
+    Item("Edit_SortName")->trigger();
+    ASSERT_EQ(ListCodes(), std::vector<std::string>(codes.rbegin(), codes.rend()));
+    Grid().GotoEntry(1);
+    WhenModal<TDownloadNameDlg>([](TDownloadNameDlg* d) {
+        d->findChild<QLineEdit*>("NameEdit")->setText("Zz renamed");
+        d->OKBtnClick();
+    });
+    w.Edit_EditEntryClick();
+    ASSERT_EQ(ListCodes().front(), "C2500") << "the edited entry waits to be sorted";
+
+    // The list file as a backup taken earlier holds it: its entries in another order.
+    const auto restoreInAnotherOrder = [&] {
+        const std::string now = ReadFixture(listFile);
+        std::string entries = now.substr(record);
+        std::rotate(entries.begin(), entries.begin() + 7 * record, entries.end());
+        const std::string backup = listFile + ".bak";
+        WriteFixture(backup, now.substr(0, record) + entries);
+        std::filesystem::rename(backup, listFile);
+    };
+    struct TCase {
+        const char* name;
+        int row;
+        bool restored;
+        bool deletes;
+    };
+    const TCase cases[] = {{"deleted as the window is left", 1, false, true},
+                           {"edited, a backup restored", 2, true, false},
+                           {"deleted, a backup restored", 3, true, true},
+                           {"deleted on the last row, a backup restored", count - 2, true, true}};
+    std::set<std::string> edited;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> before = ListCodes();
+        ASSERT_LE(c.row, static_cast<int>(before.size()));
+        Grid().GotoEntry(c.row);
+        std::string shown;
+        WhenModal<TDownloadNameDlg>([&](TDownloadNameDlg* d) {
+            shown = FromQString(d->findChild<QLineEdit*>("CodeTyped")->text());
+            Deactivate();
+            if (c.restored) restoreInAnotherOrder();
+            if (!c.deletes) d->findChild<QLineEdit*>("NameEdit")->setText("Edited");
+            d->OKBtnClick();
+        });
+        if (c.deletes)
+            w.Edit_DeleteEntryClick();
+        else
+            w.Edit_EditEntryClick();
+        ASSERT_EQ(shown, before[static_cast<std::size_t>(c.row - 1)]);
+        std::vector<std::string> now = ListCodes();
+        std::vector<std::string> named;
+        for (int n = 1; n <= static_cast<int>(now.size()); ++n)
+            if (w.List().GetName(n) == "Edited") named.push_back(w.List().GetCode(n));
+        if (c.deletes) {
+            edited.erase(shown);
+            std::erase(before, shown);
+        } else {
+            edited.insert(shown);
+        }
+        EXPECT_EQ(std::set<std::string>(named.begin(), named.end()), edited);
+        std::sort(before.begin(), before.end());
+        std::sort(now.begin(), now.end());
+        EXPECT_EQ(now, before);
     }
 }
 

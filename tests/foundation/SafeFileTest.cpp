@@ -509,6 +509,31 @@ TEST(SafeFile, AnotherRunsSweepTakesNoWorkingFileOfARunningSave) {
     }
 }
 
+// Two runs save one file at once, the second while the first is about to rename: each kept the
+// file both replace as the backup, under a working name of its own. The backup holds it, and
+// neither working name is left behind.
+TEST(SafeFile, TwoSavesOfOneFileAtOnceLeaveNoWorkingFileBesideIt) {
+    TChain chain("f");
+    TSafeFileWriter first(chain.file, {chain.backups[0]});
+    TSafeFileWriter second(chain.file, {chain.backups[0]});
+    first.Stream() << "first";
+    second.Stream() << "second";
+    bool nested = false;
+    SetSaveFault([&](TSaveStep step, const std::string& path) {
+        if (step == TSaveStep::Rename && path == chain.file && !nested) {
+            nested = true;
+            EXPECT_TRUE(second.Commit());
+        }
+        return 0;
+    });
+    EXPECT_TRUE(first.Commit());
+    SetSaveFault(nullptr);
+    EXPECT_TRUE(nested);
+    EXPECT_EQ(ReadFixture(chain.file), "first");
+    EXPECT_EQ(ReadFixture(chain.backups[0]), "v2");
+    EXPECT_EQ(FilesIn(chain.folder), (std::set<std::string>{"a.txt", "a.b1"}));
+}
+
 TEST(SafeFile, AFolderOrAReadOnlyFileAtTheTargetIsRefused) {
     TTempHome home;
     const std::string folder = home.Sub("f/x.txt");

@@ -225,6 +225,7 @@ bool TBankAccount::LoadFromFile(const std::string& path) {
     state.Saved = LowCaseText(tag) == KindsTable.Extension[KindBank];
     state.ShortName = FileNameNoExt(path);
     state.Path = path;
+    state.Read.Remember(path, in.Seen());
     return true;
 }
 
@@ -274,7 +275,7 @@ bool WriteBankFile(TLineWriter& out, const TBankAccount& bank, DiskFull diskFull
 
 int TBankAccount::SaveToFile(const std::string& path, const TBackupChain& backups) {
     if (path.empty()) return SaveFailed;
-    TSafeFileWriter file(path, backups);
+    TSafeFileWriter file(path, backups, TFileAccess::Like, &FileState().Read);
     if (!file.IsOpen()) return file.Status();
     SortBeforeSave();
     TLineWriter out(file.Stream());

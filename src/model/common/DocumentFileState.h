@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "FileRead.h"
+
 struct TDocumentFileState {
     bool Open = false;
     bool Saved = true;
@@ -16,6 +18,7 @@ struct TDocumentFileState {
     std::string Description; // at most 24 characters
     std::string Previous;
     std::string Next;
+    TFileRead Read;
 };
 
 struct TDocumentFileStateRef {
@@ -27,6 +30,8 @@ struct TDocumentFileStateRef {
     std::string& Description;
     std::string& Previous;
     std::string& Next;
+    // The file the document was read from or last saved as.
+    TFileRead& Read;
 };
 
 // The program's state of the file kind.

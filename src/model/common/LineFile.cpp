@@ -49,7 +49,7 @@ bool ReadPlainDecimal(std::string_view text, double& value) {
 
 bool TLineReader::Open(const std::string& path, std::uint64_t maxBytes) {
     pos_ = 0;
-    ok_ = ReadWholeFile(path, bytes_, maxBytes);
+    ok_ = ReadWholeFile(path, bytes_, maxBytes, &seen_);
     return ok_;
 }
 

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <utility>
 
+#include <sys/stat.h>
+
 #include "FixedText.h"
 #include "TableOrder.h"
 
@@ -27,6 +29,8 @@ public:
     // Reads only the first lines of the file, whatever its size: a look at its head (version,
     // description, totals) needs no more.
     bool OpenHead(const std::string& path, int lines);
+    // The file Open read, as the system saw it open.
+    const struct stat& Seen() const { return seen_; }
 
     bool Ok() const { return ok_; }
     void Fail() { ok_ = false; }
@@ -57,6 +61,7 @@ public:
 
 private:
     std::string bytes_;
+    struct stat seen_ = {};
     std::size_t pos_ = 0;
     bool ok_ = true;
 };

@@ -6,6 +6,7 @@
 #include "CompaniesServices.h"
 #include "DownloadListServices.h"
 #include "FileKinds.h"
+#include "FileRead.h"
 #include "FileUtil.h"
 #include "Globals.h"
 #include "Numbers.h"
@@ -75,8 +76,11 @@ bool TCompanies::LoadFromFile(const std::string& fileName) {
     if (fileName.empty() || IsOcvFile(fileName)) return false;
     if (!IsCompaniesFile(fileName)) return ReadOldCompaniesFile(fileName);
     TCompaniesImage& image = LoadImage();
-    if (!ReadCompaniesFile(fileName, image.Header, image.Results, image.Prices)) return false;
+    struct stat seen;
+    if (!ReadCompaniesFile(fileName, image.Header, image.Results, image.Prices, nullptr, &seen))
+        return false;
     TakeImage(image, fileName);
+    FileRead[KindCompanies].Remember(fileName, seen);
     RunRepairs();
     return true;
 }

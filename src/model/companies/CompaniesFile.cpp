@@ -8,6 +8,7 @@
 #include "Companies.h"
 #include "Dates.h"
 #include "FileKinds.h"
+#include "FileRead.h"
 #include "FileUtil.h"
 #include "Globals.h"
 #include "InputFile.h"
@@ -277,10 +278,11 @@ void WriteBody(std::ostream& out, const TDatePrices& prices, const TResults& res
 } // namespace
 
 bool ReadCompaniesFile(const std::string& fileName, TCompaniesFileHeader& header, TResults& results,
-                       TDatePrices& prices, std::string* copy) {
+                       TDatePrices& prices, std::string* copy, struct stat* seen) {
     results.Clear();
     TInputFile file(fileName, MaxCompaniesFileBytes);
     file.KeepCopy(copy);
+    if (seen && !file.Look(*seen)) *seen = {};
     std::istream& in = file.Stream();
     std::vector<char> bytes;
     const auto fail = [&] {
@@ -465,7 +467,7 @@ int WriteCompaniesFile(const std::string& fileName, const TBackupChain& backups)
     h.Version = KindsTable.SubVersion[KindCompanies][0];
     h.SortKey = prices.SortKey;
 
-    TSafeFileWriter file(fileName, backups);
+    TSafeFileWriter file(fileName, backups, TFileAccess::Like, &FileRead[KindCompanies]);
     if (!file.IsOpen()) return file.Status();
     Write(file.Stream(), HeaderBytes(h));
     WriteBody(file.Stream(), prices, results);

@@ -60,9 +60,11 @@ struct TCompaniesImage {
 
 // True when the whole file was read. A missing, short or damaged file (counts out of range, a
 // text longer than its field, an order entry that names no record) gives false and leaves the
-// store and the table cleared. Given a copy, every byte read is appended to it.
+// store and the table cleared. Given a copy, every byte read is appended to it; given `seen`, it
+// receives what the file read is (its device, inode, owner and mode).
 bool ReadCompaniesFile(const std::string& fileName, TCompaniesFileHeader& header, TResults& results,
-                       TDatePrices& prices, std::string* copy = nullptr);
+                       TDatePrices& prices, std::string* copy = nullptr,
+                       struct stat* seen = nullptr);
 
 // The header alone; false when the file cannot be opened, is shorter than a header or holds a
 // text longer than its field.

@@ -732,7 +732,7 @@ void AfterLoad(TPortfolio& p, const TLoadState& state, int version) {
 
 int TPortfolio::SaveToFile(const std::string& fileName, const TBackupChain& backups) {
     if (fileName.empty()) return SaveFailed;
-    TSafeFileWriter file(fileName, backups);
+    TSafeFileWriter file(fileName, backups, TFileAccess::Like, &FileState().Read);
     if (!file.IsOpen()) return file.Status();
     PrepareForSave();
     TLineWriter out(file.Stream());
@@ -794,6 +794,7 @@ bool TPortfolio::LoadFromFile(const std::string& fileName) {
     fileState.Saved = version == 7 && SavesUnderOwnName(KindPortfolio, fileName);
     fileState.ShortName = FileNameNoExt(fileName);
     fileState.Path = fileName;
+    fileState.Read.Remember(fileName, in.Seen());
     RefuseUnsafeNames(*this);
     if (GenSwitch().AutomaticMode()) return true;
     // The conversion asks its questions only once the whole file has been read, so that a
