@@ -21,12 +21,6 @@ char UnicodeToWin1252(char32_t cp) {
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
-std::string_view WithoutByteOrderMark(std::string_view bytes) {
-    if (bytes.substr(0, ByteOrderMark.size()) == ByteOrderMark)
-        bytes.remove_prefix(ByteOrderMark.size());
-    return bytes;
-}
-
 // The byte of a character in the documents' text; 0 for none. The control characters 0x80 to
 // 0x9F have no place in a document's text, and the code page leaves five of those bytes
 // unassigned.
@@ -36,11 +30,6 @@ unsigned char HeldByte(char32_t cp) {
     for (size_t i = 0; i < High.size(); ++i)
         if (High[i] == cp) return static_cast<unsigned char>(0x80 + i);
     return 0;
-}
-
-// A carriage return not followed by a line feed.
-bool EndsLineAlone(const std::string& text, size_t i) {
-    return text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n');
 }
 
 void AddCharacter(TOutsideText& out, char32_t cp, int line) {
@@ -53,9 +42,134 @@ void AddCharacter(TOutsideText& out, char32_t cp, int line) {
     out.Unheld.push_back({cp, line});
 }
 
+constexpr std::string_view Utf16LittleMark = "\xFF\xFE";
+constexpr std::string_view Utf16BigMark = "\xFE\xFF";
+
+enum class TOutsideEncoding { Win1252, Utf8, Utf16Little, Utf16Big };
+
+// How a file from outside is written, told from its mark or its lines.
+struct TOutsideForm {
+    TOutsideEncoding Encoding = TOutsideEncoding::Win1252;
+    size_t MarkBytes = 0;
+    std::vector<int> LinesNotUtf8; // of a UTF-8 text
+};
+
+// Lines are ended by a line feed, or by a carriage return alone.
+bool EndsLine(std::string_view text, size_t i) {
+    return text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'));
+}
+
+TOutsideForm FormOf(std::string_view bytes) {
+    TOutsideForm form;
+    if (bytes.substr(0, 2) == Utf16LittleMark || bytes.substr(0, 2) == Utf16BigMark) {
+        form.Encoding =
+            bytes[0] == '\xFF' ? TOutsideEncoding::Utf16Little : TOutsideEncoding::Utf16Big;
+        form.MarkBytes = 2;
+        return form;
+    }
+    const bool marked = bytes.substr(0, ByteOrderMark.size()) == ByteOrderMark;
+    form.MarkBytes = marked ? ByteOrderMark.size() : 0;
+    const std::string_view text = bytes.substr(form.MarkBytes);
+    int line = 1, linesUtf8 = 0;
+    bool lineUtf8 = false, lineNot = false;
+    const auto endLine = [&] {
+        if (lineNot) form.LinesNotUtf8.push_back(line);
+        linesUtf8 += lineUtf8 && !lineNot ? 1 : 0;
+        lineUtf8 = lineNot = false;
+        ++line;
+    };
+    for (size_t i = 0; i < text.size();) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        size_t length = 1;
+        if (b >= 0x80) {
+            char32_t cp = 0;
+            length = DecodeUtf8(text, i, cp);
+            lineUtf8 = lineUtf8 || length > 0;
+            lineNot = lineNot || length == 0;
+            length = std::max<size_t>(length, 1);
+        } else if (EndsLine(text, i)) {
+            endLine();
+        }
+        i += length;
+    }
+    endLine();
+    const auto linesNot = static_cast<int>(form.LinesNotUtf8.size());
+    if (marked || (linesUtf8 > 0 && linesUtf8 >= linesNot) || linesNot == 0)
+        form.Encoding = TOutsideEncoding::Utf8;
+    else
+        form.LinesNotUtf8.clear();
+    return form;
+}
+
+// The code points of UTF-16 text; a surrogate without its pair, or a last odd byte, is U+FFFD.
+template <class TOnCharacter>
+void ForEachUtf16(std::string_view bytes, bool little, TOnCharacter onCharacter) {
+    const auto unit = [&](size_t i) {
+        const auto first = static_cast<unsigned char>(bytes[i]);
+        const auto second = static_cast<unsigned char>(bytes[i + 1]);
+        return static_cast<char32_t>(little ? first | second << 8 : first << 8 | second);
+    };
+    for (size_t i = 0; i < bytes.size(); i += 2) {
+        if (i + 1 == bytes.size()) {
+            onCharacter(0xFFFD);
+            break;
+        }
+        char32_t cp = unit(i);
+        if (cp >= 0xD800 && cp <= 0xDBFF && i + 3 < bytes.size() && unit(i + 2) >= 0xDC00 &&
+            unit(i + 2) <= 0xDFFF) {
+            cp = 0x10000 + ((cp - 0xD800) << 10) + (unit(i + 2) - 0xDC00);
+            i += 2;
+        } else if (cp >= 0xD800 && cp <= 0xDFFF) {
+            cp = 0xFFFD;
+        }
+        onCharacter(cp);
+    }
+}
+
+// Each character of the text after its mark with the line it stands on (from 1); a carriage
+// return alone, as old spreadsheets on the Mac end lines, comes as a line feed. A line of a
+// UTF-8 text that is not UTF-8 is read as Windows-1252. Only the first mostLines lines when
+// that is above 0.
+template <class TOnCharacter>
+void ForEachOutsideCharacter(std::string_view bytes, const TOutsideForm& form,
+                             TOnCharacter onCharacter, int mostLines = 0) {
+    const auto done = [&](int line) { return mostLines > 0 && line > mostLines; };
+    bytes.remove_prefix(form.MarkBytes);
+    int line = 1;
+    const auto emit = [&](char32_t cp, bool crAlone) {
+        if (crAlone) cp = '\n';
+        onCharacter(cp, line);
+        if (cp == '\n') ++line;
+    };
+    if (form.Encoding == TOutsideEncoding::Utf16Little ||
+        form.Encoding == TOutsideEncoding::Utf16Big) {
+        std::u32string text;
+        ForEachUtf16(bytes, form.Encoding == TOutsideEncoding::Utf16Little,
+                     [&text](char32_t cp) { text += cp; });
+        for (size_t i = 0; i < text.size() && !done(line); ++i)
+            emit(text[i], text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'));
+        return;
+    }
+    const std::string_view text = bytes;
+    size_t notUtf8 = 0;
+    for (size_t i = 0; i < text.size() && !done(line);) {
+        while (notUtf8 < form.LinesNotUtf8.size() && form.LinesNotUtf8[notUtf8] < line)
+            ++notUtf8;
+        const bool utf8 =
+            form.Encoding == TOutsideEncoding::Utf8 &&
+            !(notUtf8 < form.LinesNotUtf8.size() && form.LinesNotUtf8[notUtf8] == line);
+        const auto b = static_cast<unsigned char>(text[i]);
+        char32_t cp = utf8 ? b : Win1252ToUnicode(b);
+        size_t length = 1;
+        if (utf8 && b >= 0x80) length = DecodeUtf8(text, i, cp);
+        emit(cp, EndsLine(text, i) && b == '\r');
+        i += length;
+    }
+}
+
 } // namespace
 
-size_t DecodeUtf8(const std::string& text, size_t i, char32_t& cp) {
+size_t DecodeUtf8(std::string_view text, size_t i, char32_t& cp) {
     const auto b = static_cast<unsigned char>(text[i]);
     size_t len = 0;
     if (b >= 0xC2 && b <= 0xDF) {
@@ -187,31 +301,21 @@ std::vector<char32_t> TOutsideText::UnheldOn(int line) const {
 }
 
 TOutsideText OutsideTextToWin1252(std::string_view bytes) {
-    const std::string text(WithoutByteOrderMark(bytes));
     TOutsideText out;
-    out.Utf8 = IsValidUtf8(text);
-    out.Text.reserve(text.size());
-    int line = 1;
-    for (size_t i = 0; i < text.size();) {
-        const auto b = static_cast<unsigned char>(text[i]);
-        char32_t cp = out.Utf8 ? b : Win1252ToUnicode(b);
-        size_t length = 1;
-        if (out.Utf8 && b >= 0x80) length = DecodeUtf8(text, i, cp);
-        // A carriage return alone ends a line, as old spreadsheets on the Mac write them.
-        if (EndsLineAlone(text, i)) cp = '\n';
-        AddCharacter(out, cp, line);
-        if (cp == '\n') ++line;
-        i += length;
-    }
+    const TOutsideForm form = FormOf(bytes);
+    out.Utf8 = form.Encoding == TOutsideEncoding::Utf8;
+    out.LinesNotUtf8 = form.LinesNotUtf8;
+    out.Text.reserve(bytes.size());
+    ForEachOutsideCharacter(bytes, form,
+                            [&out](char32_t cp, int line) { AddCharacter(out, cp, line); });
     return out;
 }
 
-std::string OutsideTextToUtf8(std::string_view bytes) {
-    bytes = WithoutByteOrderMark(bytes);
-    std::string text(bytes);
-    for (size_t i = 0; i < text.size(); ++i)
-        if (EndsLineAlone(text, i)) text[i] = '\n';
-    return IsValidUtf8(text) ? text : Win1252ToUtf8(text);
+std::string OutsideTextToUtf8(std::string_view bytes, int mostLines) {
+    std::string text;
+    ForEachOutsideCharacter(
+        bytes, FormOf(bytes), [&text](char32_t cp, int) { AppendUtf8(text, cp); }, mostLines);
+    return text;
 }
 
 std::string UnicodeName(char32_t codePoint) {

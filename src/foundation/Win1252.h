@@ -30,7 +30,7 @@ std::string Utf8ToWin1252(const std::string& text);
 
 // The UTF-8 character at text[i]: its length in bytes, and its code point in cp; 0 where the
 // bytes there are not one well-formed character.
-size_t DecodeUtf8(const std::string& text, size_t i, char32_t& cp);
+size_t DecodeUtf8(std::string_view text, size_t i, char32_t& cp);
 // Adds the UTF-8 bytes of a code point.
 void AppendUtf8(std::string& out, char32_t cp);
 
@@ -53,20 +53,26 @@ struct TOutsideText {
     std::string Text;
     bool Utf8 = false; // the bytes were read as UTF-8
     std::vector<TUnheldCharacter> Unheld;
+    // The lines of a UTF-8 text (from 1, in order) whose bytes are not UTF-8: they stand in
+    // the text as Windows-1252, and a reader that cannot be sure of them leaves them out.
+    std::vector<int> LinesNotUtf8;
 
     // The characters on a line that the text could not hold, in their order.
     std::vector<char32_t> UnheldOn(int line) const;
 };
 
 // The bytes of a file from outside (an import, a downloaded file) as other programs write them
-// today: a UTF-8 byte-order mark is dropped, well-formed UTF-8 is converted, anything else is
-// taken as Windows-1252 already. Control characters of the range 0x80 to 0x9F, and the bytes
-// Windows-1252 leaves unassigned, are characters the documents cannot hold.
+// today: UTF-16 where they begin with its byte-order mark (either byte order); else UTF-8 where
+// they begin with its mark or where more of their lines beyond ASCII are UTF-8 than are not
+// (each line that is not UTF-8 is listed); else Windows-1252. The mark is dropped. Control
+// characters of the range 0x80 to 0x9F, and the bytes Windows-1252 leaves unassigned, are
+// characters the documents cannot hold.
 TOutsideText OutsideTextToWin1252(std::string_view bytes);
 
 // The same bytes as UTF-8, to show a file as it was written: what the documents cannot hold
-// is shown as it stands.
-std::string OutsideTextToUtf8(std::string_view bytes);
+// is shown as it stands, and a line that is not UTF-8 in a UTF-8 file as Windows-1252. Only the
+// first mostLines lines when that is above 0.
+std::string OutsideTextToUtf8(std::string_view bytes, int mostLines = 0);
 
 // A character named for a message: "U+0141".
 std::string UnicodeName(char32_t codePoint);

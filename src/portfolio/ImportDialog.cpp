@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -20,6 +21,7 @@
 #include "FileUtil.h"
 #include "Folders.h"
 #include "Globals.h"
+#include "InputFile.h"
 #include "MessageBox.h"
 #include "Portfolio.h"
 #include "QtText.h"
@@ -178,6 +180,8 @@ void TImportPortDlg::hideEvent(QHideEvent* event) {
     for (int p = 1; p <= ImportPositions; ++p)
         itemBoxes_[static_cast<size_t>(p)]->clear();
     inputBox_->clear();
+    text_ = TOutsideText();
+    textRead_ = false;
 }
 
 void TImportPortDlg::FormActivate() {
@@ -189,6 +193,7 @@ void TImportPortDlg::FormActivate() {
     if (ImportFolder.empty()) ImportFolder = DataPaths[KindPortfolio];
     if (ImportExtension.empty()) ImportExtension = "*";
     ImportFileName.clear();
+    ReadChosenFile();
     FillFileList();
     for (int p = 1; p <= ImportPositions; ++p) {
         QComboBox* box = itemBoxes_[static_cast<size_t>(p)];
@@ -271,21 +276,68 @@ void TImportPortDlg::EnableNameBox() {
     nameBox_->setEnabled(ItemPosition(Items(), ItemName) == 0);
 }
 
+void TImportPortDlg::ReadChosenFile() {
+    text_ = TOutsideText();
+    const std::string path = ImportPath();
+    textRead_ = !path.empty() && ReadOutsideText(path, text_);
+}
+
+bool TImportPortDlg::ReadWithProgress(const std::function<void(const TImportSource&)>& read) {
+    QProgressDialog progress(QStringLiteral("Reading the import file..."), QStringLiteral("Cancel"),
+                             0, 1000, this);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(500);
+    progress.setAutoReset(false);
+    TImportSource source{textRead_ ? &text_ : nullptr};
+    source.Progress = [&progress](double done) {
+        progress.setValue(static_cast<int>(done * 1000));
+        QCoreApplication::processEvents();
+        return !progress.wasCanceled();
+    };
+    read(source);
+    if (!CurrentPortfolio.Import->Stopped) return true;
+    ForgetFile();
+    return false;
+}
+
+void TImportPortDlg::ForgetFile() {
+    ImportFileName.clear();
+    text_ = TOutsideText();
+    textRead_ = false;
+    guessed_ = TGuess::None;
+    fileBox_->blockSignals(true);
+    fileBox_->clearSelection();
+    fileBox_->blockSignals(false);
+    inputBox_->clear();
+    viewBtn_->setEnabled(false);
+    if (Mode() == ImportTransactionsMode)
+        CurrentPortfolio.ClearImportTransactions();
+    else
+        CurrentPortfolio.ClearImportDividends();
+    ShowRows();
+}
+
 void TImportPortDlg::ParseFile() {
     TPortfolio& p = CurrentPortfolio;
-    const bool transactions = Mode() == ImportTransactionsMode;
-    if (transactions)
+    if (Mode() == ImportTransactionsMode)
         p.ClearImportTransactions();
     else
         p.ClearImportDividends();
-    const std::string path = ImportPath();
-    if (!path.empty())
-        ParseImportFile(p, Mode(), path, separatorBox_->currentIndex(), nameIsSepBox_->isChecked(),
-                        Items(), guessed_ != TGuess::None);
+    if (textRead_ && !ReadWithProgress([this, &p](const TImportSource& source) {
+            ParseImportFile(p, Mode(), source, separatorBox_->currentIndex(),
+                            nameIsSepBox_->isChecked(), Items(), guessed_ != TGuess::None);
+        }))
+        return;
+    ShowRows();
+}
+
+void TImportPortDlg::ShowRows() {
+    TPortfolio& p = CurrentPortfolio;
+    const bool transactions = Mode() == ImportTransactionsMode;
     const TImportBuffers& buffers = *p.Import;
     const int rows = transactions ? buffers.TransCount : buffers.DivCount;
     importFileLines_->setText(ToQString(
-        "Import file: (" + std::to_string(path.empty() ? 0 : buffers.LinesRead) + " lines)"));
+        "Import file: (" + std::to_string(textRead_ ? buffers.LinesRead : 0) + " lines)"));
     entriesToCopy_->setText(ToQString("Entries to copy: (" + std::to_string(rows) + " " +
                                       (transactions ? "transactions" : "dividends") + ")"));
     ShowLinesLeftOut();
@@ -316,17 +368,20 @@ void TImportPortDlg::ShowLinesLeftOut() {
 }
 
 void TImportPortDlg::AutoDetect() {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const TImportLayoutChoice choice = DetectImportLayout(CurrentPortfolio, Mode(), ImportPath());
-    QApplication::restoreOverrideCursor();
+    TImportLayoutChoice choice;
+    if (!ReadWithProgress([this, &choice](const TImportSource& source) {
+            choice = DetectImportLayout(CurrentPortfolio, Mode(), source);
+        }))
+        return;
     guessed_ = choice.Clean ? TGuess::Clean : TGuess::Unclean;
     separatorBox_->setCurrentIndex(choice.Separator);
     layoutBox_->setCurrentIndex(choice.Layout);
     nameBox_->setCurrentText(choice.Layout == 0 || choice.Layout == 2
                                  ? PathToQString(FileNameNoExt(ImportFileName))
                                  : QString());
+    // The guess left the rows of the whole file under the layout found in the buffer.
     ApplyLayout();
-    ParseFile();
+    ShowRows();
     GuessPriceUnit();
 }
 
@@ -357,6 +412,7 @@ void TImportPortDlg::FocusMissing() {
 
 void TImportPortDlg::ChooseFile(const std::string& name) {
     ImportFileName = name;
+    ReadChosenFile();
     ShowInputLines();
     AutoDetect();
     viewBtn_->setEnabled(!ImportFileName.empty());

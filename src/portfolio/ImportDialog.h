@@ -7,11 +7,13 @@
 // files each row under its security.
 
 #include <array>
+#include <functional>
 #include <string>
 
 #include <QDialog>
 
 #include "ImportLayouts.h"
+#include "Win1252.h"
 
 class QCheckBox;
 class QComboBox;
@@ -60,12 +62,22 @@ private:
     void ChooseFile(const std::string& name);
     void EnableNameBox();
     void CopyRows();
+    // The chosen file read once, for every parse while it stays chosen.
+    void ReadChosenFile();
+    // Runs a reading of the whole file under a progress bar with Cancel: false, with the file
+    // no longer chosen, when the user stopped it.
+    bool ReadWithProgress(const std::function<void(const TImportSource&)>& read);
+    void ForgetFile();
+    // The rows the last reading left in the buffer, with its counts.
+    void ShowRows();
     // The lines the rows read leave out, and whether the layout found reads the file cleanly.
     void ShowLinesLeftOut();
 
     // What the last guess of the layout found, until the user chooses for themselves.
     enum class TGuess { None, Clean, Unclean };
     TGuess guessed_ = TGuess::None;
+    TOutsideText text_;
+    bool textRead_ = false;
 
     QLabel* pathLabel_;
     QListWidget* fileBox_;

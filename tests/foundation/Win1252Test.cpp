@@ -1,8 +1,10 @@
+#include <string>
 #include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "Fixtures.h"
 #include "Win1252.h"
 
 TEST(Win1252, ConvertsBothWaysIncludingTheHighBlock) {
@@ -51,6 +53,7 @@ TEST(Win1252, OutsideTextReadsAsItWasWritten) {
         std::string Text;
         bool Utf8;
         std::vector<std::pair<char32_t, int>> Unheld;
+        std::vector<int> LinesNotUtf8 = {};
     };
     const std::string win = "Caf\xE9 & Co,\xA3" "12.34,\x80" "5\r\n";
     const std::string utf8 = "Caf\xC3\xA9 & Co,\xC2\xA3" "12.34,\xE2\x82\xAC" "5\r\n";
@@ -60,17 +63,64 @@ TEST(Win1252, OutsideTextReadsAsItWasWritten) {
         {"Windows-1252", win, win, false, {}},
         {"a BOM before plain text", "\xEF\xBB\xBF!Type:Invst\n", "!Type:Invst\n", true, {}},
         {"characters outside the code page",
-         "a\n\xC5\x81" "od\xC5\xBA\n\xE2\x98\x83 \xF0\x9F\x98\x80",
-         "a\n\x81od\x81\n\x81 \x81", true,
+         "a\n\xC5\x81"
+         "od\xC5\xBA\n\xE2\x98\x83 \xF0\x9F\x98\x80",
+         "a\n\x81od\x81\n\x81 \x81",
+         true,
          {{0x141, 2}, {0x17A, 2}, {0x2603, 3}, {0x1F600, 3}}},
         {"a control character of the high block", "x\xC2\x81y", "x\x81y", true, {{0x81, 1}}},
         {"an unassigned byte of the code page", "\xE9\x8D", "\xE9\x81", false, {{0x8D, 1}}},
         {"a surrogate is no UTF-8", "\xED\xA0\x80", "\xED\xA0\x80", false, {}},
+        {"UTF-16 with its mark",
+         Utf16Fixture("Caf\xC3\xA9,\xC2\xA3"
+                      "1\r\n\xE2\x82\xAC\r2\n") +
+             std::string("\x3D\xD8\x00\xDE", 4),
+         "Caf\xE9,\xA3"
+         "1\r\n\x80\n2\n\x81",
+         false,
+         {{0x1F600, 4}}},
+        {"UTF-16 big-endian with its mark",
+         Utf16Fixture("\xC5\x81\xC3\xBC", true),
+         "\x81\xFC",
+         false,
+         {{0x141, 1}}},
+        {"UTF-16 cut within a character",
+         std::string("\xFF\xFE"
+                     "A\0\x3D\xD8"
+                     "B",
+                     7),
+         "A\x81\x81",
+         false,
+         {{0xFFFD, 1}, {0xFFFD, 1}}},
+        // One stray byte of an older program in a UTF-8 file: its line is Windows-1252 and
+        // named; the others stay UTF-8. A Windows-1252 file stays one whole.
+        {"a line of Windows-1252 in UTF-8",
+         "M\xC3\xBCller AG,\xC2\xA3"
+         "1\nM\xFCller AG,\xA3"
+         "2\r\n\xE2\x82\xAC"
+         "3\n",
+         "M\xFCller AG,\xA3"
+         "1\nM\xFCller AG,\xA3"
+         "2\r\n\x80"
+         "3\n",
+         true,
+         {},
+         {2}},
+        {"Windows-1252 with one pair that looks like UTF-8",
+         "\xA3"
+         "1\n\xA3"
+         "2\n\xC3\xA9\n",
+         "\xA3"
+         "1\n\xA3"
+         "2\n\xC3\xA9\n",
+         false,
+         {}},
     };
     for (const Case& c : cases) {
         const TOutsideText read = OutsideTextToWin1252(c.Bytes);
         EXPECT_EQ(read.Text, c.Text) << c.What;
         EXPECT_EQ(read.Utf8, c.Utf8) << c.What;
+        EXPECT_EQ(read.LinesNotUtf8, c.LinesNotUtf8) << c.What;
         std::vector<std::pair<char32_t, int>> unheld;
         for (const TUnheldCharacter& u : read.Unheld) unheld.emplace_back(u.CodePoint, u.Line);
         EXPECT_EQ(unheld, c.Unheld) << c.What;
@@ -85,6 +135,14 @@ TEST(Win1252, OutsideTextIsShownAsItWasWritten) {
     EXPECT_EQ(OutsideTextToUtf8("\xEF\xBB\xBF" "Caf\xC3\xA9 \xE2\x98\x83"),
               "Caf\xC3\xA9 \xE2\x98\x83");
     EXPECT_EQ(OutsideTextToUtf8("Caf\xE9 \xA3" "1"), "Caf\xC3\xA9 \xC2\xA3" "1");
+    EXPECT_EQ(OutsideTextToUtf8(Utf16Fixture("Caf\xC3\xA9\r") + std::string("\x3D\xD8\x00\xDE", 4)),
+              "Caf\xC3\xA9\n\xF0\x9F\x98\x80");
+    EXPECT_EQ(OutsideTextToUtf8("\xC2\xA3"
+                                "1\n\xA3"
+                                "2"),
+              "\xC2\xA3"
+              "1\n\xC2\xA3"
+              "2");
 }
 
 // File names are the file system's bytes: they become program text only where a message or a

@@ -1,6 +1,8 @@
 #include "ImportDialog.h"
 
+#include <algorithm>
 #include <functional>
+#include <sstream>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -310,5 +312,165 @@ TEST_F(ImportDialogTest, EnterInTheFileListOrADropDownImportsNothing) {
         });
         EXPECT_TRUE(ok);
         EXPECT_GT(c.Count(), 0);
+    }
+}
+
+// Files that programs write today put a field holding the separator, a quote mark or a line
+// end in quote marks: each such field is one field, without its marks, and a thousands
+// separator within it is part of the amount. A line an unquoted separator splits into more
+// fields than the file's other entries is named and never filed; a file whose every line has
+// the same field more is read as the layout reads it. What is filed is what the saved
+// portfolio holds when read back.
+TEST_F(ImportDialogTest, QuotedFieldsAreFiledWholeAndLinesSplitOtherwiseAreLeftOut) {
+    const struct {
+        const char* What;
+        int Mode;
+        std::string Bytes;
+        // Each entry read back: name, reference and amount (price or net).
+        std::vector<std::string> Filed;
+        const char* LeftOut; // what the dialog and the closing message name; "" for nothing
+    } cases[] = {
+        {"quoted transactions",
+         0,
+         "\"Alpha plc\",12/03/2021,Buy,1.50,1000,1512.50,\"Q2\"\r\n"
+         "\"Smith, Jones plc\",13/03/2021,Buy,\"1,234.56\",10,\"12,345.60\",Q3\r\n"
+         "Gamma plc,15/03/2021,Buy,1.50,1,000,1512.50,Q4\r\n"
+         "\"Delta \"\"D\"\" plc\",16/03/2021,Buy,2.00,100,200.00,\"Q5\r\nmore\"\r\n",
+         {"Alpha plc|Q2|1.5", "Smith, Jones plc|Q3|1234.56", "Delta \"D\" plc|Q5 more|2"},
+         "line 3."},
+        {"quoted dividends",
+         1,
+         "\"Smith, Jones plc\",01/06/2021,Ord,\"1,234.56\",12.34,1000,D1\n"
+         "Alpha plc,01/07/2021,Ord,1,234.56,12.34,1000,D2\n"
+         "Alpha plc,01/08/2021,Ord,34.56,3.45,1000,D3\n",
+         {"Alpha plc|D3|34.56", "Smith, Jones plc|D1|1234.56"},
+         "line 2."},
+        {"the same field more on every line",
+         0,
+         "Alpha plc,12/03/2021,Buy,1.50,1000,1512.50,R1,GBP\n"
+         "Beta plc,13/03/2021,Sell,2.00,400,795.00,R2,GBP\n",
+         {"Alpha plc|R1|1.5", "Beta plc|R2|2"},
+         ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        CurrentPortfolio.InitEmpty();
+        WriteFixture(DataPaths[KindPortfolio] + "/quoted.csv", c.Bytes);
+        if (*c.LeftOut) box.Answer({mrOk});
+        const bool ok = Run(c.Mode, [&c](TImportPortDlg& dlg) {
+            Pick(dlg, "quoted.csv");
+            EXPECT_EQ(Find<QComboBox>(dlg, "SeparatorBox")->currentText(), "Comma");
+            EXPECT_EQ(Find<QComboBox>(dlg, "LayoutBox")->currentText(), "Standard All");
+            auto* leftOut = Find<QLabel>(dlg, "LLinesLeftOut");
+            EXPECT_EQ(leftOut->isVisible(), *c.LeftOut != '\0');
+            EXPECT_TRUE(leftOut->text().contains(QString::fromLatin1(c.LeftOut)))
+                << leftOut->text().toStdString();
+            Click(Find<QPushButton>(dlg, "OKBtn"));
+        });
+        EXPECT_TRUE(ok);
+        if (*c.LeftOut) {
+            EXPECT_EQ(box.Last().Heading, "Import Incomplete");
+            EXPECT_NE(box.Last().Message.find(c.LeftOut), std::string::npos) << box.Last().Message;
+        }
+        ASSERT_EQ(0, CurrentPortfolio.SaveToFile(PortfolioPath("quoted")));
+        TPortfolio read{TPortfolio::TOwnFileState{}};
+        ASSERT_TRUE(read.LoadFromFile(PortfolioPath("quoted")));
+        std::vector<std::string> filed;
+        const auto nameOf = [&read](int security) {
+            return read.Securities->Records[static_cast<size_t>(security)].Name.Str();
+        };
+        const auto amount = [](double value) {
+            std::ostringstream text;
+            text << value;
+            return text.str();
+        };
+        if (c.Mode == 0)
+            for (int i = 1; i <= read.Transactions->Count; ++i) {
+                const TTransactionRec& t = read.Transactions->At(i);
+                filed.push_back(nameOf(t.SecurityNo) + "|" + t.Reference.Str() + "|" +
+                                amount(t.Price));
+            }
+        else
+            for (int i = 1; i <= read.Dividends->Count; ++i) {
+                const TDividendRec& d = read.Dividends->At(i);
+                filed.push_back(nameOf(d.SecurityNo) + "|" + d.Reference.Str() + "|" +
+                                amount(d.Net));
+            }
+        std::sort(filed.begin(), filed.end());
+        std::vector<std::string> expected = c.Filed;
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(filed, expected);
+        std::vector<std::string> names;
+        for (int s = 1; s <= read.Securities->Count; ++s)
+            names.push_back(nameOf(s));
+        EXPECT_EQ(std::count(names.begin(), names.end(), "Gamma plc"), 0);
+        EXPECT_EQ(std::count(names.begin(), names.end(), "\"Alpha plc\""), 0);
+    }
+}
+
+// A file written in UTF-16 (with its mark) reads as its UTF-8 twin. In a UTF-8 file, a line an
+// older program added in Windows-1252 is named and left out, and every other line is read as
+// UTF-8: nothing is filed under a garbled name.
+TEST_F(ImportDialogTest, FilesInOtherFormsReadAsWrittenAndLinesNotUtf8AreLeftOut) {
+    const std::string utf8 = "M\xC3\xBCller AG,01/06/2021,Ord,\xC2\xA3"
+                             "12.34,1.23,1000,D1\r\n"
+                             "Caf\xC3\xA9,01/08/2021,Ord,\xE2\x82\xAC"
+                             "3.00,0.30,500,D3\r\n";
+    const struct {
+        const char* What;
+        std::string Bytes;
+        std::vector<std::string> Filed;
+        const char* LeftOut;
+        const char* Lines;
+    } cases[] = {
+        {"UTF-16",
+         Utf16Fixture(utf8),
+         {"Caf\xE9|D3|3", "M\xFCller AG|D1|12.34"},
+         "",
+         "Import file: (2 lines)"},
+        {"a line of Windows-1252 in UTF-8",
+         "M\xC3\xBCller AG,01/06/2021,Ord,\xC2\xA3"
+         "12.34,1.23,1000,D1\r\n"
+         "M\xFCller AG,01/07/2021,Ord,\xA3"
+         "5.00,0,1000,D2\r\n"
+         "Caf\xC3\xA9,01/08/2021,Ord,\xE2\x82\xAC"
+         "3.00,0.30,500,D3\r\n",
+         {"Caf\xE9|D3|3", "M\xFCller AG|D1|12.34"},
+         "Lines not copied because they are not written in UTF-8 as the rest of the file is: "
+         "line 2.",
+         "Import file: (3 lines)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        CurrentPortfolio.InitEmpty();
+        WriteFixture(DataPaths[KindPortfolio] + "/forms.csv", c.Bytes);
+        if (*c.LeftOut) box.Answer({mrOk});
+        const bool ok = Run(1, [&c](TImportPortDlg& dlg) {
+            Pick(dlg, "forms.csv");
+            EXPECT_TRUE(
+                Find<QPlainTextEdit>(dlg, "InputBox")
+                    ->toPlainText()
+                    .startsWith(QString::fromUtf8("M\xC3\xBCller AG,01/06/2021,Ord,\xC2\xA3")));
+            EXPECT_EQ(Find<QComboBox>(dlg, "LayoutBox")->currentText(), "Standard All");
+            EXPECT_EQ(Find<QLabel>(dlg, "LImportFileLines")->text().toStdString(), c.Lines);
+            EXPECT_EQ(Find<QLabel>(dlg, "LLinesLeftOut")->text().toStdString(), c.LeftOut);
+            Click(Find<QPushButton>(dlg, "OKBtn"));
+        });
+        EXPECT_TRUE(ok);
+        if (*c.LeftOut) EXPECT_EQ(box.Last().Message, c.LeftOut);
+        ASSERT_EQ(0, CurrentPortfolio.SaveToFile(PortfolioPath("forms")));
+        TPortfolio read{TPortfolio::TOwnFileState{}};
+        ASSERT_TRUE(read.LoadFromFile(PortfolioPath("forms")));
+        std::vector<std::string> filed;
+        for (int i = 1; i <= read.Dividends->Count; ++i) {
+            const TDividendRec& d = read.Dividends->At(i);
+            std::ostringstream entry;
+            entry << read.Securities->Records[static_cast<size_t>(d.SecurityNo)].Name.Str() << '|'
+                  << d.Reference.Str() << '|' << d.Net;
+            filed.push_back(entry.str());
+        }
+        std::sort(filed.begin(), filed.end());
+        EXPECT_EQ(filed, c.Filed);
+        EXPECT_EQ(read.Securities->Count, 2);
     }
 }

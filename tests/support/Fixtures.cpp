@@ -25,6 +25,22 @@ void WriteLinesCrLf(const std::string& path, const std::vector<std::string>& lin
     WriteFixture(path, bytes);
 }
 
+std::string Utf16Fixture(const std::string& utf8, bool bigEndian) {
+    std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (size_t i = 0; i < utf8.size();) {
+        const auto b = static_cast<unsigned char>(utf8[i]);
+        const size_t length = b < 0x80 ? 1 : (b < 0xE0 ? 2 : 3);
+        unsigned unit = length == 1 ? b : (b & (length == 2 ? 0x1Fu : 0x0Fu));
+        for (size_t k = 1; k < length && i + k < utf8.size(); ++k)
+            unit = unit << 6 | (static_cast<unsigned char>(utf8[i + k]) & 0x3Fu);
+        const char high = static_cast<char>(unit >> 8), low = static_cast<char>(unit & 0xFF);
+        bytes += bigEndian ? high : low;
+        bytes += bigEndian ? low : high;
+        i += length;
+    }
+    return bytes;
+}
+
 std::string ReadFixture(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());

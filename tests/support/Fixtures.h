@@ -14,6 +14,9 @@ std::string ReadFixture(const std::string& path);
 // The file's lines with CR LF or LF removed.
 std::vector<std::string> ReadLines(const std::string& path);
 bool FixtureExists(const std::string& path);
+// UTF-8 text of characters below U+10000 as a file written in UTF-16 holds it: its mark, then
+// each character in the byte order asked for.
+std::string Utf16Fixture(const std::string& utf8, bool bigEndian = false);
 
 // A record of a download list file (83 bytes): code, name, close, open, high, low and volume.
 // The header record holds the list date as its code and the order letter as its name.

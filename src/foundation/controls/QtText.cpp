@@ -15,7 +15,8 @@ QStringList OutsideFileLines(const std::string& path, int most) {
     std::string bytes;
     if (most <= 0 || !ReadWholeFile(path, bytes, MaxImportFileBytes)) return {};
     QStringList lines;
-    const QString text = QString::fromStdString(OutsideTextToUtf8(bytes));
+    // Only the lines shown are converted: an import file may have a million.
+    const QString text = QString::fromStdString(OutsideTextToUtf8(bytes, most));
     for (qsizetype start = 0; start < text.size() && lines.size() < most;) {
         qsizetype end = text.indexOf(QLatin1Char('\n'), start);
         if (end < 0) end = text.size();

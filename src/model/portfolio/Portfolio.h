@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -41,6 +42,12 @@ struct TImportBuffers {
     // Lines that read, but with a field that does not read as its item (a name that is a
     // number, a date or a type word; a tax above the net): the layout is not the file's.
     std::vector<int32_t> LinesDoubtful;
+    // Lines whose fields are not those of the file's other entries (more or fewer of them, or a
+    // quote mark never closed): read, their figures would stand in the wrong places.
+    std::vector<int32_t> LinesSplitWrong;
+    // Lines of a UTF-8 file that are not UTF-8: what their characters are is not known. They
+    // are left out whatever the layout, so they do not count against one.
+    std::vector<int32_t> LinesNotUtf8;
     // The characters that left the lines of their names or references out: a Portfolio file
     // cannot hold them.
     std::vector<TUnheldCharacter> Unheld;
@@ -51,6 +58,18 @@ struct TImportBuffers {
     // How many of the lines left out as not reading hold a number or a date: none when every
     // entry of the file read (lines of column titles hold neither).
     int32_t EntriesLeftOut = 0;
+    // The reading was stopped before the end of the file.
+    bool Stopped = false;
+};
+
+// An import file read once (ReadOutsideText), and how much of it a parser reads: the records
+// that begin on its first MostLines lines (0 for all). Progress, when given, is told now and
+// then how much of the reading is done (0 to 1); its false stops the reading, and the buffers
+// then say Stopped.
+struct TImportSource {
+    const TOutsideText* Text = nullptr;
+    int MostLines = 0;
+    std::function<bool(double)> Progress;
 };
 
 // Keys of the transactions' orders.
@@ -150,6 +169,14 @@ public:
                             int number2Pos, int numberPos, int pricePos, int typePos, int datePos,
                             int namePos, bool layoutGuessed = true);
     void ImportDividends(const std::string& fileName, int separatorKind, bool nameOnSeparateLines,
+                         int refPos, int heldPos, int grossPos, int taxPos, int netPos, int kindPos,
+                         int datePos, int namePos, bool layoutGuessed = true);
+    // The same of a file read once.
+    void ImportTransactions(const TImportSource& source, int separatorKind,
+                            bool nameOnSeparateLines, int refPos, int cost2Pos, int costPos,
+                            int number2Pos, int numberPos, int pricePos, int typePos, int datePos,
+                            int namePos, bool layoutGuessed = true);
+    void ImportDividends(const TImportSource& source, int separatorKind, bool nameOnSeparateLines,
                          int refPos, int heldPos, int grossPos, int taxPos, int netPos, int kindPos,
                          int datePos, int namePos, bool layoutGuessed = true);
 

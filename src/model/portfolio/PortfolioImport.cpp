@@ -1,13 +1,14 @@
-// The parsers of the transaction and dividend import files: plain text, one entry a line,
-// fields split by one separator character without quoting. Each parser reads the whole file
-// into the portfolio's import buffer, from which the import dialog copies the chosen rows; the
-// buffer's rows are shown as lines of text under their headings.
+// The parsers of the transaction and dividend import files: plain text, one entry a record
+// (a line, or more where a quoted field runs on), fields split by one separator character. Each
+// parser reads the whole file into the portfolio's import buffer, from which the import dialog
+// copies the chosen rows; the buffer's rows are shown as lines of text under their headings.
 
 #include <algorithm>
 #include <cmath>
 #include <string_view>
 
 #include "Dates.h"
+#include "DelimitedRecords.h"
 #include "InputFile.h"
 #include "Numbers.h"
 #include "Portfolio.h"
@@ -21,24 +22,6 @@ constexpr double Tiny = 0.000001;
 
 char SeparatorOf(int kind) {
     return kind == 1 ? ',' : (kind == 2 ? '\t' : ' ');
-}
-
-// The file as the documents' text (read as UTF-8 where it is UTF-8), split into lines: lines
-// end with a line feed, and carriage returns anywhere in a line are dropped.
-bool ReadImportLines(const std::string& fileName, std::vector<std::string>& lines,
-                     TOutsideText& text) {
-    if (fileName.empty() || !ReadOutsideText(fileName, text)) return false;
-    std::string line;
-    for (char c : text.Text) {
-        if (c == '\n') {
-            lines.push_back(line);
-            line.clear();
-        } else if (c != '\r') {
-            line += c;
-        }
-    }
-    if (!line.empty()) lines.push_back(line);
-    return true;
 }
 
 // Removes the pound, dollar and euro signs of Windows-1252: of an amount, never of a name or a
@@ -61,22 +44,27 @@ bool ReadsAsDate(const std::string& field) {
     return !date.empty() && TextToDay(date) > 0;
 }
 
+bool HasDigit(const std::string& text) {
+    return std::any_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 class TFields {
 public:
-    TFields(const std::string& line, char separator) {
-        std::string field;
-        for (char c : line) {
-            if (c == separator) {
-                fields_.push_back(field);
-                field.clear();
-            } else {
-                field += c;
-            }
-        }
-        fields_.push_back(field);
+    explicit TFields(std::vector<std::string>& fields) {
+        fields_.swap(fields);
+        // Separators after the last field (a spreadsheet's empty columns) end no field of it.
+        count_ = static_cast<int>(fields_.size());
+        while (count_ > 0 && fields_[static_cast<size_t>(count_ - 1)].empty())
+            --count_;
         while (fields_.size() < MinFields)
             fields_.emplace_back();
     }
+
+    // How many fields the line has up to its last that is not empty.
+    int Count() const { return count_; }
+
+    // True when a field holds a figure: a line of an entry, or one meant as one.
+    bool HoldsDigit() const { return std::any_of(fields_.begin(), fields_.end(), HasDigit); }
 
     // True when every field is empty or blank: a line that holds no entry.
     bool Blank() const {
@@ -102,6 +90,7 @@ public:
 
 private:
     std::vector<std::string> fields_;
+    int count_ = 0;
 };
 
 // With the name on lines of its own, a line whose first field is filled and whose fields 2 to
@@ -207,55 +196,135 @@ bool HoldsNoName(const std::string& field, bool dividends) {
            (ReadsAsNumber(field) || ReadsAsDate(field) || IsEntryWord(field, dividends));
 }
 
-bool HasDigit(const std::string& text) {
-    return std::any_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
 bool HoldsUnheld(const std::string& text) {
     return text.find(UnheldMark) != std::string::npos;
 }
 
 // How a line reads.
-enum class TRowVerdict { Reads, Unread, Doubtful, Unheld };
+enum class TRowVerdict { Reads, Unread, Doubtful, Unheld, SplitWrong, NotUtf8 };
+
+// A record of the file as the parsers see it.
+struct TImportRecord {
+    int Line = 0; // its first line
+    int LastLine = 0;
+    // Its fields are not those of the file's other entries: more or fewer of them (a separator
+    // within a field not put in quotes), or a quote mark never closed. A row that reads then
+    // reads wrong: it is left out, where one that does not read is named as not reading.
+    bool SplitWrong = false;
+    // A line of it is not UTF-8 where the rest of the file is.
+    bool NotUtf8 = false;
+};
 
 // What a line gave, for the buffer.
 struct TImportLine {
     int Number = 0;
+    int LastLine = 0;
     bool HoldsData = false;
     // The characters a Portfolio file cannot hold of the line and of the line of its name.
     std::vector<char32_t> Unheld;
 };
 
-// Every line of the file, with its number from 1 counted in LinesRead; none when the file does
-// not read.
-template <class TOnLine>
-void ForEachImportLine(const std::string& fileName, TImportBuffers& buffers, TOnLine onLine) {
-    std::vector<std::string> lines;
-    TOutsideText text;
-    if (!ReadImportLines(fileName, lines, text)) return;
-    buffers.LinesRead = 0;
-    for (const std::string& line : lines)
-        onLine(line, ++buffers.LinesRead, text);
+// How often a reading tells its progress, in records: often enough for a Cancel to stop it
+// within a blink, seldom enough to cost nothing.
+constexpr int ProgressRecords = 4096;
+
+// The records of the source a parser reads, each passed to onRecord; false when the source's
+// progress stopped the reading.
+template <class TOnRecord>
+bool ForEachSourceRecord(const TImportSource& source, char separator, int pass,
+                         TOnRecord onRecord) {
+    const std::string& text = source.Text->Text;
+    TDelimitedReader reader(text, separator);
+    TDelimitedRecord record;
+    for (int n = 1; reader.Next(record); ++n) {
+        if (source.MostLines > 0 && record.FirstLine > source.MostLines) break;
+        onRecord(record, reader.Lines());
+        if (source.Progress && n % ProgressRecords == 0 &&
+            !source.Progress((pass + static_cast<double>(reader.Position()) /
+                                         static_cast<double>(std::max<size_t>(text.size(), 1))) /
+                             2))
+            return false;
+    }
+    return true;
 }
 
-// The characters a Portfolio file cannot hold on the line and on the line its name came from.
-std::vector<char32_t> UnheldOfLines(const TOutsideText& text, int line, int nameLine) {
-    std::vector<char32_t> characters = text.UnheldOn(line);
-    if (nameLine != line) {
-        const std::vector<char32_t> more = text.UnheldOn(nameLine);
-        characters.insert(characters.begin(), more.begin(), more.end());
+// The number of fields of the file's entries: the count most of its lines with a figure have,
+// the first met of the most common. Blank lines and lines that name the security of the lines
+// after them are no entries. -1 when the reading was stopped.
+int UsualFieldCount(const TImportSource& source, char separator, const TNameTracker& names) {
+    std::vector<int> seen; // by count, how many lines have it
+    std::vector<int> order;
+    const bool read = ForEachSourceRecord(source, separator, 0, [&](TDelimitedRecord& record, int) {
+        const TFields f(record.Fields);
+        if (f.Blank() || names.Heading(f) || !f.HoldsDigit()) return;
+        const auto count = static_cast<size_t>(f.Count());
+        if (count >= seen.size()) seen.resize(count + 1);
+        if (seen[count]++ == 0) order.push_back(f.Count());
+    });
+    if (!read) return -1;
+    int usual = 0;
+    for (int count : order)
+        if (usual == 0 || seen[static_cast<size_t>(count)] > seen[static_cast<size_t>(usual)])
+            usual = count;
+    return usual;
+}
+
+// True when a line from the first to the last is not UTF-8 in a UTF-8 file.
+bool NotUtf8Within(const TOutsideText& text, int first, int last) {
+    const auto line = std::lower_bound(text.LinesNotUtf8.begin(), text.LinesNotUtf8.end(), first);
+    return line != text.LinesNotUtf8.end() && *line <= last;
+}
+
+// Every record of the source, with the lines read counted in LinesRead; none when there is no
+// text.
+template <class TOnRecord>
+void ForEachImportRecord(const TImportSource& source, int separatorKind, const TNameTracker& names,
+                         TImportBuffers& buffers, TOnRecord onRecord) {
+    if (source.Text == nullptr) return;
+    const TOutsideText& text = *source.Text;
+    const char separator = SeparatorOf(separatorKind);
+    const int usual = UsualFieldCount(source, separator, names);
+    int lines = 0;
+    const bool read =
+        usual >= 0 &&
+        ForEachSourceRecord(source, separator, 1, [&](TDelimitedRecord& record, int linesRead) {
+            const bool quoteNeverClosed = record.QuoteNeverClosed;
+            const TFields f(record.Fields);
+            TImportRecord r{record.FirstLine, record.LastLine};
+            r.SplitWrong = !f.Blank() && !names.Heading(f) &&
+                           (quoteNeverClosed || (f.HoldsDigit() && f.Count() != usual));
+            r.NotUtf8 =
+                NotUtf8Within(text, record.FirstLine, record.LastLine) ||
+                (names.NameByPlace() && NotUtf8Within(text, names.NameLine(0), names.NameLine(0)));
+            onRecord(f, r, text);
+            lines = linesRead;
+        });
+    buffers.LinesRead = lines;
+    buffers.Stopped = !read;
+}
+
+// The characters a Portfolio file cannot hold on the lines of the record and on the line its
+// name came from.
+std::vector<char32_t> UnheldOfLines(const TOutsideText& text, const TImportRecord& record,
+                                    int nameLine) {
+    std::vector<char32_t> characters;
+    if (nameLine < record.Line) characters = text.UnheldOn(nameLine);
+    for (int line = record.Line; line <= record.LastLine; ++line) {
+        const std::vector<char32_t> more = text.UnheldOn(line);
+        characters.insert(characters.end(), more.begin(), more.end());
     }
     return characters;
 }
 
 // What the buffer needs to know of a line, looked for only where it is needed.
 TImportLine LineRead(const TFields& f, TRowVerdict verdict, const TOutsideText& text,
-                     int lineNumber, const TNameTracker& names) {
+                     const TImportRecord& record, const TNameTracker& names) {
     TImportLine line;
-    line.Number = lineNumber;
+    line.Number = record.Line;
+    line.LastLine = record.LastLine;
     if (verdict == TRowVerdict::Unread) line.HoldsData = f.HoldsData();
     if (verdict == TRowVerdict::Unheld)
-        line.Unheld = UnheldOfLines(text, lineNumber, names.NameLine(lineNumber));
+        line.Unheld = UnheldOfLines(text, record, names.NameLine(record.Line));
     return line;
 }
 
@@ -275,6 +344,15 @@ bool KeepImportRow(TImportBuffers& buffers, TTable& table, int32_t& count, const
     case TRowVerdict::Unheld:
         for (char32_t c : line.Unheld)
             buffers.Unheld.push_back({c, line.Number});
+        return false;
+    case TRowVerdict::SplitWrong:
+        for (int n = line.Number; n <= line.LastLine; ++n)
+            buffers.LinesSplitWrong.push_back(n);
+        ++buffers.EntriesLeftOut;
+        return false;
+    case TRowVerdict::NotUtf8:
+        for (int n = line.Number; n <= line.LastLine; ++n)
+            buffers.LinesNotUtf8.push_back(n);
         return false;
     case TRowVerdict::Reads:
         break;
@@ -299,11 +377,14 @@ void ClearImportRows(TImportBuffers& import, TTable& table, int32_t& count,
     import.RowLines.clear();
     import.LinesLeftOut.clear();
     import.LinesDoubtful.clear();
+    import.LinesSplitWrong.clear();
+    import.LinesNotUtf8.clear();
     import.Unheld.clear();
     import.OverLimit = 0;
     import.FirstOverLimit = 0;
     import.LastOverLimit = 0;
     import.EntriesLeftOut = 0;
+    import.Stopped = false;
 }
 
 } // namespace
@@ -312,47 +393,74 @@ void TPortfolio::ImportTransactions(const std::string& fileName, int separatorKi
                                     bool nameOnSeparateLines, int refPos, int cost2Pos, int costPos,
                                     int number2Pos, int numberPos, int pricePos, int typePos,
                                     int datePos, int namePos, bool layoutGuessed) {
+    TOutsideText text;
+    const bool read = !fileName.empty() && ReadOutsideText(fileName, text);
+    ImportTransactions(TImportSource{read ? &text : nullptr}, separatorKind, nameOnSeparateLines,
+                       refPos, cost2Pos, costPos, number2Pos, numberPos, pricePos, typePos, datePos,
+                       namePos, layoutGuessed);
+}
+
+void TPortfolio::ImportTransactions(const TImportSource& source, int separatorKind,
+                                    bool nameOnSeparateLines, int refPos, int cost2Pos, int costPos,
+                                    int number2Pos, int numberPos, int pricePos, int typePos,
+                                    int datePos, int namePos, bool layoutGuessed) {
     ClearImportTransactions();
     if (datePos < 1 || typePos < 1 || pricePos < 1 || numberPos < 1 || costPos < 1) return;
     TImportBuffers& buffers = *Import;
     TNameTracker names(nameOnSeparateLines, namePos);
-    ForEachImportLine(fileName, buffers, [&](const std::string& line, int lineNumber,
-                                             const TOutsideText& text) {
-        const TFields f(line, SeparatorOf(separatorKind));
-        TTransactionRec rec;
-        const std::string name = names.NameOf(f, lineNumber);
-        rec.OldName = name;
-        if (f.Blank() || names.Heading(f)) return;
-        const std::string date = FieldDate(f.At(datePos));
-        rec.DateText = date;
-        rec.DateValue = TextToDay(rec.DateText);
-        bool numberOk = false;
-        const double number = TextToNumber(WithoutCurrencySigns(f.At(numberPos)), numberOk);
-        rec.TypeLetter = TransactionTypeOf(f.At(typePos), number);
-        bool priceOk = false;
-        rec.Price = FieldNumber(f.At(pricePos), priceOk);
-        rec.Shares = NumberWithFallback(f, numberPos, number2Pos, numberOk);
-        bool costOk = false;
-        rec.Cost = NumberWithFallback(f, costPos, cost2Pos, costOk);
-        const std::string reference = refPos > 0 ? f.At(refPos) : std::string();
-        rec.Reference = reference;
-        // A row that does not read is no entry: it is left out and named, never stored as a
-        // purchase of nothing. Nor is a row whose name is no name, or cannot be held.
-        TRowVerdict verdict = TRowVerdict::Reads;
-        if (date.empty() || !priceOk || !numberOk || !costOk)
-            verdict = TRowVerdict::Unread;
-        else if (HoldsUnheld(name) || HoldsUnheld(reference))
-            verdict = TRowVerdict::Unheld;
-        else if (layoutGuessed && !names.NameByPlace() && HoldsNoName(name, false))
-            verdict = TRowVerdict::Doubtful;
-        const TImportLine read = LineRead(f, verdict, text, lineNumber, names);
-        if (KeepImportRow(buffers, buffers.Transactions, buffers.TransCount, rec, verdict, read) &&
-            rec.TypeLetter != '?')
-            ++buffers.Accepted;
-    });
+    ForEachImportRecord(
+        source, separatorKind, names, buffers,
+        [&](const TFields& f, const TImportRecord& record, const TOutsideText& text) {
+            TTransactionRec rec;
+            const std::string name = names.NameOf(f, record.Line);
+            rec.OldName = name;
+            if (f.Blank() || names.Heading(f)) return;
+            const std::string date = FieldDate(f.At(datePos));
+            rec.DateText = date;
+            rec.DateValue = TextToDay(rec.DateText);
+            bool numberOk = false;
+            const double number = TextToNumber(WithoutCurrencySigns(f.At(numberPos)), numberOk);
+            rec.TypeLetter = TransactionTypeOf(f.At(typePos), number);
+            bool priceOk = false;
+            rec.Price = FieldNumber(f.At(pricePos), priceOk);
+            rec.Shares = NumberWithFallback(f, numberPos, number2Pos, numberOk);
+            bool costOk = false;
+            rec.Cost = NumberWithFallback(f, costPos, cost2Pos, costOk);
+            const std::string reference = refPos > 0 ? f.At(refPos) : std::string();
+            rec.Reference = reference;
+            // A row that does not read is no entry: it is left out and named, never stored as a
+            // purchase of nothing. Nor is a row whose name is no name, or cannot be held.
+            TRowVerdict verdict = TRowVerdict::Reads;
+            if (record.NotUtf8)
+                verdict = TRowVerdict::NotUtf8;
+            else if (date.empty() || !priceOk || !numberOk || !costOk)
+                verdict = TRowVerdict::Unread;
+            else if (record.SplitWrong)
+                verdict = TRowVerdict::SplitWrong;
+            else if (HoldsUnheld(name) || HoldsUnheld(reference))
+                verdict = TRowVerdict::Unheld;
+            else if (layoutGuessed && !names.NameByPlace() && HoldsNoName(name, false))
+                verdict = TRowVerdict::Doubtful;
+            const TImportLine read = LineRead(f, verdict, text, record, names);
+            if (KeepImportRow(buffers, buffers.Transactions, buffers.TransCount, rec, verdict,
+                              read) &&
+                rec.TypeLetter != '?')
+                ++buffers.Accepted;
+        });
 }
 
 void TPortfolio::ImportDividends(const std::string& fileName, int separatorKind,
+                                 bool nameOnSeparateLines, int refPos, int heldPos, int grossPos,
+                                 int taxPos, int netPos, int kindPos, int datePos, int namePos,
+                                 bool layoutGuessed) {
+    TOutsideText text;
+    const bool read = !fileName.empty() && ReadOutsideText(fileName, text);
+    ImportDividends(TImportSource{read ? &text : nullptr}, separatorKind, nameOnSeparateLines,
+                    refPos, heldPos, grossPos, taxPos, netPos, kindPos, datePos, namePos,
+                    layoutGuessed);
+}
+
+void TPortfolio::ImportDividends(const TImportSource& source, int separatorKind,
                                  bool nameOnSeparateLines, int refPos, int heldPos, int grossPos,
                                  int taxPos, int netPos, int kindPos, int datePos, int namePos,
                                  bool layoutGuessed) {
@@ -360,65 +468,68 @@ void TPortfolio::ImportDividends(const std::string& fileName, int separatorKind,
     if (datePos < 1 || netPos + taxPos + grossPos < 1) return;
     TImportBuffers& buffers = *Import;
     TNameTracker names(nameOnSeparateLines, namePos);
-    ForEachImportLine(fileName, buffers, [&](const std::string& line, int lineNumber,
-                                             const TOutsideText& text) {
-        const TFields f(line, SeparatorOf(separatorKind));
-        TDividendRec rec;
-        const std::string name = names.NameOf(f, lineNumber);
-        rec.ImportedName = name;
-        if (f.Blank() || names.Heading(f)) return;
-        // An amount left empty is none; one that is not a number makes the row unreadable.
-        bool numbersRead = true, anyAmount = false;
-        const auto numberAt = [&](int position, bool amount) {
-            const std::string field =
-                position < 1 ? std::string() : WithoutCurrencySigns(f.At(position));
-            if (TrimBlanks(field).empty()) return 0.0;
-            bool ok = false;
-            const double value = TextToNumber(field, ok);
-            numbersRead = numbersRead && ok;
-            anyAmount = anyAmount || amount;
-            return value;
-        };
-        const std::string date = FieldDate(f.At(datePos));
-        rec.DateText = date;
-        rec.DateValue = TextToDay(rec.DateText);
-        bool foreign = false;
-        if (kindPos > 0) rec.Kind = DividendKindOf(f.At(kindPos), foreign);
-        double net = numberAt(netPos, true);
-        double tax = numberAt(taxPos, true);
-        const double gross = numberAt(grossPos, true);
-        if (gross > Tiny) {
-            if (net < Tiny) net = gross - tax;
-            if (tax < Tiny) tax = gross - net;
-        }
-        // Tax is a part of a dividend, never most of it: figures that say otherwise were read
-        // from the wrong fields.
-        const bool amountsFit = net >= -Tiny && tax >= -Tiny && tax <= net + Tiny;
-        if (foreign) {
-            rec.FidNet = net;
-            rec.FidTax = tax;
-            net = 0;
-            tax = 0;
-        }
-        rec.Net = net;
-        rec.TaxCredit = tax;
-        rec.NumberHeld = numberAt(heldPos, false);
-        const std::string reference = refPos > 0 ? f.At(refPos) : std::string();
-        rec.Reference = reference;
-        TRowVerdict verdict = TRowVerdict::Reads;
-        if (date.empty() || !numbersRead || !anyAmount)
-            verdict = TRowVerdict::Unread;
-        else if (HoldsUnheld(name) || HoldsUnheld(reference))
-            verdict = TRowVerdict::Unheld;
-        else if (layoutGuessed &&
-                 (!amountsFit || (kindPos > 0 && HasDigit(f.At(kindPos))) ||
-                  (!names.NameByPlace() && HoldsNoName(name, true))))
-            verdict = TRowVerdict::Doubtful;
-        const TImportLine read = LineRead(f, verdict, text, lineNumber, names);
-        if (KeepImportRow(buffers, buffers.Dividends, buffers.DivCount, rec, verdict, read) &&
-            (rec.Net > Tiny || rec.FidNet > Tiny))
-            ++buffers.Accepted;
-    });
+    ForEachImportRecord(
+        source, separatorKind, names, buffers,
+        [&](const TFields& f, const TImportRecord& record, const TOutsideText& text) {
+            TDividendRec rec;
+            const std::string name = names.NameOf(f, record.Line);
+            rec.ImportedName = name;
+            if (f.Blank() || names.Heading(f)) return;
+            // An amount left empty is none; one that is not a number makes the row unreadable.
+            bool numbersRead = true, anyAmount = false;
+            const auto numberAt = [&](int position, bool amount) {
+                const std::string field =
+                    position < 1 ? std::string() : WithoutCurrencySigns(f.At(position));
+                if (TrimBlanks(field).empty()) return 0.0;
+                bool ok = false;
+                const double value = TextToNumber(field, ok);
+                numbersRead = numbersRead && ok;
+                anyAmount = anyAmount || amount;
+                return value;
+            };
+            const std::string date = FieldDate(f.At(datePos));
+            rec.DateText = date;
+            rec.DateValue = TextToDay(rec.DateText);
+            bool foreign = false;
+            if (kindPos > 0) rec.Kind = DividendKindOf(f.At(kindPos), foreign);
+            double net = numberAt(netPos, true);
+            double tax = numberAt(taxPos, true);
+            const double gross = numberAt(grossPos, true);
+            if (gross > Tiny) {
+                if (net < Tiny) net = gross - tax;
+                if (tax < Tiny) tax = gross - net;
+            }
+            // Tax is a part of a dividend, never most of it: figures that say otherwise were read
+            // from the wrong fields.
+            const bool amountsFit = net >= -Tiny && tax >= -Tiny && tax <= net + Tiny;
+            if (foreign) {
+                rec.FidNet = net;
+                rec.FidTax = tax;
+                net = 0;
+                tax = 0;
+            }
+            rec.Net = net;
+            rec.TaxCredit = tax;
+            rec.NumberHeld = numberAt(heldPos, false);
+            const std::string reference = refPos > 0 ? f.At(refPos) : std::string();
+            rec.Reference = reference;
+            TRowVerdict verdict = TRowVerdict::Reads;
+            if (record.NotUtf8)
+                verdict = TRowVerdict::NotUtf8;
+            else if (date.empty() || !numbersRead || !anyAmount)
+                verdict = TRowVerdict::Unread;
+            else if (record.SplitWrong)
+                verdict = TRowVerdict::SplitWrong;
+            else if (HoldsUnheld(name) || HoldsUnheld(reference))
+                verdict = TRowVerdict::Unheld;
+            else if (layoutGuessed && (!amountsFit || (kindPos > 0 && HasDigit(f.At(kindPos))) ||
+                                       (!names.NameByPlace() && HoldsNoName(name, true))))
+                verdict = TRowVerdict::Doubtful;
+            const TImportLine read = LineRead(f, verdict, text, record, names);
+            if (KeepImportRow(buffers, buffers.Dividends, buffers.DivCount, rec, verdict, read) &&
+                (rec.Net > Tiny || rec.FidNet > Tiny))
+                ++buffers.Accepted;
+        });
 }
 
 // ---- The import buffer ----

@@ -312,6 +312,7 @@ bool TPortfolio::ImportQif(const std::string& fileName) {
     bool active = false;
     bool otherAccount = false;
     bool anySection = false;
+    bool anyLine = false;
     int lineNumber = 0;
     for (size_t start = 0; start < text.Text.size();) {
         size_t end = text.Text.find('\n', start);
@@ -325,6 +326,7 @@ bool TPortfolio::ImportQif(const std::string& fileName) {
             return false;
         }
         if (line.empty()) continue;
+        anyLine = true;
         const char code = line[0];
         const std::string value = line.substr(1);
         if (code == '!') {
@@ -342,8 +344,9 @@ bool TPortfolio::ImportQif(const std::string& fileName) {
                     rec.Unheld.push_back({c, lineNumber});
         }
     }
-    // A file without a single section of a QIF file is another kind of file.
-    if (!anySection) {
+    // A file without a single section of a QIF file is another kind of file; an empty one is an
+    // empty portfolio.
+    if (!anySection && anyLine) {
         ReportDamaged(fileName, "is not a QIF file: it has no \"!Type:\" section");
         return false;
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "InputFile.h"
 #include "LineNumbers.h"
 #include "Portfolio.h"
 #include "PortfolioLimits.h"
@@ -172,13 +173,21 @@ int SecondItemPosition(const TImportItems& items, int item) {
 
 void ParseImportFile(TPortfolio& portfolio, int mode, const std::string& path, int separator,
                      bool nameOnSeparateLines, const TImportItems& items, bool layoutGuessed) {
+    TOutsideText text;
+    const bool read = !path.empty() && ReadOutsideText(path, text);
+    ParseImportFile(portfolio, mode, TImportSource{read ? &text : nullptr}, separator,
+                    nameOnSeparateLines, items, layoutGuessed);
+}
+
+void ParseImportFile(TPortfolio& portfolio, int mode, const TImportSource& source, int separator,
+                     bool nameOnSeparateLines, const TImportItems& items, bool layoutGuessed) {
     const auto at = [&items](int item) { return ItemPosition(items, item); };
     if (mode == ImportDividendsMode)
-        portfolio.ImportDividends(path, separator, nameOnSeparateLines, at(ItemDiviRef),
+        portfolio.ImportDividends(source, separator, nameOnSeparateLines, at(ItemDiviRef),
                                   at(ItemHeld), at(ItemGross), at(ItemTax), at(ItemNet),
                                   at(ItemType), at(ItemDate), at(ItemName), layoutGuessed);
     else
-        portfolio.ImportTransactions(path, separator, nameOnSeparateLines, at(ItemTransRef),
+        portfolio.ImportTransactions(source, separator, nameOnSeparateLines, at(ItemTransRef),
                                      SecondItemPosition(items, ItemTotal), at(ItemTotal),
                                      SecondItemPosition(items, ItemNumber), at(ItemNumber),
                                      at(ItemPrice), at(ItemType), at(ItemDate), at(ItemName),
@@ -186,13 +195,21 @@ void ParseImportFile(TPortfolio& portfolio, int mode, const std::string& path, i
 }
 
 TImportLayoutChoice DetectImportLayout(TPortfolio& portfolio, int mode, const std::string& path) {
+    TOutsideText text;
+    const bool read = !path.empty() && ReadOutsideText(path, text);
+    return DetectImportLayout(portfolio, mode, TImportSource{read ? &text : nullptr});
+}
+
+TImportLayoutChoice DetectImportLayout(TPortfolio& portfolio, int mode,
+                                       const TImportSource& source) {
+    const TImportSource head{source.Text, GuessLines};
     TImportLayoutChoice kept;
     int keptUseful = -1;
     for (int separator = 0; separator <= 2; ++separator)
         for (int layout = 0; layout < ImportLayoutCount; ++layout) {
             bool nameOnSeparateLines = false;
             const TImportItems items = PresetImportLayout(mode, layout, nameOnSeparateLines);
-            ParseImportFile(portfolio, mode, path, separator, nameOnSeparateLines, items, true);
+            ParseImportFile(portfolio, mode, head, separator, nameOnSeparateLines, items, true);
             const int useful = portfolio.Import->Accepted;
             const bool clean = ImportReadsCleanly(*portfolio.Import, mode);
             if (keptUseful <= 0 || useful > keptUseful ||
@@ -203,7 +220,8 @@ TImportLayoutChoice DetectImportLayout(TPortfolio& portfolio, int mode, const st
         }
     bool nameOnSeparateLines = false;
     const TImportItems items = PresetImportLayout(mode, kept.Layout, nameOnSeparateLines);
-    ParseImportFile(portfolio, mode, path, kept.Separator, nameOnSeparateLines, items, true);
+    ParseImportFile(portfolio, mode, source, kept.Separator, nameOnSeparateLines, items, true);
+    kept.Clean = ImportReadsCleanly(*portfolio.Import, mode);
     return kept;
 }
 
@@ -243,7 +261,7 @@ bool ImportReadsCleanly(const TImportBuffers& buffers, int mode) {
     const bool typesKnown =
         mode == ImportDividendsMode || buffers.Accepted == buffers.TransCount;
     return buffers.Accepted > 0 && buffers.EntriesLeftOut == 0 && buffers.LinesDoubtful.empty() &&
-           buffers.Unheld.empty() && buffers.OverLimit == 0 && typesKnown;
+           buffers.LinesSplitWrong.empty() && buffers.Unheld.empty() && typesKnown;
 }
 
 std::string ImportLeftOutText(const TImportBuffers& buffers, int mode) {
@@ -259,6 +277,19 @@ std::string ImportLeftOutText(const TImportBuffers& buffers, int mode) {
                            "takes it for (a name that is a number, a date or a type, or a tax "
                            "above the net): " +
                                LineNumbersText(doubtful) + ".");
+    if (!buffers.LinesNotUtf8.empty())
+        AddParagraph(text, "Lines not copied because they are not written in UTF-8 as the rest "
+                           "of the file is: " +
+                               LineNumbersText(std::vector<int>(buffers.LinesNotUtf8.begin(),
+                                                                buffers.LinesNotUtf8.end())) +
+                               ".");
+    if (!buffers.LinesSplitWrong.empty())
+        AddParagraph(text, "Lines not copied because they do not split into the fields of the "
+                           "file's other entries (a separator within a name or an amount that is "
+                           "not in quote marks, or a quote mark never closed): " +
+                               LineNumbersText(std::vector<int>(buffers.LinesSplitWrong.begin(),
+                                                                buffers.LinesSplitWrong.end())) +
+                               ".");
     if (!buffers.Unheld.empty())
         AddParagraph(text, "Lines not copied because their name or reference holds characters "
                            "that a Portfolio file cannot hold: " +

@@ -12,6 +12,7 @@
 
 class TPortfolio;
 struct TImportBuffers;
+struct TImportSource;
 
 constexpr int ImportPositions = 16;
 constexpr int ImportLayoutCount = 6;
@@ -45,25 +46,34 @@ int SecondItemPosition(const TImportItems& items, int item);
 void ParseImportFile(TPortfolio& portfolio, int mode, const std::string& path, int separator,
                      bool nameOnSeparateLines, const TImportItems& items,
                      bool layoutGuessed = false);
+// The same of a file read once.
+void ParseImportFile(TPortfolio& portfolio, int mode, const TImportSource& source, int separator,
+                     bool nameOnSeparateLines, const TImportItems& items,
+                     bool layoutGuessed = false);
 
 // The separator (0 blank, 1 comma, 2 tab) and preset layout that read the file into the most
 // useful rows: the first combination with the most, one that reads cleanly before one that
 // does not; without any useful row, tab and the last layout. A row whose fields do not read
-// as the layout's items is never among the rows (the parsers leave it out). The buffer holds
-// the rows of that combination afterwards.
+// as the layout's items is never among the rows (the parsers leave it out). The guess reads
+// the first GuessLines lines only; the buffer holds the rows of the whole file under that
+// combination afterwards, read with the progress of the source (Stopped when it stopped).
+constexpr int GuessLines = 4000;
 struct TImportLayoutChoice {
     int Separator = 0;
     int Layout = 0;
     bool NameOnSeparateLines = false;
-    // Every entry of the file read as the layout's items: when false, no layout reads the file
-    // cleanly and the user is to choose.
+    // Every entry of the file read as the layout's items (the 2500 the buffer holds aside): when
+    // false, no layout reads the file cleanly and the user is to choose.
     bool Clean = false;
 };
 TImportLayoutChoice DetectImportLayout(TPortfolio& portfolio, int mode, const std::string& path);
+TImportLayoutChoice DetectImportLayout(TPortfolio& portfolio, int mode,
+                                       const TImportSource& source);
 
 // True when the rows of the buffer are every entry of the file, each read whole: no line of an
-// entry left out, none whose fields do not read as their items, no character the file cannot
-// hold, none beyond the buffer's room, and (transactions) every type known.
+// entry left out, none whose fields do not read as their items or split otherwise, no character
+// the file cannot hold, and (transactions) every type known. Entries beyond the buffer's room
+// read as well as the others: the room is no fault of the layout.
 bool ImportReadsCleanly(const TImportBuffers& buffers, int mode);
 
 // The lines of the file that the rows of the buffer leave out, each named with why, before

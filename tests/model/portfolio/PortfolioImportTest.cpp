@@ -1,3 +1,4 @@
+#include <sstream>
 #include <utility>
 #include <vector>
 
@@ -69,9 +70,9 @@ TEST_F(PortfolioImportTest, TypeWordsBecomeLetters) {
 TEST_F(PortfolioImportTest, ZeroNumbersAndCostsAreTakenFromTheSecondPositions) {
     ImportTrans("01/01/2021,B,2,0,100,,500\n"
                 "01/01/2021,B,2,x,100,,y\n"
-                "01/01/2021,B,2,10,x\n"
-                "01/01/2021,B,x,10,100\n"
-                "no date,B,2,10,100\n",
+                "01/01/2021,B,2,10,x,,1\n"
+                "01/01/2021,B,x,10,100,,1\n"
+                "no date,B,2,10,100,,1\n",
                 7);
     ASSERT_EQ(p.Import->TransCount, 1);
     EXPECT_DOUBLE_EQ(Row(1).Shares, 500);
@@ -180,8 +181,9 @@ TEST_F(PortfolioImportTest, FilesReadTheSameInEveryEncodingTheyComeIn) {
 // else: its line is left out, and the character named. Elsewhere on a line such a character
 // does no harm.
 TEST_F(PortfolioImportTest, CharactersAPortfolioCannotHoldLeaveTheirLinesOut) {
-    ImportTrans("12/03/2021,Buy,1.50,1000,1512.50,R1,\xC5\x81\xC3\xB3" "d\xC5\xBA Fund\n"
-                "13/03/2021,Buy,1.50,1000,1512.50,R2,Acme,\xE2\x98\x83\n"
+    ImportTrans("12/03/2021,Buy,1.50,1000,1512.50,R1,\xC5\x81\xC3\xB3"
+                "d\xC5\xBA Fund\n"
+                "13/03/2021,Buy \xE2\x98\x83,1.50,1000,1512.50,R2,Acme\n"
                 "14/03/2021,Buy,1.50,1000,1512.50,R\xE2\x98\x83,Acme\n",
                 0, 7);
     ASSERT_EQ(p.Import->TransCount, 1);
@@ -205,8 +207,8 @@ TEST_F(PortfolioImportTest, RowsWhoseFieldsDoNotReadAsTheirItemsAreLeftOut) {
     EXPECT_EQ(p.Import->LinesDoubtful, (std::vector<int32_t>{1, 2, 3}));
     // Name 1, date 2, kind 3, net 4, tax 5: a tax above the net, and a kind that is a figure.
     const std::string taxes = File("Acme,01/06/2021,Ord,12.34,20,1000\n"
-                                   "Acme,01/07/2021,1000,12.34,1.23\n"
-                                   "Acme,01/08/2021,Ord,12.34,1.23\n");
+                                   "Acme,01/07/2021,1000,12.34,1.23,1000\n"
+                                   "Acme,01/08/2021,Ord,12.34,1.23,1000\n");
     p.ImportDividends(taxes, 1, false, 0, 0, 0, 5, 4, 3, 2, 1);
     EXPECT_EQ(p.Import->DivCount, 1);
     EXPECT_EQ(p.Import->LinesDoubtful, (std::vector<int32_t>{1, 2}));
@@ -217,6 +219,92 @@ TEST_F(PortfolioImportTest, RowsWhoseFieldsDoNotReadAsTheirItemsAreLeftOut) {
                 0, 7);
     EXPECT_EQ(p.Import->TransCount, 1);
     EXPECT_EQ(p.Import->LinesDoubtful, (std::vector<int32_t>{1, 2}));
+}
+
+// A field in quote marks is one field without its marks, a doubled mark within it one mark,
+// and it may run on over a line end. A line whose fields are not those of the file's other
+// entries (an unquoted separator, a field missing, a quote mark never closed) is left out,
+// named by its lines; a field more on every line is no fault.
+TEST_F(PortfolioImportTest, QuotedFieldsAreReadWholeAndLinesThatSplitOtherwiseAreLeftOut) {
+    const struct {
+        const char* What;
+        std::string Bytes;
+        std::vector<std::string> Rows; // name|reference|price|number|cost
+        std::vector<int32_t> RowLines, SplitWrong;
+        int Lines;
+    } cases[] = {
+        {"separators and thousands in quotes",
+         "12/03/2021,Buy,\"1,234.56\",10,\"12,345.60\",R1,\"Smith, Jones plc\"\n"
+         "\"13/03/2021\",\"Buy\",\"1.50\",\"1000\",\"1512.50\",\"R2\",\"Alpha plc\"\n",
+         {"Smith, Jones plc|R1|1234.56|10|12345.6", "Alpha plc|R2|1.5|1000|1512.5"},
+         {1, 2},
+         {},
+         2},
+        {"doubled quote marks, blanks before a mark",
+         "12/03/2021,Buy,1.50,1000,1512.50, \"R\"\"3\",  \"Delta \"\"D\"\" plc\"\n",
+         {"Delta \"D\" plc|R\"3|1.5|1000|1512.5"},
+         {1},
+         {},
+         1},
+        {"a quoted field over two lines",
+         "12/03/2021,Buy,1.50,1000,1512.50,\"R4\r\nmore\",Acme\r\n"
+         "14/03/2021,Sell,2,10,20,R5,Acme\r\n",
+         {"Acme|R4 more|1.5|1000|1512.5", "Acme|R5|2|10|20"},
+         {1, 3},
+         {},
+         3},
+        {"an unquoted thousands separator",
+         "12/03/2021,Buy,1.50,1000,1512.50,Q1,Alpha plc\n"
+         "15/03/2021,Buy,1.50,1,000,1512.50,Q4,Gamma plc\n"
+         "16/03/2021,Buy,2,10,20,Q5,Alpha plc\n",
+         {"Alpha plc|Q1|1.5|1000|1512.5", "Alpha plc|Q5|2|10|20"},
+         {1, 3},
+         {2},
+         3},
+        {"a field missing",
+         "12/03/2021,Buy,1.50,1000,1512.50,Q1,Alpha plc\n"
+         "15/03/2021,Buy,1.50,1000,1512.50,Alpha plc\n"
+         "16/03/2021,Buy,2,10,20,Q5,Alpha plc\n",
+         {"Alpha plc|Q1|1.5|1000|1512.5", "Alpha plc|Q5|2|10|20"},
+         {1, 3},
+         {2},
+         3},
+        {"a quote mark never closed",
+         "12/03/2021,Buy,1.50,1000,1512.50,Q1,Alpha plc\n"
+         "15/03/2021,Buy,1.50,1000,1512.50,Q4,\"Alpha plc\n",
+         {"Alpha plc|Q1|1.5|1000|1512.5"},
+         {1},
+         {2},
+         2},
+        {"the same field more on every line",
+         "12/03/2021,Buy,1.50,1000,1512.50,Q1,Alpha plc,GBP\n"
+         "16/03/2021,Buy,2,10,20,Q5,Beta plc,GBP\n",
+         {"Alpha plc|Q1|1.5|1000|1512.5", "Beta plc|Q5|2|10|20"},
+         {1, 2},
+         {},
+         2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        ImportTrans(c.Bytes, 0, 7);
+        std::vector<std::string> rows;
+        for (int r = 1; r <= p.Import->TransCount; ++r) {
+            std::ostringstream row;
+            row << Row(r).OldName.Str() << '|' << Row(r).Reference.Str() << '|' << Row(r).Price
+                << '|' << Row(r).Shares << '|' << Row(r).Cost;
+            rows.push_back(row.str());
+        }
+        EXPECT_EQ(rows, c.Rows);
+        EXPECT_EQ(p.Import->RowLines, c.RowLines);
+        EXPECT_EQ(p.Import->LinesSplitWrong, c.SplitWrong);
+        EXPECT_EQ(p.Import->LinesRead, c.Lines);
+    }
+    // Tab files quote a field that holds a tab.
+    p.ImportDividends(File("\"Acme\tplc\"\t01/06/2021\tOrd\t\"1,234.56\"\t0\n"), 2, false, 0, 0, 0,
+                      5, 4, 3, 2, 1);
+    ASSERT_EQ(p.Import->DivCount, 1);
+    EXPECT_EQ(Divi(1).ImportedName, "Acme\tplc");
+    EXPECT_DOUBLE_EQ(Divi(1).Net, 1234.56);
 }
 
 TEST_F(PortfolioImportTest, MissingPositionsOrFileReadNothing) {

@@ -222,17 +222,31 @@ TEST_F(QifImportTest, TheHoldingTotalsRunOnTheImportedPortfolio) {
     EXPECT_EQ(totals.Calls[0].File, "one");
 }
 
+// A file without investments, or an empty one, opens as an empty portfolio, not yet saved.
 TEST_F(QifImportTest, AFileWithoutAnInvestmentSectionOpensEmpty) {
-    const std::string path = Write("cash.qif", {"!Type:Invst", "!Type:Cat", "NFood", "^",
-                                                "!Type:Security", "NAcme", "SACM", "^"});
-    TScriptedMessageBox box;
-    ASSERT_TRUE(p.ImportQif(path));
-    EXPECT_EQ(box.Count(), 0u);
-    EXPECT_EQ(p.Securities->Count, 0);
-    EXPECT_EQ(p.Transactions->Count, 0);
-    EXPECT_EQ(p.PriceDate, "");
-    EXPECT_TRUE(FileOpen[KindPortfolio]);
-    EXPECT_FALSE(FileSaved[KindPortfolio]);
+    const struct {
+        const char* What;
+        std::string Bytes;
+    } cases[] = {
+        {"other sections", "!Type:Invst\r\n!Type:Cat\r\nNFood\r\n^\r\n!Type:Security\r\nNAcme"
+                           "\r\nSACM\r\n^\r\n"},
+        {"an empty file", ""},
+        {"blank lines", "\r\n\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        FileOpen[KindPortfolio] = false;
+        FileSaved[KindPortfolio] = true;
+        WriteFixture(folder + "/cash.qif", c.Bytes);
+        TScriptedMessageBox box;
+        ASSERT_TRUE(p.ImportQif(folder + "/cash.qif"));
+        EXPECT_EQ(box.Count(), 0u);
+        EXPECT_EQ(p.Securities->Count, 0);
+        EXPECT_EQ(p.Transactions->Count, 0);
+        EXPECT_EQ(p.PriceDate, "");
+        EXPECT_TRUE(FileOpen[KindPortfolio]);
+        EXPECT_FALSE(FileSaved[KindPortfolio]);
+    }
 }
 
 TEST_F(QifImportTest, EntriesNotTakenAsTheyStandAreReported) {

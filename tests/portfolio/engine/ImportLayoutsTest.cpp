@@ -1,11 +1,13 @@
 #include "ImportLayouts.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "FileKinds.h"
 #include "Fixtures.h"
 #include "Globals.h"
+#include "InputFile.h"
 #include "PortfolioTestKit.h"
 
 namespace {
@@ -101,6 +103,55 @@ TEST_F(ImportLayoutsTest, DetectionNeverKeepsRowsWhoseFieldsDoNotReadAsTheLayout
         for (int row = 1; row <= Buffers().DivCount; ++row)
             EXPECT_NE(Buffers().Dividends[static_cast<size_t>(row)].ImportedName, "Ord");
     }
+}
+
+// The guess reads the first lines only, however long the file: here its head reads under the
+// layout with names, the far longer rest under the one without. The whole file is then read
+// under the layout found, with its progress told; a Cancel stops the reading.
+TEST_F(ImportLayoutsTest, TheGuessReadsTheHeadAndTheWholeFileIsReadWithProgress) {
+    std::vector<std::string> lines(GuessLines, "");
+    for (int i = 0; i < 10; ++i)
+        lines[static_cast<size_t>(i)] = "Acme,12/03/2021,Buy,1.50,1000,1512.50,R1";
+    for (int i = 0; i < 100; ++i)
+        lines.push_back("12/03/2021,Buy,1.50,1000,1512.50,R2,x");
+    TOutsideText text;
+    ASSERT_TRUE(ReadOutsideText(File("long.csv", lines), text));
+    std::vector<double> told;
+    TImportSource source{&text};
+    source.Progress = [&told](double done) {
+        told.push_back(done);
+        return true;
+    };
+    const TImportLayoutChoice choice =
+        DetectImportLayout(CurrentPortfolio, ImportTransactionsMode, source);
+    EXPECT_EQ(choice.Separator, 1);
+    EXPECT_EQ(choice.Layout, 1);
+    EXPECT_FALSE(choice.Clean);
+    EXPECT_EQ(Buffers().TransCount, 10);
+    EXPECT_EQ(Buffers().LinesRead, GuessLines + 100);
+    EXPECT_EQ(Buffers().LinesLeftOut.back(), GuessLines + 100);
+    EXPECT_FALSE(Buffers().Stopped);
+    ASSERT_FALSE(told.empty());
+    EXPECT_TRUE(std::is_sorted(told.begin(), told.end()));
+    EXPECT_GT(told.back(), 0.5);
+    EXPECT_LE(told.back(), 1.0);
+
+    source.Progress = [](double) { return false; };
+    DetectImportLayout(CurrentPortfolio, ImportTransactionsMode, source);
+    EXPECT_TRUE(Buffers().Stopped);
+    EXPECT_LT(Buffers().LinesRead, GuessLines);
+}
+
+// Entries beyond the 2500 a file can bring in at once read as well as the others: the guess
+// calls such a file clean, and the entries left out are named by their lines.
+TEST_F(ImportLayoutsTest, EntriesBeyondTheLimitLeaveTheGuessClean) {
+    const std::vector<std::string> lines(2600, "12/03/2021,Buy,1.50,1000,1512.50,R1");
+    const TImportLayoutChoice choice =
+        DetectImportLayout(CurrentPortfolio, ImportTransactionsMode, File("full.csv", lines));
+    EXPECT_TRUE(choice.Clean);
+    EXPECT_EQ(ImportLeftOutText(Buffers(), ImportTransactionsMode),
+              "Only 2500 entries of a file can be imported at once: the 100 entries of lines "
+              "2501 to 2600 are not copied.");
 }
 
 // What the rows leave out is named before anything is filed: lines that do not read, lines
