@@ -35,6 +35,7 @@ struct TShort {
     int Lines = FeedNames;      // only the first lines: the file cut while it was written
     int Blank = 0;              // closes left blank, from the second name on, every 25th
     std::set<int> Missing = {}; // names the file does not give (suspended shares)
+    std::string Tail = "";      // what the file ends with after its lines, as served
 };
 
 // The held securities of the portfolio "held".
@@ -85,9 +86,20 @@ protected:
             if (cut.Missing.contains(i)) continue;
             const bool blank = i >= 2 && (i - 2) % 25 == 0 && (i - 2) / 25 < cut.Blank;
             text += FeedCode(i) + "," +
-                    (blank ? "" : std::to_string(static_cast<int>(PriceOn(i, day)))) + "\r\n";
+                    (blank ? "" : std::to_string(static_cast<int>(PriceOn(i, day)))) +
+                    (volumes_ ? "," + std::to_string(VolumeOf(i)) : "") + "\r\n";
         }
-        WriteFixture(home.Sub("served/" + DayFile(day)), text);
+        WriteFixture(home.Sub("served/" + DayFile(day)), text + cut.Tail);
+    }
+    static int VolumeOf(int i) { return 1000 * i; }
+    // The source gives each name's close and volume: code, close, volume.
+    void UseVolumes() {
+        volumes_ = true;
+        TMasterFile& source = MasterFiles.Source(1);
+        source.DataFeed = FeedCloseVolume;
+        source.PriceFile.VolumeFrom = source.PriceFile.VolumeTo = 3;
+        for (int day : {28, 2, 3, 4})
+            ServeFeed(day);
     }
     static std::string DayFile(int day) {
         return (day > 20 ? "2403" : "2404") + std::string(day < 10 ? "0" : "") +
@@ -132,6 +144,7 @@ protected:
             EXPECT_EQ(SecondPortfolio.Securities->Records[static_cast<size_t>(n)].Price,
                       PriceOn(Held[n - 1], lastDay));
     }
+    bool volumes_ = false;
 };
 
 } // namespace
@@ -201,6 +214,41 @@ TEST_F(DownloadFeedTest, ADayLackingAFewNamesIsTakenAndTheNamesNoted) {
                        "C007 Name 007\r\nC250 Name 250\r\nC431 Name 431\r\n"),
               std::string::npos)
         << log;
+    EXPECT_EQ(box.Count(), 0u);
+}
+
+// A line cut inside its numbers lacks the columns after the cut: it gives no price, and the day
+// is judged as lacking its name, which is noted in the log; a day otherwise whole is taken. A
+// whole last line without a line end is a price, and so is one cut inside its last column,
+// which cannot be told from a whole one.
+TEST_F(DownloadFeedTest, ALineCutInsideItsNumbersGivesNoPrice) {
+    const struct {
+        const char* What;
+        std::string Last;
+        bool Priced;
+    } cases[] = {
+        {"cut inside the close, with a line end", "C500,11\r\n", false},
+        {"cut inside the close", "C500,11", false},
+        {"cut after the close's comma", "C500,", false},
+        {"cut after the close", "C500,1128", false},
+        {"cut inside the code", "C5", false},
+        {"whole, without a line end", "C500,1128,500000", true},
+        {"cut inside the volume", "C500,1128,50", true},
+    };
+    TScriptedMessageBox box;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        StartAt27();
+        UseVolumes();
+        ServeFeed(28, {.Lines = 499, .Tail = c.Last});
+        RunUnattended();
+        ExpectTheFeed({28, 2, 3, 4}, 4, c.Priced ? std::set<int>{} : std::set<int>{500});
+        const std::string noted = "File:     240328.c\r\nThe file gives prices for 499 of the 500 "
+                                  "names priced on 27Mar24; this name has no price (0) on "
+                                  "28Mar24:\r\nC500 Name 500\r\n";
+        EXPECT_EQ(Log().find(noted) != std::string::npos, !c.Priced) << Log();
+        EXPECT_FALSE(fs::exists(home.Sub("down/240328.c.not-prices")));
+    }
     EXPECT_EQ(box.Count(), 0u);
 }
 
