@@ -144,6 +144,15 @@ protected:
             EXPECT_EQ(SecondPortfolio.Securities->Records[static_cast<size_t>(n)].Price,
                       PriceOn(Held[n - 1], lastDay));
     }
+    // The list's date and close of name i as saved.
+    std::pair<std::string, double> Listed(int i) {
+        TDownloadList list;
+        list.SelectList(1);
+        std::pair<std::string, double> listed = {list.GetListDate(), list.GetClose(i)};
+        list.CloseFile();
+        return listed;
+    }
+
     bool volumes_ = false;
 };
 
@@ -249,6 +258,100 @@ TEST_F(DownloadFeedTest, ALineCutInsideItsNumbersGivesNoPrice) {
         EXPECT_EQ(Log().find(noted) != std::string::npos, !c.Priced) << Log();
         EXPECT_FALSE(fs::exists(home.Sub("down/240328.c.not-prices")));
     }
+    EXPECT_EQ(box.Count(), 0u);
+}
+
+// A day is judged against the names priced on recent whole days, so that the names one day may
+// lack do not lower the bar for the next. Of four nights cut after 490, 481, 472 and 463 of the
+// 500 lines, the first is taken (10 lacking) and the second refused (19 lacking, of the names
+// priced on the first or the whole day before it); once whole files come the list goes on.
+TEST_F(DownloadFeedTest, NamesADayLacksStillCountForTheNextDay) {
+    const std::pair<int, int> nights[] = {{28, 490}, {2, 481}, {3, 472}, {4, 463}};
+    TScriptedMessageBox box;
+    for (const auto& [day, lines] : nights) {
+        SetDay(day, day > 20 ? 3 : 4);
+        ServeFeed(day, {.Lines = lines});
+        RunUnattended();
+    }
+    EXPECT_EQ(Listed(490), (std::pair<std::string, double>{"28Mar24", PriceOn(490, 28)}));
+    EXPECT_EQ(Listed(491).second, 0);
+    EXPECT_FALSE(fs::exists(home.Sub("down/240402.c")));
+    const std::string log = Log();
+    EXPECT_NE(log.find("File:     240402.c\r\nError:   Refused: the file gives prices for 481 of "
+                       "the 500 names priced on 28Mar24 or the whole days before it\r\n"),
+              std::string::npos)
+        << log;
+    EXPECT_EQ(log.find("File:     240402.c\r\nThe file gives prices"), std::string::npos) << log;
+
+    for (int day : {2, 3, 4})
+        ServeFeed(day);
+    RunUnattended();
+    std::set<int> lacked;
+    for (int i = 491; i <= FeedNames; ++i)
+        lacked.insert(i);
+    ExpectTheFeed({28, 2, 3, 4}, 4, lacked);
+    EXPECT_EQ(box.Count(), 0u);
+}
+
+// A short day read as it is at the user's word does not lower the bar either: the next night's
+// file, as short, is refused by the unattended run, and the whole one is taken.
+TEST_F(DownloadFeedTest, ADayReadAsItIsDoesNotLowerTheBar) {
+    SetDay(28, 3);
+    ServeFeed(28, {.Lines = 300});
+    TScriptedMessageBox box({mrYes});
+    OpenList().Edit_UpdateAllClick();
+    EXPECT_EQ(box.Headings(), std::vector<std::string>{"Not a Day's Prices"});
+    EXPECT_EQ(Listed(300), (std::pair<std::string, double>{"28Mar24", PriceOn(300, 28)}));
+    window_.reset();
+
+    SetDay(2, 4);
+    ServeFeed(2, {.Lines = 300});
+    RunUnattended();
+    EXPECT_EQ(Listed(300).first, "28Mar24");
+    EXPECT_TRUE(fs::exists(home.Sub("down/240402.c.not-prices")));
+    EXPECT_NE(Log().find("Refused: the file gives prices for 300 of the 500 names priced on "
+                         "28Mar24 or the whole days before it\r\n"),
+              std::string::npos)
+        << Log();
+
+    ServeFeed(2);
+    RunUnattended();
+    EXPECT_EQ(Listed(500), (std::pair<std::string, double>{"02Apr24", PriceOn(500, 2)}));
+    EXPECT_EQ(box.AnswersLeft(), 0u);
+    EXPECT_EQ(box.Count(), 1u);
+}
+
+// Names gone for good stop counting once five whole days went without them: three names missing
+// from every day of the 500-name list, each day is taken, and they are noted as lacking on the
+// five days after their last price, then no more.
+TEST_F(DownloadFeedTest, NamesGoneForGoodStopCountingAfterFiveWholeDays) {
+    const std::set<int> gone = {7, 250, 431};
+    for (int day : {28, 2, 3, 4, 5, 8})
+        ServeFeed(day, {.Missing = gone});
+    SetDay(8, 4);
+    TScriptedMessageBox box;
+    RunUnattended();
+    EXPECT_EQ(Listed(8), (std::pair<std::string, double>{"08Apr24", PriceOn(8, 8)}));
+    EXPECT_EQ(Listed(7).second, 0);
+    const std::string log = Log();
+    const std::string names = "C007 Name 007\r\nC250 Name 250\r\nC431 Name 431\r\n";
+    const struct {
+        int Day;
+        const char* Judged;
+    } noted[] = {{28, "27Mar24"},
+                 {2, "28Mar24 or the whole days before it"},
+                 {3, "02Apr24 or the whole days before it"},
+                 {4, "03Apr24 or the whole days before it"},
+                 {5, "04Apr24 or the whole days before it"}};
+    for (const auto& n : noted)
+        EXPECT_NE(log.find("File:     " + DayFile(n.Day) +
+                           "\r\nThe file gives prices for 497 of the 500 names priced on " +
+                           n.Judged + "; these 3 names have no price (0) on " + DayText(n.Day) +
+                           ":\r\n" + names),
+                  std::string::npos)
+            << n.Day << "\n"
+            << log;
+    EXPECT_EQ(log.find("File:     240408.c\r\nThe file gives"), std::string::npos) << log;
     EXPECT_EQ(box.Count(), 0u);
 }
 

@@ -73,11 +73,12 @@ std::string TwoBreaks() {
     return std::string(Break) + Break;
 }
 
-// The refused day's error line: what the file gives of the names priced on the list's last day.
+// The refused day's error line: what the file gives of the names priced on recent whole days.
 std::string LackText(const TDayPricesCheck& check) {
     if (check.Priced == 0) return "the file holds no prices in the data source's layout";
     return "the file gives prices for " + std::to_string(check.Given) + " of the " +
-           std::to_string(check.Priced) + " names priced on " + check.LastDay;
+           std::to_string(check.Priced) + " names priced on " + check.LastDay +
+           (check.DaysBefore ? " or the whole days before it" : "");
 }
 
 std::string UpCaseFirst(std::string text) {

@@ -74,16 +74,14 @@ TPriceReadResult TListPriceReader::ReadFile(const std::string& path, TListPriceV
         result.Refused = !result.ReadAsItIs;
         if (result.Refused) return result;
     }
+    const bool newDay = TextToDay(result.FileDate) > TextToDay(list_.GetListDate());
     if (NewerThanList) list_.SetListDate(NoListDate);
     if (!SettleDate(result)) return result;
     result.Read = true;
-    if (ZeroOnNewDate) {
-        if (result.DateChanged) {
-            ClearValues();
-            view.ValuesCleared();
-        }
-        ZeroOnNewDate = false;
-    }
+    const bool clear = ZeroOnNewDate && result.DateChanged;
+    if (newDay || clear) MoveToNewDay(newDay, !result.ReadAsItIs, clear);
+    if (clear) view.ValuesCleared();
+    ZeroOnNewDate = false;
     view.ListDateSettled();
     const int count = static_cast<int>(lines.size());
     const int step = PriceRefreshStep(count, list_.Order() == 'F');
@@ -123,10 +121,13 @@ bool TListPriceReader::SettleDate(TPriceReadResult& result) {
     return true;
 }
 
-void TListPriceReader::ClearValues() {
+// One pass over the entries: the day the list leaves is noted for the judging of the days to
+// come, and every value is cleared for the new date.
+void TListPriceReader::MoveToNewDay(bool newDay, bool whole, bool clear) {
     for (int n = 1; n <= list_.EntryCount(); ++n) {
         TDownloadEntry entry = list_.GetEntry(n);
-        entry.Close = entry.Open = entry.High = entry.Low = entry.Volume = 0;
+        if (newDay) NoteDayLeft(entry, whole);
+        if (clear) entry.Close = entry.Open = entry.High = entry.Low = entry.Volume = 0;
         list_.SetEntry(n, entry);
     }
 }

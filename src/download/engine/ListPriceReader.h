@@ -76,7 +76,7 @@ private:
     std::vector<std::string> ParseFile(const std::string& path, std::string& fileDate);
     // The list's date follows the file's by the date rules; false when the user cancelled.
     bool SettleDate(TPriceReadResult& result);
-    void ClearValues();
+    void MoveToNewDay(bool newDay, bool whole, bool clear);
     bool StoreLine(int n, const std::string& line);
 
     TDownloadList& list_;
