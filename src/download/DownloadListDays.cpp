@@ -146,8 +146,17 @@ void TEnterMaster::TakeDayFile(const TPriceReadResult& read) {
     fs::remove(kept, ec);
 }
 
-// Every name a day that was taken lacked goes into the download log.
-void TEnterMaster::NoteLackingNames(const TPriceReadResult& read) {
+// Every name a day that was taken lacked goes into the download log, and every name it gave
+// more than once.
+void TEnterMaster::NoteDayTaken(const TPriceReadResult& read) {
+    if (!read.Repeated.empty()) {
+        std::vector<std::string> names;
+        for (const std::string& code : read.Repeated) {
+            const std::string name = list_.NameOfCode(code);
+            names.push_back(name.empty() ? code : code + " " + name);
+        }
+        NoteInLog(BuildRepeatedNamesNote(FileName(reading_.Path), names));
+    }
     if (read.Day.Priced == 0 || read.Day.Lacking.empty()) return;
     NoteInLog(
         BuildLackingNamesNote(FileName(reading_.Path), read.Day, read.FileDate, read.ReadAsItIs));

@@ -160,7 +160,7 @@ void TEnterMaster::ReadFileIntoList() {
         UpdateCancelled = true;
         return;
     }
-    NoteLackingNames(read);
+    NoteDayTaken(read);
 }
 
 // ---- The catch-up run ----
@@ -271,7 +271,7 @@ void TEnterMaster::UpdateFromFiles(const std::vector<std::string>& chosen,
         if (!UpdateCancelled && !earlier)
             UpdatePortfolioFiles(DataPaths[KindPortfolio], "", i == count - 1, true);
         if (!UpdateCancelled && !earlier && !day.Save()) UpdateCancelled = true;
-        if (!UpdateCancelled) NoteLackingNames(read);
+        if (!UpdateCancelled) NoteDayTaken(read);
     }
     // The list as its file holds it: a day not taken leaves the day before.
     list_.LoadPriceIndex();

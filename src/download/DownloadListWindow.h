@@ -223,7 +223,7 @@ private:
     // A day's file refused: kept aside (unless handed to the program), logged and told.
     void RefuseDayFile(const TDayPricesCheck& check);
     void TakeDayFile(const TPriceReadResult& read);
-    void NoteLackingNames(const TPriceReadResult& read);
+    void NoteDayTaken(const TPriceReadResult& read);
     std::vector<std::string> SkippedRefusedDays(const std::vector<std::string>& files,
                                                 const std::vector<std::string>& namedDays);
     std::vector<std::string> WithRefusedDays(const std::vector<std::string>& files,

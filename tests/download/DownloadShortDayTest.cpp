@@ -355,6 +355,26 @@ TEST_F(DownloadFeedTest, NamesGoneForGoodStopCountingAfterFiveWholeDays) {
     EXPECT_EQ(box.Count(), 0u);
 }
 
+// A name given twice takes its first line in the file, however the numbers of the others spell;
+// the others are left, and the names are noted in the log.
+TEST_F(DownloadFeedTest, ANameGivenTwiceTakesItsFirstLine) {
+    std::string again, names;
+    for (int i = 1; i <= 20; ++i) {
+        again += FeedCode(i) + ",9" + std::to_string(i) + "\r\n";
+        names += "\r\n" + FeedCode(i) + " " + FeedName(i);
+    }
+    ServeFeed(28, {.Tail = again});
+    TScriptedMessageBox box;
+    RunUnattended();
+    ExpectTheFeed({28, 2, 3, 4}, 4);
+    EXPECT_NE(Log().find("File:     240328.c\r\nThe file gives these 20 names more than once: the "
+                         "first line of each is its price, and the others were left:" +
+                         names + "\r\n"),
+              std::string::npos)
+        << Log();
+    EXPECT_EQ(box.Count(), 0u);
+}
+
 // At the program, Complete update asks about a short day: what it lacks, the later days that
 // wait, and whether to read it as it is, with No focused. No reads nothing; Yes reads it as it
 // is, the names it lacks at 0 for that day, and goes on with the days after it.

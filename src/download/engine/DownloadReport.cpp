@@ -190,3 +190,15 @@ TDownloadReport BuildLackingNamesNote(const std::string& file, const TDayPricesC
         message += std::string(Break) + "The file was read as it is, at the user's word.";
     return {readAsItIs ? "Read as it is" : "Day read", message};
 }
+
+TDownloadReport BuildRepeatedNamesNote(const std::string& file,
+                                       const std::vector<std::string>& names) {
+    const bool one = names.size() == 1;
+    std::string message = "File:     " + file + Break + "The file gives " +
+                          (one ? "this name" : "these " + std::to_string(names.size()) + " names") +
+                          " more than once: the first line of " + (one ? "it" : "each") +
+                          " is its price, and the others were left:";
+    for (const std::string& name : names)
+        message += Break + name;
+    return {"Names given more than once", message};
+}

@@ -65,3 +65,8 @@ TDownloadReport BuildShortDayQuestion(const TRefusedDay& day, const std::string&
 // name it lacked, for the download log.
 TDownloadReport BuildLackingNamesNote(const std::string& file, const TDayPricesCheck& check,
                                       const std::string& fileDate, bool readAsItIs);
+
+// A day's file that gives names more than once: each took its first line, and the others were
+// left. The names as "code name", for the download log.
+TDownloadReport BuildRepeatedNamesNote(const std::string& file,
+                                       const std::vector<std::string>& names);

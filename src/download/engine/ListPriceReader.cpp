@@ -49,23 +49,48 @@ int PriceRefreshStep(int lines, bool codeOrder) {
     return codeOrder ? step : std::min(step, 10);
 }
 
-std::vector<std::string> TListPriceReader::ParseFile(const std::string& path,
-                                                     std::string& fileDate) {
+namespace {
+
+std::string_view LineCode(const std::string& line) {
+    return std::string_view(line).substr(0, line.find('\t'));
+}
+
+} // namespace
+
+// Sorted by code, a code's lines in the file's order: the first is its price, and the others
+// are left out (a line sorted as text would win by how its numbers spell).
+std::vector<std::string> TListPriceReader::ParseFile(const std::string& path, std::string& fileDate,
+                                                     std::vector<std::string>& repeated) {
     const int feed = MasterFiles.Source(source_).DataFeed;
     MasterFiles.ReadSourceFile(path, feed + FileOfClose, source_, fileDate);
     std::vector<std::string> lines = MasterFiles.ParsedLines;
-    std::sort(lines.begin(), lines.end());
+    std::stable_sort(lines.begin(), lines.end(), [](const std::string& a, const std::string& b) {
+        return LineCode(a) < LineCode(b);
+    });
+    size_t kept = 0;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (kept > 0 && LineCode(lines[i]) == LineCode(lines[kept - 1])) {
+            if (repeated.empty() || repeated.back() != LineCode(lines[i]))
+                repeated.emplace_back(LineCode(lines[i]));
+            continue;
+        }
+        if (kept != i) lines[kept] = std::move(lines[i]);
+        ++kept;
+    }
+    lines.resize(kept);
     return lines;
 }
 
 TDayPricesCheck TListPriceReader::JudgeFile(const std::string& path) {
     std::string fileDate;
-    return CheckDayPrices(list_, ParseFile(path, fileDate), MasterFiles.Source(source_).DataFeed);
+    std::vector<std::string> repeated;
+    return CheckDayPrices(list_, ParseFile(path, fileDate, repeated),
+                          MasterFiles.Source(source_).DataFeed);
 }
 
 TPriceReadResult TListPriceReader::ReadFile(const std::string& path, TListPriceView& view) {
     TPriceReadResult result;
-    const std::vector<std::string> lines = ParseFile(path, result.FileDate);
+    const std::vector<std::string> lines = ParseFile(path, result.FileDate, result.Repeated);
     result.Day = CheckDayPrices(list_, lines, MasterFiles.Source(source_).DataFeed);
     if (!result.Day.IsDayOfPrices()) {
         // A file without one price line has nothing to read as it is.
