@@ -51,31 +51,43 @@ int PriceRefreshStep(int lines, bool codeOrder) {
 
 namespace {
 
-std::string_view LineCode(const std::string& line) {
-    return std::string_view(line).substr(0, line.find('\t'));
+// Of the lines from first to end, all of one code and its tab (key characters), the one that
+// comes first in the file's lines.
+size_t FirstInFile(const std::vector<std::string>& lines, size_t first, size_t end, size_t key,
+                   const std::vector<std::string>& fileLines) {
+    const auto inFile = std::find_if(fileLines.begin(), fileLines.end(), [&](const auto& line) {
+        return line.compare(0, key, lines[first], 0, key) == 0;
+    });
+    for (size_t i = first; inFile != fileLines.end() && i < end; ++i)
+        if (lines[i] == *inFile) return i;
+    return first;
 }
 
 } // namespace
 
-// Sorted by code, a code's lines in the file's order: the first is its price, and the others
-// are left out (a line sorted as text would win by how its numbers spell).
+// Sorted as text, a code's lines lie together: the first of them in the file is its price, and
+// the others are left out (taken in turn, the last as text would win by how its numbers spell).
 std::vector<std::string> TListPriceReader::ParseFile(const std::string& path, std::string& fileDate,
                                                      std::vector<std::string>& repeated) {
     const int feed = MasterFiles.Source(source_).DataFeed;
     MasterFiles.ReadSourceFile(path, feed + FileOfClose, source_, fileDate);
     std::vector<std::string> lines = MasterFiles.ParsedLines;
-    std::stable_sort(lines.begin(), lines.end(), [](const std::string& a, const std::string& b) {
-        return LineCode(a) < LineCode(b);
-    });
+    std::sort(lines.begin(), lines.end());
     size_t kept = 0;
-    for (size_t i = 0; i < lines.size(); ++i) {
-        if (kept > 0 && LineCode(lines[i]) == LineCode(lines[kept - 1])) {
-            if (repeated.empty() || repeated.back() != LineCode(lines[i]))
-                repeated.emplace_back(LineCode(lines[i]));
-            continue;
+    for (size_t i = 0; i < lines.size();) {
+        // The code and its tab: every parsed line has one.
+        const size_t key = lines[i].find('\t') + 1;
+        size_t end = i + 1;
+        while (end < lines.size() && lines[end].compare(0, key, lines[i], 0, key) == 0)
+            ++end;
+        size_t first = i;
+        if (end - i > 1) {
+            repeated.push_back(lines[i].substr(0, key - 1));
+            first = FirstInFile(lines, i, end, key, MasterFiles.ParsedLines);
         }
-        if (kept != i) lines[kept] = std::move(lines[i]);
+        if (kept != first) lines[kept] = std::move(lines[first]);
         ++kept;
+        i = end;
     }
     lines.resize(kept);
     return lines;
