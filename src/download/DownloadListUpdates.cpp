@@ -494,7 +494,10 @@ void TEnterMaster::Edit_UpdateAllClick() {
     // A day the service has no file for, when a later day's file came, is a day without
     // prices (a bank holiday): the days that came are read, oldest first, and the list goes on
     // past it. Any other failed file stops the run before anything is read.
+    // The days taken with names lacking before this run are asked once more after it.
+    const std::vector<std::string> lacking = LackingDays();
     std::vector<std::string> arrived, noPriceDays;
     if (files.empty() || !DownloadPriceFiles(files, arrived, noPriceDays)) return;
     UpdateFromFiles(arrived, source.Folder, noPriceDays);
+    if (!UpdateCancelled) AskLackingDaysAgain(lacking);
 }

@@ -4,6 +4,7 @@
 // serves the days after it, Good Friday and Easter Monday without a file. Every stored price is
 // compared with the feed.
 
+#include <optional>
 #include <set>
 
 #include <QListWidget>
@@ -223,6 +224,91 @@ TEST_F(DownloadFeedTest, ADayLackingAFewNamesIsTakenAndTheNamesNoted) {
                        "C007 Name 007\r\nC250 Name 250\r\nC431 Name 431\r\n"),
               std::string::npos)
         << log;
+    EXPECT_EQ(box.Count(), 0u);
+}
+
+// A day taken with names lacking is asked of the service once more by the next night's run,
+// after the days it reads: the names the file now gives fill the day, the names priced already
+// keep their prices whatever the file now says, and the names still missing stay at 0 and are
+// named in the log. A file that does not come (none on the service, or a server error) leaves
+// the day as it was: the run goes on, and it is no day without prices. The day is asked once.
+TEST_F(DownloadFeedTest, ADayTakenWithNamesLackingIsAskedAgainOnce) {
+    const std::set<int> lacking = {7, 250, 431};
+    const struct {
+        const char* What;
+        std::optional<std::set<int>> Again; // what the file served again lacks; none: no file
+        bool ServerError;
+        std::set<int> Left;
+        std::string Noted;
+    } cases[] = {
+        {"the whole file",
+         std::set<int>{},
+         false,
+         {},
+         "was asked of the service again.\r\nThese 3 names now have their prices on 28Mar24:"
+         "\r\nC007 Name 007\r\nC250 Name 250\r\nC431 Name 431\r\n"},
+        {"one name still lacking",
+         std::set<int>{250},
+         false,
+         {250},
+         "was asked of the service again.\r\nThese 2 names now have their prices on 28Mar24:"
+         "\r\nC007 Name 007\r\nC431 Name 431\r\nThis name still has no price (0) on "
+         "28Mar24:\r\nC250 Name 250\r\n"},
+        {"every name still lacking", lacking, false, lacking,
+         "was asked of the service again.\r\nThese 3 names still have no price (0) on "
+         "28Mar24:\r\nC007 Name 007\r\nC250 Name 250\r\nC431 Name 431\r\n"},
+        {"no file on the service", std::nullopt, false, lacking,
+         "was asked of the service again, but did not come.\r\nThese 3 names still have no "
+         "price (0) on 28Mar24:\r\nC007 Name 007\r\nC250 Name 250\r\nC431 Name 431\r\n"},
+        {"a server error", std::set<int>{}, true, lacking,
+         "was asked of the service again, but did not come.\r\nThese 3 names still have no "
+         "price (0) on 28Mar24:\r\nC007 Name 007\r\nC250 Name 250\r\nC431 Name 431\r\n"},
+    };
+    TScriptedMessageBox box;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        StartAt27();
+        fs::remove(home.Sub("down/download.log"));
+        const int askedBefore = Asked("240328.c");
+        SetDay(28, 3);
+        ServeFeed(28, {.Missing = lacking});
+        RunUnattended();
+        ASSERT_EQ(Listed(7), (std::pair<std::string, double>{"28Mar24", 0}));
+
+        // Served again, the names priced on the day are at other prices: they are not taken.
+        std::string again;
+        for (int i = 1; c.Again && i <= FeedNames; ++i)
+            if (!c.Again->contains(i))
+                again += FeedCode(i) + "," +
+                         std::to_string(static_cast<int>(PriceOn(i, 28)) +
+                                        (lacking.contains(i) ? 0 : 1)) +
+                         "\r\n";
+        if (c.Again)
+            WriteFixture(home.Sub("served/240328.c"), again);
+        else
+            fs::remove(home.Sub("served/240328.c"));
+        if (c.ServerError) Fail("240328.c", TFault::ServerError);
+        SetDay(2, 4);
+        RunUnattended();
+        Fail("240328.c", std::nullopt);
+        const std::string log = Log();
+        EXPECT_NE(log.find("\r\nDay asked again: "), std::string::npos) << log;
+        EXPECT_NE(log.find("File:     240328.c\r\nThe day, taken with names lacking, " + c.Noted),
+                  std::string::npos)
+            << log;
+        EXPECT_EQ(log.find("28Mar24   240328.c"), std::string::npos) << log;
+        // The log keeps the run's own events: the day it read, the days without prices.
+        EXPECT_NE(log.find("Web: Download file 1: 240329.c"), std::string::npos) << log;
+        EXPECT_NE(log.find("29Mar24   240329.c"), std::string::npos) << log;
+        SetDay(3, 4);
+        RunUnattended();
+        ExpectTheFeed({28, 2, 3}, 3, c.Left);
+        EXPECT_EQ(Asked("240328.c") - askedBefore, 2);
+        for (const char* left :
+             {"down/240328.c.lacking", "down/240328.c.again", "down/240328.c.again.not-prices"})
+            EXPECT_FALSE(fs::exists(home.Sub(left))) << left;
+        ServeFeed(28);
+    }
     EXPECT_EQ(box.Count(), 0u);
 }
 

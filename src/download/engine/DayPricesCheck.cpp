@@ -52,8 +52,10 @@ TDayPricesCheck CheckDayPrices(TDownloadList& list, const std::vector<std::strin
         if (entry.Close == 0) check.DaysBefore = true;
         if (given.contains(code))
             ++check.Given;
-        else
+        else {
             check.Lacking.push_back(entry.Code.Str() + " " + entry.Name.Str());
+            check.LackingCodes.push_back(entry.Code.Str());
+        }
     }
     check.Priced = static_cast<int>(priced.size());
     return check;

@@ -57,6 +57,8 @@ struct TDayPricesCheck {
     int PriceLines = 0;
     // The priced names the file gives no price for, as "code name", in the list's order.
     std::vector<std::string> Lacking;
+    // Their codes alone.
+    std::vector<std::string> LackingCodes;
 
     bool IsDayOfPrices() const {
         return Priced == 0 ? PriceLines > 0 : Priced - Given <= LackingNamesAllowed(Priced);

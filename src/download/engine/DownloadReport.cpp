@@ -191,6 +191,34 @@ TDownloadReport BuildLackingNamesNote(const std::string& file, const TDayPricesC
     return {readAsItIs ? "Read as it is" : "Day read", message};
 }
 
+namespace {
+
+// "This name ..." or "These n names ...", then the names a line each.
+std::string NamesText(const std::vector<std::string>& names, const std::string& one,
+                      const std::string& many) {
+    std::string text = names.size() == 1 ? one : "These " + std::to_string(names.size()) + many;
+    for (const std::string& name : names)
+        text += Break + name;
+    return text;
+}
+
+} // namespace
+
+TDownloadReport BuildAskedAgainNote(const std::string& file, const std::string& day, bool fetched,
+                                    const std::vector<std::string>& filled,
+                                    const std::vector<std::string>& missing) {
+    std::string message = "File:     " + file + Break + "The day, taken with names lacking, " +
+                          (fetched ? "was asked of the service again."
+                                   : "was asked of the service again, but did not come.");
+    if (!filled.empty())
+        message += Break + NamesText(filled, "This name now has its price on " + day + ":",
+                                     " names now have their prices on " + day + ":");
+    if (!missing.empty())
+        message += Break + NamesText(missing, "This name still has no price (0) on " + day + ":",
+                                     " names still have no price (0) on " + day + ":");
+    return {"Day asked again", message};
+}
+
 TDownloadReport BuildRepeatedNamesNote(const std::string& file,
                                        const std::vector<std::string>& names) {
     const bool one = names.size() == 1;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <unordered_set>
 
 #include "DataSources.h"
 #include "Dates.h"
@@ -132,6 +133,37 @@ TPriceReadResult TListPriceReader::ReadFile(const std::string& path, TListPriceV
         if (i % step == 0 || i == count - 1) view.FollowLine(i + 1, count, entry);
     }
     return result;
+}
+
+std::vector<std::string> TListPriceReader::FillLackingNames(const std::string& path,
+                                                            const std::string& day,
+                                                            const std::vector<std::string>& codes) {
+    std::string fileDate;
+    std::vector<std::string> repeated;
+    const std::vector<std::string> lines = ParseFile(path, fileDate, repeated);
+    std::unordered_set<std::string> lacking;
+    for (const std::string& code : codes)
+        lacking.insert(LowCaseText(code));
+    if (day != list_.GetListDate()) {
+        list_.SetListDate(day);
+        MoveToNewDay(false, false, true);
+    }
+    std::vector<std::string> filled;
+    for (const std::string& line : lines) {
+        const std::string code = ParsedField(line, 1);
+        const int n = list_.FindCode(code);
+        if (n < 1 || !lacking.contains(LowCaseText(code))) continue;
+        // On the list's own day a name priced since keeps its price; a line without a close
+        // fills nothing.
+        const TDownloadEntry before = list_.GetEntry(n);
+        if (before.Close != 0) continue;
+        StoreLine(n, line);
+        if (list_.GetEntry(n).Close > 0)
+            filled.push_back(before.Code.Str());
+        else
+            list_.SetEntry(n, before);
+    }
+    return filled;
 }
 
 bool TListPriceReader::SettleDate(TPriceReadResult& result) {

@@ -72,6 +72,12 @@ public:
     TPriceReadResult ReadFile(const std::string& path, TListPriceView& view);
     // The file judged against the list, nothing of it read.
     TDayPricesCheck JudgeFile(const std::string& path);
+    // A day taken with names lacking, asked of the service again: of the codes it lacked, those
+    // the file now gives a price for take their values, and no other entry changes; the codes
+    // filled, in code order. A day other than the list's own is filled into the list cleared
+    // for that day, which is then only to pass the names on to the companies files.
+    std::vector<std::string> FillLackingNames(const std::string& path, const std::string& day,
+                                              const std::vector<std::string>& codes);
 
 private:
     // The file's parsed lines, sorted, one a code, and its date; the codes given more than once.
