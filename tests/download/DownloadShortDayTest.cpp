@@ -312,6 +312,29 @@ TEST_F(DownloadFeedTest, ADayTakenWithNamesLackingIsAskedAgainOnce) {
     EXPECT_EQ(box.Count(), 0u);
 }
 
+// A short day read as it is at the user's word is asked again as well: the whole file served
+// the next night fills every name it lacked.
+TEST_F(DownloadFeedTest, ADayReadAsItIsIsAskedAgain) {
+    SetDay(28, 3);
+    ServeFeed(28, {.Lines = 300});
+    TScriptedMessageBox box({mrYes});
+    OpenList().Edit_UpdateAllClick();
+    EXPECT_EQ(box.Headings(), std::vector<std::string>{"Not a Day's Prices"});
+    window_.reset();
+
+    ServeFeed(28);
+    SetDay(2, 4);
+    RunUnattended();
+    ExpectTheFeed({28, 2}, 2);
+    EXPECT_NE(Log().find("File:     240328.c\r\nThe day, taken with names lacking, was asked of "
+                         "the service again.\r\nThese 200 names now have their prices on "
+                         "28Mar24:\r\nC301 Name 301\r\n"),
+              std::string::npos)
+        << Log();
+    EXPECT_EQ(box.AnswersLeft(), 0u);
+    EXPECT_EQ(box.Count(), 1u);
+}
+
 // A line cut inside its numbers lacks the columns after the cut: it gives no price, and the day
 // is judged as lacking its name, which is noted in the log; a day otherwise whole is taken. A
 // whole last line without a line end is a price, and so is one cut inside its last column,
