@@ -65,6 +65,30 @@ void TDialupDlg::DownloadFiles(int kind, const std::string& fileName,
     TDownloadJob job = MakeDownloadJob(ActiveConnection, source, kind, fileName, list,
                                        GenSwitch().AutomaticMode());
     job.FirstKnownDay = FirstKnownDay;
+    RunDownload(std::move(job), source);
+}
+
+void TDialupDlg::DownloadDayAgain(int source, const std::string& fileName,
+                                  const std::string& localName) {
+    Failed = SettingsChanged = false;
+    Downloaded.clear();
+    Failures.clear();
+    NoPriceDays.clear();
+    SourceIndex = source;
+    if (!MasterFiles.Holds(source)) {
+        Failed = true;
+        return;
+    }
+    TMasterFile& record = MasterFiles.Source(source);
+    TDownloadJob job =
+        MakeDownloadJob(ActiveConnection, record, DownloadPrices, fileName, {}, true);
+    job.FixedLocalName = localName;
+    job.DateStyle = 0;
+    job.LogName = "asked-again.log";
+    RunDownload(std::move(job), record);
+}
+
+void TDialupDlg::RunDownload(TDownloadJob job, TMasterFile& source) {
     TRasDownDlg window(owner_, std::move(job));
     window.exec();
     const TDownloadOutcome outcome = window.Outcome();

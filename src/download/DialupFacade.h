@@ -11,6 +11,8 @@
 #include "DownloadReport.h"
 
 class QWidget;
+struct TMasterFile;
+struct TDownloadJob;
 
 class TDialupDlg {
 public:
@@ -43,10 +45,15 @@ public:
     void DownloadFiles(int kind, const std::string& fileName, const std::vector<std::string>& list);
     void DownloadPriceFile(int source, const std::string& fileName);
     void DownloadPriceFiles(int source, const std::vector<std::string>& list);
+    // A day's price file fetched once more, saved under the local name: a second chance, so
+    // it runs as nobody watched, and a file that does not come is no failure of the update.
+    // Its events go to "asked-again.log", so that "download.log" keeps the update's.
+    void DownloadDayAgain(int source, const std::string& fileName, const std::string& localName);
     void DownloadNamesFile(int source, const std::string& fileName);
     void DownloadHistoryFile(int source, const std::string& fileName);
 
 private:
+    void RunDownload(TDownloadJob job, TMasterFile& source);
     void StoreConnection(bool dialledByUs, bool savePassword, const std::string& user,
                          const std::string& password);
 

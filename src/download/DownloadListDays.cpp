@@ -7,16 +7,21 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "DataSources.h"
 #include "Dates.h"
 #include "DayFiles.h"
+#include "DialupFacade.h"
 #include "DownloadLocations.h"
 #include "DownloadSwitch.h"
+#include "FileKinds.h"
 #include "Folders.h"
 #include "Globals.h"
 #include "MessageBox.h"
+#include "SafeFile.h"
+#include "SetupFile.h"
 #include "TextCompare.h"
 
 namespace fs = std::filesystem;
@@ -146,8 +151,18 @@ void TEnterMaster::TakeDayFile(const TPriceReadResult& read) {
     fs::remove(kept, ec);
 }
 
-// Every name a day that was taken lacked goes into the download log.
-void TEnterMaster::NoteLackingNames(const TPriceReadResult& read) {
+// Every name a day that was taken lacked goes into the download log, and every name it gave
+// more than once.
+void TEnterMaster::NoteDayTaken(const TPriceReadResult& read) {
+    if (!read.Repeated.empty()) {
+        std::vector<std::string> names;
+        for (const std::string& code : read.Repeated) {
+            const std::string name = list_.NameOfCode(code);
+            names.push_back(name.empty() ? code : code + " " + name);
+        }
+        NoteInLog(BuildRepeatedNamesNote(FileName(reading_.Path), names));
+    }
+    NoteLackingDay(read);
     if (read.Day.Priced == 0 || read.Day.Lacking.empty()) return;
     NoteInLog(
         BuildLackingNamesNote(FileName(reading_.Path), read.Day, read.FileDate, read.ReadAsItIs));
@@ -216,4 +231,105 @@ void TEnterMaster::JudgeLoadedDays(const std::vector<std::string>& arrived) {
         askedShortDay_ = false;
         RefuseDayFile(check);
     }
+}
+
+// ---- A day taken with names lacking, asked again ----
+
+void TEnterMaster::NoteLackingDay(const TPriceReadResult& read) {
+    if (handedFile_ || MasterFiles.Source(source_).Method != MethodInternet ||
+        DayOfFile(FileName(reading_.Path)) <= 0)
+        return;
+    const std::string note = LackingNamesPath(reading_.Path);
+    std::error_code ec;
+    if (read.Day.Priced == 0 || read.Day.LackingCodes.empty()) {
+        fs::remove(note, ec);
+        return;
+    }
+    TSafeFileWriter file(note);
+    if (!file.IsOpen()) return;
+    for (const std::string& code : read.Day.LackingCodes)
+        file.Stream() << code << '\n';
+    file.Commit();
+}
+
+std::vector<std::string> TEnterMaster::LackingDays() const {
+    const std::string ending = LackingNamesPath("");
+    std::vector<std::pair<double, std::string>> days;
+    std::error_code ec;
+    for (const auto& item : fs::directory_iterator(MasterFiles.Source(source_).Folder, ec)) {
+        const std::string name = item.path().filename().string();
+        if (name.size() <= ending.size() || !name.ends_with(ending)) continue;
+        const std::string day = name.substr(0, name.size() - ending.size());
+        if (DayOfFile(day) > 0) days.emplace_back(DayOfFile(day), day);
+    }
+    std::sort(days.begin(), days.end());
+    std::vector<std::string> names;
+    for (auto& day : days)
+        names.push_back(std::move(day.second));
+    return names;
+}
+
+void TEnterMaster::AskLackingDaysAgain(const std::vector<std::string>& days) {
+    const bool cancelled = UpdateCancelled;
+    for (const std::string& day : days) {
+        UpdateCancelled = false;
+        AskDayAgain(day);
+    }
+    UpdateCancelled = cancelled;
+}
+
+// The day is asked once: its note goes whatever comes of it, and what came goes once read.
+void TEnterMaster::AskDayAgain(const std::string& name) {
+    const std::string folder = AddBackslash(MasterFiles.Source(source_).Folder);
+    const std::string note = LackingNamesPath(folder + name);
+    std::vector<std::string> codes;
+    std::ifstream lines(note);
+    for (std::string code; std::getline(lines, code);)
+        if (!code.empty()) codes.push_back(code);
+    lines.close();
+    std::error_code ec;
+    fs::remove(note, ec);
+    if (codes.empty()) return;
+    const std::string again = name + ".again";
+    TDialupDlg facade(this);
+    facade.DownloadDayAgain(source_, name, again);
+    if (facade.SettingsChanged) SetupFile.Changed[SetupPartDown] = true;
+    const std::string day = DayToText(DayOfFile(name));
+    const bool fetched = !facade.Failed && Exists(folder + again);
+    std::vector<std::string> filled;
+    if (fetched) filled = FillLackingDay(folder + again, day, codes);
+    fs::remove(folder + again, ec);
+    fs::remove(RefusedFilePath(folder + again), ec);
+    std::vector<std::string> filledNames, missingNames;
+    for (const std::string& code : codes) {
+        const std::string listed = list_.NameOfCode(code);
+        const std::string shown = listed.empty() ? code : code + " " + listed;
+        (Holds(filled, code) ? filledNames : missingNames).push_back(shown);
+    }
+    NoteInLog(BuildAskedAgainNote(name, day, fetched, filledNames, missingNames));
+}
+
+std::vector<std::string> TEnterMaster::FillLackingDay(const std::string& path,
+                                                      const std::string& day,
+                                                      const std::vector<std::string>& codes) {
+    std::vector<std::string> filled;
+    {
+        THeldListChanges held(list_);
+        if (!held.Held()) return {};
+        const bool listDay = day == list_.GetListDate();
+        TListPriceReader reader(list_, source_);
+        filled = reader.FillLackingNames(path, day, codes);
+        // The files' updates read the day from the list's price index.
+        list_.LoadPriceIndex();
+        if (!filled.empty()) UpdateCompaniesFiles(DataPaths[KindCompanies], "", true);
+        if (!filled.empty() && listDay && !UpdateCancelled)
+            UpdatePortfolioFiles(DataPaths[KindPortfolio], "", true, true);
+        if (!filled.empty() && listDay && !UpdateCancelled && !held.Save()) UpdateCancelled = true;
+    }
+    list_.LoadPriceIndex();
+    indexStale_ = false;
+    LoadRows();
+    ShowListDate();
+    if (UpdateCancelled) filled.clear();
+    return filled;
 }

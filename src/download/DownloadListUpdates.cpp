@@ -160,7 +160,7 @@ void TEnterMaster::ReadFileIntoList() {
         UpdateCancelled = true;
         return;
     }
-    NoteLackingNames(read);
+    NoteDayTaken(read);
 }
 
 // ---- The catch-up run ----
@@ -271,7 +271,7 @@ void TEnterMaster::UpdateFromFiles(const std::vector<std::string>& chosen,
         if (!UpdateCancelled && !earlier)
             UpdatePortfolioFiles(DataPaths[KindPortfolio], "", i == count - 1, true);
         if (!UpdateCancelled && !earlier && !day.Save()) UpdateCancelled = true;
-        if (!UpdateCancelled) NoteLackingNames(read);
+        if (!UpdateCancelled) NoteDayTaken(read);
     }
     // The list as its file holds it: a day not taken leaves the day before.
     list_.LoadPriceIndex();
@@ -494,7 +494,10 @@ void TEnterMaster::Edit_UpdateAllClick() {
     // A day the service has no file for, when a later day's file came, is a day without
     // prices (a bank holiday): the days that came are read, oldest first, and the list goes on
     // past it. Any other failed file stops the run before anything is read.
+    // The days taken with names lacking before this run are asked once more after it.
+    const std::vector<std::string> lacking = LackingDays();
     std::vector<std::string> arrived, noPriceDays;
     if (files.empty() || !DownloadPriceFiles(files, arrived, noPriceDays)) return;
     UpdateFromFiles(arrived, source.Folder, noPriceDays);
+    if (!UpdateCancelled) AskLackingDaysAgain(lacking);
 }

@@ -224,7 +224,20 @@ private:
     // A day's file refused: kept aside (unless handed to the program), logged and told.
     void RefuseDayFile(const TDayPricesCheck& check);
     void TakeDayFile(const TPriceReadResult& read);
-    void NoteLackingNames(const TPriceReadResult& read);
+    void NoteDayTaken(const TPriceReadResult& read);
+    // A day taken with names lacking is noted beside its file, to be asked of the service once
+    // more by the next Complete update; a day taken whole loses its note.
+    void NoteLackingDay(const TPriceReadResult& read);
+    // The days of the source's folder noted as taken with names lacking, oldest first.
+    std::vector<std::string> LackingDays() const;
+    // Each of the days asked of the service once more: the names it now gives fill those it
+    // lacked, and the log names them and those still missing. Nothing of it fails the update.
+    void AskLackingDaysAgain(const std::vector<std::string>& days);
+    void AskDayAgain(const std::string& name);
+    // The codes filled from the file asked again, passed on to the companies files (and to the
+    // list and the portfolio files when the day is the list's own).
+    std::vector<std::string> FillLackingDay(const std::string& path, const std::string& day,
+                                            const std::vector<std::string>& codes);
     std::vector<std::string> SkippedRefusedDays(const std::vector<std::string>& files,
                                                 const std::vector<std::string>& namedDays);
     std::vector<std::string> WithRefusedDays(const std::vector<std::string>& files,

@@ -4,6 +4,7 @@
 // serves the days after it, Good Friday and Easter Monday without a file. Every stored price is
 // compared with the feed.
 
+#include <optional>
 #include <set>
 
 #include <QListWidget>
@@ -35,6 +36,7 @@ struct TShort {
     int Lines = FeedNames;      // only the first lines: the file cut while it was written
     int Blank = 0;              // closes left blank, from the second name on, every 25th
     std::set<int> Missing = {}; // names the file does not give (suspended shares)
+    std::string Tail = "";      // what the file ends with after its lines, as served
 };
 
 // The held securities of the portfolio "held".
@@ -85,9 +87,20 @@ protected:
             if (cut.Missing.contains(i)) continue;
             const bool blank = i >= 2 && (i - 2) % 25 == 0 && (i - 2) / 25 < cut.Blank;
             text += FeedCode(i) + "," +
-                    (blank ? "" : std::to_string(static_cast<int>(PriceOn(i, day)))) + "\r\n";
+                    (blank ? "" : std::to_string(static_cast<int>(PriceOn(i, day)))) +
+                    (volumes_ ? "," + std::to_string(VolumeOf(i)) : "") + "\r\n";
         }
-        WriteFixture(home.Sub("served/" + DayFile(day)), text);
+        WriteFixture(home.Sub("served/" + DayFile(day)), text + cut.Tail);
+    }
+    static int VolumeOf(int i) { return 1000 * i; }
+    // The source gives each name's close and volume: code, close, volume.
+    void UseVolumes() {
+        volumes_ = true;
+        TMasterFile& source = MasterFiles.Source(1);
+        source.DataFeed = FeedCloseVolume;
+        source.PriceFile.VolumeFrom = source.PriceFile.VolumeTo = 3;
+        for (int day : {28, 2, 3, 4})
+            ServeFeed(day);
     }
     static std::string DayFile(int day) {
         return (day > 20 ? "2403" : "2404") + std::string(day < 10 ? "0" : "") +
@@ -132,6 +145,16 @@ protected:
             EXPECT_EQ(SecondPortfolio.Securities->Records[static_cast<size_t>(n)].Price,
                       PriceOn(Held[n - 1], lastDay));
     }
+    // The list's date and close of name i as saved.
+    std::pair<std::string, double> Listed(int i) {
+        TDownloadList list;
+        list.SelectList(1);
+        std::pair<std::string, double> listed = {list.GetListDate(), list.GetClose(i)};
+        list.CloseFile();
+        return listed;
+    }
+
+    bool volumes_ = false;
 };
 
 } // namespace
@@ -201,6 +224,263 @@ TEST_F(DownloadFeedTest, ADayLackingAFewNamesIsTakenAndTheNamesNoted) {
                        "C007 Name 007\r\nC250 Name 250\r\nC431 Name 431\r\n"),
               std::string::npos)
         << log;
+    EXPECT_EQ(box.Count(), 0u);
+}
+
+// A day taken with names lacking is asked of the service once more by the next night's run,
+// after the days it reads: the names the file now gives fill the day, the names priced already
+// keep their prices whatever the file now says, and the names still missing stay at 0 and are
+// named in the log. A file that does not come (none on the service, or a server error) leaves
+// the day as it was: the run goes on, and it is no day without prices. The day is asked once.
+TEST_F(DownloadFeedTest, ADayTakenWithNamesLackingIsAskedAgainOnce) {
+    const std::set<int> lacking = {7, 250, 431};
+    const struct {
+        const char* What;
+        std::optional<std::set<int>> Again; // what the file served again lacks; none: no file
+        bool ServerError;
+        std::set<int> Left;
+        std::string Noted;
+    } cases[] = {
+        {"the whole file",
+         std::set<int>{},
+         false,
+         {},
+         "was asked of the service again.\r\nThese 3 names now have their prices on 28Mar24:"
+         "\r\nC007 Name 007\r\nC250 Name 250\r\nC431 Name 431\r\n"},
+        {"one name still lacking",
+         std::set<int>{250},
+         false,
+         {250},
+         "was asked of the service again.\r\nThese 2 names now have their prices on 28Mar24:"
+         "\r\nC007 Name 007\r\nC431 Name 431\r\nThis name still has no price (0) on "
+         "28Mar24:\r\nC250 Name 250\r\n"},
+        {"every name still lacking", lacking, false, lacking,
+         "was asked of the service again.\r\nThese 3 names still have no price (0) on "
+         "28Mar24:\r\nC007 Name 007\r\nC250 Name 250\r\nC431 Name 431\r\n"},
+        {"no file on the service", std::nullopt, false, lacking,
+         "was asked of the service again, but did not come.\r\nThese 3 names still have no "
+         "price (0) on 28Mar24:\r\nC007 Name 007\r\nC250 Name 250\r\nC431 Name 431\r\n"},
+        {"a server error", std::set<int>{}, true, lacking,
+         "was asked of the service again, but did not come.\r\nThese 3 names still have no "
+         "price (0) on 28Mar24:\r\nC007 Name 007\r\nC250 Name 250\r\nC431 Name 431\r\n"},
+    };
+    TScriptedMessageBox box;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        StartAt27();
+        fs::remove(home.Sub("down/download.log"));
+        const int askedBefore = Asked("240328.c");
+        SetDay(28, 3);
+        ServeFeed(28, {.Missing = lacking});
+        RunUnattended();
+        ASSERT_EQ(Listed(7), (std::pair<std::string, double>{"28Mar24", 0}));
+
+        // Served again, the names priced on the day are at other prices: they are not taken.
+        std::string again;
+        for (int i = 1; c.Again && i <= FeedNames; ++i)
+            if (!c.Again->contains(i))
+                again += FeedCode(i) + "," +
+                         std::to_string(static_cast<int>(PriceOn(i, 28)) +
+                                        (lacking.contains(i) ? 0 : 1)) +
+                         "\r\n";
+        if (c.Again)
+            WriteFixture(home.Sub("served/240328.c"), again);
+        else
+            fs::remove(home.Sub("served/240328.c"));
+        if (c.ServerError) Fail("240328.c", TFault::ServerError);
+        SetDay(2, 4);
+        RunUnattended();
+        Fail("240328.c", std::nullopt);
+        const std::string log = Log();
+        EXPECT_NE(log.find("\r\nDay asked again: "), std::string::npos) << log;
+        EXPECT_NE(log.find("File:     240328.c\r\nThe day, taken with names lacking, " + c.Noted),
+                  std::string::npos)
+            << log;
+        EXPECT_EQ(log.find("28Mar24   240328.c"), std::string::npos) << log;
+        // The log keeps the run's own events: the day it read, the days without prices.
+        EXPECT_NE(log.find("Web: Download file 1: 240329.c"), std::string::npos) << log;
+        EXPECT_NE(log.find("29Mar24   240329.c"), std::string::npos) << log;
+        SetDay(3, 4);
+        RunUnattended();
+        ExpectTheFeed({28, 2, 3}, 3, c.Left);
+        EXPECT_EQ(Asked("240328.c") - askedBefore, 2);
+        for (const char* left :
+             {"down/240328.c.lacking", "down/240328.c.again", "down/240328.c.again.not-prices"})
+            EXPECT_FALSE(fs::exists(home.Sub(left))) << left;
+        ServeFeed(28);
+    }
+    EXPECT_EQ(box.Count(), 0u);
+}
+
+// A short day read as it is at the user's word is asked again as well: the whole file served
+// the next night fills every name it lacked.
+TEST_F(DownloadFeedTest, ADayReadAsItIsIsAskedAgain) {
+    SetDay(28, 3);
+    ServeFeed(28, {.Lines = 300});
+    TScriptedMessageBox box({mrYes});
+    OpenList().Edit_UpdateAllClick();
+    EXPECT_EQ(box.Headings(), std::vector<std::string>{"Not a Day's Prices"});
+    window_.reset();
+
+    ServeFeed(28);
+    SetDay(2, 4);
+    RunUnattended();
+    ExpectTheFeed({28, 2}, 2);
+    EXPECT_NE(Log().find("File:     240328.c\r\nThe day, taken with names lacking, was asked of "
+                         "the service again.\r\nThese 200 names now have their prices on "
+                         "28Mar24:\r\nC301 Name 301\r\n"),
+              std::string::npos)
+        << Log();
+    EXPECT_EQ(box.AnswersLeft(), 0u);
+    EXPECT_EQ(box.Count(), 1u);
+}
+
+// A line cut inside its numbers lacks the columns after the cut: it gives no price, and the day
+// is judged as lacking its name, which is noted in the log; a day otherwise whole is taken. A
+// whole last line without a line end is a price, and so is one cut inside its last column,
+// which cannot be told from a whole one.
+TEST_F(DownloadFeedTest, ALineCutInsideItsNumbersGivesNoPrice) {
+    const struct {
+        const char* What;
+        std::string Last;
+        bool Priced;
+    } cases[] = {
+        {"cut inside the close, with a line end", "C500,11\r\n", false},
+        {"cut inside the close", "C500,11", false},
+        {"cut after the close's comma", "C500,", false},
+        {"cut after the close", "C500,1128", false},
+        {"cut inside the code", "C5", false},
+        {"whole, without a line end", "C500,1128,500000", true},
+        {"cut inside the volume", "C500,1128,50", true},
+    };
+    TScriptedMessageBox box;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        StartAt27();
+        UseVolumes();
+        ServeFeed(28, {.Lines = 499, .Tail = c.Last});
+        RunUnattended();
+        ExpectTheFeed({28, 2, 3, 4}, 4, c.Priced ? std::set<int>{} : std::set<int>{500});
+        const std::string noted = "File:     240328.c\r\nThe file gives prices for 499 of the 500 "
+                                  "names priced on 27Mar24; this name has no price (0) on "
+                                  "28Mar24:\r\nC500 Name 500\r\n";
+        EXPECT_EQ(Log().find(noted) != std::string::npos, !c.Priced) << Log();
+        EXPECT_FALSE(fs::exists(home.Sub("down/240328.c.not-prices")));
+    }
+    EXPECT_EQ(box.Count(), 0u);
+}
+
+// A day is judged against the names priced on recent whole days, so that the names one day may
+// lack do not lower the bar for the next. Of four nights cut after 490, 481, 472 and 463 of the
+// 500 lines, the first is taken (10 lacking) and the second refused (19 lacking, of the names
+// priced on the first or the whole day before it); once whole files come the list goes on.
+TEST_F(DownloadFeedTest, NamesADayLacksStillCountForTheNextDay) {
+    const std::pair<int, int> nights[] = {{28, 490}, {2, 481}, {3, 472}, {4, 463}};
+    TScriptedMessageBox box;
+    for (const auto& [day, lines] : nights) {
+        SetDay(day, day > 20 ? 3 : 4);
+        ServeFeed(day, {.Lines = lines});
+        RunUnattended();
+    }
+    EXPECT_EQ(Listed(490), (std::pair<std::string, double>{"28Mar24", PriceOn(490, 28)}));
+    EXPECT_EQ(Listed(491).second, 0);
+    EXPECT_FALSE(fs::exists(home.Sub("down/240402.c")));
+    const std::string log = Log();
+    EXPECT_NE(log.find("File:     240402.c\r\nError:   Refused: the file gives prices for 481 of "
+                       "the 500 names priced on 28Mar24 or the whole days before it\r\n"),
+              std::string::npos)
+        << log;
+    EXPECT_EQ(log.find("File:     240402.c\r\nThe file gives prices"), std::string::npos) << log;
+
+    for (int day : {2, 3, 4})
+        ServeFeed(day);
+    RunUnattended();
+    std::set<int> lacked;
+    for (int i = 491; i <= FeedNames; ++i)
+        lacked.insert(i);
+    ExpectTheFeed({28, 2, 3, 4}, 4, lacked);
+    EXPECT_EQ(box.Count(), 0u);
+}
+
+// A short day read as it is at the user's word does not lower the bar either: the next night's
+// file, as short, is refused by the unattended run, and the whole one is taken.
+TEST_F(DownloadFeedTest, ADayReadAsItIsDoesNotLowerTheBar) {
+    SetDay(28, 3);
+    ServeFeed(28, {.Lines = 300});
+    TScriptedMessageBox box({mrYes});
+    OpenList().Edit_UpdateAllClick();
+    EXPECT_EQ(box.Headings(), std::vector<std::string>{"Not a Day's Prices"});
+    EXPECT_EQ(Listed(300), (std::pair<std::string, double>{"28Mar24", PriceOn(300, 28)}));
+    window_.reset();
+
+    SetDay(2, 4);
+    ServeFeed(2, {.Lines = 300});
+    RunUnattended();
+    EXPECT_EQ(Listed(300).first, "28Mar24");
+    EXPECT_TRUE(fs::exists(home.Sub("down/240402.c.not-prices")));
+    EXPECT_NE(Log().find("Refused: the file gives prices for 300 of the 500 names priced on "
+                         "28Mar24 or the whole days before it\r\n"),
+              std::string::npos)
+        << Log();
+
+    ServeFeed(2);
+    RunUnattended();
+    EXPECT_EQ(Listed(500), (std::pair<std::string, double>{"02Apr24", PriceOn(500, 2)}));
+    EXPECT_EQ(box.AnswersLeft(), 0u);
+    EXPECT_EQ(box.Count(), 1u);
+}
+
+// Names gone for good stop counting once five whole days went without them: three names missing
+// from every day of the 500-name list, each day is taken, and they are noted as lacking on the
+// five days after their last price, then no more.
+TEST_F(DownloadFeedTest, NamesGoneForGoodStopCountingAfterFiveWholeDays) {
+    const std::set<int> gone = {7, 250, 431};
+    for (int day : {28, 2, 3, 4, 5, 8})
+        ServeFeed(day, {.Missing = gone});
+    SetDay(8, 4);
+    TScriptedMessageBox box;
+    RunUnattended();
+    EXPECT_EQ(Listed(8), (std::pair<std::string, double>{"08Apr24", PriceOn(8, 8)}));
+    EXPECT_EQ(Listed(7).second, 0);
+    const std::string log = Log();
+    const std::string names = "C007 Name 007\r\nC250 Name 250\r\nC431 Name 431\r\n";
+    const struct {
+        int Day;
+        const char* Judged;
+    } noted[] = {{28, "27Mar24"},
+                 {2, "28Mar24 or the whole days before it"},
+                 {3, "02Apr24 or the whole days before it"},
+                 {4, "03Apr24 or the whole days before it"},
+                 {5, "04Apr24 or the whole days before it"}};
+    for (const auto& n : noted)
+        EXPECT_NE(log.find("File:     " + DayFile(n.Day) +
+                           "\r\nThe file gives prices for 497 of the 500 names priced on " +
+                           n.Judged + "; these 3 names have no price (0) on " + DayText(n.Day) +
+                           ":\r\n" + names),
+                  std::string::npos)
+            << n.Day << "\n"
+            << log;
+    EXPECT_EQ(log.find("File:     240408.c\r\nThe file gives"), std::string::npos) << log;
+    EXPECT_EQ(box.Count(), 0u);
+}
+
+// A name given twice takes its first line in the file, however the numbers of the others spell;
+// the others are left, and the names are noted in the log.
+TEST_F(DownloadFeedTest, ANameGivenTwiceTakesItsFirstLine) {
+    std::string again, names;
+    for (int i = 1; i <= 20; ++i) {
+        again += FeedCode(i) + ",9" + std::to_string(i) + "\r\n";
+        names += "\r\n" + FeedCode(i) + " " + FeedName(i);
+    }
+    ServeFeed(28, {.Tail = again});
+    TScriptedMessageBox box;
+    RunUnattended();
+    ExpectTheFeed({28, 2, 3, 4}, 4);
+    EXPECT_NE(Log().find("File:     240328.c\r\nThe file gives these 20 names more than once: the "
+                         "first line of each is its price, and the others were left:" +
+                         names + "\r\n"),
+              std::string::npos)
+        << Log();
     EXPECT_EQ(box.Count(), 0u);
 }
 

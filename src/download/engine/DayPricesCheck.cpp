@@ -19,6 +19,17 @@ double LineClose(const std::string& line, int dataFeed) {
 
 } // namespace
 
+bool PricedRecently(const TDownloadEntry& entry) {
+    return entry.Close != 0 || (entry.Reserved & RecentDays) != 0;
+}
+
+void NoteDayLeft(TDownloadEntry& entry, bool wholeNewDay) {
+    std::uint8_t days = entry.Reserved & RecentDays;
+    if (entry.Close != 0) days |= 1;
+    if (wholeNewDay) days = static_cast<std::uint8_t>(days << 1) & RecentDays;
+    entry.Reserved = static_cast<std::uint8_t>((entry.Reserved & ~RecentDays) | days);
+}
+
 int LackingNamesAllowed(int priced) {
     return std::min(std::max(2, priced / 50), priced / 2);
 }
@@ -37,11 +48,14 @@ TDayPricesCheck CheckDayPrices(TDownloadList& list, const std::vector<std::strin
     for (int n = 1; n <= list.EntryCount(); ++n) {
         const TDownloadEntry entry = list.GetEntry(n);
         const std::string code = LowCaseText(entry.Code.Str());
-        if (entry.Close == 0 || !priced.insert(code).second) continue;
+        if (!PricedRecently(entry) || !priced.insert(code).second) continue;
+        if (entry.Close == 0) check.DaysBefore = true;
         if (given.contains(code))
             ++check.Given;
-        else
+        else {
             check.Lacking.push_back(entry.Code.Str() + " " + entry.Name.Str());
+            check.LackingCodes.push_back(entry.Code.Str());
+        }
     }
     check.Priced = static_cast<int>(priced.size());
     return check;

@@ -34,3 +34,7 @@ std::string LocalFilePath(const std::string& folder, const std::string& fixedNam
 std::string RefusedFilePath(const std::string& localPath) {
     return localPath + ".not-prices";
 }
+
+std::string LackingNamesPath(const std::string& localPath) {
+    return localPath + ".lacking";
+}

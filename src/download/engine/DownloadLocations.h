@@ -24,3 +24,7 @@ std::string LocalFilePath(const std::string& folder, const std::string& fixedNam
 // that name followed by ".not-prices". Longer than any extension a source's files carry, the
 // ending keeps it out of every list of the source's files, and the day's own name stays free.
 std::string RefusedFilePath(const std::string& localPath);
+
+// Where the codes a day's file lacked when it was taken are kept, beside the day's file, until
+// the day has been asked of the service once more: that name followed by ".lacking".
+std::string LackingNamesPath(const std::string& localPath);

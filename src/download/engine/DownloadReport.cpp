@@ -73,11 +73,12 @@ std::string TwoBreaks() {
     return std::string(Break) + Break;
 }
 
-// The refused day's error line: what the file gives of the names priced on the list's last day.
+// The refused day's error line: what the file gives of the names priced on recent whole days.
 std::string LackText(const TDayPricesCheck& check) {
     if (check.Priced == 0) return "the file holds no prices in the data source's layout";
     return "the file gives prices for " + std::to_string(check.Given) + " of the " +
-           std::to_string(check.Priced) + " names priced on " + check.LastDay;
+           std::to_string(check.Priced) + " names priced on " + check.LastDay +
+           (check.DaysBefore ? " or the whole days before it" : "");
 }
 
 std::string UpCaseFirst(std::string text) {
@@ -188,4 +189,44 @@ TDownloadReport BuildLackingNamesNote(const std::string& file, const TDayPricesC
     if (readAsItIs)
         message += std::string(Break) + "The file was read as it is, at the user's word.";
     return {readAsItIs ? "Read as it is" : "Day read", message};
+}
+
+namespace {
+
+// "This name ..." or "These n names ...", then the names a line each.
+std::string NamesText(const std::vector<std::string>& names, const std::string& one,
+                      const std::string& many) {
+    std::string text = names.size() == 1 ? one : "These " + std::to_string(names.size()) + many;
+    for (const std::string& name : names)
+        text += Break + name;
+    return text;
+}
+
+} // namespace
+
+TDownloadReport BuildAskedAgainNote(const std::string& file, const std::string& day, bool fetched,
+                                    const std::vector<std::string>& filled,
+                                    const std::vector<std::string>& missing) {
+    std::string message = "File:     " + file + Break + "The day, taken with names lacking, " +
+                          (fetched ? "was asked of the service again."
+                                   : "was asked of the service again, but did not come.");
+    if (!filled.empty())
+        message += Break + NamesText(filled, "This name now has its price on " + day + ":",
+                                     " names now have their prices on " + day + ":");
+    if (!missing.empty())
+        message += Break + NamesText(missing, "This name still has no price (0) on " + day + ":",
+                                     " names still have no price (0) on " + day + ":");
+    return {"Day asked again", message};
+}
+
+TDownloadReport BuildRepeatedNamesNote(const std::string& file,
+                                       const std::vector<std::string>& names) {
+    const bool one = names.size() == 1;
+    std::string message = "File:     " + file + Break + "The file gives " +
+                          (one ? "this name" : "these " + std::to_string(names.size()) + " names") +
+                          " more than once: the first line of " + (one ? "it" : "each") +
+                          " is its price, and the others were left:";
+    for (const std::string& name : names)
+        message += Break + name;
+    return {"Names given more than once", message};
 }

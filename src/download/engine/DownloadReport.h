@@ -65,3 +65,14 @@ TDownloadReport BuildShortDayQuestion(const TRefusedDay& day, const std::string&
 // name it lacked, for the download log.
 TDownloadReport BuildLackingNamesNote(const std::string& file, const TDayPricesCheck& check,
                                       const std::string& fileDate, bool readAsItIs);
+
+// A day taken with names lacking, asked of the service once more: the names ("code name") it now
+// gives, and those that still have no price; fetched false when the file did not come.
+TDownloadReport BuildAskedAgainNote(const std::string& file, const std::string& day, bool fetched,
+                                    const std::vector<std::string>& filled,
+                                    const std::vector<std::string>& missing);
+
+// A day's file that gives names more than once: each took its first line, and the others were
+// left. The names as "code name", for the download log.
+TDownloadReport BuildRepeatedNamesNote(const std::string& file,
+                                       const std::vector<std::string>& names);

@@ -72,7 +72,7 @@ void TDownloadRun::Show(const std::string& dateText, const std::string& timeText
     view_.ShowField(TRunField::FileNumber, "");
     view_.ShowProgress(0, 0);
     view_.SetLogoState(LogoIdle);
-    log_.Open(job_.DownloadFolder, "download.log");
+    log_.Open(job_.DownloadFolder, job_.LogName);
     WriteLogHeader(dateText, timeText);
 }
 

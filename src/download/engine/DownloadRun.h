@@ -43,6 +43,8 @@ struct TDownloadJob {
     std::string SourcePassword;
     std::string FileLocation; // the source's prices, names or histories location
     std::string DownloadFolder;
+    // The run's event log in the download folder, started anew by each run.
+    std::string LogName = "download.log";
     std::string FixedLocalName; // when set, every file is saved under this name
     std::vector<std::string> Files;
     int StallTimeoutMs = 60000;

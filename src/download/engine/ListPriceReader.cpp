@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <unordered_set>
 
 #include "DataSources.h"
 #include "Dates.h"
@@ -49,23 +50,60 @@ int PriceRefreshStep(int lines, bool codeOrder) {
     return codeOrder ? step : std::min(step, 10);
 }
 
-std::vector<std::string> TListPriceReader::ParseFile(const std::string& path,
-                                                     std::string& fileDate) {
+namespace {
+
+// Of the lines from first to end, all of one code and its tab (key characters), the one that
+// comes first in the file's lines.
+size_t FirstInFile(const std::vector<std::string>& lines, size_t first, size_t end, size_t key,
+                   const std::vector<std::string>& fileLines) {
+    const auto inFile = std::find_if(fileLines.begin(), fileLines.end(), [&](const auto& line) {
+        return line.compare(0, key, lines[first], 0, key) == 0;
+    });
+    for (size_t i = first; inFile != fileLines.end() && i < end; ++i)
+        if (lines[i] == *inFile) return i;
+    return first;
+}
+
+} // namespace
+
+// Sorted as text, a code's lines lie together: the first of them in the file is its price, and
+// the others are left out (taken in turn, the last as text would win by how its numbers spell).
+std::vector<std::string> TListPriceReader::ParseFile(const std::string& path, std::string& fileDate,
+                                                     std::vector<std::string>& repeated) {
     const int feed = MasterFiles.Source(source_).DataFeed;
     MasterFiles.ReadSourceFile(path, feed + FileOfClose, source_, fileDate);
     std::vector<std::string> lines = MasterFiles.ParsedLines;
     std::sort(lines.begin(), lines.end());
+    size_t kept = 0;
+    for (size_t i = 0; i < lines.size();) {
+        // The code and its tab: every parsed line has one.
+        const size_t key = lines[i].find('\t') + 1;
+        size_t end = i + 1;
+        while (end < lines.size() && lines[end].compare(0, key, lines[i], 0, key) == 0)
+            ++end;
+        size_t first = i;
+        if (end - i > 1) {
+            repeated.push_back(lines[i].substr(0, key - 1));
+            first = FirstInFile(lines, i, end, key, MasterFiles.ParsedLines);
+        }
+        if (kept != first) lines[kept] = std::move(lines[first]);
+        ++kept;
+        i = end;
+    }
+    lines.resize(kept);
     return lines;
 }
 
 TDayPricesCheck TListPriceReader::JudgeFile(const std::string& path) {
     std::string fileDate;
-    return CheckDayPrices(list_, ParseFile(path, fileDate), MasterFiles.Source(source_).DataFeed);
+    std::vector<std::string> repeated;
+    return CheckDayPrices(list_, ParseFile(path, fileDate, repeated),
+                          MasterFiles.Source(source_).DataFeed);
 }
 
 TPriceReadResult TListPriceReader::ReadFile(const std::string& path, TListPriceView& view) {
     TPriceReadResult result;
-    const std::vector<std::string> lines = ParseFile(path, result.FileDate);
+    const std::vector<std::string> lines = ParseFile(path, result.FileDate, result.Repeated);
     result.Day = CheckDayPrices(list_, lines, MasterFiles.Source(source_).DataFeed);
     if (!result.Day.IsDayOfPrices()) {
         // A file without one price line has nothing to read as it is.
@@ -74,16 +112,14 @@ TPriceReadResult TListPriceReader::ReadFile(const std::string& path, TListPriceV
         result.Refused = !result.ReadAsItIs;
         if (result.Refused) return result;
     }
+    const bool newDay = TextToDay(result.FileDate) > TextToDay(list_.GetListDate());
     if (NewerThanList) list_.SetListDate(NoListDate);
     if (!SettleDate(result)) return result;
     result.Read = true;
-    if (ZeroOnNewDate) {
-        if (result.DateChanged) {
-            ClearValues();
-            view.ValuesCleared();
-        }
-        ZeroOnNewDate = false;
-    }
+    const bool clear = ZeroOnNewDate && result.DateChanged;
+    if (newDay || clear) MoveToNewDay(newDay, !result.ReadAsItIs, clear);
+    if (clear) view.ValuesCleared();
+    ZeroOnNewDate = false;
     view.ListDateSettled();
     const int count = static_cast<int>(lines.size());
     const int step = PriceRefreshStep(count, list_.Order() == 'F');
@@ -97,6 +133,37 @@ TPriceReadResult TListPriceReader::ReadFile(const std::string& path, TListPriceV
         if (i % step == 0 || i == count - 1) view.FollowLine(i + 1, count, entry);
     }
     return result;
+}
+
+std::vector<std::string> TListPriceReader::FillLackingNames(const std::string& path,
+                                                            const std::string& day,
+                                                            const std::vector<std::string>& codes) {
+    std::string fileDate;
+    std::vector<std::string> repeated;
+    const std::vector<std::string> lines = ParseFile(path, fileDate, repeated);
+    std::unordered_set<std::string> lacking;
+    for (const std::string& code : codes)
+        lacking.insert(LowCaseText(code));
+    if (day != list_.GetListDate()) {
+        list_.SetListDate(day);
+        MoveToNewDay(false, false, true);
+    }
+    std::vector<std::string> filled;
+    for (const std::string& line : lines) {
+        const std::string code = ParsedField(line, 1);
+        const int n = list_.FindCode(code);
+        if (n < 1 || !lacking.contains(LowCaseText(code))) continue;
+        // On the list's own day a name priced since keeps its price; a line without a close
+        // fills nothing.
+        const TDownloadEntry before = list_.GetEntry(n);
+        if (before.Close != 0) continue;
+        StoreLine(n, line);
+        if (list_.GetEntry(n).Close > 0)
+            filled.push_back(before.Code.Str());
+        else
+            list_.SetEntry(n, before);
+    }
+    return filled;
 }
 
 bool TListPriceReader::SettleDate(TPriceReadResult& result) {
@@ -123,10 +190,13 @@ bool TListPriceReader::SettleDate(TPriceReadResult& result) {
     return true;
 }
 
-void TListPriceReader::ClearValues() {
+// One pass over the entries: the day the list leaves is noted for the judging of the days to
+// come, and every value is cleared for the new date.
+void TListPriceReader::MoveToNewDay(bool newDay, bool whole, bool clear) {
     for (int n = 1; n <= list_.EntryCount(); ++n) {
         TDownloadEntry entry = list_.GetEntry(n);
-        entry.Close = entry.Open = entry.High = entry.Low = entry.Volume = 0;
+        if (newDay) NoteDayLeft(entry, whole);
+        if (clear) entry.Close = entry.Open = entry.High = entry.Low = entry.Volume = 0;
         list_.SetEntry(n, entry);
     }
 }

@@ -5,8 +5,8 @@
 // the reading of one file: it is judged first (DayPricesCheck.h), and one that is not a day's
 // prices is read only at the user's word; the list takes the file's date (a newer one always, an
 // older one only when the user says so), every value may be cleared first for a new day, and
-// each code of the file that the list holds takes its values. Codes the list does not hold are
-// passed over.
+// each code of the file that the list holds takes the values of its first line in the file.
+// Codes the list does not hold are passed over.
 
 #include <string>
 #include <string_view>
@@ -51,6 +51,8 @@ struct TPriceReadResult {
     // Entries that took values.
     int Stored = 0;
     std::string FileDate;
+    // The codes the file gives more than once, in code order: each took its first line.
+    std::vector<std::string> Repeated;
 };
 
 class TListPriceReader {
@@ -70,13 +72,20 @@ public:
     TPriceReadResult ReadFile(const std::string& path, TListPriceView& view);
     // The file judged against the list, nothing of it read.
     TDayPricesCheck JudgeFile(const std::string& path);
+    // A day taken with names lacking, asked of the service again: of the codes it lacked, those
+    // the file now gives a price for take their values, and no other entry changes; the codes
+    // filled, in code order. A day other than the list's own is filled into the list cleared
+    // for that day, which is then only to pass the names on to the companies files.
+    std::vector<std::string> FillLackingNames(const std::string& path, const std::string& day,
+                                              const std::vector<std::string>& codes);
 
 private:
-    // The file's parsed lines, sorted, and its date.
-    std::vector<std::string> ParseFile(const std::string& path, std::string& fileDate);
+    // The file's parsed lines, sorted, one a code, and its date; the codes given more than once.
+    std::vector<std::string> ParseFile(const std::string& path, std::string& fileDate,
+                                       std::vector<std::string>& repeated);
     // The list's date follows the file's by the date rules; false when the user cancelled.
     bool SettleDate(TPriceReadResult& result);
-    void ClearValues();
+    void MoveToNewDay(bool newDay, bool whole, bool clear);
     bool StoreLine(int n, const std::string& line);
 
     TDownloadList& list_;

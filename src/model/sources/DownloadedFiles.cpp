@@ -105,6 +105,28 @@ struct TLineParser {
         return text;
     }
 
+    // The last column a line of the kind is read from (fields and columns lie in order, so a
+    // line that reaches it reaches the others).
+    int LastColumn() const {
+        const TMasterDetails& l = Layout;
+        int last = std::max(l.NameFrom, l.PriceFrom);
+        if (Kind == FileOfCloseVolume) last = std::max(last, l.VolumeFrom);
+        if (Kind == FileOfOCHLV)
+            last = std::max({last, l.OpenFrom, l.HighFrom, l.LowFrom, l.VolumeFrom});
+        return last;
+    }
+
+    // A price line that ends before a column of the layout gives no price: it was cut (the
+    // file fetched while the service still wrote it), and with the fields that came read as 0 a
+    // close cut to its first digits would be stored as the day's price.
+    bool IsCutLine(std::string_view line) const {
+        const int last = LastColumn();
+        if (Kind == FileOfNames || last < 1) return false;
+        if (Delimited())
+            return !HasDelimitedField(line, last, Layout.Layout == LayoutTab ? '\t' : ',');
+        return static_cast<size_t>(last) > line.size();
+    }
+
     std::string Price(std::string_view line, int from, int to) const {
         return NumberText(DownloadedPrice(PriceField(line, from, to)));
     }
@@ -128,9 +150,13 @@ struct TLineParser {
 
 } // namespace
 
-std::string DelimitedField(std::string_view line, int number, char separator) {
-    if (number < 1) return "";
-    size_t start = 0;
+namespace {
+
+// Where field 1, 2, ... of a delimited line begins and ends; false for a number beyond the
+// line's fields.
+bool FindDelimitedField(std::string_view line, int number, char separator, size_t& start,
+                        size_t& end) {
+    start = 0;
     for (int n = 1;; ++n) {
         // Blanks before an opening quote do not stop it from quoting.
         const size_t first = line.find_first_not_of(' ', start);
@@ -141,16 +167,27 @@ std::string DelimitedField(std::string_view line, int number, char separator) {
             open = closing == std::string_view::npos;
             searchFrom = open ? line.size() : closing + 1;
         }
-        const size_t end = open ? line.size() : line.find(separator, searchFrom);
-        if (n == number) {
-            std::string field = TrimBlanks(std::string(line.substr(start, end - start)));
-            if (field.size() >= 2 && field.front() == '"' && field.back() == '"')
-                field = TrimBlanks(field.substr(1, field.size() - 2));
-            return field;
-        }
-        if (end == std::string_view::npos || end >= line.size()) return "";
+        end = open ? line.size() : line.find(separator, searchFrom);
+        if (n == number) return true;
+        if (end == std::string_view::npos || end >= line.size()) return false;
         start = end + 1;
     }
+}
+
+} // namespace
+
+bool HasDelimitedField(std::string_view line, int number, char separator) {
+    size_t start = 0, end = 0;
+    return number >= 1 && FindDelimitedField(line, number, separator, start, end);
+}
+
+std::string DelimitedField(std::string_view line, int number, char separator) {
+    size_t start = 0, end = 0;
+    if (number < 1 || !FindDelimitedField(line, number, separator, start, end)) return "";
+    std::string field = TrimBlanks(std::string(line.substr(start, end - start)));
+    if (field.size() >= 2 && field.front() == '"' && field.back() == '"')
+        field = TrimBlanks(field.substr(1, field.size() - 2));
+    return field;
 }
 
 namespace {
@@ -264,7 +301,7 @@ bool ParseDownloadedFile(TMasterFiles& sources, const std::string& fileName, int
             }
         }
         const std::string key = parser.Field(line, parser.Layout.NameFrom, parser.Layout.NameTo);
-        if (key.empty()) continue;
+        if (key.empty() || parser.IsCutLine(line)) continue;
         const std::string parsed = key + "\t" + parser.Values(line);
         // A code or name with a character the download list cannot hold is not stored as
         // another: its line is left out.

@@ -19,10 +19,15 @@ constexpr int FileOfOCHLV = 3;       // key, tab, open, close, high, low, volume
 // Fills sources.ParsedLines from the file of the source 1..5 (0 uses the blank record, which
 // reads nothing) and gives the date of the file, or an empty text. An empty name or a file
 // that cannot be opened gives an empty list; lines without a key are passed over and values
-// that do not read become 0. A close-price file also sets the source's updated date to the
-// day the file was written. Always true: the caller judges the list and the date.
+// that do not read become 0. A line of a price file that lacks a column of the layout (a field
+// past its end) was cut: it gives nothing, so its name has no price rather than a cut one. A
+// close-price file also sets the source's updated date to the day the file was written. Always
+// true: the caller judges the list and the date.
 bool ParseDownloadedFile(TMasterFiles& sources, const std::string& fileName, int kind, int sourceNo,
                          std::string& dateText);
+
+// Whether a delimited line has field 1, 2, ... (empty or not); false for 0.
+bool HasDelimitedField(std::string_view line, int number, char separator);
 
 // Field 1, 2, ... of a delimited line; empty for 0 or a number beyond the line's fields. A
 // field that opens with a double quote runs to the closing one, so separators inside quotes

@@ -139,7 +139,8 @@ TEST_F(ListPriceReaderTest, ANewDayStartsFromClearedValues) {
     EXPECT_DOUBLE_EQ(list_.GetVolume(3), 0);
     EXPECT_EQ(view_.Calls, (std::vector<std::string>{"cleared", "date", "1/2:1", "2/2:2"}));
 
-    reader.ReadFile(Price("12012009.c", "DEF,4,400\r\n"), view_);
+    // GHI, priced on the day before, still counts: the file may lack ABC alone.
+    reader.ReadFile(Price("12012009.c", "DEF,4,400\r\nGHI,5,50\r\n"), view_);
     EXPECT_DOUBLE_EQ(list_.GetClose(1), 12.5);
     EXPECT_DOUBLE_EQ(list_.GetVolume(2), 400);
 }
@@ -178,6 +179,45 @@ TEST_F(ListPriceReaderTest, AFileReadAsADayMustGivePricesForMostOfTheList) {
         EXPECT_EQ((std::vector<double>{list_.GetClose(1), list_.GetClose(2), list_.GetClose(3)}),
                   (std::vector<double>{1, 2, 3}));
         EXPECT_TRUE(view_.Calls.empty());
+    }
+}
+
+// A day is judged against the names priced on the list's last day or the four whole days taken
+// before it: a name one day lacked counts the next day too, a day read as it is at the user's
+// word lowers nothing, and a name gone for five whole days stops counting. ABC, DEF and GHI are
+// priced on 09Jan09; GHI never again.
+TEST_F(ListPriceReaderTest, ADayIsJudgedAgainstTheNamesOfRecentWholeDays) {
+    class TAnsweringView : public TListPriceView {
+    public:
+        bool Answer = false;
+        bool ReadShortDay(const TDayPricesCheck&, const std::string&) override { return Answer; }
+    } view;
+    const struct {
+        const char* File;
+        const char* Lines;
+        bool Yes;
+        int Priced;
+        bool Read;
+    } days[] = {
+        {"12012009.c", "ABC,1\r\nDEF,1\r\n", false, 3, true},
+        {"13012009.c", "ABC,1\r\n", false, 3, false},
+        {"13012009.c", "ABC,1\r\n", true, 3, true},
+        {"14012009.c", "ABC,1\r\n", false, 3, false},
+        {"14012009.c", "ABC,1\r\nDEF,1\r\n", false, 3, true},
+        {"15012009.c", "ABC,1\r\nDEF,1\r\n", false, 3, true},
+        {"16012009.c", "ABC,1\r\nDEF,1\r\n", false, 3, true},
+        {"19012009.c", "ABC,1\r\nDEF,1\r\n", false, 3, true},
+        {"20012009.c", "ABC,1\r\nDEF,1\r\n", false, 2, true},
+    };
+    MakeList("09Jan09");
+    for (const auto& day : days) {
+        SCOPED_TRACE(std::string(day.File) + " " + day.Lines);
+        view.Answer = day.Yes;
+        TListPriceReader reader(list_, 1);
+        reader.ZeroOnNewDate = true;
+        const TPriceReadResult result = reader.ReadFile(Price(day.File, day.Lines), view);
+        EXPECT_EQ(result.Day.Priced, day.Priced);
+        EXPECT_EQ(result.Read, day.Read);
     }
 }
 

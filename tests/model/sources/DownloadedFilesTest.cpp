@@ -177,7 +177,8 @@ TEST_F(DownloadedFilesTest, CloseFileTakesItsDateFromAHeaderLine) {
 TEST_F(DownloadedFilesTest, OnlyTheFirstLineBeforeAnyEntryCanBeAHeader) {
     const Lines lines = Parse("120316.c", "ABC,10\n15/03/2012\n", FileOfClose);
     EXPECT_EQ("16Mar12", date_);
-    EXPECT_EQ((Lines{"ABC\t10", "15/03/2012\t0"}), lines);
+    // Not a header after an entry, the date line is a line without a close: a cut one.
+    EXPECT_EQ((Lines{"ABC\t10"}), lines);
 }
 
 TEST_F(DownloadedFilesTest, OchlvFileTakesItsDateFromItsNameAlone) {
@@ -188,7 +189,8 @@ TEST_F(DownloadedFilesTest, OchlvFileTakesItsDateFromItsNameAlone) {
                               "ABC2,1\n",
                               FileOfOCHLV);
     EXPECT_EQ("16Mar12", date_);
-    EXPECT_EQ((Lines{"ABC\t1\t2.5\t3\t0.5\t1000", "ABC2\t1\t0\t0\t0\t0"}), lines);
+    // ABC2 lacks the columns after its open: a cut line.
+    EXPECT_EQ((Lines{"ABC\t1\t2.5\t3\t0.5\t1000"}), lines);
     EXPECT_TRUE(sources_.Source(1).Updated.empty());
 }
 
@@ -208,8 +210,10 @@ TEST_F(DownloadedFilesTest, NameFileQuotedOrNotGivesTheSameEntry) {
 // a name the download list cannot hold leaves its line out rather than go in as another.
 TEST_F(DownloadedFilesTest, AUtf8FileReadsAsItsCodesAndNames) {
     const Lines lines = Parse("namelist.csv",
-                              "\xEF\xBB\xBF" "ABC,CAF\xC3\x89 HOLDINGS\r\n"
-                              "DEF,\xC5\x81\xC3\x93" "D\xC5\xB9 FUND\r\n"
+                              "\xEF\xBB\xBF"
+                              "ABC,CAF\xC3\x89 HOLDINGS\r\n"
+                              "DEF,\xC5\x81\xC3\x93"
+                              "D\xC5\xB9 FUND\r\n"
                               "GHI,GHI PLC\r\n",
                               FileOfNames);
     ASSERT_EQ(lines.size(), 2u);
@@ -221,8 +225,80 @@ TEST_F(DownloadedFilesTest, TabDelimitedCloseAndVolume) {
     TMasterDetails& layout = sources_.Source(1).PriceFile;
     layout.Layout = LayoutTab;
     layout.VolumeFrom = 3;
-    const Lines lines = Parse("120316.c", "ABC\t1.25\t1,500,000\nDEF\t3\n", FileOfCloseVolume);
+    const Lines lines =
+        Parse("120316.c", "ABC\t1.25\t1,500,000\nDEF\t3\t\nGHI\t3\n", FileOfCloseVolume);
     EXPECT_EQ((Lines{"ABC\t1.25\t1500000", "DEF\t3\t0"}), lines);
+}
+
+// A price line that ends before a column of the layout was cut while the file was written: it
+// gives nothing, rather than a close cut to its first digits. A line that reaches its last
+// column is whole as far as can be told, with or without a line end; a name file's lines are
+// not judged.
+TEST_F(DownloadedFilesTest, APriceLineEndingBeforeAColumnOfItsLayoutGivesNothing) {
+    struct TCase {
+        const char* What;
+        int Layout;
+        int Kind;
+        std::string Bytes;
+        Lines Parsed;
+    };
+    const TCase cases[] = {
+        {"OCHLV, cut inside the close", LayoutComma, FileOfOCHLV, "FU,390.3,39", {}},
+        {"OCHLV, cut inside the close, line end", LayoutComma, FileOfOCHLV, "FU,390.3,39\r\n", {}},
+        {"OCHLV, cut after the low's comma",
+         LayoutComma,
+         FileOfOCHLV,
+         "FU,390.3,391.01,392,389,",
+         {"FU\t390.3\t391.01\t392\t389\t0"}},
+        {"OCHLV, cut inside the volume",
+         LayoutComma,
+         FileOfOCHLV,
+         "FU,390.3,391.01,392,389,12",
+         {"FU\t390.3\t391.01\t392\t389\t12"}},
+        {"OCHLV, quoted separator", LayoutComma, FileOfOCHLV, "\"F,U\",1,2,3", {}},
+        {"close and volume, cut after the close",
+         LayoutComma,
+         FileOfCloseVolume,
+         "AB,1,5\r\nFU,391.01",
+         {"AB\t1\t5"}},
+        {"close, cut inside the close",
+         LayoutComma,
+         FileOfClose,
+         "AB,1\nFU,39",
+         {"AB\t1", "FU\t39"}},
+        {"close, cut inside the code", LayoutComma, FileOfClose, "AB,1\nF", {"AB\t1"}},
+        {"close, tab delimited", LayoutTab, FileOfClose, "AB\t1\nF\n", {"AB\t1"}},
+        {"fixed, ending before the close", LayoutFixed, FileOfClose, "AB   1\nFU  ", {"AB  \t1"}},
+        {"fixed, ending inside the close",
+         LayoutFixed,
+         FileOfClose,
+         "AB   1\nFU   3",
+         {"AB  \t1", "FU  \t3"}},
+        {"names", LayoutComma, FileOfNames, "AB\nFU,FU PLC", {"AB\t", "FU\tFu plc"}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        for (TMasterDetails* layout :
+             {&sources_.Source(1).PriceFile, &sources_.Source(1).NameFile}) {
+            *layout = {};
+            layout->Layout = c.Layout;
+            if (c.Layout == LayoutFixed) {
+                layout->NameFrom = 1;
+                layout->NameTo = 4;
+                layout->PriceFrom = 6;
+                layout->PriceTo = 12;
+                continue;
+            }
+            // Code, close, volume; or code, open, close, high, low, volume.
+            layout->NameFrom = 1;
+            layout->PriceFrom = c.Kind == FileOfOCHLV ? 3 : 2;
+            layout->VolumeFrom = c.Kind == FileOfOCHLV ? 6 : 3;
+            layout->OpenFrom = 2;
+            layout->HighFrom = 4;
+            layout->LowFrom = 5;
+        }
+        EXPECT_EQ(c.Parsed, Parse("120316.c", c.Bytes, c.Kind));
+    }
 }
 
 TEST_F(DownloadedFilesTest, FixedColumnsAreTakenAsTheyStand) {
@@ -241,7 +317,8 @@ TEST_F(DownloadedFilesTest, FixedColumnsAreTakenAsTheyStand) {
 
     EXPECT_EQ((Lines{"ABC \tABC HOLDINGS PLC", " XY \tsmith's", "Z\t"}),
               Parse("names.csv", "ABC  ABC HOLDINGS PLC\r\n XY  smith's\nZ\n\n", FileOfNames));
-    EXPECT_EQ((Lines{"ABC \t12.5", "DE  \t0", "LONG\t7", "Q\t0"}),
+    // The line "Q" ends before the close's column: a cut line gives nothing.
+    EXPECT_EQ((Lines{"ABC \t12.5", "DE  \t0", "LONG\t7"}),
               Parse("120316.c", "ABC    12.5\nDE  12:50\nLONGX7       tail\nQ", FileOfClose));
 }
 
