@@ -1,5 +1,6 @@
 #include "Win1252.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 
@@ -16,6 +17,11 @@ void AppendUtf8(std::string& out, char32_t cp) {
         out += static_cast<char>(cp);
     } else if (cp < 0x800) {
         out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp >= 0x10000) {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
         out += static_cast<char>(0x80 | (cp & 0x3F));
     } else {
         out += static_cast<char>(0xE0 | (cp >> 12));
@@ -103,7 +109,8 @@ char32_t Win1252ToUnicode(unsigned char byte) {
 std::string Win1252ToUtf8(const std::string& text) {
     std::string out;
     out.reserve(text.size());
-    for (unsigned char c : text) AppendUtf8(out, Win1252ToUnicode(c));
+    for (unsigned char c : text)
+        AppendUtf8(out, Win1252ToUnicode(c));
     return out;
 }
 
@@ -183,6 +190,39 @@ std::string UnicodeName(char32_t codePoint) {
     char name[16];
     std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(codePoint));
     return name;
+}
+
+std::vector<char32_t> UnheldCharacters(const std::string& utf8) {
+    std::vector<char32_t> unheld;
+    for (size_t i = 0; i < utf8.size();) {
+        char32_t cp = static_cast<unsigned char>(utf8[i]);
+        size_t length = cp < 0x80 ? 1 : DecodeUtf8(utf8, i, cp);
+        // A byte that is not UTF-8 is no character at all, and no document byte either.
+        if (length == 0) {
+            cp = 0xFFFD;
+            length = 1;
+        }
+        if (HeldByte(cp) == 0 && cp != 0 &&
+            std::find(unheld.begin(), unheld.end(), cp) == unheld.end())
+            unheld.push_back(cp);
+        i += length;
+    }
+    return unheld;
+}
+
+std::string UnheldCharactersFault(const std::vector<char32_t>& characters) {
+    std::string named;
+    for (char32_t cp : characters) {
+        if (!named.empty()) named += ", ";
+        named += '"';
+        // A control character shows as nothing: its code alone names it.
+        if (cp >= 0xA0) AppendUtf8(named, cp);
+        named += "\" (" + UnicodeName(cp) + ")";
+    }
+    return (characters.size() == 1 ? "The character " : "The characters ") + named +
+           " cannot be stored: the program's files hold the letters and signs of Western "
+           "European languages only. Type the text without " +
+           (characters.size() == 1 ? "it." : "them.");
 }
 
 std::string FileNameText(const std::string& name) {
