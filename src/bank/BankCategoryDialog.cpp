@@ -10,6 +10,7 @@
 #include <QPushButton>
 
 #include "DialogFields.h"
+#include "DocumentTextFields.h"
 #include "MessageBox.h"
 #include "QtText.h"
 
@@ -24,6 +25,8 @@ namespace {
 // A field left with a text another category has is emptied after "Duplicate Name"; a filled
 // field is taken; an empty one shows the stored text again.
 template <std::size_t N> void TakeText(QLineEdit* edit, TFixedText<N>& stored, bool inUse) {
+    // A text with a character the file cannot hold stays as typed, for OK to refuse.
+    if (!DocumentHolds(edit->text())) return;
     if (inUse) {
         ShowStandardMessage(0);
         edit->clear();
@@ -70,6 +73,8 @@ TBankCategoryDlg::TBankCategoryDlg(QWidget* parent) : TEntryDialog(parent) {
         if (!descriptionEdit_->text().isEmpty()) okBtn_->setFocus();
     });
     StackOverButtons(this, {box_}, buttons);
+    HoldsDocumentText(nameEdit_);
+    HoldsDocumentText(descriptionEdit_);
 }
 
 TBankCategoryDlg::~TBankCategoryDlg() {

@@ -16,6 +16,7 @@
 #include "DateTimeEdits.h"
 #include "Dates.h"
 #include "DialogFields.h"
+#include "DocumentTextFields.h"
 #include "FileKinds.h"
 #include "FileUtil.h"
 #include "Folders.h"
@@ -48,6 +49,8 @@ TBankTransactionDlg::TBankTransactionDlg(QWidget* parent) : TDatedEntryDialog(pa
     setWindowTitle(QStringLiteral("Bank Transaction"));
     BuildLayout();
     ConnectFields();
+    HoldsDocumentText(descriptionEdit_);
+    HoldsDocumentText(referenceEdit_);
 }
 
 TBankTransactionDlg::~TBankTransactionDlg() {

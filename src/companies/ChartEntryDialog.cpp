@@ -17,6 +17,7 @@
 #include "DataSources.h"
 #include "DesktopFonts.h"
 #include "DialogFields.h"
+#include "DocumentTextFields.h"
 #include "MessageBox.h"
 #include "NamePickerDialog.h"
 #include "Numbers.h"
@@ -120,6 +121,8 @@ TChartEntryDlg::TChartEntryDlg(QWidget* parent) : TEntryDialog(parent) {
         VolRangeExit();
         SetFocusSafe(okBtn_);
     });
+    HoldsDocumentText(nameEdit_);
+    HoldsDocumentText(codeEdit_);
 }
 
 void TChartEntryDlg::LoadRecord() {
@@ -162,6 +165,8 @@ void TChartEntryDlg::FormShow() {
 }
 
 void TChartEntryDlg::NameEditExit() {
+    // Left as typed, for OK to refuse.
+    if (!DocumentHolds(nameEdit_->text())) return;
     std::string name = FromQString(nameEdit_->text()).substr(0, 24);
     if (!name.empty() && Companies.NameInUse(name, startName_)) {
         ShowStandardMessage(0);
@@ -182,6 +187,7 @@ void TChartEntryDlg::NameEditExit() {
 }
 
 void TChartEntryDlg::CodeEditExit() {
+    if (!DocumentHolds(codeEdit_->text())) return;
     std::string code = FromQString(codeEdit_->text()).substr(0, 16);
     if (!code.empty() && Companies.CodeInUse(code, startCode_)) {
         ShowStandardMessage(0);

@@ -12,6 +12,7 @@
 #include "Companies.h"
 #include "CompaniesDialogKit.h"
 #include "DatePrices.h"
+#include "DocumentTextFields.h"
 #include "HelpTopic.h"
 #include "MessageBox.h"
 #include "Numbers.h"
@@ -112,6 +113,7 @@ TCopyDatesValuesDlg::TCopyDatesValuesDlg(QWidget* owner) : QDialog(owner) {
     connect(kit.Help, &QPushButton::clicked, this, [] { ShowHelpTopic(HelpContext); });
     copyToName_->installEventFilter(this);
     copyToName_->lineEdit()->installEventFilter(this);
+    HoldsDocumentText(copyToName_);
 }
 
 TCopyDatesValuesDlg::~TCopyDatesValuesDlg() {
@@ -184,6 +186,8 @@ void TCopyDatesValuesDlg::TargetEdited() {
 }
 
 void TCopyDatesValuesDlg::TargetLeft() {
+    // A name the file cannot hold names no entry of it; OK refuses it.
+    if (!DocumentHolds(copyToName_->currentText())) return;
     merge_.SetTarget(FromQString(copyToName_->currentText()));
     ShowCounts();
 }

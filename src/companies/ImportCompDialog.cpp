@@ -13,6 +13,7 @@
 #include "Companies.h"
 #include "CompaniesDialogKit.h"
 #include "CopyDatesValuesDialog.h"
+#include "DocumentTextFields.h"
 #include "ImportFileGroup.h"
 #include "DesktopFonts.h"
 #include "FileUtil.h"
@@ -124,6 +125,7 @@ TImportCompDlg::TImportCompDlg(QWidget* parent) : QDialog(parent) {
     connect(fileGroup_->FileBox(), &QListWidget::itemActivated, this, [this] { CheckFields(); });
     connect(separatorBox_, &QComboBox::activated, this, &TImportCompDlg::SeparatorBoxChange);
     connect(layoutBox_, &QComboBox::activated, this, &TImportCompDlg::LayoutBoxChange);
+    HoldsDocumentText(nameBox_);
 }
 
 std::string TImportCompDlg::ImportPath() const {

@@ -11,6 +11,7 @@
 
 #include "DesktopFonts.h"
 #include "DialogFields.h"
+#include "DocumentTextFields.h"
 #include "EditKeys.h"
 #include "HelpTopic.h"
 #include "MessageBox.h"
@@ -78,6 +79,8 @@ TWebPageDlg::TWebPageDlg(QWidget* parent) : TEntryDialog(parent) {
         URLEditExit();
         if (!urlEdit_->text().isEmpty()) okBtn_->setFocus();
     });
+    HoldsDocumentText(nameEdit_);
+    HoldsDocumentText(urlEdit_);
 }
 
 TWebPageDlg::~TWebPageDlg() {
@@ -104,6 +107,8 @@ void TWebPageDlg::FormShow() {
 }
 
 void TWebPageDlg::NameEditExit() {
+    // Left as typed, for OK to refuse.
+    if (!DocumentHolds(nameEdit_->text())) return;
     const std::string name = FromQString(nameEdit_->text());
     if (name.empty()) {
         nameEdit_->setText(ToQString(Entry.Name));
@@ -114,6 +119,7 @@ void TWebPageDlg::NameEditExit() {
 }
 
 void TWebPageDlg::URLEditExit() {
+    if (!DocumentHolds(urlEdit_->text())) return;
     const std::string url =
         StripHttpPrefix(FromQString(urlEdit_->text())).substr(0, WebPageURLLength);
     if (url.empty()) {

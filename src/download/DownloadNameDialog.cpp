@@ -19,6 +19,7 @@
 #include "Dates.h"
 #include "DayFiles.h"
 #include "DesktopFonts.h"
+#include "DocumentTextFields.h"
 #include "DownloadedFiles.h"
 #include "EntryFields.h"
 #include "FileDialogs.h"
@@ -70,6 +71,8 @@ TDownloadNameDlg::TDownloadNameDlg(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("TDownloadNameDlg"));
     BuildControls();
     ApplyClassicFont(*this);
+    HoldsDocumentText(nameEdit_);
+    HoldsDocumentText(codeTyped_);
 }
 
 void TDownloadNameDlg::BuildControls() {

@@ -21,6 +21,7 @@
 #include "BrowseFolder.h"
 #include "Dates.h"
 #include "DialogFields.h"
+#include "DocumentTextFields.h"
 #include "EntryFields.h"
 #include "Folders.h"
 #include "MessageBox.h"
@@ -55,7 +56,9 @@ QComboBox* List(QWidget* parent, const char* name, std::initializer_list<const c
 }
 
 // The text of an emptied field goes back to the record's value; the text otherwise.
+// A text with a character the sources file cannot hold stays as typed, for OK to refuse.
 void TakeText(QLineEdit* edit, std::string& field, bool keepWhenEmpty = true) {
+    if (!DocumentHolds(edit->text())) return;
     std::string text = FromQString(edit->text());
     if (text.empty() && keepWhenEmpty)
         edit->setText(ToQString(field));
@@ -146,6 +149,10 @@ TExternalSourceDlg::TExternalSourceDlg(QWidget* parent) : QDialog(parent) {
     // Every tab's caption shows.
     pages_->setMinimumWidth(pages_->tabBar()->sizeHint().width() + 8);
     WireEnterKeys();
+    for (QLineEdit* edit : {refNameEdit_, filePrefixEdit_, dFileNameEdit_, dFileExtEdit_,
+                            nFileNameEdit_, nFileExtEdit_, siteNameEdit_, loginAtEdit_,
+                            userNameEdit_, downPricesAtEdit_, downNamesAtEdit_, downHistsAtEdit_})
+        HoldsDocumentText(edit);
 }
 
 QWidget* TExternalSourceDlg::MakeGeneralPage() {
@@ -373,7 +380,8 @@ QWidget* TExternalSourceDlg::MakeDownloadPage() {
             [this](int index) { Source.DayReady = index; });
     ReadsEntry(timeEdit_, "Invalid Time", [this](const std::string& typed) {
         const std::string text = TrimBlanks(typed);
-        if (text == TimeToText(Source.TimeReady) || !TidyTimeText(text).empty()) return std::string();
+        if (text == TimeToText(Source.TimeReady) || !TidyTimeText(text).empty())
+            return std::string();
         return (text.empty() ? std::string("The time cannot be left empty.")
                              : text + " is not a time of day.") +
                "\r\rType hours and minutes, such as 18:30.";
@@ -431,8 +439,9 @@ QWidget* TExternalSourceDlg::MakeWebsitePage() {
         {downNamesAtEdit_, &TMasterFile::NamesLocation},
         {downHistsAtEdit_, &TMasterFile::HistsLocation}};
     for (const auto& [edit, field] : texts)
-        connect(edit, &QLineEdit::editingFinished, this,
-                [this, edit, field] { Source.*field = FromQString(edit->text()); });
+        connect(edit, &QLineEdit::editingFinished, this, [this, edit, field] {
+            if (DocumentHolds(edit->text())) Source.*field = FromQString(edit->text());
+        });
     connect(passwordEdit_, &QLineEdit::editingFinished, this, [this] {
         if (!passwordEdit_->isModified()) return;
         Source.Password.Text = FromQString(passwordEdit_->text());
@@ -619,6 +628,7 @@ void TExternalSourceDlg::showEvent(QShowEvent* event) {
 }
 
 void TExternalSourceDlg::OKBtnClick() {
+    if (RefuseUnheldTextOnPages(this)) return;
     // Leaving the field being typed in stores it.
     okBtn_->setFocus();
     if (QWidget* focus = focusWidget(); focus && focus != okBtn_) focus->clearFocus();

@@ -324,6 +324,39 @@ std::string UnicodeName(char32_t codePoint) {
     return name;
 }
 
+std::vector<char32_t> UnheldCharacters(const std::string& utf8) {
+    std::vector<char32_t> unheld;
+    for (size_t i = 0; i < utf8.size();) {
+        char32_t cp = static_cast<unsigned char>(utf8[i]);
+        size_t length = cp < 0x80 ? 1 : DecodeUtf8(utf8, i, cp);
+        // A byte that is not UTF-8 is no character at all, and no document byte either.
+        if (length == 0) {
+            cp = 0xFFFD;
+            length = 1;
+        }
+        if (HeldByte(cp) == 0 && cp != 0 &&
+            std::find(unheld.begin(), unheld.end(), cp) == unheld.end())
+            unheld.push_back(cp);
+        i += length;
+    }
+    return unheld;
+}
+
+std::string UnheldCharactersFault(const std::vector<char32_t>& characters) {
+    std::string named;
+    for (char32_t cp : characters) {
+        if (!named.empty()) named += ", ";
+        named += '"';
+        // A control character shows as nothing: its code alone names it.
+        if (cp >= 0xA0) AppendUtf8(named, cp);
+        named += "\" (" + UnicodeName(cp) + ")";
+    }
+    return (characters.size() == 1 ? "The character " : "The characters ") + named +
+           " cannot be stored: the program's files hold the letters and signs of Western "
+           "European languages only. Type the text without " +
+           (characters.size() == 1 ? "it." : "them.");
+}
+
 std::string FileNameText(const std::string& name) {
     return IsValidUtf8(name) ? Utf8ToShownText(name) : name;
 }

@@ -77,6 +77,13 @@ std::string OutsideTextToUtf8(std::string_view bytes, int mostLines = 0);
 // A character named for a message: "U+0141".
 std::string UnicodeName(char32_t codePoint);
 
+// The characters of a text typed on the screen (UTF-8) that no document can hold, each once, in
+// the order they first come. Such a text is refused where it is typed, never stored as "?".
+std::vector<char32_t> UnheldCharacters(const std::string& utf8);
+// Why such a text is refused, as UTF-8 for the message: each character as it is and its code,
+// "Г" (U+0413).
+std::string UnheldCharactersFault(const std::vector<char32_t>& characters);
+
 // File names and paths are the file system's bytes (UTF-8 on a desktop), not program text.
 // A name as program text, for a message or a report: converted where it is UTF-8, every
 // character kept (those Windows-1252 lacks carried); a name of other bytes is kept as it is.

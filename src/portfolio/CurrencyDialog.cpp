@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "DialogKit.h"
+#include "DocumentTextFields.h"
 #include "QtText.h"
 
 namespace {
@@ -23,7 +24,9 @@ QLineEdit* SymbolEdit(QWidget* parent, const char* name, const QString& hint) {
 }
 
 // A field left empty shows the stored text again; otherwise its text (cut to the width) is kept.
+// A text with a character the file cannot hold stays as typed, for OK to refuse.
 void TakeText(QLineEdit* edit, TFixedText<16>& stored, size_t width) {
+    if (!DocumentHolds(edit->text())) return;
     const std::string text = FromQString(edit->text()).substr(0, width);
     if (text.empty()) {
         edit->setText(ToQString(stored.Str()));
@@ -34,6 +37,7 @@ void TakeText(QLineEdit* edit, TFixedText<16>& stored, size_t width) {
 }
 
 void TakeSymbol(QLineEdit* edit, TFixedText<2>& stored) {
+    if (!DocumentHolds(edit->text())) return;
     const std::string text = FromQString(edit->text()).substr(0, 2);
     if (text.empty()) {
         edit->setText(ToQString(stored.Str()));
@@ -88,6 +92,8 @@ TCurrencyDlg::TCurrencyDlg(QWidget* parent) : QDialog(parent) {
         if (!currencySymbol2_->text().isEmpty()) okBtn_->setFocus();
     });
     StackOverButtons(this, {box}, buttons);
+    for (QLineEdit* edit : {currencyName_, currencySymbol_, currencySymbol2_})
+        HoldsDocumentText(edit);
 }
 
 TCurrencyDlg::~TCurrencyDlg() {

@@ -14,6 +14,7 @@
 
 #include "DealingCosts.h"
 #include "DialogKit.h"
+#include "DocumentTextFields.h"
 #include "FileKinds.h"
 #include "Globals.h"
 #include "MessageBox.h"
@@ -124,6 +125,7 @@ TDealCostRatesDlg::TDealCostRatesDlg(QWidget* parent) : TEntryDialog(parent) {
         SetFocusSafe(Rates.Basis == 'P' ? static_cast<QWidget*>(minCommEdit_) : rateEdits_[0]);
     });
     OnEnter(minCommEdit_, [this] { SetFocusSafe(rateEdits_[0]); });
+    HoldsDocumentText(brokerName_);
 }
 
 void TDealCostRatesDlg::hideEvent(QHideEvent* event) {
@@ -181,6 +183,8 @@ void TDealCostRatesDlg::CostBasisBoxChange() {
 }
 
 void TDealCostRatesDlg::BrokerNameExit() {
+    // Left as typed, for OK to refuse.
+    if (!DocumentHolds(brokerName_->text())) return;
     const std::string name = FromQString(brokerName_->text());
     if (name.empty())
         brokerName_->setText(ToQString(Rates.Name));

@@ -20,6 +20,7 @@
 #include "Calendar.h"
 #include "DateTimeEdits.h"
 #include "DialogKit.h"
+#include "DocumentTextFields.h"
 #include "FileKinds.h"
 #include "FileLists.h"
 #include "NumberEdits.h"
@@ -79,6 +80,7 @@ TDividendDlg::TDividendDlg(QWidget* parent) : TEntryDialog(parent) {
     layout->setSizeConstraint(QLayout::SetFixedSize);
     ConnectHandlers();
     SetEnterOrder();
+    HoldsDocumentText(refEdit_);
 }
 
 TDividendDlg::~TDividendDlg() {

@@ -17,6 +17,7 @@
 
 #include "BrowseFolder.h"
 #include "DialogKit.h"
+#include "DocumentTextFields.h"
 #include "FileKinds.h"
 #include "FileUtil.h"
 #include "Folders.h"
@@ -154,6 +155,7 @@ TImportPortDlg::TImportPortDlg(QWidget* parent) : QDialog(parent) {
     for (int p = 1; p <= ImportPositions; ++p)
         connect(itemBoxes_[static_cast<size_t>(p)], &QComboBox::activated, this,
                 &TImportPortDlg::ItemBox1Change);
+    HoldsDocumentText(nameBox_);
 }
 
 std::string TImportPortDlg::ImportPath() const {

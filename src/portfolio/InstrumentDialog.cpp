@@ -15,6 +15,7 @@
 
 #include "CostSettings.h"
 #include "DialogKit.h"
+#include "DocumentTextFields.h"
 #include "MessageBox.h"
 #include "Numbers.h"
 #include "Portfolio.h"
@@ -116,6 +117,7 @@ TInstrumentDlg::TInstrumentDlg(QWidget* parent) : TEntryDialog(parent) {
         layout->addWidget(box);
     layout->addLayout(buttons.Layout);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    HoldsDocumentText(instrumentName_);
 }
 
 TInstrumentDlg::~TInstrumentDlg() {
@@ -163,6 +165,8 @@ void TInstrumentDlg::FormShow() {
 }
 
 void TInstrumentDlg::InstrumentNameExit() {
+    // Left as typed, for OK to refuse.
+    if (!DocumentHolds(instrumentName_->text())) return;
     const std::string name = FromQString(instrumentName_->text()).substr(0, 16);
     if (Mode != 2 && !name.empty() &&
         CurrentPortfolio.Instruments->NameInUse(name, Instrument.Name.View())) {

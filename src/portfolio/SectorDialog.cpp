@@ -10,6 +10,7 @@
 #include <QPushButton>
 
 #include "DialogKit.h"
+#include "DocumentTextFields.h"
 #include "MessageBox.h"
 #include "Portfolio.h"
 #include "QtText.h"
@@ -44,6 +45,7 @@ TSectorDlg::TSectorDlg(QWidget* parent) : TEntryDialog(parent) {
         if (!sectorName_->text().isEmpty()) okBtn_->setFocus();
     });
     StackOverButtons(this, {sectorBox_}, buttons);
+    HoldsDocumentText(sectorName_);
 }
 
 TSectorDlg::~TSectorDlg() {
@@ -67,6 +69,8 @@ void TSectorDlg::FormShow() {
 }
 
 void TSectorDlg::SectorNameExit() {
+    // Left as typed, for OK to refuse.
+    if (!DocumentHolds(sectorName_->text())) return;
     const std::string name = FromQString(sectorName_->text()).substr(0, 16);
     if (Mode != 2 && !name.empty() &&
         CurrentPortfolio.SectorList(List < 2 ? 1 : 2).NameInUse(name, Name)) {

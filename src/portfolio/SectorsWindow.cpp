@@ -14,6 +14,7 @@
 
 #include "CopyNamesDialog.h"
 #include "DataGrid.h"
+#include "DocumentTextFields.h"
 #include "MessageBox.h"
 #include "Numbers.h"
 #include "Portfolio.h"
@@ -175,6 +176,12 @@ void TEnterSectors::Deactivated() {
 }
 
 void TEnterSectors::SectorTitleBoxExit() {
+    // A title the file cannot hold gives way to the one it has, with a word.
+    if (const QString typed = sectorTitleBox_->text(); !DocumentHolds(typed)) {
+        ShowTitle();
+        TakesDocumentText(sectorTitleBox_, typed);
+        return;
+    }
     TSectors& s = NameList();
     const std::string title = FromQString(sectorTitleBox_->text()).substr(0, 20);
     if (!title.empty() && title != s.ListName.Str()) {

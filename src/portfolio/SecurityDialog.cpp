@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "DialogKit.h"
+#include "DocumentTextFields.h"
 #include "DownloadList.h"
 #include "MessageBox.h"
 #include "Numbers.h"
@@ -107,6 +108,8 @@ TSecurityDlg::TSecurityDlg(QWidget* parent) : TEntryDialog(parent) {
     OnEnter(businessSector_, [this] { SetFocusSafe(geographicSector_); });
     OnEnter(geographicSector_, [this] { SetFocusSafe(penceOrPounds_); });
     OnEnter(penceOrPounds_, [this] { SetFocusSafe(okBtn_); });
+    HoldsDocumentText(nameEdit_);
+    HoldsDocumentText(codeEdit_);
 }
 
 int TSecurityDlg::TypeOfItem(int item) {
@@ -178,6 +181,8 @@ void TSecurityDlg::FormHide() {
 }
 
 void TSecurityDlg::NameEditExit() {
+    // Left as typed, for OK to refuse.
+    if (!DocumentHolds(nameEdit_->text())) return;
     const std::string name = FromQString(nameEdit_->text()).substr(0, 24);
     Security.Name = name;
     entryOK_ = !name.empty();
@@ -194,6 +199,7 @@ void TSecurityDlg::NameEditExit() {
 }
 
 void TSecurityDlg::CodeEditExit() {
+    if (!DocumentHolds(codeEdit_->text())) return;
     std::string code = FromQString(codeEdit_->text()).substr(0, 16);
     if (!code.empty()) {
         const TSecurities& s = *CurrentPortfolio.Securities;

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "DialogKit.h"
+#include "DocumentTextFields.h"
 #include "FileKinds.h"
 #include "FileLists.h"
 #include "FileUtil.h"
@@ -93,6 +94,7 @@ TBW2AssocFileDlg::TBW2AssocFileDlg(QWidget* parent) : QDialog(parent) {
     OnEnter(descEdit_, [this] { okBtn_->setFocus(); });
 
     StackOverButtons(this, {panel, details, existing}, buttons);
+    HoldsDocumentText(descEdit_);
 }
 
 TBW2AssocFileDlg::~TBW2AssocFileDlg() {

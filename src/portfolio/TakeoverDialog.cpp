@@ -18,6 +18,7 @@
 #include "Calendar.h"
 #include "DateTimeEdits.h"
 #include "DialogKit.h"
+#include "DocumentTextFields.h"
 #include "NumberEdits.h"
 #include "OperationSettings.h"
 #include "Portfolio.h"
@@ -89,6 +90,9 @@ TMergeTakeDlg::TMergeTakeDlg(QWidget* parent) : TEntryDialog(parent) {
     layout->setSizeConstraint(QLayout::SetFixedSize);
     ConnectHandlers();
     SetEnterOrder();
+    for (int i = 0; i <= 3; ++i)
+        HoldsDocumentText(NameBox(i));
+    HoldsDocumentText(refEdit_);
 }
 
 TMergeTakeDlg::~TMergeTakeDlg() = default;

@@ -21,6 +21,7 @@
 #include "DateTimeEdits.h"
 #include "Dates.h"
 #include "DialogKit.h"
+#include "DocumentTextFields.h"
 #include "FileKinds.h"
 #include "FileLists.h"
 #include "LinkedFileName.h"
@@ -102,7 +103,9 @@ bool StoredAsShown(const TMergeTakeRecords& r) {
 void TMergeTakeDlg::NameBoxChange(int i) {
     QComboBox* box = NameBox(i);
     const std::string name = BoxText(box);
-    const int found = CurrentPortfolio.Securities->IndexOfName(name);
+    // A name the file cannot hold is no security of it, whatever it reads as converted.
+    const int found =
+        DocumentHolds(box->currentText()) ? CurrentPortfolio.Securities->IndexOfName(name) : 0;
     NumberOf(i) = found;
     if (i == 0) {
         editSecurityBtn_->setEnabled(!name.empty());
@@ -127,6 +130,8 @@ void TMergeTakeDlg::NameBoxChange(int i) {
 
 void TMergeTakeDlg::NameBoxExit(int i) {
     QComboBox* box = NameBox(i);
+    // Left as typed, for OK to refuse.
+    if (!DocumentHolds(box->currentText())) return;
     const std::string name = BoxText(box);
     if (name != FromQString(box->currentText())) box->setEditText(ToQString(name));
     const bool isNew = !name.empty() && !CurrentPortfolio.Securities->NameInUse(name, "");

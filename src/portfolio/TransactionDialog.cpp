@@ -21,6 +21,7 @@
 #include "DateTimeEdits.h"
 #include "Dates.h"
 #include "DialogKit.h"
+#include "DocumentTextFields.h"
 #include "NumberEdits.h"
 #include "Numbers.h"
 #include "Portfolio.h"
@@ -82,6 +83,9 @@ TTransactionDlg::TTransactionDlg(QWidget* parent) : TEntryDialog(parent) {
     layout->setSizeConstraint(QLayout::SetFixedSize);
     ConnectHandlers();
     SetEnterOrder();
+    HoldsDocumentText(transSecurityBox_);
+    HoldsDocumentText(refEdit_);
+    HoldsDocumentText(newNameEdit_);
 }
 
 TTransactionDlg::~TTransactionDlg() = default;

@@ -19,6 +19,7 @@
 #include "DateTimeEdits.h"
 #include "Dates.h"
 #include "DialogKit.h"
+#include "DocumentTextFields.h"
 #include "NumberEdits.h"
 #include "Numbers.h"
 #include "Portfolio.h"
@@ -53,6 +54,8 @@ void TTransactionDlg::ApplyDefaults(bool always) {
 void TTransactionDlg::TransSecurityBoxChange() {
     const std::string name = FromQString(transSecurityBox_->currentText());
     editSecurityBtn_->setEnabled(!TrimBlanks(name).empty());
+    // A name the file cannot hold is no security of it, whatever it reads as converted.
+    if (!DocumentHolds(transSecurityBox_->currentText())) return;
     const int found = CurrentPortfolio.Securities->IndexOfName(name);
     if (found == 0) return;
     Transaction.SecurityNo = found;
@@ -71,6 +74,8 @@ void TTransactionDlg::TransSecurityBoxClick() {
 }
 
 void TTransactionDlg::TransSecurityBoxExit() {
+    // Left as typed, for OK to refuse.
+    if (!DocumentHolds(transSecurityBox_->currentText())) return;
     const std::string name = TrimLeadingBlanks(FromQString(transSecurityBox_->currentText()));
     if (name != FromQString(transSecurityBox_->currentText()))
         transSecurityBox_->setEditText(ToQString(name));
@@ -398,6 +403,7 @@ void TTransactionDlg::NewNameEditChange() {
 }
 
 void TTransactionDlg::NewNameEditExit() {
+    if (!DocumentHolds(newNameEdit_->text())) return;
     const std::string name = FromQString(newNameEdit_->text());
     Transaction.OldName = name;
     NewSecurityRec.Name = name;

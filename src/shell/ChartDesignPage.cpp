@@ -14,6 +14,7 @@
 
 #include "DataSources.h"
 #include "DesktopFonts.h"
+#include "DocumentTextFields.h"
 #include "NamePickerDialog.h"
 #include "OptionPage.h"
 #include "PresentationOptionsDialog.h"
@@ -120,6 +121,8 @@ TOptionsPlot4::TOptionsPlot4(QWidget* owner) : TChildForm(owner) {
     compare->addWidget(selectBtn, 2, 1, Qt::AlignRight);
     nameEdit_->installEventFilter(this);
     codeEdit_->installEventFilter(this);
+    HoldsDocumentText(nameEdit_);
+    HoldsDocumentText(codeEdit_);
     connect(codeEdit_, &QLineEdit::textEdited, this, [this](const QString& text) {
         if (text != text.toUpper()) {
             const int at = codeEdit_->cursorPosition();
@@ -229,6 +232,8 @@ void TOptionsPlot4::SetDatesLocked(bool locked) {
 }
 
 void TOptionsPlot4::NameEditExit() {
+    // Left as typed, for OK to refuse.
+    if (!DocumentHolds(nameEdit_->text())) return;
     TOptChartDesign& d = ChartDesign;
     const std::string name = FromQString(nameEdit_->text());
     if (name == d.ComparatorName && !d.ComparatorCode.empty()) return;
@@ -245,6 +250,7 @@ void TOptionsPlot4::NameEditExit() {
 }
 
 void TOptionsPlot4::CodeEditExit() {
+    if (!DocumentHolds(codeEdit_->text())) return;
     TOptChartDesign& d = ChartDesign;
     const std::string code = FromQString(codeEdit_->text().toUpper());
     if (code == d.ComparatorCode && !d.ComparatorName.empty()) return;

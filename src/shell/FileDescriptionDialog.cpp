@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "DialogKit.h"
+#include "DocumentTextFields.h"
 #include "FileKinds.h"
 #include "Globals.h"
 #include "QtText.h"
@@ -56,6 +57,7 @@ TFileDescriptionDlg::TFileDescriptionDlg(QWidget* owner, int kind)
         DescriptionEditExit();
         ok->setFocus();
     });
+    HoldsDocumentText(descriptionEdit_);
 }
 
 void TFileDescriptionDlg::showEvent(QShowEvent* event) {

@@ -12,6 +12,7 @@
 #include <QPushButton>
 
 #include "DialogKit.h"
+#include "DocumentTextFields.h"
 #include "FileKinds.h"
 #include "FileNameEdit.h"
 #include "Folders.h"
@@ -129,6 +130,7 @@ TNewFileDlg::TNewFileDlg(QWidget* owner, int kind, int helpContext)
             fileDescEdit_->setFocus();
     });
     OnEnter(fileDescEdit_, [ok] { ok->setFocus(); });
+    HoldsDocumentText(fileDescEdit_);
 }
 
 void TNewFileDlg::showEvent(QShowEvent* event) {

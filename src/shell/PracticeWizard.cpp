@@ -12,6 +12,7 @@
 
 #include "BankAccount.h"
 #include "DesktopFonts.h"
+#include "DocumentTextFields.h"
 #include "EditKeys.h"
 #include "FileKinds.h"
 #include "FileUtil.h"
@@ -182,6 +183,7 @@ QWidget* TWizVirtual::BuildNamePage(int kind) {
     OnEnter(desc, [this, name] {
         if (!SetFocusSafe(nextBtn_)) SetFocusSafe(name);
     });
+    HoldsDocumentText(desc);
     return sheet;
 }
 

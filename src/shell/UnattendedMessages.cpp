@@ -1,6 +1,7 @@
 #include "UnattendedMessages.h"
 
 #include "GeneralSwitch.h"
+#include "Win1252.h"
 
 TUnattendedMessages::TUnattendedMessages() : previous_(MessageBoxService()) {
     SetMessageBoxService(this);
@@ -12,7 +13,11 @@ TUnattendedMessages::~TUnattendedMessages() {
 
 int TUnattendedMessages::Show(const TTaskMessage& message) {
     const int answer = ClosedWithoutChoiceResult(message.Buttons);
-    TGenSwitch::Instance().NoteNotAsked(message.Heading, message.Message, answer);
+    if (message.Utf8)
+        TGenSwitch::Instance().NoteNotAsked(Utf8ToWin1252(message.Heading),
+                                            Utf8ToWin1252(message.Message), answer);
+    else
+        TGenSwitch::Instance().NoteNotAsked(message.Heading, message.Message, answer);
     return answer;
 }
 

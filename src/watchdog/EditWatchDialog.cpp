@@ -20,6 +20,7 @@
 #include "DesktopFonts.h"
 #include "DialogFields.h"
 #include "DialogKit.h"
+#include "DocumentTextFields.h"
 #include "GeneralSwitch.h"
 #include "HelpTopic.h"
 #include "MessageBox.h"
@@ -138,6 +139,8 @@ TEditWatchDlg::TEditWatchDlg(QWidget* owner) : QDialog(owner) {
     connect(highEdit_, &TNumberEdit::OnExit, this, &TEditWatchDlg::AlarmExit);
     connect(lowEdit_, &TNumberEdit::OnExit, this, &TEditWatchDlg::AlarmExit);
     SetMode(ModeAdd);
+    HoldsDocumentText(nameEdit_);
+    HoldsDocumentText(codeEdit_);
 }
 
 TEditWatchDlg::~TEditWatchDlg() {

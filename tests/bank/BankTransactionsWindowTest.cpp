@@ -1,3 +1,5 @@
+#include <memory>
+
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -83,6 +85,52 @@ TEST_F(BankTransactionsWindowTest, TheSwitchOpensOneWindowAndClosesItWithTheBank
     QApplication::processEvents();
     EXPECT_TRUE(OpenMdiForms().isEmpty());
     EXPECT_FALSE(FilesReloaded);
+}
+
+// A description or reference the bank file cannot hold is refused at OK, its characters shown,
+// and nothing is stored; what the file holds ("ü", "£", "€") is stored as typed and reads back
+// so from the saved file.
+TEST_F(BankTransactionsWindowTest, TypedTextTheFileCannotHoldIsRefusedAndWhatItHoldsIsKept) {
+    struct TCase {
+        const char* Field;
+        const char* Typed;
+        const char* Shown; // in the message, UTF-8
+    };
+    const TCase refused[] = {
+        {"DescriptionEdit", "Öğretmen", "\"ğ\" (U+011F)"},
+        {"ReferenceEdit", "№ 5", "\"№\" (U+2116)"},
+    };
+    for (const TCase& c : refused) {
+        SCOPED_TRACE(c.Field);
+        TScriptedMessageBox refusals({mrOk});
+        WithDialog("AddBtn", [&](TBankTransactionDlg& dlg) {
+            Enter(dlg, "Cash deposit", "01Jan20", "CreditEdit", "100");
+            TypeKeys(Find<QLineEdit>(dlg, c.Field), QString::fromUtf8(c.Typed));
+            QTest::mouseClick(Find<QPushButton>(dlg, "OKBtn"), Qt::LeftButton);
+            EXPECT_TRUE(dlg.isVisible());
+            ASSERT_EQ(refusals.Count(), 1u);
+            EXPECT_EQ(refusals.Last().Heading, "Invalid Character");
+            EXPECT_NE(refusals.Last().Message.find(c.Shown), std::string::npos)
+                << refusals.Last().Message;
+            EXPECT_EQ(QApplication::focusWidget(), Find<QLineEdit>(dlg, c.Field));
+        });
+        EXPECT_EQ(Table().Count, 0);
+    }
+
+    WithDialog("AddBtn", [&](TBankTransactionDlg& dlg) {
+        Enter(dlg, "Cash deposit", "01Jan20", "CreditEdit", "100");
+        TypeKeys(Find<QLineEdit>(dlg, "DescriptionEdit"), QStringLiteral("M\u00fcller \u00a3"));
+        TypeKeys(Find<QLineEdit>(dlg, "ReferenceEdit"), QStringLiteral("\u20ac 5"));
+        QTest::mouseClick(Find<QPushButton>(dlg, "OKBtn"), Qt::LeftButton);
+        EXPECT_FALSE(dlg.isVisible());
+    });
+    ASSERT_EQ(Table().Count, 1);
+    ASSERT_EQ(BankAccount.SaveToFile(FilePath[KindBank]), 0);
+    auto back = std::make_unique<TBankAccount>();
+    back->InitEmpty();
+    ASSERT_TRUE(back->LoadFromFile(FilePath[KindBank]));
+    EXPECT_EQ(back->Transactions->At(1).Description.Str(), "M\xFCller \xA3");
+    EXPECT_EQ(back->Transactions->At(1).Reference.Str(), "\x80 5");
 }
 
 TEST_F(BankTransactionsWindowTest, EntriesAddedEditedAndDeletedShowWithTheBalanceAfterThem) {

@@ -183,3 +183,33 @@ TEST(Win1252, FileNamesMeetProgramTextAtTheirEdges) {
     EXPECT_EQ(CutUtf8("\xD0\x9F\xD0\xBE\xD1\x80", 4), "\xD0\x9F\xD0\xBE");
     EXPECT_EQ(CutUtf8("plain", 16), "plain");
 }
+
+// Text typed on the screen: the characters no document holds are found, each once in the order
+// typed, and named in the message as they are with their codes. What the code page holds,
+// including its own block 0x80 to 0x9F ("€", "Š", "™"), is no such character.
+TEST(Win1252, TypedTextNamesTheCharactersNoDocumentHolds) {
+    struct Case {
+        const char* Typed;
+        std::vector<char32_t> Unheld;
+    };
+    const Case cases[] = {
+        {"Café € £ ß Müller Š™", {}},
+        {"", {}},
+        {"Газпром", {0x413, 0x430, 0x437, 0x43F, 0x440, 0x43E, 0x43C}},
+        {"Газ газ", {0x413, 0x430, 0x437, 0x433}},
+        {"Łódź", {0x141, 0x17A}},
+        {"中国", {0x4E2D, 0x56FD}},
+        {"smile 😀", {0x1F600}},
+        {"control \xC2\x81", {0x81}}, // a C1 control: its byte is no character of the code page
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(UnheldCharacters(c.Typed), c.Unheld) << c.Typed;
+
+    EXPECT_EQ(UnheldCharactersFault({0x413}),
+              "The character \"Г\" (U+0413) cannot be stored: the program's files hold the "
+              "letters and signs of Western European languages only. Type the text without it.");
+    EXPECT_EQ(UnheldCharactersFault({0x436, 0x1F600, 0x81}),
+              "The characters \"ж\" (U+0436), \"😀\" (U+1F600), \"\" (U+0081) cannot be stored: "
+              "the program's files hold the letters and signs of Western European languages "
+              "only. Type the text without them.");
+}

@@ -36,6 +36,19 @@ void Type(QWidget* edit, const QString& text) {
     Leave(edit);
 }
 
+void TypeKeys(QWidget* edit, const QString& text) {
+    auto* line = qobject_cast<QLineEdit*>(edit);
+    if (auto* combo = qobject_cast<QComboBox*>(edit)) line = combo->lineEdit();
+    ASSERT_NE(line, nullptr);
+    edit->setFocus();
+    line->selectAll();
+    for (QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(),
+                            static_cast<Qt::Key>(c.toUpper().unicode()), QString(c),
+                            Qt::NoModifier);
+    Leave(edit);
+}
+
 void Leave(QWidget* from) {
     // A focus sink outside the dialog's controls takes the focus, as a click elsewhere would.
     QWidget* window = from->window();

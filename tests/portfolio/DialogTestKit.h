@@ -27,6 +27,9 @@ template <class T> T* Find(const QWidget& parent, const char* name) {
 // Replaces the field's text by typing and leaves it, so that it takes the value.
 void Type(TNumberEdit* edit, const QString& text);
 void Type(QWidget* edit, const QString& text);
+// The same, each character its own key event with the character as its text, as a keyboard of
+// any layout types it: QTest's key clicks carry Latin-1 characters only ("€" and "Г" are none).
+void TypeKeys(QWidget* edit, const QString& text);
 // Moves the focus away from a field, which runs its leaving step.
 void Leave(QWidget* from);
 // Picks the entry of a list as a user does.

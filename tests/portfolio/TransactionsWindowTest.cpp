@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QMainWindow>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QPushButton>
 #include <QTest>
@@ -130,6 +131,63 @@ TEST_F(TransactionsWindowTest, EntriesAddedAndEditedShowInTheGridAndTheHoldingFo
     });
     EXPECT_EQ(1, CurrentPortfolio.Transactions->Count);
     EXPECT_DOUBLE_EQ(-500, Sec(acme).NumberHeld);
+}
+
+// A security's name or a reference the file cannot hold is refused at OK, its characters shown,
+// and nothing is stored: names of seven Cyrillic letters never become one security "???????".
+// What the file holds ("é", "€", "£") is stored as typed and reads back so from the saved file.
+TEST_F(TransactionsWindowTest, TypedTextTheFileCannotHoldIsRefusedAndWhatItHoldsIsKept) {
+    struct TCase {
+        const char* Security;
+        const char* Reference;
+        const char* Shown; // in the message, UTF-8
+    };
+    const TCase refused[] = {
+        {"Газпром", "R1", "\"Г\" (U+0413), \"а\" (U+0430)"},
+        {"Газпрок", "R2", "\"Г\" (U+0413), \"а\" (U+0430)"},
+        {"Acme", "Рефер", "\"Р\" (U+0420), \"е\" (U+0435)"},
+    };
+    const auto fill = [](TTransactionDlg& dlg, const char* security, const char* reference) {
+        Choose(Find<QComboBox>(dlg, "TransType"), "Buy");
+        TypeKeys(Find<QComboBox>(dlg, "TransSecurityBox"), QString::fromUtf8(security));
+        Type(Find<TDateEdit>(dlg, "DateEdit"), "01Apr21");
+        TypeKeys(Find<QLineEdit>(dlg, "RefEdit"), QString::fromUtf8(reference));
+        Type(Find<TNumberEdit>(dlg, "PriceEachEdit"), "10");
+        Type(Find<TNumberEdit>(dlg, "NumSharesEdit"), "100");
+    };
+    for (const TCase& c : refused) {
+        SCOPED_TRACE(c.Security + std::string(" ") + c.Reference);
+        TScriptedMessageBox box({mrOk, mrOk});
+        WithDialog("AddBtn", [&](TTransactionDlg& dlg) {
+            fill(dlg, c.Security, c.Reference);
+            QTest::mouseClick(Find<QPushButton>(dlg, "OKBtn"), Qt::LeftButton);
+            EXPECT_TRUE(dlg.isVisible());
+            ASSERT_EQ(1u, box.Count());
+            EXPECT_EQ("Invalid Character", box.Last().Heading);
+            EXPECT_NE(std::string::npos, box.Last().Message.find(c.Shown)) << box.Last().Message;
+            // Enter says it again, and still stores nothing.
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            EXPECT_TRUE(dlg.isVisible());
+            EXPECT_EQ(2u, box.Count());
+        });
+        EXPECT_EQ(0, CurrentPortfolio.Transactions->Count);
+        EXPECT_EQ(1, CurrentPortfolio.Securities->Count);
+    }
+
+    WithDialog("AddBtn", [&](TTransactionDlg& dlg) {
+        fill(dlg, "Café €", "Réf £ß");
+        QTest::mouseClick(Find<QPushButton>(dlg, "OKBtn"), Qt::LeftButton);
+        EXPECT_FALSE(dlg.isVisible());
+    });
+    ASSERT_EQ(1, CurrentPortfolio.Transactions->Count);
+    ASSERT_EQ(0, CurrentPortfolio.SaveToFile(FilePath[KindPortfolio]));
+    ASSERT_TRUE(SecondPortfolio.LoadFromFile(FilePath[KindPortfolio]));
+    const TTransactionRec& read = SecondPortfolio.Transactions->Records[1];
+    EXPECT_EQ("Caf\xE9 \x80", SecondPortfolio.SecurityName(read.SecurityNo));
+    EXPECT_EQ("R\xE9"
+              "f \xA3\xDF",
+              read.Reference.Str());
+    EXPECT_DOUBLE_EQ(100, read.Shares);
 }
 
 TEST_F(TransactionsWindowTest, AFullTableTakesNoMoreEntries) {

@@ -877,6 +877,29 @@ TEST_F(BackupDialogTest, ARestoreGoesIntoTheKindsOwnFolderMadeWithTheUsersConsen
     MasterFiles = sources;
 }
 
+// A data source's folder made from its name ("Bourse é") is named as the file system names
+// files: Restore shows it as it is, and a Tab through the field leaves it as it is, without a
+// question.
+TEST_F(BackupDialogTest, ASourceFolderNamedBeyondAsciiIsTheRestoreTargetAsItIs) {
+    const TMasterFiles sources = MasterFiles;
+    MasterFiles = TMasterFiles();
+    MasterFiles.SourceCount = 1;
+    MasterFiles.CurrentSource = 1;
+    MasterFiles.Source(1).Name = "Bourse \xE9";
+    const std::string folder = MainDataPath() + "/Bourse \xC3\xA9";
+    fs::create_directories(folder);
+    WriteFixture(home.Sub("backup/list.ms3"), "list");
+    Open(true);
+    Click(Get<QRadioButton>("RestDownBox"));
+    EXPECT_EQ(Get<QLineEdit>("Path_To")->text(), QString::fromUtf8(folder.c_str()));
+    const size_t before = box.Count();
+    Get<QLineEdit>("Path_To")->setFocus();
+    Leave(Get<QLineEdit>("Path_To"));
+    EXPECT_EQ(box.Count(), before);
+    EXPECT_EQ(dialog->ToPath, folder);
+    MasterFiles = sources;
+}
+
 TEST_F(BackupDialogTest, FolderFieldsRefuseMissingFoldersAndOfferToCreateTheTarget) {
     Open(false);
     box.Answer({mrOk});

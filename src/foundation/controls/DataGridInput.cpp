@@ -9,8 +9,10 @@
 #include <QMouseEvent>
 #include <QWheelEvent>
 
+#include "DocumentTextFields.h"
 #include "Numbers.h"
 #include "QtText.h"
+#include "Win1252.h"
 
 namespace {
 
@@ -23,8 +25,10 @@ constexpr char LastEntryEnter = '\xFF';
 // of 2 pixels on each side and the pixel it keeps after the text for the cursor's width.
 constexpr int EditorTextMargin = 4;
 
-// The Windows-1252 character a key types, as a key-press; Delete types none.
+// The Windows-1252 character a key types, as a key-press; Delete types none, and nor does a key
+// that types a character no document holds.
 bool CharOfKey(const QKeyEvent* event, char& key) {
+    if (!UnheldCharacters(event->text().toStdString()).empty()) return false;
     const std::string text = FromQString(event->text());
     if (text.size() != 1 || text[0] == '\x7F') return false;
     key = text[0];
@@ -295,8 +299,14 @@ bool TDataGrid::EditorKeyEvent(QKeyEvent* event) {
 }
 
 // Any change by the user (typing, Delete, pasting) marks the cell edited and goes into it.
+// A character no document holds (typed, or pasted) is refused with a word, the cell as it was.
 void TDataGrid::EditorTextEdited(const QString& text) {
     if (!EditorMode()) return;
+    if (!UnheldCharacters(text.toStdString()).empty()) {
+        Editor->setText(EditorText());
+        TakesDocumentText(Editor, text);
+        return;
+    }
     CellEdited = true;
     std::string& cell = Rows[static_cast<size_t>(CurrentRow)][static_cast<size_t>(CurrentCol)];
     const size_t end = cell.find(GridTextEnd);

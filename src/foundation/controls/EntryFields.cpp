@@ -16,6 +16,7 @@
 #include "MessageBox.h"
 #include "PageEntries.h"
 #include "QtText.h"
+#include "Win1252.h"
 
 namespace {
 
@@ -50,8 +51,13 @@ void SayFault(TEntryField& field) {
     ShowEntryPageOf(edit);
     SetFocusSafe(FieldOf(edit));
     edit->selectAll();
-    ShowTaskMessage(field.FaultHeading(), FieldCaption(edit) + ": " + field.EntryFault(), true,
-                    mbOK, mtWarning);
+    if (field.FaultInUtf8())
+        ShowUtf8TaskMessage(field.FaultHeading(),
+                            Win1252ToUtf8(FieldCaption(edit) + ": ") + field.EntryFault(), true,
+                            mbOK, mtWarning);
+    else
+        ShowTaskMessage(field.FaultHeading(), FieldCaption(edit) + ": " + field.EntryFault(), true,
+                        mbOK, mtWarning);
 }
 
 // The value brought into range is shown where the focus now is, for the next act to take.

@@ -10,6 +10,7 @@
 #include "Folders.h"
 #include "Numbers.h"
 #include "TextCompare.h"
+#include "Win1252.h"
 
 std::string DataServiceHost = "https://data.corvanta.example";
 TMasterFiles MasterFiles;
@@ -68,7 +69,8 @@ void PresetMaker(TMasterFile& source, const std::string& name) {
 
 std::string TMasterFiles::MakeSourcePath(const std::string& name) {
     if (!IsPlainFileName(name)) return "";
-    return AddBackslash(MainDataPath()) + name;
+    // The name is program text; the folder is named in the file system's form.
+    return AddBackslash(MainDataPath()) + TextFileName(name);
 }
 
 std::string TMasterFiles::ChoosePrefix(const std::string& prefix) {

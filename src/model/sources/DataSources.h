@@ -98,8 +98,9 @@ public:
     const TMasterFile& Source(int n) const { return Sources.at(static_cast<size_t>(n)); }
     bool Holds(int position) const { return position >= 1 && position <= SourceCount; }
 
-    // The default folder of a source: the main data folder and the name. Empty for a name
-    // that cannot name a folder of its own (empty, or holding a separator or "..").
+    // The default folder of a source: the main data folder and the name, in its UTF-8 form.
+    // Empty for a name that cannot name a folder of its own (empty, or holding a separator or
+    // "..").
     static std::string MakeSourcePath(const std::string& name);
     // The prefix when companies files beginning with it exist in the Companies data folder,
     // else "cmp".

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QImage>
@@ -27,6 +28,7 @@
 #include "Dates.h"
 #include "Numbers.h"
 #include "QtText.h"
+#include "ScriptedMessageBox.h"
 
 namespace {
 
@@ -420,6 +422,37 @@ TEST_F(DataGridOwner, TypedKeysAreFilteredByTheColumnType) {
     EXPECT_EQ(EntryNo(1).Quantity, 42);
     EXPECT_EQ(Grid->CurrentEntry(), 2); // Enter went on to the next entry
     EXPECT_EQ(std::count(Keys.begin(), Keys.end(), '\r'), 0);
+}
+
+// A cell's text goes into a document: a character the documents cannot hold, typed or pasted,
+// is refused with a message that shows it, and the cell keeps what it had; "é" and "€" are
+// stored as typed.
+TEST_F(DataGridOwner, ACharacterNoDocumentHoldsNeverReachesACell) {
+    Grid->SetEditMode(true);
+    Grid->SetCol(NameCol);
+    Type("Ab");
+    ASSERT_TRUE(Grid->EditorMode());
+    {
+        TScriptedMessageBox box({mrOk, mrOk});
+        // A key of another keyboard layout, its character carried as the key's text.
+        QTest::sendKeyEvent(QTest::Click, Editor(), static_cast<Qt::Key>(0x416),
+                            QStringLiteral("\u0416"), Qt::NoModifier);
+        ASSERT_EQ(box.Count(), 1u);
+        EXPECT_EQ(box.Last().Heading, "Invalid Character");
+        EXPECT_NE(box.Last().Message.find("\"\xD0\x96\" (U+0416)"), std::string::npos)
+            << box.Last().Message;
+        EXPECT_EQ(Editor()->text(), QStringLiteral("Ab"));
+        QApplication::clipboard()->setText(QStringLiteral("x\u4E2D"));
+        Editor()->paste();
+        EXPECT_EQ(box.Count(), 2u);
+        EXPECT_EQ(Editor()->text(), QStringLiteral("Ab"));
+    }
+    QTest::sendKeyEvent(QTest::Click, Editor(), static_cast<Qt::Key>(0xC9),
+                        QStringLiteral("\u00e9"), Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Click, Editor(), Qt::Key_unknown, QStringLiteral("\u20ac"),
+                        Qt::NoModifier);
+    Press(Qt::Key_Return);
+    EXPECT_EQ(EntryNo(1).Name, "Ab\xE9\x80");
 }
 
 // The Escapes that reach a widget.

@@ -1,5 +1,7 @@
 #include "DataSources.h"
 
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "Dates.h"
@@ -200,8 +202,16 @@ TEST_F(DataSources, PrefixIsKeptOnlyWhenItsCompaniesFilesExist) {
     EXPECT_EQ("cmp", TMasterFiles::ChoosePrefix(""));
 }
 
+// The folder is named as the file system names files (UTF-8), whatever the name's characters:
+// a name is program text (Windows-1252).
 TEST_F(DataSources, SourceFolderLiesInTheMainDataFolder) {
-    EXPECT_EQ(MainDataPath() + "/My Feed", TMasterFiles::MakeSourcePath("My Feed"));
+    const std::pair<const char*, const char*> named[] = {
+        {"My Feed", "/My Feed"},
+        {"Bourse \xE9", "/Bourse \xC3\xA9"},
+        {"\x80uro \xA3", "/\xE2\x82\xACuro \xC2\xA3"},
+    };
+    for (const auto& [name, folder] : named)
+        EXPECT_EQ(MainDataPath() + folder, TMasterFiles::MakeSourcePath(name)) << name;
     for (const char* name : {"", "..", "a/b", "..\\up", "."})
         EXPECT_EQ("", TMasterFiles::MakeSourcePath(name)) << name;
 }

@@ -13,6 +13,7 @@
 
 #include "ColorComboBox.h"
 #include "Dates.h"
+#include "DocumentTextFields.h"
 #include "EntryFields.h"
 #include "LineLabel.h"
 #include "LinesPlotDialog.h"
@@ -123,6 +124,7 @@ void TAskPlotLinesDlg::CreateTextPage() {
     textEdit_ = new QLineEdit(page);
     textEdit_->setObjectName(QStringLiteral("TextEdit"));
     textEdit_->setMaxLength(MaxCaptionChars + 20);
+    HoldsDocumentText(textEdit_);
     textPriceEdit_ = PriceEdit(page, "TextPriceEdit");
     textDateEdit_ = DateEdit(page, "TextDateEdit");
     textColorBox_ = ColourBox(page, "TextColorBox");
@@ -134,8 +136,9 @@ void TAskPlotLinesDlg::CreateTextPage() {
     AddRow(page, QStringLiteral("&Background"), textBackBox_);
     const auto text = [this]() -> TTextData& { return Texts[static_cast<size_t>(text_ - 1)]; };
     connect(textEdit_, &QLineEdit::textEdited, this, [this] { ShowText(); });
-    connect(textEdit_, &QLineEdit::editingFinished, this,
-            [this, text] { text().SetText(FromQString(textEdit_->text())); });
+    connect(textEdit_, &QLineEdit::editingFinished, this, [this, text] {
+        if (DocumentHolds(textEdit_->text())) text().SetText(FromQString(textEdit_->text()));
+    });
     connect(textEdit_, &QLineEdit::returnPressed, this, [this] {
         if (QWidget* ok = findChild<QPushButton*>(QStringLiteral("OKBtn"))) ok->setFocus();
     });
@@ -285,7 +288,10 @@ void TAskPlotLinesDlg::CreateBuySellPage() {
     AddRow(page, QStringLiteral("Se&ll text"), sellTextEdit_);
     for (QLineEdit* edit : {buyTextEdit_, sellTextEdit_}) {
         const bool sell = edit == sellTextEdit_;
+        HoldsDocumentText(edit);
         connect(edit, &QLineEdit::editingFinished, this, [this, edit, sell] {
+            // Left as typed, for OK to refuse.
+            if (!DocumentHolds(edit->text())) return;
             (sell ? BuySellLook.SellText : BuySellLook.BuyText) =
                 TidyCaption(FromQString(edit->text()));
             FillBuySellPage();

@@ -19,6 +19,7 @@
 #include "ColorComboBox.h"
 #include "ColourLineDialog.h"
 #include "DesktopFonts.h"
+#include "DocumentTextFields.h"
 #include "EntryFields.h"
 #include "HelpTopic.h"
 #include "LineLabel.h"
@@ -130,7 +131,7 @@ void TPlotDialog::CreateButtons(int helpContext) {
     connect(applyBtn_, &QPushButton::clicked, this, [this] {
         // Apply's key leaves the focus where it is: the number being typed is taken first.
         TakeTypedField(applyBtn_);
-        ApplyBtnClick();
+        if (!RefuseUnheldTextOnPages(this)) ApplyBtnClick();
     });
     connect(help, &QPushButton::clicked, this, [helpContext] { ShowHelpTopic(helpContext); });
     ActsOnEntries(ok);
@@ -414,6 +415,7 @@ void TPlotDialog::PlacementClick() {
 }
 
 void TPlotDialog::OKBtnClick() {
+    if (RefuseUnheldTextOnPages(this)) return;
     ReadTicks();
     ReadPlacement();
     accept();

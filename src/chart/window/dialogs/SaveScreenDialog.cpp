@@ -15,6 +15,7 @@
 
 #include "ChartServices.h"
 #include "DialogFields.h"
+#include "DocumentTextFields.h"
 #include "EditKeys.h"
 #include "FileKinds.h"
 #include "FileUtil.h"
@@ -83,6 +84,8 @@ TSaveScreenDlg::TSaveScreenDlg(QWidget* owner) : QDialog(owner) {
     CreateDetails();
     CreateMenu();
     CreateButtons();
+    for (QLineEdit* edit : {codeEdit_, descriptionEdit_, menuTextEdit_, buttonTextEdit_})
+        HoldsDocumentText(edit);
 }
 
 void TSaveScreenDlg::CreateSecurity() {

@@ -16,6 +16,7 @@
 #include "ColorComboBox.h"
 #include "ColourLineDialog.h"
 #include "DesktopFonts.h"
+#include "DocumentTextFields.h"
 #include "EntryFields.h"
 #include "HelpTopic.h"
 #include "LineLabel.h"
@@ -98,6 +99,7 @@ void TAskDefaultDlg::Stored() {
 }
 
 void TAskDefaultDlg::OKBtnClick() {
+    if (RefuseUnheldTextOnPages(this)) return;
     // A number being typed is taken first.
     if (QWidget* focus = focusWidget()) focus->clearFocus();
     PresOptionsChanged();

@@ -7,6 +7,7 @@
 
 #include "AskDefaultDialogs.h"
 #include "ChartColors.h"
+#include "DocumentTextFields.h"
 #include "Numbers.h"
 #include "QtText.h"
 #include "ReportDraw.h"
@@ -103,8 +104,11 @@ void TAskDefaultScaleDlg::CreateLineGroups() {
         const int row = grid->rowCount();
         grid->addWidget(label, row, 0);
         grid->addWidget(edit, row, 1);
-        connect(edit, &QLineEdit::textEdited, this,
-                [this, field](const QString& text) { Defaults.*field = FromQString(text); });
+        HoldsDocumentText(edit);
+        // A text a file cannot hold stays as typed, for OK to refuse.
+        connect(edit, &QLineEdit::textEdited, this, [this, field](const QString& text) {
+            if (DocumentHolds(text)) Defaults.*field = FromQString(text);
+        });
         AddFill([this, edit, field] {
             if (edit->text() != ToQString(Defaults.*field))
                 edit->setText(ToQString(Defaults.*field));

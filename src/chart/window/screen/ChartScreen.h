@@ -247,7 +247,8 @@ public:
     // Text mode: a click on the active chart opens the entry box there; Enter in it commits,
     // Escape cancels, both end the mode.
     void SetTextMode(bool on);
-    void CommitText();
+    // False, after a word, when the text typed holds a character no chart file holds.
+    bool CommitText();
     void CancelText();
     QLineEdit* TextEntry() const { return entry_; }
     bool EditingText() const { return editing_; }

@@ -11,6 +11,7 @@
 
 #include "ChartCanvas.h"
 #include "ChartColors.h"
+#include "DocumentTextFields.h"
 #include "DrawingRecords.h"
 #include "PresentationSettings.h"
 #include "QtText.h"
@@ -50,8 +51,9 @@ void TScreenData::OpenEntry(QPoint at, int width, int height, const std::string&
 
 // A new text where the entry box stands, or the text being edited changed; an emptied text
 // goes.
-void TScreenData::CommitText() {
-    if (!editing_ || !entry_) return;
+bool TScreenData::CommitText() {
+    if (!editing_ || !entry_) return true;
+    if (!TakesDocumentText(entry_, entry_->text())) return false;
     TChartData& pane = ActivePaneData();
     const std::string text = TidyCaption(FromQString(entry_->text()));
     const int n = pane.Settings.CurrentText;
@@ -67,6 +69,7 @@ void TScreenData::CommitText() {
     }
     pane.RepaintChart();
     DisplayScreenBitmap();
+    return true;
 }
 
 void TScreenData::CancelText() {
@@ -84,7 +87,9 @@ bool TScreenData::EntryKey(QKeyEvent* event) {
     const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
     if (!enter && key != Qt::Key_Escape) return false;
     if (event->type() == QEvent::KeyPress) {
-        enter ? CommitText() : CancelText();
+        // A text that cannot be kept stays in the box, to be typed otherwise.
+        if (enter && !CommitText()) return true;
+        if (!enter) CancelText();
         SetTextMode(false);
         setFocus();
     }

@@ -1,0 +1,112 @@
+#include "DocumentTextFields.h"
+
+#include <string>
+#include <vector>
+
+#include <QComboBox>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QStackedWidget>
+#include <QTabWidget>
+
+#include "EditKeys.h"
+#include "EntryFields.h"
+#include "MessageBox.h"
+#include "Win1252.h"
+
+namespace {
+
+constexpr const char* Heading = "Invalid Character";
+
+std::string UnheldFault(const QString& text) {
+    const std::vector<char32_t> unheld = UnheldCharacters(text.toStdString());
+    return unheld.empty() ? std::string() : UnheldCharactersFault(unheld);
+}
+
+// The field's part in the rule: it refuses its text while the text holds such a character,
+// whoever put it there.
+class TDocumentTextEntry : public QObject, public TEntryField {
+public:
+    TDocumentTextEntry(QLineEdit* edit, QWidget* focused) : QObject(edit), edit_(edit) {
+        edit->installEventFilter(this);
+        if (focused != edit) focused->installEventFilter(this);
+    }
+
+    QLineEdit* EntryEdit() const override { return edit_; }
+    const char* FaultHeading() const override { return Heading; }
+    std::string EntryFault() const override { return UnheldFault(edit_->text()); }
+    bool FaultInUtf8() const override { return true; }
+    TEntryTake TakeEntry() override {
+        return EntryFault().empty() ? TEntryTake::Taken : TEntryTake::Refused;
+    }
+    void CommitEntry() override {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress && IsEnterKey(static_cast<QKeyEvent*>(event)) &&
+            !TakeEnteredEntry(*this))
+            return true;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QLineEdit* edit_;
+};
+
+// The field is shown, or stands on a page of pages that is not the current one.
+bool OnSomePage(QWidget* field, const QWidget* window) {
+    for (QWidget* w = field; w != nullptr && w != window; w = w->parentWidget())
+        if (w->isHidden() && qobject_cast<QStackedWidget*>(w->parentWidget()) == nullptr)
+            return false;
+    return field->isEnabled();
+}
+
+// Each page the field stands on becomes the current one.
+void BringForward(QWidget* field, const QWidget* window) {
+    for (QWidget* w = field; w != nullptr && w != window; w = w->parentWidget()) {
+        auto* stack = qobject_cast<QStackedWidget*>(w->parentWidget());
+        if (stack == nullptr) continue;
+        if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget()))
+            tabs->setCurrentWidget(w);
+        else
+            stack->setCurrentWidget(w);
+    }
+}
+
+} // namespace
+
+void HoldsDocumentText(QLineEdit* edit) {
+    new TDocumentTextEntry(edit, edit);
+}
+
+void HoldsDocumentText(QComboBox* box) {
+    // An editable list has the focus itself and hands the keys to its edit.
+    if (box->lineEdit() != nullptr) new TDocumentTextEntry(box->lineEdit(), box);
+}
+
+bool DocumentHolds(const QString& text) {
+    return UnheldCharacters(text.toStdString()).empty();
+}
+
+bool RefuseUnheldTextOnPages(QWidget* window) {
+    for (QObject* object : window->findChildren<QObject*>()) {
+        auto* field = dynamic_cast<TDocumentTextEntry*>(object);
+        if (field == nullptr || field->EntryFault().empty() ||
+            !OnSomePage(field->EntryEdit(), window))
+            continue;
+        BringForward(field->EntryEdit(), window);
+        TakeEnteredEntry(*field);
+        return true;
+    }
+    return false;
+}
+
+bool TakesDocumentText(QWidget* field, const QString& text) {
+    const std::string fault = UnheldFault(text);
+    if (fault.empty()) return true;
+    SetFocusSafe(field);
+    ShowUtf8TaskMessage(Heading, Win1252ToUtf8(FieldCaption(field) + ": ") + fault, true, mbOK,
+                        mtWarning);
+    return false;
+}
