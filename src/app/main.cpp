@@ -1,3 +1,5 @@
+#include <optional>
+
 #include <QApplication>
 
 #include "ChartServices.h"
@@ -12,6 +14,7 @@
 #include "MainWindow.h"
 #include "MessageBox.h"
 #include "ModelStart.h"
+#include "Numbers.h"
 #include "OldFileServices.h"
 #include "PortfolioSwitch.h"
 #include "QtMessageBox.h"
@@ -19,6 +22,7 @@
 #include "ScreenCursors.h"
 #include "SecretStoreKeyring.h"
 #include "SingleInstance.h"
+#include "UnattendedMessages.h"
 #include "ToolBarHook.h"
 #include "WatchDogArea.h"
 
@@ -31,9 +35,13 @@ int main(int argc, char** argv) {
     InstallQtMessageBox();
     // A second copy hands its parameters to the running one and ends. The running copy works
     // in another folder: a file is named to it by the name it has in this copy's start folder.
-    if (!TRunOnlyOnce::Instance().CheckAndHandOver(
-            CommandLineParameters(argc, argv, StartFolder())))
-        return 0;
+    const std::vector<std::string> params = CommandLineParameters(argc, argv, StartFolder());
+    {
+        // The automatic run is started where nobody answers a box.
+        std::optional<TErrorOutputMessages> toErrorOutput;
+        if (!params.empty() && LowCaseText(params.front()) == "/a") toErrorOutput.emplace();
+        if (!TRunOnlyOnce::Instance().CheckAndHandOver(params)) return 0;
+    }
     SetCurrentYear();
     QApplication::setApplicationName(QString::fromStdString(EditionShortTitle));
     // The desktop matches the program's windows to its installed desktop entry by this name.

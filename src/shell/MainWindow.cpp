@@ -118,7 +118,6 @@ void TMainForm::FormCreate() {
     };
     // What second copies hand over waits until the start-up, and its password, are done.
     guard.HoldWork(true);
-    guard.CreateParams();
 
     TGenSwitch& gen = Gen();
     gen.StartingUp = true;
@@ -214,6 +213,9 @@ void TMainForm::BeginAutomaticRun() {
 
 void TMainForm::FormShow() {
     BeginAutomaticRun();
+    // Only now: an automatic run notes in its log, rather than shows, why the guard could not
+    // start; nobody is there to answer a box.
+    TRunOnlyOnce::Instance().CreateParams();
     // A settings file recreated from presets is told of once the window stands in its place,
     // in front of it: the first idle pass shows the warning.
     SetupFile.HoldWarnings(true);

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include <fcntl.h>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -90,13 +91,18 @@ bool SomeoneAnswers(const QString& path) {
     return probe.waitForConnected(ConnectMs);
 }
 
-void ReportNoGuard(const std::string& reason) {
+// The remedy is named only where the user can apply it.
+void ReportNoGuard(const std::string& reason, const std::string& remedy) {
     ShowTaskMessage("Started Without the Single-Copy Guard",
                     ApplicationTitle() + " " + reason +
-                        ", so starting it again will run a second copy beside this one. Set "
-                        "XDG_RUNTIME_DIR to a folder of your own to keep it to one copy.",
+                        ", so starting it again will run a second copy beside this one." +
+                        (remedy.empty() ? "" : " " + remedy),
                     false, mbOK, mtWarning);
 }
+
+// Qt's listening socket is first made in a temporary folder beside its name, whose path is
+// longer: a path is used as it stands only with room for that.
+constexpr size_t ListenRoom = 24;
 
 std::string SocketFileName(const std::string& className) {
     std::string name = className;
@@ -137,7 +143,13 @@ std::string GuardWindowClassName() {
 }
 
 TRunOnlyOnce::TRunOnlyOnce() = default;
-TRunOnlyOnce::~TRunOnlyOnce() = default;
+
+TRunOnlyOnce::~TRunOnlyOnce() {
+    // The server closes its socket through the folder's handle.
+    delete server_;
+    server_ = nullptr;
+    if (folderHandle_ >= 0) close(folderHandle_);
+}
 
 TRunOnlyOnce& TRunOnlyOnce::Instance() {
     static TRunThisOnlyOnce instance;
@@ -162,8 +174,19 @@ std::string TRunOnlyOnce::SocketPath() const {
     return folder + "/" + SocketFileName(WindowClassName().substr(0, MaxClassName));
 }
 
-bool TRunOnlyOnce::CheckAndHandOver(const std::vector<std::string>& params) {
+std::string TRunOnlyOnce::SocketAddress() {
     const std::string path = SocketPath();
+    if (path.empty() || path.size() + ListenRoom <= MaxSocketPath) return path;
+    if (folderHandle_ < 0) {
+        const std::string folder = path.substr(0, path.rfind('/'));
+        folderHandle_ = open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        if (folderHandle_ < 0) return "";
+    }
+    return "/proc/self/fd/" + std::to_string(folderHandle_) + path.substr(path.rfind('/'));
+}
+
+bool TRunOnlyOnce::CheckAndHandOver(const std::vector<std::string>& params) {
+    const std::string path = SocketAddress();
     if (path.empty()) return true;
     QLocalSocket runningCopy;
     runningCopy.connectToServer(QString::fromStdString(path));
@@ -213,9 +236,20 @@ std::optional<uint32_t> TRunOnlyOnce::Send(QLocalSocket& socket, uint32_t messag
 
 bool TRunOnlyOnce::CreateParams() {
     if (server_) return true;
-    const std::string path = SocketPath();
+    const std::string folderPath = SocketPath();
+    if (folderPath.empty()) {
+        ReportNoGuard("found no folder of your own for its socket",
+                      "Set XDG_RUNTIME_DIR to a folder of your own to keep it to one copy.");
+        return false;
+    }
+    const std::string path = SocketAddress();
     if (path.empty()) {
-        ReportNoGuard("found no folder of your own for its socket");
+        ReportNoGuard("cannot reach its socket " + folderPath + ": the path is " +
+                          std::to_string(folderPath.size()) + " bytes long, more than the " +
+                          std::to_string(MaxSocketPath) +
+                          " a socket's path holds, and the folder cannot be opened (" +
+                          std::strerror(errno) + ")",
+                      "A shorter XDG_RUNTIME_DIR keeps it to one copy.");
         return false;
     }
     auto* server = new QLocalServer(this);
@@ -241,7 +275,8 @@ bool TRunOnlyOnce::Listen(QLocalServer& server, const std::string& path) {
         QLocalServer::removeServer(name);
     }
     if (server.listen(name)) return true;
-    ReportNoGuard("cannot listen on " + path + " (" + server.errorString().toStdString() + ")");
+    ReportNoGuard(
+        "cannot listen on " + SocketPath() + " (" + server.errorString().toStdString() + ")", "");
     return false;
 }
 

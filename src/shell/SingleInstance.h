@@ -36,6 +36,8 @@ constexpr uint32_t CommandMessage = 0x0111;
 constexpr uint32_t RestoreMessage = 0xC000;
 // The private command that maximises the main window and shows File Open for a portfolio.
 constexpr uint32_t OpenPortfolioCommandId = 641234;
+// The longest path a local socket's address holds.
+constexpr size_t MaxSocketPath = 107;
 // No command line says more than this; a longer block is refused unread.
 constexpr uint32_t MaxHandOverBlock = 32768;
 
@@ -60,6 +62,11 @@ public:
 
     // The socket the running copy listens on.
     std::string SocketPath() const;
+    // The name the socket is reached by. A socket's path holds at most MaxSocketPath bytes: a
+    // longer one is reached through a handle on its folder ("/proc/self/fd/<n>/<name>"), so
+    // that the guard holds whatever the length of the folder's path. Empty when there is no
+    // folder, or when a long one cannot be reached so.
+    std::string SocketAddress();
     // True when this copy shall run: no running copy answers, or it did not take the
     // parameters. A running copy that takes the connection but gives no answer in time is
     // reported to the user, and this copy does not run.
@@ -102,6 +109,8 @@ private:
     void Later(std::function<void()> work);
 
     QLocalServer* server_ = nullptr;
+    // The handle on the socket's folder that a long path is reached through (-1: none).
+    int folderHandle_ = -1;
     bool unanswered_ = false;
     bool holding_ = false;
     std::deque<std::function<void()>> held_;

@@ -1,5 +1,7 @@
 #include "UnattendedMessages.h"
 
+#include <cstdio>
+
 #include "GeneralSwitch.h"
 #include "Win1252.h"
 
@@ -27,4 +29,17 @@ TUnattendedMessages::TInPerson::TInPerson(TUnattendedMessages* messages) : messa
 
 TUnattendedMessages::TInPerson::~TInPerson() {
     if (messages_ != nullptr) SetMessageBoxService(messages_);
+}
+
+TErrorOutputMessages::TErrorOutputMessages() : previous_(MessageBoxService()) {
+    SetMessageBoxService(this);
+}
+
+TErrorOutputMessages::~TErrorOutputMessages() {
+    if (MessageBoxService() == this) SetMessageBoxService(previous_);
+}
+
+int TErrorOutputMessages::Show(const TTaskMessage& message) {
+    std::fprintf(stderr, "%s: %s\n", message.Heading.c_str(), message.Message.c_str());
+    return ClosedWithoutChoiceResult(message.Buttons);
 }

@@ -31,3 +31,19 @@ public:
 private:
     TMessageBoxService* previous_;
 };
+
+// The message box of a command line run before it has a window: a second copy started for the
+// automatic run (by a scheduler, say) writes what it would show to the error output, taking
+// each as a box closed without a choice, and waits on nobody.
+class TErrorOutputMessages : public TMessageBoxService {
+public:
+    TErrorOutputMessages();
+    ~TErrorOutputMessages() override;
+    TErrorOutputMessages(const TErrorOutputMessages&) = delete;
+    TErrorOutputMessages& operator=(const TErrorOutputMessages&) = delete;
+
+    int Show(const TTaskMessage& message) override;
+
+private:
+    TMessageBoxService* previous_;
+};

@@ -267,3 +267,61 @@ TEST(SingleInstanceTest, HeldWorkWaitsInOrderUntilReleased) {
     QCoreApplication::processEvents();
     EXPECT_EQ(received, (std::vector<TParams>{{"a.ac7"}, {"b.ac7"}}));
 }
+
+namespace {
+
+// Points XDG_RUNTIME_DIR at a folder of its own whose path is the given number of bytes long.
+class TRuntimeFolderOfLength {
+public:
+    explicit TRuntimeFolderOfLength(size_t length) {
+        const char* old = std::getenv("XDG_RUNTIME_DIR");
+        if (old != nullptr) saved_ = old;
+        char base[] = "/tmp/q4rtXXXXXX";
+        top_ = mkdtemp(base);
+        path_ = top_ + "/";
+        while (path_.size() < length) {
+            path_ += std::string(std::min<size_t>(length - path_.size(), 60), 'r');
+            if (path_.size() < length) path_ += "/";
+        }
+        fs::create_directories(path_);
+        fs::permissions(top_, fs::perms::owner_all);
+        setenv("XDG_RUNTIME_DIR", path_.c_str(), 1);
+    }
+    ~TRuntimeFolderOfLength() {
+        if (saved_)
+            setenv("XDG_RUNTIME_DIR", saved_->c_str(), 1);
+        else
+            unsetenv("XDG_RUNTIME_DIR");
+        std::error_code ignored;
+        fs::remove_all(top_, ignored);
+    }
+    const std::string& Path() const { return path_; }
+
+private:
+    std::optional<std::string> saved_;
+    std::string top_;
+    std::string path_;
+};
+
+} // namespace
+
+TEST(SingleInstanceTest, TheGuardHoldsWhateverTheLengthOfTheRuntimeFolder) {
+    for (const size_t length : {40u, 100u, 200u}) {
+        const TRuntimeFolderOfLength folder(length);
+        ASSERT_EQ(folder.Path().size(), length);
+        TScriptedMessageBox box({});
+        TTestGuard running;
+        ASSERT_TRUE(running.CreateParams()) << length;
+        EXPECT_EQ(box.Count(), 0u) << length;
+        TParams received;
+        running.OnParameters = [&](const TParams& params) { received = params; };
+
+        bool secondRuns = true;
+        RunBeside([&] { secondRuns = TTestGuard().CheckAndHandOver({"holdings.ac7"}); });
+        EXPECT_FALSE(secondRuns) << length;
+        EXPECT_EQ(received, TParams{"holdings.ac7"}) << length;
+        // One copy per user: a copy that starts now leaves the running one's socket.
+        TTestGuard same;
+        EXPECT_FALSE(same.CreateParams()) << length;
+    }
+}

@@ -111,8 +111,8 @@ int TextWidth(const QMessageBox& box, const QLabel& heading, const QLabel* messa
     return width;
 }
 
-// The heading with a place to break wherever a word of it is wider than the line: a file name
-// typed as the heading may have no blank to break at.
+// The text with a place to break wherever a word of it is wider than the line: a file name or
+// path may have no blank to break at.
 QString BreakableText(const QString& text, const QFontMetrics& metrics, int width) {
     QString broken;
     QString word;
@@ -234,6 +234,9 @@ void FitToScreen(QMessageBox& box) {
     if (texts.Message) {
         texts.Message->setWordWrap(true);
         texts.Message->setMinimumWidth(texts.Width);
+        // A long path in a message has no blank to wrap at either.
+        texts.Message->setText(
+            BreakableText(texts.Message->text(), QFontMetrics(texts.Message->font()), texts.Width));
     }
     if (LongestLine(*texts.Heading) > texts.Width)
         texts.Wrapped = WrappedHeading(box, *texts.Heading, texts.Width);
