@@ -40,6 +40,11 @@ TErrorOutputMessages::~TErrorOutputMessages() {
 }
 
 int TErrorOutputMessages::Show(const TTaskMessage& message) {
-    std::fprintf(stderr, "%s: %s\n", message.Heading.c_str(), message.Message.c_str());
+    // The terminal reads UTF-8; the program's messages are its 8-bit text unless marked.
+    const auto shown = [&](const std::string& text) {
+        return message.Utf8 ? text : Win1252ToUtf8(text);
+    };
+    std::fprintf(stderr, "%s: %s\n", shown(message.Heading).c_str(),
+                 shown(message.Message).c_str());
     return ClosedWithoutChoiceResult(message.Buttons);
 }
