@@ -334,6 +334,44 @@ TEST_F(TransactionsWindowTest, ATransferFromAPortfolioWhoseNameTheLinkCannotHold
     }
 }
 
+// An earlier entry changed posts the later transfers again: from a portfolio whose name the
+// counterparts' link cannot hold (named so outside the program), it is refused and the other
+// portfolio keeps what it had.
+TEST_F(TransactionsWindowTest,
+       AnEarlierEntryChangedInAPortfolioWhoseNameTheLinkCannotHoldPostsNothing) {
+    FileShortName[KindPortfolio] = "pa";
+    FilePath[KindPortfolio] = PortfolioPath("pa");
+    PortfolioFile("spouse");
+    Associate(*CurrentPortfolio.PortFiles, {"spouse"});
+    CurrentPortfolio.Transactions->Count = 0;
+    Add(acme, 'B', "01Jan10", 1000, 100, 1000);
+    window->RefreshWindow();
+    {
+        TScriptedMessageBox box({mrOk, mrOk});
+        WithDialog("AddBtn", [&](TTransactionDlg& dlg) {
+            Choose(Find<QComboBox>(dlg, "TransType"), "Transfer");
+            Type(Find<QComboBox>(dlg, "TransSecurityBox"), "Acme");
+            Type(Find<TDateEdit>(dlg, "DateEdit"), "01Jan12");
+            Type(Find<TNumberEdit>(dlg, "NumSharesEdit"), "100");
+            Choose(Find<QComboBox>(dlg, "TransPort"), "spouse.ac7");
+            Click(Find<QPushButton>(dlg, "OKBtn"));
+        });
+    }
+    ASSERT_EQ(2, TransactionsInFile("spouse"));
+    const std::string spouse = ReadFixture(PortfolioPath("spouse"));
+    FileShortName[KindPortfolio] = "household-2024-ab";
+    FilePath[KindPortfolio] = PortfolioPath("household-2024-ab");
+
+    TScriptedMessageBox box({mrOk, mrOk, mrOk});
+    Select(1);
+    WithDialog("EditBtn", [&](TTransactionDlg& dlg) {
+        Type(Find<TNumberEdit>(dlg, "NumSharesEdit"), "1200");
+        Click(Find<QPushButton>(dlg, "OKBtn"));
+    });
+    EXPECT_EQ("File Name Too Long", box.Last().Heading);
+    EXPECT_EQ(spouse, ReadFixture(PortfolioPath("spouse")));
+}
+
 TEST_F(TransactionsWindowTest, APurchasePostsIntoTheBankFileOfferedOrIsRefusedAtOK) {
     for (const TLinkCase& c : LinkCases) {
         SCOPED_TRACE(c.Chosen);

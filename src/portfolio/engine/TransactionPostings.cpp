@@ -1,5 +1,6 @@
 #include "TransactionPostings.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "CostSettings.h"
@@ -9,6 +10,7 @@
 #include "FileUtil.h"
 #include "Folders.h"
 #include "Globals.h"
+#include "LinkedFileName.h"
 #include "MessageBox.h"
 #include "Portfolio.h"
 #include "ShareTotals.h"
@@ -232,6 +234,10 @@ bool TTransactionPostings::CheckTransferDestinations(const std::vector<TTransact
         std::string path;
         if (!ReadDestination(rec.BankFile.Str(), path)) return false;
     }
+    // The counterparts keep this portfolio's name in their link: a name cut to fit would name
+    // another file, or none (an earlier entry edited posts the later transfers again).
+    const bool transfersOut = std::any_of(adding.begin(), adding.end(), IsTransferOut);
+    if (transfersOut && !AcceptOwnNameForTransfer()) return false;
     for (const TTransactionRec& rec : adding) {
         if (!IsTransferOut(rec)) continue;
         std::string path;
