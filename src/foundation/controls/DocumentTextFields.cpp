@@ -106,7 +106,11 @@ bool TakesDocumentText(QWidget* field, const QString& text) {
     const std::string fault = UnheldFault(text);
     if (fault.empty()) return true;
     SetFocusSafe(field);
-    ShowUtf8TaskMessage(Heading, Win1252ToUtf8(FieldCaption(field) + ": ") + fault, true, mbOK,
+    // A field without a caption of its own (a grid's cell, a text typed on a chart) is not
+    // named by its object's name, which means nothing to the user.
+    const std::string caption = FieldCaption(field);
+    const bool named = caption != FromQString(field->objectName());
+    ShowUtf8TaskMessage(Heading, named ? Win1252ToUtf8(caption + ": ") + fault : fault, true, mbOK,
                         mtWarning);
     return false;
 }
