@@ -548,8 +548,9 @@ bool TMergeTakeDlg::AcceptNoCostDemerger() {
                              BoxText(NameBox(1)) + ": the demerged shares would cost nothing" +
                              (unpriced ? " and be valued at nothing" : "") + "." + "\r\r" +
                              "Do you want to record the demerger so?";
-    if (ShowTaskMessage("Demerged Shares Without Cost", text, true, mbYesNo, mtConfirmation) ==
-        mrYes)
+    // Enter keeps the dialog open: shares without cost are seldom meant.
+    if (ShowTaskMessage("Demerged Shares Without Cost", text, true, mbYesNo, mtConfirmation,
+                        mrNo) == mrYes)
         return true;
     SetFocusSafe(newFactorEdit_);
     return false;
