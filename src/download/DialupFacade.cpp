@@ -8,6 +8,7 @@
 #include "Folders.h"
 #include "InternetConnectDialog.h"
 #include "InternetDownloadDialog.h"
+#include "SecretStore.h"
 #include "SwitchServices.h"
 
 namespace {
@@ -28,6 +29,12 @@ void TDialupDlg::StoreConnection(bool dialledByUs, bool savePassword, const std:
     if (keptChanged || activeChanged) SettingsChanged = true;
 }
 
+void TDialupDlg::KeepTickedPasswords(bool ticked) {
+    if (!ticked || !SettingsChanged) return;
+    KeepDownloadPasswords();
+    SayIfAPasswordWasNotKept();
+}
+
 void TDialupDlg::Connect() {
     Failed = SettingsChanged = AlreadyConnected = false;
     std::string entry, handle;
@@ -42,6 +49,7 @@ void TDialupDlg::Connect() {
     const TConnectRun& run = window.Run();
     StoreConnection(run.DialledByUs(), run.SaveConnectionPassword(), run.Settings().ConnectionUser,
                     run.Settings().ConnectionPassword);
+    KeepTickedPasswords(run.SaveConnectionPassword());
     Failed = !run.IsConnected();
 }
 
@@ -95,6 +103,7 @@ void TDialupDlg::RunDownload(TDownloadJob job, TMasterFile& source) {
     StoreConnection(outcome.DialledByUs, outcome.SaveConnectionPassword, outcome.ConnectionUser,
                     outcome.ConnectionPassword);
     if (StoreSourceCredentials(outcome, source)) SettingsChanged = true;
+    KeepTickedPasswords(outcome.SaveConnectionPassword || outcome.SaveSourcePassword);
     Failed = !outcome.AllDownloaded;
     Downloaded = outcome.Downloaded;
     Failures = outcome.Failures;

@@ -56,6 +56,9 @@ private:
     void RunDownload(TDownloadJob job, TMasterFile& source);
     void StoreConnection(bool dialledByUs, bool savePassword, const std::string& user,
                          const std::string& password);
+    // After "Save password" was ticked and a password changed: gives it to the secret store
+    // now and says so when it cannot be kept.
+    void KeepTickedPasswords(bool ticked);
 
     QWidget* owner_;
 };

@@ -13,6 +13,7 @@
 #include "MiscDownPage.h"
 #include "OperationSettings.h"
 #include "PriceDataList.h"
+#include "SecretStore.h"
 #include "SwitchServices.h"
 #include "WindowPlace.h"
 
@@ -128,6 +129,7 @@ void TOptDownDlg::OKBtnClick() {
             MasterFiles.CurrentSource == startSource_ && MiscDown.UpdateByCode && !startByCode_;
         ApplyInternetConnection();
         SetupFile.SaveSetupPartShown(SetupPartDown);
+        SayIfAPasswordWasNotKept();
         TDownSwitch::Instance().CloseListWindows();
         // The operation options' window limit holds here too; 0 means no limit.
         if (MiscOper.MaxWindows > 0) GenSwitch().CloseOldestWindows(MiscOper.MaxWindows);

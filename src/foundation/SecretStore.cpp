@@ -1,6 +1,10 @@
 #include "SecretStore.h"
 
+#include <map>
+#include <utility>
+
 #include "InstalledService.h"
+#include "MessageBox.h"
 
 namespace {
 
@@ -9,16 +13,32 @@ const char* const KeptMarker = "(keyring)";
 
 class TNoSecretStore : public TSecretStore {
 public:
-    bool Store(const std::string&, const std::string&) override { return false; }
+    TStoreOutcome Store(const std::string&, const std::string&) override {
+        return {.Kept = false, .Why = "no keyring is open to this program"};
+    }
     std::optional<std::string> Lookup(const std::string&) override { return std::nullopt; }
     void Clear(const std::string&) override {}
 };
 
 TInstalledService<TSecretStore, TNoSecretStore> stores;
 
+// Passwords the store refused, by key, kept only while the program runs; and why the last
+// new one was refused, until the user is told.
+std::map<std::string, std::string> held;
+std::string refusal;
+
+void Hold(const std::string& key, const std::string& secret, const std::string& why) {
+    const auto it = held.find(key);
+    if (it != held.end() && it->second == secret) return; // told already
+    held[key] = secret;
+    refusal = why;
+}
+
 } // namespace
 
 void SetSecretStore(TSecretStore* store) {
+    held.clear();
+    refusal.clear();
     stores.Install(store);
 }
 
@@ -29,9 +49,14 @@ TSecretStore& SecretStore() {
 std::string SavePassword(const std::string& key, const TStoredPassword& password) {
     if (!password.Text.empty()) {
         // Even when no keyring takes it, the marker makes the next run ask for it.
-        SecretStore().Store(key, password.Text);
+        const TStoreOutcome outcome = SecretStore().Store(key, password.Text);
+        if (outcome.Kept)
+            held.erase(key);
+        else
+            Hold(key, password.Text, outcome.Why);
         return KeptMarker;
     }
+    held.erase(key);
     if (password.Missing) return KeptMarker;
     SecretStore().Clear(key);
     return "";
@@ -42,5 +67,18 @@ TStoredPassword LoadPassword(const std::string& key, const std::string& settings
     if (settingsText != KeptMarker) return {.Text = "", .Missing = true};
     if (std::optional<std::string> secret = SecretStore().Lookup(key))
         return {.Text = *secret, .Missing = false};
+    if (const auto it = held.find(key); it != held.end())
+        return {.Text = it->second, .Missing = false};
     return {.Text = "", .Missing = true};
+}
+
+void SayIfAPasswordWasNotKept() {
+    if (refusal.empty()) return;
+    const std::string why = std::move(refusal);
+    refusal.clear();
+    ShowTaskMessage("Cannot Keep Password",
+                    "The password could not be kept in the keyring: " + why + ".\r\r" +
+                        "It is used until the program closes; the next time, the program asks "
+                        "for it again.",
+                    true, mbOK, mtWarning);
 }

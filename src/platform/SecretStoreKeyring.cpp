@@ -30,12 +30,44 @@ void DropError(GError* error) {
     if (error) g_error_free(error);
 }
 
+// Why a call failed, in the program's own code page; the error is freed.
+std::string Reason(GError* error) {
+    if (!error) return "the keyring did not take it";
+    std::string why = Utf8ToWin1252(error->message ? error->message : "");
+    g_error_free(error);
+    return why.empty() ? "the keyring did not take it" : why;
+}
+
+// Asks the desktop to unlock the default keyring when it is locked; the desktop may prompt the
+// user. True when it was unlocked.
+bool UnlockDefaultKeyring() {
+    GError* error = nullptr;
+    SecretService* service = secret_service_get_sync(SECRET_SERVICE_NONE, nullptr, &error);
+    DropError(error);
+    if (!service) return false;
+    error = nullptr;
+    SecretCollection* collection = secret_collection_for_alias_sync(
+        service, SECRET_COLLECTION_DEFAULT, SECRET_COLLECTION_NONE, nullptr, &error);
+    DropError(error);
+    bool unlocked = false;
+    if (collection && secret_collection_get_locked(collection)) {
+        GList* objects = g_list_append(nullptr, collection);
+        error = nullptr;
+        unlocked = secret_service_unlock_sync(service, objects, nullptr, nullptr, &error) > 0;
+        DropError(error);
+        g_list_free(objects);
+    }
+    if (collection) g_object_unref(collection);
+    g_object_unref(service);
+    return unlocked;
+}
+
 } // namespace
 
 TKeyringSecretStore::TKeyringSecretStore(std::string installation)
     : installation_(std::move(installation)) {}
 
-bool TKeyringSecretStore::Store(const std::string& key, const std::string& secret) {
+TStoreOutcome TKeyringSecretStore::StoreOnce(const std::string& key, const std::string& secret) {
     const std::string name = Win1252ToUtf8(key);
     const std::string label = "Quintrel 4: " + name;
     const std::string password = Win1252ToUtf8(secret);
@@ -43,8 +75,17 @@ bool TKeyringSecretStore::Store(const std::string& key, const std::string& secre
     const gboolean stored = secret_password_store_sync(
         &PasswordSchema, SECRET_COLLECTION_DEFAULT, label.c_str(), password.c_str(), nullptr,
         &error, "settings", installation_.c_str(), "key", name.c_str(), nullptr);
-    DropError(error);
-    return stored;
+    if (stored) {
+        DropError(error);
+        return {.Kept = true, .Why = ""};
+    }
+    return {.Kept = false, .Why = Reason(error)};
+}
+
+TStoreOutcome TKeyringSecretStore::Store(const std::string& key, const std::string& secret) {
+    TStoreOutcome outcome = StoreOnce(key, secret);
+    if (!outcome.Kept && UnlockDefaultKeyring()) outcome = StoreOnce(key, secret);
+    return outcome;
 }
 
 std::optional<std::string> TKeyringSecretStore::Lookup(const std::string& key) {

@@ -8,10 +8,10 @@ TMemorySecretStore::~TMemorySecretStore() {
     SetSecretStore(nullptr);
 }
 
-bool TMemorySecretStore::Store(const std::string& key, const std::string& secret) {
-    if (!Answers) return false;
+TStoreOutcome TMemorySecretStore::Store(const std::string& key, const std::string& secret) {
+    if (!Answers) return {.Kept = false, .Why = Why};
     Secrets[key] = secret;
-    return true;
+    return {.Kept = true, .Why = ""};
 }
 
 std::optional<std::string> TMemorySecretStore::Lookup(const std::string& key) {

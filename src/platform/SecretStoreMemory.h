@@ -15,11 +15,13 @@ public:
     TMemorySecretStore(const TMemorySecretStore&) = delete;
     TMemorySecretStore& operator=(const TMemorySecretStore&) = delete;
 
-    bool Store(const std::string& key, const std::string& secret) override;
+    TStoreOutcome Store(const std::string& key, const std::string& secret) override;
     std::optional<std::string> Lookup(const std::string& key) override;
     void Clear(const std::string& key) override;
 
     // Off: no keyring answers; nothing is stored or found.
     bool Answers = true;
+    // Why a store that does not answer refuses a secret.
+    std::string Why = "the keyring is locked";
     std::map<std::string, std::string> Secrets;
 };

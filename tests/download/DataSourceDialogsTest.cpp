@@ -35,11 +35,13 @@
 #include "DataServiceWizard.h"
 #include "ExternalSourceDialog.h"
 #include "Folders.h"
+#include "IniFile.h"
 #include "OperationSettings.h"
 #include "MdiWindows.h"
 #include "ModalDialogs.h"
 #include "ScriptedMessageBox.h"
 #include "SecretStoreMemory.h"
+#include "SetupFile.h"
 #include "SwitchServices.h"
 #include "TempHome.h"
 
@@ -407,6 +409,35 @@ TEST_F(DownloadOptionsTest, DeletingAsksAboutTheListFile) {
     EXPECT_FALSE(std::filesystem::exists(file2));
     dlg.CancelBtnClick();
     EXPECT_EQ(MasterFiles.SourceCount, 2);
+}
+
+TEST_F(DownloadOptionsTest, OkSaysAPasswordNoKeyringTakesIsKeptOnlyForThisRun) {
+    TMemorySecretStore keyring;
+    keyring.Answers = false;
+    InstallDownSetup(SetupFile); // as the program does at start
+    TOptDownDlg dlg;
+    dlg.show();
+    // As the source's dialog leaves a password typed at its OK.
+    MasterFiles.Source(1).Password = {"s3cret", false};
+    dlg.SettingsChanged = true;
+    TScriptedMessageBox box({mrOk});
+    dlg.OKBtnClick();
+    ASSERT_EQ(box.Headings(), std::vector<std::string>{"Cannot Keep Password"});
+    EXPECT_NE(box.Last().Message.find(keyring.Why), std::string::npos);
+    EXPECT_EQ(box.Last().Message.find("s3cret"), std::string::npos);
+
+    // The file holds only the marker; read back in this run, the password is there.
+    std::ifstream in(AddBackslash(IniFilePath()) + TSetupFile::PartFileName(SetupPartDown));
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("Address=(keyring)"), std::string::npos);
+    EXPECT_EQ(text.find("s3cret"), std::string::npos);
+    TIniFile ini;
+    ini.LoadFromText(text);
+    ReadDownSetup(ini);
+    int entry = 0;
+    for (int n = 1; n <= MasterFiles.SourceCount; ++n)
+        if (MasterFiles.Source(n).Password.Text == "s3cret") entry = n;
+    EXPECT_NE(entry, 0) << "the password typed is used for the rest of the run";
 }
 
 TEST_F(DownloadOptionsTest, ReorderingClosesOpenListsSoNoneNamesAnotherSource) {

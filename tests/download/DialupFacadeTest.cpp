@@ -13,6 +13,7 @@
 #include "DownloadSettings.h"
 #include "Fixtures.h"
 #include "Folders.h"
+#include "IniFile.h"
 #include "InternetConnectDialog.h"
 #include "ModalDialogs.h"
 #include "NamePasswordDialog.h"
@@ -92,6 +93,25 @@ TEST_F(DialupFacadeTest, ATypedWebPasswordIsKeptOnlyAfterEveryFileArrived) {
     EXPECT_EQ(MasterFiles.Source(1).User, SiteUser);
     EXPECT_TRUE(MasterFiles.Source(1).Password.Missing);
     EXPECT_EQ(box.Last().Heading, "Login Failed");
+}
+
+TEST_F(DialupFacadeTest, ASavedWebPasswordNoKeyringTakesIsSaidAndKeptForThisRun) {
+    secrets_.Answers = false;
+    TypeAtPrompt(SiteUser, SitePassword, true);
+    TScriptedMessageBox box({mrOk});
+    TDialupDlg facade;
+    facade.DownloadPriceFile(1, "240105.c");
+    EXPECT_FALSE(facade.Failed);
+    ASSERT_EQ(box.Headings(), std::vector<std::string>{"Cannot Keep Password"});
+    EXPECT_NE(box.Last().Message.find(secrets_.Why), std::string::npos);
+    EXPECT_EQ(box.Last().Message.find(SitePassword), std::string::npos);
+
+    // The settings written and read again in this run still have it, and hold no clear text.
+    TIniFile ini;
+    WriteDownSetup(ini);
+    EXPECT_EQ(ini.Text().find(SitePassword), std::string::npos);
+    ReadDownSetup(ini);
+    EXPECT_EQ((TStoredPassword{SitePassword, false}), MasterFiles.Source(1).Password);
 }
 
 TEST_F(DialupFacadeTest, NothingToFetchDoesNothing) {

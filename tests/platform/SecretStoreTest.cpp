@@ -31,15 +31,21 @@ protected:
 
 } // namespace
 
-TEST_F(NoKeyring, NothingIsStoredAndTheProgramWillAsk) {
+TEST_F(NoKeyring, NothingIsStoredTheStoreSaysWhyAndTheNextRunWillAsk) {
     TKeyringSecretStore keyring(home_.Sub(".config/Corvanta/Quintrel 4"));
-    EXPECT_FALSE(keyring.Store("Internet Connection", "s3cret"));
+    const TStoreOutcome outcome = keyring.Store("Internet Connection", "s3cret");
+    EXPECT_FALSE(outcome.Kept);
+    EXPECT_FALSE(outcome.Why.empty());
+    EXPECT_EQ(outcome.Why.find("s3cret"), std::string::npos);
     EXPECT_EQ(std::nullopt, keyring.Lookup("Internet Connection"));
     keyring.Clear("Internet Connection");
 
     SetSecretStore(&keyring);
     const std::string text = SavePassword("Internet Connection", {"s3cret", false});
     EXPECT_EQ("(keyring)", text);
+    EXPECT_EQ((TStoredPassword{"s3cret", false}), LoadPassword("Internet Connection", text))
+        << "held for the rest of the run";
+    SetSecretStore(&keyring); // the next run
     EXPECT_EQ((TStoredPassword{"", true}), LoadPassword("Internet Connection", text));
     EXPECT_EQ("", SavePassword("Internet Connection", {"", false}));
 }

@@ -273,7 +273,7 @@ void WriteDownSetup(TIniFile& ini) {
             WriteSource(ini, sec, MasterFiles.Source(n));
         } else {
             ini.EraseSection(sec);
-            SecretStore().Clear(sec);
+            SavePassword(sec, {});
         }
     }
     ini.WriteString(SecLists, "Order", std::string(1, MasterFiles.ListOrder));
@@ -281,6 +281,13 @@ void WriteDownSetup(TIniFile& ini) {
     WriteConnection(ini, SecConnection1, InternetConnection1);
     WriteConnection(ini, SecConnection2, InternetConnection2);
     ForEachMiscDownKey(MiscDown, TSectionWriter(ini, SecMiscDown));
+}
+
+void KeepDownloadPasswords() {
+    for (int n = 1; n <= MasterFiles.SourceCount; ++n)
+        SavePassword(SourceSection(n), MasterFiles.Source(n).Password);
+    SavePassword(SecConnection1, InternetConnection1.Password);
+    SavePassword(SecConnection2, InternetConnection2.Password);
 }
 
 void InstallDownSetup(TSetupFile& setup) {

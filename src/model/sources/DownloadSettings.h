@@ -56,6 +56,9 @@ void UseInternetConnection(int n);
 void ReadDownSetup(const TIniFile& ini);
 // Writes every section, in file order; the sources' sections 1..SourceCount, the others erased.
 void WriteDownSetup(TIniFile& ini);
+// Gives the passwords of the sources and connections to the secret store now, as a save of the
+// settings would.
+void KeepDownloadPasswords();
 
 // Lets the settings file read and write the download part, and run the data sources' steps of
 // loading (the three below).

@@ -9,6 +9,7 @@
 #include "Globals.h"
 #include "IniFile.h"
 #include "Phonebook.h"
+#include "ScriptedMessageBox.h"
 #include "SecretStoreMemory.h"
 #include "SetupFile.h"
 #include "TempHome.h"
@@ -351,7 +352,8 @@ TEST_F(DownloadSettingsTest, PasswordsStayOutOfTheFile) {
     };
     const TCase cases[] = {
         {{"s3cret", false}, true, "(keyring)", {"s3cret", false}},
-        {{"s3cret", false}, false, "(keyring)", {"", true}},
+        // Refused: held for the rest of the run.
+        {{"s3cret", false}, false, "(keyring)", {"s3cret", false}},
         {{"", true}, true, "(keyring)", {"", true}},
         {{"", false}, true, "", {"", false}},
     };
@@ -379,6 +381,42 @@ TEST_F(DownloadSettingsTest, PasswordsStayOutOfTheFile) {
     // A protected text of another system cannot be turned back: the program will ask.
     ReadDownSetup(IniOf("[Internet Connection]\r\nAddress=01000000D08C9DDF0115D1118C7A\r\n"));
     EXPECT_EQ((TStoredPassword{"", true}), InternetConnection1.Password);
+}
+
+TEST_F(DownloadSettingsTest, APasswordTheKeyringRefusesIsSaidOnceAndUsedUntilTheRunEnds) {
+    keyring_.Answers = false;
+    keyring_.Why = "the keyring is locked";
+    MasterFiles.SourceCount = 1;
+    MasterFiles.Source(1).Name = "Site";
+    MasterFiles.Source(1).Password = {"w3bpass", false};
+    InternetConnection1.Password = {"d1alpass", false};
+    TScriptedMessageBox box({mrOk, mrOk});
+    const TIniFile ini = Written();
+    for (const char* secret : {"w3bpass", "d1alpass"})
+        EXPECT_EQ(std::string::npos, ini.Text().find(secret)) << secret;
+    SayIfAPasswordWasNotKept();
+    ASSERT_EQ(box.Headings(), std::vector<std::string>{"Cannot Keep Password"});
+    EXPECT_NE(box.Last().Message.find("the keyring is locked."), std::string::npos);
+    EXPECT_EQ(box.Last().Message.find("w3bpass"), std::string::npos);
+
+    // Read again in this run: nothing to ask; saved again: nothing new to say.
+    ReadDownSetup(ini);
+    EXPECT_EQ((TStoredPassword{"w3bpass", false}), MasterFiles.Source(1).Password);
+    EXPECT_EQ((TStoredPassword{"d1alpass", false}), InternetConnection1.Password);
+    Written();
+    SayIfAPasswordWasNotKept();
+    EXPECT_EQ(box.Headings(), std::vector<std::string>{"Cannot Keep Password"});
+
+    // A new password is said again; the next run (a store installed anew) asks for them.
+    InternetConnection1.Password = {"n3wpass", false};
+    Written();
+    SayIfAPasswordWasNotKept();
+    EXPECT_EQ(box.Headings(),
+              (std::vector<std::string>{"Cannot Keep Password", "Cannot Keep Password"}));
+    SetSecretStore(&keyring_);
+    ReadDownSetup(ini);
+    EXPECT_TRUE(MasterFiles.Source(1).Password.Missing);
+    EXPECT_TRUE(InternetConnection1.Password.Missing);
 }
 
 TEST_F(DownloadSettingsTest, OldSettingsBringTheMakersClosingPriceService) {
