@@ -13,6 +13,7 @@
 #include "EditKeys.h"
 #include "EntryFields.h"
 #include "MessageBox.h"
+#include "QtText.h"
 #include "Win1252.h"
 
 namespace {
