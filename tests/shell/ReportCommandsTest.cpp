@@ -25,6 +25,7 @@
 #include "ChartNames.h"
 #include "ChartScreen.h"
 #include "ChartWindow.h"
+#include "Clock.h"
 #include "EmailMethodDialog.h"
 #include "FileKinds.h"
 #include "Fixtures.h"
@@ -74,6 +75,9 @@ public:
 class ReportCommandsTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // An RTF file carries the minute it was written; the expected bytes are made before
+        // the save, so the clock stands still lest a minute turn between the two.
+        SetClock(&clock);
         VarGloStartUp();
         fs::remove_all(IniFilePath());
         SetupFile.LoadAllSetupParts();
@@ -94,6 +98,7 @@ protected:
         Gen().MainWindow = nullptr;
         SetGenSwitch(nullptr);
         FileOpen[KindPortfolio] = false;
+        SetClock(nullptr);
     }
     static TGenSwitch& Gen() { return TGenSwitch::Instance(); }
     TSampleReport* OpenReport(int tag = 121) {
@@ -113,6 +118,7 @@ protected:
         return chart;
     }
 
+    TFixedClock clock{NowDateTime()};
     QMainWindow main;
     QMdiArea* area = new QMdiArea(&main);
 };
