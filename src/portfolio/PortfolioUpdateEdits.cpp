@@ -3,6 +3,7 @@
 
 #include <QLineEdit>
 #include <QMenu>
+#include <QTimer>
 #include <QToolBar>
 
 #include "Beep.h"
@@ -130,19 +131,39 @@ void TEnterPortPrices::Edit_NextDateClick() {
 }
 
 void TEnterPortPrices::DateItemAcceptText() {
-    if (page_ != PagePrices) return;
+    if (page_ == PagePrices) TakeDateItem();
+}
+
+bool TEnterPortPrices::TakeDateItem() {
     const std::string typed = TrimTrailingBlanks(TrimLeadingBlanks(FromQString(dateItem_->text())));
     if (typed.empty()) {
         ShowPriceDate();
-        return;
+        return true;
     }
     std::string date = typed;
     ParseDateText(date);
     if (date.empty()) {
         RefuseDateItem(typed);
-        return;
+        return false;
     }
     TakeDate(date, true);
+    return true;
+}
+
+// The box shows the date the prices go under, or a date being typed: leaving it, or the prices
+// page, takes what was typed as Enter does, so no price goes under a date other than the one
+// shown.
+bool TEnterPortPrices::DateItemLeft() {
+    if (page_ != PagePrices || !dateItem_->isModified()) return true;
+    return TakeDateItem();
+}
+
+void TEnterPortPrices::DateItemFocusLost() {
+    // After the click that took the focus has done its part, so that a refusal puts the focus
+    // back for good.
+    QTimer::singleShot(0, this, [this] {
+        if (!closing_) DateItemLeft();
+    });
 }
 
 // A date that does not exist is named and stays in the box for mending: prices typed next must

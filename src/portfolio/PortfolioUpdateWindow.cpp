@@ -162,6 +162,7 @@ void TEnterPortPrices::CreateCommands() {
     dateItem_->setToolTip(QStringLiteral("Enter date of prices"));
     dateItem_->setFixedWidth(ScaledPixels(*this, 64) + fontMetrics().averageCharWidth() * 2);
     connect(dateItem_, &QLineEdit::returnPressed, this, &T::DateItemAcceptText);
+    dateItem_->installEventFilter(this);
     toolbar_->addWidget(dateLabel)->setObjectName(QStringLiteral("DateLabelItem"));
     toolbar_->addWidget(dateItem_)->setObjectName(QStringLiteral("DateEditItem"));
     const struct {
@@ -408,6 +409,16 @@ bool TEnterPortPrices::event(QEvent* event) {
     return QWidget::event(event);
 }
 
+bool TEnterPortPrices::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == dateItem_ && event->type() == QEvent::FocusOut) {
+        // Another window (a message) or a popup taking the keyboard is not leaving the box.
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            DateItemFocusLost();
+    }
+    return TGridWindow::eventFilter(watched, event);
+}
+
 void TEnterPortPrices::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     if (!modestyPanel_->isHidden()) modestyPanel_->setGeometry(rect());
@@ -428,6 +439,10 @@ void TEnterPortPrices::closeEvent(QCloseEvent* event) {
 
 void TEnterPortPrices::SelectPage(int page) {
     if (page < PagePrices || page > PageAssocBanks) return;
+    if (page != page_ && !DateItemLeft()) {
+        ShowTitle(); // the page's item stays the one ticked
+        return;
+    }
     TGroupPlace& old = groups_[static_cast<size_t>(Group())];
     if (contentsShown_) {
         old.Entry = CurrentEntry() > 0 ? CurrentEntry() : 1;

@@ -69,6 +69,9 @@ public:
     void Edit_NextDateClick();
     void DateItemAcceptText();
     void RefuseDateItem(const std::string& typed);
+    // Takes what the date box shows when leaving it or the prices page; false, with the date
+    // named and the focus in the box, for a text that is no date.
+    bool DateItemLeft();
     void ReturnBtnClick();
     void Edit_EditEntryClick();
     void Edit_SortABCClick();
@@ -106,6 +109,7 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -136,6 +140,8 @@ private:
     int CurrentSecurity() const;
     // PortfolioUpdateEdits.cpp
     void TakeDate(const std::string& date, bool typed);
+    bool TakeDateItem();
+    void DateItemFocusLost();
     // The price date a step on; empty past the last date a two-digit year can name, where the
     // step would read as a date a century earlier.
     static std::string NextPriceDateText(int step);

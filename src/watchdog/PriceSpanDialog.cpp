@@ -267,12 +267,15 @@ void TPriceSpanDlg::CalendarItemClick(bool fixed) {
 
 void TPriceSpanDlg::OKBtnClick() {
     filterEdit_->Commit();
+    // A number emptied while the fixed date was chosen is left where it was: the period was not
+    // in use, and an empty text is no number of periods.
+    const bool numberGiven = !numberEdit_->IsBlank();
     numberEdit_->Commit();
     span_.Filter = filterEdit_->IntAmount();
     baseDate_ = baseDateEdit_->DateNow();
     span_.FixedDate = fixedDateEdit_->DateNow();
     span_.Scope = std::max(gainLossBox_->currentIndex(), 0);
-    span_.Number = std::max(numberEdit_->IntAmount(), 1);
+    if (numberGiven) span_.Number = std::max(numberEdit_->IntAmount(), 1);
     span_.Unit = std::max(ofWhatBox_->currentIndex(), 0);
     span_.UseSpan = periodBtn_->isChecked();
     saveSettings_ = saveSettingsBox_->isChecked();

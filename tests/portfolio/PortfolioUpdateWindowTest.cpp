@@ -229,6 +229,57 @@ TEST_F(PortfolioUpdateWindowTest, AnImpossibleDateTypedInTheDateBoxIsNamed) {
     EXPECT_EQ(box.AnswersLeft(), 0u);
 }
 
+// A date typed and left without Enter, by a click on the grid or on another page's button, is
+// taken as Enter takes it: an impossible one is named with the focus back in the box and the page
+// kept, so no price goes under a date other than the one shown.
+TEST_F(PortfolioUpdateWindowTest, ADateLeftInTheDateBoxIsTakenOrNamedLikeEnter) {
+    auto* date = window->findChild<QLineEdit*>("DateItem");
+    ASSERT_NE(date, nullptr);
+    const auto type = [date](const char* text) {
+        date->setFocus(Qt::TabFocusReason);
+        date->selectAll();
+        QTest::keyClicks(date, QString::fromLatin1(text));
+    };
+    const auto clickGrid = [this] {
+        QTest::mouseClick(Grid().viewport(), Qt::LeftButton, {},
+                          Grid().viewport()->rect().center());
+        QCoreApplication::processEvents();
+    };
+    const auto clickPage = [this](const char* item) {
+        QAction* action = window->findChild<QAction*>(QString::fromLatin1(item));
+        for (QToolBar* bar : window->findChildren<QToolBar*>())
+            if (QWidget* button = bar->widgetForAction(action))
+                QTest::mouseClick(button, Qt::LeftButton);
+        QCoreApplication::processEvents();
+    };
+
+    type("31Feb13");
+    box.Answer({mrOk});
+    clickGrid();
+    EXPECT_EQ(CurrentPortfolio.PriceDate, "04Mar24");
+    EXPECT_EQ(box.Last().Message, "Date: 31Feb13 is not a date.");
+    EXPECT_TRUE(date->hasFocus());
+    EXPECT_EQ(date->text(), "31Feb13");
+
+    box.Answer({mrOk});
+    clickPage("PEItem");
+    EXPECT_EQ(window->Page(), PagePrices);
+    EXPECT_EQ(box.Count(), 2u);
+    EXPECT_TRUE(date->hasFocus());
+    EXPECT_TRUE(window->findChild<QAction*>("PricesItem")->isChecked());
+
+    type("18mar24");
+    clickGrid();
+    EXPECT_EQ(CurrentPortfolio.PriceDate, "18Mar24");
+    EXPECT_EQ(date->text(), "  18Mar24");
+    type("25mar24");
+    clickPage("PEItem");
+    EXPECT_EQ(CurrentPortfolio.PriceDate, "25Mar24");
+    EXPECT_EQ(window->Page(), PagePERatios);
+    EXPECT_EQ(box.Count(), 2u);
+    EXPECT_EQ(box.AnswersLeft(), 0u);
+}
+
 // A step past 31Dec49 would read as a date a century earlier: it is refused with a word, and the
 // Next button's hint names no such date.
 TEST_F(PortfolioUpdateWindowTest, NextDatePastTheLastDateIsRefused) {

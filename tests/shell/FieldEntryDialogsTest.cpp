@@ -382,3 +382,36 @@ TEST_F(FieldEntryDialogsTest, AnEmptiedNumberFieldIsRefusedAndZeroIsStoredWhereA
         EXPECT_EQ(box.Count(), 0u) << Said(box);
     }
 }
+
+// The period's number emptied, then the fixed date chosen and the period again: the number is
+// still empty, not a 0 that OK would make 1 week, and OK names it. Left empty with the fixed date
+// chosen, the period keeps its number.
+TEST_F(FieldEntryDialogsTest, AnEmptiedNumberLeftForARadioButtonIsNamedByOK) {
+    for (bool periodAgain : {true, false}) {
+        SCOPED_TRACE(periodAgain ? "the period chosen again" : "the fixed date kept");
+        TScriptedMessageBox box({mrOk});
+        TPriceSpanDlg dialog(nullptr);
+        dialog.SetValues("31Mar05", TMoversSpan{.Number = 5});
+        ShowActive(dialog);
+        auto* number = Find<TNumberEdit>(dialog, "NumberEdit");
+        number->InnerEdit()->setFocus(Qt::TabFocusReason);
+        number->InnerEdit()->selectAll();
+        QTest::keyClick(number->InnerEdit(), Qt::Key_Backspace);
+        QTest::mouseClick(Find<QRadioButton>(dialog, "FixedBtn"), Qt::LeftButton);
+        if (periodAgain) QTest::mouseClick(Find<QRadioButton>(dialog, "PeriodBtn"), Qt::LeftButton);
+        EXPECT_TRUE(number->InnerEdit()->text().trimmed().isEmpty());
+        QTest::mouseClick(Find<QPushButton>(dialog, "OKBtn"), Qt::LeftButton);
+        if (periodAgain) {
+            EXPECT_TRUE(dialog.isVisible());
+            EXPECT_TRUE(number->InnerEdit()->hasFocus());
+            ASSERT_EQ(box.Count(), 1u) << Said(box);
+            EXPECT_EQ(box.Last().Message, "Number: The field cannot be left empty: type a number.");
+            dialog.reject();
+        } else {
+            EXPECT_EQ(dialog.result(), QDialog::Accepted);
+            EXPECT_EQ(dialog.Span().Number, 5);
+            EXPECT_FALSE(dialog.Span().UseSpan);
+            EXPECT_EQ(box.Count(), 0u) << Said(box);
+        }
+    }
+}

@@ -255,3 +255,59 @@ TEST_F(LeavingPagesTest, AChartDialogsEntryIsLeftOnlyWhenItsFieldsTakeWhatTheySh
     EXPECT_EQ(dialog.Trends[0].ChannelOffset, 999);
     EXPECT_EQ(box.Count(), 0u);
 }
+
+// A field left with Tab, Shift+Tab or a click on a choice beside it keeps what it cannot take, and
+// OK names it: the dialog never acts on the value the field had before.
+TEST_F(LeavingPagesTest, AFieldLeftForAnotherControlIsNamedByOK) {
+    struct TCase {
+        const char* Name;
+        TOptions Kind;
+        int Page;
+        const char* Field;
+        const char* Keys;
+        const char* Message; // its first line
+        std::function<double()> Setting;
+    };
+    const TCase cases[] = {
+        {"dividends deletion date 31Feb01", OptOperation, OperPageDeletions, "DiviDateEdit",
+         "31Feb01", "OK to delete dividends entered before: 31Feb01 is not a date.",
+         [] { return TextToDay(DelDates.DividendsDate); }},
+        {"date step emptied", OptOperation, OperPageMiscell, "DateStepEdit", "",
+         "Automatic date step: The field cannot be left empty: type a number.",
+         [] { return MiscOper.DateStep; }},
+        {"number of attempts emptied", OptDownload, DownPageInternet, "AttemptsEdit", "",
+         "Number of attempts: The field cannot be left empty: type a whole number from 1 to 99.",
+         [] { return InternetConnection1.Attempts; }},
+    };
+    enum TLeave { Tab, ShiftTab };
+    for (const TCase& c : cases) {
+        for (TLeave leave : {Tab, ShiftTab}) {
+            SCOPED_TRACE(std::string(c.Name) + (leave == Tab ? ", Tab" : ", Shift+Tab"));
+            SetupFile.LoadAllSetupParts();
+            FileOpen[KindPortfolio] = true;
+            DelDates.SameDividends = true;
+            const double before = c.Setting();
+            TScriptedMessageBox box({mrOk});
+            WithOptions(c.Kind, c.Page, [&](TOptionsDialog& dialog) {
+                QWidget* field = Find<QWidget>(dialog, c.Field);
+                ASSERT_NE(field, nullptr);
+                QLineEdit* edit = EditOfField(field);
+                edit->setFocus(Qt::TabFocusReason);
+                edit->selectAll();
+                QTest::keyClicks(edit, QString::fromLatin1(c.Keys));
+                if (*c.Keys == '\0') QTest::keyClick(edit, Qt::Key_Delete);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab,
+                                leave == Tab ? Qt::NoModifier : Qt::ShiftModifier);
+                ASSERT_FALSE(edit->hasFocus());
+                EXPECT_EQ(box.Count(), 0u);
+                QTest::mouseClick(Find<QPushButton>(dialog, "OKBtn"), Qt::LeftButton);
+                ASSERT_TRUE(dialog.isVisible()); // else its pages and the field are gone
+                EXPECT_TRUE(edit->hasFocus());
+                ASSERT_EQ(box.Count(), 1u);
+                EXPECT_EQ(box.Last().Message.substr(0, box.Last().Message.find('\r')), c.Message);
+                EXPECT_EQ(c.Setting(), before);
+            });
+            FileOpen[KindPortfolio] = false;
+        }
+    }
+}

@@ -1,5 +1,6 @@
 #include "EntryFields.h"
 
+#include <algorithm>
 #include <vector>
 
 #include <QAbstractButton>
@@ -96,6 +97,14 @@ protected:
         return QObject::eventFilter(watched, event);
     }
 };
+
+// Whether a button of the window asks its fields before it acts.
+bool WindowActsOnEntries(const QWidget* window) {
+    const auto buttons = window->findChildren<QAbstractButton*>();
+    return std::any_of(buttons.begin(), buttons.end(), [window](const QAbstractButton* button) {
+        return button->window() == window && button->property(ActsProperty).toBool();
+    });
+}
 
 void GuardWindowEnter(QWidget* window) {
     if (window->property(EnterGuardProperty).toBool()) return;
@@ -221,10 +230,15 @@ protected:
         case QEvent::KeyPress:
             if (IsEnterKey(static_cast<QKeyEvent*>(event)) && !TakeEnteredEntry(*this)) return true;
             break;
-        case QEvent::FocusOut:
+        case QEvent::FocusOut: {
             held_ = QString();
-            if (LeavingForAct(spin_) && !EntryFault().empty()) held_ = edit_->text();
+            const auto reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) break;
+            if ((LeavingForAct(spin_) || WindowActsOnEntries(spin_->window())) &&
+                !EntryFault().empty())
+                held_ = edit_->text();
             break;
+        }
         case QEvent::FocusIn:
             if (!held_.isNull()) {
                 edit_->setText(held_);
@@ -256,8 +270,12 @@ bool LeavingForAct(const QWidget* field) {
 
 void LeaveEntry(TEntryField& field) {
     if (!LeavingForAct(field.EntryEdit())) {
-        field.CommitEntry();
         field.AdjustedUnseen = false;
+        // Tab to the next field, or a click on a choice, then OK: the button names what the
+        // field could not take, rather than act on the value it had before.
+        if (!field.EntryFault().empty() && WindowActsOnEntries(field.EntryEdit()->window()))
+            return;
+        field.CommitEntry();
         return;
     }
     field.AdjustedUnseen = field.TakeEntry() == TEntryTake::Adjusted;

@@ -9,9 +9,10 @@
 // the window's fields (OK, Apply), first ask each field: one that cannot take its text names
 // itself and says why in a message; one that brought its value into range shows the value it
 // keeps; in both the focus goes to that field and the dialog does not act, so the next Enter or
-// click acts on what is shown. Leaving a field for another control takes what reads and shows
-// the previous value again for what does not, as the field always did; leaving it for a button
-// that acts keeps the text as typed, for that button to say so.
+// click acts on what is shown. Leaving a field for another control takes what reads; what does
+// not stays as typed where a button of the window acts on the fields, for that button (or a
+// change of page) to name it, and elsewhere gives way to the previous value, as the field always
+// did. Leaving it for a button that acts keeps the text as typed, for that button to say so.
 
 #include <functional>
 #include <string>
