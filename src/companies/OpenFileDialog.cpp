@@ -30,6 +30,7 @@
 #include "Folders.h"
 #include "Globals.h"
 #include "HelpTopic.h"
+#include "InputFile.h"
 #include "LineFile.h"
 #include "MessageBox.h"
 #include "NamePickerDialog.h"
@@ -356,7 +357,22 @@ bool TNewOpenFileDlg::FillDescriptionsOnIdle() {
     return descriptionsDone_;
 }
 
+namespace {
+
+// A notes file is often written by another program: UTF-8 these days, UTF-16 by some editors.
+// Its first line is shown with every letter it has, also those no document holds.
+std::string NotesDescription(const std::string& path) {
+    std::string head;
+    if (!ReadFileHead(path, head, 2)) return "-";
+    std::string first = OutsideTextToUtf8(head, 1);
+    first.resize(std::min(first.find_first_of("\r\n"), first.size()));
+    return TrimLeadingBlanks(Utf8ToShownText(first));
+}
+
+} // namespace
+
 std::string TNewOpenFileDlg::ReadDescription(int kind, const std::string& path) {
+    if (kind == KindNotes) return NotesDescription(path);
     // Every listed file is looked at: only its tag, version and description lines are read.
     TLineReader in;
     if (!in.OpenHead(path, 3)) return "-";
@@ -378,8 +394,6 @@ std::string TNewOpenFileDlg::ReadDescription(int kind, const std::string& path) 
         old = tag != "ba3";
     }
     if (!in.NextLine(line)) return "-";
-    // A notes file is often written by another program, in UTF-8 these days.
-    if (kind == KindNotes) return TrimLeadingBlanks(OutsideTextToWin1252(line).Text);
     const std::string description = TrimLeadingBlanks(std::string(line));
     return old ? tag + ": " + description : description;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,7 @@
 #include "NextFileDialog.h"
 #include "PriceDataList.h"
 #include "ScriptedMessageBox.h"
+#include "Win1252.h"
 
 namespace fs = std::filesystem;
 
@@ -118,15 +120,25 @@ TEST_F(OpenFileDialogTest, ADescriptionIsReadFromTheFilesHeadAlone) {
 }
 
 // A notes file's first line is its description, read as another program wrote it: UTF-8 (with or
-// without its mark) or Windows-1252, shown as the same letters.
+// without its mark), UTF-16 with its mark in either order, or Windows-1252, shown as the same
+// letters, those no document holds too.
 TEST_F(OpenFileDialogTest, ANotesFilesDescriptionIsReadInTheFormItWasWrittenIn) {
+    using namespace std::string_literals;
     const struct {
-        const char* bytes;
-        const char* description; // Windows-1252
+        std::string bytes;
+        std::string description; // as the program shows it
     } cases[] = {
         {"Caf\xC3\xA9 notes\nmore", "Caf\xE9 notes"},
         {"\xEF\xBB\xBF  Caf\xC3\xA9\r\n", "Caf\xE9"},
         {"Caf\xE9 \xA3\r\n", "Caf\xE9 \xA3"},
+        {"\xFF\xFE"
+         "C\0a\0f\0\xE9\0 \0\x1F\x04\r\0\n\0m\0"s,
+         Utf8ToShownText("Caf\xC3\xA9 \xD0\x9F")},
+        {"\xFE\xFF"
+         "\0C\0a\0f\0\xE9\0\r\0\n\0m"s,
+         "Caf\xE9"},
+        {"\xD0\x97\xD0\xB0\xD0\xBC\xD0\xB5\xD1\x82\xD0\xBA\xD0\xB8\r\n",
+         Utf8ToShownText("\xD0\x97\xD0\xB0\xD0\xBC\xD0\xB5\xD1\x82\xD0\xBA\xD0\xB8")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.bytes);

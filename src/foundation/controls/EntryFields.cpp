@@ -273,8 +273,7 @@ void LeaveEntry(TEntryField& field) {
         field.AdjustedUnseen = false;
         // Tab to the next field, or a click on a choice, then OK: the button names what the
         // field could not take, rather than act on the value it had before.
-        if (!field.EntryFault().empty() && WindowActsOnEntries(field.EntryEdit()->window()))
-            return;
+        if (!field.EntryFault().empty() && WindowActsOnEntries(field.EntryEdit()->window())) return;
         field.CommitEntry();
         return;
     }
