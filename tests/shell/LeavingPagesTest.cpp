@@ -286,6 +286,7 @@ TEST_F(LeavingPagesTest, AFieldLeftForAnotherControlIsNamedByOK) {
             SetupFile.LoadAllSetupParts();
             FileOpen[KindPortfolio] = true;
             DelDates.SameDividends = true;
+            InternetConnection1.NeverDial = false;
             const double before = c.Setting();
             TScriptedMessageBox box({mrOk});
             WithOptions(c.Kind, c.Page, [&](TOptionsDialog& dialog) {

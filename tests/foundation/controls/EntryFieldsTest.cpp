@@ -195,17 +195,20 @@ TEST(EntryFields, AValueBroughtIntoRangeIsShownBeforeItIsStored) {
     }
 }
 
-// Leaving a field for another by Tab still drops what does not read and shows the previous value
-// again, as it always did; OK then acts on what is shown. Leaving it for OK keeps what was typed,
-// and Enter on OK says why.
-TEST(EntryFields, TabToAnotherFieldShowsThePreviousValueAgainButTabToOKKeepsTheEntry) {
-    TScriptedMessageBox box({mrOk});
+// Leaving a field by Tab, for another field or for OK, keeps what does not read as typed, and OK
+// then names it rather than act on the value the field had before.
+TEST(EntryFields, TabToAnotherFieldOrToOKKeepsWhatDoesNotReadForOKToName) {
+    TScriptedMessageBox box({mrOk, mrOk});
     TFieldsDialog dialog;
     dialog.ShowActive();
     TypeOver(dialog.Date, "31Feb13");
     dialog.Other->setFocus(Qt::TabFocusReason);
-    EXPECT_EQ(TFieldsDialog::Shown(dialog.Date), "17Mar12");
+    EXPECT_EQ(TFieldsDialog::Shown(dialog.Date), "31Feb13");
     EXPECT_EQ(box.Count(), 0u);
+    QTest::mouseClick(dialog.OK, Qt::LeftButton);
+    EXPECT_EQ(dialog.OKs, 0);
+    EXPECT_TRUE(dialog.Date->hasFocus());
+    EXPECT_EQ(box.Count(), 1u);
 
     TypeOver(dialog.Date, "30Feb03");
     dialog.OK->setFocus(Qt::TabFocusReason);
@@ -213,7 +216,29 @@ TEST(EntryFields, TabToAnotherFieldShowsThePreviousValueAgainButTabToOKKeepsTheE
     QTest::keyClick(dialog.OK, Qt::Key_Return);
     EXPECT_EQ(dialog.OKs, 0);
     EXPECT_TRUE(dialog.Date->hasFocus());
-    EXPECT_EQ(box.Count(), 1u);
+    EXPECT_EQ(box.Count(), 2u);
+}
+
+// Where no button of the window asks the fields (a date on a tool bar), nothing would ever name
+// what a field left behind: leaving it drops what does not read and shows the value again.
+TEST(EntryFields, WithoutAButtonThatAsksLeavingShowsThePreviousValueAgain) {
+    TScriptedMessageBox box;
+    QWidget window;
+    auto* date = new TDateEdit(&window);
+    auto* other = new QLineEdit(&window);
+    auto* column = new QVBoxLayout(&window);
+    column->addWidget(date);
+    column->addWidget(other);
+    date->SetDateNow("17Mar12");
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    TypeOver(date, "31Feb13");
+    QTest::keyClick(date, Qt::Key_Tab);
+    EXPECT_TRUE(other->hasFocus());
+    EXPECT_EQ(TFieldsDialog::Shown(date), "17Mar12");
+    EXPECT_EQ(date->DateNow(), "17Mar12");
+    EXPECT_EQ(box.Count(), 0u);
 }
 
 // Letters reach a number field, which takes no letter typed, only when pasted: Enter says so.
