@@ -68,12 +68,6 @@ int ShowTaskMessage(const std::string& heading, const std::string& message, bool
     return MessageBoxService()->Show({heading, message, messageOnly, buttons, kind, defaultResult});
 }
 
-int ShowUtf8TaskMessage(const std::string& heading, const std::string& message, bool messageOnly,
-                        TMsgDlgButtons buttons, int kind, int defaultResult) {
-    return MessageBoxService()->Show(
-        {heading, message, messageOnly, buttons, kind, defaultResult, true});
-}
-
 void ShowStandardMessage(int code) {
     if (code < 0 || code >= static_cast<int>(StandardMessages.size())) return;
     const TStandardMessage& m = StandardMessages[static_cast<size_t>(code)];

@@ -54,9 +54,6 @@ struct TTaskMessage {
     int Kind = mtWarning;
     // The result of the button that has the focus (Enter presses it); mrNone for the first.
     int DefaultResult = mrNone;
-    // The heading and the message are UTF-8 rather than the program's Windows-1252 text: they
-    // show characters that no document holds.
-    bool Utf8 = false;
 };
 
 // What shows a message and answers with a modal result.
@@ -75,10 +72,6 @@ TMessageBoxService* MessageBoxService();
 // A question whose safe answer is not its first button names the button to focus.
 int ShowTaskMessage(const std::string& heading, const std::string& message, bool messageOnly,
                     TMsgDlgButtons buttons, int kind, int defaultResult = mrNone);
-
-// The same with a heading and a message in UTF-8.
-int ShowUtf8TaskMessage(const std::string& heading, const std::string& message, bool messageOnly,
-                        TMsgDlgButtons buttons, int kind, int defaultResult = mrNone);
 
 // One of the eight shared warnings, codes 0 to 7, with the OK button; other codes show nothing.
 void ShowStandardMessage(int code);

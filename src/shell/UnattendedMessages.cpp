@@ -15,11 +15,7 @@ TUnattendedMessages::~TUnattendedMessages() {
 
 int TUnattendedMessages::Show(const TTaskMessage& message) {
     const int answer = ClosedWithoutChoiceResult(message.Buttons);
-    if (message.Utf8)
-        TGenSwitch::Instance().NoteNotAsked(Utf8ToWin1252(message.Heading),
-                                            Utf8ToWin1252(message.Message), answer);
-    else
-        TGenSwitch::Instance().NoteNotAsked(message.Heading, message.Message, answer);
+    TGenSwitch::Instance().NoteNotAsked(message.Heading, message.Message, answer);
     return answer;
 }
 
@@ -40,11 +36,9 @@ TErrorOutputMessages::~TErrorOutputMessages() {
 }
 
 int TErrorOutputMessages::Show(const TTaskMessage& message) {
-    // The terminal reads UTF-8; the program's messages are its 8-bit text unless marked.
-    const auto shown = [&](const std::string& text) {
-        return message.Utf8 ? text : Win1252ToUtf8(text);
-    };
-    std::fprintf(stderr, "%s: %s\n", shown(message.Heading).c_str(),
-                 shown(message.Message).c_str());
+    // The terminal reads UTF-8; the program's messages are its 8-bit text, with what that
+    // lacks carried.
+    std::fprintf(stderr, "%s: %s\n", Win1252ToUtf8(message.Heading).c_str(),
+                 Win1252ToUtf8(message.Message).c_str());
     return ClosedWithoutChoiceResult(message.Buttons);
 }

@@ -28,6 +28,7 @@
 #include "ModalDialogs.h"
 #include "NumberEdits.h"
 #include "ReportChoices.h"
+#include "Win1252.h"
 
 namespace {
 
@@ -110,8 +111,8 @@ TEST_F(BankTransactionsWindowTest, TypedTextTheFileCannotHoldIsRefusedAndWhatItH
             EXPECT_TRUE(dlg.isVisible());
             ASSERT_EQ(refusals.Count(), 1u);
             EXPECT_EQ(refusals.Last().Heading, "Invalid Character");
-            EXPECT_NE(refusals.Last().Message.find(c.Shown), std::string::npos)
-                << refusals.Last().Message;
+            const std::string shown = Win1252ToUtf8(refusals.Last().Message);
+            EXPECT_NE(shown.find(c.Shown), std::string::npos) << shown;
             EXPECT_EQ(QApplication::focusWidget(), Find<QLineEdit>(dlg, c.Field));
         });
         EXPECT_EQ(Table().Count, 0);

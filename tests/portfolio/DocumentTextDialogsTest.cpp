@@ -25,6 +25,7 @@
 #include "SecurityDialog.h"
 #include "SeparateBankFileDialog.h"
 #include "TakeoverDialog.h"
+#include "Win1252.h"
 
 namespace {
 
@@ -130,9 +131,9 @@ TEST_F(DocumentTextDialogsTest, EachTextFieldOfTheFileRefusesACharacterItCannotH
         EXPECT_TRUE(dlg.isVisible());
         ASSERT_EQ(1u, box.Count());
         EXPECT_EQ("Invalid Character", box.Last().Heading);
-        EXPECT_NE(std::string::npos, box.Last().Message.find("\"\xD0\x96\" (U+0416)"))
-            << box.Last().Message;
-        EXPECT_EQ(std::string::npos, box.Last().Message.find("U+20AC")) << box.Last().Message;
+        const std::string shown = Win1252ToUtf8(box.Last().Message);
+        EXPECT_NE(std::string::npos, shown.find("\"\xD0\x96\" (U+0416)")) << shown;
+        EXPECT_EQ(std::string::npos, shown.find("U+20AC")) << shown;
         EXPECT_EQ(field, QApplication::focusWidget());
         dlg.hide();
     }

@@ -164,7 +164,8 @@ TEST_F(TransactionsWindowTest, TypedTextTheFileCannotHoldIsRefusedAndWhatItHolds
             EXPECT_TRUE(dlg.isVisible());
             ASSERT_EQ(1u, box.Count());
             EXPECT_EQ("Invalid Character", box.Last().Heading);
-            EXPECT_NE(std::string::npos, box.Last().Message.find(c.Shown)) << box.Last().Message;
+            const std::string shown = Win1252ToUtf8(box.Last().Message);
+            EXPECT_NE(std::string::npos, shown.find(c.Shown)) << shown;
             // Enter says it again, and still stores nothing.
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             EXPECT_TRUE(dlg.isVisible());

@@ -288,7 +288,7 @@ TEST_F(LeavingPagesTest, AFieldLeftForAnotherControlIsNamedByOK) {
             DelDates.SameDividends = true;
             InternetConnection1.NeverDial = false;
             const double before = c.Setting();
-            TScriptedMessageBox box({mrOk});
+            TScriptedMessageBox box({mrOk, mrOk});
             WithOptions(c.Kind, c.Page, [&](TOptionsDialog& dialog) {
                 QWidget* field = Find<QWidget>(dialog, c.Field);
                 ASSERT_NE(field, nullptr);
@@ -300,11 +300,21 @@ TEST_F(LeavingPagesTest, AFieldLeftForAnotherControlIsNamedByOK) {
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab,
                                 leave == Tab ? Qt::NoModifier : Qt::ShiftModifier);
                 ASSERT_FALSE(edit->hasFocus());
+                const auto shown = [field, edit] {
+                    QString text = edit->text().trimmed();
+                    if (auto* spin = qobject_cast<QSpinBox*>(field)) text.remove(spin->suffix());
+                    return text;
+                };
+                EXPECT_EQ(shown(), QString::fromLatin1(c.Keys)) << "left as typed";
                 EXPECT_EQ(box.Count(), 0u);
                 QTest::mouseClick(Find<QPushButton>(dialog, "OKBtn"), Qt::LeftButton);
                 ASSERT_TRUE(dialog.isVisible()); // else its pages and the field are gone
                 EXPECT_TRUE(edit->hasFocus());
-                ASSERT_EQ(box.Count(), 1u);
+                EXPECT_EQ(shown(), QString::fromLatin1(c.Keys)) << "named as typed";
+                // A second OK names it again: what was typed never gives way unseen.
+                QTest::mouseClick(Find<QPushButton>(dialog, "OKBtn"), Qt::LeftButton);
+                ASSERT_TRUE(dialog.isVisible());
+                EXPECT_EQ(box.Count(), 2u);
                 EXPECT_EQ(box.Last().Message.substr(0, box.Last().Message.find('\r')), c.Message);
                 EXPECT_EQ(c.Setting(), before);
             });

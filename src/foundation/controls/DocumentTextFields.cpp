@@ -4,8 +4,6 @@
 #include <vector>
 
 #include <QComboBox>
-#include <QEvent>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -14,6 +12,7 @@
 #include "EntryFields.h"
 #include "MessageBox.h"
 #include "QtText.h"
+#include "TextEntry.h"
 #include "Win1252.h"
 
 namespace {
@@ -22,37 +21,16 @@ constexpr const char* Heading = "Invalid Character";
 
 std::string UnheldFault(const QString& text) {
     const std::vector<char32_t> unheld = UnheldCharacters(text.toStdString());
-    return unheld.empty() ? std::string() : UnheldCharactersFault(unheld);
+    // The characters are shown themselves: carried past the program's 8-bit text.
+    return unheld.empty() ? std::string() : Utf8ToShownText(UnheldCharactersFault(unheld));
 }
 
 // The field's part in the rule: it refuses its text while the text holds such a character,
 // whoever put it there.
-class TDocumentTextEntry : public QObject, public TEntryField {
+class TDocumentTextEntry : public TTextEntry {
 public:
-    TDocumentTextEntry(QLineEdit* edit, QWidget* focused) : QObject(edit), edit_(edit) {
-        edit->installEventFilter(this);
-        if (focused != edit) focused->installEventFilter(this);
-    }
-
-    QLineEdit* EntryEdit() const override { return edit_; }
-    const char* FaultHeading() const override { return Heading; }
-    std::string EntryFault() const override { return UnheldFault(edit_->text()); }
-    bool FaultInUtf8() const override { return true; }
-    TEntryTake TakeEntry() override {
-        return EntryFault().empty() ? TEntryTake::Taken : TEntryTake::Refused;
-    }
-    void CommitEntry() override {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::KeyPress && IsEnterKey(static_cast<QKeyEvent*>(event)) &&
-            !TakeEnteredEntry(*this))
-            return true;
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QLineEdit* edit_;
+    TDocumentTextEntry(QLineEdit* edit, QWidget* keys)
+        : TTextEntry(edit, keys, {Heading, UnheldFault, false}) {}
 };
 
 // The field is shown, or stands on a page of pages that is not the current one.
@@ -111,7 +89,6 @@ bool TakesDocumentText(QWidget* field, const QString& text) {
     // named by its object's name, which means nothing to the user.
     const std::string caption = FieldCaption(field);
     const bool named = caption != FromQString(field->objectName());
-    ShowUtf8TaskMessage(Heading, named ? Win1252ToUtf8(caption + ": ") + fault : fault, true, mbOK,
-                        mtWarning);
+    ShowTaskMessage(Heading, named ? caption + ": " + fault : fault, true, mbOK, mtWarning);
     return false;
 }

@@ -17,7 +17,7 @@
 #include "MessageBox.h"
 #include "PageEntries.h"
 #include "QtText.h"
-#include "Win1252.h"
+#include "TextEntry.h"
 
 namespace {
 
@@ -52,13 +52,8 @@ void SayFault(TEntryField& field) {
     ShowEntryPageOf(edit);
     SetFocusSafe(FieldOf(edit));
     edit->selectAll();
-    if (field.FaultInUtf8())
-        ShowUtf8TaskMessage(field.FaultHeading(),
-                            Win1252ToUtf8(FieldCaption(edit) + ": ") + field.EntryFault(), true,
-                            mbOK, mtWarning);
-    else
-        ShowTaskMessage(field.FaultHeading(), FieldCaption(edit) + ": " + field.EntryFault(), true,
-                        mbOK, mtWarning);
+    ShowTaskMessage(field.FaultHeading(), FieldCaption(edit) + ": " + field.EntryFault(), true,
+                    mbOK, mtWarning);
 }
 
 // The value brought into range is shown where the focus now is, for the next act to take.
@@ -158,41 +153,10 @@ private:
     }
 };
 
-// A text field whose dialog reads it on leaving.
-class TTextEntry : public QObject, public TEntryField {
-public:
-    TTextEntry(QLineEdit* edit, const char* heading,
-               std::function<std::string(const std::string&)> fault)
-        : QObject(edit), edit_(edit), heading_(heading), fault_(std::move(fault)) {
-        edit->installEventFilter(this);
-    }
-
-    QLineEdit* EntryEdit() const override { return edit_; }
-    const char* FaultHeading() const override { return heading_; }
-    std::string EntryFault() const override {
-        return edit_->isModified() ? fault_(FromQString(edit_->text())) : std::string();
-    }
-    TEntryTake TakeEntry() override {
-        return EntryFault().empty() ? TEntryTake::Taken : TEntryTake::Refused;
-    }
-    void CommitEntry() override {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::KeyPress && IsEnterKey(static_cast<QKeyEvent*>(event)) &&
-            !TakeEnteredEntry(*this))
-            return true;
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QLineEdit* edit_;
-    const char* heading_;
-    std::function<std::string(const std::string&)> fault_;
-};
-
-// A spin box's part. Leaving it for a button that acts, the box puts its value back into its
-// edit before the button can ask; what was typed is held and comes back with the focus.
+// A spin box's part. Leaving it, the box puts its value back into its edit and the text typed is
+// lost; where a button of the window names what a field cannot take, or while another window (the
+// message naming it) has the keyboard, the box is not told it was left, so the text stays as
+// typed for the message and the next act.
 class TSpinEntry : public QObject, public TEntryField {
 public:
     explicit TSpinEntry(QSpinBox* spin)
@@ -203,8 +167,8 @@ public:
     QLineEdit* EntryEdit() const override { return edit_; }
     const char* FaultHeading() const override { return "Invalid Number"; }
     std::string EntryFault() const override {
-        if (held_.isNull() && !edit_->isModified()) return {};
-        QString text = held_.isNull() ? spin_->text() : held_;
+        if (!edit_->isModified()) return {};
+        QString text = spin_->text();
         int at = 0;
         const QValidator* rule = edit_->validator();
         if (rule == nullptr || rule->validate(text, at) == QValidator::Acceptable) return {};
@@ -226,36 +190,27 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        switch (event->type()) {
-        case QEvent::KeyPress:
-            if (IsEnterKey(static_cast<QKeyEvent*>(event)) && !TakeEnteredEntry(*this)) return true;
-            break;
-        case QEvent::FocusOut: {
-            held_ = QString();
-            const auto reason = static_cast<QFocusEvent*>(event)->reason();
-            if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) break;
-            if ((LeavingForAct(spin_) || WindowActsOnEntries(spin_->window())) &&
-                !EntryFault().empty())
-                held_ = edit_->text();
-            break;
-        }
-        case QEvent::FocusIn:
-            if (!held_.isNull()) {
-                edit_->setText(held_);
-                edit_->setModified(true);
-                held_ = QString();
-            }
-            break;
-        default:
-            break;
+        if (event->type() == QEvent::KeyPress && IsEnterKey(static_cast<QKeyEvent*>(event)) &&
+            !TakeEnteredEntry(*this))
+            return true;
+        if (event->type() == QEvent::FocusOut &&
+            KeepsTextOnLeaving(*static_cast<QFocusEvent*>(event))) {
+            spin_->update(); // the focus frame goes
+            return true;
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
+    bool KeepsTextOnLeaving(const QFocusEvent& event) const {
+        if (EntryFault().empty()) return false;
+        const Qt::FocusReason reason = event.reason();
+        return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
+               LeavingForAct(spin_) || WindowActsOnEntries(spin_->window());
+    }
+
     QSpinBox* spin_;
     QLineEdit* edit_;
-    QString held_; // what was typed, while the box shows its value again
 };
 
 } // namespace
@@ -327,9 +282,33 @@ void ReadsSpinEntry(QSpinBox* spin) {
     new TSpinEntry(spin);
 }
 
+TTextEntry::TTextEntry(QLineEdit* edit, QWidget* keys, TRule rule)
+    : QObject(edit), edit_(edit), rule_(std::move(rule)) {
+    edit->installEventFilter(this);
+    if (keys != edit) keys->installEventFilter(this);
+}
+
+std::string TTextEntry::EntryFault() const {
+    if (rule_.TypedOnly && !edit_->isModified()) return {};
+    return rule_.Fault(edit_->text());
+}
+
+TEntryTake TTextEntry::TakeEntry() {
+    return EntryFault().empty() ? TEntryTake::Taken : TEntryTake::Refused;
+}
+
+bool TTextEntry::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && IsEnterKey(static_cast<QKeyEvent*>(event)) &&
+        !TakeEnteredEntry(*this))
+        return true;
+    return QObject::eventFilter(watched, event);
+}
+
 void ReadsEntry(QLineEdit* edit, const char* heading,
                 std::function<std::string(const std::string& text)> fault) {
-    new TTextEntry(edit, heading, std::move(fault));
+    new TTextEntry(edit, edit, {heading, [fault = std::move(fault)](const QString& text) {
+                                    return fault(FromQString(text));
+                                }});
 }
 
 std::string FieldCaption(const QWidget* field) {

@@ -37,8 +37,6 @@ public:
     // Why the field cannot take the text it shows ("31Feb13 is not a date."); empty when the
     // text reads, or was not typed (the program wrote it).
     virtual std::string EntryFault() const = 0;
-    // The fault is UTF-8 rather than the program's text: it shows characters no document holds.
-    virtual bool FaultInUtf8() const { return false; }
     // Takes the text for an act: what reads becomes the value (brought into range, shown as
     // kept); what does not stays as typed.
     virtual TEntryTake TakeEntry() = 0;

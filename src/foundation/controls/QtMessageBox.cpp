@@ -71,8 +71,8 @@ QMessageBox::ButtonRole ResultRole(int result) {
 }
 
 // Messages separate their lines with CR (paragraphs with two); Qt breaks lines at LF.
-QString DisplayText(const std::string& text, bool utf8) {
-    QString shown = utf8 ? QString::fromStdString(text) : ToQString(text);
+QString DisplayText(const std::string& text) {
+    QString shown = ToQString(text);
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return shown;
@@ -262,12 +262,11 @@ int TQtMessageBox::Show(const TTaskMessage& message) {
 
     // The desktop's convention: the program names the box; the icon tells its kind.
     TTaskBox box(KindIcon(message.Kind), ToQString(ApplicationTitle()),
-                 DisplayText(message.Heading, message.Utf8), QMessageBox::NoButton,
-                 QApplication::activeWindow());
+                 DisplayText(message.Heading), QMessageBox::NoButton, QApplication::activeWindow());
     box.setAccessibleDescription(ToQString(TaskWindowTitle(message.Kind)));
     // Shown after it, a box that stays on top too comes above it.
     if (StayOnTopWindowShown()) box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
-    box.setInformativeText(DisplayText(message.Message, message.Utf8));
+    box.setInformativeText(DisplayText(message.Message));
     // Names of files and securities may hold "<" or "&": never read a message as markup.
     for (QLabel* label : box.findChildren<QLabel*>())
         label->setTextFormat(Qt::PlainText);

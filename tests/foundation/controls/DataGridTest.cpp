@@ -29,6 +29,7 @@
 #include "Numbers.h"
 #include "QtText.h"
 #include "ScriptedMessageBox.h"
+#include "Win1252.h"
 
 namespace {
 
@@ -439,8 +440,8 @@ TEST_F(DataGridOwner, ACharacterNoDocumentHoldsNeverReachesACell) {
                             QStringLiteral("\u0416"), Qt::NoModifier);
         ASSERT_EQ(box.Count(), 1u);
         EXPECT_EQ(box.Last().Heading, "Invalid Character");
-        EXPECT_NE(box.Last().Message.find("\"\xD0\x96\" (U+0416)"), std::string::npos)
-            << box.Last().Message;
+        const std::string shown = Win1252ToUtf8(box.Last().Message);
+        EXPECT_NE(shown.find("\"\xD0\x96\" (U+0416)"), std::string::npos) << shown;
         EXPECT_EQ(Editor()->text(), QStringLiteral("Ab"));
         QApplication::clipboard()->setText(QStringLiteral("x\u4E2D"));
         Editor()->paste();

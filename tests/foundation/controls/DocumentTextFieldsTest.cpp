@@ -21,6 +21,7 @@
 #include "MessageBox.h"
 #include "QtText.h"
 #include "ScriptedMessageBox.h"
+#include "Win1252.h"
 
 namespace {
 
@@ -135,8 +136,9 @@ TEST(DocumentTextFields, ACharacterNoDocumentHoldsIsRefusedAndShownAsItIs) {
             EXPECT_EQ(edit->text(), typed); // kept as typed, to be put right
             ASSERT_EQ(box.Count(), 1u);
             EXPECT_EQ(box.Last().Heading, "Invalid Character");
-            EXPECT_TRUE(box.Last().Utf8);
-            EXPECT_EQ(box.Last().Message.rfind(c.Message, 0), 0u) << box.Last().Message;
+            // As the box shows it: the characters themselves.
+            const std::string shown = Win1252ToUtf8(box.Last().Message);
+            EXPECT_EQ(shown.rfind(c.Message, 0), 0u) << shown;
 
             // Put right, OK stores it. (Enter in a list that takes typing stays in the list.)
             TypeOver(field, QStringLiteral("Caf\u00e9 \u20ac"));
