@@ -1,6 +1,7 @@
 // What the Portfolio Update window changes: the price date, the prices from the engine, typed
 // values, the order of the securities, and the copies into companies files.
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTimer>
@@ -135,6 +136,7 @@ void TEnterPortPrices::DateItemAcceptText() {
 }
 
 bool TEnterPortPrices::TakeDateItem() {
+    ++dateItemReads_;
     const std::string typed = TrimTrailingBlanks(TrimLeadingBlanks(FromQString(dateItem_->text())));
     if (typed.empty()) {
         ShowPriceDate();
@@ -160,9 +162,13 @@ bool TEnterPortPrices::DateItemLeft() {
 
 void TEnterPortPrices::DateItemFocusLost() {
     // After the click that took the focus has done its part, so that a refusal puts the focus
-    // back for good.
-    QTimer::singleShot(0, this, [this] {
-        if (!closing_) DateItemLeft();
+    // back for good; not when that click read the box itself (the "Enter" button, another page)
+    // or took the focus to another window, which the user may go to with a date half typed.
+    const int reads = dateItemReads_;
+    QTimer::singleShot(0, this, [this, reads] {
+        const QWidget* focus = QApplication::focusWidget();
+        if (closing_ || reads != dateItemReads_ || focus == nullptr || !isAncestorOf(focus)) return;
+        DateItemLeft();
     });
 }
 

@@ -184,6 +184,7 @@ private:
     int laidOutCount_ = -1;
     int gridLeft_ = -1;
     bool closing_ = false;
+    int dateItemReads_ = 0; // the times the date box was read, for a read on leaving it
     bool contentsShown_ = false;
 };
 

@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <QVBoxLayout>
 
 #include "DataGrid.h"
 #include "DataGridCells.h"
@@ -278,6 +279,32 @@ TEST_F(PortfolioUpdateWindowTest, ADateLeftInTheDateBoxIsTakenOrNamedLikeEnter) 
     EXPECT_EQ(window->Page(), PagePERatios);
     EXPECT_EQ(box.Count(), 2u);
     EXPECT_EQ(box.AnswersLeft(), 0u);
+}
+
+// A date half typed, and the user goes to another window beside this one: nothing is said, the
+// other window keeps the keys, and the date waits in the box until the box is left again.
+TEST_F(PortfolioUpdateWindowTest, GoingToAnotherWindowWithADateHalfTypedSaysNothing) {
+    QWidget desk;
+    auto* other = new QLineEdit(&desk);
+    auto* column = new QVBoxLayout(&desk);
+    column->addWidget(other);
+    window->setParent(&desk);
+    column->addWidget(window);
+    ShowActive(desk);
+    auto* date = window->findChild<QLineEdit*>("DateItem");
+    for (const char* typed : {"31Feb13", "18mar24"}) {
+        SCOPED_TRACE(typed);
+        date->setFocus(Qt::TabFocusReason);
+        date->selectAll();
+        QTest::keyClicks(date, QString::fromLatin1(typed));
+        QTest::mouseClick(other, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(other->hasFocus());
+        EXPECT_EQ(box.Count(), 0u);
+        EXPECT_EQ(CurrentPortfolio.PriceDate, "04Mar24");
+        EXPECT_EQ(date->text(), typed);
+    }
+    window->setParent(nullptr);
 }
 
 // A step past 31Dec49 would read as a date a century earlier: it is refused with a word, and the

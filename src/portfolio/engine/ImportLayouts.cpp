@@ -175,7 +175,7 @@ void ParseImportFile(TPortfolio& portfolio, int mode, const std::string& path, i
                      bool nameOnSeparateLines, const TImportItems& items, bool layoutGuessed) {
     TOutsideText text;
     const bool read = !path.empty() && ReadOutsideText(path, text);
-    ParseImportFile(portfolio, mode, TImportSource{read ? &text : nullptr}, separator,
+    ParseImportFile(portfolio, mode, TImportSource{read ? &text : nullptr, 0, {}}, separator,
                     nameOnSeparateLines, items, layoutGuessed);
 }
 
@@ -197,12 +197,12 @@ void ParseImportFile(TPortfolio& portfolio, int mode, const TImportSource& sourc
 TImportLayoutChoice DetectImportLayout(TPortfolio& portfolio, int mode, const std::string& path) {
     TOutsideText text;
     const bool read = !path.empty() && ReadOutsideText(path, text);
-    return DetectImportLayout(portfolio, mode, TImportSource{read ? &text : nullptr});
+    return DetectImportLayout(portfolio, mode, TImportSource{read ? &text : nullptr, 0, {}});
 }
 
 TImportLayoutChoice DetectImportLayout(TPortfolio& portfolio, int mode,
                                        const TImportSource& source) {
-    const TImportSource head{source.Text, GuessLines};
+    const TImportSource head{source.Text, GuessLines, {}};
     TImportLayoutChoice kept;
     int keptUseful = -1;
     for (int separator = 0; separator <= 2; ++separator)
@@ -258,8 +258,7 @@ std::string UnheldText(const std::vector<TUnheldCharacter>& unheld) {
 } // namespace
 
 bool ImportReadsCleanly(const TImportBuffers& buffers, int mode) {
-    const bool typesKnown =
-        mode == ImportDividendsMode || buffers.Accepted == buffers.TransCount;
+    const bool typesKnown = mode == ImportDividendsMode || buffers.Accepted == buffers.TransCount;
     return buffers.Accepted > 0 && buffers.EntriesLeftOut == 0 && buffers.LinesDoubtful.empty() &&
            buffers.LinesSplitWrong.empty() && buffers.Unheld.empty() && typesKnown;
 }
@@ -304,8 +303,8 @@ std::string ImportLeftOutText(const TImportBuffers& buffers, int mode) {
         const std::vector<int> noType = LinesOfUnknownType(buffers);
         if (!noType.empty())
             AddParagraph(text, "Transactions not copied because their type is not known: " +
-                                   std::to_string(noType.size()) + " (" +
-                                   LineNumbersText(noType) + ").");
+                                   std::to_string(noType.size()) + " (" + LineNumbersText(noType) +
+                                   ").");
     }
     return text;
 }
