@@ -362,8 +362,11 @@ namespace {
 // A notes file is often written by another program: UTF-8 these days, UTF-16 by some editors.
 // Its first line is shown with every letter it has, also those no document holds.
 std::string NotesDescription(const std::string& path) {
+    // Read by bytes, not lines: in UTF-16 a line-feed byte is also half of many a letter.
+    constexpr int AnyLines = 1 << 20;
+    constexpr std::size_t FirstLineBytes = 4 * 1024;
     std::string head;
-    if (!ReadFileHead(path, head, 2)) return "-";
+    if (!ReadFileHead(path, head, AnyLines, FirstLineBytes)) return "-";
     std::string first = OutsideTextToUtf8(head, 1);
     first.resize(std::min(first.find_first_of("\r\n"), first.size()));
     return TrimLeadingBlanks(Utf8ToShownText(first));

@@ -134,6 +134,10 @@ TEST_F(OpenFileDialogTest, ANotesFilesDescriptionIsReadInTheFormItWasWrittenIn) 
         {"\xFF\xFE"
          "C\0a\0f\0\xE9\0 \0\x1F\x04\r\0\n\0m\0"s,
          Utf8ToShownText("Caf\xC3\xA9 \xD0\x9F")},
+        // "Њива 上": both hold a line-feed byte in UTF-16.
+        {"\xFF\xFE"
+         "\x0A\x04\x38\x04\x32\x04\x30\x04 \0\x0A\x4E\r\0\n\0"s,
+         Utf8ToShownText("\xD0\x8A\xD0\xB8\xD0\xB2\xD0\xB0 \xE4\xB8\x8A")},
         {"\xFE\xFF"
          "\0C\0a\0f\0\xE9\0\r\0\n\0m"s,
          "Caf\xE9"},
