@@ -12,6 +12,7 @@
 #include "DownloadSwitch.h"
 #include "Folders.h"
 #include "QtText.h"
+#include "SecretStore.h"
 #include "SetupFile.h"
 
 using namespace WizardPages;
@@ -250,7 +251,8 @@ void TWizCorvanta::Finish() {
     const std::string password = FromQString(passwordEdit_->text());
     if (user != Source.User || password != Source.Password.Text) Changed = true;
     Source.User = user;
-    if (password != Source.Password.Text) Source.Password = {password, false};
+    const bool newPassword = password != Source.Password.Text;
+    if (newPassword) Source.Password = {password, false};
     Source.SaveInterval = dailyBtn_->isChecked() ? 1 : 7;
     if (weeklyAllBtn_->isChecked()) Source.DownloadInterval = 1;
     if (weeklyFridayBtn_->isChecked()) Source.DownloadInterval = 7;
@@ -269,5 +271,11 @@ void TWizCorvanta::Finish() {
     TDownSwitch::Instance().NotifySourcesChanged();
     TDownSwitch::Instance().NotifySourceChanged();
     ForceFolders(Source.Folder);
+    // A new password is kept at once, so that one no keyring takes is said now rather than lost
+    // unseen when the settings are saved at the close.
+    if (newPassword && !password.empty()) {
+        SetupFile.SaveSetupPartShown(SetupPartDown);
+        SayIfAPasswordWasNotKept();
+    }
     accept();
 }

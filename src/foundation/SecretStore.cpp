@@ -1,6 +1,7 @@
 #include "SecretStore.h"
 
 #include <map>
+#include <set>
 #include <utility>
 
 #include "InstalledService.h"
@@ -27,17 +28,20 @@ TInstalledService<TSecretStore, TNoSecretStore> stores;
 std::map<std::string, std::string> held;
 std::string refusal;
 
+// The passwords the user was told about this run: one moved with its source since comes under
+// another key, but it is no new password.
+std::set<std::string> told;
+
 void Hold(const std::string& key, const std::string& secret, const std::string& why) {
-    const auto it = held.find(key);
-    if (it != held.end() && it->second == secret) return; // told already
     held[key] = secret;
-    refusal = why;
+    if (told.insert(secret).second) refusal = why;
 }
 
 } // namespace
 
 void SetSecretStore(TSecretStore* store) {
     held.clear();
+    told.clear();
     refusal.clear();
     stores.Install(store);
 }

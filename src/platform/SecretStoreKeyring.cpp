@@ -30,12 +30,17 @@ void DropError(GError* error) {
     if (error) g_error_free(error);
 }
 
-// Why a call failed, in the program's own code page; the error is freed.
+// Why a call failed, in the program's own code page; the error is freed. The desktop's own words
+// follow in brackets: by themselves ("No such file or directory") they would point at a file.
 std::string Reason(GError* error) {
     if (!error) return "the keyring did not take it";
-    std::string why = Utf8ToWin1252(error->message ? error->message : "");
+    const bool unreachable = error->domain == G_DBUS_ERROR || error->domain == G_IO_ERROR ||
+                             error->domain == G_SPAWN_ERROR;
+    const std::string detail = Utf8ToWin1252(error->message ? error->message : "");
     g_error_free(error);
-    return why.empty() ? "the keyring did not take it" : why;
+    const std::string why =
+        unreachable ? "no keyring service answers on this desktop" : "the keyring did not take it";
+    return detail.empty() ? why : why + " (" + detail + ")";
 }
 
 // Asks the desktop to unlock the default keyring when it is locked; the desktop may prompt the

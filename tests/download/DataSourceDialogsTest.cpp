@@ -204,7 +204,9 @@ TEST(ExternalSourceDlgTest, EnterWalksEveryPageInUseToOKAndKeepsWhatWasTyped) {
         }
         ASSERT_EQ(QApplication::focusWidget()->objectName(), "OKBtn");
         EXPECT_EQ(starts, c.PageStarts);
-        if (c.Last != nullptr) EXPECT_EQ(last, c.Last);
+        if (c.Last != nullptr) {
+            EXPECT_EQ(last, c.Last);
+        }
         EXPECT_EQ(dlg.Source.ListFile, "prices.csv");
         if (c.Method == MethodInternet) {
             EXPECT_EQ(dlg.Source.TimeReady, TextToTime("09:30"));
@@ -687,6 +689,29 @@ TEST_F(DataServiceWizardTest, FinishEntersTheSourceAndReplacesOneOfTheSameName) 
     EXPECT_EQ(ActiveConnection.DialupName, "-");
     EXPECT_EQ(ActiveConnection.ProxyAddress, "proxy.local");
     EXPECT_EQ(InternetConnection1, ActiveConnection);
+}
+
+// A password typed in the wizard that no keyring takes is said at Finish, not lost unseen when
+// the settings are saved at the close; without a password nothing is said.
+TEST_F(DataServiceWizardTest, APasswordNoKeyringTakesIsSaidAtFinish) {
+    TMemorySecretStore keyring;
+    keyring.Answers = false;
+    InstallDownSetup(SetupFile); // as the program does at start
+    for (const char* password : {"", "wiz888pw"}) {
+        SCOPED_TRACE(password);
+        TScriptedMessageBox box({mrOk});
+        TWizCorvanta w;
+        w.show();
+        Walk(w, QStringLiteral("bob"), QString::fromLatin1(password));
+        EXPECT_EQ(w.result(), QDialog::Accepted);
+        if (*password == '\0') {
+            EXPECT_EQ(box.Count(), 0u);
+            continue;
+        }
+        ASSERT_EQ(box.Headings(), std::vector<std::string>{"Cannot Keep Password"});
+        EXPECT_NE(box.Last().Message.find(keyring.Why), std::string::npos);
+        EXPECT_EQ(MasterFiles.Source(MasterFiles.CurrentSource).Password.Text, password);
+    }
 }
 
 TEST_F(DataServiceWizardTest, AnotherDialUpEntryTakesTheUserNameKeptForIt) {

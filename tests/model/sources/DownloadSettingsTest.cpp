@@ -511,3 +511,26 @@ TEST_F(DownloadSettingsTest, FirstRunTakesTheSourcesOfAnOlderSettingsFile) {
     EXPECT_EQ("bob", saved.ReadString("Download Source 1", "User", ""));
     EXPECT_EQ("1", saved.ReadString("Download Miscell", "Update by code", ""));
 }
+
+// The user moves a source whose password no keyring took: the password goes with it, and
+// nothing is said again, as no password was given.
+TEST_F(DownloadSettingsTest, AHeldPasswordMovedWithItsSourceIsNotSaidAgain) {
+    keyring_.Answers = false;
+    MasterFiles.SourceCount = 2;
+    MasterFiles.Source(1).Name = "Site";
+    MasterFiles.Source(1).Password = {"w3bpass", false};
+    MasterFiles.Source(2).Name = "Other";
+    TScriptedMessageBox box({mrOk});
+    Written();
+    SayIfAPasswordWasNotKept();
+    ASSERT_EQ(box.Headings(), std::vector<std::string>{"Cannot Keep Password"});
+    int moved = 1;
+    MasterFiles.SwapSources(moved, 2);
+    const TIniFile ini = Written();
+    SayIfAPasswordWasNotKept();
+    EXPECT_EQ(box.Headings(), std::vector<std::string>{"Cannot Keep Password"});
+    ReadDownSetup(ini);
+    EXPECT_EQ(MasterFiles.Source(2).Name, "Site");
+    EXPECT_EQ((TStoredPassword{"w3bpass", false}), MasterFiles.Source(2).Password);
+    EXPECT_EQ(TStoredPassword{}, MasterFiles.Source(1).Password);
+}
