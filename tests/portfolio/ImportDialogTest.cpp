@@ -457,7 +457,9 @@ TEST_F(ImportDialogTest, FilesInOtherFormsReadAsWrittenAndLinesNotUtf8AreLeftOut
             Click(Find<QPushButton>(dlg, "OKBtn"));
         });
         EXPECT_TRUE(ok);
-        if (*c.LeftOut) EXPECT_EQ(box.Last().Message, c.LeftOut);
+        if (*c.LeftOut) {
+            EXPECT_EQ(box.Last().Message, c.LeftOut);
+        }
         ASSERT_EQ(0, CurrentPortfolio.SaveToFile(PortfolioPath("forms")));
         TPortfolio read{TPortfolio::TOwnFileState{}};
         ASSERT_TRUE(read.LoadFromFile(PortfolioPath("forms")));

@@ -191,7 +191,9 @@ TEST_F(NotesWindowTest, AFileChangedOnDiscIsWrittenOverOnlyWhenTheUserSaysSo) {
         EXPECT_EQ(Shown(notes), "Caf\xC3\xA9\nmine");
         EXPECT_EQ(notes->FilePath(), c.shownOver);
         EXPECT_EQ(fs::exists(Notes("mine.txt")), c.answer == mrNo);
-        if (c.answer == mrNo) EXPECT_EQ(ReadFixture(Notes("mine.txt")), "Caf\xC3\xA9\nmine");
+        if (c.answer == mrNo) {
+            EXPECT_EQ(ReadFixture(Notes("mine.txt")), "Caf\xC3\xA9\nmine");
+        }
         EXPECT_EQ(notes->IsModified(), c.modified);
         notes->DiscardChanges();
         notes->close();

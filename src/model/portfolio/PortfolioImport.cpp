@@ -75,9 +75,8 @@ public:
     // True when a field reads as a number or a date: a line of an entry, where a line of
     // column titles or a note holds neither.
     bool HoldsData() const {
-        return std::any_of(fields_.begin(), fields_.end(), [](const std::string& f) {
-            return ReadsAsNumber(f) || ReadsAsDate(f);
-        });
+        return std::any_of(fields_.begin(), fields_.end(),
+                           [](const std::string& f) { return ReadsAsNumber(f) || ReadsAsDate(f); });
     }
 
     // Field at position 1..; empty for a position that the line does not have.
@@ -395,9 +394,9 @@ void TPortfolio::ImportTransactions(const std::string& fileName, int separatorKi
                                     int datePos, int namePos, bool layoutGuessed) {
     TOutsideText text;
     const bool read = !fileName.empty() && ReadOutsideText(fileName, text);
-    ImportTransactions(TImportSource{read ? &text : nullptr}, separatorKind, nameOnSeparateLines,
-                       refPos, cost2Pos, costPos, number2Pos, numberPos, pricePos, typePos, datePos,
-                       namePos, layoutGuessed);
+    ImportTransactions(TImportSource{read ? &text : nullptr, 0, {}}, separatorKind,
+                       nameOnSeparateLines, refPos, cost2Pos, costPos, number2Pos, numberPos,
+                       pricePos, typePos, datePos, namePos, layoutGuessed);
 }
 
 void TPortfolio::ImportTransactions(const TImportSource& source, int separatorKind,
@@ -455,9 +454,9 @@ void TPortfolio::ImportDividends(const std::string& fileName, int separatorKind,
                                  bool layoutGuessed) {
     TOutsideText text;
     const bool read = !fileName.empty() && ReadOutsideText(fileName, text);
-    ImportDividends(TImportSource{read ? &text : nullptr}, separatorKind, nameOnSeparateLines,
-                    refPos, heldPos, grossPos, taxPos, netPos, kindPos, datePos, namePos,
-                    layoutGuessed);
+    ImportDividends(TImportSource{read ? &text : nullptr, 0, {}}, separatorKind,
+                    nameOnSeparateLines, refPos, heldPos, grossPos, taxPos, netPos, kindPos,
+                    datePos, namePos, layoutGuessed);
 }
 
 void TPortfolio::ImportDividends(const TImportSource& source, int separatorKind,

@@ -303,12 +303,14 @@ protected:
                     } else {
                         // The key presses the button and lets it go a moment later.
                         const QKeyCombination key = QKeySequence::mnemonic(apply->text())[0];
-                        QTest::keyClick(QApplication::focusWidget(), key.key(), key.keyboardModifiers());
+                        QTest::keyClick(QApplication::focusWidget(), key.key(),
+                                        key.keyboardModifiers());
                         EXPECT_TRUE(QTest::qWaitFor([apply] { return !apply->isDown(); }));
                     }
-                    if (held && press == 0)
+                    if (held && press == 0) {
                         EXPECT_EQ(field.Drawn(Screen().ActivePaneData()), before)
                             << "nothing is applied before the held value is shown";
+                    }
                 }
                 shown = inner->text().trimmed();
                 dialog->reject();

@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -115,10 +116,11 @@ TEST_F(SaveScreenDialogTest, NamesBeyondAsciiAreTheFileSystemsBytes) {
     EXPECT_EQ(box.Last().Heading, "File Already Exists");
     EXPECT_NE(box.Last().Message.find("\xe9t\xe9."), std::string::npos) << box.Last().Message;
     file->clear();
-    TypeKeys(file, QString::fromUtf8("\xc3\xa9cran \xd0\x96")); // "écran Ж"
+    const std::string ecran = "\xc3\xa9\x63ran \xd0\x96"; // "écran Ж"
+    TypeKeys(file, QString::fromStdString(ecran));
     Child<QPushButton>(dialog, "OKBtn")->click();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(dialog.FileName, "\xc3\xa9cran \xd0\x96");
+    EXPECT_EQ(dialog.FileName, ecran);
 
     // Added to the menu later, the file shows under its name.
     TSaveScreenDlg menu(nullptr);
