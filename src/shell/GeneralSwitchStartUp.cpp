@@ -229,8 +229,13 @@ void TGenSwitch::NoteNotAsked(const std::string& heading, const std::string& tex
         answer == mrOk ? "Not shown" : "Not asked (taken as " + AnswerCaption(answer) + ")";
     // The whole text, since nobody saw it (the names a message lists come after its first line):
     // its first line beside the heading, each further line below it, indented.
-    const std::vector<std::string> lines = TextLines(text);
-    NotAsked.push_back(what + ": " + heading + ": " + (lines.empty() ? "" : lines.front()));
+    // The notes go into the download log, 8-bit text: a letter carried past it (a file's name
+    // in another script) is written as "?" there, not as the bytes that carry it.
+    const auto logged = [](const std::string& shown) {
+        return Utf8ToWin1252(Win1252ToUtf8(shown));
+    };
+    const std::vector<std::string> lines = TextLines(logged(text));
+    NotAsked.push_back(what + ": " + logged(heading) + ": " + (lines.empty() ? "" : lines.front()));
     for (size_t i = 1; i < lines.size(); ++i)
         NotAsked.push_back("    " + lines[i]);
 }

@@ -7,6 +7,7 @@
 
 #include "GeneralSwitch.h"
 #include "MessageBox.h"
+#include "Win1252.h"
 
 namespace {
 
@@ -31,6 +32,11 @@ TEST(UnattendedMessages, AMessageNobodySeesIsNotedWhole) {
                                   true, mbYesNoCancel, mtConfirmation),
                   mrCancel);
         EXPECT_EQ(ShowTaskMessage("Done", "All done.", true, mbOK, mtInformation), mrOk);
+        // A name in another script, carried in the message, is "?" in the 8-bit log.
+        EXPECT_EQ(ShowTaskMessage("Cannot Open File",
+                                  "Cannot open " + Utf8ToShownText("\xD0\x96.ac7 (caf\xC3\xA9)"),
+                                  true, mbOK, mtWarning),
+                  mrOk);
     }
     EXPECT_EQ(gen.NotAsked,
               (std::vector<std::string>{
@@ -40,7 +46,8 @@ TEST(UnattendedMessages, AMessageNobodySeesIsNotedWhole) {
                   "    Move them out of that folder, or restore them from a backup.",
                   "Not asked (taken as Cancel): Save Current Portfolio File: Current Portfolio "
                   "file [fund.ac7] has been modified.",
-                  "    Save that file first?", "Not shown: Done: All done."}));
+                  "    Save that file first?", "Not shown: Done: All done.",
+                  "Not shown: Cannot Open File: Cannot open ?.ac7 (caf\xE9)"}));
     gen.NotAsked.clear();
 }
 
