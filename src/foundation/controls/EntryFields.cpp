@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QSpinBox>
 #include <QValidator>
@@ -93,11 +94,20 @@ protected:
     }
 };
 
-// Whether a button of the window asks its fields before it acts.
-bool WindowActsOnEntries(const QWidget* window) {
-    const auto buttons = window->findChildren<QAbstractButton*>();
-    return std::any_of(buttons.begin(), buttons.end(), [window](const QAbstractButton* button) {
-        return button->window() == window && button->property(ActsProperty).toBool();
+// Where a field stands for the buttons that may name it: its own window, or the window it is
+// inside the main window's client area (whose other windows' buttons are none of its business).
+const QWidget* EntryScope(const QWidget* widget) {
+    for (const QWidget* w = widget; w != nullptr; w = w->parentWidget())
+        if (w->isWindow() || qobject_cast<const QMdiSubWindow*>(w) != nullptr) return w;
+    return widget;
+}
+
+// Whether a button beside the field asks the fields before it acts.
+bool ButtonsAskEntries(const QWidget* field) {
+    const QWidget* scope = EntryScope(field);
+    const auto buttons = scope->findChildren<QAbstractButton*>();
+    return std::any_of(buttons.begin(), buttons.end(), [scope](const QAbstractButton* button) {
+        return button->property(ActsProperty).toBool() && EntryScope(button) == scope;
     });
 }
 
@@ -206,7 +216,7 @@ private:
         if (EntryFault().empty()) return false;
         const Qt::FocusReason reason = event.reason();
         return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
-               LeavingForAct(spin_) || WindowActsOnEntries(spin_->window());
+               LeavingForAct(spin_) || ButtonsAskEntries(spin_);
     }
 
     QSpinBox* spin_;
@@ -228,7 +238,7 @@ void LeaveEntry(TEntryField& field) {
         field.AdjustedUnseen = false;
         // Tab to the next field, or a click on a choice, then OK: the button names what the
         // field could not take, rather than act on the value it had before.
-        if (!field.EntryFault().empty() && WindowActsOnEntries(field.EntryEdit()->window())) return;
+        if (!field.EntryFault().empty() && ButtonsAskEntries(field.EntryEdit())) return;
         field.CommitEntry();
         return;
     }

@@ -14,6 +14,8 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
@@ -220,25 +222,39 @@ TEST(EntryFields, TabToAnotherFieldOrToOKKeepsWhatDoesNotReadForOKToName) {
 }
 
 // Where no button of the window asks the fields (a date on a tool bar), nothing would ever name
-// what a field left behind: leaving it drops what does not read and shows the value again.
+// what a field left behind: leaving it drops what does not read and shows the value again. So
+// also in a window of the main window's client area beside one whose button asks its own fields.
 TEST(EntryFields, WithoutAButtonThatAsksLeavingShowsThePreviousValueAgain) {
-    TScriptedMessageBox box;
-    QWidget window;
-    auto* date = new TDateEdit(&window);
-    auto* other = new QLineEdit(&window);
-    auto* column = new QVBoxLayout(&window);
-    column->addWidget(date);
-    column->addWidget(other);
-    date->SetDateNow("17Mar12");
-    window.show();
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    TypeOver(date, "31Feb13");
-    QTest::keyClick(date, Qt::Key_Tab);
-    EXPECT_TRUE(other->hasFocus());
-    EXPECT_EQ(TFieldsDialog::Shown(date), "17Mar12");
-    EXPECT_EQ(date->DateNow(), "17Mar12");
-    EXPECT_EQ(box.Count(), 0u);
+    for (bool inClientArea : {false, true}) {
+        SCOPED_TRACE(inClientArea ? "in the client area" : "a window of its own");
+        TScriptedMessageBox box;
+        QMdiArea area;
+        auto* window = new QWidget;
+        auto* date = new TDateEdit(window);
+        auto* other = new QLineEdit(window);
+        auto* column = new QVBoxLayout(window);
+        column->addWidget(date);
+        column->addWidget(other);
+        date->SetDateNow("17Mar12");
+        QWidget* shown = window;
+        if (inClientArea) {
+            auto* beside = new QWidget;
+            ActsOnEntries(new QPushButton(QStringLiteral("OK"), beside));
+            area.addSubWindow(beside)->show();
+            area.addSubWindow(window)->show();
+            shown = &area;
+        }
+        shown->show();
+        shown->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(shown));
+        TypeOver(date, "31Feb13");
+        QTest::keyClick(date, Qt::Key_Tab);
+        EXPECT_TRUE(other->hasFocus());
+        EXPECT_EQ(TFieldsDialog::Shown(date), "17Mar12");
+        EXPECT_EQ(date->DateNow(), "17Mar12");
+        EXPECT_EQ(box.Count(), 0u);
+        if (!inClientArea) delete window;
+    }
 }
 
 // Letters reach a number field, which takes no letter typed, only when pasted: Enter says so.
