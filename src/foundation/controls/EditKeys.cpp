@@ -164,8 +164,7 @@ bool PressDefaultButton(QWidget* field) {
     if (!field->hasFocus() || !button->isEnabled()) return true;
     TBlockWatch watch(field->window());
     button->setFocus(Qt::OtherFocusReason);
-    if (!watch.Blocked && button->hasFocus() && !RefuseUntakenEntries(field->window()))
-        button->click();
+    if (!watch.Blocked && button->hasFocus() && !RefuseUntakenEntries(field)) button->click();
     return true;
 }
 

@@ -65,15 +65,23 @@ void ShowAdjusted(TEntryField& field) {
     field.EntryEdit()->selectAll();
 }
 
-// The fields of the window that a user can reach, on the page shown or on a hidden page, and
-// within `within` when given.
-std::vector<TEntryField*> ReachableFields(QWidget* window, const QWidget* within) {
+// Where a field stands for the buttons that may name it: its own window, or the window it is
+// inside the main window's client area (whose other windows' buttons are none of its business).
+const QWidget* EntryScope(const QWidget* widget) {
+    for (const QWidget* w = widget; w != nullptr; w = w->parentWidget())
+        if (w->isWindow() || qobject_cast<const QMdiSubWindow*>(w) != nullptr) return w;
+    return widget;
+}
+
+// The fields of the window (the scope) that a user can reach, on the page shown or on a hidden
+// page, and within `within` when given.
+std::vector<TEntryField*> ReachableFields(const QWidget* scope, const QWidget* within) {
     std::vector<TEntryField*> fields;
-    for (QObject* object : window->findChildren<QObject*>()) {
+    for (QObject* object : scope->findChildren<QObject*>()) {
         auto* field = dynamic_cast<TEntryField*>(object);
         if (field == nullptr) continue;
         const QLineEdit* edit = field->EntryEdit();
-        if (edit->window() != window || !edit->isEnabled()) continue;
+        if (EntryScope(edit) != scope || !edit->isEnabled()) continue;
         if (within != nullptr && !within->isAncestorOf(edit)) continue;
         if (edit->isVisible() || OnHiddenEntryPage(edit)) fields.push_back(field);
     }
@@ -93,14 +101,6 @@ protected:
         return QObject::eventFilter(watched, event);
     }
 };
-
-// Where a field stands for the buttons that may name it: its own window, or the window it is
-// inside the main window's client area (whose other windows' buttons are none of its business).
-const QWidget* EntryScope(const QWidget* widget) {
-    for (const QWidget* w = widget; w != nullptr; w = w->parentWidget())
-        if (w->isWindow() || qobject_cast<const QMdiSubWindow*>(w) != nullptr) return w;
-    return widget;
-}
 
 // Whether a button beside the field asks the fields before it acts.
 bool ButtonsAskEntries(const QWidget* field) {
@@ -143,11 +143,10 @@ protected:
             break;
         }
         case QEvent::KeyPress:
-            if (IsEnterKey(static_cast<QKeyEvent*>(event)))
-                return RefuseUntakenEntries(button->window());
+            if (IsEnterKey(static_cast<QKeyEvent*>(event))) return RefuseUntakenEntries(button);
             break;
         case QEvent::Shortcut:
-            return RefuseUntakenEntries(button->window());
+            return RefuseUntakenEntries(button);
         case QEvent::Show:
             GuardWindowEnter(button->window());
             break;
@@ -159,7 +158,7 @@ protected:
 
 private:
     static void HoldBack(QAbstractButton* button) {
-        if (RefuseUntakenEntries(button->window())) button->setDown(false);
+        if (RefuseUntakenEntries(button)) button->setDown(false);
     }
 };
 
@@ -227,7 +226,7 @@ private:
 
 bool LeavingForAct(const QWidget* field) {
     const QWidget* focus = QApplication::focusWidget();
-    if (focus == nullptr || focus == field || focus->window() != field->window()) return false;
+    if (focus == nullptr || focus == field || EntryScope(focus) != EntryScope(field)) return false;
     const auto* button = qobject_cast<const QAbstractButton*>(focus);
     return (button != nullptr && button->property(ActsProperty).toBool()) ||
            ChoosesEntryPage(focus);
@@ -259,13 +258,14 @@ bool TakeEnteredEntry(TEntryField& field) {
     }
 }
 
-bool RefuseUntakenEntries(QWidget* window) {
-    return RefuseUntakenEntriesWithin(window, nullptr);
+bool RefuseUntakenEntries(QWidget* where) {
+    return RefuseUntakenEntriesWithin(where, nullptr);
 }
 
-bool RefuseUntakenEntriesWithin(QWidget* window, const QWidget* within) {
-    if (window == nullptr) return false;
-    const std::vector<TEntryField*> fields = ReachableFields(window, within);
+bool RefuseUntakenEntriesWithin(QWidget* where, const QWidget* within) {
+    if (where == nullptr) return false;
+    const QWidget* scope = EntryScope(within != nullptr ? within : where);
+    const std::vector<TEntryField*> fields = ReachableFields(scope, within);
     for (TEntryField* field : fields)
         if (HasFocus(*field) && !TakeEnteredEntry(*field)) return true;
     for (TEntryField* field : fields) {

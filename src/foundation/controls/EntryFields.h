@@ -63,9 +63,11 @@ bool TakeEnteredEntry(TEntryField& field);
 // cannot take its text, or that brought its value into range unseen, stops the act as Enter in
 // it would. True when the window must not act. Fields disabled, or hidden other than by their
 // page not being shown (PageEntries), do not count.
-bool RefuseUntakenEntries(QWidget* window);
+// `where` is the window or any widget of it; a window inside the main window's client area is
+// one window of its own here.
+bool RefuseUntakenEntries(QWidget* where);
 // The same for the fields within `within` alone (a page being left).
-bool RefuseUntakenEntriesWithin(QWidget* window, const QWidget* within);
+bool RefuseUntakenEntriesWithin(QWidget* where, const QWidget* within);
 
 // The button acts on its window's fields: however it is pressed (a click, Space, Enter, its
 // accelerator, or Enter given to its window), the fields are asked first and it does nothing

@@ -257,6 +257,48 @@ TEST(EntryFields, WithoutAButtonThatAsksLeavingShowsThePreviousValueAgain) {
     }
 }
 
+// Two windows of the client area, each with a date and an OK: what one window's date cannot take
+// is its own OK's to name; the other window's OK acts.
+TEST(EntryFields, AWindowOfTheClientAreaAsksOnlyItsOwnFields) {
+    TScriptedMessageBox box({mrOk});
+    QMdiArea area;
+    struct TPane {
+        TDateEdit* Date;
+        QPushButton* OK;
+        int OKs = 0;
+    };
+    TPane panes[2];
+    for (TPane& pane : panes) {
+        auto* window = new QWidget;
+        pane.Date = new TDateEdit(window);
+        pane.Date->SetDateNow("17Mar12");
+        auto* other = new QLineEdit(window);
+        pane.OK = new QPushButton(QStringLiteral("OK"), window);
+        ActsOnEntries(pane.OK);
+        QObject::connect(pane.OK, &QPushButton::clicked, [&pane] { ++pane.OKs; });
+        auto* column = new QVBoxLayout(window);
+        column->addWidget(pane.Date);
+        column->addWidget(other);
+        column->addWidget(pane.OK);
+        area.addSubWindow(window)->show();
+    }
+    area.show();
+    area.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&area));
+    area.setActiveSubWindow(area.subWindowList().at(0));
+    TypeOver(panes[0].Date, "31Feb13");
+    QTest::keyClick(panes[0].Date, Qt::Key_Tab);
+    EXPECT_EQ(TFieldsDialog::Shown(panes[0].Date), "31Feb13");
+    area.setActiveSubWindow(area.subWindowList().at(1));
+    QTest::mouseClick(panes[1].OK, Qt::LeftButton);
+    EXPECT_EQ(panes[1].OKs, 1);
+    EXPECT_EQ(box.Count(), 0u);
+    area.setActiveSubWindow(area.subWindowList().at(0));
+    QTest::mouseClick(panes[0].OK, Qt::LeftButton);
+    EXPECT_EQ(panes[0].OKs, 0);
+    EXPECT_EQ(box.Count(), 1u);
+}
+
 // Letters reach a number field, which takes no letter typed, only when pasted: Enter says so.
 TEST(EntryFields, LettersPastedIntoANumberAreNotTaken) {
     TScriptedMessageBox box({mrOk});
