@@ -1,7 +1,7 @@
 #include "SecretStore.h"
 
+#include <algorithm>
 #include <map>
-#include <set>
 #include <utility>
 
 #include "InstalledService.h"
@@ -23,18 +23,33 @@ public:
 
 TInstalledService<TSecretStore, TNoSecretStore> stores;
 
-// Passwords the store refused, by key, kept only while the program runs; and why the last
-// new one was refused, until the user is told.
+// Passwords the store refused, by key, kept only while the program runs; and why the last one
+// was refused, until the user is told.
 std::map<std::string, std::string> held;
 std::string refusal;
 
-// The passwords the user was told about this run: one moved with its source since comes under
-// another key, but it is no new password.
-std::set<std::string> told;
+// How many of the held passwords of each text the user was told of. A password that moved with
+// its source comes under another key but is no new one; a second source given the same
+// password is.
+std::map<std::string, std::size_t> told;
 
 void Hold(const std::string& key, const std::string& secret, const std::string& why) {
     held[key] = secret;
-    if (told.insert(secret).second) refusal = why;
+    refusal = why;
+}
+
+// Whether a password is held now that the user was not told of; the held ones are told of from
+// here on.
+bool HoldsUntold() {
+    std::map<std::string, std::size_t> now;
+    for (const auto& entry : held)
+        ++now[entry.second];
+    const bool untold = std::any_of(now.begin(), now.end(), [](const auto& entry) {
+        const auto it = told.find(entry.first);
+        return it == told.end() || entry.second > it->second;
+    });
+    told = std::move(now);
+    return untold;
 }
 
 } // namespace
@@ -80,6 +95,7 @@ void SayIfAPasswordWasNotKept() {
     if (refusal.empty()) return;
     const std::string why = std::move(refusal);
     refusal.clear();
+    if (!HoldsUntold()) return;
     ShowTaskMessage("Cannot Keep Password",
                     "The password could not be kept in the keyring: " + why + ".\r\r" +
                         "It is used until the program closes; the next time, the program asks "

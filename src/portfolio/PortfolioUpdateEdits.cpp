@@ -163,11 +163,13 @@ bool TEnterPortPrices::DateItemLeft() {
 void TEnterPortPrices::DateItemFocusLost() {
     // After the click that took the focus has done its part, so that a refusal puts the focus
     // back for good; not when that click read the box itself (the "Enter" button, another page)
-    // or took the focus to another window, which the user may go to with a date half typed.
+    // or the focus went on to another window, which the user may go to with a date half typed.
     const int reads = dateItemReads_;
     QTimer::singleShot(0, this, [this, reads] {
         const QWidget* focus = QApplication::focusWidget();
-        if (closing_ || reads != dateItemReads_ || focus == nullptr || !isAncestorOf(focus)) return;
+        if (closing_ || reads != dateItemReads_ || focus == nullptr || focus == dateItem_ ||
+            !isAncestorOf(focus))
+            return;
         DateItemLeft();
     });
 }

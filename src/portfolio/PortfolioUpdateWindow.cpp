@@ -1,6 +1,7 @@
 #include "PortfolioUpdateWindow.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QEvent>
@@ -162,7 +163,12 @@ void TEnterPortPrices::CreateCommands() {
     dateItem_->setToolTip(QStringLiteral("Enter date of prices"));
     dateItem_->setFixedWidth(ScaledPixels(*this, 64) + fontMetrics().averageCharWidth() * 2);
     connect(dateItem_, &QLineEdit::returnPressed, this, &T::DateItemAcceptText);
-    dateItem_->installEventFilter(this);
+    // A date typed and not entered is read when the focus comes to another part of this window:
+    // the grid clicked, Tab, or the user back from another window with the grid in front.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now != nullptr && now != dateItem_ && isAncestorOf(now) && dateItem_->isModified())
+            DateItemFocusLost();
+    });
     toolbar_->addWidget(dateLabel)->setObjectName(QStringLiteral("DateLabelItem"));
     toolbar_->addWidget(dateItem_)->setObjectName(QStringLiteral("DateEditItem"));
     const struct {
@@ -407,16 +413,6 @@ bool TEnterPortPrices::event(QEvent* event) {
         mainGrid_->EndCellEdit();
     }
     return QWidget::event(event);
-}
-
-bool TEnterPortPrices::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == dateItem_ && event->type() == QEvent::FocusOut) {
-        // Another window (a message) or a popup taking the keyboard is not leaving the box.
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-            DateItemFocusLost();
-    }
-    return TGridWindow::eventFilter(watched, event);
 }
 
 void TEnterPortPrices::resizeEvent(QResizeEvent* event) {

@@ -281,9 +281,10 @@ TEST_F(PortfolioUpdateWindowTest, ADateLeftInTheDateBoxIsTakenOrNamedLikeEnter) 
     EXPECT_EQ(box.AnswersLeft(), 0u);
 }
 
-// A date half typed, and the user goes to another window beside this one: nothing is said, the
-// other window keeps the keys, and the date waits in the box until the box is left again.
-TEST_F(PortfolioUpdateWindowTest, GoingToAnotherWindowWithADateHalfTypedSaysNothing) {
+// A date half typed, and the user goes to another window beside this one: nothing is said and
+// the other window keeps the keys. Back in this window, the grid in front, the date is read as
+// leaving the box reads it: named when it is no date, taken when it is one.
+TEST_F(PortfolioUpdateWindowTest, ADateHalfTypedWaitsWhileTheUserIsInAnotherWindow) {
     QWidget desk;
     auto* other = new QLineEdit(&desk);
     auto* column = new QVBoxLayout(&desk);
@@ -292,17 +293,30 @@ TEST_F(PortfolioUpdateWindowTest, GoingToAnotherWindowWithADateHalfTypedSaysNoth
     column->addWidget(window);
     ShowActive(desk);
     auto* date = window->findChild<QLineEdit*>("DateItem");
-    for (const char* typed : {"31Feb13", "18mar24"}) {
-        SCOPED_TRACE(typed);
+    const struct {
+        const char* typed;
+        const char* priceDate; // once back
+    } cases[] = {{"31Feb13", "04Mar24"}, {"18mar24", "18Mar24"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const bool named = std::string(c.typed) == "31Feb13";
+        const size_t said = box.Count();
         date->setFocus(Qt::TabFocusReason);
         date->selectAll();
-        QTest::keyClicks(date, QString::fromLatin1(typed));
+        QTest::keyClicks(date, QString::fromLatin1(c.typed));
         QTest::mouseClick(other, Qt::LeftButton);
         QCoreApplication::processEvents();
         EXPECT_TRUE(other->hasFocus());
-        EXPECT_EQ(box.Count(), 0u);
+        EXPECT_EQ(box.Count(), said);
         EXPECT_EQ(CurrentPortfolio.PriceDate, "04Mar24");
-        EXPECT_EQ(date->text(), typed);
+        EXPECT_EQ(date->text(), c.typed);
+
+        if (named) box.Answer({mrOk});
+        Grid().setFocus(Qt::ActiveWindowFocusReason);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(CurrentPortfolio.PriceDate, c.priceDate);
+        EXPECT_EQ(box.Count(), said + (named ? 1 : 0));
+        EXPECT_EQ(date->hasFocus(), named);
     }
     window->setParent(nullptr);
 }

@@ -513,7 +513,8 @@ TEST_F(DownloadSettingsTest, FirstRunTakesTheSourcesOfAnOlderSettingsFile) {
 }
 
 // The user moves a source whose password no keyring took: the password goes with it, and
-// nothing is said again, as no password was given.
+// nothing is said again, as no password was given; the same password given to another source
+// is said.
 TEST_F(DownloadSettingsTest, AHeldPasswordMovedWithItsSourceIsNotSaidAgain) {
     keyring_.Answers = false;
     MasterFiles.SourceCount = 2;
@@ -533,4 +534,12 @@ TEST_F(DownloadSettingsTest, AHeldPasswordMovedWithItsSourceIsNotSaidAgain) {
     EXPECT_EQ(MasterFiles.Source(2).Name, "Site");
     EXPECT_EQ((TStoredPassword{"w3bpass", false}), MasterFiles.Source(2).Password);
     EXPECT_EQ(TStoredPassword{}, MasterFiles.Source(1).Password);
+
+    // The other source given the same password is a password given: it is said.
+    MasterFiles.Source(1).Password = {"w3bpass", false};
+    box.Answer({mrOk});
+    Written();
+    SayIfAPasswordWasNotKept();
+    EXPECT_EQ(box.Headings(),
+              (std::vector<std::string>{"Cannot Keep Password", "Cannot Keep Password"}));
 }
