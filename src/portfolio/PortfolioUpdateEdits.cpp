@@ -157,7 +157,16 @@ bool TEnterPortPrices::TakeDateItem() {
 // shown.
 bool TEnterPortPrices::DateItemLeft() {
     if (page_ != PagePrices || !dateItem_->isModified()) return true;
-    return TakeDateItem();
+    // A date taken goes to the first row; left for a row of the grid, the price typed next is
+    // that row's.
+    const int entry = CurrentEntry();
+    const int column = mainGrid_->Col();
+    if (!TakeDateItem()) return false;
+    if (entry > 0) {
+        mainGrid_->GotoEntry(entry);
+        mainGrid_->SetCol(column);
+    }
+    return true;
 }
 
 void TEnterPortPrices::DateItemFocusLost() {

@@ -269,10 +269,15 @@ TEST_F(PortfolioUpdateWindowTest, ADateLeftInTheDateBoxIsTakenOrNamedLikeEnter) 
     EXPECT_TRUE(date->hasFocus());
     EXPECT_TRUE(window->findChild<QAction*>("PricesItem")->isChecked());
 
+    // A good date, then a click on the second row's price: the date is taken and the price typed
+    // next is that row's.
     type("18mar24");
-    clickGrid();
+    QTest::mouseClick(Grid().viewport(), Qt::LeftButton, {}, Grid().CellRect(2, 2).center());
+    QCoreApplication::processEvents();
     EXPECT_EQ(CurrentPortfolio.PriceDate, "18Mar24");
     EXPECT_EQ(date->text(), "  18Mar24");
+    EXPECT_EQ(window->CurrentEntry(), 2);
+    EXPECT_EQ(Grid().Col(), 2);
     type("25mar24");
     clickPage("PEItem");
     EXPECT_EQ(CurrentPortfolio.PriceDate, "25Mar24");
