@@ -157,16 +157,22 @@ bool TEnterPortPrices::TakeDateItem() {
 // shown.
 bool TEnterPortPrices::DateItemLeft() {
     if (page_ != PagePrices || !dateItem_->isModified()) return true;
-    // A date taken goes to the first row; left for a row of the grid, the price typed next is
-    // that row's.
+    return TakeDateItem();
+}
+
+// A date taken goes to the first row; the box left by a click on a cell of the grid that the
+// click made current keeps that cell, so the price typed next is the clicked security's.
+void TEnterPortPrices::DateItemLeftForGrid() {
+    int column = -1;
+    int row = -1;
+    if (gridPress_) mainGrid_->MouseToCell(*gridPress_, column, row);
+    const bool cellClicked =
+        CurrentEntry() > 0 && column == mainGrid_->Col() && row == mainGrid_->Row();
     const int entry = CurrentEntry();
-    const int column = mainGrid_->Col();
-    if (!TakeDateItem()) return false;
-    if (entry > 0) {
-        mainGrid_->GotoEntry(entry);
-        mainGrid_->SetCol(column);
-    }
-    return true;
+    gridPress_.reset();
+    if (!DateItemLeft() || !cellClicked) return;
+    mainGrid_->GotoEntry(entry);
+    mainGrid_->SetCol(column);
 }
 
 void TEnterPortPrices::DateItemFocusLost() {
@@ -174,12 +180,13 @@ void TEnterPortPrices::DateItemFocusLost() {
     // back for good; not when that click read the box itself (the "Enter" button, another page)
     // or the focus went on to another window, which the user may go to with a date half typed.
     const int reads = dateItemReads_;
+    gridPress_.reset(); // a click that took the focus is noted as it comes, after this
     QTimer::singleShot(0, this, [this, reads] {
         const QWidget* focus = QApplication::focusWidget();
         if (closing_ || reads != dateItemReads_ || focus == nullptr || focus == dateItem_ ||
             !isAncestorOf(focus))
             return;
-        DateItemLeft();
+        DateItemLeftForGrid();
     });
 }
 

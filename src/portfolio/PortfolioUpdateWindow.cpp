@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QStyle>
 #include <QToolBar>
@@ -131,6 +132,7 @@ void TEnterPortPrices::CreateControls() {
     // Enter takes the typed value and moves down a row, so that a column of prices is typed one
     // after another; past the last row it offers the copy into the companies files.
     mainGrid_->EnterDirection = 1;
+    mainGrid_->viewport()->installEventFilter(this);
     mainGrid_->OnLoadCells = [this](TDataGrid*) { MainGridLoadCells(); };
     mainGrid_->OnNewlySelectedCell = [this](TDataGrid*) { MainGridNewlySelectedCell(); };
     mainGrid_->OnSortTable = [this](TDataGrid*, int column) { MainGridSortTable(column); };
@@ -413,6 +415,12 @@ bool TEnterPortPrices::event(QEvent* event) {
         mainGrid_->EndCellEdit();
     }
     return QWidget::event(event);
+}
+
+bool TEnterPortPrices::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == mainGrid_->viewport() && event->type() == QEvent::MouseButtonPress)
+        gridPress_ = static_cast<QMouseEvent*>(event)->position().toPoint();
+    return TGridWindow::eventFilter(watched, event);
 }
 
 void TEnterPortPrices::resizeEvent(QResizeEvent* event) {

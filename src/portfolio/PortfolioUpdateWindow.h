@@ -10,8 +10,11 @@
 // The portfolio switch creates it (tag 101); the price update engine follows its runs on it.
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include <QPoint>
 
 #include "GridWindow.h"
 #include "MdiWindows.h"
@@ -109,6 +112,7 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -141,6 +145,7 @@ private:
     void TakeDate(const std::string& date, bool typed);
     bool TakeDateItem();
     void DateItemFocusLost();
+    void DateItemLeftForGrid();
     // The price date a step on; empty past the last date a two-digit year can name, where the
     // step would read as a date a century earlier.
     static std::string NextPriceDateText(int step);
@@ -183,7 +188,8 @@ private:
     int laidOutCount_ = -1;
     int gridLeft_ = -1;
     bool closing_ = false;
-    int dateItemReads_ = 0; // the times the date box was read, for a read on leaving it
+    int dateItemReads_ = 0;           // the times the date box was read, for a read on leaving it
+    std::optional<QPoint> gridPress_; // where the click that left the date box fell on the grid
     bool contentsShown_ = false;
 };
 

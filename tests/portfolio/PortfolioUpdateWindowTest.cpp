@@ -278,6 +278,14 @@ TEST_F(PortfolioUpdateWindowTest, ADateLeftInTheDateBoxIsTakenOrNamedLikeEnter) 
     EXPECT_EQ(date->text(), "  18Mar24");
     EXPECT_EQ(window->CurrentEntry(), 2);
     EXPECT_EQ(Grid().Col(), 2);
+    // Come to the grid otherwise (Tab), the date taken goes to the first row, as Enter does,
+    // not to the row that happened to be current.
+    Grid().GotoEntry(3);
+    type("20mar24");
+    Grid().setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(CurrentPortfolio.PriceDate, "20Mar24");
+    EXPECT_EQ(window->CurrentEntry(), 1);
     type("25mar24");
     clickPage("PEItem");
     EXPECT_EQ(CurrentPortfolio.PriceDate, "25Mar24");
