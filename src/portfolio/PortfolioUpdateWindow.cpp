@@ -168,8 +168,13 @@ void TEnterPortPrices::CreateCommands() {
     // A date typed and not entered is read when the focus comes to another part of this window:
     // the grid clicked, Tab, or the user back from another window with the grid in front.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        if (now != nullptr && now != dateItem_ && isAncestorOf(now) && dateItem_->isModified())
-            DateItemFocusLost();
+        if (now == nullptr || now == dateItem_ || !isAncestorOf(now) || !dateItem_->isModified())
+            return;
+        DateItemFocusLost();
+        // A click on the current cell falls on its editor: it is a click on that cell.
+        if (mainGrid_->viewport()->isAncestorOf(now) &&
+            QGuiApplication::mouseButtons() != Qt::NoButton)
+            gridPress_ = mainGrid_->CellRect(mainGrid_->Col(), mainGrid_->Row()).center();
     });
     toolbar_->addWidget(dateLabel)->setObjectName(QStringLiteral("DateLabelItem"));
     toolbar_->addWidget(dateItem_)->setObjectName(QStringLiteral("DateEditItem"));

@@ -278,6 +278,17 @@ TEST_F(PortfolioUpdateWindowTest, ADateLeftInTheDateBoxIsTakenOrNamedLikeEnter) 
     EXPECT_EQ(date->text(), "  18Mar24");
     EXPECT_EQ(window->CurrentEntry(), 2);
     EXPECT_EQ(Grid().Col(), 2);
+    // The same with a click on the cell already current, whose editor may stand over it.
+    type("19mar24");
+    const QPoint current = Grid().CellRect(2, 2).center();
+    QWidget* onCell = Grid().viewport()->childAt(current);
+    if (onCell != nullptr)
+        QTest::mouseClick(onCell, Qt::LeftButton, {}, onCell->mapFrom(Grid().viewport(), current));
+    else
+        QTest::mouseClick(Grid().viewport(), Qt::LeftButton, {}, current);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(CurrentPortfolio.PriceDate, "19Mar24");
+    EXPECT_EQ(window->CurrentEntry(), 2);
     // Come to the grid otherwise (Tab), the date taken goes to the first row, as Enter does,
     // not to the row that happened to be current.
     Grid().GotoEntry(3);
