@@ -97,6 +97,15 @@ void ClickTab(TOptionsDialog& dialog, int tab) {
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
 }
 
+// Draw Lines and Text over data of two and a half years, shown whole; its list of entries.
+QListWidget* ShowLinesDialog(TAskPlotLinesDlg& dialog) {
+    dialog.FirstDataDate = TextToDay("02Jan14");
+    dialog.LastDataDate = TextToDay("30Jun16");
+    dialog.SetExpanded(true);
+    ShowActive(dialog);
+    return Find<QListWidget>(dialog, "LinesListBox");
+}
+
 QLineEdit* EditOfField(QWidget* field) {
     if (auto* spin = qobject_cast<QSpinBox*>(field)) return spin->findChild<QLineEdit*>();
     return EditOf(field);
@@ -184,11 +193,7 @@ TEST_F(LeavingPagesTest, AnOptionsPageIsLeftOnlyWhenItsFieldsTakeWhatTheyShow) {
 TEST_F(LeavingPagesTest, ALineIsLeftOnlyWhenItsDatesRead) {
     TScriptedMessageBox box({mrOk});
     TAskPlotLinesDlg dialog(nullptr);
-    dialog.FirstDataDate = TextToDay("02Jan14");
-    dialog.LastDataDate = TextToDay("30Jun16");
-    dialog.SetExpanded(true);
-    ShowActive(dialog);
-    auto* list = Find<QListWidget>(dialog, "LinesListBox");
+    QListWidget* list = ShowLinesDialog(dialog);
     list->setCurrentRow(1);
     ASSERT_EQ(dialog.CurrentPage(), "LinesPage");
     auto* number = Find<TNumberEdit>(dialog, "LineItemEdit");
@@ -234,11 +239,7 @@ TEST_F(LeavingPagesTest, ALineIsLeftOnlyWhenItsDatesRead) {
 TEST_F(LeavingPagesTest, AChartDialogsEntryIsLeftOnlyWhenItsFieldsTakeWhatTheyShow) {
     TScriptedMessageBox box;
     TAskPlotLinesDlg dialog(nullptr);
-    dialog.FirstDataDate = TextToDay("02Jan14");
-    dialog.LastDataDate = TextToDay("30Jun16");
-    dialog.SetExpanded(true);
-    ShowActive(dialog);
-    auto* list = Find<QListWidget>(dialog, "LinesListBox");
+    QListWidget* list = ShowLinesDialog(dialog);
     list->setCurrentRow(2);
     ASSERT_EQ(dialog.CurrentPage(), "TrendPage");
     auto* offset = Find<TNumberEdit>(dialog, "TrendHiLoEdit");

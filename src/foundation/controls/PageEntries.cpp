@@ -98,10 +98,7 @@ protected:
     }
 
 private:
-    bool Refused() const {
-        QWidget* page = tabs_->currentWidget();
-        return page != nullptr && RefuseLeavingPage(page);
-    }
+    bool Refused() const { return RefuseLeavingPage(tabs_->currentWidget()); }
 
     QTabWidget* tabs_;
     QTabBar* bar_;
@@ -136,10 +133,7 @@ protected:
     }
 
 private:
-    bool Refused() const {
-        QWidget* page = stack_->currentWidget();
-        return page != nullptr && RefuseLeavingPage(page);
-    }
+    bool Refused() const { return RefuseLeavingPage(stack_->currentWidget()); }
 
     QListWidget* list_;
     QStackedWidget* stack_;
@@ -170,7 +164,7 @@ void ListLeavesEntryPage(QListWidget* list, QStackedWidget* stack,
 }
 
 bool RefuseLeavingPage(QWidget* page) {
-    return RefuseUntakenEntriesWithin(page->window(), page);
+    return page != nullptr && RefuseUntakenEntriesWithin(page->window(), page);
 }
 
 bool ChoosesEntryPage(const QWidget* control) {

@@ -29,7 +29,7 @@ void ListLeavesEntryPage(QListWidget* list, QStackedWidget* stack,
 
 // Before the page (or the item it shows) is left: the fields on it take their text as Enter
 // would. True, with the message said or the value shown and the focus in the field, when the
-// page must stay.
+// page must stay; false for no page.
 bool RefuseLeavingPage(QWidget* page);
 
 // What the entry fields ask. Whether the focus going to the control is for leaving a page (a list
